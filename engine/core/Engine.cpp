@@ -1,0 +1,292 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace eng {
+
+namespace {
+Engine* g_engine = nullptr;
+}
+
+// ---------------------------------------------------------------- scenes
+
+std::map<std::string, SceneManager::Builder>& SceneManager::registry() {
+    static std::map<std::string, Builder> r;
+    return r;
+}
+
+void SceneManager::registerScene(const std::string& name, Builder b) { registry()[name] = std::move(b); }
+
+bool SceneManager::hasScene(const std::string& name) { return registry().count(name) > 0; }
+
+void SceneManager::loadScene(const std::string& name) {
+    if (!hasScene(name)) {
+        Log::error(cat("scene '", name, "' is not registered"));
+        return;
+    }
+    pending_ = name;
+}
+
+// ---------------------------------------------------------------- engine
+
+Engine::Engine() : routines_(std::make_unique<RoutineScheduler>()), tweens_(std::make_unique<Tweens>()) {
+    if (g_engine) {
+        std::fprintf(stderr, "two engines at once\n");
+        std::abort();
+    }
+    g_engine = this;
+    Time::s_ = Time::State{};
+}
+
+Engine::~Engine() {
+    destroyEverything();
+    routines_->stopAll();
+    tweens_->killAll();
+    // Systems go in reverse order of addition.
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+        for (auto& [k, v] : systems_)
+            if (v.get() == *it) {
+                v.reset();
+                break;
+            }
+    }
+    systems_.clear();
+    g_engine = nullptr;
+}
+
+Engine& Engine::get() {
+    if (!g_engine) {
+        std::fprintf(stderr, "no engine\n");
+        std::abort();
+    }
+    return *g_engine;
+}
+
+bool Engine::exists() { return g_engine != nullptr; }
+
+Object* Engine::newObject() {
+    auto* o = new Object();
+    owned_.emplace_back(o);
+    list_.push_back(o);
+    return o;
+}
+
+void Engine::registerComponent(Component* c) { comps_.push_back(c); }
+
+size_t Engine::componentCount() const {
+    size_t n = 0;
+    for (Component* c : comps_)
+        if (c->alive()) ++n;
+    return n;
+}
+
+void Engine::queueStartOf(Component* c) {
+    if (c->started_ || c->startQueued_) return;
+    c->startQueued_ = true;
+    startQueue_.push_back(Weak<Component>(c));
+}
+
+void Engine::queueDestroy(Object* o) {
+    if (!o->alive()) return;
+    o->markDestroyed();
+    // The whole subtree goes; queue every node once.
+    std::vector<Object*> stack{o};
+    while (!stack.empty()) {
+        Object* cur = stack.back();
+        stack.pop_back();
+        if (!cur->destroyQueued_) {
+            cur->destroyQueued_ = true;
+            destroyObjects_.push_back(cur);
+        }
+        for (Transform* ch : cur->transform_.children()) stack.push_back(&ch->object());
+    }
+}
+
+void Engine::queueDestroy(Component* c) {
+    if (c->destroyQueued_) return;
+    c->destroyQueued_ = true;
+    destroyComps_.push_back(c);
+}
+
+template <class F>
+void Engine::eachComponent(F&& f) {
+    for (size_t i = 0; i < comps_.size(); ++i) {
+        Component* c = comps_[i];
+        if (!c->started_ || !c->enabled_ || !c->alive()) continue;
+        if (!c->object_->activeInHierarchy()) continue;
+        f(c);
+    }
+}
+
+void Engine::runStarts() {
+    std::vector<Weak<Component>> q;
+    q.swap(startQueue_);
+    for (auto& w : q) {
+        Component* c = w.get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->isActiveAndEnabled()) continue;  // queued again when it becomes active
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void Engine::runDelayedDestroys() {
+    if (delayed_.empty()) return;
+    std::vector<Delayed> keep;
+    std::vector<Object*> due;
+    for (auto& d : delayed_) {
+        Object* o = d.obj.get();
+        if (!o) continue;
+        if (Time::timeD() >= d.due)
+            due.push_back(o);
+        else
+            keep.push_back(d);
+    }
+    delayed_.swap(keep);
+    for (Object* o : due) queueDestroy(o);
+}
+
+void Engine::flushDestroys() {
+    if (destroyObjects_.empty() && destroyComps_.empty()) return;
+    std::vector<Object*> deadObjects;
+    bool any = true;
+    // Callbacks may destroy more; repeat until nothing new is queued.
+    while (any) {
+        any = false;
+        std::vector<Component*> comps;
+        comps.swap(destroyComps_);
+        std::vector<Object*> objs;
+        objs.swap(destroyObjects_);
+        auto finishComponent = [](Component* c) {
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->onDisable();
+            }
+            if (c->awoken_) {
+                c->awoken_ = false;
+                c->onDestroy();
+            }
+        };
+        for (Component* c : comps) {
+            any = true;
+            finishComponent(c);
+        }
+        for (Object* o : objs) {
+            any = true;
+            for (size_t i = 0; i < o->components_.size(); ++i) {
+                Component* c = o->components_[i].get();
+                if (!c->destroyQueued_) {
+                    c->destroyQueued_ = true;
+                    finishComponent(c);
+                }
+            }
+            deadObjects.push_back(o);
+        }
+        // Lone components on live objects are freed now.
+        for (Component* c : comps) {
+            Object* o = c->object_;
+            if (o->destroyQueued_) continue;  // freed with its object
+            std::erase_if(comps_, [c](Component* x) { return x == c; });
+            std::erase_if(o->components_, [c](const std::unique_ptr<Component>& x) { return x.get() == c; });
+        }
+    }
+    if (deadObjects.empty()) return;
+    // Unlink from live parents, then free.
+    for (Object* o : deadObjects) {
+        Transform* p = o->transform_.parent_;
+        if (p) p->removeChild(&o->transform_);
+        o->transform_.parent_ = nullptr;
+        o->transform_.children_.clear();
+    }
+    std::erase_if(comps_, [](Component* c) { return c->object_->destroyQueued_; });
+    std::erase_if(list_, [](Object* o) { return o->destroyQueued_; });
+    std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->destroyQueued_; });
+}
+
+void Engine::destroyEverything() {
+    for (Object* o : list_)
+        if (o->alive() && !o->parent()) queueDestroy(o);
+    flushDestroys();
+    startQueue_.clear();
+    delayed_.clear();
+}
+
+void Engine::setAppPaused(bool paused) {
+    appPaused_ = paused;
+    for (size_t i = 0; i < comps_.size(); ++i) {
+        Component* c = comps_[i];
+        if (c->alive() && c->awoken_) c->onApplicationPause(paused);
+    }
+    for (System* s : order_) s->appPaused(paused);
+}
+
+void Engine::processSceneLoad() {
+    if (scenes_.pending_.empty()) return;
+    std::string name = scenes_.pending_;
+    scenes_.pending_.clear();
+    for (Object* o : list_)
+        if (o->alive() && !o->parent() && !o->persistent_) queueDestroy(o);
+    flushDestroys();
+    routines_->stopOwner(nullptr);  // free-standing routines end with the scene
+    tweens_->killUnowned();
+    for (System* s : order_) s->sceneUnloaded();
+    scenes_.active_ = name;
+    auto it = SceneManager::registry().find(name);
+    if (it != SceneManager::registry().end() && it->second) it->second();
+    scenes_.sceneLoaded(name);
+}
+
+void Engine::frame(float realDelta) {
+    Time::State& t = Time::s_;
+    float real = std::clamp(realDelta, 0.0f, Time::maximumDeltaTime);
+    t.unscaledDelta = real;
+    t.delta = real * t.timeScale;
+    t.unscaledTime += real;
+    t.time += t.delta;
+    ++t.frame;
+
+    for (System* s : order_) s->earlyUpdate();
+    runDelayedDestroys();
+    runStarts();
+
+    fixedAccumulator_ += t.delta;
+    int steps = 0;
+    const double fixed = t.fixedDelta;
+    while (fixedAccumulator_ >= fixed - 1e-9) {
+        fixedAccumulator_ -= fixed;
+        if (++steps > 17) {  // a stalled frame does not spiral
+            fixedAccumulator_ = 0;
+            break;
+        }
+        t.inFixed = true;
+        t.fixedTime += fixed;
+        eachComponent([](Component* c) { c->fixedUpdate(); });
+        for (System* s : order_) s->fixedStep(static_cast<float>(fixed));
+        t.inFixed = false;
+    }
+
+    eachComponent([](Component* c) { c->update(); });
+    routines_->tick(false);
+    tweens_->tick();
+    for (System* s : order_) s->update();
+    eachComponent([](Component* c) { c->lateUpdate(); });
+    for (System* s : order_) s->lateUpdate();
+    for (System* s : order_) s->render();
+    routines_->tick(true);
+    flushDestroys();
+    for (System* s : order_) s->endFrame();
+    Prefs::save();
+    processSceneLoad();
+}
+
+} // namespace eng

@@ -1,0 +1,174 @@
+#pragma once
+// Scene objects: a name, an active flag, a layer, a tag, a transform and a
+// list of components. Objects are owned by the engine; game code holds raw
+// pointers within a frame and Weak<Object> across frames.
+
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace eng {
+
+class Component;
+
+/** One object of the scene tree. Create with Object::create, never with new. */
+class Object : public Lifetime {
+public:
+    /** A new active object in the current scene, optionally under a parent (local pose identity). */
+    static Object* create(const std::string& name = "Object", Object* parent = nullptr);
+    /** Destroys the object and its children at the end of this frame; they read as gone at once.
+     *  With a delay, the destruction happens once that much game time has passed. */
+    static void destroy(Object* obj, float delay = 0.0f);
+    static void destroy(Component* c);
+    /** First active, alive object of that name anywhere in the scene, or null. */
+    static Object* findByName(const std::string& name);
+    static Object* findWithTag(const std::string& tag);
+    static std::vector<Object*> findAllWithTag(const std::string& tag);
+    /** First alive component of type T on an active object, or null. */
+    template <class T>
+    static T* findObjectOfType();
+    template <class T>
+    static std::vector<T*> findObjectsOfType();
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Object* parent() const;
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void setActive(bool on);
+
+    /** Keeps this object's root (and so the whole tree) alive across scene loads. */
+    void dontDestroyOnLoad();
+    bool persistent() const;
+
+    /** Adds a component; its awake (and onEnable) run inside this call when the object is active. */
+    template <class T, class... Args>
+    T* addComponent(Args&&... args);
+    /** The first alive component of type T, or null. */
+    template <class T>
+    T* getComponent() const;
+    template <class T>
+    std::vector<T*> getComponents() const;
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* getComponentInParent() const;
+    template <class T>
+    T* getOrAddComponent();
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    /** The descendant at a path such as "Panel/btns/okBtn", or null. */
+    Object* find(const std::string& path) const;
+    Object* child(int i) const;
+    int childCount() const { return transform_.childCount(); }
+    /** "/" followed by the names from the root down to this object, joined by "/". */
+    std::string path() const;
+
+    ~Object() override;
+
+private:
+    friend class Engine;
+    friend class Transform;
+    friend class Component;
+    Object();
+    void attach(std::unique_ptr<Component> c);
+    void onParentChanged(bool wasActive);
+    void applyActive(bool nowActive);
+    void markDestroyed();
+    template <class T>
+    void collectInChildren(std::vector<T*>& out, bool includeInactive) const;
+
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool persistent_ = false;
+    bool destroyQueued_ = false;
+};
+
+} // namespace eng
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+
+namespace eng {
+template <class T, class... Args>
+T* Object::addComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    attach(std::move(c));
+    return raw;
+}
+template <class T>
+T* Object::getComponent() const {
+    for (auto& c : components_)
+        if (c->alive())
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+template <class T>
+std::vector<T*> Object::getComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+        if (c->alive())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+template <class T>
+T* Object::getComponentInChildren(bool includeInactive) const {
+    if (!alive() || (!includeInactive && !activeInHierarchy())) return nullptr;
+    if (T* t = getComponent<T>()) return t;
+    for (Transform* ch : transform_.children())
+        if (T* t = ch->object().getComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+template <class T>
+std::vector<T*> Object::getComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    collectInChildren<T>(out, includeInactive);
+    return out;
+}
+template <class T>
+void Object::collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!alive() || (!includeInactive && !activeInHierarchy())) return;
+    for (T* t : getComponents<T>()) out.push_back(t);
+    for (Transform* ch : transform_.children()) ch->object().collectInChildren<T>(out, includeInactive);
+}
+template <class T>
+T* Object::getComponentInParent() const {
+    for (const Object* o = this; o; o = o->parent())
+        if (T* t = o->getComponent<T>()) return t;
+    return nullptr;
+}
+template <class T>
+T* Object::getOrAddComponent() {
+    if (T* t = getComponent<T>()) return t;
+    return addComponent<T>();
+}
+template <class T>
+T* Object::findObjectOfType() {
+    for (Object* o : Engine::get().objects())
+        if (o->activeInHierarchy())
+            if (T* t = o->getComponent<T>()) return t;
+    return nullptr;
+}
+template <class T>
+std::vector<T*> Object::findObjectsOfType() {
+    std::vector<T*> out;
+    for (Object* o : Engine::get().objects())
+        if (o->activeInHierarchy())
+            for (T* t : o->getComponents<T>()) out.push_back(t);
+    return out;
+}
+} // namespace eng

@@ -1,0 +1,191 @@
+#include "engine/core/Prefs.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Xml.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+
+namespace eng {
+
+namespace {
+enum class Kind { Text, Int, Float };
+struct Value {
+    Kind kind = Kind::Text;
+    std::string text;
+    int i = 0;
+    float f = 0;
+};
+struct Store {
+    std::mutex mutex;
+    bool loaded = false;
+    bool dirty = false;
+    std::map<std::string, Value> values;
+};
+Store& store() {
+    static Store s;
+    return s;
+}
+
+void loadLocked(Store& s) {
+    if (s.loaded) return;
+    s.loaded = true;
+    s.values.clear();
+    std::string path = Prefs::filePath();
+    auto text = Files::readText(path);
+    if (!text) return;  // first run
+    XmlDoc doc;
+    std::string err;
+    XmlNode rootNode;
+    if (doc.parse(*text, &err)) {
+        auto roots = doc.root().children("prefs");
+        if (!roots.empty()) rootNode = roots.front();
+    }
+    if (!rootNode) {
+        Log::warn(cat("the preferences file ", path, " is damaged (", err.empty() ? "no <prefs> root" : err,
+                      "); starting with empty preferences"));
+        Files::writeAtomic(path + ".damaged", *text);
+        return;
+    }
+    for (XmlNode n : rootNode.children()) {
+        std::string key = n.attr("k");
+        if (key.empty() && !n.hasAttr("k")) continue;
+        Value v;
+        std::string nm = n.name();
+        if (nm == "s") {
+            v.kind = Kind::Text;
+            v.text = n.text();
+        } else if (nm == "i") {
+            v.kind = Kind::Int;
+            v.i = static_cast<int>(std::strtol(n.text().c_str(), nullptr, 10));
+        } else if (nm == "f") {
+            v.kind = Kind::Float;
+            v.f = std::strtof(n.text().c_str(), nullptr);
+        } else {
+            continue;
+        }
+        s.values[key] = v;
+    }
+}
+
+} // namespace
+
+std::string Prefs::filePath() { return Paths::dataDir() + "/prefs.xml"; }
+
+bool Prefs::hasKey(const std::string& key) {
+    Store& s = store();
+    std::lock_guard<std::mutex> l(s.mutex);
+    loadLocked(s);
+    return s.values.count(key) > 0;
+}
+
+void Prefs::deleteKey(const std::string& key) {
+    Store& s = store();
+    std::lock_guard<std::mutex> l(s.mutex);
+    loadLocked(s);
+    if (s.values.erase(key)) s.dirty = true;
+}
+
+void Prefs::deleteAll() {
+    Store& s = store();
+    std::lock_guard<std::mutex> l(s.mutex);
+    loadLocked(s);
+    s.values.clear();
+    s.dirty = true;
+}
+
+std::string Prefs::getString(const std::string& key, const std::string& def) {
+    Store& s = store();
+    std::lock_guard<std::mutex> l(s.mutex);
+    loadLocked(s);
+    auto it = s.values.find(key);
+    return it != s.values.end() && it->second.kind == Kind::Text ? it->second.text : def;
+}
+
+int Prefs::getInt(const std::string& key, int def) {
+    Store& s = store();
+    std::lock_guard<std::mutex> l(s.mutex);
+    loadLocked(s);
+    auto it = s.values.find(key);
+    return it != s.values.end() && it->second.kind == Kind::Int ? it->second.i : def;
+}
+
+float Prefs::getFloat(const std::string& key, float def) {
+    Store& s = store();
+    std::lock_guard<std::mutex> l(s.mutex);
+    loadLocked(s);
+    auto it = s.values.find(key);
+    return it != s.values.end() && it->second.kind == Kind::Float ? it->second.f : def;
+}
+
+void Prefs::setString(const std::string& key, const std::string& value) {
+    Store& s = store();
+    std::lock_guard<std::mutex> l(s.mutex);
+    loadLocked(s);
+    Value v;
+    v.kind = Kind::Text;
+    v.text = value;
+    s.values[key] = v;
+    s.dirty = true;
+}
+
+void Prefs::setInt(const std::string& key, int value) {
+    Store& s = store();
+    std::lock_guard<std::mutex> l(s.mutex);
+    loadLocked(s);
+    Value v;
+    v.kind = Kind::Int;
+    v.i = value;
+    s.values[key] = v;
+    s.dirty = true;
+}
+
+void Prefs::setFloat(const std::string& key, float value) {
+    Store& s = store();
+    std::lock_guard<std::mutex> l(s.mutex);
+    loadLocked(s);
+    Value v;
+    v.kind = Kind::Float;
+    v.f = value;
+    s.values[key] = v;
+    s.dirty = true;
+}
+
+bool Prefs::save() {
+    Store& s = store();
+    std::lock_guard<std::mutex> l(s.mutex);
+    if (!s.loaded || !s.dirty) return true;
+    XmlDoc doc;
+    XmlNode root = doc.append("prefs");
+    root.setAttr("version", "1");
+    for (auto& [k, v] : s.values) {
+        XmlNode n = root.append(v.kind == Kind::Text ? "s" : v.kind == Kind::Int ? "i" : "f");
+        n.setAttr("k", k);
+        if (v.kind == Kind::Text) {
+            n.setText(v.text);
+        } else if (v.kind == Kind::Int) {
+            n.setText(std::to_string(v.i));
+        } else {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v.f));
+            n.setText(buf);
+        }
+    }
+    if (!Files::writeAtomic(filePath(), doc.toString(false))) return false;
+    s.dirty = false;
+    return true;
+}
+
+void Prefs::reload() {
+    Store& s = store();
+    std::lock_guard<std::mutex> l(s.mutex);
+    s.loaded = false;
+    s.dirty = false;
+    s.values.clear();
+}
+
+} // namespace eng

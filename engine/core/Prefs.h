@@ -1,0 +1,35 @@
+#pragma once
+// Stored preferences: texts, integers and floats by key, kept in
+// <data folder>/prefs.xml. Changes are written at the end of the frame they
+// happen in (and by save()), always with an atomic replace. A damaged file
+// gives empty preferences and a warning; it is kept aside as
+// prefs.xml.damaged and replaced by the next successful save.
+
+#include <string>
+
+namespace eng {
+
+/** The key-value store of the device. Main thread. */
+class Prefs {
+public:
+    static bool hasKey(const std::string& key);
+    static void deleteKey(const std::string& key);
+    static void deleteAll();
+
+    /** The stored text, or def when the key is missing or holds another type. */
+    static std::string getString(const std::string& key, const std::string& def = "");
+    static int getInt(const std::string& key, int def = 0);
+    static float getFloat(const std::string& key, float def = 0.0f);
+    static void setString(const std::string& key, const std::string& value);
+    static void setInt(const std::string& key, int value);
+    static void setFloat(const std::string& key, float value);
+
+    /** Writes now when anything changed; false when the write failed (the old file stays). */
+    static bool save();
+    /** Drops what is in memory and reads the file again (the data folder may have changed). */
+    static void reload();
+    /** The file behind the store. */
+    static std::string filePath();
+};
+
+} // namespace eng

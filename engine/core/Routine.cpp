@@ -1,0 +1,243 @@
+#include "engine/core/Routine.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace eng {
+
+struct RoutineScheduler::Entry {
+    uint64_t id = 0;
+    Routine::Handle h;
+    Weak<Component> owner;
+    bool hasOwner = false;
+    uint64_t parent = 0;  ///< routine that awaits this one
+    bool stopped = false;
+    bool running = false;
+    bool done = false;
+};
+
+void Routine::promise_type::unhandled_exception() noexcept {
+    Log::error("a routine threw an exception; it is stopped");
+}
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (h_) h_.destroy();
+        h_ = o.h_;
+        o.h_ = {};
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (h_) h_.destroy();
+}
+
+static RoutineScheduler& sched() { return Engine::get().routines(); }
+
+bool Routine::ChildAwaiter::await_suspend(Handle parent) {
+    id = sched().startChild(child, parent);
+    child = {};
+    if (!sched().running(id)) return false;  // finished at once
+    parent.promise().wait = RoutineWait{RoutineWait::Kind::Child, 0, {}, id, Time::frameCount()};
+    return true;
+}
+
+bool RoutineHandle::running() const { return Engine::exists() && id_ != 0 && sched().running(id_); }
+
+bool RoutineHandle::Awaiter::await_ready() const noexcept { return id == 0 || !sched().running(id); }
+
+bool RoutineHandle::Awaiter::await_suspend(Routine::Handle h) {
+    h.promise().wait = RoutineWait{RoutineWait::Kind::Child, 0, {}, id, Time::frameCount()};
+    return true;
+}
+
+void WaitSeconds::await_suspend(Routine::Handle h) {
+    h.promise().wait = RoutineWait{RoutineWait::Kind::GameSeconds, Time::timeD() + seconds, {}, 0, Time::frameCount()};
+}
+
+void WaitRealSeconds::await_suspend(Routine::Handle h) {
+    h.promise().wait =
+        RoutineWait{RoutineWait::Kind::RealSeconds, Time::unscaledTimeD() + seconds, {}, 0, Time::frameCount()};
+}
+
+void NextFrame::await_suspend(Routine::Handle h) {
+    h.promise().wait = RoutineWait{RoutineWait::Kind::NextFrame, 0, {}, 0, Time::frameCount()};
+}
+
+void EndOfFrame::await_suspend(Routine::Handle h) {
+    h.promise().wait = RoutineWait{RoutineWait::Kind::EndOfFrame, 0, {}, 0, Time::frameCount()};
+}
+
+void WaitUntil::await_suspend(Routine::Handle h) {
+    h.promise().wait = RoutineWait{RoutineWait::Kind::Until, 0, std::move(pred), 0, Time::frameCount()};
+}
+
+RoutineScheduler::RoutineScheduler() = default;
+
+RoutineScheduler::~RoutineScheduler() { stopAll(); }
+
+RoutineScheduler::Entry* RoutineScheduler::find(uint64_t id) const {
+    auto it = index_.find(id);
+    return it == index_.end() ? nullptr : it->second;
+}
+
+bool RoutineScheduler::running(uint64_t id) const {
+    Entry* e = find(id);
+    return e && !e->stopped && !e->done;
+}
+
+int RoutineScheduler::count() const {
+    int n = 0;
+    for (auto& e : entries_)
+        if (!e->stopped && !e->done) ++n;
+    return n;
+}
+
+RoutineHandle RoutineScheduler::start(Routine r, Component* owner) {
+    Routine::Handle h = r.release();
+    if (!h) return {};
+    auto e = std::make_unique<Entry>();
+    e->id = ++nextId_;
+    e->h = h;
+    e->owner = owner;
+    e->hasOwner = owner != nullptr;
+    Entry* raw = e.get();
+    index_[raw->id] = raw;
+    entries_.push_back(std::move(e));
+    uint64_t id = raw->id;
+    resume(raw);
+    compact();
+    return RoutineHandle(id);
+}
+
+uint64_t RoutineScheduler::startChild(Routine::Handle child, Routine::Handle) {
+    // The awaiting parent is the routine running right now.
+    Entry* parent = current_;
+    auto e = std::make_unique<Entry>();
+    e->id = ++nextId_;
+    e->h = child;
+    if (parent) {
+        e->owner = parent->owner;
+        e->hasOwner = parent->hasOwner;
+        e->parent = parent->id;
+    }
+    Entry* raw = e.get();
+    index_[raw->id] = raw;
+    entries_.push_back(std::move(e));
+    uint64_t id = raw->id;
+    resume(raw);  // the parent is running, so an immediate end does not resume it twice
+    return id;
+}
+
+bool RoutineScheduler::resume(Entry* e) {
+    if (e->stopped || e->done) return false;
+    Entry* saved = current_;
+    current_ = e;
+    e->running = true;
+    e->h.resume();
+    e->running = false;
+    current_ = saved;
+    if (e->h.done()) {
+        finish(e);
+        return true;
+    }
+    if (e->stopped) {
+        e->h.destroy();
+        e->h = {};
+    }
+    return true;
+}
+
+void RoutineScheduler::finish(Entry* e) {
+    e->done = true;
+    if (e->h) {
+        e->h.destroy();
+        e->h = {};
+    }
+    if (e->parent) {
+        Entry* p = find(e->parent);
+        if (p && !p->stopped && !p->done && !p->running && p->h &&
+            p->h.promise().wait.kind == RoutineWait::Kind::Child && p->h.promise().wait.child == e->id)
+            resume(p);
+    }
+}
+
+void RoutineScheduler::stop(uint64_t id) {
+    Entry* e = find(id);
+    if (!e || e->stopped || e->done) return;
+    e->stopped = true;
+    // Children started by awaiting end with their parent.
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i]->parent == id) stop(entries_[i]->id);
+    if (!e->running && e->h) {
+        e->h.destroy();
+        e->h = {};
+    }
+}
+
+void RoutineScheduler::stopOwner(const Component* owner) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry* e = entries_[i].get();
+        if (e->hasOwner && !e->stopped && !e->done) {
+            Component* o = e->owner.get();
+            if (o == owner || o == nullptr) stop(e->id);
+        }
+    }
+    compact();
+}
+
+void RoutineScheduler::stopAll() {
+    for (size_t i = 0; i < entries_.size(); ++i) stop(entries_[i]->id);
+    compact();
+}
+
+void RoutineScheduler::tick(bool endOfFrame) {
+    ++ticking_;
+    const uint64_t frame = Time::frameCount();
+    size_t n = entries_.size();
+    for (size_t i = 0; i < n && i < entries_.size(); ++i) {
+        Entry* e = entries_[i].get();
+        if (e->stopped || e->done || e->running || !e->h) continue;
+        if (e->hasOwner) {
+            Component* o = e->owner.get();
+            if (!o || !o->object().activeInHierarchy()) {
+                stop(e->id);
+                continue;
+            }
+        }
+        const RoutineWait& w = e->h.promise().wait;
+        bool go = false;
+        if (endOfFrame) {
+            go = w.kind == RoutineWait::Kind::EndOfFrame;
+        } else {
+            bool later = frame > w.frame;
+            switch (w.kind) {
+                case RoutineWait::Kind::NextFrame: go = later; break;
+                case RoutineWait::Kind::GameSeconds: go = later && Time::timeD() >= w.until - 1e-9; break;
+                case RoutineWait::Kind::RealSeconds: go = later && Time::unscaledTimeD() >= w.until - 1e-9; break;
+                case RoutineWait::Kind::Until: go = later && (!w.pred || w.pred()); break;
+                case RoutineWait::Kind::Child: go = !running(w.child); break;
+                case RoutineWait::Kind::EndOfFrame: go = false; break;
+            }
+        }
+        if (go) resume(e);
+    }
+    --ticking_;
+    compact();
+}
+
+void RoutineScheduler::compact() {
+    if (ticking_ > 0 || current_) return;
+    std::erase_if(entries_, [this](const std::unique_ptr<Entry>& e) {
+        bool gone = (e->done || e->stopped) && !e->running;
+        if (gone) index_.erase(e->id);
+        return gone;
+    });
+}
+
+} // namespace eng

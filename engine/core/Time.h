@@ -1,0 +1,51 @@
+#pragma once
+// Game time. Game time advances by the frame's real delta times the time
+// scale (0 stops it); real time always advances. Physics runs in fixed steps
+// of 0.02 s of game time.
+
+#include <cstdint>
+
+namespace eng {
+
+/** The clock's values (engine-internal). */
+struct TimeState {
+    double time = 0, unscaledTime = 0, fixedTime = 0;
+    float delta = 0, unscaledDelta = 0;
+    float timeScale = 1, fixedDelta = 0.02f;
+    bool inFixed = false;
+    uint64_t frame = 0;
+    int targetFrameRate = 60;
+};
+
+/** The clock of the current frame. Written only by the engine. */
+class Time {
+public:
+    static float time() { return static_cast<float>(s_.time); }
+    static double timeD() { return s_.time; }
+    /** Game seconds of this frame (the fixed step while physics steps run). */
+    static float deltaTime() { return s_.inFixed ? s_.fixedDelta : s_.delta; }
+    static float unscaledTime() { return static_cast<float>(s_.unscaledTime); }
+    static double unscaledTimeD() { return s_.unscaledTime; }
+    static float unscaledDeltaTime() { return s_.unscaledDelta; }
+    static float realtimeSinceStartup() { return static_cast<float>(s_.unscaledTime); }
+    static float timeScale() { return s_.timeScale; }
+    static void setTimeScale(float s) { s_.timeScale = s < 0 ? 0 : s; }
+    static float fixedDeltaTime() { return s_.fixedDelta; }
+    static float fixedTime() { return static_cast<float>(s_.fixedTime); }
+    static bool inFixedStep() { return s_.inFixed; }
+    static uint64_t frameCount() { return s_.frame; }
+    /** Frames per second the shell aims for (60 in play, 4 while the app is paused). */
+    static int targetFrameRate() { return s_.targetFrameRate; }
+    static void setTargetFrameRate(int fps) { s_.targetFrameRate = fps; }
+    /** Longest real delta a single frame takes into account (slow frames are clamped). */
+    static constexpr float maximumDeltaTime = 1.0f / 3.0f;
+
+private:
+    friend class Engine;
+    using State = TimeState;
+    static inline State s_;
+};
+
+
+
+} // namespace eng

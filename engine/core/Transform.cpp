@@ -1,0 +1,238 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/Object.h"
+
+#include <algorithm>
+
+namespace eng {
+
+void Transform::markDirty() {
+    // A dirty transform's descendants are dirty too: a child is only cleaned
+    // after its parent, so the walk can stop at the first dirty node.
+    if (dirty_) return;
+    dirty_ = true;
+    for (Transform* c : children_) c->markDirty();
+}
+
+void Transform::updateWorld() const {
+    if (!dirty_) return;
+    Mat4 local = Mat4::trs(localPos_, localRot_, localScale_);
+    if (parent_) {
+        world_ = parent_->localToWorldMatrix() * local;
+        worldRot_ = (parent_->rotation() * localRot_).normalized();
+    } else {
+        world_ = local;
+        worldRot_ = localRot_;
+    }
+    dirty_ = false;
+}
+
+void Transform::setLocalPosition(const Vec3& p) {
+    localPos_ = p;
+    markDirty();
+}
+
+void Transform::setLocalRotation(const Quat& q) {
+    localRot_ = q.normalized();
+    markDirty();
+}
+
+void Transform::setLocalScale(const Vec3& s) {
+    localScale_ = s;
+    markDirty();
+}
+
+const Mat4& Transform::localToWorldMatrix() const {
+    updateWorld();
+    return world_;
+}
+
+Vec3 Transform::position() const {
+    const Mat4& m = localToWorldMatrix();
+    return {m.m[12], m.m[13], m.m[14]};
+}
+
+Quat Transform::rotation() const {
+    updateWorld();
+    return worldRot_;
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale_;
+    for (Transform* p = parent_; p; p = p->parent_) s = Vec3::scale(s, p->localScale_);
+    return s;
+}
+
+void Transform::setPosition(const Vec3& p) {
+    if (parent_)
+        localPos_ = parent_->inverseTransformPoint(p);
+    else
+        localPos_ = p;
+    markDirty();
+}
+
+void Transform::setRotation(const Quat& q) {
+    if (parent_)
+        localRot_ = (Quat::inverse(parent_->rotation()) * q).normalized();
+    else
+        localRot_ = q.normalized();
+    markDirty();
+}
+
+void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
+    setPosition(p);
+    setRotation(q);
+}
+
+void Transform::setForward(const Vec3& dir) {
+    if (dir.sqrMagnitude() < 1e-12f) return;
+    setRotation(Quat::lookRotation(dir, Vec3::up()));
+}
+
+Vec3 Transform::inverseTransformPoint(const Vec3& p) const {
+    return localToWorldMatrix().inverse().multiplyPoint3x4(p);
+}
+
+Vec3 Transform::inverseTransformVector(const Vec3& v) const {
+    return localToWorldMatrix().inverse().multiplyVector(v);
+}
+
+void Transform::translate(const Vec3& d, Space space) {
+    if (space == Space::World)
+        setPosition(position() + d);
+    else
+        setPosition(position() + transformDirection(d));
+}
+
+void Transform::rotate(const Vec3& e, Space space) {
+    Quat q = Quat::euler(e);
+    if (space == Space::Self)
+        setLocalRotation(localRot_ * q);
+    else
+        setRotation(q * rotation());
+}
+
+void Transform::rotate(const Vec3& axis, float degrees, Space space) {
+    if (space == Space::Self)
+        setLocalRotation(localRot_ * Quat::angleAxis(degrees, axis));
+    else
+        setRotation(Quat::angleAxis(degrees, axis) * rotation());
+}
+
+void Transform::rotateAround(const Vec3& point, const Vec3& axis, float degrees) {
+    Quat q = Quat::angleAxis(degrees, axis);
+    Vec3 pos = position();
+    setPosition(point + q * (pos - point));
+    setRotation(q * rotation());
+}
+
+void Transform::lookAt(const Vec3& target, const Vec3& worldUp) {
+    Vec3 d = target - position();
+    if (d.sqrMagnitude() < 1e-12f) return;
+    setRotation(Quat::lookRotation(d, worldUp));
+}
+
+void Transform::setParent(Transform* p, bool worldPositionStays) {
+    if (p == parent_) return;
+    if (p && (p == this || p->isChildOf(this))) return;  // no cycles
+    const bool wasActive = object_->activeInHierarchy();
+    Vec3 wp;
+    Quat wr;
+    Vec3 ws;
+    if (worldPositionStays) {
+        wp = position();
+        wr = rotation();
+        ws = lossyScale();
+    }
+    if (parent_) parent_->removeChild(this);
+    parent_ = p;
+    if (p) p->children_.push_back(this);
+    if (worldPositionStays) {
+        Vec3 ps = p ? p->lossyScale() : Vec3::one();
+        auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
+        localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
+        markDirty();
+        setRotation(wr);
+        setPosition(wp);
+    } else {
+        markDirty();
+    }
+    object_->onParentChanged(wasActive);
+}
+
+void Transform::removeChild(Transform* c) {
+    children_.erase(std::remove(children_.begin(), children_.end(), c), children_.end());
+}
+
+Transform* Transform::child(int i) const {
+    if (i < 0 || i >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(i)];
+}
+
+Transform* Transform::find(const std::string& path) const {
+    const Transform* cur = this;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (!part.empty()) {
+            const Transform* next = nullptr;
+            for (Transform* c : cur->children_)
+                if (c->object_->alive() && c->object_->name == part) {
+                    next = c;
+                    break;
+                }
+            if (!next) return nullptr;
+            cur = next;
+        }
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Transform*>(cur);
+}
+
+Transform* Transform::findDeep(const std::string& name) const {
+    for (Transform* c : children_) {
+        if (!c->object_->alive()) continue;
+        if (c->object_->name == name) return c;
+        if (Transform* r = c->findDeep(name)) return r;
+    }
+    return nullptr;
+}
+
+bool Transform::isChildOf(const Transform* a) const {
+    for (const Transform* p = this; p; p = p->parent_)
+        if (p == a) return true;
+    return false;
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+int Transform::siblingIndex() const {
+    if (!parent_) return 0;
+    auto& v = parent_->children_;
+    return static_cast<int>(std::find(v.begin(), v.end(), this) - v.begin());
+}
+
+void Transform::setSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& v = parent_->children_;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    index = std::clamp(index, 0, static_cast<int>(v.size()));
+    v.insert(v.begin() + index, this);
+}
+
+void Transform::setAsLastSibling() {
+    if (parent_) setSiblingIndex(static_cast<int>(parent_->children_.size()));
+}
+
+void Transform::detachChildren() {
+    auto copy = children_;
+    for (Transform* c : copy) c->setParent(nullptr, true);
+}
+
+} // namespace eng

@@ -1,0 +1,71 @@
+#pragma once
+// The application shell: command line, window and GL context (SDL2), the
+// event pump, frame pacing, and the headless loop with a fixed frame time.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class Engine;
+
+/** What the command line asks for. */
+struct AppOptions {
+    bool headless = false;        ///< no window, no GPU, fixed frame time
+    bool fixedStep = false;       ///< fixed frame time also with a window
+    long frames = -1;             ///< quit after this many frames (-1: run until quit)
+    std::string inputScript;      ///< timed input events (see InputScript.h)
+    std::string screenshot;       ///< PNG of the last frame
+    std::string logFile;
+    std::string dataDir;
+    std::string resourceDir;
+    std::string startScene = "BootScene";
+    int width = 540, height = 960;
+    float frameTime = 1.0f / 60.0f;  ///< the fixed frame time
+    long long seed = -1;             ///< engine random seed (-1: from the clock)
+    bool help = false;
+    std::string error;               ///< a bad argument
+};
+
+/** Parses the game's command line. */
+AppOptions parseAppOptions(int argc, char** argv);
+std::string appUsage();
+
+/** What the shell knows that subsystems may need when they install. */
+struct AppContext {
+    const AppOptions* options = nullptr;
+    bool hasWindow = false;
+    bool hasGL = false;
+    void* window = nullptr;  ///< SDL_Window*
+};
+
+/** The shell. */
+class App {
+public:
+    explicit App(AppOptions opts);
+    ~App();
+    /** Called once the engine exists and its systems are installed: register scenes and templates. */
+    void onSetup(std::function<void(Engine&)> fn) { setup_ = std::move(fn); }
+    /** Runs until quit or the frame limit; returns the exit code. */
+    int run();
+    static const AppContext& context();
+
+private:
+    bool openWindow();
+    void closeWindow();
+    void pumpEvents();
+    AppOptions opts_;
+    std::function<void(Engine&)> setup_;
+    void* window_ = nullptr;
+    void* gl_ = nullptr;
+    bool sdlVideo_ = false;
+};
+
+/** Installs the engine's subsystems (renderer, audio, physics, UI) for this context. */
+void installEngineSystems(Engine& engine, const AppContext& ctx);
+/** Writes the current frame to a PNG; false when there is no frame to read. Set by the renderer. */
+bool captureScreenshot(const std::string& path);
+void setScreenshotHandler(std::function<bool(const std::string&)> fn);
+
+} // namespace eng

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the game needs, only those missing.
+# Sourced by scripts/play and scripts/test.
+set -euo pipefail
+
+TOUCHLINE_PACKAGES=(
+  cmake ninja-build g++ pkg-config ccache
+  libsdl2-dev libbullet-dev libpugixml-dev zlib1g-dev libcurl4-openssl-dev libstb-dev
+  libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
+  libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  fonts-dejavu-core fonts-droid-fallback
+)
+
+touchline_install_deps() {
+  local missing=()
+  for p in "${TOUCHLINE_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  echo "installing: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,119 @@
+// Component callbacks, deferred destruction, scene loads and persistence.
+#include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/Time.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace {
+std::vector<std::string> g_calls;
+
+struct Recorder : Component {
+    std::string tag;
+    explicit Recorder(std::string t = "r") : tag(std::move(t)) {}
+    void awake() override { g_calls.push_back(tag + ":awake"); }
+    void onEnable() override { g_calls.push_back(tag + ":enable"); }
+    void start() override { g_calls.push_back(tag + ":start"); }
+    void update() override { g_calls.push_back(tag + ":update"); }
+    void lateUpdate() override { g_calls.push_back(tag + ":late"); }
+    void onDisable() override { g_calls.push_back(tag + ":disable"); }
+    void onDestroy() override { g_calls.push_back(tag + ":destroy"); }
+};
+
+struct Spawner : Component {
+    bool spawned = false;
+    void update() override {
+        if (!spawned) {
+            spawned = true;
+            object().addComponent<Recorder>("late");
+        }
+    }
+};
+
+struct Service : Component {
+    static inline Weak<Service> instance;
+    void awake() override { claimPersistentInstance(this, instance); }
+};
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_calls.clear();
+        SceneManager::registerScene("A", [] { Object::create("a-object")->addComponent<Recorder>("a"); });
+        SceneManager::registerScene("B", [] {});
+    }
+    test::Harness h;
+};
+} // namespace
+
+TEST_F(Lifecycle, CallbacksRunInOrderAndDestroyIsDeferred) {
+    Object* o = Object::create("o");
+    o->addComponent<Recorder>();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r:awake", "r:enable"}));
+    h.step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r:awake", "r:enable", "r:start", "r:update", "r:late"}));
+    g_calls.clear();
+    Weak<Object> w(o);
+    Object::destroy(o);
+    EXPECT_FALSE(w);                    // gone at once
+    EXPECT_TRUE(g_calls.empty());       // callbacks at the end of the frame
+    h.step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r:disable", "r:destroy"}));
+}
+
+TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
+    Object::create("o")->addComponent<Spawner>();
+    h.step();  // spawner starts and updates; adds the recorder
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"late:awake", "late:enable"}));
+    h.step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"late:awake", "late:enable", "late:start", "late:update", "late:late"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectsWaitForAwake) {
+    Object* parent = Object::create("p");
+    parent->setActive(false);
+    Object* child = Object::create("c", parent);
+    child->addComponent<Recorder>();
+    h.step();
+    EXPECT_TRUE(g_calls.empty());
+    parent->setActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r:awake", "r:enable"}));
+    h.step();
+    EXPECT_EQ(g_calls.back(), "r:late");
+}
+
+TEST_F(Lifecycle, SceneLoadKeepsOnlyThePersistentFirstCopy) {
+    h.loadScene("A");
+    Object* s1 = Object::create("svc1");
+    s1->addComponent<Service>();
+    Object* s2 = Object::create("svc2");
+    s2->addComponent<Service>();
+    h.step();
+    EXPECT_TRUE(s1->alive());
+    EXPECT_EQ(Service::instance.get(), s1->getComponent<Service>());
+    h.loadScene("B");
+    EXPECT_EQ(Object::findByName("a-object"), nullptr);
+    EXPECT_NE(Object::findByName("svc1"), nullptr);
+    EXPECT_EQ(Object::findByName("svc2"), nullptr);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "B");
+}
+
+TEST_F(Lifecycle, FixedStepsFollowGameTime) {
+    // Uneven frames: 0.013 + 0.031 + 0.007 + 0.049 = 0.1 s -> 5 steps of 0.02 s.
+    struct Counter : Component {
+        int n = 0;
+        void fixedUpdate() override { ++n; }
+    };
+    auto* c = Object::create("c")->addComponent<Counter>();
+    h.step();  // start
+    int before = c->n;
+    for (float dt : {0.013f, 0.031f, 0.007f, 0.049f}) h.step(1, dt);
+    EXPECT_EQ(c->n - before, 5);
+    Time::setTimeScale(0);
+    h.step(10, 0.05f);
+    EXPECT_EQ(c->n - before, 5);
+    Time::setTimeScale(1);
+}
