@@ -1,14 +1,42 @@
 #include "core/CoreScenes.h"
 
+#include "core/AppStatusManager.h"
+#include "core/InitApplication.h"
+#include "core/LoadingNextScene.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 
 namespace core {
 
+void addPersistentServices() {
+    eng::Object::create("AppStatusManager")->addComponent<AppStatusManager>();
+    eng::Object::create("ListenScreenChange")->addComponent<ListenScreenChange>();
+}
+
+// ---- BootScene: the first scene of the app.
+static void buildBootScene() {
+    addPersistentServices();
+    eng::Object::create("InitApplication")->addComponent<InitApplication>();
+}
+
+// ---- StartScene: the start page.
+static void buildStartScene() { addPersistentServices(); }
+
+// ---- LeagueScene: the career.
+static void buildLeagueScene() { addPersistentServices(); }
+
+// ---- KickScene: one attempt of any mode.
+static void buildKickScene() { addPersistentServices(); }
+
+// ---- LoadingScene: an intermediate scene that loads the next one.
+static void buildLoadingScene() { eng::Object::create("LoadingNextScene")->addComponent<LoadingNextScene>(); }
+
 void registerCoreScenes() {
-    eng::SceneManager::registerScene("BootScene", [] {});
-    eng::SceneManager::registerScene("StartScene", [] {});
-    eng::SceneManager::registerScene("LeagueScene", [] {});
-    eng::SceneManager::registerScene("KickScene", [] {});
+    eng::SceneManager::registerScene("BootScene", buildBootScene);
+    eng::SceneManager::registerScene("StartScene", buildStartScene);
+    eng::SceneManager::registerScene("LeagueScene", buildLeagueScene);
+    eng::SceneManager::registerScene("KickScene", buildKickScene);
+    eng::SceneManager::registerScene("LoadingScene", buildLoadingScene);
 }
 
 } // namespace core

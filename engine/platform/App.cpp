@@ -287,6 +287,16 @@ int App::run() {
             }
             engine.frame(dt);
             scriptClock += dt;
+            if (Screen::portraitRequested()) {
+                Screen::clearPortraitRequest();
+                if (window_ && !Screen::portrait()) {
+                    int ww = 0, wh = 0;
+                    SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &ww, &wh);
+                    SDL_SetWindowSize(static_cast<SDL_Window*>(window_), wh * 9 / 16, wh);
+                } else if (!window_ && !Screen::portrait()) {
+                    Screen::setSize(Screen::height(), Screen::width());
+                }
+            }
             ++frame;
             if (!fixed) {
                 // Pace to the target frame rate (vsync may already hold us back).

@@ -32,6 +32,7 @@ struct State {
     std::string text;
     int w = 540, h = 960;
     bool keepAwake = false;
+    bool wantPortrait = false;
 };
 State& st() {
     static State s;
@@ -209,5 +210,8 @@ void Screen::setSize(int w, int h) {
 }
 void Screen::setKeepAwake(bool on) { st().keepAwake = on; }
 bool Screen::keepAwake() { return st().keepAwake; }
+void Screen::requestPortrait() { st().wantPortrait = true; }
+bool Screen::portraitRequested() { return st().wantPortrait; }
+void Screen::clearPortraitRequest() { st().wantPortrait = false; }
 
 } // namespace eng

@@ -72,6 +72,10 @@ public:
     static bool portrait() { return height() >= width(); }
     static void setKeepAwake(bool on);
     static bool keepAwake();
+    /** Asks the shell to turn the screen (window) to portrait; it clears the request when done. */
+    static void requestPortrait();
+    static bool portraitRequested();
+    static void clearPortraitRequest();
 };
 
 } // namespace eng

@@ -1,0 +1,6 @@
+#include "career/MailConfProxy.h"
+
+MailConfProxy& MailConfProxy::instance() {
+    static MailConfProxy c;
+    return c;
+}

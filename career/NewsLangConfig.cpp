@@ -1,0 +1,6 @@
+#include "career/NewsLangConfig.h"
+
+NewsLangConfig& NewsLangConfig::instance() {
+    static NewsLangConfig c;
+    return c;
+}
