@@ -1,0 +1,73 @@
+#include "core/data/TeamsConfigProxy.h"
+
+#include "core/data/ConfEntry.h"
+#include "core/data/ConfText.h"
+#include "engine/core/Log.h"
+
+TeamVOPtr TeamsConfigProxy::getTeamVOByID(int id) const {
+    auto it = dic_.find(id);
+    if (it == dic_.end()) return nullptr;
+    return it->second;
+}
+
+const std::vector<TeamVOPtr>& TeamsConfigProxy::getInitTeamsInLeague(const std::string& leagueIndex) const {
+    static const std::vector<TeamVOPtr> none;
+    auto it = leagueTeamsDic_.find(leagueIndex);
+    return it == leagueTeamsDic_.end() ? none : it->second;
+}
+
+int TeamsConfigProxy::getNationalTeam(int nation) const {
+    for (const TeamVOPtr& t : nationalTeamList_)
+        if (t->nationID == nation) return t->id;
+    return 0;
+}
+
+namespace {
+
+/** The players' names of a list element ("A|B|C"); an empty text is a fault. */
+std::vector<std::string> readPlayers(ConfEntry& e, const std::string& child) {
+    std::string t = e.requiredText(child);
+    if (e.has(child) && conftext::trim(t).empty()) e.fault("<" + child + "> names no player");
+    return conftext::split(t, '|');
+}
+
+} // namespace
+
+void TeamsConfigProxy::read(const eng::XmlDoc& doc, const std::string& source) {
+    int number = 0;
+    for (const eng::XmlNode& node : doc.query("Teams>0>Team")) {
+        ConfEntry e(node, source, "Team", ++number);
+        auto vo = std::make_shared<TeamVO>();
+        vo->id = e.requiredInt("id");
+        if (e.ok()) e.setId(std::to_string(vo->id));
+        vo->nick = e.text("nick");
+        vo->name = vo->nick;
+        vo->fullName = e.text("name");
+        vo->ability = static_cast<float>(e.requiredNumber("ability"));
+        vo->abilityOrder = e.requiredInt("abilityOrder");
+        vo->group2018 = e.optionalInt("group2018", 0);
+        vo->kit = e.requiredInt("kit");
+        std::string league = std::string(conftext::trim(e.requiredText("leagueIndex")));
+        auto nation = conftext::parseInt(conftext::split(league, '_').front());
+        if (e.has("leagueIndex") && !nation) e.fault("<leagueIndex> does not start with a nation id: \"" + league + "\"");
+        vo->nationID = nation.value_or(0);
+        vo->initLeagueIndex = league.find('_') == std::string::npos ? std::string() : league;
+        vo->forceNeedPlayerLevel = e.requiredInt("needPlayerLevel");
+        vo->star = e.requiredInt("star");
+        vo->attackPlayers = readPlayers(e, "playersAttack");
+        vo->middlePlayers = readPlayers(e, "playersMiddle");
+        if (!e.accept()) continue;
+
+        leagueTeamsDic_[vo->initLeagueIndex].push_back(vo);
+        auto [it, fresh] = dic_.try_emplace(vo->id, vo);
+        if (fresh) {
+            list_.push_back(vo);
+        } else {
+            eng::Log::warn(eng::cat(source, ": ", e.label(), " repeats an id; the later entry is used"));
+            it->second = vo;
+            for (auto& t : list_)
+                if (t->id == vo->id) t = vo;
+        }
+        if (vo->isNationalTeam()) nationalTeamList_.push_back(vo);
+    }
+}
