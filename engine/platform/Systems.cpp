@@ -1,13 +1,14 @@
 #include "engine/platform/App.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 
 namespace eng {
 
 void installEngineSystems(Engine& engine, const AppContext& ctx) {
-    (void)engine;
-    (void)ctx;
     // Renderer, audio, physics and UI systems install here as they are built.
+    // Audio: the sound card when there is a window, the silent device otherwise.
+    engine.addSystem(std::make_unique<AudioSystem>(ctx.hasWindow));
 }
 
 } // namespace eng
