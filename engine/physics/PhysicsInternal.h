@@ -1,0 +1,86 @@
+#pragma once
+// Bullet-side records of the physics world. Included only by the .cpp files
+// of engine/physics; nothing outside the engine sees Bullet.
+
+#include "engine/math/Quat.h"
+#include "engine/math/Vector.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+class Collider;
+class Rigidbody;
+struct PhysicsBodyEntry;
+
+/** Tags stored in btCollisionObject::getUserIndex(). */
+enum : int { kPhysTagCollider = 1, kPhysTagBody = 2 };
+
+inline btVector3 toBt(const Vec3& v) { return {v.x, v.y, v.z}; }
+inline Vec3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat fromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+/** One registered collider. */
+struct PhysicsColliderEntry {
+    Collider* col = nullptr;
+    /** The body whose compound holds this (solid) collider, or null. */
+    PhysicsBodyEntry* body = nullptr;
+    /** The body the collider belongs to (solid or trigger), or null when static. */
+    PhysicsBodyEntry* attached = nullptr;
+    int childIndex = -1;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> mesh;
+    /** Own collision object: static solids and every trigger. */
+    std::unique_ptr<btCollisionObject> object;
+    bool inWorld = false;
+    bool shapeDirty = true;
+    bool removed = false;
+    bool trigger = false;
+    int layer = 0;
+    btTransform pose = btTransform::getIdentity();
+};
+
+/** Reads a kinematic body's pose from its object. */
+struct PhysicsMotionState : btMotionState {
+    PhysicsBodyEntry* entry = nullptr;
+    void getWorldTransform(btTransform& t) const override;
+    void setWorldTransform(const btTransform&) override {}
+};
+
+/** One registered rigid body. */
+struct PhysicsBodyEntry {
+    Rigidbody* rb = nullptr;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCollisionShape> placeholder;  ///< shape of a body without colliders
+    PhysicsMotionState motion;
+    std::vector<PhysicsColliderEntry*> children;
+    bool inWorld = false;
+    bool rebuild = true;
+    /** The body's motion was copied to the Rigidbody ahead of a rebuild. */
+    bool stashed = false;
+    bool removed = false;
+    bool kinematic = false;
+    int layer = 0;
+    bool gravityOn = true;
+    Vec3 gravity;
+    unsigned constraints = 0;
+    /** Pose last written to the object by the world (the physics pose). */
+    Vec3 writtenPos;
+    Quat writtenRot;
+    /** Pose at the step before, for interpolation. */
+    Vec3 prevPos;
+    Quat prevRot;
+    /** Blended pose shown between steps, when showing one. */
+    bool showing = false;
+    Vec3 shownPos;
+    Quat shownRot;
+    /** Velocity before the current step (relative velocities of contacts). */
+    Vec3 preVel;
+};
+
+} // namespace eng

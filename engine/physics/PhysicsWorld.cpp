@@ -1,0 +1,794 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+/** Contacts closer than this count as touching (metres). */
+constexpr float kTouchDistance = 0.01f;
+/** A Continuous body is swept when it would move more than this share of its sweep radius in a step. */
+constexpr float kSweepShare = 0.5f;
+/** Gap left in front of a surface a swept body is stopped at (metres). */
+constexpr float kSweepBackOff = 0.002f;
+
+/** Material values of the collider behind one side of a contact point. */
+const PhysicMaterial& materialOf(const btCollisionObject* o, int index) {
+    static const PhysicMaterial kDefault;
+    Collider* c = PhysicsWorldImpl::colliderOf(o, index);
+    if (c && c->material()) return *c->material();
+    return kDefault;
+}
+
+bool contactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                  const btCollisionObjectWrapper* w1, int, int index1) {
+    const PhysicMaterial& a = materialOf(w0->getCollisionObject(), index0);
+    const PhysicMaterial& b = materialOf(w1->getCollisionObject(), index1);
+    cp.m_combinedFriction = PhysicMaterial::combine(a.dynamicFriction, a.frictionCombine, b.dynamicFriction,
+                                                    b.frictionCombine);
+    cp.m_combinedRestitution =
+        PhysicMaterial::combine(a.bounciness, a.bounceCombine, b.bounciness, b.bounceCombine);
+    return true;
+}
+
+btTransform poseOf(const Vec3& p, const Quat& q) { return btTransform(toBt(q), toBt(p)); }
+
+bool samePose(const Vec3& p, const Quat& q, const Vec3& p2, const Quat& q2) {
+    return (p - p2).sqrMagnitude() < 1e-10f && std::fabs(Quat::dot(q, q2)) > 1.0f - 1e-7f;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- filter
+
+bool PhysicsPairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
+    auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
+    return PhysicsWorldImpl::pairWanted(PhysicsWorldImpl::sideOf(o0), PhysicsWorldImpl::sideOf(o1));
+}
+
+PhysicsWorldImpl::Side PhysicsWorldImpl::sideOf(const btCollisionObject* o) {
+    Side s;
+    if (!o) return s;
+    if (o->getUserIndex() == kPhysTagBody) {
+        auto* b = static_cast<PhysicsBodyEntry*>(o->getUserPointer());
+        s.layer = b->layer;
+        s.body = b;
+        s.dynamic = !b->kinematic;
+        s.valid = true;
+    } else if (o->getUserIndex() == kPhysTagCollider) {
+        auto* c = static_cast<PhysicsColliderEntry*>(o->getUserPointer());
+        s.layer = c->layer;
+        s.trigger = c->trigger;
+        s.body = c->attached;
+        s.valid = true;
+    }
+    return s;
+}
+
+bool PhysicsWorldImpl::pairWanted(const Side& a, const Side& b) {
+    if (!a.valid || !b.valid) return false;
+    if (a.body && a.body == b.body) return false;
+    if ((Physics::collisionMask(a.layer) & (1u << b.layer)) == 0) return false;
+    if (a.trigger && b.trigger) return false;
+    if (a.trigger || b.trigger) return a.body != nullptr || b.body != nullptr;
+    return a.dynamic || b.dynamic;
+}
+
+Collider* PhysicsWorldImpl::colliderOf(const btCollisionObject* o, int index) {
+    if (!o) return nullptr;
+    if (o->getUserIndex() == kPhysTagCollider) return static_cast<PhysicsColliderEntry*>(o->getUserPointer())->col;
+    if (o->getUserIndex() == kPhysTagBody) {
+        auto* b = static_cast<PhysicsBodyEntry*>(o->getUserPointer());
+        if (b->children.empty()) return nullptr;
+        if (index < 0 || index >= static_cast<int>(b->children.size())) index = 0;
+        return b->children[index]->col;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- motion state
+
+void PhysicsMotionState::getWorldTransform(btTransform& t) const {
+    const Transform& tr = entry->rb->transform();
+    t = poseOf(tr.position(), tr.rotation());
+}
+
+// ---------------------------------------------------------------- world impl
+
+PhysicsWorldImpl::PhysicsWorldImpl() {
+    dispatcher = std::make_unique<btCollisionDispatcher>(&config);
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), &config);
+    world->getPairCache()->setOverlapFilterCallback(&filter);
+    world->getDispatchInfo().m_useContinuous = false;  // fast bodies are swept by sweepFast instead
+    gContactAddedCallback = &contactAdded;
+    applySettings();
+}
+
+PhysicsWorldImpl::~PhysicsWorldImpl() {
+    for (auto& b : bodies) {
+        if (b->inWorld) world->removeRigidBody(b->body.get());
+        if (b->rb) b->rb->entry_ = nullptr;
+    }
+    for (auto& c : colliders) {
+        if (c->inWorld) world->removeCollisionObject(c->object.get());
+        if (c->col) c->col->entry_ = nullptr;
+    }
+    bodies.clear();
+    colliders.clear();
+}
+
+void PhysicsWorldImpl::applySettings() {
+    gravity = Physics::gravity();
+    world->setGravity(toBt(gravity));
+    world->getSolverInfo().m_restitutionVelocityThreshold = Physics::bounceThreshold();
+    bounce = Physics::bounceThreshold();
+}
+
+void PhysicsWorldImpl::addCollider(Collider* c) {
+    if (c->entry_) return;
+    auto e = std::make_unique<PhysicsColliderEntry>();
+    e->col = c;
+    c->entry_ = e.get();
+    colliders.push_back(std::move(e));
+    membershipDirty = true;
+}
+
+void PhysicsWorldImpl::removeCollider(Collider* c) {
+    PhysicsColliderEntry* e = c->entry_;
+    if (!e) return;
+    c->entry_ = nullptr;
+    e->col = nullptr;
+    e->removed = true;
+    membershipDirty = true;
+    if (dispatching == 0) purge();
+}
+
+void PhysicsWorldImpl::addBody(Rigidbody* rb) {
+    if (rb->entry_) return;
+    auto e = std::make_unique<PhysicsBodyEntry>();
+    e->rb = rb;
+    e->motion.entry = e.get();
+    rb->entry_ = e.get();
+    bodies.push_back(std::move(e));
+    membershipDirty = true;
+}
+
+void PhysicsWorldImpl::removeBody(Rigidbody* rb) {
+    PhysicsBodyEntry* e = rb->entry_;
+    if (!e) return;
+    // Keep the motion a re-enabled body resumes with.
+    if (e->body && e->inWorld && !e->kinematic && !e->stashed) {
+        rb->velocity_ = fromBt(e->body->getLinearVelocity());
+        rb->angularVelocity_ = fromBt(e->body->getAngularVelocity());
+    }
+    rb->entry_ = nullptr;
+    e->rb = nullptr;
+    e->removed = true;
+    membershipDirty = true;
+    if (dispatching == 0) purge();
+}
+
+void PhysicsWorldImpl::purge() {
+    // Pairs that name a removed collider end silently.
+    std::erase_if(pairs, [](const auto& kv) {
+        return !kv.second.a->entry_ || !kv.second.b->entry_ || kv.second.a->entry_->removed ||
+               kv.second.b->entry_->removed;
+    });
+    for (auto& c : colliders) {
+        if (!c->removed) continue;
+        if (c->inWorld) world->removeCollisionObject(c->object.get());
+        c->inWorld = false;
+        if (c->body) c->body->rebuild = true;
+    }
+    for (auto& b : bodies) {
+        if (!b->removed) continue;
+        if (b->inWorld) world->removeRigidBody(b->body.get());
+        b->inWorld = false;
+        for (PhysicsColliderEntry* ch : b->children) {
+            ch->body = nullptr;
+            ch->attached = nullptr;
+        }
+        for (auto& c : colliders)
+            if (c->attached == b.get()) c->attached = nullptr;
+    }
+    std::erase_if(colliders, [](const auto& c) { return c->removed; });
+    std::erase_if(bodies, [](const auto& b) { return b->removed; });
+}
+
+PhysicsBodyEntry* PhysicsWorldImpl::findBodyFor(Collider* c) const {
+    for (const Object* o = &c->object(); o; o = o->parent()) {
+        for (Rigidbody* rb : o->getComponents<Rigidbody>())
+            if (rb->entry_ && !rb->entry_->removed) return rb->entry_;
+    }
+    return nullptr;
+}
+
+void PhysicsWorldImpl::buildShape(PhysicsColliderEntry& e) {
+    Collider* c = e.col;
+    e.shape.reset();
+    e.mesh.reset();
+    Vec3 s = c->absScale();
+    switch (c->shapeKind()) {
+        case ColliderShape::Sphere: {
+            auto* sc = static_cast<SphereCollider*>(c);
+            e.shape = std::make_unique<btSphereShape>(std::max(sc->worldRadius(), 1e-4f));
+            break;
+        }
+        case ColliderShape::Box: {
+            auto* bc = static_cast<BoxCollider*>(c);
+            Vec3 h = Vec3::scale(bc->size(), s) * 0.5f;
+            auto box = std::make_unique<btBoxShape>(toBt(Vec3::max(h, Vec3(1e-4f, 1e-4f, 1e-4f))));
+            float m = std::min({h.x, h.y, h.z}) * 0.5f;
+            if (m < box->getMargin()) box->setMargin(std::max(m, 1e-4f));
+            e.shape = std::move(box);
+            break;
+        }
+        case ColliderShape::Capsule: {
+            auto* cc = static_cast<CapsuleCollider*>(c);
+            float r = std::max(cc->worldRadius(), 1e-4f);
+            float cyl = std::max(cc->worldHeight() - 2.0f * r, 0.0f);
+            switch (cc->direction()) {
+                case CapsuleCollider::Axis::X: e.shape = std::make_unique<btCapsuleShapeX>(r, cyl); break;
+                case CapsuleCollider::Axis::Z: e.shape = std::make_unique<btCapsuleShapeZ>(r, cyl); break;
+                case CapsuleCollider::Axis::Y: e.shape = std::make_unique<btCapsuleShape>(r, cyl); break;
+            }
+            break;
+        }
+        case ColliderShape::Mesh: {
+            auto* mc = static_cast<MeshCollider*>(c);
+            const auto& v = mc->vertices();
+            const auto& idx = mc->indices();
+            if (idx.size() < 3) break;
+            e.mesh = std::make_unique<btTriangleMesh>(true, false);
+            for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+                if (idx[i] >= v.size() || idx[i + 1] >= v.size() || idx[i + 2] >= v.size()) continue;
+                e.mesh->addTriangle(toBt(v[idx[i]]), toBt(v[idx[i + 1]]), toBt(v[idx[i + 2]]), false);
+            }
+            if (e.mesh->getNumTriangles() == 0) {
+                e.mesh.reset();
+                break;
+            }
+            auto shape = std::make_unique<btBvhTriangleMeshShape>(e.mesh.get(), true);
+            shape->setLocalScaling(toBt(s));
+            e.shape = std::move(shape);
+            break;
+        }
+    }
+    e.shapeDirty = false;
+}
+
+/** World pose of a collider's shape centre. */
+static btTransform colliderPose(const Collider& c) {
+    const Transform& t = c.transform();
+    return poseOf(t.transformPoint(c.center()), t.rotation());
+}
+
+void PhysicsWorldImpl::placeStandalone(PhysicsColliderEntry& e) {
+    if (!e.shape) return;
+    if (!e.object) {
+        e.object = std::make_unique<btCollisionObject>();
+        e.object->setUserPointer(&e);
+        e.object->setUserIndex(kPhysTagCollider);
+    }
+    e.object->setCollisionShape(e.shape.get());
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    flags |= e.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+    // Triggers and colliders under a body move; plain scenery is static.
+    flags |= (e.trigger || e.attached) ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    e.object->setCollisionFlags(flags);
+    e.object->setActivationState(DISABLE_DEACTIVATION);
+    e.pose = colliderPose(*e.col);
+    e.object->setWorldTransform(e.pose);
+    e.object->setInterpolationWorldTransform(e.pose);
+    world->addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    e.inWorld = true;
+}
+
+void PhysicsWorldImpl::buildBody(PhysicsBodyEntry& b) {
+    Rigidbody* rb = b.rb;
+    if (b.inWorld) {
+        if (!b.kinematic && !b.stashed) {
+            rb->velocity_ = fromBt(b.body->getLinearVelocity());
+            rb->angularVelocity_ = fromBt(b.body->getAngularVelocity());
+        }
+        world->removeRigidBody(b.body.get());
+        b.inWorld = false;
+    }
+    const Transform& bt = rb->transform();
+    Vec3 bp = bt.position();
+    Quat bq = bt.rotation();
+    Quat inv = Quat::inverse(bq);
+    b.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.children.size()));
+    for (size_t i = 0; i < b.children.size(); ++i) {
+        PhysicsColliderEntry* ch = b.children[i];
+        ch->childIndex = static_cast<int>(i);
+        const Transform& ct = ch->col->transform();
+        Vec3 lp = inv * (ct.transformPoint(ch->col->center()) - bp);
+        Quat lq = inv * ct.rotation();
+        b.compound->addChildShape(poseOf(lp, lq), ch->shape.get());
+    }
+    btCollisionShape* shape = b.compound.get();
+    if (b.children.empty()) {
+        if (!b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.05f);
+        shape = b.placeholder.get();
+    }
+    b.kinematic = rb->isKinematic();
+    float mass = b.kinematic ? 0.0f : std::max(rb->mass(), 1e-6f);
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) {
+        if (b.children.empty())
+            inertia = btVector3(1, 1, 1) * (0.4f * mass * 0.05f * 0.05f);
+        else
+            shape->calculateLocalInertia(mass, inertia);
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(mass, &b.motion, shape, inertia);
+    info.m_friction = 0.6f;
+    info.m_restitution = 0.0f;
+    info.m_linearDamping = 0;
+    info.m_angularDamping = 0;
+    if (!b.body) {
+        b.body = std::make_unique<btRigidBody>(info);
+        b.body->setUserPointer(&b);
+        b.body->setUserIndex(kPhysTagBody);
+    } else {
+        b.body->setCollisionShape(shape);
+        b.body->setMassProps(mass, inertia);
+        b.body->updateInertiaTensor();
+    }
+    btTransform pose = poseOf(bp, bq);
+    b.body->setWorldTransform(pose);
+    b.body->setInterpolationWorldTransform(pose);
+    b.body->setCenterOfMassTransform(pose);
+    int flags = b.body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                                btCollisionObject::CF_STATIC_OBJECT |
+                                                btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (b.children.empty()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    b.body->setCollisionFlags(flags);
+    b.body->setActivationState(DISABLE_DEACTIVATION);
+    b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    b.layer = rb->object().layer;
+    b.writtenPos = b.prevPos = bp;
+    b.writtenRot = b.prevRot = bq;
+    b.showing = false;
+    applyConstraints(b);
+    world->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    b.inWorld = true;
+    applyGravity(b, true);
+    Vec3 w = rb->angularVelocity_;
+    rb->clampAngular(w);
+    b.body->setLinearVelocity(toBt(rb->velocity_));
+    b.body->setAngularVelocity(toBt(w));
+    b.rebuild = false;
+    b.stashed = false;
+}
+
+void PhysicsWorldImpl::applyConstraints(PhysicsBodyEntry& b) {
+    unsigned c = b.rb->constraints();
+    b.constraints = c;
+    b.body->setLinearFactor(btVector3((c & FreezePositionX) ? 0 : 1, (c & FreezePositionY) ? 0 : 1,
+                                      (c & FreezePositionZ) ? 0 : 1));
+    b.body->setAngularFactor(btVector3((c & FreezeRotationX) ? 0 : 1, (c & FreezeRotationY) ? 0 : 1,
+                                       (c & FreezeRotationZ) ? 0 : 1));
+}
+
+void PhysicsWorldImpl::applyGravity(PhysicsBodyEntry& b, bool force) {
+    bool on = b.rb->useGravity();
+    if (!force && on == b.gravityOn && b.gravity == gravity) return;
+    b.gravityOn = on;
+    b.gravity = gravity;
+    b.body->setGravity(on ? toBt(gravity) : btVector3(0, 0, 0));
+}
+
+void PhysicsWorldImpl::updateMembership() {
+    membershipDirty = false;
+    // Which body each collider belongs to.
+    for (auto& b : bodies) b->rebuild = b->rebuild || !b->inWorld;
+    std::vector<std::vector<PhysicsColliderEntry*>> kids(bodies.size());
+    auto indexOf = [this](PhysicsBodyEntry* b) {
+        for (size_t i = 0; i < bodies.size(); ++i)
+            if (bodies[i].get() == b) return static_cast<int>(i);
+        return -1;
+    };
+    for (auto& c : colliders) {
+        PhysicsBodyEntry* owner = findBodyFor(c->col);
+        bool trig = c->col->isTrigger();
+        bool mesh = c->col->shapeKind() == ColliderShape::Mesh;
+        if (owner && mesh && !trig) {
+            Log::warn("physics: a mesh collider under a rigid body is not supported: " + c->col->object().path());
+            owner = nullptr;
+        }
+        PhysicsBodyEntry* solidBody = (owner && !trig) ? owner : nullptr;
+        bool changed = c->attached != owner || c->body != solidBody || c->trigger != trig;
+        if (changed || c->shapeDirty) {
+            if (c->inWorld) {
+                world->removeCollisionObject(c->object.get());
+                c->inWorld = false;
+            }
+            if (c->body && c->body != solidBody) c->body->rebuild = true;
+            if (solidBody) solidBody->rebuild = true;
+        }
+        c->attached = owner;
+        c->body = solidBody;
+        c->trigger = trig;
+        c->layer = c->col->object().layer;
+        if (c->shapeDirty) buildShape(*c);
+        if (solidBody) {
+            int i = indexOf(solidBody);
+            if (i >= 0) kids[i].push_back(c.get());
+        } else if (!c->inWorld) {
+            placeStandalone(*c);
+        }
+    }
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        PhysicsBodyEntry& b = *bodies[i];
+        std::erase_if(kids[i], [](PhysicsColliderEntry* e) { return !e->shape; });
+        if (kids[i] != b.children) {
+            b.children = kids[i];
+            b.rebuild = true;
+        }
+        if (b.rebuild) buildBody(b);
+    }
+}
+
+void PhysicsWorldImpl::sync(float dt, bool forStep) {
+    if (Physics::layerRevision() != layerRevision || Physics::gravity() != gravity ||
+        Physics::bounceThreshold() != bounce) {
+        layerRevision = Physics::layerRevision();
+        applySettings();
+        // Re-add everything so pairs are filtered again.
+        for (auto& c : colliders)
+            if (c->inWorld) {
+                world->removeCollisionObject(c->object.get());
+                c->inWorld = false;
+            }
+        for (auto& b : bodies) b->rebuild = true;
+        membershipDirty = true;
+    }
+    for (auto& c : colliders)
+        if (c->col->isTrigger() != c->trigger) c->shapeDirty = true;
+    for (auto& c : colliders)
+        if (c->shapeDirty) membershipDirty = true;
+    // Layer and kind changes need a re-add so the broadphase filters the pairs again.
+    for (auto& b : bodies) {
+        if (!b->inWorld) continue;
+        if (b->rb->object().layer != b->layer || b->rb->isKinematic() != b->kinematic) {
+            b->rebuild = true;
+            membershipDirty = true;
+        }
+    }
+    for (auto& c : colliders) {
+        if (c->inWorld && c->col->object().layer != c->layer) {
+            world->removeCollisionObject(c->object.get());
+            c->inWorld = false;
+            membershipDirty = true;
+        }
+    }
+    for (auto& b : bodies)
+        if (b->rebuild) membershipDirty = true;
+    if (membershipDirty) updateMembership();
+
+    // Objects that code moved.
+    for (auto& c : colliders) {
+        if (!c->inWorld) continue;
+        btTransform p = colliderPose(*c->col);
+        if (!(p == c->pose)) {
+            c->pose = p;
+            c->object->setWorldTransform(p);
+            world->updateSingleAabb(c->object.get());
+        }
+    }
+    for (auto& b : bodies) {
+        if (!b->inWorld) continue;
+        applyGravity(*b, false);
+        if (b->rb->constraints() != b->constraints) applyConstraints(*b);
+        const Transform& t = b->rb->transform();
+        Vec3 p = t.position();
+        Quat q = t.rotation();
+        if (b->showing && samePose(p, q, b->shownPos, b->shownRot)) continue;  // blended pose on show
+        if (b->kinematic) {
+            if (!forStep) continue;
+            b->preVel = dt > 0 ? (p - b->writtenPos) / dt : Vec3();
+            b->prevPos = b->writtenPos;
+            b->prevRot = b->writtenRot;
+            b->writtenPos = p;
+            b->writtenRot = q;
+            continue;
+        }
+        if (!samePose(p, q, b->writtenPos, b->writtenRot)) {
+            btTransform pose = poseOf(p, q);
+            b->body->setWorldTransform(pose);
+            b->body->setInterpolationWorldTransform(pose);
+            b->body->setCenterOfMassTransform(pose);
+            world->updateSingleAabb(b->body.get());
+            b->writtenPos = b->prevPos = p;
+            b->writtenRot = b->prevRot = q;
+        }
+    }
+}
+
+/** Nearest solid hit along a Continuous body's motion, ignoring surfaces it slides along. */
+struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+    PhysicsBodyEntry* self;
+    btVector3 dir;
+    SweepCallback(PhysicsBodyEntry* s, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), self(s), dir((to - from).normalized()) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (o == self->body.get()) return false;
+        PhysicsWorldImpl::Side a = PhysicsWorldImpl::sideOf(self->body.get());
+        PhysicsWorldImpl::Side b = PhysicsWorldImpl::sideOf(o);
+        if (b.trigger) return false;
+        return PhysicsWorldImpl::pairWanted(a, b);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.dot(dir) > -0.1f) return m_closestHitFraction;  // grazing or moving away
+        return ClosestConvexResultCallback::addSingleResult(r, true);
+    }
+};
+
+void PhysicsWorldImpl::sweepFast(PhysicsBodyEntry& b, float dt) {
+    if (b.children.empty()) return;
+    btVector3 v = b.body->getLinearVelocity() * b.body->getLinearFactor();
+    btVector3 aabbMin, aabbMax;
+    b.body->getCollisionShape()->getAabb(b.body->getWorldTransform(), aabbMin, aabbMax);
+    btVector3 half = (aabbMax - aabbMin) * 0.5f;
+    float radius = std::max(std::min({half.x(), half.y(), half.z()}) - 0.005f, 0.005f);
+    btVector3 motion = v * dt;
+    if (motion.length() <= radius * kSweepShare) return;
+    btVector3 from = (aabbMin + aabbMax) * 0.5f;
+    btVector3 to = from + motion;
+    btSphereShape probe(radius);
+    SweepCallback cb(&b, from, to);
+    world->convexSweepTest(&probe, btTransform(btQuaternion::getIdentity(), from),
+                           btTransform(btQuaternion::getIdentity(), to), cb, 0.0f);
+    if (!cb.hasHit() || cb.m_closestHitFraction >= 1.0f) return;
+    float len = motion.length();
+    float travel = cb.m_closestHitFraction * len - kSweepBackOff;
+    if (travel <= 0) return;
+    btTransform pose = b.body->getWorldTransform();
+    pose.setOrigin(pose.getOrigin() + motion / len * travel);
+    b.body->setWorldTransform(pose);
+    b.body->setInterpolationWorldTransform(pose);
+    b.body->setCenterOfMassTransform(pose);
+    world->updateSingleAabb(b.body.get());
+}
+
+void PhysicsWorldImpl::step(float dt) {
+    restorePhysicsPoses();
+    sync(dt, true);
+    for (auto& b : bodies) {
+        if (!b->inWorld) continue;
+        if (b->kinematic) continue;
+        Rigidbody* rb = b->rb;
+        // Locked axes neither move nor turn, whatever velocity code set.
+        btVector3 v = b->body->getLinearVelocity() * b->body->getLinearFactor();
+        btVector3 w = b->body->getAngularVelocity() * b->body->getAngularFactor();
+        if (rb->drag() > 0) v /= (1.0f + rb->drag() * dt);
+        if (rb->angularDrag() > 0) w /= (1.0f + rb->angularDrag() * dt);
+        Vec3 wc = fromBt(w);
+        rb->clampAngular(wc);
+        b->body->setLinearVelocity(v);
+        b->body->setAngularVelocity(toBt(wc));
+        b->preVel = fromBt(v);
+        if (rb->collisionDetection() == CollisionDetection::Continuous) sweepFast(*b, dt);
+    }
+    world->stepSimulation(dt, 1, dt);
+    ++steps;
+    // Dynamic bodies write their pose back.
+    for (auto& b : bodies) {
+        if (!b->inWorld || b->kinematic) continue;
+        const btTransform& t = b->body->getWorldTransform();
+        Vec3 p = fromBt(t.getOrigin());
+        Quat q = fromBt(t.getRotation());
+        b->prevPos = b->writtenPos;
+        b->prevRot = b->writtenRot;
+        b->writtenPos = p;
+        b->writtenRot = q;
+        b->showing = false;
+        b->rb->transform().setPositionAndRotation(p, q);
+        Vec3 w = fromBt(b->body->getAngularVelocity());
+        Vec3 wc = w;
+        b->rb->clampAngular(wc);
+        if (!(wc == w)) b->body->setAngularVelocity(toBt(wc));
+    }
+    dispatchContacts();
+}
+
+// ---------------------------------------------------------------- contacts
+
+namespace {
+
+void collectTargets(Collider* c, std::vector<Object*>& out) {
+    out.clear();
+    out.push_back(&c->object());
+    if (Rigidbody* rb = c->attachedRigidbody())
+        if (&rb->object() != &c->object()) out.push_back(&rb->object());
+}
+
+template <class F>
+void notifyObjects(Collider* self, F&& f) {
+    std::vector<Object*> targets;
+    collectTargets(self, targets);
+    for (Object* o : targets) {
+        if (!o->alive() || !o->activeInHierarchy()) continue;
+        std::vector<Component*> comps;
+        for (auto& c : o->components()) comps.push_back(c.get());
+        for (Component* c : comps)
+            if (c->isActiveAndEnabled()) f(c);
+    }
+}
+
+} // namespace
+
+bool PhysicsWorldImpl::live(Collider* c) {
+    return c && c->entry_ && !c->entry_->removed && c->isActiveAndEnabled();
+}
+
+void PhysicsWorldImpl::dispatchContacts() {
+    std::map<PairKey, PairState> now;
+    int n = dispatcher->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        int np = m->getNumContacts();
+        if (np == 0) continue;
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        Side s0 = sideOf(o0), s1 = sideOf(o1);
+        if (!pairWanted(s0, s1)) continue;
+        bool trig = s0.trigger || s1.trigger;
+        for (int j = 0; j < np; ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            float d = p.getDistance();
+            if (trig ? d > 0.0f : d > kTouchDistance) continue;
+            Collider* a = colliderOf(o0, p.m_index0);
+            Collider* b = colliderOf(o1, p.m_index1);
+            if (!a || !b || a == b) continue;
+            bool swap = a > b;
+            PairKey key{swap ? b : a, swap ? a : b};
+            auto [it, fresh] = now.try_emplace(key);
+            PairState& ps = it->second;
+            if (fresh) {
+                ps.a = key.a;
+                ps.b = key.b;
+                ps.trigger = trig;
+                PhysicsBodyEntry* ba = (swap ? s1 : s0).body;
+                PhysicsBodyEntry* bb = (swap ? s0 : s1).body;
+                ps.velA = ba ? ba->preVel : Vec3();
+                ps.velB = bb ? bb->preVel : Vec3();
+            }
+            if (trig) continue;
+            // Points of ps.a: the manifold's A side unless swapped.
+            Vec3 pa = fromBt(p.getPositionWorldOnA()), pb = fromBt(p.getPositionWorldOnB());
+            Vec3 nB = fromBt(p.m_normalWorldOnB);  // from B towards A
+            ContactPoint cp;
+            cp.point = (pa + pb) * 0.5f;
+            cp.separation = d;
+            cp.normal = swap ? -nB : nB;  // from ps.b towards ps.a
+            cp.thisCollider = ps.a;
+            cp.otherCollider = ps.b;
+            ps.contacts.push_back(cp);
+        }
+    }
+
+    ++dispatching;
+    // Enter and stay.
+    for (auto& [key, ps] : now) {
+        auto old = pairs.find(key);
+        bool enter = old == pairs.end();
+        deliver(ps, enter ? Phase::Enter : Phase::Stay);
+    }
+    // Exit.
+    for (auto& [key, ps] : pairs)
+        if (!now.count(key)) deliver(ps, Phase::Exit);
+    --dispatching;
+    pairs = std::move(now);
+    purge();
+}
+
+void PhysicsWorldImpl::deliver(PairState& ps, Phase phase) {
+    if (!live(ps.a) || !live(ps.b)) return;
+    if (ps.trigger) {
+        auto send = [phase](Collider* self, Collider* other) {
+            notifyObjects(self, [&](Component* c) {
+                if (!live(other)) return;
+                if (phase == Phase::Enter) c->onTriggerEnter(*other);
+                else if (phase == Phase::Stay) c->onTriggerStay(*other);
+                else c->onTriggerExit(*other);
+            });
+        };
+        send(ps.a, ps.b);
+        if (live(ps.a) && live(ps.b)) send(ps.b, ps.a);
+        return;
+    }
+    Collision ca, cb;
+    ca.collider = ps.b;
+    ca.rigidbody = ps.b->attachedRigidbody();
+    ca.relativeVelocity = ps.velA - ps.velB;
+    cb.collider = ps.a;
+    cb.rigidbody = ps.a->attachedRigidbody();
+    cb.relativeVelocity = ps.velB - ps.velA;
+    if (phase != Phase::Exit) {
+        ca.contacts = ps.contacts;
+        for (const ContactPoint& p : ps.contacts) {
+            ContactPoint q = p;
+            q.normal = -p.normal;
+            q.thisCollider = ps.b;
+            q.otherCollider = ps.a;
+            cb.contacts.push_back(q);
+        }
+    }
+    auto send = [phase](Collider* self, Collider* other, const Collision& col) {
+        notifyObjects(self, [&](Component* c) {
+            if (!live(other)) return;
+            if (phase == Phase::Enter) c->onCollisionEnter(col);
+            else if (phase == Phase::Stay) c->onCollisionStay(col);
+            else c->onCollisionExit(col);
+        });
+    };
+    send(ps.a, ps.b, ca);
+    if (live(ps.a) && live(ps.b)) send(ps.b, ps.a, cb);
+}
+
+// ---------------------------------------------------------------- interpolation
+
+void PhysicsWorldImpl::showInterpolated() {
+    float dt = Time::fixedDeltaTime();
+    if (dt <= 0) return;
+    float alpha = Mathf::clamp01((Time::time() - Time::fixedTime()) / dt);
+    for (auto& b : bodies) {
+        if (!b->inWorld || b->kinematic || !b->rb->interpolate()) continue;
+        Transform& t = b->rb->transform();
+        if (!samePose(t.position(), t.rotation(), b->writtenPos, b->writtenRot)) continue;  // code moved it
+        b->shownPos = Vec3::lerpUnclamped(b->prevPos, b->writtenPos, alpha);
+        b->shownRot = Quat::slerp(b->prevRot, b->writtenRot, alpha);
+        t.setPositionAndRotation(b->shownPos, b->shownRot);
+        b->showing = true;
+    }
+}
+
+void PhysicsWorldImpl::restorePhysicsPoses() {
+    for (auto& b : bodies) {
+        if (!b->showing) continue;
+        b->showing = false;
+        if (!b->rb) continue;
+        Transform& t = b->rb->transform();
+        if (samePose(t.position(), t.rotation(), b->shownPos, b->shownRot))
+            t.setPositionAndRotation(b->writtenPos, b->writtenRot);
+    }
+}
+
+// ---------------------------------------------------------------- system
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<PhysicsWorldImpl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld* PhysicsWorld::current() { return Engine::exists() ? Engine::get().system<PhysicsWorld>() : nullptr; }
+
+void PhysicsWorld::earlyUpdate() { impl_->restorePhysicsPoses(); }
+void PhysicsWorld::fixedStep(float dt) { impl_->step(dt); }
+void PhysicsWorld::update() { impl_->showInterpolated(); }
+void PhysicsWorld::sceneUnloaded() { impl_->pairs.clear(); }
+uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
+int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
+int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
+void PhysicsWorld::sync() { impl_->sync(0.0f, false); }
+
+} // namespace eng

@@ -1,0 +1,97 @@
+#pragma once
+// The Bullet world behind PhysicsWorld. Internal to engine/physics.
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsInternal.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+class Collider;
+class Rigidbody;
+
+/** Decides which broadphase pairs become contacts (layers, triggers, body kinds). */
+struct PhysicsPairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+/** The Bullet world and the records of every registered collider and body. */
+struct PhysicsWorldImpl {
+    PhysicsWorldImpl();
+    ~PhysicsWorldImpl();
+
+    /** What the pair rules need to know of one collision object. */
+    struct Side {
+        bool valid = false;
+        int layer = 0;
+        bool trigger = false;
+        bool dynamic = false;
+        PhysicsBodyEntry* body = nullptr;
+    };
+    static Side sideOf(const btCollisionObject* o);
+    /** Layers collide, not both triggers, not one body's own parts, and something moves. */
+    static bool pairWanted(const Side& a, const Side& b);
+    /** The collider behind a collision object (child index for a body's compound). */
+    static Collider* colliderOf(const btCollisionObject* o, int index);
+    static bool live(Collider* c);
+
+    void addCollider(Collider* c);
+    void removeCollider(Collider* c);
+    void addBody(Rigidbody* rb);
+    void removeBody(Rigidbody* rb);
+
+    /** Brings the Bullet side up to date with the scene. */
+    void sync(float dt, bool forStep);
+    void step(float dt);
+    void showInterpolated();
+    void restorePhysicsPoses();
+
+    // Internals.
+    void purge();
+    void applySettings();
+    void updateMembership();
+    PhysicsBodyEntry* findBodyFor(Collider* c) const;
+    void buildShape(PhysicsColliderEntry& e);
+    void placeStandalone(PhysicsColliderEntry& e);
+    void buildBody(PhysicsBodyEntry& b);
+    void applyConstraints(PhysicsBodyEntry& b);
+    void applyGravity(PhysicsBodyEntry& b, bool force);
+    void sweepFast(PhysicsBodyEntry& b, float dt);
+    void dispatchContacts();
+
+    struct PairKey {
+        Collider* a;
+        Collider* b;
+        bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
+    };
+    struct PairState {
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        bool trigger = false;
+        Vec3 velA, velB;
+        std::vector<ContactPoint> contacts;
+    };
+    enum class Phase { Enter, Stay, Exit };
+    void deliver(PairState& ps, Phase phase);
+
+    btDefaultCollisionConfiguration config;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    PhysicsPairFilter filter;
+    std::vector<std::unique_ptr<PhysicsColliderEntry>> colliders;
+    std::vector<std::unique_ptr<PhysicsBodyEntry>> bodies;
+    std::map<PairKey, PairState> pairs;
+    bool membershipDirty = true;
+    int dispatching = 0;
+    uint64_t steps = 0;
+    uint32_t layerRevision = 0;
+    Vec3 gravity;
+    float bounce = 2.0f;
+};
+
+} // namespace eng

@@ -1,0 +1,363 @@
+// The physics bridge: bodies, colliders, materials, layers, notices, queries.
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace {
+
+/** Counts the notices its object receives. */
+struct Listener : Component {
+    int enter = 0, stay = 0, exit = 0, tEnter = 0, tStay = 0, tExit = 0;
+    std::vector<Collision> enters;
+    std::vector<std::string> triggerNames;
+    std::function<void(Collider&)> onTrigger;
+    void onCollisionEnter(const Collision& c) override {
+        ++enter;
+        enters.push_back(c);
+    }
+    void onCollisionStay(const Collision&) override { ++stay; }
+    void onCollisionExit(const Collision&) override { ++exit; }
+    void onTriggerEnter(Collider& o) override {
+        ++tEnter;
+        triggerNames.push_back(o.object().name);
+        if (onTrigger) onTrigger(o);
+    }
+    void onTriggerStay(Collider&) override { ++tStay; }
+    void onTriggerExit(Collider&) override { ++tExit; }
+};
+
+/** Records the position seen in each physics step. */
+struct StepProbe : Component {
+    std::vector<Vec3> seen;
+    void fixedUpdate() override { seen.push_back(transform().position()); }
+};
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Physics::resetLayers();
+        Physics::setGravity({0, -9.81f, 0});
+        Physics::setBounceThreshold(2.0f);
+    }
+    void TearDown() override { Physics::resetLayers(); }
+
+    Object* ground(float bounce = 0.0f) {
+        Object* g = Object::create("ground");
+        g->transform().setPosition({0, -0.5f, 0});
+        auto* b = g->addComponent<BoxCollider>();
+        b->setSize({100, 1, 100});
+        b->setMaterial(PhysicMaterial::make(0.6f, bounce));
+        return g;
+    }
+    Object* ball(Vec3 at, float radius = 0.11f, float bounce = 0.0f) {
+        Object* o = Object::create("ball");
+        o->transform().setPosition(at);
+        auto* s = o->addComponent<SphereCollider>();
+        s->setRadius(radius);
+        s->setMaterial(PhysicMaterial::make(0.5f, bounce));
+        o->addComponent<Rigidbody>()->setMass(0.43f);
+        return o;
+    }
+    Object* trigger(const std::string& name, Vec3 at, Vec3 size) {
+        Object* o = Object::create(name);
+        o->transform().setPosition(at);
+        auto* b = o->addComponent<BoxCollider>();
+        b->setSize(size);
+        b->setTrigger(true);
+        return o;
+    }
+    test::Harness h;
+};
+
+TEST_F(PhysicsTest, FiftyStepsPerGameSecond) {
+    ball({0, 5, 0});
+    h.runFor(1.0f);
+    EXPECT_EQ(PhysicsWorld::current()->stepCount(), 50u);
+    Time::setTimeScale(0);
+    h.runFor(0.5f);
+    EXPECT_EQ(PhysicsWorld::current()->stepCount(), 50u);
+    Time::setTimeScale(1);
+}
+
+TEST_F(PhysicsTest, FallingBodyFollowsGravityAndLandsOnce) {
+    ground();
+    Object* b = ball({0, 2, 0});
+    auto* l = b->addComponent<Listener>();
+    h.runFor(0.2f);
+    // Semi-implicit Euler: after n steps y = 2 - g dt² n(n+1)/2.
+    float y = b->transform().position().y;
+    EXPECT_NEAR(y, 2.0f - 9.81f * 0.0004f * 10 * 11 / 2, 0.01f);
+    h.runFor(1.5f);
+    EXPECT_NEAR(b->transform().position().y, 0.11f, 0.02f);
+    EXPECT_EQ(l->enter, 1);
+    EXPECT_GT(l->stay, 10);
+    EXPECT_EQ(l->exit, 0);
+    ASSERT_FALSE(l->enters[0].contacts.empty());
+    EXPECT_NEAR(l->enters[0].contacts[0].normal.y, 1.0f, 0.01f);  // away from the ground
+    EXPECT_LT(l->enters[0].relativeVelocity.y, -5.0f);            // arrived falling fast
+    EXPECT_EQ(l->enters[0].object().name, "ground");
+}
+
+TEST_F(PhysicsTest, BounceFollowsCombinedMaterial) {
+    // Both surfaces 0.8 averaged: the ball comes back up to about 0.8² of its drop.
+    ground(0.8f);
+    Object* b = ball({0, 3.11f, 0}, 0.11f, 0.8f);
+    float top = 0;
+    bool landed = false;
+    for (int i = 0; i < 120; ++i) {
+        h.step();
+        float y = b->transform().position().y;
+        Vec3 v = b->getComponent<Rigidbody>()->velocity();
+        if (v.y > 0) landed = true;
+        if (landed) top = std::max(top, y - 0.11f);
+    }
+    EXPECT_NEAR(top, 3.0f * 0.64f, 0.25f);
+}
+
+TEST_F(PhysicsTest, CombineModes) {
+    struct Case {
+        PhysicCombine a, b;
+        float expect;
+    } cases[] = {
+        {PhysicCombine::Average, PhysicCombine::Average, 0.5f},
+        {PhysicCombine::Average, PhysicCombine::Minimum, 0.2f},
+        {PhysicCombine::Multiply, PhysicCombine::Minimum, 0.16f},
+        {PhysicCombine::Maximum, PhysicCombine::Multiply, 0.8f},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(PhysicMaterial::combine(0.2f, c.a, 0.8f, c.b), c.expect);
+}
+
+TEST_F(PhysicsTest, LayerMatrixLetsBodiesPass) {
+    int ghost = Physics::defineLayer("ghost");
+    EXPECT_EQ(Physics::defineLayer("ghost"), ghost);
+    EXPECT_EQ(Physics::nameToLayer("ghost"), ghost);
+    EXPECT_EQ(Physics::nameToLayer("nothing"), -1);
+    ground();
+    Object* b = ball({0, 1, 0});
+    b->layer = ghost;
+    Physics::ignoreLayerCollision(0, ghost);
+    h.runFor(0.6f);
+    EXPECT_LT(b->transform().position().y, -0.3f);
+    // Collisions back on: a body moved to a colliding layer lands.
+    Object* c = ball({3, 1, 0});
+    c->layer = ghost;
+    h.step();
+    c->layer = 0;
+    h.runFor(1.0f);
+    EXPECT_NEAR(c->transform().position().y, 0.11f, 0.02f);
+}
+
+TEST_F(PhysicsTest, KinematicSwitchAndGravityPerBody) {
+    Object* b = ball({0, 5, 0});
+    auto* rb = b->getComponent<Rigidbody>();
+    rb->setKinematic(true);
+    h.runFor(0.5f);
+    EXPECT_FLOAT_EQ(b->transform().position().y, 5.0f);
+    // Kinematic bodies follow their object.
+    b->transform().setPosition({1, 6, 0});
+    h.step(2);
+    EXPECT_FLOAT_EQ(rb->position().y, 6.0f);
+    // Dynamic again: it resumes with the velocity set meanwhile.
+    rb->setVelocity({2, 0, 0});
+    rb->setKinematic(false);
+    rb->setUseGravity(false);
+    h.runFor(0.5f);
+    EXPECT_NEAR(b->transform().position().x, 2.0f, 0.05f);
+    EXPECT_NEAR(b->transform().position().y, 6.0f, 1e-3f);
+    rb->setUseGravity(true);
+    h.runFor(0.2f);
+    EXPECT_LT(rb->velocity().y, -1.0f);
+}
+
+TEST_F(PhysicsTest, RotationLocksAndAngularCap) {
+    Object* b = ball({0, 5, 0});
+    auto* rb = b->getComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    rb->setAngularVelocity({0, 100, 0});
+    EXPECT_NEAR(rb->angularVelocity().magnitude(), 7.0f, 1e-4f);  // default cap
+    rb->setMaxAngularVelocity(18);
+    rb->setAngularVelocity({0, 30, 0});
+    h.step();
+    EXPECT_NEAR(rb->angularVelocity().y, 18.0f, 0.1f);
+    // A frozen axis does not turn.
+    Object* p = ball({3, 5, 0});
+    auto* prb = p->getComponent<Rigidbody>();
+    prb->setUseGravity(false);
+    prb->setConstraints(FreezeRotationX | FreezeRotationZ);
+    prb->setAngularVelocity({5, 2, 5});
+    h.runFor(0.5f);
+    Vec3 e = p->transform().eulerAngles();
+    EXPECT_NEAR(std::fmod(e.x + 360.0f, 360.0f), 0.0f, 0.5f);
+    EXPECT_GT(std::fabs(Mathf::deltaAngle(0, e.y)), 10.0f);
+}
+
+TEST_F(PhysicsTest, ImpulseAndTeleport) {
+    Object* b = ball({0, 1, 0});
+    auto* rb = b->getComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    h.step();
+    rb->addForce({0.43f * 10, 0, 0}, ForceMode::Impulse);
+    EXPECT_NEAR(rb->velocity().x, 10.0f, 1e-4f);
+    // Code that moves the object teleports the body; its speed stays.
+    b->transform().setPosition({20, 1, 0});
+    h.step(3);
+    EXPECT_NEAR(b->transform().position().x, 20.0f + 10.0f * Time::fixedDeltaTime() * 2, 0.25f);
+    EXPECT_NEAR(rb->velocity().x, 10.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, TriggersReportEnterStayExitForBodiesOnly) {
+    Object* zone = trigger("zone", {0, 1, 5}, {2, 2, 2});
+    auto* zl = zone->addComponent<Listener>();
+    // A static collider inside a static trigger reports nothing.
+    Object* post = Object::create("post");
+    post->transform().setPosition({0, 1, 5});
+    post->addComponent<BoxCollider>()->setSize({0.2f, 0.2f, 0.2f});
+    Object* b = ball({0, 1, 0});
+    auto* bl = b->addComponent<Listener>();
+    auto* rb = b->getComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    rb->setVelocity({0, 0, 5});
+    h.runFor(1.0f);
+    EXPECT_EQ(zl->tEnter, 1);
+    ASSERT_EQ(bl->tEnter, 1);
+    EXPECT_EQ(bl->triggerNames.front(), "zone");
+    EXPECT_GT(zl->tStay, 0);
+    rb->setVelocity({0, 0, 0});
+    b->transform().setPosition({0, 1, 20});
+    h.step(2);
+    EXPECT_EQ(zl->tExit, 1);
+    EXPECT_EQ(bl->tExit, 1);
+    EXPECT_EQ(zl->triggerNames.size(), 1u);
+}
+
+TEST_F(PhysicsTest, TriggerOnChildOfKinematicBodyMovesWithIt) {
+    Object* body = Object::create("player");
+    auto* prb = body->addComponent<Rigidbody>();
+    prb->setKinematic(true);
+    body->addComponent<CapsuleCollider>()->setCenter({0, 1, 0});
+    Object* trg = Object::create("chest", body);
+    trg->transform().setLocalPosition({0, 1.3f, 0.3f});
+    auto* tb = trg->addComponent<BoxCollider>();
+    tb->setSize({0.6f, 0.4f, 0.4f});
+    tb->setTrigger(true);
+    auto* tl = trg->addComponent<Listener>();
+    auto* rootL = body->addComponent<Listener>();
+    Object* b = ball({5, 1.3f, 0.3f});
+    b->getComponent<Rigidbody>()->setUseGravity(false);
+    h.step(2);
+    EXPECT_EQ(tl->tEnter, 0);
+    body->transform().setPosition({5, 0, 0});
+    h.step(3);
+    EXPECT_EQ(tl->tEnter, 1);
+    EXPECT_EQ(rootL->tEnter, 1);  // the body's object hears its child's trigger too
+    EXPECT_EQ(tb->attachedRigidbody(), prb);
+}
+
+TEST_F(PhysicsTest, RemovalInsideNoticeIsSafe) {
+    Object* zone = trigger("zone", {0, 1, 2}, {2, 2, 2});
+    auto* zl = zone->addComponent<Listener>();
+    Object* b = ball({0, 1, 0});
+    auto* rb = b->getComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    rb->setVelocity({0, 0, 10});
+    zl->onTrigger = [&](Collider& other) {
+        other.object().setActive(false);
+        zone->getComponent<BoxCollider>()->setEnabled(false);
+    };
+    h.runFor(0.5f);
+    EXPECT_EQ(zl->tEnter, 1);
+    EXPECT_EQ(zl->tStay, 0);
+    EXPECT_EQ(zl->tExit, 0);
+    Object::destroy(zone);
+    h.step(2);
+    EXPECT_EQ(PhysicsWorld::current()->colliderCount(), 0);
+}
+
+TEST_F(PhysicsTest, RaysAndSweepsByLayerMask) {
+    int danger = Physics::defineLayer("danger");
+    ground();
+    Object* zone = trigger("zone", {0, 1, 10}, {8, 2, 1});
+    zone->layer = danger;
+    Object* wall = Object::create("wall");
+    wall->transform().setPosition({0, 1, 20});
+    wall->addComponent<BoxCollider>()->setSize({8, 2, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 1, 0}, {0, 0, 1}, &hit, 100, Physics::getMask({"danger"})));
+    EXPECT_EQ(hit.collider->object().name, "zone");
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    EXPECT_FALSE(Physics::raycast({0, 1, 0}, {0, 0, 1}, &hit, 9.0f, Physics::getMask({"danger"})));
+    ASSERT_TRUE(Physics::raycast({0, 1, 0}, {0, 0, 1}, &hit, 100, Physics::allLayers, QueryTriggers::Ignore));
+    EXPECT_EQ(hit.collider->object().name, "wall");
+    EXPECT_EQ(Physics::raycastAll({0, 1, 0}, {0, 0, 1}, 100).size(), 2u);
+    EXPECT_FALSE(Physics::raycast({0, 1, 0}, {0, 0, 0}, &hit));
+    // A body's collider on a child is hit and names its body.
+    Object* p = Object::create("player");
+    p->transform().setPosition({5, 0, 0});
+    auto* prb = p->addComponent<Rigidbody>();
+    prb->setKinematic(true);
+    Object* torso = Object::create("torso", p);
+    torso->transform().setLocalPosition({0, 1, 0});
+    torso->addComponent<SphereCollider>()->setRadius(0.3f);
+    ASSERT_TRUE(Physics::raycast({5, 1, -5}, {0, 0, 1}, &hit, 10));
+    EXPECT_EQ(hit.collider->object().name, "torso");
+    EXPECT_EQ(hit.rigidbody(), prb);
+    // A sphere sweep stops one radius short.
+    ASSERT_TRUE(Physics::sphereCast({0, 1, 15}, 0.5f, {0, 0, 1}, &hit, 10));
+    EXPECT_NEAR(hit.distance, 4.0f, 0.02f);
+    EXPECT_NEAR(hit.point.z, 19.5f, 0.02f);
+}
+
+TEST_F(PhysicsTest, ContinuousBallBouncesOffThinPost) {
+    // A post 6 cm thick; the ball at 40 m/s moves 0.8 m a step.
+    auto run = [&](CollisionDetection mode, float x) {
+        Object* post = Object::create("post");
+        post->transform().setPosition({x, 1, 10});
+        post->addComponent<BoxCollider>()->setSize({2, 2, 0.06f});
+        post->getComponent<BoxCollider>()->setMaterial(PhysicMaterial::make(0.3f, 0.7f));
+        Object* b = ball({x, 1, 0.0f}, 0.11f, 0.7f);  // steps land at 9.6 and 10.4
+        auto* rb = b->getComponent<Rigidbody>();
+        rb->setUseGravity(false);
+        rb->setMass(0.012f);
+        rb->setCollisionDetection(mode);
+        rb->setVelocity({0, 0, 40});
+        h.runFor(0.5f);
+        return rb->velocity().z;
+    };
+    float vc = run(CollisionDetection::Continuous, 0);
+    EXPECT_LT(vc, -20.0f);  // came back at 0.7 of its speed
+    EXPECT_NEAR(vc, -28.0f, 2.0f);
+    float vd = run(CollisionDetection::Discrete, 50);
+    EXPECT_GT(vd, 39.0f);  // passed straight through
+}
+
+TEST_F(PhysicsTest, InterpolationShowsBlendButStepsSeePhysicsPose) {
+    Object* b = ball({0, 1, 0});
+    auto* rb = b->getComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    rb->setInterpolate(true);
+    auto* probe = b->addComponent<StepProbe>();
+    h.step();
+    rb->setVelocity({10, 0, 0});
+    for (int i = 0; i < 30; ++i) h.step();
+    // Every step saw a position on the 0.2 m grid of whole steps.
+    for (size_t i = 1; i < probe->seen.size(); ++i) {
+        float k = probe->seen[i].x / 0.2f;
+        EXPECT_NEAR(k, std::round(k), 1e-3f) << i;
+    }
+    // The shown pose lies between the last two physics poses.
+    float shown = b->transform().position().x;
+    float phys = rb->position().x;
+    EXPECT_LE(shown, phys + 1e-4f);
+    EXPECT_GE(shown, phys - 0.2f - 1e-4f);
+}
+
+} // namespace
