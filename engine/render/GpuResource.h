@@ -1,0 +1,27 @@
+#pragma once
+// The GPU side of a mesh or texture: names the renderer made for it and the
+// CPU version it last uploaded. A resource destroyed while the renderer runs
+// queues its names for deletion on the next frame; with no renderer (headless)
+// nothing is ever uploaded.
+
+#include <cstdint>
+#include <functional>
+
+namespace eng {
+
+/** GPU names of one resource (owned by the renderer, stored with the resource). */
+struct GpuSlot {
+    uint32_t ids[3] = {0, 0, 0};  ///< buffers or texture/framebuffer names, renderer-defined
+    uint64_t uploadedVersion = 0;  ///< the resource's version at the last upload (0: never)
+    int kind = 0;                  ///< renderer-defined: what the names are
+    GpuSlot() = default;
+    GpuSlot(const GpuSlot&) {}              ///< a copy owns no GPU names
+    GpuSlot& operator=(const GpuSlot&) { return *this; }
+    ~GpuSlot();
+    bool uploaded() const { return ids[0] != 0; }
+};
+
+/** Set by the renderer: frees a slot's names when its resource goes. */
+void setGpuReleaseHandler(std::function<void(const GpuSlot&)> fn);
+
+} // namespace eng

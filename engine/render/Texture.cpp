@@ -1,0 +1,132 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace eng {
+
+namespace {
+uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::clamp01(v) * 255.0f)); }
+} // namespace
+
+Texture::Texture(int width, int height, Color fill) : w_(std::max(0, width)), h_(std::max(0, height)) {
+    px_.resize(static_cast<size_t>(w_) * static_cast<size_t>(h_) * 4);
+    for (size_t i = 0; i < px_.size(); i += 4) {
+        px_[i] = toByte(fill.r);
+        px_[i + 1] = toByte(fill.g);
+        px_[i + 2] = toByte(fill.b);
+        px_[i + 3] = toByte(fill.a);
+    }
+}
+
+std::shared_ptr<Texture> Texture::loadFile(const std::string& path) {
+    int w = 0, h = 0, n = 0;
+    stbi_set_flip_vertically_on_load(1);
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+    if (!data) {
+        Log::warn(cat("cannot read the image ", path, ": ", stbi_failure_reason() ? stbi_failure_reason() : "?"));
+        return nullptr;
+    }
+    auto t = std::make_shared<Texture>();
+    t->setPixels(w, h, std::vector<uint8_t>(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4));
+    stbi_image_free(data);
+    t->name = std::filesystem::path(path).stem().string();
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::loadResource(const std::string& path) {
+    std::string base = Paths::resourceDir() + "/" + path;
+    for (const char* ext : {".png", ".jpg"}) {
+        std::error_code ec;
+        if (std::filesystem::exists(base + ext, ec)) return loadFile(base + ext);
+    }
+    Log::warn("no image resource " + path);
+    return nullptr;
+}
+
+std::shared_ptr<Texture> Texture::solid(Color c) {
+    auto t = std::make_shared<Texture>(1, 1, c);
+    t->filter = FilterMode::Point;
+    return t;
+}
+
+const std::shared_ptr<Texture>& Texture::white() {
+    static std::shared_ptr<Texture> w = [] {
+        auto t = solid(Color::white());
+        t->name = "white";
+        return t;
+    }();
+    return w;
+}
+
+std::shared_ptr<Texture> Texture::radialBlob(int size, float hardness) {
+    size = std::max(2, size);
+    auto t = std::make_shared<Texture>(size, size, Color::clear());
+    const float c = (static_cast<float>(size) - 1.0f) * 0.5f;
+    hardness = Mathf::clamp(hardness, 0.0f, 0.99f);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float d = std::sqrt((x - c) * (x - c) + (y - c) * (y - c)) / (c + 0.5f);
+            float a = d >= 1.0f ? 0.0f : 1.0f - Mathf::inverseLerp(hardness, 1.0f, d);
+            a = a * a * (3.0f - 2.0f * a);
+            t->setPixel(x, y, Color(1, 1, 1, a));
+        }
+    t->name = "blob";
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::checker(int size, int cells, Color a, Color b) {
+    size = std::max(1, size);
+    cells = std::max(1, cells);
+    auto t = std::make_shared<Texture>(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) t->setPixel(x, y, (((x * cells / size) + (y * cells / size)) & 1) ? b : a);
+    t->wrap = WrapMode::Repeat;
+    return t;
+}
+
+Color Texture::getPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= w_ || y >= h_) return Color::clear();
+    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)) * 4;
+    return {px_[i] / 255.0f, px_[i + 1] / 255.0f, px_[i + 2] / 255.0f, px_[i + 3] / 255.0f};
+}
+
+void Texture::setPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
+    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)) * 4;
+    px_[i] = toByte(c.r);
+    px_[i + 1] = toByte(c.g);
+    px_[i + 2] = toByte(c.b);
+    px_[i + 3] = toByte(c.a);
+    ++version_;
+}
+
+void Texture::setPixels(int width, int height, std::vector<uint8_t> rgba) {
+    if (width < 0 || height < 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        Log::warn("Texture::setPixels: the pixel count does not match the size; ignored");
+        return;
+    }
+    w_ = width;
+    h_ = height;
+    px_ = std::move(rgba);
+    ++version_;
+}
+
+RenderTexture::RenderTexture(int width, int height) {
+    w_ = std::max(1, width);
+    h_ = std::max(1, height);
+}
+
+void RenderTexture::resize(int width, int height) {
+    w_ = std::max(1, width);
+    h_ = std::max(1, height);
+    ++version_;
+}
+
+} // namespace eng

@@ -1,0 +1,239 @@
+// Cameras (conversions, rays, ordering), meshes (primitives, winding) and materials.
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace {
+void expectNear(const Vec3& a, const Vec3& b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+Camera* makeCamera(const char* name, Vec3 pos, Vec3 euler, bool ortho) {
+    Object* o = Object::create(name);
+    o->transform().setPosition(pos);
+    o->transform().setEulerAngles(euler);
+    Camera* c = o->addComponent<Camera>();
+    c->orthographic = ortho;
+    return c;
+}
+} // namespace
+
+TEST(RenderCamera, RightOfTheCameraIsRightOnScreenAndUpIsUp) {
+    test::Harness h;  // 540 x 960
+    for (bool ortho : {false, true}) {
+        // Looking along +z, then turned to look along +x (a quarter turn about +y).
+        for (Vec3 euler : {Vec3{0, 0, 0}, Vec3{0, 90, 0}, Vec3{30, -40, 0}}) {
+            Camera* c = makeCamera("cam", {1, 2, -10}, euler, ortho);
+            Vec3 ahead = c->transform().position() + c->transform().forward() * 10;
+            Vec3 centre = c->worldToViewportPoint(ahead);
+            expectNear(centre, {0.5f, 0.5f, 10});
+            Vec3 right = c->worldToViewportPoint(ahead + c->transform().right());
+            Vec3 up = c->worldToViewportPoint(ahead + c->transform().up());
+            EXPECT_GT(right.x, 0.5f);
+            EXPECT_NEAR(right.y, 0.5f, 1e-4f);
+            EXPECT_GT(up.y, 0.5f);
+            EXPECT_NEAR(up.x, 0.5f, 1e-4f);
+            Object::destroy(&c->object());
+        }
+    }
+    // The plain camera: world +x is to the right.
+    Camera* c = makeCamera("plain", {0, 0, 0}, {}, false);
+    EXPECT_GT(c->worldToScreenPoint({1, 0, 5}).x, 270.0f);
+}
+
+TEST(RenderCamera, ViewportAndScreenRoundTrips) {
+    test::Harness h;
+    struct Case {
+        bool ortho;
+        Vec3 pos, euler;
+        Rect rect;
+        float fov, size;
+    };
+    const Case cases[] = {
+        {false, {0, 0, 0}, {0, 0, 0}, {0, 0, 1, 1}, 60, 5},
+        {false, {3, 12, -20}, {35, 10, 0}, {0.5f, 0, 0.5f, 1}, 40, 5},
+        {true, {0, 30, 20}, {90, 0, 0}, {0, 0, 1, 1}, 60, 12},
+        {true, {-5, 18, -4}, {50, -20, 5}, {0.1f, 0.2f, 0.5f, 0.3f}, 60, 7.5f},
+    };
+    for (const Case& k : cases) {
+        Camera* c = makeCamera("cam", k.pos, k.euler, k.ortho);
+        c->rect = k.rect;
+        c->fieldOfView = k.fov;
+        c->orthographicSize = k.size;
+        for (Vec3 vp : {Vec3{0, 0, 5}, Vec3{1, 1, 30}, Vec3{0.25f, 0.8f, 12}, Vec3{0.5f, 0.5f, 1}}) {
+            Vec3 w = c->viewportToWorldPoint(vp);
+            expectNear(c->worldToViewportPoint(w), vp);
+            Vec3 s = c->viewportToScreenPoint(vp);
+            expectNear(c->screenToViewportPoint(s), vp);
+            expectNear(c->screenToWorldPoint(s), w, 2e-3f);
+            // The ray through that viewport point passes through the world point.
+            Ray r = c->viewportPointToRay(vp);
+            Vec3 toW = w - r.origin;
+            EXPECT_NEAR(Vec3::cross(r.direction, toW).magnitude(), 0.0f, 2e-3f * (1 + toW.magnitude()));
+            EXPECT_GT(Vec3::dot(r.direction, toW), 0.0f);
+        }
+        Object::destroy(&c->object());
+    }
+}
+
+TEST(RenderCamera, ViewportRectSizeAndOrthographicExtent) {
+    test::Harness h;
+    Camera* c = makeCamera("cam", {0, 0, 0}, {}, true);
+    c->orthographicSize = 5;
+    c->rect = {0.5f, 0, 0.5f, 1};
+    EXPECT_EQ(c->pixelRect(), Rect(270, 0, 270, 960));
+    EXPECT_NEAR(c->aspect(), 270.0f / 960.0f, 1e-6f);
+    // The view's top-right corner at any depth is (size x aspect, size) from its centre.
+    expectNear(c->viewportToWorldPoint({1, 1, 3}), {5 * 270.0f / 960.0f, 5, 3});
+    expectNear(c->viewportToScreenPoint({0, 0, 0}), {270, 0, 0});
+    // Orthographic rays all run along the camera's forward.
+    expectNear(c->screenPointToRay({300, 100, 0}).direction, {0, 0, 1});
+    // A screen point to the ground plane, as the kick scene uses it.
+    Camera* down = makeCamera("down", {0, 20, 0}, {90, 0, 0}, false);
+    Ray r = down->screenPointToRay({270, 480, 0});
+    expectNear(r.direction, {0, -1, 0});
+    auto t = Plane({0, 1, 0}, {0, 0, 0}).raycast(r);
+    ASSERT_TRUE(t.has_value());
+    expectNear(r.getPoint(*t), {0, 0, 0});
+}
+
+TEST(RenderCamera, MainAndTheEnabledListFollowDepthTagAndActivity) {
+    test::Harness h;
+    Camera* a = makeCamera("a", {}, {}, false);
+    Camera* b = makeCamera("b", {}, {}, false);
+    Camera* ui = makeCamera("ui", {}, {}, true);
+    a->depth = 0;
+    b->depth = -1;
+    ui->depth = 10;
+    EXPECT_EQ(Camera::main(), nullptr);
+    a->object().tag = "MainCamera";
+    EXPECT_EQ(Camera::main(), a);
+    auto all = Camera::allCameras();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0], b);
+    EXPECT_EQ(all[2], ui);
+    a->setEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    b->object().setActive(false);
+    EXPECT_EQ(Camera::allCamerasCount(), 1);
+    Object::destroy(&ui->object());
+    h.step();
+    EXPECT_EQ(Camera::allCamerasCount(), 0);
+}
+
+TEST(RenderMesh, PrimitivesAreValidClosedAndWoundOutwards) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<Mesh> mesh;
+        Vec3 size;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"box", Mesh::box({2, 1, 3}), {2, 1, 3}, true},
+        {"sphere", Mesh::sphere(0.5f), {1, 1, 1}, true},
+        {"capsule", Mesh::capsule(0.5f, 2.0f), {1, 2, 1}, true},
+        {"cylinder", Mesh::cylinder(0.5f, 2.0f), {1, 2, 1}, true},
+        {"plane", Mesh::plane(10, 10, 4), {10, 0, 10}, false},
+        {"quad", Mesh::quad(), {1, 1, 0}, false},
+        {"disc", Mesh::disc(0.5f), {1, 0, 1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.mesh->valid());
+        EXPECT_GT(c.mesh->triangleCount(), 0);
+        expectNear(c.mesh->bounds().size(), c.size, 2e-2f);
+        expectNear(c.mesh->bounds().center, {0, 0, 0}, 1e-4f);
+        const auto& v = c.mesh->vertices;
+        for (size_t i = 0; i < c.mesh->indices.size(); i += 3) {
+            Vec3 a = v[c.mesh->indices[i]], b = v[c.mesh->indices[i + 1]], d = v[c.mesh->indices[i + 2]];
+            Vec3 n = Vec3::cross(b - a, d - a);
+            if (n.sqrMagnitude() < 1e-12f) continue;
+            Vec3 centroid = (a + b + d) / 3.0f;
+            if (c.closed) {
+                EXPECT_GT(Vec3::dot(n, centroid), 0.0f) << "triangle " << i / 3 << " faces inwards";
+            }
+        }
+    }
+    // Open shapes face their documented side.
+    auto faceOf = [](const Mesh& m) {
+        const auto& v = m.vertices;
+        return Vec3::cross(v[m.indices[1]] - v[m.indices[0]], v[m.indices[2]] - v[m.indices[0]]).normalized();
+    };
+    expectNear(faceOf(*Mesh::plane()), {0, 1, 0});
+    expectNear(faceOf(*Mesh::quad()), {0, 0, -1});
+}
+
+TEST(RenderMesh, AFacingTriangleRunsClockwiseOnScreen) {
+    // The renderer culls counter-clockwise (back) faces: the quad a camera faces must be clockwise.
+    test::Harness h;
+    Camera* c = makeCamera("cam", {0, 0, -5}, {}, false);
+    auto q = Mesh::quad();
+    Vec3 s[3];
+    for (int i = 0; i < 3; ++i) s[i] = c->worldToScreenPoint(q->vertices[q->indices[static_cast<size_t>(i)]]);
+    float area = (s[1].x - s[0].x) * (s[2].y - s[0].y) - (s[2].x - s[0].x) * (s[1].y - s[0].y);
+    EXPECT_LT(area, 0.0f);
+}
+
+TEST(RenderMesh, BuilderAndAppendKeepNormalsAndFixMirroredWinding) {
+    MeshBuilder b;
+    b.quad({0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}, {0, 1, 0}, Color::red());
+    auto m = b.build("floor");
+    ASSERT_EQ(m->colors.size(), 4u);
+    Mesh combined;
+    combined.append(*m);
+    combined.append(*m, Mat4::scale({-1, 1, 1}));  // a mirrored copy keeps facing up
+    ASSERT_TRUE(combined.valid());
+    for (size_t i = 0; i < combined.indices.size(); i += 3) {
+        const auto& v = combined.vertices;
+        Vec3 n = Vec3::cross(v[combined.indices[i + 1]] - v[combined.indices[i]],
+                             v[combined.indices[i + 2]] - v[combined.indices[i]]);
+        EXPECT_GT(n.y, 0.0f);
+    }
+    expectNear(combined.bounds().size(), {2, 0, 1});
+}
+
+TEST(RenderMaterial, ScrollingOffsetWrapsAndRendererCollectsTint) {
+    auto m = Material::unlit(Color::white());
+    m->textureScroll = {0.25f, -0.5f};
+    Vec2 o = m->currentOffset(5.0f);
+    EXPECT_NEAR(o.x, 0.25f, 1e-5f);
+    EXPECT_NEAR(o.y, 0.5f, 1e-5f);
+    test::Harness h;
+    Object* obj = Object::create("ball");
+    obj->transform().setPosition({1, 2, 3});
+    auto* r = obj->addComponent<MeshRenderer>(Mesh::sphere(), nullptr);
+    r->tint = Color::red();
+    std::vector<DrawItem> items;
+    Camera* c = makeCamera("cam", {}, {}, false);
+    r->collect(*c, items);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].material, Material::defaultLit().get());
+    EXPECT_EQ(items[0].tint, Color::red());
+    EXPECT_EQ(items[0].model.m[13], 2.0f);
+    EXPECT_EQ(Drawable::all().size(), 1u);
+}
+
+TEST(RenderTexture, GeneratedImagesAndPixelAccess) {
+    auto blob = Texture::radialBlob(32);
+    EXPECT_GT(blob->getPixel(16, 16).a, 0.9f);
+    EXPECT_LT(blob->getPixel(0, 0).a, 0.01f);
+    auto t = std::make_shared<Texture>(4, 2, Color::blue());
+    uint64_t v = t->version();
+    t->setPixel(3, 1, Color::red());
+    EXPECT_GT(t->version(), v);
+    EXPECT_EQ(t->getPixel(3, 1), Color::red());
+    EXPECT_EQ(t->getPixel(9, 9), Color::clear());
+    Log::Capture log;
+    EXPECT_EQ(Texture::loadFile("/nonexistent.png"), nullptr);
+    EXPECT_TRUE(log.hasWarning("cannot read the image"));
+}
