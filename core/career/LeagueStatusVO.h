@@ -1,0 +1,100 @@
+#pragma once
+// The career record: the whole state of one career in one save slot.
+
+#include "career/ContractVO.h"
+#include "career/CustomTeamVO.h"
+#include "career/MailVO.h"
+#include "career/PendingContractVO.h"
+#include "career/RoundRecords.h"
+#include "core/career/OrderedMap.h"
+#include "core/career/PlayerSkillVO.h"
+#include "modes/EventMatchResultVO.h"
+#include "progression/BoughtItemVO.h"
+#include "simulation/CupStatusVO.h"
+#include "simulation/TeamStatusVO.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/** The league world: per league index, the records of its teams. Keeps the leagues in insertion order. */
+using TeamsStatusMap = OrderedMap<std::string, std::vector<TeamStatusVO>>;
+
+/**
+ * One career: the player, his club and contracts, the season and round, the standings of every league
+ * and cup, mails, items, coins, gems, energy, experience, skills and the user's match records. The one
+ * record in memory is CookieForLeague::currentLeagueData(); every subsystem changes it in place and then
+ * asks CookieForLeague::saveCurrentLeague() to keep it. The save file holds every field, in this order.
+ */
+class LeagueStatusVO {
+public:
+    std::string myPlayerName;
+    int myPlayerNumber = 9;
+    int myTeam = 0;
+    int myNationalTeam = 0;  ///< above 9999; 0 while not called up
+    std::string myLeagueIndex;
+    int joinNationalTeamLv = 0;
+    int myNation = 0;
+    int difficulty = 1;
+    PlayerSkillVO skill;
+    int lastAddSKillDex = -1;
+    int lastLevelShowed = 1;
+    double lastTrainTime = 0;          ///< network-clock seconds of the last training run
+    double lastGotDailyAwardTime = 0;  ///< network-clock seconds of the last daily award
+    int getDailyAwardNum = 0;
+    int exp = 0;
+    double energyBeginTime = 0;  ///< local-clock seconds from which the next energy point counts
+    std::vector<CupStatusVO> cupStatus;
+    TeamsStatusMap teamsStatus;
+    int saveSlotID = 0;
+    int round = 1;
+    int season = 1;
+    std::string date;  ///< creation day, month/day/year without leading zeros
+    bool retired = false;
+    int initAge = 17;
+    CustomTeamVO customTeamVO;
+    int startYear = 2017;
+    int lastWatchADWeek = -12;
+    int bestTrainGoals = 0;
+    bool finalAwardGot = false;
+    bool sharedVideo = false;
+    bool energyRecoverFast = false;
+    bool moreClothes = false;
+    bool gotFreeEnergy = false;
+    double noLimitEnergyStartTime = 0;  ///< local-clock seconds the unlimited-energy item was bought
+    bool haveNoLimitEnergyItem = false;
+    int celeAni = 0;
+    std::vector<int> boughtCeleAnis;
+    std::vector<EventMatchResultVO> finishedEvents;
+    std::vector<RoundRecords> records;
+    int energy = 5;
+    int gems = 0;
+    int gotGems = 0;
+    int usedGems = 0;
+    int maxReplays = 5;
+    std::vector<PendingContractVO> pendingContracts;
+    std::vector<MailVO> mails;
+    std::optional<ContractVO> myContract;
+    std::optional<PendingContractVO> nextContract;
+    int totalWeeks = 0;
+    std::vector<int> expectTeams;
+    int coin = 0;
+    std::vector<BoughtItemVO> boughtItems;
+    std::vector<int> _usingItemIDs;
+    bool finishContract = false;
+
+    // Derived values, computed on each call.
+    int age() const { return initAge + season - 1; }
+    int year() const { return startYear + season - 1; }
+    /** This season's goals of the user (over records). */
+    int playerGoals() const;
+    /** This season's assists of the user (over records). */
+    int playerAssists() const;
+    /** The user's club's record in his league, or null. */
+    TeamStatusVO* myTeamStatus();
+    const TeamStatusVO* myTeamStatus() const;
+    /** The equipped entries of boughtItems in equip order; ids without an owned entry are skipped. */
+    std::vector<BoughtItemVO*> usingItems();
+
+    bool operator==(const LeagueStatusVO&) const = default;
+};

@@ -1,0 +1,128 @@
+#include "core/career/SaveLeagueThread.h"
+
+#include "core/career/CookieForLeague.h"
+#include "core/career/SaveFile.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Prefs.h"
+
+namespace {
+// Until the game constants land: the auto-play debug switch is off.
+bool autoPlayOn() { return false; }
+}  // namespace
+
+void SaveLeagueThread::run(std::shared_ptr<LeagueStatusVO> data, const std::string& key) {
+    if (!data || key.empty()) {
+        eng::Log::warn("want to save null data ?");
+        return;
+    }
+    if (SaveLeagueThread* running = instance.get()) {
+        if (!autoPlayOn()) eng::Log::warn("there have been a SaveLeagueThread running");
+        running->newKey = key;
+        running->newData = std::move(data);
+        return;
+    }
+    eng::Object* obj = eng::Object::create("SaveLeagueThread");
+    // Kept across scene loads from the start, so that a scene load in this frame cannot drop the save.
+    obj->dontDestroyOnLoad();
+    auto* saver = obj->addComponent<SaveLeagueThread>();
+    saver->key = key;
+    saver->data = std::move(data);
+    instance = eng::Weak<SaveLeagueThread>(saver);
+}
+
+void SaveLeagueThread::settleSlot(const std::string& key) {
+    SaveLeagueThread* s = instance.get();
+    if (!s) return;
+    if (s->newKey == key) {
+        s->newKey.clear();
+        s->newData.reset();
+    }
+    if (s->key != key) return;
+    if (s->started_) s->joinWorker();  // the frame's poll then takes the result as usual
+    else s->cancelled_ = true;
+}
+
+SaveLeagueThread::~SaveLeagueThread() { joinWorker(); }
+
+void SaveLeagueThread::awake() { object().dontDestroyOnLoad(); }
+
+void SaveLeagueThread::start() {
+    if (cancelled_) {
+        _serialized.store(true, std::memory_order_release);
+        return;  // the poll hands over to the waiting request and goes
+    }
+    // The snapshot: the record as it stands at this moment, on the main thread.
+    bytes = SaveFile::encodePayload(*data);
+    std::string path = CookieForLeague::slotPath(key);
+    eng::Paths::makeDirs(CookieForLeague::folderPath());
+    started_ = true;
+    pThread = std::thread(&SaveLeagueThread::work, this, std::move(path));
+}
+
+void SaveLeagueThread::work(std::string path) {
+    std::vector<uint8_t> file = SaveFile::pack(*bytes);
+    bool ok = !path.empty() && !file.empty() && eng::Files::writeAtomic(path, file.data(), file.size());
+    if (!ok) {
+        eng::Log::warn("SaveLeagueThread: writing " + (path.empty() ? key : path) + " failed");
+        bytes.reset();
+    }
+    _serialized.store(true, std::memory_order_release);
+}
+
+void SaveLeagueThread::update() {
+    if (_saved || !_serialized.load(std::memory_order_acquire)) return;
+    takeResult(true);
+    eng::Object::destroy(&object());
+}
+
+void SaveLeagueThread::takeResult(bool startWaiting) {
+    _saved = true;
+    joinWorker();
+    if (instance.get() == this) instance.reset();
+    if (!cancelled_) {
+        if (!bytes) {
+            eng::Log::warn("SaveLeagueThread save error");
+            CookieForLeague::reportSaveFailure(key);
+        }
+        CookieForLeague::setLastUsedLeagueName(key);
+    }
+    bytes.reset();
+    if (!newKey.empty()) {
+        std::string k = std::move(newKey);
+        auto d = std::move(newData);
+        newKey.clear();
+        newData.reset();
+        if (startWaiting) run(std::move(d), k);
+        else writeNow(d, k);
+    }
+}
+
+void SaveLeagueThread::onDestroy() {
+    if (_saved) return;
+    // Destroyed before the result was taken (shutdown, or an early destroy): finish the write in
+    // progress, or write the request now, and then whatever waited behind it.
+    if (instance.get() == this || !instance.get()) instance.reset();
+    if (!started_ && !cancelled_) {
+        writeNow(data, key);
+        cancelled_ = true;  // reported by writeNow
+    }
+    takeResult(false);
+    eng::Prefs::save();
+}
+
+void SaveLeagueThread::writeNow(const std::shared_ptr<LeagueStatusVO>& record, const std::string& slotKey) {
+    if (!record || slotKey.empty()) return;
+    eng::Log::info("SaveLeagueThread: writing " + slotKey + " before the saver goes");
+    if (!CookieForLeague::save(slotKey, SaveFile::encode(*record))) {
+        eng::Log::warn("SaveLeagueThread save error");
+        CookieForLeague::reportSaveFailure(slotKey);
+    }
+    CookieForLeague::setLastUsedLeagueName(slotKey);
+}
+
+void SaveLeagueThread::joinWorker() {
+    if (pThread.joinable()) pThread.join();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The background saver of the career record.
+
+#include "core/career/LeagueStatusVO.h"
+#include "engine/core/Component.h"
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+/**
+ * Writes one career save off the main thread. run() makes a saver object; on its first frame the main
+ * thread turns the record into bytes (so later changes cannot tear the file) and a worker thread
+ * deflates them and writes the slot file with an atomic replace; each frame the saver polls the
+ * worker's done flag and then, on the main thread, reports a failure, sets the last-used slot, starts
+ * the request that waited behind it (only the newest waiting request survives) and destroys itself.
+ * Destroying the saver early joins the worker (it is never killed mid-write) and writes what was still
+ * waiting.
+ */
+class SaveLeagueThread : public eng::Component {
+public:
+    /** The saver that is running; empty when idle. */
+    static inline eng::Weak<SaveLeagueThread> instance;
+
+    std::shared_ptr<LeagueStatusVO> data;
+    std::string key;
+    /** The serialised record (the snapshot) while it is written; none once writing failed. */
+    std::optional<std::vector<uint8_t>> bytes;
+    /** The slot key of the request waiting behind this one; empty when there is none. */
+    std::string newKey;
+    std::shared_ptr<LeagueStatusVO> newData;
+    std::thread pThread;
+    /** Set by the worker as its last act (release); read by the main thread (acquire). */
+    std::atomic<bool> _serialized{false};
+    /** Set by the main thread once it has taken the result. */
+    bool _saved = false;
+
+    /** Saves data under key in the background; the only way in. */
+    static void run(std::shared_ptr<LeagueStatusVO> data, const std::string& key);
+    /** Before a slot is written or deleted directly: drops every waiting save of key and waits for
+     *  one of key that is being written, so that no older save lands afterwards. */
+    static void settleSlot(const std::string& key);
+    /** Whether a saver exists. */
+    static bool busy() { return instance.get() != nullptr; }
+
+    ~SaveLeagueThread() override;
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    void work(std::string path);
+    void takeResult(bool startWaiting);
+    void joinWorker();
+    /** Writes a request at once on the main thread (when the saver goes before its worker ran). */
+    static void writeNow(const std::shared_ptr<LeagueStatusVO>& record, const std::string& slotKey);
+
+    bool started_ = false;    ///< the worker was started
+    bool cancelled_ = false;  ///< its own request was dropped before the worker started
+};

@@ -1,0 +1,22 @@
+#pragma once
+// One fixture: a league, cup or event match.
+
+#include "modes/EventVO.h"
+
+#include <memory>
+#include <string>
+
+/** A fixture. League fixtures carry a league index, cup fixtures a cup id, event fixtures an event. */
+struct EncounterVO {
+    int team1 = 0;  ///< home team id
+    int team2 = 0;  ///< away team id
+    std::string leagueIndex;  ///< league fixtures only
+    int cupID = 0;            ///< cup fixtures only
+    int group = 0;            ///< group of a cup group-stage fixture
+    std::shared_ptr<const EventVO> eventVO;  ///< event matches only
+    int myEventTeam = 0;  ///< the side the user plays in an event match
+
+    bool isEvent() const { return eventVO != nullptr; }
+    bool isLeague() const { return !leagueIndex.empty(); }
+    bool isCup() const { return cupID != 0; }
+};
