@@ -1,5 +1,6 @@
 #include "core/career/SaveLeagueThread.h"
 
+#include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/SaveFile.h"
 #include "engine/core/Files.h"
@@ -8,18 +9,13 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 
-namespace {
-// Until the game constants land: the auto-play debug switch is off.
-bool autoPlayOn() { return false; }
-}  // namespace
-
 void SaveLeagueThread::run(std::shared_ptr<LeagueStatusVO> data, const std::string& key) {
     if (!data || key.empty()) {
         eng::Log::warn("want to save null data ?");
         return;
     }
     if (SaveLeagueThread* running = instance.get()) {
-        if (!autoPlayOn()) eng::Log::warn("there have been a SaveLeagueThread running");
+        if (!GameConfig::AUTO_PLAY()) eng::Log::warn("there have been a SaveLeagueThread running");
         running->newKey = key;
         running->newData = std::move(data);
         return;
