@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
 
 namespace eng {
 
@@ -12,6 +13,8 @@ void installEngineSystems(Engine& engine, const AppContext& ctx) {
     engine.addSystem(std::make_unique<AudioSystem>(ctx.hasWindow));
     // Physics: 50 steps per game second from the engine's fixed step.
     engine.addSystem(std::make_unique<PhysicsWorld>());
+    // Renderer: OpenGL ES 3 when the shell made a GL context, the null renderer otherwise.
+    engine.addSystem(RenderSystem::create(ctx));
 }
 
 } // namespace eng

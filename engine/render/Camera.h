@@ -9,8 +9,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
 #include "engine/math/Mat4.h"
-#include "engine/render/Layers.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,7 +37,7 @@ public:
     float depth = 0;                 ///< draw order: lower depths draw first
     ClearFlags clearFlags = ClearFlags::SolidColor;
     Color backgroundColor = Color::hex(0x1c2a3a);
-    uint32_t cullingMask = Layers::Everything;  ///< layers this camera draws
+    uint32_t cullingMask = 0xFFFFFFFFu;  ///< layers this camera draws (bit n: layer n; names in eng::Physics)
     std::shared_ptr<RenderTexture> targetTexture;  ///< null: the screen
 
     /** The enabled camera tagged "MainCamera" (first by depth), or null. */
@@ -79,7 +79,7 @@ public:
     bool inView(const Vec3& p) const;
 
     /** A layer is drawn by this camera. */
-    bool drawsLayer(int layer) const { return (cullingMask & Layers::mask(layer)) != 0; }
+    bool drawsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask & (1u << layer)) != 0; }
 
     void onEnable() override;
     void onDisable() override;

@@ -14,6 +14,7 @@ struct GpuSlot {
     uint32_t ids[3] = {0, 0, 0};  ///< buffers or texture/framebuffer names, renderer-defined
     uint64_t uploadedVersion = 0;  ///< the resource's version at the last upload (0: never)
     int kind = 0;                  ///< renderer-defined: what the names are
+    uint32_t context = 0;          ///< which GL context made the names (a new context starts afresh)
     GpuSlot() = default;
     GpuSlot(const GpuSlot&) {}              ///< a copy owns no GPU names
     GpuSlot& operator=(const GpuSlot&) { return *this; }

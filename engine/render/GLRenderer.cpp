@@ -1,0 +1,570 @@
+// The OpenGL ES 3.0 renderer. Every frame is drawn into an off-screen colour
+// and depth target the size of the window, then copied to the window and
+// presented; screenshots read that target, so they always show the last
+// finished frame.
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace eng {
+
+namespace {
+
+constexpr int kMeshSlot = 1;
+constexpr int kTextureSlot = 2;
+constexpr int kTargetSlot = 3;
+
+const char* kMeshVS = R"(#version 300 es
+layout(location=0) in vec3 aPos;
+layout(location=1) in vec3 aNormal;
+layout(location=2) in vec2 aUV;
+layout(location=3) in vec4 aColor;
+uniform mat4 uMVP;
+uniform mat4 uModel;
+uniform vec4 uUVTransform;
+out vec2 vUV;
+out vec4 vColor;
+out vec3 vNormal;
+void main() {
+    vUV = aUV * uUVTransform.xy + uUVTransform.zw;
+    vColor = aColor;
+    vNormal = mat3(uModel) * aNormal;
+    gl_Position = uMVP * vec4(aPos, 1.0);
+})";
+
+const char* kMeshFS = R"(#version 300 es
+precision mediump float;
+in vec2 vUV;
+in vec4 vColor;
+in vec3 vNormal;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform int uLit;
+uniform int uVertexColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 oColor;
+void main() {
+    vec4 c = uColor * texture(uTex, vUV);
+    if (uVertexColor == 1) c *= vColor;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        float d = max(dot(n, -uLightDir), 0.0);
+        c.rgb *= uAmbient + uLightColor * d;
+    }
+    oColor = c;
+})";
+
+const char* kFlatVS = R"(#version 300 es
+layout(location=0) in vec2 aPos;
+layout(location=1) in vec2 aUV;
+layout(location=2) in vec4 aColor;
+uniform vec4 uViewport;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    vec2 p = (aPos - uViewport.xy) / uViewport.zw * 2.0 - 1.0;
+    gl_Position = vec4(p, 0.0, 1.0);
+})";
+
+const char* kFlatFS = R"(#version 300 es
+precision mediump float;
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 oColor;
+void main() { oColor = texture(uTex, vUV) * vColor; })";
+
+GLuint compile(GLenum kind, const char* src) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {0};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::error(cat("shader does not compile: ", log));
+    }
+    return s;
+}
+
+GLuint link(const char* vs, const char* fs) {
+    GLuint p = glCreateProgram();
+    GLuint v = compile(GL_VERTEX_SHADER, vs), f = compile(GL_FRAGMENT_SHADER, fs);
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {0};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        Log::error(cat("shader program does not link: ", log));
+    }
+    return p;
+}
+
+struct MeshVertex {
+    float px, py, pz, nx, ny, nz, u, v;
+    uint32_t rgba;
+};
+
+/** Names queued for deletion by resources that went away (deleted at the next frame). */
+std::vector<GpuSlot>& pendingDeletes() {
+    static std::vector<GpuSlot> v;
+    return v;
+}
+
+/** Counts GL contexts: names made under an earlier one are stale and are made again. */
+uint32_t g_context = 0;
+
+/** Forgets names made under another context (they died with it). */
+bool current(GpuSlot& s) {
+    if (s.uploaded() && s.context != g_context) {
+        s.ids[0] = s.ids[1] = s.ids[2] = 0;
+        s.uploadedVersion = 0;
+    }
+    return s.uploaded();
+}
+
+class GLRenderer : public RenderSystem {
+public:
+    explicit GLRenderer(void* window) : window_(window) {
+        ++g_context;
+        meshProg_ = link(kMeshVS, kMeshFS);
+        flatProg_ = link(kFlatVS, kFlatFS);
+        glUseProgram(meshProg_);
+        glUniform1i(glGetUniformLocation(meshProg_, "uTex"), 0);
+        uMVP_ = glGetUniformLocation(meshProg_, "uMVP");
+        uModel_ = glGetUniformLocation(meshProg_, "uModel");
+        uUV_ = glGetUniformLocation(meshProg_, "uUVTransform");
+        uColor_ = glGetUniformLocation(meshProg_, "uColor");
+        uLit_ = glGetUniformLocation(meshProg_, "uLit");
+        uVC_ = glGetUniformLocation(meshProg_, "uVertexColor");
+        uLightDir_ = glGetUniformLocation(meshProg_, "uLightDir");
+        uLightColor_ = glGetUniformLocation(meshProg_, "uLightColor");
+        uAmbient_ = glGetUniformLocation(meshProg_, "uAmbient");
+        glUseProgram(flatProg_);
+        glUniform1i(glGetUniformLocation(flatProg_, "uTex"), 0);
+        uFlatViewport_ = glGetUniformLocation(flatProg_, "uViewport");
+        glGenVertexArrays(1, &flatVao_);
+        glGenBuffers(1, &flatVbo_);
+        glGenBuffers(1, &flatIbo_);
+        glBindVertexArray(flatVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, flatVbo_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, flatIbo_);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(0));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(8));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D), reinterpret_cast<void*>(16));
+        glBindVertexArray(0);
+        setGpuReleaseHandler([](const GpuSlot& s) {
+            if (s.context == g_context) pendingDeletes().push_back(s);
+        });
+        setScreenshotHandler([this](const std::string& path) { return writeScreenshot(path); });
+        Log::info(cat("renderer: ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", ",
+                      reinterpret_cast<const char*>(glGetString(GL_VERSION))));
+    }
+
+    ~GLRenderer() override {
+        setScreenshotHandler(nullptr);
+        setGpuReleaseHandler(nullptr);
+        // Resources that outlive the renderer (shared statics) keep stale names;
+        // the context goes with the window, which frees them.
+        deleteTarget();
+        glDeleteProgram(meshProg_);
+        glDeleteProgram(flatProg_);
+        glDeleteBuffers(1, &flatVbo_);
+        glDeleteBuffers(1, &flatIbo_);
+        glDeleteVertexArrays(1, &flatVao_);
+        pendingDeletes().clear();
+    }
+
+    bool hasGpu() const override { return true; }
+
+protected:
+    void drawFrame() override {
+        flushDeletes();
+        const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
+        ensureTarget(w, h);
+        std::vector<Camera*> cams = Camera::allCameras();
+        std::stable_partition(cams.begin(), cams.end(), [](Camera* c) { return c->targetTexture != nullptr; });
+        // The frame starts dark so areas no camera covers do not show old pixels.
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, w, h);
+        glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        for (Camera* c : cams) drawCamera(*c);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glViewport(0, 0, w, h);
+        glDisable(GL_SCISSOR_TEST);
+        drawOverlays(nullptr, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
+        // Present.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (window_) SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+        frameDrawn_ = true;
+    }
+
+private:
+    void flushDeletes() {
+        for (const GpuSlot& s : pendingDeletes()) releaseSlot(s);
+        pendingDeletes().clear();
+    }
+
+    static void releaseSlot(const GpuSlot& s) {
+        if (s.kind == kMeshSlot) {
+            glDeleteVertexArrays(1, &s.ids[0]);
+            glDeleteBuffers(2, &s.ids[1]);
+        } else if (s.kind == kTextureSlot) {
+            glDeleteTextures(1, &s.ids[0]);
+        } else if (s.kind == kTargetSlot) {
+            glDeleteTextures(1, &s.ids[0]);
+            glDeleteFramebuffers(1, &s.ids[1]);
+            glDeleteRenderbuffers(1, &s.ids[2]);
+        }
+    }
+
+    void ensureTarget(int w, int h) {
+        if (fbo_ && w == tw_ && h == th_) return;
+        deleteTarget();
+        tw_ = w;
+        th_ = h;
+        glGenFramebuffers(1, &fbo_);
+        glGenRenderbuffers(2, rbo_);
+        glBindRenderbuffer(GL_RENDERBUFFER, rbo_[0]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, rbo_[1]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rbo_[0]);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, rbo_[1]);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::error("the frame target is incomplete");
+        frameDrawn_ = false;
+    }
+
+    void deleteTarget() {
+        if (fbo_) glDeleteFramebuffers(1, &fbo_);
+        if (rbo_[0]) glDeleteRenderbuffers(2, rbo_);
+        fbo_ = 0;
+        rbo_[0] = rbo_[1] = 0;
+    }
+
+    bool writeScreenshot(const std::string& path) {
+        if (!fbo_ || !frameDrawn_) return false;
+        std::vector<uint8_t> px(static_cast<size_t>(tw_) * static_cast<size_t>(th_) * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, tw_, th_, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        // GL rows run bottom-up; a PNG's run top-down.
+        const int stride = tw_ * 4;
+        for (int i = 3; i < static_cast<int>(px.size()); i += 4) px[static_cast<size_t>(i)] = 255;
+        int ok = stbi_write_png(path.c_str(), tw_, th_, 4, px.data() + static_cast<size_t>(stride) * static_cast<size_t>(th_ - 1), -stride);
+        if (!ok) Log::warn("cannot write the screenshot " + path);
+        return ok != 0;
+    }
+
+    // ---- Resources
+
+    void bindTexture(const Texture* t) {
+        if (!t) t = Texture::white().get();
+        if (t->isRenderTarget()) {
+            ensureRenderTarget(*static_cast<const RenderTexture*>(t));
+            glBindTexture(GL_TEXTURE_2D, t->gpu.ids[0]);
+            return;
+        }
+        GpuSlot& s = t->gpu;
+        if (!current(s)) {
+            glGenTextures(1, &s.ids[0]);
+            s.kind = kTextureSlot;
+            s.context = g_context;
+        }
+        glBindTexture(GL_TEXTURE_2D, s.ids[0]);
+        if (s.uploadedVersion != t->version()) {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         t->pixels().empty() ? nullptr : t->pixels().data());
+            const bool mip = t->mipmaps && t->filter == FilterMode::Bilinear;
+            if (mip) glGenerateMipmap(GL_TEXTURE_2D);
+            const GLint mag = t->filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_LINEAR : mag);
+            const GLint wrap = t->wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+            s.uploadedVersion = t->version();
+        }
+    }
+
+    void ensureRenderTarget(const RenderTexture& rt) {
+        GpuSlot& s = rt.gpu;
+        if (current(s) && s.uploadedVersion == rt.version()) return;
+        if (s.uploaded()) releaseSlot(s);
+        GLint prevFbo = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prevFbo);
+        s.kind = kTargetSlot;
+        s.context = g_context;
+        glGenTextures(1, &s.ids[0]);
+        glBindTexture(GL_TEXTURE_2D, s.ids[0]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rt.width(), rt.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenFramebuffers(1, &s.ids[1]);
+        glGenRenderbuffers(1, &s.ids[2]);
+        glBindRenderbuffer(GL_RENDERBUFFER, s.ids[2]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, rt.width(), rt.height());
+        glBindFramebuffer(GL_FRAMEBUFFER, s.ids[1]);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.ids[0], 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, s.ids[2]);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prevFbo));
+        s.uploadedVersion = rt.version();
+    }
+
+    void bindMesh(const Mesh& m) {
+        GpuSlot& s = m.gpu;
+        if (!current(s)) {
+            s.kind = kMeshSlot;
+            s.context = g_context;
+            glGenVertexArrays(1, &s.ids[0]);
+            glGenBuffers(2, &s.ids[1]);
+            glBindVertexArray(s.ids[0]);
+            glBindBuffer(GL_ARRAY_BUFFER, s.ids[1]);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ids[2]);
+            const GLsizei st = sizeof(MeshVertex);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(0));
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(12));
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(24));
+            glEnableVertexAttribArray(3);
+            glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, st, reinterpret_cast<void*>(32));
+        }
+        glBindVertexArray(s.ids[0]);
+        if (s.uploadedVersion != m.version()) {
+            scratch_.resize(m.vertices.size());
+            const bool hasN = m.normals.size() == m.vertices.size(), hasUV = m.uv.size() == m.vertices.size(),
+                       hasC = m.colors.size() == m.vertices.size();
+            for (size_t i = 0; i < m.vertices.size(); ++i) {
+                MeshVertex& v = scratch_[i];
+                v.px = m.vertices[i].x;
+                v.py = m.vertices[i].y;
+                v.pz = m.vertices[i].z;
+                Vec3 n = hasN ? m.normals[i] : Vec3::up();
+                v.nx = n.x;
+                v.ny = n.y;
+                v.nz = n.z;
+                v.u = hasUV ? m.uv[i].x : 0;
+                v.v = hasUV ? m.uv[i].y : 0;
+                v.rgba = hasC ? DrawList2D::pack(m.colors[i]) : 0xffffffffu;
+            }
+            glBindBuffer(GL_ARRAY_BUFFER, s.ids[1]);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(MeshVertex)), scratch_.data(),
+                         GL_DYNAMIC_DRAW);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ids[2]);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)),
+                         m.indices.data(), GL_DYNAMIC_DRAW);
+            s.uploadedVersion = m.version();
+        }
+    }
+
+    // ---- Drawing
+
+    void drawCamera(Camera& cam) {
+        ++stats_.cameras;
+        Rect vp = cam.pixelRect();
+        if (vp.width < 1 || vp.height < 1) return;
+        if (cam.targetTexture) {
+            ensureRenderTarget(*cam.targetTexture);
+            glBindFramebuffer(GL_FRAMEBUFFER, cam.targetTexture->gpu.ids[1]);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        }
+        const GLint x = static_cast<GLint>(vp.x), y = static_cast<GLint>(vp.y);
+        const GLsizei w = static_cast<GLsizei>(vp.width), h = static_cast<GLsizei>(vp.height);
+        glViewport(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+        glDepthMask(GL_TRUE);
+        if (cam.clearFlags == ClearFlags::SolidColor) {
+            const Color& b = cam.backgroundColor;
+            glClearColor(b.r, b.g, b.b, b.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        } else if (cam.clearFlags == ClearFlags::Depth) {
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
+        drawScene(cam);
+        drawOverlays(&cam, vp);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    void drawScene(const Camera& cam) {
+        items_.clear();
+        for (Drawable* d : Drawable::all()) {
+            if (!d->isActiveAndEnabled() || !cam.drawsLayer(d->object().layer)) continue;
+            d->collect(cam, items_);
+        }
+        if (items_.empty()) return;
+        const Mat4 view = cam.worldToCameraMatrix();
+        const Mat4 vpm = cam.projectionMatrix() * view;
+        for (DrawItem& it : items_) {
+            Vec3 c = it.mesh->bounds().center;
+            it.viewDepth = view.multiplyPoint3x4(it.model.multiplyPoint3x4(c)).z;
+        }
+        std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+            if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+            if (a.material->transparent()) {
+                if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+                return a.viewDepth > b.viewDepth;  // far to near
+            }
+            if (a.material != b.material) return a.material < b.material;
+            return a.viewDepth < b.viewDepth;  // near to far saves fill
+        });
+        glUseProgram(meshProg_);
+        const Light* light = Light::active();
+        Vec3 ld = light ? light->direction() : RenderSettings::defaultLightDirection.normalized();
+        Color lc = light ? light->color * light->intensity : RenderSettings::defaultLightColor;
+        glUniform3f(uLightDir_, ld.x, ld.y, ld.z);
+        glUniform3f(uLightColor_, lc.r, lc.g, lc.b);
+        const Color& amb = RenderSettings::ambientLight;
+        glUniform3f(uAmbient_, amb.r, amb.g, amb.b);
+        glEnable(GL_DEPTH_TEST);
+        glFrontFace(GL_CW);
+        glActiveTexture(GL_TEXTURE0);
+        const float t = Time::time();
+        for (const DrawItem& it : items_) {
+            const Material& m = *it.material;
+            if (it.mesh->indices.empty()) continue;
+            applyState(m);
+            bindTexture(m.texture.get());
+            Mat4 mvp = vpm * it.model;
+            glUniformMatrix4fv(uMVP_, 1, GL_FALSE, mvp.m);
+            glUniformMatrix4fv(uModel_, 1, GL_FALSE, it.model.m);
+            Vec2 off = m.currentOffset(t);
+            glUniform4f(uUV_, m.textureScale.x, m.textureScale.y, off.x, off.y);
+            Color c = m.color * it.tint;
+            glUniform4f(uColor_, c.r, c.g, c.b, c.a);
+            glUniform1i(uLit_, m.shading == Shading::Lit ? 1 : 0);
+            glUniform1i(uVC_, m.vertexColors ? 1 : 0);
+            bindMesh(*it.mesh);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(it.mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
+            ++stats_.drawCalls;
+            stats_.triangles += it.mesh->triangleCount();
+        }
+        glBindVertexArray(0);
+        glDepthMask(GL_TRUE);
+    }
+
+    void applyState(const Material& m) {
+        if (m.depthTest) glEnable(GL_DEPTH_TEST);
+        else glDisable(GL_DEPTH_TEST);
+        glDepthMask(m.depthWrite ? GL_TRUE : GL_FALSE);
+        if (m.cull == CullMode::Off) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(m.cull == CullMode::Back ? GL_BACK : GL_FRONT);
+        }
+        if (m.blend == BlendMode::Opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+            if (m.blend == BlendMode::Alpha)
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            else
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        }
+    }
+
+    void drawOverlays(const Camera* cam, const Rect& vp) {
+        std::vector<const DrawList2D*> lists = overlaysFor(cam);
+        if (lists.empty()) return;
+        glUseProgram(flatProg_);
+        glUniform4f(uFlatViewport_, vp.x, vp.y, vp.width, vp.height);
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glActiveTexture(GL_TEXTURE0);
+        glBindVertexArray(flatVao_);
+        for (const DrawList2D* l : lists) {
+            if (l->empty()) continue;
+            glBindBuffer(GL_ARRAY_BUFFER, flatVbo_);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(l->vertices.size() * sizeof(Vertex2D)),
+                         l->vertices.data(), GL_STREAM_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(l->indices.size() * sizeof(uint32_t)),
+                         l->indices.data(), GL_STREAM_DRAW);
+            for (const DrawCmd2D& c : l->commands) {
+                if (!c.indexCount) continue;
+                bindTexture(c.texture);
+                glBindVertexArray(flatVao_);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(static_cast<uintptr_t>(c.firstIndex) * sizeof(uint32_t)));
+                ++stats_.drawCalls;
+                stats_.triangles += static_cast<int>(c.indexCount / 3);
+            }
+        }
+        glBindVertexArray(0);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+
+    void* window_;
+    GLuint meshProg_ = 0, flatProg_ = 0;
+    GLint uMVP_ = -1, uModel_ = -1, uUV_ = -1, uColor_ = -1, uLit_ = -1, uVC_ = -1, uLightDir_ = -1, uLightColor_ = -1,
+          uAmbient_ = -1, uFlatViewport_ = -1;
+    GLuint flatVao_ = 0, flatVbo_ = 0, flatIbo_ = 0;
+    GLuint fbo_ = 0, rbo_[2] = {0, 0};
+    int tw_ = 0, th_ = 0;
+    bool frameDrawn_ = false;
+    std::vector<DrawItem> items_;
+    std::vector<MeshVertex> scratch_;
+};
+
+} // namespace
+
+std::unique_ptr<RenderSystem> makeGlRenderer(const AppContext& ctx) {
+    const GLubyte* v = glGetString(GL_VERSION);
+    if (!v) {
+        Log::warn("no usable GL context; drawing nothing");
+        return nullptr;
+    }
+    return std::make_unique<GLRenderer>(ctx.window);
+}
+
+} // namespace eng

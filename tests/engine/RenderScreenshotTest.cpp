@@ -1,0 +1,129 @@
+// The real renderer on the offscreen video driver: what a camera draws lands
+// where the player would see it. Skipped when no GL context can be made.
+#include "engine/core/Object.h"
+#include "engine/platform/App.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GLWindow.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace eng;
+
+namespace {
+/** A harness whose engine draws with the real renderer into a hidden window. */
+struct GLScene {
+    std::unique_ptr<GLWindow> gl;
+    std::unique_ptr<test::Harness> h;
+    AppOptions opts;
+    explicit GLScene(int w = 540, int hgt = 960) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        gl = GLWindow::open(w, hgt);
+        if (!gl) return;
+        test::Harness::Options o;
+        o.width = w;
+        o.height = hgt;
+        o.installSystems = false;
+        h = std::make_unique<test::Harness>(o);
+        installEngineSystems(h->engine(), AppContext{&opts, true, true, gl->window()});
+    }
+    ~GLScene() {
+        h.reset();
+        gl.reset();
+    }
+    bool ok() const { return h && RenderSystem::get() && RenderSystem::get()->hasGpu(); }
+    std::string shot(const std::string& name) {
+        std::string dir = (std::filesystem::current_path() / "screens").string();
+        if (const char* d = std::getenv("TOUCHLINE_SCREEN_DIR")) dir = d;
+        std::filesystem::create_directories(dir);
+        std::string path = dir + "/" + name + ".png";
+        return captureScreenshot(path) ? path : std::string();
+    }
+};
+
+Color probe(const Texture& t, int x, int yFromTop) { return t.getPixel(x, t.height() - 1 - yFromTop); }
+} // namespace
+
+TEST(RenderScreenshot, LitSceneWithCamerasLinesSpritesAndRenderTexture) {
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    Object* camObj = Object::create("Main Camera");
+    camObj->tag = "MainCamera";
+    camObj->transform().setPosition({0, 3, -8});
+    camObj->transform().lookAt({0, 1, 0});
+    Camera* cam = camObj->addComponent<Camera>();
+    cam->backgroundColor = Color::hex(0x87b5e0);
+    Object* sun = Object::create("Sun");
+    sun->transform().setEulerAngles({50, 30, 0});
+    sun->addComponent<Light>();
+    Object::create("Ground")->addComponent<MeshRenderer>(Mesh::plane(40, 40), Material::lit(Color::hex(0x3f8f3a)));
+    Object* ball = Object::create("Ball");
+    ball->transform().setPosition({2, 1, 0});
+    ball->transform().setLocalScale({1.5f, 1.5f, 1.5f});
+    ball->addComponent<MeshRenderer>(Mesh::sphere(), Material::lit(Color::hex(0xd83a2e)));
+    ball->addComponent<BlobShadow>()->size = 1.6f;
+    auto* line = Object::create("Aim")->addComponent<LineRenderer>();
+    line->setPositions({{-3, 0.05f, -2}, {-2, 0.05f, 1}, {-2.5f, 0.05f, 4}});
+    line->alignment = LineAlignment::Ground;
+    line->setWidth(0.4f, 0.1f);
+    line->setColors(Color::yellow(), Color::white().withAlpha(0.2f));
+    // A second camera draws the ball into a texture shown on a billboard at the top left.
+    auto rt = std::make_shared<RenderTexture>(128, 128);
+    Object* closeUp = Object::create("CloseUp");
+    closeUp->transform().setPosition({2, 1, -3});
+    Camera* c2 = closeUp->addComponent<Camera>();
+    c2->targetTexture = rt;
+    c2->backgroundColor = Color::hex(0x202020);
+    Object* board = Object::create("Board");
+    board->transform().setPosition({-2.5f, 3.2f, 0});
+    auto* sr = board->addComponent<SpriteRenderer>();
+    sr->texture = rt;
+    sr->size = {1.6f, 1.6f};
+    sr->billboard = BillboardMode::Face;
+    s.h->step(3);
+    EXPECT_EQ(RenderSystem::get()->stats().cameras, 2);
+    std::string path = s.shot("render_lit_scene");
+    ASSERT_FALSE(path.empty());
+    auto img = Texture::loadFile(path);
+    ASSERT_TRUE(img);
+    ASSERT_EQ(img->width(), 540);
+    // Sky at the top, grass at the bottom.
+    Color sky = probe(*img, 270, 10), grass = probe(*img, 270, 940);
+    EXPECT_GT(sky.b, 0.7f);
+    EXPECT_GT(grass.g, grass.r);
+    EXPECT_GT(grass.g, grass.b);
+    // The red ball stands right of centre: +x is to the right on screen.
+    Vec3 sp = cam->worldToScreenPoint({2, 1, 0});
+    Color ballPx = img->getPixel(static_cast<int>(sp.x), static_cast<int>(sp.y));
+    EXPECT_GT(sp.x, 270.0f);
+    EXPECT_GT(ballPx.r, 0.5f);
+    EXPECT_LT(ballPx.g, 0.35f);
+    // Its lit side is brighter than its shadowed side.
+    Vec3 lit = cam->worldToScreenPoint({2 - 0.45f, 1.4f, -0.3f}), dark = cam->worldToScreenPoint({2 + 0.55f, 0.6f, 0.2f});
+    EXPECT_GT(img->getPixel(static_cast<int>(lit.x), static_cast<int>(lit.y)).r,
+              img->getPixel(static_cast<int>(dark.x), static_cast<int>(dark.y)).r);
+    // The aim line is drawn on the grass left of centre.
+    Vec3 lp = cam->worldToScreenPoint({-2, 0.05f, 1});
+    Color linePx = img->getPixel(static_cast<int>(lp.x), static_cast<int>(lp.y));
+    EXPECT_GT(linePx.r, 0.6f);
+    EXPECT_GT(linePx.g, 0.6f);
+    // The billboard shows the close-up camera's picture: its dark background and the red ball.
+    Vec3 bp = cam->worldToScreenPoint({-2.5f, 3.2f, 0});
+    Color boardPx = img->getPixel(static_cast<int>(bp.x), static_cast<int>(bp.y));
+    EXPECT_GT(boardPx.r, 0.5f);
+    Vec3 bc = cam->worldToScreenPoint({-2.5f - 0.7f, 3.2f + 0.7f, 0});
+    Color cornerPx = img->getPixel(static_cast<int>(bc.x), static_cast<int>(bc.y));
+    EXPECT_LT(cornerPx.r + cornerPx.g + cornerPx.b, 0.5f);
+}
