@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Layers.h"
 
 #include <algorithm>
 #include <array>
@@ -15,15 +16,12 @@ namespace {
 
 /** Process-wide physics settings (like project settings: scenes share them). */
 struct Settings {
-    std::array<std::string, Physics::maxLayers> names;
     std::array<LayerMask, Physics::maxLayers> matrix;
     Vec3 gravity{0, -9.81f, 0};
     float bounce = 2.0f;
     uint32_t revision = 1;
     Settings() { reset(); }
     void reset() {
-        names.fill("");
-        names[0] = "Default";
         matrix.fill(Physics::allLayers);
         ++revision;
     }
@@ -128,36 +126,21 @@ Object& RaycastHit::object() const { return collider->object(); }
 int Physics::defineLayer(const std::string& name) {
     int i = nameToLayer(name);
     if (i >= 0 || name.empty()) return i;
-    Settings& s = settings();
-    for (int k = 1; k < maxLayers; ++k)
-        if (s.names[k].empty()) {
-            s.names[k] = name;
-            ++s.revision;
+    // Layers below 8 are the engine's own (Default, TransparentFX, UI, ...).
+    for (int k = 8; k < maxLayers; ++k)
+        if (Layers::layerToName(k).empty()) {
+            Layers::setName(k, name);
+            ++settings().revision;
             return k;
         }
     return -1;
 }
 
-int Physics::nameToLayer(const std::string& name) {
-    const Settings& s = settings();
-    for (int k = 0; k < maxLayers; ++k)
-        if (!name.empty() && s.names[k] == name) return k;
-    return -1;
-}
+int Physics::nameToLayer(const std::string& name) { return Layers::nameToLayer(name); }
 
-std::string Physics::layerToName(int layer) {
-    if (layer < 0 || layer >= maxLayers) return {};
-    return settings().names[layer];
-}
+std::string Physics::layerToName(int layer) { return Layers::layerToName(layer); }
 
-LayerMask Physics::getMask(std::initializer_list<const char*> names) {
-    LayerMask m = 0;
-    for (const char* n : names) {
-        int i = nameToLayer(n ? n : "");
-        if (i >= 0) m |= 1u << i;
-    }
-    return m;
-}
+LayerMask Physics::getMask(std::initializer_list<const char*> names) { return Layers::getMask(names); }
 
 void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || b < 0 || a >= maxLayers || b >= maxLayers) return;

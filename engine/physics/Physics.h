@@ -41,7 +41,8 @@ public:
     static constexpr LayerMask allLayers = 0xFFFFFFFFu;
     static constexpr float infinity = std::numeric_limits<float>::infinity();
 
-    /** Names a layer (the first free index from 1) or returns the index it already has; -1 when full. */
+    /** Names a layer (the first free index from 8, in eng::Layers, which the renderer shares) or
+     *  returns the index it already has; -1 when all are named. */
     static int defineLayer(const std::string& name);
     /** Index of a named layer, or -1 ("Default" is 0). */
     static int nameToLayer(const std::string& name);
@@ -56,7 +57,7 @@ public:
     static LayerMask collisionMask(int layer);
     /** Changes whenever a layer name, the matrix, gravity or the bounce threshold changes. */
     static uint32_t layerRevision();
-    /** Forgets every layer name but "Default" and makes every pair collide (tests). */
+    /** Makes every pair of layers collide again (tests); names stay. */
     static void resetLayers();
 
     /** World gravity for bodies that use it, m/s² ((0, -9.81, 0) unless set). */

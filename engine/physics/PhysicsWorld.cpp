@@ -192,7 +192,21 @@ void PhysicsWorldImpl::purge() {
         if (!c->removed) continue;
         if (c->inWorld) world->removeCollisionObject(c->object.get());
         c->inWorld = false;
-        if (c->body) c->body->rebuild = true;
+        if (PhysicsBodyEntry* b = c->body) {
+            // Its compound points at the shape that goes now: out of the world until rebuilt.
+            std::erase(b->children, c.get());
+            b->rebuild = true;
+            if (b->inWorld) {
+                if (b->rb && !b->kinematic && !b->stashed) {
+                    b->rb->velocity_ = fromBt(b->body->getLinearVelocity());
+                    b->rb->angularVelocity_ = fromBt(b->body->getAngularVelocity());
+                    b->stashed = true;
+                }
+                world->removeRigidBody(b->body.get());
+                b->inWorld = false;
+            }
+            b->compound.reset();
+        }
     }
     for (auto& b : bodies) {
         if (!b->removed) continue;
