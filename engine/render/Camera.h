@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
 #include "engine/math/Mat4.h"
+#include "engine/render/Layers.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,7 +38,7 @@ public:
     float depth = 0;                 ///< draw order: lower depths draw first
     ClearFlags clearFlags = ClearFlags::SolidColor;
     Color backgroundColor = Color::hex(0x1c2a3a);
-    uint32_t cullingMask = 0xFFFFFFFFu;  ///< layers this camera draws (bit n: layer n; names in eng::Physics)
+    uint32_t cullingMask = 0xFFFFFFFFu;  ///< layers this camera draws (bit n: layer n; names in eng::Layers)
     std::shared_ptr<RenderTexture> targetTexture;  ///< null: the screen
 
     /** The enabled camera tagged "MainCamera" (first by depth), or null. */
