@@ -3,6 +3,7 @@
 #include "core/AppStatusManager.h"
 #include "core/InitApplication.h"
 #include "core/LoadingNextScene.h"
+#include "core/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
@@ -11,6 +12,7 @@ namespace core {
 void addPersistentServices() {
     eng::Object::create("AppStatusManager")->addComponent<AppStatusManager>();
     eng::Object::create("ListenScreenChange")->addComponent<ListenScreenChange>();
+    SoundManager::addToScene();
 }
 
 // ---- BootScene: the first scene of the app.
