@@ -1,9 +1,14 @@
 #include "core/QuitLeagueCommand.h"
 
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
+#include "engine/core/Object.h"
 #include "progression/EnergyControler.h"
 #include "progression/TopMainView.h"
 
 void QuitLeagueCommand::excute() {
     EnergyControler::destroy();
     if (TopMainView* bar = TopMainView::instance.get()) bar->hide();
+    CookieForLeague::clearCurrentLeagueData();
+    if (LeagueSession::hasInstance()) eng::Object::destroy(&LeagueSession::instance().object());
 }

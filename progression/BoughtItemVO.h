@@ -1,6 +1,8 @@
 #pragma once
 // One owned shoe or boost.
 
+#include "core/data/ItemVO.h"
+
 /** An owned item: its id, when it was last used and bought, and the rounds counted against it. */
 struct BoughtItemVO {
     int itemID = 0;             ///< shoes below 100, boosts from 100
@@ -8,6 +10,19 @@ struct BoughtItemVO {
     int usedRounds = 0;         ///< matches counted against its round limit
     int totalUsedRounds = 0;    ///< matches played with it since it was last bought
     double startTime = 0;       ///< local seconds of purchase, 0 for a free grant
+
+    /** The catalogue item (shoes or boost), none when the id is in no catalogue. */
+    ItemVOPtr item() const;
+    /** The item's totalRounds minus usedRounds. */
+    int leftRounds() const;
+    /** The item expires by rounds (its totalRounds is above 0). */
+    bool useRoundsExpire() const;
+    /** The item expires by time (its totalSeconds is above 0). */
+    bool useTimeExpire() const;
+    /** Seconds left: the item's totalSeconds minus the local seconds since startTime. */
+    double leftTime() const;
+    /** A round limit decides alone when the item has one; else a time limit; else never. */
+    bool expired() const;
 
     bool operator==(const BoughtItemVO&) const = default;
 };

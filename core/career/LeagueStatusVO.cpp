@@ -1,5 +1,13 @@
 #include "core/career/LeagueStatusVO.h"
 
+#include "core/data/ItemConfProxy.h"
+#include "core/data/LeagueConfProxy.h"
+#include "engine/core/Log.h"
+#include "services/GMTTimer.h"
+
+#include <algorithm>
+#include <string>
+
 int LeagueStatusVO::playerGoals() const {
     int n = 0;
     for (const auto& r : records) n += r.playerGoals;
@@ -33,4 +41,104 @@ std::vector<BoughtItemVO*> LeagueStatusVO::usingItems() {
                 break;
             }
     return out;
+}
+
+bool LeagueStatusVO::isAllSeasonEnd() const { return round >= LeagueConfProxy::instance().maxRounds() + 1; }
+
+BoughtItemVO* LeagueStatusVO::findBoughtItem(int itemID) {
+    for (auto& b : boughtItems)
+        if (b.itemID == itemID) return &b;
+    return nullptr;
+}
+
+std::vector<BoughtItemVO*> LeagueStatusVO::getUsingItems(int type) {
+    std::vector<BoughtItemVO*> out;
+    for (BoughtItemVO* b : usingItems())
+        if (ItemVOPtr item = b->item(); item && item->type() == type) out.push_back(b);
+    return out;
+}
+
+void LeagueStatusVO::addItem(int itemID) {
+    double now = GMTTimer::nowLocalSeconds();
+    if (BoughtItemVO* b = findBoughtItem(itemID)) {
+        b->usedRounds = 0;
+        b->totalUsedRounds = 0;
+        b->startTime = now;
+        return;
+    }
+    BoughtItemVO b;
+    b.itemID = itemID;
+    b.startTime = now;
+    boughtItems.push_back(b);
+}
+
+void LeagueStatusVO::addFreeItem(int itemID, int totalRounds) {
+    if (BoughtItemVO* b = findBoughtItem(itemID)) {
+        b->usedRounds -= totalRounds;
+        return;
+    }
+    ItemVOPtr item = ItemConfProxy::instance().getItemVOByID(itemID);
+    BoughtItemVO b;
+    b.itemID = itemID;
+    b.usedRounds = (item ? item->totalRounds : 0) - totalRounds;
+    b.startTime = 0;
+    boughtItems.push_back(b);
+}
+
+void LeagueStatusVO::addUsingItem(int itemID) {
+    BoughtItemVO* b = findBoughtItem(itemID);
+    if (!b) {
+        eng::Log::error(std::to_string(itemID) + " can't be find in boughtItems");
+        return;
+    }
+    if (b->expired()) {
+        eng::Log::error(std::to_string(itemID) + " expired");
+        return;
+    }
+    std::vector<BoughtItemVO*> using_ = usingItems();
+    if (std::any_of(using_.begin(), using_.end(), [&](BoughtItemVO* u) { return u->itemID == itemID; })) {
+        eng::Log::warn(std::to_string(itemID) + " is in using ");
+        return;
+    }
+    if (ItemVOPtr item = b->item()) {
+        for (BoughtItemVO* u : using_) {
+            ItemVOPtr other = u->item();
+            if (other && other->canUseOnlyOne() && other->useType == item->useType) {
+                removeUsingItem(u->itemID);
+                break;
+            }
+        }
+    }
+    _usingItemIDs.push_back(itemID);
+    eng::Log::info("add using item " + std::to_string(itemID));
+}
+
+void LeagueStatusVO::removeUsingItem(int itemID) {
+    std::vector<BoughtItemVO*> using_ = usingItems();
+    if (std::none_of(using_.begin(), using_.end(), [&](BoughtItemVO* u) { return u->itemID == itemID; })) {
+        eng::Log::warn(std::to_string(itemID) + " can't be removed from usingItems because it's not in usingItems");
+        return;
+    }
+    _usingItemIDs.erase(std::find(_usingItemIDs.begin(), _usingItemIDs.end(), itemID));
+    eng::Log::info("remove using item " + std::to_string(itemID));
+}
+
+void LeagueStatusVO::removeItem(int itemID) {
+    BoughtItemVO* b = findBoughtItem(itemID);
+    const std::string id = std::to_string(itemID);
+    if (!b) {
+        eng::Log::error(id + " can't be remove because it's not in boughtList");
+        return;
+    }
+    if (!b->expired()) {
+        eng::Log::error(id + " can't be remove because it's not expired");
+        return;
+    }
+    std::vector<BoughtItemVO*> using_ = usingItems();
+    if (std::any_of(using_.begin(), using_.end(), [&](BoughtItemVO* u) { return u->itemID == itemID; }))
+        removeUsingItem(itemID);
+    else
+        eng::Log::warn(id + "  removing a item that not in usingItems ? " + id);
+    boughtItems.erase(std::find_if(boughtItems.begin(), boughtItems.end(),
+                                   [&](const BoughtItemVO& e) { return e.itemID == itemID; }));
 }

@@ -93,8 +93,26 @@ public:
     /** The user's club's record in his league, or null. */
     TeamStatusVO* myTeamStatus();
     const TeamStatusVO* myTeamStatus() const;
+    /** Every league round of the season is played: round >= the longest league's rounds + 1. */
+    bool isAllSeasonEnd() const;
     /** The equipped entries of boughtItems in equip order; ids without an owned entry are skipped. */
     std::vector<BoughtItemVO*> usingItems();
+
+    // Item operations. None of them saves; the caller saves through CookieForLeague.
+    /** The equipped entries whose item is of that type (ItemVO::SHOES, ItemVO::BOOST). */
+    std::vector<BoughtItemVO*> getUsingItems(int type);
+    /** Records a purchase: a new entry bought now, or an owned one renewed. */
+    void addItem(int itemID);
+    /** Grants totalRounds rounds of an item (daily award, mail gift, pack). */
+    void addFreeItem(int itemID, int totalRounds);
+    /** Equips an owned item that has not expired, first unequipping an exclusive item of its kind. */
+    void addUsingItem(int itemID);
+    /** Unequips an item. */
+    void removeUsingItem(int itemID);
+    /** Drops an owned item that has expired (unequipping it first). */
+    void removeItem(int itemID);
+    /** The owned entry of an item, or null. */
+    BoughtItemVO* findBoughtItem(int itemID);
 
     bool operator==(const LeagueStatusVO&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "core/data/TeamsConfigProxy.h"
 
+#include "core/career/CookieForLeague.h"
 #include "core/data/ConfEntry.h"
 #include "core/data/ConfText.h"
 #include "engine/core/Log.h"
@@ -7,6 +8,17 @@
 TeamVOPtr TeamsConfigProxy::getTeamVOByID(int id) const {
     auto it = dic_.find(id);
     if (it == dic_.end()) return nullptr;
+    // The user's club with his own names: a fresh copy carrying the custom name and players.
+    const auto& record = CookieForLeague::currentLeagueData();
+    if (record && id == record->myTeam && record->customTeamVO.teamID == id) {
+        const CustomTeamVO& custom = record->customTeamVO;
+        std::shared_ptr<TeamVO> mine = it->second->clone();
+        mine->name = custom.name;
+        mine->nick = custom.name;
+        mine->attackPlayers = custom.attackPlayers;
+        mine->middlePlayers = custom.middlePlayers;
+        return mine;
+    }
     return it->second;
 }
 

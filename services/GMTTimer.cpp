@@ -1,0 +1,13 @@
+#include "services/GMTTimer.h"
+
+#include <chrono>
+#include <ctime>
+
+double GMTTimer::nowLocalSeconds() {
+    using namespace std::chrono;
+    double utc = duration<double>(system_clock::now().time_since_epoch()).count();
+    std::time_t t = static_cast<std::time_t>(utc);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return utc + static_cast<double>(local.tm_gmtoff);
+}

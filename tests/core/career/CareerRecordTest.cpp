@@ -1,0 +1,219 @@
+// The career record: new-record values, derived values and the item operations with their messages;
+// the shoe buffs and the final skills built on them.
+
+#include "core/career/SKillDataUtil.h"
+#include "core/career/ShoesBuff.h"
+#include "services/GMTTimer.h"
+#include "tests/core/career/CatalogueFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using careertest::CareerItems;
+
+TEST(CareerRecord, NewRecordHoldsItsDefaults) {
+    LeagueStatusVO v;
+    EXPECT_EQ(v.round, 1);
+    EXPECT_EQ(v.season, 1);
+    EXPECT_EQ(v.age(), 17);
+    EXPECT_EQ(v.year(), 2017);
+    EXPECT_EQ(v.energy, 5);
+    EXPECT_EQ(v.maxReplays, 5);
+    EXPECT_EQ(v.myPlayerNumber, 9);
+    EXPECT_EQ(v.lastAddSKillDex, -1);
+    EXPECT_EQ(v.lastLevelShowed, 1);
+    EXPECT_EQ(v.lastWatchADWeek, -12);
+    EXPECT_EQ(v.difficulty, 1);
+    EXPECT_TRUE(v.teamsStatus.empty() && v.cupStatus.empty() && v.mails.empty() && v.records.empty() &&
+                v.boughtItems.empty() && v._usingItemIDs.empty());
+    EXPECT_FALSE(v.myContract || v.nextContract);
+    EXPECT_EQ(v.customTeamVO.teamID, 0);
+    v.season = 4;
+    EXPECT_EQ(v.age(), 20);
+    EXPECT_EQ(v.year(), 2020);
+}
+
+TEST(CareerRecord, SumsAndTheUsersTeamRecord) {
+    LeagueStatusVO v;
+    v.records = {{.playerGoals = 2, .assist = 1}, {.playerGoals = 3, .assist = 0}, {.playerGoals = 0, .assist = 4}};
+    EXPECT_EQ(v.playerGoals(), 5);
+    EXPECT_EQ(v.playerAssists(), 5);
+    v.myTeam = 8;
+    v.myLeagueIndex = "2_1";
+    v.teamsStatus["2_1"] = {TeamStatusVO{.id = 7}, TeamStatusVO{.id = 8, .win = 3}};
+    ASSERT_NE(v.myTeamStatus(), nullptr);
+    EXPECT_EQ(v.myTeamStatus()->points(), 9);
+    v.myLeagueIndex = "2_2";
+    EXPECT_EQ(v.myTeamStatus(), nullptr);
+}
+
+TEST(CareerRecord, SeasonEndsOnlyPastTheLongestLeague) {
+    LeagueConfProxy::loadFromText(
+        "<Leagues><league><name>A</name><index>1_1</index><upLeagueIndex>1_1</upLeagueIndex><downLeagueIndex>1_1"
+        "</downLeagueIndex><teamNum>16</teamNum><upTeamNum>0</upTeamNum><downTeamNum>0</downTeamNum><totalRounds>30"
+        "</totalRounds><difficulty>3</difficulty><counterNum>2</counterNum></league></Leagues>");
+    LeagueStatusVO v;
+    v.round = 30;
+    EXPECT_FALSE(v.isAllSeasonEnd());
+    v.round = 31;
+    EXPECT_TRUE(v.isAllSeasonEnd());
+    LeagueConfProxy::reset();
+}
+
+TEST_F(CareerItems, AddItemBuysOrRenews) {
+    double before = GMTTimer::nowLocalSeconds();
+    record->addItem(1);
+    ASSERT_EQ(record->boughtItems.size(), 1u);
+    EXPECT_GE(record->boughtItems[0].startTime, before);
+    record->boughtItems[0] = {1, 5.0, 4, 9, 1.0};
+    record->addItem(1);
+    ASSERT_EQ(record->boughtItems.size(), 1u);
+    EXPECT_EQ(record->boughtItems[0].usedRounds, 0);
+    EXPECT_EQ(record->boughtItems[0].totalUsedRounds, 0);
+    EXPECT_GE(record->boughtItems[0].startTime, before);
+    EXPECT_EQ(record->boughtItems[0].lastUseSeconds, 5.0);
+}
+
+TEST_F(CareerItems, FreeItemsGrantRounds) {
+    record->addFreeItem(1, 3);  // the item lasts 10 rounds
+    ASSERT_EQ(record->boughtItems.size(), 1u);
+    EXPECT_EQ(record->boughtItems[0].usedRounds, 7);
+    EXPECT_EQ(record->boughtItems[0].startTime, 0);
+    EXPECT_EQ(record->boughtItems[0].leftRounds(), 3);
+    record->boughtItems[0].usedRounds = 5;
+    record->addFreeItem(1, 3);
+    EXPECT_EQ(record->boughtItems[0].usedRounds, 2);
+    record->addFreeItem(1, 6);
+    EXPECT_EQ(record->boughtItems[0].usedRounds, -4);  // more rounds than the item's total
+}
+
+TEST_F(CareerItems, ExpiryByRoundsDecidesAloneElseByTime) {
+    BoughtItemVO rounds{.itemID = 1, .usedRounds = 10};
+    EXPECT_TRUE(rounds.expired());
+    rounds.usedRounds = 9;
+    EXPECT_FALSE(rounds.expired());
+    double now = GMTTimer::nowLocalSeconds();
+    BoughtItemVO timed{.itemID = 2, .startTime = now - 3599};
+    EXPECT_FALSE(timed.expired());
+    timed.startTime = now - 3601;
+    EXPECT_TRUE(timed.expired());
+    EXPECT_FALSE((BoughtItemVO{.itemID = 4, .usedRounds = 99, .startTime = 0}).expired());  // no limit
+}
+
+TEST_F(CareerItems, EquippingFollowsItsRules) {
+    eng::Log::Capture log;
+    record->addUsingItem(1);
+    EXPECT_TRUE(log.hasWarning("1 can't be find in boughtItems"));
+    EXPECT_TRUE(record->_usingItemIDs.empty());
+
+    record->addItem(1);
+    record->boughtItems[0].usedRounds = 10;
+    record->addUsingItem(1);
+    EXPECT_TRUE(log.hasWarning("1 expired"));
+    EXPECT_TRUE(record->_usingItemIDs.empty());
+    record->boughtItems[0].usedRounds = 0;
+
+    record->addUsingItem(1);
+    EXPECT_TRUE(log.contains("add using item 1"));
+    log.clear();
+    record->addUsingItem(1);
+    EXPECT_TRUE(log.hasWarning("1 is in using "));
+    EXPECT_EQ(record->_usingItemIDs, std::vector<int>{1});
+
+    // Boosts are exclusive within their use type: the second replaces the first; shoes stack.
+    equip({100, 4, 102, 101});
+    EXPECT_EQ(record->_usingItemIDs, (std::vector<int>{1, 4, 102, 101}));
+    EXPECT_TRUE(log.contains("remove using item 100"));
+    EXPECT_EQ(record->getUsingItems(ItemVO::BOOST).size(), 2u);
+    EXPECT_EQ(record->getUsingItems(ItemVO::SHOES).size(), 2u);
+
+    record->removeUsingItem(4);
+    EXPECT_EQ(record->_usingItemIDs, (std::vector<int>{1, 102, 101}));
+    log.clear();
+    record->removeUsingItem(4);
+    EXPECT_TRUE(log.hasWarning("4 can't be removed from usingItems because it's not in usingItems"));
+}
+
+TEST_F(CareerItems, RemovingAnItemNeedsItOwnedAndExpired) {
+    equip({1, 3});
+    record->addItem(2);
+    eng::Log::Capture log;
+    record->removeItem(1);
+    EXPECT_TRUE(log.hasWarning("1 can't be remove because it's not expired"));
+    record->removeItem(9);
+    EXPECT_TRUE(log.hasWarning("9 can't be remove because it's not in boughtList"));
+    EXPECT_EQ(record->boughtItems.size(), 3u);
+
+    record->findBoughtItem(1)->usedRounds = 10;  // expired and equipped: unequipped, then dropped
+    record->removeItem(1);
+    EXPECT_EQ(record->_usingItemIDs, std::vector<int>{3});
+    EXPECT_EQ(record->findBoughtItem(1), nullptr);
+
+    record->findBoughtItem(2)->startTime = 1;  // expired, not equipped: a warning, still dropped
+    record->removeItem(2);
+    EXPECT_TRUE(log.hasWarning("2  removing a item that not in usingItems ? 2"));
+    EXPECT_EQ(record->findBoughtItem(2), nullptr);
+}
+
+TEST_F(CareerItems, UsingItemsSkipsIdsNoLongerOwned) {
+    equip({4, 1, 5});
+    record->boughtItems.erase(record->boughtItems.begin() + 1);  // item 1 is gone
+    std::vector<int> ids;
+    for (BoughtItemVO* b : record->usingItems()) ids.push_back(b->itemID);
+    EXPECT_EQ(ids, (std::vector<int>{4, 5}));
+}
+
+TEST_F(CareerItems, BuffsComeFromEquippedShoesOnly) {
+    equip({3, 2, 6, 100});
+    EXPECT_EQ(ShoesBuff::getBuffs(), (std::vector<std::string>{"canAim", "canAim", "keeperLoseBall"}));
+    EXPECT_TRUE(ShoesBuff::canAim());
+    EXPECT_TRUE(ShoesBuff::power());
+    EXPECT_TRUE(ShoesBuff::keeperLoseBall());
+    EXPECT_FALSE(ShoesBuff::spin() || ShoesBuff::superPower() || ShoesBuff::manuSpin());
+    record->removeUsingItem(3);  // the other pair keeps the buff on
+    EXPECT_TRUE(ShoesBuff::canAim());
+    EXPECT_FALSE(ShoesBuff::power());
+    record->addItem(7);
+    record->addUsingItem(7);
+    EXPECT_EQ(ShoesBuff::getBuffs().back(), "");  // a pair without a flag has no buff name
+}
+
+TEST_F(CareerItems, FinalSkillsRoundHalvesToEvenAndStopAt100) {
+    struct Case {
+        int points;
+        bool shoes;
+        int want;
+    };
+    const Case cases[] = {{0, false, 0}, {0, true, 33},   {50, false, 34}, {50, true, 67}, {49, false, 33},
+                          {51, false, 34}, {100, false, 67}, {100, true, 100}, {120, true, 100}, {150, false, 100}};
+    for (const Case& c : cases) {
+        record->_usingItemIDs.clear();
+        if (c.shoes) equip({4});  // spin shoes
+        PlayerSkillVO in{.spin = c.points, .drop = c.points};
+        PlayerSkillVO out = SKillDataUtil::getFinalSkill(in);
+        EXPECT_EQ(out.spin, c.want) << c.points << (c.shoes ? " with shoes" : "");
+        EXPECT_EQ(out.drop, SKillDataUtil::getFinalSkill({.drop = c.points}).drop);  // no drop shoes
+    }
+    record->_usingItemIDs.clear();
+    record->skill = {.power = 100, .spin = 50, .drop = 0, .volly = 100, .dribble = 50};
+    equip({5});  // drop, volly and dribble
+    PlayerSkillVO f = SKillDataUtil::finalSkill();
+    EXPECT_EQ(f.total(), 67 + 34 + 33 + 100 + 67);
+    EXPECT_FLOAT_EQ(SKillDataUtil::powerRatio(), 0.67f * 0.13f + 0.87f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::vollyRatio(), 1.0f);
+}
+
+TEST(SKillDataUtil, WithoutACareerEverySkillIsZero) {
+    CookieForLeague::clearCurrentLeagueData();
+    EXPECT_TRUE(ShoesBuff::usingShoes().empty());
+    EXPECT_FALSE(ShoesBuff::canAim());
+    EXPECT_EQ(SKillDataUtil::finalSkill(), SKillDataUtil::emptySKill());
+    EXPECT_FLOAT_EQ(SKillDataUtil::powerRatio(), 0.87f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::spinRatio(), 0.65f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::dropRatio(), 0.3f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::vollyRatio(), 0.0f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::dribbleRatio(), 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// A new career: its checks, the record it builds, and the order that never loses the old career
+// when the new one cannot be written.
+
+#include "core/career/CookieForHistory.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/SaveLeagueThread.h"
+#include "core/data/LeagueConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/testing/Harness.h"
+#include "replay/CookieForReplay.h"
+#include "simulation/WorldSimulator.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <regex>
+#include <thread>
+
+namespace {
+
+std::string team(int id, const std::string& league, const std::string& attack = "Ava|Brio") {
+    return eng::cat("<Team><id>", id, "</id><nick>T", id, "</nick><name>Team ", id,
+                    "</name><ability>70</ability><abilityOrder>1</abilityOrder><kit>3</kit><leagueIndex>", league,
+                    "</leagueIndex><needPlayerLevel>0</needPlayerLevel><star>4</star><playersAttack>", attack,
+                    "</playersAttack><playersMiddle>Cato|Dax|Eno</playersMiddle></Team>");
+}
+
+std::string league(const std::string& index) {
+    return eng::cat("<league><name>L", index, "</name><index>", index, "</index><upLeagueIndex>", index,
+                    "</upLeagueIndex><downLeagueIndex>", index, "</downLeagueIndex><teamNum>8</teamNum><upTeamNum>0",
+                    "</upTeamNum><downTeamNum>0</downTeamNum><totalRounds>14</totalRounds><difficulty>3</difficulty>",
+                    "<counterNum>2</counterNum></league>");
+}
+
+struct InitLeague : ::testing::Test {
+    void SetUp() override {
+        TeamsConfigProxy::loadFromText("<Teams>" + team(7, "2_1") + team(5, "1_1", "A|B|C|D") + team(8, "2_1") +
+                                       team(6, "9_9") + team(10002, "2") + "</Teams>");
+        LeagueConfProxy::loadFromText("<Leagues>" + league("1_1") + league("2_1") + "</Leagues>");
+        CookieForLeague::clearCurrentLeagueData();
+        CookieForLeague::current_league_name.clear();
+    }
+    void TearDown() override {
+        CookieForLeague::clearCurrentLeagueData();
+        TeamsConfigProxy::reset();
+        LeagueConfProxy::reset();
+    }
+    void settle() {
+        for (int i = 0; i < 20000 && SaveLeagueThread::busy(); ++i) {
+            h.step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_FALSE(SaveLeagueThread::busy());
+    }
+    /** An old career in slot 1 with its history and a replay, and a replay of slot 0. */
+    void oldCareerInSlot1() {
+        LeagueStatusVO old;
+        old.myPlayerName = "Old";
+        old.season = 9;
+        ASSERT_TRUE(CookieForLeague::createLeagueData(old, "NEW_LEAGUE_DATA2"));
+        CookieForHistory::setHistory(1, std::vector<HistroyVO>(3));
+        eng::Paths::makeDirs(CookieForReplay::folderPath());
+        eng::Files::writeAtomic(CookieForReplay::folderPath() + "R_1_5_30_7_8_1.rp0", "r");
+        eng::Files::writeAtomic(CookieForReplay::folderPath() + "R_1_5_30_7_8_0.rp0", "r");
+    }
+    eng::test::Harness h;
+};
+
+TEST_F(InitLeague, RefusesBadArgumentsAndChangesNothing) {
+    struct Case {
+        int slot, teamID;
+        const char* name;
+        const char* warning;
+    };
+    const Case cases[] = {{0, 0, "Ayo", "inaviable team id 0"},     {0, -4, "Ayo", "inaviable team id -4"},
+                          {0, 999, "Ayo", "inaviable team id 999"}, {0, 7, "", "inaviable playerName "},
+                          {-1, 7, "Ayo", "inaviable saveSlotID -1"}, {3, 7, "Ayo", "inaviable saveSlotID 3"}};
+    for (const Case& c : cases) {
+        eng::Log::Capture log;
+        EXPECT_FALSE(WorldSimulator::initLeague(c.slot, c.teamID, 2, c.name));
+        EXPECT_TRUE(log.hasWarning(c.warning)) << c.warning;
+        EXPECT_EQ(CookieForLeague::currentLeagueData(), nullptr);
+    }
+    for (int s = 0; s < 3; ++s) EXPECT_FALSE(CookieForLeague::haveDataInSlot(s));
+}
+
+TEST_F(InitLeague, BuildsTheNewCareerAndWritesItAtOnce) {
+    eng::Log::Capture log;
+    ASSERT_TRUE(WorldSimulator::initLeague(2, 8, 2, "Ayo"));
+    EXPECT_TRUE(log.contains(">>>>>>>>>>>>>>>>>>>>>> init league Ayo"));
+    const auto& v = CookieForLeague::currentLeagueData();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->saveSlotID, 2);
+    EXPECT_EQ(v->myTeam, 8);
+    EXPECT_EQ(v->myNation, 2);
+    EXPECT_EQ(v->myPlayerName, "Ayo");
+    EXPECT_EQ(v->myLeagueIndex, "2_1");
+    EXPECT_EQ(v->round, 1);
+    EXPECT_EQ(v->season, 1);
+    EXPECT_EQ(v->startYear, 2017);
+    EXPECT_EQ(v->energy, 6);
+    EXPECT_EQ(v->myNationalTeam, 10002);
+    EXPECT_TRUE(std::regex_match(v->date, std::regex("[1-9][0-9]?/[1-9][0-9]?/20[0-9]{2}"))) << v->date;
+    // Leagues in the order of their first club in the team data; clubs in data order; "9_9" is no league.
+    ASSERT_EQ(v->teamsStatus.size(), 2u);
+    EXPECT_EQ(v->teamsStatus.entries()[0].first, "2_1");
+    const auto& l21 = v->teamsStatus.entries()[0].second;
+    ASSERT_EQ(l21.size(), 2u);
+    EXPECT_EQ(l21[0].id, 7);
+    EXPECT_EQ(l21[1].id, 8);
+    EXPECT_EQ(l21[0].aiPlayerGoals, (std::vector<int>{0, 0}));
+    EXPECT_EQ(l21[0].aiPlayerAssits, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(v->teamsStatus.entries()[1].second[0].aiPlayerGoals.size(), 4u);
+    ASSERT_NE(v->myTeamStatus(), nullptr);
+    // On disk already, the last-used slot, and the slot saves go to.
+    auto onDisk = CookieForLeague::getLeagueData("NEW_LEAGUE_DATA3");
+    ASSERT_TRUE(onDisk);
+    EXPECT_TRUE(*onDisk == *v);
+    EXPECT_EQ(CookieForLeague::lastUsedLeagueName(), "NEW_LEAGUE_DATA3");
+    EXPECT_EQ(CookieForLeague::current_league_name, "NEW_LEAGUE_DATA3");
+}
+
+TEST_F(InitLeague, ReplacesTheOldCareerOnlyOnceTheNewOneIsWritten) {
+    oldCareerInSlot1();
+    // A save of the old career is still waiting for that slot: it must not land afterwards.
+    auto oldInMemory = CookieForLeague::getLeagueData("NEW_LEAGUE_DATA2");
+    SaveLeagueThread::run(oldInMemory, "NEW_LEAGUE_DATA2");
+    h.step();
+    SaveLeagueThread::run(oldInMemory, "NEW_LEAGUE_DATA2");
+    ASSERT_TRUE(WorldSimulator::initLeague(1, 7, 2, "New"));
+    settle();
+    auto slot = CookieForLeague::getLeagueData("NEW_LEAGUE_DATA2");
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->myPlayerName, "New");
+    EXPECT_TRUE(CookieForHistory::getHistory(1)->empty());
+    EXPECT_EQ(eng::Files::list(CookieForReplay::folderPath()), std::vector<std::string>{"R_1_5_30_7_8_0.rp0"});
+}
+
+TEST_F(InitLeague, AFailedWriteKeepsTheOldCareerItsHistoryAndReplays) {
+    oldCareerInSlot1();
+    std::filesystem::create_directory(CookieForLeague::slotPath("NEW_LEAGUE_DATA2") + ".tmp");  // writes fail
+    int told = 0;
+    int handler = CookieForLeague::onSaveFailed.add([&](const std::string&) { ++told; });
+    EXPECT_FALSE(WorldSimulator::initLeague(1, 7, 2, "New"));
+    CookieForLeague::onSaveFailed.remove(handler);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(CookieForLeague::getLeagueData("NEW_LEAGUE_DATA2")->myPlayerName, "Old");
+    EXPECT_EQ(CookieForHistory::getHistory(1)->size(), 3u);
+    EXPECT_EQ(eng::Files::list(CookieForReplay::folderPath()).size(), 2u);
+}
+
+}  // namespace
