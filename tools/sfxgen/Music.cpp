@@ -14,7 +14,7 @@ namespace sfx {
 namespace {
 
 constexpr float BEAT = 0.5f;  ///< seconds per beat at 120 bpm
-constexpr float BAR = 4 * BEAT;
+constexpr float BAR = 4 * BEAT;  ///< seconds per 4/4 bar
 
 struct Note {
     float beat, length, midi;

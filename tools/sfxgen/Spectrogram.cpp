@@ -12,9 +12,9 @@
 namespace sfx {
 
 namespace {
-constexpr int WAVE_H = 80, SPEC_H = 240;
-constexpr int FFT_N = 1024;
-constexpr float LOW_HZ = 40.0f, HIGH_HZ = 11000.0f;
+constexpr int WAVE_H = 80, SPEC_H = 240;           ///< pixel heights of the waveform and the spectrogram
+constexpr int FFT_N = 1024;                         ///< samples per spectrum (46 ms at 22050 Hz)
+constexpr float LOW_HZ = 40.0f, HIGH_HZ = 11000.0f; ///< frequency range shown, bottom to top
 
 void dft(const float* x, std::vector<float>& mag) {
     // Plain radix-2 FFT of FFT_N Hann-windowed samples.
