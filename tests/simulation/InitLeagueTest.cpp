@@ -154,3 +154,31 @@ TEST_F(InitLeague, AFailedWriteKeepsTheOldCareerItsHistoryAndReplays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InitLeagueShippedWorld, ANewCareerOfTheShippedWorldLoadsBackEqual) {
+    eng::test::Harness h;
+    TeamsConfigProxy::reset();
+    LeagueConfProxy::reset();
+    TeamVOPtr club;
+    for (const TeamVOPtr& t : TeamsConfigProxy::instance().getTeamList())
+        if (!t->initLeagueIndex.empty()) {
+            club = t;
+            break;
+        }
+    ASSERT_TRUE(club);
+    ASSERT_TRUE(WorldSimulator::initLeague(0, club->id, club->nationID, "Ayo"));
+    const auto& v = CookieForLeague::currentLeagueData();
+    size_t teams = 0;
+    for (const auto& [index, list] : v->teamsStatus) teams += list.size();
+    EXPECT_EQ(v->teamsStatus.size(), LeagueConfProxy::instance().getLeagueVOList().size());
+    EXPECT_GT(teams, 100u);
+    ASSERT_NE(v->myTeamStatus(), nullptr);
+    auto back = CookieForLeague::getLeagueData("NEW_LEAGUE_DATA1");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(*back == *v);
+    CookieForLeague::clearCurrentLeagueData();
+}
+
+}  // namespace

@@ -17,7 +17,7 @@ struct Shape {
     int divisions = 3;
     int teamsPerLeague = 20;
     int roundsPlayed = 38;  ///< rounds each team has played
-    int cups = 6;
+    int cups = 9;
     int cupTeams = 32;
 };
 
