@@ -29,7 +29,10 @@ public:
     /** The slot key of the record in memory; the key saveCurrentLeague writes under. */
     static inline std::string current_league_name;
 
-    /** Raised on the main thread when a save could not be written (the slot key); the old file stays. */
+    /** Text key of the toast that tells the player a save failed. */
+    static inline const std::string SAVE_FAILED_TEXT = "saveFailed";
+    /** Raised on the main thread when a save could not be written (the slot key); the old file stays.
+     *  The toast (text SAVE_FAILED_TEXT, red) listens to it. */
     static inline eng::Event<const std::string&> onSaveFailed;
 
     static const std::shared_ptr<LeagueStatusVO>& currentLeagueData() { return _data; }

@@ -1,6 +1,7 @@
 // The save slots and the background saver, in a headless engine: request folding, failed writes,
 // interrupted writes, damaged slots, deleting a slot, and shutting down with a save under way.
 
+#include "core/LM.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/SaveFile.h"
@@ -128,6 +129,7 @@ TEST_F(Saver, FailedWriteKeepsTheOldFileAndTellsThePlayer) {
 
     EXPECT_TRUE(log.hasWarning("SaveLeagueThread save error"));
     EXPECT_EQ(told, std::vector<std::string>{key});
+    EXPECT_EQ(LM::getText(CookieForLeague::SAVE_FAILED_TEXT).rfind("UD-", 0), std::string::npos);  // has a text
     EXPECT_EQ(seasonIn(0), 4);
     EXPECT_EQ(CookieForLeague::lastUsedLeagueName(), key);  // a failed save still marks its slot
 }
