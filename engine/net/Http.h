@@ -1,0 +1,105 @@
+#pragma once
+// Asynchronous HTTP over libcurl. Requests run on one worker thread; their
+// results are handed to the callback on the main thread, during the frame
+// (HttpSystem::update). A request tied to an owner (a component or object)
+// delivers nothing once the owner is gone. Certificates are always checked,
+// only http and https are spoken, every request has time limits and a
+// bounded response size.
+//
+//   Http::get(url, this, [this](const HttpResponse& r) { if (r.ok()) use(r.text()); });
+
+#include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+/** The outcome of one request. */
+struct HttpResponse {
+    long status = 0;            ///< HTTP status; 0 when no answer came
+    std::string error;          ///< empty on success (a 2xx answer read whole)
+    std::vector<uint8_t> body;
+    std::map<std::string, std::string> headers;  ///< names in lower case; a repeated name keeps the last value
+
+    bool ok() const { return error.empty(); }
+    std::string text() const { return std::string(body.begin(), body.end()); }
+    /** A header by name in any case; empty when absent. */
+    std::string header(const std::string& name) const;
+};
+
+/** Limits and extras of one request. */
+struct HttpOptions {
+    float timeoutSeconds = 20.0f;         ///< the whole request, seconds
+    float connectTimeoutSeconds = 10.0f;  ///< connecting, seconds
+    size_t maxResponseBytes = 8u << 20;   ///< a longer body fails the request, bytes
+    std::vector<std::string> headers;     ///< extra request headers, "Name: value"
+};
+
+/** One field of a form upload; with a file name it is sent as a file. */
+struct HttpFormPart {
+    std::string name;
+    std::vector<uint8_t> data;
+    std::string fileName;
+    std::string contentType;
+    static HttpFormPart field(const std::string& name, const std::string& value);
+    static HttpFormPart file(const std::string& name, const std::string& fileName, std::vector<uint8_t> data,
+                             const std::string& contentType = "application/octet-stream");
+};
+
+using HttpCallback = std::function<void(const HttpResponse&)>;
+/** A request's number; 0 is none. */
+using HttpRequestId = uint64_t;
+
+/** Which hosts requests may reach. */
+enum class NetPolicy {
+    Any,           ///< the game's normal use
+    LoopbackOnly,  ///< tests and headless runs: only 127.0.0.0/8, [::1] and localhost, no redirects
+};
+
+/** The HTTP client. Main thread. */
+class Http {
+public:
+    /** GET; done receives the body and the response headers. Returns 0 (and never calls
+     *  done) when there is no engine or no HTTP system. */
+    static HttpRequestId get(const std::string& url, LifeRef owner, HttpCallback done, const HttpOptions& opt = {});
+    /** POST of a multipart form. */
+    static HttpRequestId postForm(const std::string& url, std::vector<HttpFormPart> parts, LifeRef owner,
+                                  HttpCallback done, const HttpOptions& opt = {});
+    /** Drops a request: its callback never runs. */
+    static void cancel(HttpRequestId id);
+    /** True until the request's callback has run (or been dropped). */
+    static bool pending(HttpRequestId id);
+
+    static void setPolicy(NetPolicy p);
+    static NetPolicy policy();
+    /** Whether the policy lets a request reach this address's host. */
+    static bool allowed(const std::string& url);
+};
+
+/** The engine system that runs the worker and delivers results each frame. */
+class HttpSystem : public System {
+public:
+    HttpSystem();
+    ~HttpSystem() override;
+    HttpSystem(const HttpSystem&) = delete;
+    HttpSystem& operator=(const HttpSystem&) = delete;
+
+    void update() override;
+
+    struct Request;
+    HttpRequestId submit(std::unique_ptr<Request> r);
+    void cancel(HttpRequestId id);
+    bool pending(HttpRequestId id) const;
+
+private:
+    struct Worker;
+    std::unique_ptr<Worker> worker_;
+};
+
+} // namespace eng
