@@ -34,7 +34,7 @@ void CupConfProxy::read(const eng::XmlDoc& doc, const std::string& source) {
         vo->awardGems = e.requiredInt("awardGems");
         vo->have3rdMatch = e.requiredInt("have3rdMatch") == 1;
 
-        bool orderFault = false;
+        int orderFaults = 0;
         int places = 0;
         if (!vo->isNationalMatch) {
             for (const std::string& entry : conftext::split(e.text("teams"), '|')) {
@@ -51,7 +51,7 @@ void CupConfProxy::read(const eng::XmlDoc& doc, const std::string& source) {
                 info.leagueDex = std::string(conftext::trim(entry.substr(0, hash)));
                 info.minOrder = *lo;
                 info.maxOrder = *hi;
-                if (info.maxOrder < info.minOrder) orderFault = true;
+                if (info.maxOrder < info.minOrder) ++orderFaults;
                 places += info.maxOrder - info.minOrder + 1;
                 vo->teams.push_back(info);
             }
@@ -70,7 +70,7 @@ void CupConfProxy::read(const eng::XmlDoc& doc, const std::string& source) {
         if (!e.accept()) continue;
 
         // Configuration faults: logged, and the cup is used as read.
-        if (orderFault) eng::Log::error("cup error");
+        for (int i = 0; i < orderFaults; ++i) eng::Log::error("cup error");
         if (!vo->isNationalMatch && places < vo->maxTeams) eng::Log::error(eng::cat("cup error ", vo->id));
         if (!vo->roundsArr.empty() && static_cast<int>(vo->roundsArr.size()) != vo->totalRounds())
             eng::Log::error("wrrong rounds in cup");

@@ -44,6 +44,11 @@ TEST(Cups, LoadWithoutAWarningAndCoverEveryFormat) {
     EXPECT_EQ(all, (std::set<char>{'A', 'B', 'C', 'D'}));
     EXPECT_FALSE(club.empty());
     EXPECT_FALSE(national.empty());
+    // The league table marks the places of club cups 6 and 7 with their own icons.
+    for (int id : {6, 7}) {
+        ASSERT_TRUE(CupConfProxy::instance().getCupVO(id)) << id;
+        EXPECT_FALSE(CupConfProxy::instance().getCupVO(id)->isNationalMatch) << id;
+    }
 }
 
 TEST(Cups, RoundPlansFitTheSeasonAndKeepClubAndCountryApart) {

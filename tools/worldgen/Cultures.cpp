@@ -94,7 +94,7 @@ std::map<std::string, Culture> makeCultures() {
          V{"{N} Meisterliga", "{N} Zweite Liga", "{N} Regionalliga"}});
 
     add({"gallic",
-         V{"Dum", "Le", "Bel", "Beau", "Char", "Fon", "Gar", "Lam", "Mar", "Mor", "Ren", "Rou", "Val", "Ver", "Bon",
+         V{"Dum", "Lem", "Bel", "Bour", "Char", "Fon", "Gar", "Lam", "Mar", "Mor", "Ren", "Rou", "Val", "Ver", "Bon",
            "Cha", "Del", "Fav", "Jou", "Pel"},
          V{"ard", "aud", "elle", "ier", "ot", "et", "ois", "in", "and", "eau", "ac", "ière", "ault", "on", "aux"},
          V{"Lemaire", "Dubrel", "Fontenay", "Quesnel", "Bastide", "Corneille", "Rivoire", "Sauvage"},
@@ -285,6 +285,7 @@ bool awkward(const std::string& a, const std::string& b) {
     for (char c : a) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (lower.size() >= 2 && b.compare(0, 2, lower, lower.size() - 2, 2) == 0) return true;
     if (lower.size() >= 3 && b.compare(0, 3, lower, 0, 3) == 0) return true;
+    if (!lower.empty() && !b.empty() && lower.back() == b.front() && !vowel(b.front())) return true;  // "Kleinner"
     bool consonantEnd = !lower.empty() && std::isalpha(static_cast<unsigned char>(lower.back())) && !vowel(lower.back());
     bool clusterStart = b.size() >= 2 && (b[0] == b[1] || b.compare(0, 2, "nt") == 0 || b.compare(0, 2, "rt") == 0 ||
                                           b.compare(0, 2, "kw") == 0 || b.compare(0, 2, "ts") == 0);
