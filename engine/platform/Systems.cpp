@@ -5,6 +5,7 @@
 #include "engine/net/Http.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
 
 #include <cstdlib>
 #include <string>
@@ -17,6 +18,8 @@ void installEngineSystems(Engine& engine, const AppContext& ctx) {
     engine.addSystem(std::make_unique<AudioSystem>(ctx.hasWindow));
     // Physics: 50 steps per game second from the engine's fixed step.
     engine.addSystem(std::make_unique<PhysicsWorld>());
+    // UI: pointer events early in the frame, layout and draw lists late (before the renderer draws them).
+    engine.addSystem(std::make_unique<ui::UISystem>());
     // Renderer: OpenGL ES 3 when the shell made a GL context, the null renderer otherwise.
     engine.addSystem(RenderSystem::create(ctx));
     // HTTP: results reach their callbacks on the main thread. Headless runs and tests reach

@@ -1,0 +1,54 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+
+namespace eng::ui {
+
+namespace {
+uint64_t g_canvasCounter = 0;
+std::vector<Canvas*>& registry() {
+    static std::vector<Canvas*> v;
+    return v;
+}
+} // namespace
+
+const std::vector<Canvas*>& Canvas::all() { return registry(); }
+void Canvas::onEnable() {
+    if (std::find(registry().begin(), registry().end(), this) == registry().end()) registry().push_back(this);
+}
+void Canvas::onDisable() { std::erase(registry(), this); }
+Canvas::~Canvas() { std::erase(registry(), this); }
+
+void Canvas::awake() { order_ = ++g_canvasCounter; }
+
+void Canvas::setCamera(Camera* cam) {
+    camera_ = cam;
+    renderMode = cam ? RenderMode::ScreenSpaceCamera : RenderMode::ScreenSpaceOverlay;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* top = this;
+    for (Object* o = object().parent(); o; o = o->parent())
+        if (Canvas* c = o->getComponent<Canvas>()) top = c;
+    return top;
+}
+
+bool Canvas::isRoot() const {
+    for (Object* o = object().parent(); o; o = o->parent())
+        if (o->getComponent<Canvas>()) return false;
+    return true;
+}
+
+bool Canvas::isShown() const {
+    if (!isActiveAndEnabled()) return false;
+    if (renderMode == RenderMode::ScreenSpaceCamera) {
+        Camera* c = camera_.get();
+        return c && c->isActiveAndEnabled();
+    }
+    return true;
+}
+
+} // namespace eng::ui

@@ -1,0 +1,106 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/Object.h"
+
+namespace eng::ui {
+
+RectTransform* RectTransform::of(Object* o) { return o ? o->getComponent<RectTransform>() : nullptr; }
+
+void RectTransform::setAnchoredPosition(Vec2 p) { anchoredPosition_ = p; }
+
+void RectTransform::setSizeDelta(Vec2 s) {
+    sizeDelta_ = s;
+    Vec2 size = rect_.size();
+    if (anchorMin.x == anchorMax.x) size.x = s.x;
+    if (anchorMin.y == anchorMax.y) size.y = s.y;
+    rect_ = Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
+}
+
+void RectTransform::setOffsetMin(Vec2 v) {
+    Vec2 d = v - offsetMin();
+    sizeDelta_ -= d;
+    anchoredPosition_ += Vec2{d.x * (1 - pivot.x), d.y * (1 - pivot.y)};
+}
+
+void RectTransform::setOffsetMax(Vec2 v) {
+    Vec2 d = v - offsetMax();
+    sizeDelta_ += d;
+    anchoredPosition_ += Vec2{d.x * pivot.x, d.y * pivot.y};
+}
+
+void RectTransform::setSize(Vec2 s) {
+    Vec2 cur = rect_.size();
+    sizeDelta_ += s - cur;
+    rect_ = Rect(-pivot.x * s.x, -pivot.y * s.y, s.x, s.y);
+}
+
+void RectTransform::setSizeWithCurrentAnchors(int axis, float size) {
+    Vec2 s = rect_.size();
+    if (axis == 0) s.x = size;
+    else s.y = size;
+    setSize(s);
+}
+
+void RectTransform::stretch(float left, float bottom, float right, float top) {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    pivot = {0.5f, 0.5f};
+    sizeDelta_ = {-(left + right), -(bottom + top)};
+    anchoredPosition_ = {(left - right) * 0.5f, (bottom - top) * 0.5f};
+}
+
+void RectTransform::place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotAt) {
+    anchorMin = anchorMax = anchor;
+    pivot = pivotAt.x < 0 ? anchor : pivotAt;
+    anchoredPosition_ = position;
+    sizeDelta_ = size;
+}
+
+void RectTransform::resolve(const Rect& p) {
+    Transform& t = transform();
+    Vec3 lp = t.localPosition();
+    // Someone moved the Transform since the last layout (a tween): follow it.
+    if (wroteOnce_ && (lp.x != written_.x || lp.y != written_.y)) anchoredPosition_ += Vec2{lp.x - written_.x, lp.y - written_.y};
+    const Vec2 aMin{p.x + anchorMin.x * p.width, p.y + anchorMin.y * p.height};
+    const Vec2 aMax{p.x + anchorMax.x * p.width, p.y + anchorMax.y * p.height};
+    const Vec2 size{aMax.x - aMin.x + sizeDelta_.x, aMax.y - aMin.y + sizeDelta_.y};
+    const Vec2 ref{aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
+    const Vec2 pos = ref + anchoredPosition_;
+    rect_ = Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
+    if (!wroteOnce_ || pos.x != lp.x || pos.y != lp.y) t.setLocalPosition({pos.x, pos.y, lp.z});
+    written_ = pos;
+    anchoredAtWrite_ = anchoredPosition_;
+    wroteOnce_ = true;
+}
+
+void RectTransform::setRootRect(Vec2 size) {
+    sizeDelta_ = size;
+    rect_ = Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
+}
+
+void RectTransform::worldCorners(Vec2 out[4]) const {
+    const Mat4& m = transform().localToWorldMatrix();
+    const Rect& r = rect_;
+    const Vec3 c[4] = {{r.x, r.y, 0}, {r.x, r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.y, 0}};
+    for (int i = 0; i < 4; ++i) {
+        Vec3 w = m.multiplyPoint3x4(c[i]);
+        out[i] = {w.x, w.y};
+    }
+}
+
+Vec2 RectTransform::worldToLocal(Vec2 world) const {
+    // The 2D part of the world matrix: x' = a x + c y + tx, y' = b x + d y + ty.
+    const Mat4& m = transform().localToWorldMatrix();
+    const float a = m.m[0], b = m.m[1], c = m.m[4], d = m.m[5], tx = m.m[12], ty = m.m[13];
+    const float det = a * d - b * c;
+    if (std::fabs(det) < 1e-12f) return {Mathf::Infinity, Mathf::Infinity};
+    const float x = world.x - tx, y = world.y - ty;
+    return {(d * x - c * y) / det, (-b * x + a * y) / det};
+}
+
+bool RectTransform::containsWorldPoint(Vec2 world) const {
+    Vec2 l = worldToLocal(world);
+    return l.x >= rect_.x && l.x <= rect_.xMax() && l.y >= rect_.y && l.y <= rect_.yMax();
+}
+
+} // namespace eng::ui

@@ -1,0 +1,113 @@
+#pragma once
+// The UI as an engine system. Each frame, in its early update, it turns the
+// pointers of eng::Input into UI events; in its late update it lays out every
+// canvas (anchors, layout groups, content size fitters), builds the canvases'
+// draw lists, notes what input can hit, and hands the lists to the renderer.
+// It runs the same way headless, so tests tap buttons the player would see.
+
+#include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/math/Geometry.h"
+#include "engine/ui/Events.h"
+
+#include <map>
+#include <vector>
+
+namespace eng {
+struct Touch;
+}
+
+namespace eng::ui {
+
+class Canvas;
+class Graphic;
+class RectTransform;
+
+/** Layout, drawing submission, hit testing and pointer events of every canvas. */
+class UISystem : public System {
+public:
+    UISystem();
+    ~UISystem() override;
+    /** The installed UI system, or null. */
+    static UISystem* get();
+
+    /** Pointer movement (target pixels) after which a press becomes a drag. */
+    float dragThreshold = 10.0f;
+
+    /** Every element under a point that takes input, topmost first. */
+    std::vector<Object*> raycastAll(Vec2 screen) const;
+    /** The topmost element under a point that takes input, or null. */
+    Object* raycast(Vec2 screen) const;
+    /** Lays out and rebuilds everything now (tests, and before the first frame). */
+    void refresh();
+
+    /** The object that has focus (an input field), or null. */
+    Object* selected() const { return selected_.get(); }
+    void setSelected(Object* o);
+
+    /** Whether the canvas groups above an object let it react (interactable all the way up). */
+    static bool groupsAllowInteraction(const Object& o);
+    /** The UI layer's number (named "UI"). */
+    static int uiLayer();
+
+    /** The nearest component on the object or above it that is a T, with its component. */
+    template <class T>
+    static T* findHandler(Object* o, Object** owner = nullptr);
+
+    void earlyUpdate() override;
+    void lateUpdate() override;
+    void sceneUnloaded() override;
+
+    /** Last frame's figures (benchmarks). */
+    struct Stats {
+        int canvases = 0, elements = 0, graphicsDrawn = 0, vertices = 0, commands = 0;
+    };
+    const Stats& stats() const { return stats_; }
+
+private:
+    struct HitRecord {
+        Weak<Graphic> graphic;
+        float a, b, c, d, tx, ty;  ///< element-to-target 2D affine
+        Rect local;
+        bool clip;
+        Rect clipRect;
+    };
+    struct DrawState {
+        float alpha = 1;
+        bool blocks = true;
+        bool clip = false;
+        Rect clipRect;
+    };
+    struct PointerState {
+        PointerEventData data;
+        Weak<Object> press, rawPress, drag;
+    };
+    void layoutCanvas(Canvas& c);
+    void layoutNode(RectTransform& rt, const Rect& parentRect);
+    void buildCanvas(Canvas& c);
+    void drawNode(Object& o, DrawState st, Canvas& canvas);
+    void processPointer(const Touch& t);
+    std::vector<Canvas*> canvasesInDrawOrder() const;
+
+    std::vector<HitRecord> hits_;
+    std::map<int, PointerState> pointers_;
+    Weak<Object> selected_;
+    Stats stats_;
+};
+
+template <class T>
+T* UISystem::findHandler(Object* o, Object** owner) {
+    for (; o; o = o->parent()) {
+        if (!o->activeInHierarchy()) continue;
+        for (auto& c : o->components())
+            if (c->alive() && c->enabled())
+                if (T* t = dynamic_cast<T*>(c.get())) {
+                    if (owner) *owner = o;
+                    return t;
+                }
+    }
+    return nullptr;
+}
+
+} // namespace eng::ui

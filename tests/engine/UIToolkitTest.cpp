@@ -1,0 +1,309 @@
+// The UI toolkit headless: layout, hit testing through canvases and groups,
+// clicks versus drags, scroll views, input fields, sliders, toggles and text.
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UITween.h"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+using namespace eng::ui;
+
+namespace {
+/** A button of a size at a canvas position (units from the canvas centre). */
+Button* buttonAt(Object* parent, const char* name, Vec2 pos, Vec2 size, int* clicks) {
+    Button* b = Style::button(parent, name, name, ButtonKind::Primary, size);
+    b->getComponent<RectTransform>()->place({0.5f, 0.5f}, pos, size);
+    if (clicks) b->onClick.add([clicks] { ++*clicks; });
+    return b;
+}
+/** Canvas units from the centre to screen pixels on the 540 x 960 test screen (0.75 px per unit). */
+Vec2 px(Vec2 units) { return {270 + units.x * 0.75f, 480 + units.y * 0.75f}; }
+} // namespace
+
+TEST(UIToolkit, CanvasScalesTheReferenceScreenToTheWindow) {
+    test::Harness h;
+    Canvas* c = Style::canvas("C");
+    Object* e = Style::element("Corner", &c->object());
+    e->getComponent<RectTransform>()->place({1, 1}, {-10, -10}, {100, 50}, {1, 1});
+    h.step();
+    EXPECT_FLOAT_EQ(c->scaleFactor(), 0.75f);
+    EXPECT_EQ(c->getComponent<RectTransform>()->size(), Vec2(720, 1280));
+    Vec2 corners[4];
+    e->getComponent<RectTransform>()->worldCorners(corners);
+    EXPECT_NEAR(corners[2].x, 540 - 7.5f, 1e-3f);  // upper-right corner, 10 units in
+    EXPECT_NEAR(corners[2].y, 960 - 7.5f, 1e-3f);
+    EXPECT_NEAR(corners[0].x, 540 - 7.5f - 75, 1e-3f);
+    // A wider window keeps the whole reference screen in view (the smaller scale wins).
+    Screen::setSize(1280, 960);
+    h.step();
+    EXPECT_FLOAT_EQ(c->scaleFactor(), 0.75f);
+    EXPECT_NEAR(c->getComponent<RectTransform>()->size().x, 1280 / 0.75f, 1e-2f);
+}
+
+TEST(UIToolkit, TheTopmostElementTakesTheTapThroughCanvasesGroupsAndNesting) {
+    test::Harness h;
+    int a = 0, b = 0, n = 0;
+    Canvas* low = Style::canvas("Low", 0);
+    Canvas* high = Style::canvas("High", 5);
+    buttonAt(&low->object(), "A", {0, 0}, {300, 100}, &a);
+    Button* bb = buttonAt(&high->object(), "B", {0, 0}, {300, 100}, &b);
+    h.step();
+    h.tap(px({0, 0}));
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+    // A group that does not block raycasts lets the tap fall through to the canvas below.
+    auto* g = bb->object().addComponent<CanvasGroup>();
+    g->blocksRaycasts = false;
+    h.step();
+    h.tap(px({0, 0}));
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+    // A group that blocks but is not interactable swallows the tap without clicking.
+    g->blocksRaycasts = true;
+    g->interactable = false;
+    h.step();
+    h.tap(px({0, 0}));
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+    // A nested canvas with its own sorting order draws (and takes taps) above both.
+    Object* nestHolder = Style::element("Holder", &low->object());
+    nestHolder->getComponent<RectTransform>()->stretch();
+    Canvas* nested = nestHolder->addComponent<Canvas>();
+    nested->overrideSorting = true;
+    nested->sortingOrder = 10;
+    buttonAt(nestHolder, "N", {0, 0}, {300, 100}, &n);
+    h.step();
+    h.tap(px({0, 0}));
+    EXPECT_EQ(n, 1);
+    // A canvas with input switched off is passed by, and elements outside any button hit nothing.
+    nested->inputEnabled = false;
+    g->interactable = true;
+    h.step();
+    h.tap(px({0, 0}));
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(UISystem::get()->raycast(px({0, 300})), nullptr);
+}
+
+TEST(UIToolkit, APressThatBecomesADragIsNotAClickAndScrollsTheList) {
+    test::Harness h;
+    Canvas* c = Style::canvas("C");
+    ScrollRect* s = Style::scrollView(&c->object(), "List");
+    s->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {600, 600});
+    s->movementType = ScrollRect::MovementType::Clamped;
+    int clicks = 0;
+    for (int i = 0; i < 20; ++i) {
+        Button* row = Style::button(&s->content()->object(), "Row" + std::to_string(i), "row", ButtonKind::Primary, {600, 100});
+        row->object().addComponent<LayoutElement>()->preferredHeight = 100;
+        row->onClick.add([&clicks] { ++clicks; });
+    }
+    h.step(2);
+    RectTransform* content = s->content();
+    EXPECT_NEAR(content->size().y, 20 * 100 + 19 * 12 + 16, 1e-3f);
+    EXPECT_NEAR(s->verticalNormalizedPosition(), 1.0f, 1e-4f);  // starts at the top
+    h.tap(px({0, 250}));
+    EXPECT_EQ(clicks, 1);
+    // Drag the list up by 300 units: the rows follow the finger and nothing is clicked.
+    h.drag(px({0, 0}), px({0, 300}), 0.3f);
+    h.step(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GT(content->anchoredPosition().y, 250.0f);
+    // A long fling stops exactly at the end (clamped), and the position stays inside 0..1.
+    for (int i = 0; i < 6; ++i) h.drag(px({0, -250}), px({0, 280}), 0.1f);
+    h.runFor(2.0f);
+    const float maxY = content->size().y - 600;
+    EXPECT_NEAR(content->anchoredPosition().y, maxY, 0.5f);
+    EXPECT_NEAR(s->verticalNormalizedPosition(), 0.0f, 1e-3f);
+    // Elastic: dragged past the top it springs back.
+    s->movementType = ScrollRect::MovementType::Elastic;
+    s->setVerticalNormalizedPosition(1);
+    h.step();
+    h.pointerDown(px({0, 0}));
+    h.step();
+    for (int i = 1; i <= 10; ++i) {
+        h.pointerMove(px({0, -30.0f * static_cast<float>(i)}));
+        h.step();
+    }
+    EXPECT_LT(content->anchoredPosition().y, -20.0f);  // stretched past the edge, less than the finger moved
+    EXPECT_GT(content->anchoredPosition().y, -300.0f);
+    h.pointerUp(px({0, -300}));
+    h.runFor(1.0f);
+    EXPECT_NEAR(content->anchoredPosition().y, 0.0f, 1.0f);
+}
+
+TEST(UIToolkit, LayoutGroupsAndFittersPlaceChildren) {
+    test::Harness h;
+    Canvas* c = Style::canvas("C");
+    Object* col = Style::element("Col", &c->object());
+    col->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {400, 10}, {0.5f, 1});
+    auto* v = col->addComponent<VerticalLayoutGroup>();
+    v->padding = {10, 10, 20, 30};
+    v->spacing = 5;
+    v->childControlWidth = true;
+    v->childForceExpandWidth = true;
+    col->addComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    std::vector<RectTransform*> kids;
+    for (float hgt : {50.0f, 70.0f, 30.0f}) {
+        Object* k = Style::element("K", col);
+        k->getComponent<RectTransform>()->setSizeDelta({100, hgt});
+        kids.push_back(k->getComponent<RectTransform>());
+    }
+    Object* hidden = Style::element("Hidden", col);  // inactive children take no room
+    hidden->setActive(false);
+    h.step();
+    EXPECT_FLOAT_EQ(col->getComponent<RectTransform>()->size().y, 20 + 50 + 5 + 70 + 5 + 30 + 30);
+    EXPECT_FLOAT_EQ(kids[1]->size().x, 380);
+    // Child 1's top is below padding + child 0 + spacing.
+    Vec2 corners[4];
+    kids[1]->worldCorners(corners);
+    Vec2 colCorners[4];
+    col->getComponent<RectTransform>()->worldCorners(colCorners);
+    EXPECT_NEAR((colCorners[1].y - corners[1].y) / 0.75f, 20 + 50 + 5, 1e-3f);
+    // A grid of fixed columns.
+    Object* grid = Style::element("Grid", &c->object());
+    grid->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {400, 400});
+    auto* g = grid->addComponent<GridLayoutGroup>();
+    g->cellSize = {100, 60};
+    g->spacing = {10, 10};
+    g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    g->constraintCount = 3;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(Style::element("Cell", grid)->getComponent<RectTransform>());
+    h.step();
+    EXPECT_EQ(cells[4]->size(), Vec2(100, 60));
+    EXPECT_NEAR(cells[4]->anchoredPosition().x, 110 + 50, 1e-3f);   // second column
+    EXPECT_NEAR(cells[4]->anchoredPosition().y, -(70 + 30), 1e-3f);  // second row
+    EXPECT_FLOAT_EQ(g->preferred(*grid->getComponent<RectTransform>(), 1), 130);
+}
+
+TEST(UIToolkit, InputFieldEditsWithCaretLimitAndContentType) {
+    test::Harness h;
+    Canvas* c = Style::canvas("C");
+    InputField* f = Style::inputField(&c->object(), "Name", "Your name");
+    f->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {560, 88});
+    f->characterLimit = 6;
+    std::string ended;
+    f->onEndEdit.add([&ended](const std::string& s) { ended = s; });
+    h.step();
+    EXPECT_TRUE(c->object().find("Name/Placeholder")->activeSelf());
+    h.tap(px({0, 0}));
+    EXPECT_TRUE(f->isFocused());
+    EXPECT_FALSE(c->object().find("Name/Placeholder")->activeSelf());
+    Input::queueText("Mário");
+    h.step();
+    EXPECT_EQ(f->text(), "Mário");
+    EXPECT_EQ(f->caretPosition(), 5);
+    h.key(Key::Left);
+    h.key(Key::Backspace);  // removes the 'i'
+    EXPECT_EQ(f->text(), "Máro");
+    Input::queueText("iiiii");  // only two fit under the limit of 6
+    h.step();
+    EXPECT_EQ(f->text(), "Máriio");
+    EXPECT_EQ(f->textComponent()->text(), "Máriio");
+    // Tapping elsewhere ends the edit.
+    h.tap(px({0, 400}));
+    EXPECT_FALSE(f->isFocused());
+    EXPECT_EQ(ended, "Máriio");
+    // Digits only.
+    f->contentType = InputField::ContentType::IntegerNumber;
+    f->setText("-12a3");
+    EXPECT_EQ(f->text(), "-123");
+}
+
+TEST(UIToolkit, SliderWholeNumbersTogglesAndGroups) {
+    test::Harness h;
+    Canvas* c = Style::canvas("C");
+    Slider* s = Style::slider(&c->object(), "Vol", 0, 10);
+    s->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {400, 56});
+    s->wholeNumbers = true;
+    std::vector<float> seen;
+    s->onValueChanged.add([&seen](float v) { seen.push_back(v); });
+    h.step();
+    h.tap(px({-200 + 400 * 0.34f, 0}));  // 34% along: 3.4 snaps to 3
+    EXPECT_FLOAT_EQ(s->value(), 3);
+    h.drag(px({-200 + 400 * 0.34f, 0}), px({-200 + 400 * 0.86f, 0}), 0.2f);
+    EXPECT_FLOAT_EQ(s->value(), 9);
+    for (float v : seen) EXPECT_EQ(v, std::round(v));
+    s->setValue(42);
+    EXPECT_FLOAT_EQ(s->value(), 10);
+    // Toggles in a group: turning one on turns the other off; the last one on stays on.
+    auto* group = c->object().addComponent<ToggleGroup>();
+    Toggle* t1 = Style::toggle(&c->object(), "T1", "Sound");
+    Toggle* t2 = Style::toggle(&c->object(), "T2", "Music");
+    t1->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 300}, {560, 80});
+    t2->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 150}, {560, 80});
+    t1->setGroup(group);
+    t2->setGroup(group);
+    t1->setIsOn(true);
+    h.step();
+    h.tap(px({0, 150}));
+    EXPECT_TRUE(t2->isOn());
+    EXPECT_FALSE(t1->isOn());
+    h.tap(px({0, 150}));
+    EXPECT_TRUE(t2->isOn());
+}
+
+TEST(UIToolkit, TextWrapsAlignsShrinksAndReadsColourTags) {
+    test::Harness h;
+    Canvas* c = Style::canvas("C");
+    Text* t = Style::text(&c->object(), "T", "The keeper dives to his left and holds the ball", 30, Color::white(),
+                          TextAnchor::UpperLeft);
+    t->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {300, 400});
+    h.step();
+    const TextLayoutResult& l = t->layout();
+    EXPECT_GE(l.lineCount, 3);
+    EXPECT_LE(l.size.x, 300.5f);
+    // Chinese breaks between characters.
+    t->setText("守门员扑向左边并且牢牢抱住了足球这是一次精彩的扑救");
+    h.step();
+    EXPECT_GE(t->layout().lineCount, 2);
+    EXPECT_LE(t->layout().size.x, 300.5f);
+    // Shrink to fit: a long word in a short box comes down in size.
+    t->setText("Championship");
+    t->getComponent<RectTransform>()->setSizeDelta({120, 40});
+    t->bestFit = true;
+    t->horizontalOverflow = HorizontalWrap::Overflow;
+    h.step();
+    EXPECT_LT(t->layout().fontSizeUsed, 30);
+    EXPECT_LE(t->layout().size.x, 120.5f);
+    // Tags colour a part and vanish from the text.
+    EXPECT_EQ(stripTags("Goal <color=#ff0000>Harbour</color> <b>2</b>"), "Goal Harbour 2");
+    t->bestFit = false;
+    t->setText("a<color=#ff0000>b</color>");
+    h.step();
+    ASSERT_EQ(t->layout().quads.size(), 2u);
+    EXPECT_EQ(t->layout().quads[0].color, Color::white());
+    EXPECT_EQ(t->layout().quads[1].color, Color::red());
+}
+
+TEST(UIToolkit, UITweensMoveFadeAndFollowTransformTweens) {
+    test::Harness h;
+    Canvas* c = Style::canvas("C");
+    Image* img = Style::image(&c->object(), "P", Color::white());
+    auto* rt = img->getComponent<RectTransform>();
+    auto* g = img->object().addComponent<CanvasGroup>();
+    h.step();
+    UITween::anchorPos(*rt, {100, 50}, 0.5f).setEase(Ease::Linear);
+    UITween::fade(*g, 0.0f, 0.5f);
+    UITween::color(*img, Color::red(), 0.5f);
+    h.runFor(0.6f);
+    EXPECT_NEAR(rt->anchoredPosition().x, 100, 1e-3f);
+    EXPECT_NEAR(g->alpha, 0, 1e-4f);
+    EXPECT_EQ(img->color, Color::red());
+    // Moving the Transform (a plain tween) moves the anchored position with it.
+    Tweens::moveLocal(img->transform(), img->transform().localPosition() + Vec3(-40, 0, 0), 0.2f);
+    h.runFor(0.3f);
+    EXPECT_NEAR(rt->anchoredPosition().x, 60, 1e-2f);
+}
