@@ -1,6 +1,7 @@
 #include "core/CoreScenes.h"
 
 #include "core/AppStatusManager.h"
+#include "core/GlobalSetting.h"
 #include "core/InitApplication.h"
 #include "core/LoadingNextScene.h"
 #include "core/sound/SoundManager.h"
@@ -13,6 +14,7 @@ void addPersistentServices() {
     eng::Object::create("AppStatusManager")->addComponent<AppStatusManager>();
     eng::Object::create("ListenScreenChange")->addComponent<ListenScreenChange>();
     SoundManager::addToScene();
+    eng::Object::create("GlobalSetting")->addComponent<GlobalSetting>();
 }
 
 // ---- BootScene: the first scene of the app.
