@@ -1,9 +1,13 @@
 #include "app/Game.h"
 
 #include "core/CoreScenes.h"
+#include "core/ui/CoreUi.h"
 
 namespace game {
 
-void registerGame() { core::registerCoreScenes(); }
+void registerGame() {
+    core::registerCoreScenes();
+    core::registerCoreUi();
+}
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "core/GlobalSetting.h"
 #include "core/InitApplication.h"
 #include "core/LoadingNextScene.h"
+#include "core/ui/CoreUi.h"
 #include "core/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -13,6 +14,8 @@ namespace core {
 void addPersistentServices() {
     eng::Object::create("AppStatusManager")->addComponent<AppStatusManager>();
     eng::Object::create("ListenScreenChange")->addComponent<ListenScreenChange>();
+    // The scene's UI camera, the input block and the menu background.
+    addUIServices();
     SoundManager::addToScene();
     eng::Object::create("GlobalSetting")->addComponent<GlobalSetting>();
 }
@@ -24,7 +27,11 @@ static void buildBootScene() {
 }
 
 // ---- StartScene: the start page.
-static void buildStartScene() { addPersistentServices(); }
+static void buildStartScene() {
+    addPersistentServices();
+    // Until the start page is built, the start scene shows a sample of the game's style.
+    buildStyleSample();
+}
 
 // ---- LeagueScene: the career.
 static void buildLeagueScene() { addPersistentServices(); }

@@ -64,7 +64,10 @@ float LayoutUtil::minSize(RectTransform& rt, int axis) {
             float v = axis == 0 ? le->minWidth : le->minHeight;
             if (v >= 0) return v;
         }
-    if (rt.getComponent<LayoutGroup>() || rt.getComponent<Text>()) return preferredSize(rt, axis);
+    if (LayoutGroup* g = rt.getComponent<LayoutGroup>())
+        if (g->enabled()) return g->minimum(rt, axis);
+    if (Text* t = rt.getComponent<Text>())
+        if (t->enabled() && axis == 1) return t->preferredSize().y;
     return 0;
 }
 
@@ -86,6 +89,19 @@ float LinearLayoutGroup::preferred(RectTransform& self, int axis) {
     } else {
         for (RectTransform* c : kids) v = std::max(v, LayoutUtil::preferredSize(*c, axis));
     }
+    return pad + v;
+}
+
+float LinearLayoutGroup::minimum(RectTransform& self, int axis) {
+    auto kids = layoutChildren(self);
+    const float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+    const bool ctrl = axis == 0 ? childControlWidth : childControlHeight;
+    float v = 0;
+    for (RectTransform* c : kids) {
+        float m = ctrl ? LayoutUtil::minSize(*c, axis) : axisOf(c->size(), axis);
+        v = axis == axis_ ? v + m : std::max(v, m);
+    }
+    if (axis == axis_ && !kids.empty()) v += spacing * static_cast<float>(kids.size() - 1);
     return pad + v;
 }
 
@@ -114,7 +130,18 @@ void LinearLayoutGroup::arrange(RectTransform& self) {
     float start = 0;
     const Vec2 af = alignFactor(childAlignment);
     const float mainAlign = axis_ == 0 ? af.x : af.y, crossAlign = axis_ == 0 ? af.y : af.x;
-    if (spare > 0 && totalFlex > 0 && ctrlMain) {
+    if (spare < 0 && ctrlMain) {
+        // Too little room: controlled children shrink from their preferred towards their least sizes.
+        float shrinkable = 0;
+        std::vector<float> mins(kids.size());
+        for (size_t i = 0; i < kids.size(); ++i) {
+            mins[i] = std::min(mainSize[i], LayoutUtil::minSize(*kids[i], axis_));
+            shrinkable += mainSize[i] - mins[i];
+        }
+        const float k = shrinkable > 0 ? std::min(1.0f, -spare / shrinkable) : 0.0f;
+        for (size_t i = 0; i < kids.size(); ++i) mainSize[i] -= (mainSize[i] - mins[i]) * k;
+        spare = 0;
+    } else if (spare > 0 && totalFlex > 0 && ctrlMain) {
         for (size_t i = 0; i < kids.size(); ++i) mainSize[i] += spare * flex[i] / totalFlex;
     } else if (spare > 0 && !(expandMain && totalFlex > 0)) {
         start = spare * mainAlign;

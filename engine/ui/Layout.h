@@ -35,6 +35,8 @@ public:
     virtual void arrange(RectTransform& self) = 0;
     /** What the group needs along an axis (0 x, 1 y), canvas units. */
     virtual float preferred(RectTransform& self, int axis) = 0;
+    /** The least the group can take along an axis, canvas units. */
+    virtual float minimum(RectTransform& self, int axis) { return preferred(self, axis); }
 };
 
 /** A column or a row. */
@@ -49,6 +51,7 @@ public:
 
     void arrange(RectTransform& self) override;
     float preferred(RectTransform& self, int axis) override;
+    float minimum(RectTransform& self, int axis) override;
 
 protected:
     explicit LinearLayoutGroup(int mainAxis) : axis_(mainAxis) {}

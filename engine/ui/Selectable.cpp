@@ -12,6 +12,16 @@ namespace eng::ui {
 
 // ---- Selectable
 
+void Selectable::setTargetGraphic(Graphic* g) { target_ = g; }
+void Slider::setFillRect(RectTransform* r) {
+    fill_ = r;
+    updateVisuals();
+}
+void Slider::setHandleRect(RectTransform* r) {
+    handle_ = r;
+    updateVisuals();
+}
+
 bool Selectable::isInteractable() const { return interactable && UISystem::groupsAllowInteraction(object()); }
 
 Selectable::State Selectable::currentState() const {

@@ -33,7 +33,7 @@ public:
     ColorBlock colors;
     /** Scale of the control while pressed (1: none); gives presses a physical feel. */
     float pressScale = 1.0f;
-    void setTargetGraphic(Graphic* g) { target_ = g; }
+    void setTargetGraphic(Graphic* g);
     Graphic* targetGraphic() const { return target_.get(); }
 
     /** Interactable, and no canvas group above forbids it. */
@@ -121,9 +121,9 @@ public:
     float normalizedValue() const;
     void setNormalizedValue(float n);
     /** The bar's filled part (anchored from the start to the value). */
-    void setFillRect(RectTransform* r) { fill_ = r; updateVisuals(); }
+    void setFillRect(RectTransform* r);
     /** The knob (anchored at the value). */
-    void setHandleRect(RectTransform* r) { handle_ = r; updateVisuals(); }
+    void setHandleRect(RectTransform* r);
 
     void onPointerDown(PointerEventData& e) override;
     void onInitializePotentialDrag(PointerEventData& e) override;

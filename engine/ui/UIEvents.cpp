@@ -41,14 +41,12 @@ void UISystem::processPointer(const Touch& t) {
             e.dragging = false;
             e.eligibleForClick = true;
             e.rawPointerPress = hit;
-            Object* pressObj = nullptr;
-            if (auto* h = findHandler<PointerDownHandler>(hit, &pressObj)) h->onPointerDown(e);
+            Object* pressObj = sendToHandlers<PointerDownHandler>(hit, [&](PointerDownHandler& h) { h.onPointerDown(e); });
             if (!pressObj) findHandler<PointerClickHandler>(hit, &pressObj);
             Object* dragObj = nullptr;
-            if (auto* d = findHandler<DragHandler>(hit, &dragObj)) {
-                if (auto* init = findHandler<InitializePotentialDragHandler>(dragObj)) init->onInitializePotentialDrag(e);
-                (void)d;
-            }
+            if (findHandler<DragHandler>(hit, &dragObj))
+                sendToHandlers<InitializePotentialDragHandler>(
+                    dragObj, [&](InitializePotentialDragHandler& h) { h.onInitializePotentialDrag(e); });
             // Focus goes to what was pressed when it can take it, and leaves otherwise.
             Object* selObj = nullptr;
             findHandler<SelectHandler>(hit, &selObj);
@@ -71,15 +69,15 @@ void UISystem::processPointer(const Touch& t) {
                 e.dragging = true;
                 // A press that became a drag is no longer a click: release it on the pressed element.
                 if (Object* press = st.press.get(); press && press != dragObj) {
-                    if (auto* u = findHandler<PointerUpHandler>(press)) u->onPointerUp(e);
+                    sendToHandlers<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.onPointerUp(e); });
                     st.press = nullptr;
                     e.pointerPress = nullptr;
                 }
                 e.eligibleForClick = false;
-                if (auto* d = findHandler<DragHandler>(dragObj)) d->onBeginDrag(e);
+                sendToHandlers<DragHandler>(dragObj, [&](DragHandler& h) { h.onBeginDrag(e); });
             }
             if (e.dragging && (e.delta.x != 0 || e.delta.y != 0))
-                if (auto* d = findHandler<DragHandler>(st.drag.get())) d->onDrag(e);
+                sendToHandlers<DragHandler>(st.drag.get(), [&](DragHandler& h) { h.onDrag(e); });
             break;
         }
         case TouchPhase::Ended:
@@ -88,16 +86,14 @@ void UISystem::processPointer(const Touch& t) {
             e.pointerPress = press;
             e.pointerDrag = st.drag.get();
             e.rawPointerPress = st.rawPress.get();
-            if (press)
-                if (auto* u = findHandler<PointerUpHandler>(press)) u->onPointerUp(e);
+            if (press) sendToHandlers<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.onPointerUp(e); });
             if (t.phase == TouchPhase::Ended && press && e.eligibleForClick) {
                 Object* clickObj = nullptr;
                 findHandler<PointerClickHandler>(hit, &clickObj);
                 if (clickObj == press)
-                    if (auto* c = findHandler<PointerClickHandler>(press)) c->onPointerClick(e);
+                    sendToHandlers<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.onPointerClick(e); });
             }
-            if (e.dragging)
-                if (auto* d = findHandler<DragHandler>(st.drag.get())) d->onEndDrag(e);
+            if (e.dragging) sendToHandlers<DragHandler>(st.drag.get(), [&](DragHandler& h) { h.onEndDrag(e); });
             pointers_.erase(t.fingerId);
             break;
         }

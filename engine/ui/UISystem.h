@@ -55,6 +55,10 @@ public:
     template <class T>
     static T* findHandler(Object* o, Object** owner = nullptr);
 
+    /** Calls fn for every T on the nearest object (the given one or above) that has one; returns that object. */
+    template <class T, class F>
+    static Object* sendToHandlers(Object* o, F&& fn);
+
     void earlyUpdate() override;
     void lateUpdate() override;
     void sceneUnloaded() override;
@@ -108,6 +112,19 @@ T* UISystem::findHandler(Object* o, Object** owner) {
                 }
     }
     return nullptr;
+}
+
+template <class T, class F>
+Object* UISystem::sendToHandlers(Object* o, F&& fn) {
+    Object* owner = nullptr;
+    if (!findHandler<T>(o, &owner)) return nullptr;
+    Weak<Object> keep(owner);
+    std::vector<Weak<Component>> targets;
+    for (auto& c : owner->components())
+        if (c->alive() && c->enabled() && dynamic_cast<T*>(c.get())) targets.emplace_back(c.get());
+    for (auto& w : targets)
+        if (Component* c = w.get()) fn(*dynamic_cast<T*>(c));
+    return keep.get();
 }
 
 } // namespace eng::ui

@@ -186,6 +186,22 @@ TEST(UIToolkit, LayoutGroupsAndFittersPlaceChildren) {
     EXPECT_NEAR(cells[4]->anchoredPosition().x, 110 + 50, 1e-3f);   // second column
     EXPECT_NEAR(cells[4]->anchoredPosition().y, -(70 + 30), 1e-3f);  // second row
     EXPECT_FLOAT_EQ(g->preferred(*grid->getComponent<RectTransform>(), 1), 130);
+    // A row that controls widths shrinks children that do not fit, and a column stretches it to its width.
+    Object* row = Style::element("Row", col);
+    row->addComponent<LayoutElement>()->preferredHeight = 90;
+    auto* hg = row->addComponent<HorizontalLayoutGroup>();
+    hg->spacing = 20;
+    hg->childControlWidth = hg->childControlHeight = true;
+    hg->childForceExpandWidth = hg->childForceExpandHeight = true;
+    Button* b1 = Style::button(row, "B1", "one", ButtonKind::Primary, {600, 90});
+    Button* b2 = Style::button(row, "B2", "two", ButtonKind::Primary, {600, 90});
+    h.step(2);
+    EXPECT_NEAR(b1->getComponent<RectTransform>()->size().x, 180, 1e-2f);
+    EXPECT_NEAR(b2->getComponent<RectTransform>()->size().x, 180, 1e-2f);
+    Vec2 c1[4], c2[4];
+    b1->getComponent<RectTransform>()->worldCorners(c1);
+    b2->getComponent<RectTransform>()->worldCorners(c2);
+    EXPECT_NEAR((c2[0].x - c1[2].x) / 0.75f, 20, 1e-2f);
 }
 
 TEST(UIToolkit, InputFieldEditsWithCaretLimitAndContentType) {

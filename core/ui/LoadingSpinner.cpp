@@ -1,0 +1,8 @@
+#include "core/ui/LoadingSpinner.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+
+void LoadingSpinner::update() {
+    transform().rotate({0, 0, 1}, -degreesPerSecond * eng::Time::unscaledDeltaTime());
+}
