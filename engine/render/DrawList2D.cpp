@@ -5,7 +5,7 @@
 namespace eng {
 
 uint32_t DrawList2D::pack(const Color& c) {
-    auto b = [](float v) { return static_cast<uint32_t>(std::lround(Mathf::clamp01(v) * 255.0f)); };
+    auto b = [](float v) { return static_cast<uint32_t>(Mathf::clamp01(v) * 255.0f + 0.5f); };
     return b(c.r) | (b(c.g) << 8) | (b(c.b) << 16) | (b(c.a) << 24);
 }
 

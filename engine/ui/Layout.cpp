@@ -16,11 +16,9 @@ float axisOf(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
 std::vector<RectTransform*> layoutChildren(RectTransform& self) {
     std::vector<RectTransform*> out;
-    for (Transform* t : self.transform().children()) {
-        Object& o = t->object();
-        if (!o.activeSelf() || !o.alive()) continue;
-        RectTransform* rt = o.getComponent<RectTransform>();
-        if (rt && LayoutUtil::participates(*rt)) out.push_back(rt);
+    for (RectTransform* rt : self.childRects()) {
+        if (!rt || !rt->object().activeSelf() || !rt->object().alive()) continue;
+        if (LayoutUtil::participates(*rt)) out.push_back(rt);
     }
     return out;
 }
@@ -41,39 +39,35 @@ void setChild(RectTransform& c, float x, float yFromTop, float w, float h) {
 } // namespace
 
 bool LayoutUtil::participates(RectTransform& rt) {
-    LayoutElement* le = rt.getComponent<LayoutElement>();
-    return !(le && le->enabled() && le->ignoreLayout);
+    LayoutElement* le = usable(rt.parts().element);
+    return !(le && le->ignoreLayout);
 }
 
 float LayoutUtil::preferredSize(RectTransform& rt, int axis) {
-    if (LayoutElement* le = rt.getComponent<LayoutElement>())
-        if (le->enabled()) {
-            float v = axis == 0 ? le->preferredWidth : le->preferredHeight;
-            if (v >= 0) return v;
-        }
-    if (LayoutGroup* g = rt.getComponent<LayoutGroup>())
-        if (g->enabled()) return g->preferred(rt, axis);
-    if (Text* t = rt.getComponent<Text>())
-        if (t->enabled()) return axisOf(t->preferredSize(), axis);
+    const UIParts& p = rt.parts();
+    if (LayoutElement* le = usable(p.element)) {
+        float v = axis == 0 ? le->preferredWidth : le->preferredHeight;
+        if (v >= 0) return v;
+    }
+    if (LayoutGroup* g = usable(p.layout)) return g->preferred(rt, axis);
+    if (Text* t = usable(p.text)) return axisOf(t->preferredSize(), axis);
     return axisOf(rt.size(), axis);
 }
 
 float LayoutUtil::minSize(RectTransform& rt, int axis) {
-    if (LayoutElement* le = rt.getComponent<LayoutElement>())
-        if (le->enabled()) {
-            float v = axis == 0 ? le->minWidth : le->minHeight;
-            if (v >= 0) return v;
-        }
-    if (LayoutGroup* g = rt.getComponent<LayoutGroup>())
-        if (g->enabled()) return g->minimum(rt, axis);
-    if (Text* t = rt.getComponent<Text>())
-        if (t->enabled() && axis == 1) return t->preferredSize().y;
+    const UIParts& p = rt.parts();
+    if (LayoutElement* le = usable(p.element)) {
+        float v = axis == 0 ? le->minWidth : le->minHeight;
+        if (v >= 0) return v;
+    }
+    if (LayoutGroup* g = usable(p.layout)) return g->minimum(rt, axis);
+    if (Text* t = usable(p.text); t && axis == 1) return t->preferredSize().y;
     return 0;
 }
 
 float LayoutUtil::flexibleSize(RectTransform& rt, int axis) {
-    if (LayoutElement* le = rt.getComponent<LayoutElement>())
-        if (le->enabled()) return std::max(0.0f, axis == 0 ? le->flexibleWidth : le->flexibleHeight);
+    if (LayoutElement* le = usable(rt.parts().element))
+        return std::max(0.0f, axis == 0 ? le->flexibleWidth : le->flexibleHeight);
     return 0;
 }
 

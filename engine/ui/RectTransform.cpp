@@ -1,10 +1,59 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
 
 namespace eng::ui {
 
 RectTransform* RectTransform::of(Object* o) { return o ? o->getComponent<RectTransform>() : nullptr; }
+
+const std::vector<RectTransform*>& RectTransform::childRects() const {
+    const auto& kids = transform().children();
+    bool same = kids.size() == childKeys_.size();
+    for (size_t i = 0; same && i < kids.size(); ++i) same = childKeys_[i] == kids[i];
+    if (same) {
+        // A child that had no RectTransform may have got one; one that had may have lost it.
+        for (size_t i = 0; i < kids.size(); ++i)
+            if (!childRects_[i] || !childRects_[i]->alive()) childRects_[i] = of(&kids[i]->object());
+        return childRects_;
+    }
+    childKeys_.assign(kids.begin(), kids.end());
+    childRects_.resize(kids.size());
+    for (size_t i = 0; i < kids.size(); ++i) childRects_[i] = of(&kids[i]->object());
+    return childRects_;
+}
+
+const UIParts& RectTransform::parts() const {
+    const auto& comps = object().components();
+    if (comps.size() == partsCount_) return parts_;
+    partsCount_ = comps.size();
+    parts_ = UIParts{};
+    for (const auto& c : comps) {
+        Component* p = c.get();
+        if (!p->alive()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(p)) {
+            parts_.graphics.push_back(g);
+            if (auto* t = dynamic_cast<Text*>(p); t && !parts_.text) parts_.text = t;
+        } else if (auto* cv = dynamic_cast<Canvas*>(p); cv && !parts_.canvas) {
+            parts_.canvas = cv;
+        } else if (auto* cg = dynamic_cast<CanvasGroup*>(p); cg && !parts_.group) {
+            parts_.group = cg;
+        } else if (auto* m = dynamic_cast<RectMask*>(p); m && !parts_.mask) {
+            parts_.mask = m;
+        } else if (auto* lg = dynamic_cast<LayoutGroup*>(p); lg && !parts_.layout) {
+            parts_.layout = lg;
+        } else if (auto* f = dynamic_cast<ContentSizeFitter*>(p); f && !parts_.fitter) {
+            parts_.fitter = f;
+        } else if (auto* le = dynamic_cast<LayoutElement*>(p); le && !parts_.element) {
+            parts_.element = le;
+        }
+    }
+    return parts_;
+}
 
 void RectTransform::setAnchoredPosition(Vec2 p) { anchoredPosition_ = p; }
 

@@ -9,11 +9,34 @@
 #include "engine/core/Component.h"
 #include "engine/math/Geometry.h"
 
+#include <vector>
+
 namespace eng {
 class Object;
 }
 
 namespace eng::ui {
+
+class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class LayoutElement;
+class LayoutGroup;
+class RectMask;
+class Text;
+
+/** The UI components on one element, found once and kept until the element's components change. */
+struct UIParts {
+    std::vector<Graphic*> graphics;
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    RectMask* mask = nullptr;
+    LayoutGroup* layout = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    LayoutElement* element = nullptr;
+    Text* text = nullptr;
+};
 
 /** Layout rectangle of a UI element. */
 class RectTransform : public Component {
@@ -67,6 +90,11 @@ public:
     /** Whether a layout pass has placed it yet. */
     bool laidOut() const { return wroteOnce_; }
 
+    /** The UI components on this element (each may be disabled or going: check before use). */
+    const UIParts& parts() const;
+    /** The RectTransform of each child in child order (null for a child without one). */
+    const std::vector<RectTransform*>& childRects() const;
+
     /** The RectTransform of an object, or null. */
     static RectTransform* of(Object* o);
 
@@ -77,6 +105,16 @@ private:
     Vec2 written_;          ///< the local position the last layout wrote
     Vec2 anchoredAtWrite_;  ///< the anchored position at that time
     bool wroteOnce_ = false;
+    mutable UIParts parts_;
+    mutable size_t partsCount_ = static_cast<size_t>(-1);
+    mutable std::vector<const void*> childKeys_;
+    mutable std::vector<RectTransform*> childRects_;
 };
+
+/** A part if it is there, alive and enabled. */
+template <class T>
+inline T* usable(T* c) {
+    return c && c->alive() && c->enabled() ? c : nullptr;
+}
 
 } // namespace eng::ui

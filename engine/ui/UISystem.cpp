@@ -126,35 +126,27 @@ void UISystem::layoutCanvas(Canvas& c) {
     const Vec3 pos{px.x + px.width * 0.5f, px.y + px.height * 0.5f, 0};
     if (t.localPosition() != pos) t.setLocalPosition(pos);
     if (t.localScale() != Vec3(scale, scale, 1)) t.setLocalScale({scale, scale, 1});
-    for (Transform* ch : t.children()) {
-        Object& o = ch->object();
-        if (!o.activeSelf()) continue;
-        if (RectTransform* crt = o.getComponent<RectTransform>()) layoutNode(*crt, rt->rect());
-    }
+    for (RectTransform* crt : rt->childRects())
+        if (crt && crt->object().activeSelf()) layoutNode(*crt, rt->rect());
 }
 
 void UISystem::layoutNode(RectTransform& rt, const Rect& parentRect) {
     ++stats_.elements;
     rt.resolve(parentRect);
-    if (ContentSizeFitter* f = rt.getComponent<ContentSizeFitter>()) {
-        if (f->enabled()) {
-            for (int axis = 0; axis < 2; ++axis) {
-                auto fit = axis == 0 ? f->horizontalFit : f->verticalFit;
-                if (fit == ContentSizeFitter::Fit::Unconstrained) continue;
-                float v = fit == ContentSizeFitter::Fit::PreferredSize ? LayoutUtil::preferredSize(rt, axis)
-                                                                       : LayoutUtil::minSize(rt, axis);
-                rt.setSizeWithCurrentAnchors(axis, v);
-            }
+    const UIParts& parts = rt.parts();
+    if (ContentSizeFitter* f = usable(parts.fitter)) {
+        for (int axis = 0; axis < 2; ++axis) {
+            auto fit = axis == 0 ? f->horizontalFit : f->verticalFit;
+            if (fit == ContentSizeFitter::Fit::Unconstrained) continue;
+            float v = fit == ContentSizeFitter::Fit::PreferredSize ? LayoutUtil::preferredSize(rt, axis)
+                                                                   : LayoutUtil::minSize(rt, axis);
+            rt.setSizeWithCurrentAnchors(axis, v);
         }
     }
-    if (LayoutGroup* g = rt.getComponent<LayoutGroup>())
-        if (g->enabled()) g->arrange(rt);
+    if (LayoutGroup* g = usable(parts.layout)) g->arrange(rt);
     const Rect& mine = rt.rect();
-    for (Transform* ch : rt.transform().children()) {
-        Object& o = ch->object();
-        if (!o.activeSelf()) continue;
-        if (RectTransform* crt = o.getComponent<RectTransform>()) layoutNode(*crt, mine);
-    }
+    for (RectTransform* crt : rt.childRects())
+        if (crt && crt->object().activeSelf()) layoutNode(*crt, mine);
 }
 
 void UISystem::buildCanvas(Canvas& c) {
@@ -168,59 +160,52 @@ void UISystem::buildCanvas(Canvas& c) {
                 st.blocks = st.blocks && g->blocksRaycasts;
             }
     }
-    drawNode(c.object(), st, c);
+    st.input = c.inputEnabled && c.rootCanvas()->inputEnabled;
+    if (RectTransform* rt = c.getComponent<RectTransform>()) drawNode(*rt, st, c);
 }
 
-void UISystem::drawNode(Object& o, DrawState st, Canvas& canvas) {
+void UISystem::drawNode(RectTransform& rt, DrawState st, Canvas& canvas) {
+    Object& o = rt.object();
     if (!o.activeSelf() || !o.alive()) return;
-    if (&o != &canvas.object()) {
-        if (Canvas* nested = o.getComponent<Canvas>())
-            if (nested->enabled() && nested->overrideSorting) return;  // drawn in its own place
+    const UIParts& parts = rt.parts();
+    if (&o != &canvas.object())
+        if (Canvas* nested = usable(parts.canvas); nested && nested->overrideSorting) return;  // drawn in its own place
+    if (CanvasGroup* g = usable(parts.group)) {
+        st.alpha = g->ignoreParentGroups ? g->alpha : st.alpha * g->alpha;
+        st.blocks = g->ignoreParentGroups ? g->blocksRaycasts : (st.blocks && g->blocksRaycasts);
     }
-    if (CanvasGroup* g = o.getComponent<CanvasGroup>()) {
-        if (g->enabled()) {
-            st.alpha = g->ignoreParentGroups ? g->alpha : st.alpha * g->alpha;
-            st.blocks = g->ignoreParentGroups ? g->blocksRaycasts : (st.blocks && g->blocksRaycasts);
+    const Mat4& m = o.transform().localToWorldMatrix();
+    Rect bounds;
+    bool haveBounds = false;
+    for (Graphic* gr : parts.graphics) {
+        if (!usable(gr)) continue;
+        if (!haveBounds) {
+            bounds = worldBounds(rt);
+            haveBounds = true;
         }
+        const bool visible = !st.clip || intersect(bounds, st.clipRect).width > 0;
+        if (visible && st.alpha > 0.001f) {
+            UIDrawContext ctx;
+            ctx.list = &canvas.drawList;
+            ctx.world = m;
+            ctx.alpha = st.alpha;
+            ctx.clip = st.clip;
+            ctx.clipRect = st.clipRect;
+            ctx.rasterScale = std::sqrt(m.m[0] * m.m[0] + m.m[1] * m.m[1]);
+            gr->populate(ctx);
+            ++stats_.graphicsDrawn;
+        }
+        if (gr->raycastTarget && st.blocks && st.input && (!st.clip || visible))
+            hits_.push_back({Weak<Graphic>(gr), m.m[0], m.m[1], m.m[4], m.m[5], m.m[12], m.m[13], rt.rect(), st.clip,
+                             st.clipRect});
     }
-    RectTransform* rt = o.getComponent<RectTransform>();
-    if (rt) {
-        const Mat4& m = o.transform().localToWorldMatrix();
-        Rect bounds;
-        bool haveBounds = false;
-        for (auto& comp : o.components()) {
-            Graphic* gr = dynamic_cast<Graphic*>(comp.get());
-            if (!gr || !gr->alive() || !gr->enabled()) continue;
-            if (!haveBounds) {
-                bounds = worldBounds(*rt);
-                haveBounds = true;
-            }
-            const bool visible = !st.clip || intersect(bounds, st.clipRect).width > 0;
-            if (visible && st.alpha > 0.001f) {
-                UIDrawContext ctx;
-                ctx.list = &canvas.drawList;
-                ctx.world = m;
-                ctx.alpha = st.alpha;
-                ctx.clip = st.clip;
-                ctx.clipRect = st.clipRect;
-                ctx.rasterScale = std::sqrt(m.m[0] * m.m[0] + m.m[1] * m.m[1]);
-                gr->populate(ctx);
-                ++stats_.graphicsDrawn;
-            }
-            Canvas* root = canvas.rootCanvas();
-            if (gr->raycastTarget && st.blocks && canvas.inputEnabled && root->inputEnabled)
-                hits_.push_back({Weak<Graphic>(gr), m.m[0], m.m[1], m.m[4], m.m[5], m.m[12], m.m[13], rt->rect(), st.clip,
-                                 st.clipRect});
-        }
-        if (RectMask* mask = o.getComponent<RectMask>()) {
-            if (mask->enabled()) {
-                Rect b = haveBounds ? bounds : worldBounds(*rt);
-                st.clipRect = st.clip ? intersect(st.clipRect, b) : b;
-                st.clip = true;
-            }
-        }
+    if (usable(parts.mask)) {
+        Rect b = haveBounds ? bounds : worldBounds(rt);
+        st.clipRect = st.clip ? intersect(st.clipRect, b) : b;
+        st.clip = true;
     }
-    for (Transform* ch : o.transform().children()) drawNode(ch->object(), st, canvas);
+    for (RectTransform* crt : rt.childRects())
+        if (crt) drawNode(*crt, st, canvas);
 }
 
 std::vector<Object*> UISystem::raycastAll(Vec2 p) const {

@@ -82,6 +82,7 @@ private:
         bool blocks = true;
         bool clip = false;
         Rect clipRect;
+        bool input = true;
     };
     struct PointerState {
         PointerEventData data;
@@ -90,7 +91,7 @@ private:
     void layoutCanvas(Canvas& c);
     void layoutNode(RectTransform& rt, const Rect& parentRect);
     void buildCanvas(Canvas& c);
-    void drawNode(Object& o, DrawState st, Canvas& canvas);
+    void drawNode(RectTransform& rt, DrawState st, Canvas& canvas);
     void processPointer(const Touch& t);
     std::vector<Canvas*> canvasesInDrawOrder() const;
 

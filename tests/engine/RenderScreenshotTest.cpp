@@ -17,14 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-/** Mesa's software driver keeps allocations the leak checker would report; what it allocates is not ours. */
-#define TOUCHLINE_GL_LEAK_SCOPE __lsan::ScopedDisabler glLeakScope_;
-#else
-#define TOUCHLINE_GL_LEAK_SCOPE
-#endif
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -33,7 +25,6 @@ using namespace eng;
 namespace {
 /** A harness whose engine draws with the real renderer into a hidden window. */
 struct GLScene {
-    TOUCHLINE_GL_LEAK_SCOPE
     std::unique_ptr<GLWindow> gl;
     std::unique_ptr<test::Harness> h;
     AppOptions opts;

@@ -19,14 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-/** Mesa's software driver keeps allocations the leak checker would report; what it allocates is not ours. */
-#define TOUCHLINE_GL_LEAK_SCOPE __lsan::ScopedDisabler glLeakScope_;
-#else
-#define TOUCHLINE_GL_LEAK_SCOPE
-#endif
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -35,7 +27,6 @@ using namespace eng::ui;
 
 namespace {
 struct GLScene {
-    TOUCHLINE_GL_LEAK_SCOPE
     std::unique_ptr<GLWindow> gl;
     std::unique_ptr<test::Harness> h;
     AppOptions opts;
