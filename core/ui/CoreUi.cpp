@@ -56,7 +56,7 @@ Object* buildAlert(Object* parent, bool variant2) {
     Object* root = viewRoot(variant2 ? "Alert2" : "Alert", ALERT_ORDER, parent);
     Style::dimmer(root);
     Image* panel = Style::panel(root, "Panel");
-    panel->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 20}, {620, 440});
+    panel->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 20}, {620, 400});
     Object* textParent = &panel->object();
     if (variant2) {
         Image* inner = Style::image(&panel->object(), "Panel", Palette::surface, Style::roundedSmall());

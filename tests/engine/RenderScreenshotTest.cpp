@@ -14,6 +14,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +96,11 @@ TEST(RenderScreenshot, LitSceneWithCamerasLinesSpritesAndRenderTexture) {
     sr->texture = rt;
     sr->size = {1.6f, 1.6f};
     sr->billboard = BillboardMode::Face;
+    // A score line over the scene, as the kick scene's heads-up texts are.
+    ui::Canvas* hud = ui::Style::canvas("Hud");
+    ui::Text* score = ui::Style::text(&hud->object(), "Score", "KICK 1/3", ui::TypeSize::title, Color::white(),
+                                      TextAnchor::MiddleCenter, true);
+    score->getComponent<ui::RectTransform>()->place({0.5f, 1}, {0, -80}, {600, 80});
     s.h->step(3);
     EXPECT_EQ(RenderSystem::get()->stats().cameras, 2);
     std::string path = s.shot("render_lit_scene");
@@ -126,4 +135,10 @@ TEST(RenderScreenshot, LitSceneWithCamerasLinesSpritesAndRenderTexture) {
     Vec3 bc = cam->worldToScreenPoint({-2.5f - 0.7f, 3.2f + 0.7f, 0});
     Color cornerPx = img->getPixel(static_cast<int>(bc.x), static_cast<int>(bc.y));
     EXPECT_LT(cornerPx.r + cornerPx.g + cornerPx.b, 0.5f);
+    // The white title letters at the top centre, over the blue sky.
+    int white = 0;
+    for (int y = 960 - 80; y < 960 - 40; ++y)
+        for (int x = 150; x < 390; ++x)
+            if (img->getPixel(x, y).r > 0.9f && img->getPixel(x, y).g > 0.9f) ++white;
+    EXPECT_GT(white, 150);
 }
