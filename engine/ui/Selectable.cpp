@@ -83,9 +83,10 @@ Event<Button&>& Button::anyClick() {
 
 void Button::press() {
     if (!isActiveAndEnabled() || !isInteractable()) return;
+    // Everyone hears of the click first (its sound), since the click may close the button's view.
     Weak<Button> self(this);
-    onClick();
-    if (Button* b = self.get()) anyClick()(*b);
+    anyClick()(*this);
+    if (self) onClick();
 }
 
 void Button::onPointerClick(PointerEventData& e) {

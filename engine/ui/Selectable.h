@@ -62,7 +62,7 @@ private:
 class Button : public Selectable, public PointerClickHandler {
 public:
     Event<> onClick;
-    /** Every button's click, after its own handlers (the game plays its click sound from here). */
+    /** Every button's click, before its own handlers (the game plays its click sound from here). */
     static Event<Button&>& anyClick();
     /** Clicks it as a tap would (when interactable). */
     void press();

@@ -1,6 +1,9 @@
 // Pop-ups, toasts, overlays, canvases and view effects: their timings on
 // game time, the back key, and the shared templates.
 #include "app/Game.h"
+#include "core/sound/SoundManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "core/LM.h"
 #include "core/ui/Alert.h"
 #include "core/ui/AsynLoadingView.h"
@@ -29,6 +32,8 @@
 #include "engine/ui/ViewPaths.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace eng;
 using namespace eng::ui;
@@ -285,6 +290,26 @@ TEST_F(Popups, StageLoadingAndKeyedLabels) {
     auto* k = t->object().addComponent<TText>("alertOk");
     EXPECT_EQ(t->text(), LM::getText("alertOk"));
     EXPECT_FLOAT_EQ(t->lineSpacing, k->lineSpace);
+}
+
+TEST_F(Popups, AButtonWithAClickSoundPlaysItWhenClicked) {
+    SoundManager* sm = SoundManager::instance.get();
+    ASSERT_TRUE(sm);
+    sm->btnClickSound = AudioClip::fromSamples("click", 1, 22050, std::vector<float>(2205, 0.3f));
+    auto clicks = [] {
+        auto& p = AudioSystem::current()->plays();
+        return std::count_if(p.begin(), p.end(), [](auto& r) { return r.clip == "click"; });
+    };
+    int oks = 0;
+    Alert* a = Alert::create("Sure?", [&oks] { ++oks; }, nullptr, true);
+    h.runFor(0.6f);
+    const auto before = clicks();
+    Vec2 corners[4];
+    a->object().find("Panel/btns/okBtn")->getComponent<RectTransform>()->worldCorners(corners);
+    h.tap((corners[0] + corners[2]) * 0.5f);
+    h.step();
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(clicks(), before + 1);
 }
 
 TEST(UITemplates, EveryRegisteredTemplateHasThePathsItsViewLooksUp) {
