@@ -1,7 +1,11 @@
 // Cameras (conversions, rays, ordering), meshes (primitives, winding) and materials.
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -236,4 +240,58 @@ TEST(RenderTexture, GeneratedImagesAndPixelAccess) {
     Log::Capture log;
     EXPECT_EQ(Texture::loadFile("/nonexistent.png"), nullptr);
     EXPECT_TRUE(log.hasWarning("cannot read the image"));
+}
+
+TEST(RenderEffects, ParticlesBurstLiveTheirLifeAndLeaveTheGameDrawsAlone) {
+    test::Harness h;
+    Random::seed(7);
+    Object* o = Object::create("Confetti");
+    auto* p = o->addComponent<ParticleSystem>();
+    p->playOnAwake = false;
+    p->bursts = {{0.0f, 30}, {0.5f, 20}};
+    p->startLifetime = {1.0f, 1.0f};
+    p->maxParticles = 40;
+    const float before = Random::value();
+    Random::seed(7);
+    p->play();
+    p->simulate(0.1f);
+    EXPECT_EQ(p->particleCount(), 30);
+    p->simulate(0.5f);
+    EXPECT_EQ(p->particleCount(), 40);  // the second burst is capped
+    p->simulate(0.45f);                 // the first burst is 1.05 s old, the second 0.95 s
+    EXPECT_EQ(p->particleCount(), 10);
+    EXPECT_FALSE(p->isPlaying());
+    p->simulate(1.0f);
+    EXPECT_FALSE(p->isAlive());
+    EXPECT_EQ(Random::value(), before);  // effects draw from the cosmetic generator only
+    // Blob shadows stay within 0..1 at any height.
+    for (float hgt : {-5.0f, 0.0f, 2.0f, 100.0f}) {
+        Vec2 as = BlobShadow::alphaAndScaleAt(hgt, 4, 0.45f, 0.45f);
+        EXPECT_GE(as.x, 0.0f);
+        EXPECT_LE(as.x, 1.0f);
+        EXPECT_GE(as.y, 0.0f);
+        EXPECT_LE(as.y, 1.0f);
+    }
+}
+
+TEST(RenderEffects, LineStripsTaperAndFaceTheirViewer) {
+    test::Harness h;
+    auto* l = Object::create("Aim")->addComponent<LineRenderer>();
+    l->setPositions({{0, 0, 0}, {0, 0, 5}, {0, 0, 10}});
+    l->setWidth(1.0f, 0.2f);
+    l->setColors(Color::red(), Color::blue());
+    l->buildStrip({0, 10, 5}, {0, -1, 0}, false);  // seen from above
+    const Mesh& m = l->stripMesh();
+    ASSERT_EQ(m.vertices.size(), 6u);
+    EXPECT_NEAR(Vec3::distance(m.vertices[0], m.vertices[1]), 1.0f, 1e-4f);
+    EXPECT_NEAR(Vec3::distance(m.vertices[4], m.vertices[5]), 0.2f, 1e-4f);
+    EXPECT_NEAR(m.vertices[0].y, 0.0f, 1e-4f);  // the width lies across, in the ground plane
+    EXPECT_EQ(m.colors[0], Color::red());
+    EXPECT_EQ(m.colors[5], Color::blue());
+    EXPECT_NEAR(l->length(), 10.0f, 1e-4f);
+    l->alignment = LineAlignment::Ground;
+    l->textureMode = LineTextureMode::Tile;
+    l->tileLength = 2.0f;
+    l->buildStrip({5, 1, 5}, {1, 0, 0}, false);
+    EXPECT_NEAR(l->stripMesh().uv[4].x, 5.0f, 1e-4f);  // 10 m of 2 m dashes
 }
