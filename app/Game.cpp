@@ -2,12 +2,14 @@
 
 #include "core/CoreScenes.h"
 #include "core/ui/CoreUi.h"
+#include "kickscene/KickSceneBuilder.h"
 
 namespace game {
 
 void registerGame() {
     core::registerCoreScenes();
     core::registerCoreUi();
+    KickSceneBuilder::registerTemplates();
 }
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "kickscene/KickSceneBuilder.h"
 
 namespace core {
 
@@ -37,7 +38,10 @@ static void buildStartScene() {
 static void buildLeagueScene() { addPersistentServices(); }
 
 // ---- KickScene: one attempt of any mode.
-static void buildKickScene() { addPersistentServices(); }
+static void buildKickScene() {
+    addPersistentServices();
+    KickSceneBuilder::build();
+}
 
 // ---- LoadingScene: an intermediate scene that loads the next one.
 static void buildLoadingScene() { eng::Object::create("LoadingNextScene")->addComponent<LoadingNextScene>(); }

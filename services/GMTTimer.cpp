@@ -11,3 +11,13 @@ double GMTTimer::nowLocalSeconds() {
     localtime_r(&t, &local);
     return utc + static_cast<double>(local.tm_gmtoff);
 }
+
+int GMTTimer::localStartTimeMinutes() {
+    static const int minutes = [] {
+        std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return local.tm_min;
+    }();
+    return minutes;
+}

@@ -145,6 +145,7 @@ LayerMask Physics::getMask(std::initializer_list<const char*> names) { return La
 void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || b < 0 || a >= maxLayers || b >= maxLayers) return;
     Settings& s = settings();
+    auto before = s.matrix;
     if (ignore) {
         s.matrix[a] &= ~(1u << b);
         s.matrix[b] &= ~(1u << a);
@@ -152,7 +153,7 @@ void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
         s.matrix[a] |= 1u << b;
         s.matrix[b] |= 1u << a;
     }
-    ++s.revision;
+    if (s.matrix != before) ++s.revision;
 }
 
 bool Physics::getIgnoreLayerCollision(int a, int b) {

@@ -524,7 +524,14 @@ void PhysicsWorldImpl::sync(float dt, bool forStep) {
             b->writtenRot = q;
             continue;
         }
-        if (!samePose(p, q, b->writtenPos, b->writtenRot)) {
+        if ((p - b->writtenPos).sqrMagnitude() < 1e-10f && !samePose(p, q, b->writtenPos, b->writtenRot)) {
+            // Only turned (steering a body whose rotation the solver does not drive): keep the blend.
+            btTransform pose = poseOf(b->writtenPos, q);
+            b->body->setWorldTransform(pose);
+            b->body->setInterpolationWorldTransform(pose);
+            b->body->setCenterOfMassTransform(pose);
+            b->writtenRot = b->prevRot = q;
+        } else if (!samePose(p, q, b->writtenPos, b->writtenRot)) {
             btTransform pose = poseOf(p, q);
             b->body->setWorldTransform(pose);
             b->body->setInterpolationWorldTransform(pose);

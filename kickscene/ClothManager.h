@@ -1,0 +1,34 @@
+#pragma once
+// Dresses one pose object of a body in a kit: each of the ten part objects
+// of the pose gets the kit's material for that part. Every pose object of a
+// body carries its own ClothManager. (The kit picker and the match's kit
+// rules come with the kits; this is the dressing the bodies need.)
+
+#include "engine/core/Component.h"
+
+#include <string>
+#include <vector>
+
+/** The kit dresser of one pose object. */
+class ClothManager : public eng::Component {
+public:
+    /** The part objects of a pose, in dressing order. */
+    static const std::vector<std::string>& parts();
+    /** The material name a part uses. */
+    static std::string GetMatName(const std::string& partName);
+
+    /** The kit worn. */
+    int clothID = 1;
+
+    /** Chooses the kit for its body (keeper, team-mate or opponent) and dresses it. */
+    void refreshView();
+    /** Applies clothID's materials to the parts (and the feet). */
+    void wearClothes();
+    void forceSetclothID(int id) {
+        clothID = id;
+        wearClothes();
+    }
+
+    void awake() override { refreshView(); }
+    void start() override { refreshView(); }
+};

@@ -1,0 +1,130 @@
+#pragma once
+// The state of one attempt in the kick scene, and the session of attempts it
+// belongs to. The statics live for the whole process (mode, level, lives,
+// training counters, replay flag); the component is made afresh with every
+// load of "KickScene" and holds the current attempt (kick input, what the
+// ball has touched, the outcome, the people on the pitch).
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector.h"
+#include "kickscene/GameMode.h"
+#include "kickscene/HandlerList.h"
+
+#include <vector>
+
+/** The kick scene's session component (one per loaded kick scene). */
+class GameSession : public eng::Component {
+public:
+    using ObjectRef = eng::Weak<eng::Object>;
+
+    // ---- Process-wide session of attempts.
+    /** "KickScene" has been requested once in this process. */
+    static inline bool kickSceneLoadedBefore = false;
+    /** The component of the loaded kick scene (kept across an instant replay's load). */
+    static inline eng::Weak<GameSession> instance;
+    static inline GameMode mode = GameMode::CHALLANGE;
+    static inline int _life = 3;
+    /** One true per challenge level won since the page started: its count is the index in the page. */
+    static inline std::vector<bool> challengeResult;
+    /** Goals in the current training run. */
+    static inline int goalNum = 0;
+    /** The scene plays back a recording; kick-scene components switch themselves off. */
+    static inline bool isReplay = false;
+    /** Cleared by every launch; while true the scene's forceLevel may choose the level. */
+    static inline bool canUseForceLevel = true;
+    static inline int _level = 0;
+    static inline bool shownArcadeNewRecord = false;
+    static inline bool showBezier = false;
+    static inline int hitBullEyeNum = 0;
+    static inline int retryTime = 0;
+    static inline int keeperCloth = 0;
+    static inline bool shownBullEye = false;
+    static inline bool haveBullEye = false;
+
+    static int maxLife() { return 3; }
+    /** Lives back to 3 without calling the listeners. */
+    static void resetLife() { _life = 3; }
+    static int level() { return _level; }
+    static void setLevel(int v) { _level = v; }
+
+    // ---- The current attempt.
+    explicit GameSession(int forceLevel = -1) : forceLevel(forceLevel) {}
+
+    /** Called after every write of life (a copy of the list, so listeners may come and go). */
+    HandlerList<> onLifeChangeHander;
+    /** Level to start with when the scene is opened without a launch command (-1: none). */
+    int forceLevel = -1;
+    bool superPower = false;
+    eng::Vec2 touchPoint;
+    eng::Vec3 shootDir;
+    float powerPercent = 0;
+    bool shooted = false;
+    bool touchedBigBall = false;
+    bool shooting = false;
+    bool isFirstBallReady = true;
+    bool _isLose = false;
+    bool isSessionEnd = false;
+    int playerControlTime = 0;
+    bool dribblingPaused = false;
+    eng::Vec3 realBallPos;
+    bool isFirstPlayerGoal = false;
+    bool isFirstPlayerAssist = false;
+    bool isMyPlayerFail = false;
+    int passNum = 0;
+    bool isEnd = false;
+    bool flyTacled = false;
+    bool hitDoor = false;
+    float hitDoorOrKeeperTime = 0;
+    float hitDoorTime = 0;
+    bool hitPlayer = false;
+    bool hitKeeper = false;
+    bool hitModel = false;
+    bool isPlayerNotShooted = true;
+    bool holded = false;
+    bool powerAndDirSelected = false;
+    bool slideTacled = false;
+    bool middleSlideTacled = false;
+    bool enemeyTacledBall = false;
+    bool usingHead = false;
+    bool isDribble = false;
+    bool isPlayingAni = false;
+    /** How the kicker reached the ball: 1 standing free kick, 2 run-up, 3 dribble. */
+    int lastAction = 1;
+    bool getBallEffect = false;
+    bool kickBallEffect = false;
+    bool defenderRescueMiss = false;
+    bool isOutBaseLine = false;
+    eng::Vec3 outBaseLinePos;
+    std::vector<ObjectRef> enemeys;
+    std::vector<ObjectRef> teamMates;
+    std::vector<ObjectRef> offsidePlayers;
+    eng::Vec3 lastBallVel;
+    ObjectRef lastHitBallPlayer;
+    ObjectRef _HoldingBallTeamMate;
+    float loseTime = 0;
+    float winTime = 0;
+    bool _isWin = false;
+    bool dontCatchBall = false;
+    bool havePain = false;
+    bool hitBullEye = false;
+    bool applause = false;
+
+    int life() const { return _life; }
+    /** Stores v clamped to 0..3, then calls every life listener once. */
+    void setLife(int v);
+    bool isLose() const { return _isLose; }
+    /** Setting true stores the game time in loseTime while that is still 0. */
+    void setIsLose(bool v);
+    bool isWin() const { return _isWin; }
+    void setIsWin(bool v);
+    bool hitSomthing() const { return hitDoor || hitKeeper || hitPlayer || hitModel; }
+    eng::Object* HoldingBallTeamMate() const { return _HoldingBallTeamMate.get(); }
+    void setHoldingBallTeamMate(eng::Object* o) { _HoldingBallTeamMate = o; }
+    /** The last toucher exists and is not a friendly body. */
+    bool isOpponentLastHitBall() const;
+    /** Clears the per-kick flags when a further kick starts inside the attempt. */
+    void reset();
+
+    void awake() override;
+};

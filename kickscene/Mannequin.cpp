@@ -1,0 +1,189 @@
+#include "kickscene/Mannequin.h"
+
+#include "ai/BaseAI.h"
+#include "ai/BasePlayer.h"
+#include "ai/PlayerMove.h"
+#include "ai/ReduceBallVelWhenCollide.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "kickscene/BallTrigger.h"
+#include "kickscene/ClipLibrary.h"
+#include "kickscene/ClothManager.h"
+#include "kickscene/KitLibrary.h"
+#include "kickscene/ShakeBack.h"
+#include "kickscene/SimpleAni.h"
+#include "kickscene/SimpleShadow.h"
+
+#include <array>
+
+std::shared_ptr<eng::Mesh> Mannequin::segmentMesh(Segment s) {
+    static std::array<std::shared_ptr<eng::Mesh>, static_cast<size_t>(Segment::Count)> meshes;
+    auto& m = meshes[static_cast<size_t>(s)];
+    if (m) return m;
+    switch (s) {
+        case Segment::Head: m = eng::Mesh::sphere(PoseRig::HEAD_RADIUS, 16, 12); break;
+        case Segment::Body: {
+            // A chest wider than the waist: a capsule squashed front to back.
+            auto c = eng::Mesh::capsule(0.17f, 0.62f, 16, 6);
+            for (eng::Vec3& v : c->vertices) {
+                float t = (v.y + 0.31f) / 0.62f;  // 0 at the waist, 1 at the shoulders
+                v.x *= 0.82f + 0.3f * t;
+                v.z *= 0.62f;
+            }
+            c->recalculateNormals();
+            c->apply();
+            m = c;
+            break;
+        }
+        case Segment::UpArmLeft:
+        case Segment::UpArmRight: m = eng::Mesh::capsule(0.055f, PoseRig::UPPER_ARM + 0.08f, 10, 4); break;
+        case Segment::DownArmLeft:
+        case Segment::DownArmRight: m = eng::Mesh::capsule(0.045f, PoseRig::FOREARM + 0.06f, 10, 4); break;
+        case Segment::UpLegLeft:
+        case Segment::UpLegRight: m = eng::Mesh::capsule(0.09f, PoseRig::THIGH + 0.1f, 12, 4); break;
+        case Segment::DownLegLeft:
+        case Segment::DownLegRight: m = eng::Mesh::capsule(0.06f, PoseRig::SHIN + 0.08f, 10, 4); break;
+        case Segment::FootLeft:
+        case Segment::FootRight: m = eng::Mesh::box({0.1f, PoseRig::ANKLE, 0.25f}); break;
+        case Segment::Count: break;
+    }
+    return m;
+}
+
+eng::Object* Mannequin::buildPose(eng::Object* parent, const Pose& pose, const std::string& name, bool withCloth) {
+    eng::Object* o = eng::Object::create(name, parent);
+    PoseRig::Places places = PoseRig::solve(pose);
+    static const auto hair = eng::Material::lit(eng::Color::hex(0x2a1d14));
+    static const auto hairMesh = eng::Mesh::sphere(PoseRig::HEAD_RADIUS * 1.04f, 12, 8);
+    for (size_t i = 0; i < places.size(); ++i) {
+        Segment s = static_cast<Segment>(i);
+        eng::Object* seg = eng::Object::create(PoseRig::name(s), o);
+        seg->transform().setLocalPosition(places[i].pos);
+        seg->transform().setLocalRotation(places[i].rot);
+        seg->addComponent<eng::MeshRenderer>(segmentMesh(s), KitLibrary::material(1, ClothManager::GetMatName(PoseRig::name(s))));
+        if (s == Segment::Head) {
+            eng::Object* h = eng::Object::create("hair", seg);
+            h->transform().setLocalPosition({0, 0.025f, -0.02f});
+            h->transform().setLocalScale({1, 0.8f, 1});
+            h->addComponent<eng::MeshRenderer>(hairMesh, hair);
+        }
+    }
+    if (withCloth) o->addComponent<ClothManager>();
+    return o;
+}
+
+namespace {
+
+/** The flip-book: one clip object per clip of the library, poses made on first show. */
+void addClips(eng::Object* body) {
+    auto* ani = body->addComponent<SimpleAni>();
+    for (const ClipDef& def : ClipLibrary::all()) {
+        eng::Object* clipObj = eng::Object::create(def.name, body);
+        if (auto hp = ClipLibrary::holdPoint(def.name)) {
+            eng::Object* h = eng::Object::create("holdPoint", clipObj);
+            h->transform().setLocalPosition(*hp);
+        }
+        AniSnap snap;
+        snap.name = def.name;
+        snap.interval = def.interval;
+        std::vector<Pose> frames = ClipLibrary::frames(def);
+        snap.list.resize(frames.size());
+        eng::Weak<eng::Object> parent(clipObj);
+        bool empty = def.empty;
+        snap.build = [parent, frames = std::move(frames), empty](int f) -> eng::Object* {
+            eng::Object* p = parent.get();
+            if (!p) return nullptr;
+            std::string n = "f" + std::to_string(f);
+            if (empty) return eng::Object::create(n, p);
+            return Mannequin::buildPose(p, frames[static_cast<size_t>(f)], n);
+        };
+        ani->aniList.push_back(std::move(snap));
+    }
+}
+
+/** The body's ball trigger with the reference points of its height bands. */
+void addTrigger(eng::Object* root, float scale, bool keeper) {
+    eng::Object* triggers = eng::Object::create("triggers", root);
+    eng::Object* t = eng::Object::create("ballTrigger", triggers);
+    int layer = eng::Physics::nameToLayer("ballTrigger");
+    if (layer >= 0) t->layer = layer;
+    auto* box = t->addComponent<eng::BoxCollider>();
+    box->setTrigger(true);
+    eng::Vec3 size = keeper ? eng::Vec3(2.0f, 2.6f, 1.2f) : eng::Vec3(1.0f, 2.2f, 1.0f);
+    box->setSize(size * scale);
+    box->setCenter({0, size.y * 0.5f * scale, 0});
+    auto* bt = t->addComponent<BallTrigger>();
+    auto point = [&](const char* name, float y) {
+        eng::Object* o = eng::Object::create(name, t);
+        o->transform().setLocalPosition({0, y * scale, 0});
+        return o;
+    };
+    bt->lowPoint = point("lowPoint", 0);
+    bt->middlePoint = point("middlePoint", Mannequin::MIDDLE_BAND);
+    bt->highPoint = point("highPoint", Mannequin::HIGH_BAND);
+    bt->topPoint = point("topPoint", Mannequin::TOP_BAND);
+    if (!keeper) t->addComponent<CollideBallDetector>();
+}
+
+} // namespace
+
+eng::Object* Mannequin::buildBody(const std::string& name, bool keeper) {
+    float height = keeper ? KEEPER_HEIGHT : PLAYER_HEIGHT;
+    float scale = height / PLAYER_HEIGHT;
+    eng::Object* root = eng::Object::create(name);
+    root->tag = keeper ? "keeper" : "player";
+    eng::Object* body = eng::Object::create("body", root);
+    body->transform().setLocalScale({scale, scale, scale});
+    addClips(body);
+    addTrigger(root, scale, keeper);
+    auto* col = root->addComponent<eng::CapsuleCollider>();
+    col->setRadius(BODY_RADIUS);
+    col->setHeight(height);
+    col->setCenter({0, height * 0.5f, 0});
+    // Bodies slide without friction: steering sets their speed every frame.
+    col->setMaterial(eng::PhysicMaterial::make(0, 0, eng::PhysicCombine::Minimum, eng::PhysicCombine::Minimum));
+    auto* rb = root->addComponent<eng::Rigidbody>();
+    rb->setMass(BODY_MASS);
+    rb->setFreezeRotation(true);
+    rb->setInterpolate(true);
+    root->addComponent<PlayerMove>();
+    if (keeper) {
+        auto* p = root->addComponent<APlayer>();
+        p->isKeeper = true;
+        p->maxSpd = 5;
+        p->setIsFriend(false);
+        if (SimpleAni* a = body->getComponent<SimpleAni>()) a->playAni("stand", true);
+    } else {
+        root->addComponent<BasePlayer>();
+    }
+    auto* shadow = root->addComponent<SimpleShadow>();
+    shadow->shadowPrefab = "prefabs/Shadow";
+    return root;
+}
+
+eng::Object* Mannequin::buildModel(const std::string& name) {
+    eng::Object* root = eng::Object::create(name);
+    root->tag = "model";
+    eng::Object* graphic = eng::Object::create("graphic", root);
+    const ClipDef* wall = ClipLibrary::find("wall1");
+    eng::Object* pose = buildPose(graphic, wall ? wall->keys.front().pose : Pose{}, "pose", false);
+    for (eng::MeshRenderer* r : pose->getComponentsInChildren<eng::MeshRenderer>(true)) {
+        std::string part = r->object().name;
+        if (part == "hair") continue;
+        r->material = KitLibrary::material(2000, part == "head" ? "body" : ClothManager::GetMatName(part));
+    }
+    auto* col = root->addComponent<eng::CapsuleCollider>();
+    col->setRadius(BODY_RADIUS);
+    col->setHeight(PLAYER_HEIGHT);
+    col->setCenter({0, PLAYER_HEIGHT * 0.5f, 0});
+    root->addComponent<PlayerModel>();
+    root->addComponent<ShakeBack>();
+    auto* shadow = root->addComponent<SimpleShadow>();
+    shadow->shadowPrefab = "prefabs/Shadow";
+    return root;
+}

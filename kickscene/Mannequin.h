@@ -1,0 +1,41 @@
+#pragma once
+// The procedural people of the kick scene. A body is a root object with its
+// body component, steering, rigid body and capsule collider, a "body" child
+// holding the flip-book (one child per clip, "body/<clip>", whose pose
+// objects are made when first shown, each pose a set of named segments a kit
+// can dress), a "triggers" child with the ball triggers, and a shadow.
+
+#include "engine/math/Vector.h"
+#include "kickscene/Pose.h"
+
+#include <memory>
+#include <string>
+
+namespace eng {
+class Mesh;
+class Object;
+}
+
+/** Builds bodies, poses and mannequin figures. */
+class Mannequin {
+public:
+    /** Field player and keeper heights, m. */
+    static constexpr float PLAYER_HEIGHT = 1.8f;
+    static constexpr float KEEPER_HEIGHT = 1.9f;
+    /** Capsule radius of a body, m. */
+    static constexpr float BODY_RADIUS = 0.3f;
+    /** Mass of a body, kg. */
+    static constexpr float BODY_MASS = 70.0f;
+    /** Heights of the band edges of a body's ball trigger (middle, high, top) for 1.8 m, m. */
+    static constexpr float MIDDLE_BAND = 0.5f, HIGH_BAND = 1.1f, TOP_BAND = 1.65f;
+
+    /** A pose object (segments named like the kit parts, plus the feet) under parent; kit 0 leaves it
+     *  to its ClothManager. */
+    static eng::Object* buildPose(eng::Object* parent, const Pose& pose, const std::string& name, bool withCloth = true);
+    /** A field player (tag "player") or the keeper (tag "keeper"). */
+    static eng::Object* buildBody(const std::string& name, bool keeper);
+    /** A motionless training figure (tag "model") for walls and opponents. */
+    static eng::Object* buildModel(const std::string& name);
+    /** The mesh of a segment (shared). */
+    static std::shared_ptr<eng::Mesh> segmentMesh(Segment s);
+};

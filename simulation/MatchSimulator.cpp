@@ -1,0 +1,3 @@
+#include "simulation/MatchSimulator.h"
+
+void MatchSimulator::awake() { instance = this; }

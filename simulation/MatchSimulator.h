@@ -1,0 +1,24 @@
+#pragma once
+// The simulator of the match being played. This is the part the kick scene
+// reads so far (its presence, the fixture, the minute and the events already
+// played); the live simulation comes with the match simulation.
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "simulation/EncounterVO.h"
+#include "simulation/MatchEventVO.h"
+
+#include <vector>
+
+/** One simulated match; exists while a match runs, its chances included. */
+class MatchSimulator : public eng::Component {
+public:
+    /** The simulator of the match being played, none outside one. */
+    static inline eng::Weak<MatchSimulator> instance;
+
+    EncounterVO evo;                          ///< the fixture being played
+    int currentFullTime = 0;                  ///< the match minute (plus 45 in the second half)
+    std::vector<MatchEventVO> passedEventList;  ///< events already played
+
+    void awake() override;
+};

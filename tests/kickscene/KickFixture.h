@@ -1,0 +1,71 @@
+#pragma once
+// A headless kick scene for tests: the game registered, the session statics
+// back to their start values, and a situation of the test's choosing.
+#include "app/Game.h"
+#include "core/career/CookieForLeague.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/testing/Harness.h"
+#include "kickscene/Ball.h"
+#include "kickscene/GameSession.h"
+#include "kickscene/InitScene.h"
+#include "kickscene/KickSceneObjects.h"
+#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/LevelData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+/** Puts the process-wide session back to the state of a fresh start. */
+inline void resetSessionStatics() {
+    GameSession::mode = GameMode::CHALLANGE;
+    GameSession::isReplay = false;
+    GameSession::canUseForceLevel = true;
+    GameSession::_level = 0;
+    GameSession::_life = 3;
+    GameSession::challengeResult.clear();
+    LeagueLevelManager::reset();
+    CookieForLeague::clearCurrentLeagueData();
+}
+
+class KickFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetSessionStatics();
+        game::registerGame();
+    }
+    void TearDown() override { resetSessionStatics(); }
+
+    /** Loads "KickScene" with a league situation d (so any camera and kind can be set) and runs
+     *  the set-up frames. */
+    void loadWith(std::shared_ptr<LevelData> d) {
+        GameSession::mode = GameMode::LEAGUE;
+        LeagueLevelManager::setLevelData(std::move(d));
+        h.loadScene("KickScene");
+        h.step(2);
+    }
+    static std::shared_ptr<LevelData> situation(KickType k, CamType c, eng::Vec3 ball = {0, 0, 0.5f}) {
+        auto d = std::make_shared<LevelData>();
+        d->kickType = k;
+        d->camType = c;
+        d->ballPos = ball;
+        d->haveKeeper = true;
+        return d;
+    }
+    GameSession& session() { return *GameSession::instance.get(); }
+    eng::Object& ballObj() { return *KickSceneObjects::ball(); }
+    Ball& ball() { return *ballObj().getComponent<Ball>(); }
+    eng::Rigidbody& ballRig() { return *ballObj().getComponent<eng::Rigidbody>(); }
+    /** Starts a kick: the ball at p with velocity v, the shot under way. */
+    void kick(const eng::Vec3& p, const eng::Vec3& v, const eng::Vec3& spin = {}) {
+        ballRig().setPosition(p);
+        ballRig().setVelocity(v);
+        ballRig().setAngularVelocity(spin);
+        ball().reset();
+        session().shooted = true;
+        session().playerControlTime = 1;
+    }
+
+    eng::test::Harness h;
+};

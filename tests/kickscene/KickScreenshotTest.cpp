@@ -1,0 +1,117 @@
+// The kick scene drawn by the real renderer on the offscreen video driver,
+// from each of the five gameplay cameras, with a kicker, a keeper and a wall
+// placed directly. The pictures land in screens/ (or TOUCHLINE_SCREEN_DIR)
+// for a person to look at. Skipped when no GL context can be made.
+#include "app/Game.h"
+#include "core/GameConfig.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/platform/App.h"
+#include "engine/render/GLWindow.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/testing/Harness.h"
+#include "kickscene/ACam.h"
+#include "kickscene/GameSession.h"
+#include "kickscene/InitScene.h"
+#include "kickscene/KickSceneObjects.h"
+#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/LevelData.h"
+#include "kickscene/SimpleAni.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace eng;
+
+namespace {
+
+struct GLScene {
+    std::unique_ptr<GLWindow> gl;
+    std::unique_ptr<test::Harness> h;
+    AppOptions opts;
+    GLScene() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        gl = GLWindow::open(540, 960);
+        if (!gl) return;
+        test::Harness::Options o;
+        o.installSystems = false;
+        h = std::make_unique<test::Harness>(o);
+        installEngineSystems(h->engine(), AppContext{&opts, true, true, gl->window()});
+    }
+    ~GLScene() {
+        h.reset();
+        gl.reset();
+    }
+    bool ok() const { return h && RenderSystem::get() && RenderSystem::get()->hasGpu(); }
+    std::string shot(const std::string& name) {
+        std::string dir = (std::filesystem::current_path() / "screens").string();
+        if (const char* d = std::getenv("TOUCHLINE_SCREEN_DIR")) dir = d;
+        std::filesystem::create_directories(dir);
+        std::string path = dir + "/" + name + ".png";
+        return captureScreenshot(path) ? path : std::string();
+    }
+};
+
+/** Puts a body from a template at a pitch position facing a point, playing a clip. */
+Object* place(const std::string& tmpl, const Vec3& at, const Vec3& face, const char* clip) {
+    Object* o = Templates::instantiate(tmpl);
+    o->transform().setPosition(at);
+    Vec3 d = face - at;
+    d.y = 0;
+    if (d.sqrMagnitude() > 0) o->transform().setRotation(Quat::lookRotation(d));
+    if (Object* body = o->find("body"))
+        if (auto* ani = body->getComponent<SimpleAni>()) ani->playAni(clip, true);
+    return o;
+}
+
+} // namespace
+
+TEST(KickScreenshot, FiveCamerasWithKickerKeeperAndWall) {
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    game::registerGame();
+    struct View {
+        const char* name;
+        CamType cam;
+        KickType kick;
+        Vec3 ball;
+    } views[] = {
+        {"kick_forward", CamType::FORWARD, KickType::FREEKICK, {0.15f, 0, 0.5f}},
+        {"kick_left_corner", CamType::LEFT_CORNOR, KickType::CORNOR, {}},
+        {"kick_right_corner", CamType::RIGHT_CORNOR, KickType::CORNOR, {}},
+        {"kick_left_side", CamType::LEFT_SIDE, KickType::FREEKICK, {0.3f, 0, 0.45f}},
+        {"kick_right_side", CamType::RIGHT_SIDE, KickType::FREEKICK, {-0.3f, 0, 0.45f}},
+    };
+    GameSession::mode = GameMode::LEAGUE;
+    for (const View& v : views) {
+        auto d = std::make_shared<LevelData>();
+        d->camType = v.cam;
+        d->kickType = v.kick;
+        d->ballPos = v.ball;
+        d->haveKeeper = true;
+        d->groundID = 1 + static_cast<int>(v.cam) % 4;
+        LeagueLevelManager::setLevelData(d);
+        s.h->loadScene("KickScene");
+        s.h->step(2);
+        Object* ball = KickSceneObjects::ball();
+        ASSERT_NE(ball, nullptr);
+        Vec3 b = ball->transform().position();
+        Vec3 goal = GameConfig::doorPos;
+        Vec3 toGoal = Vec3(goal.x - b.x, 0, goal.z - b.z).normalized();
+        place("prefabs/Player", b - toGoal * 1.2f + Vec3(-0.3f, 0, 0), goal, "freekick_stand");
+        if (v.kick == KickType::FREEKICK)
+            for (int i = 0; i < 4; ++i) {
+                Vec3 side = Vec3::cross(Vec3(0, 1, 0), toGoal).normalized();
+                Vec3 at = b + toGoal * 9.15f + side * (0.65f * (static_cast<float>(i) - 1.5f));
+                place("prefabs/Player", {at.x, 0, at.z}, b, "wall1");
+            }
+        else
+            for (int i = 0; i < 3; ++i) place("prefabs/Player", goal + Vec3(-2.5f + 2.5f * static_cast<float>(i), 0, -6 - static_cast<float>(i)), b, i == 1 ? "alert" : "stand3");
+        s.h->step(20);
+        std::string path = s.shot(v.name);
+        EXPECT_FALSE(path.empty()) << v.name;
+    }
+    GameSession::mode = GameMode::CHALLANGE;
+}

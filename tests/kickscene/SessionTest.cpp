@@ -1,0 +1,127 @@
+// The session of attempts, its per-kick flags and the repeatable random source.
+#include "KickFixture.h"
+#include "core/career/LeagueStatusVO.h"
+#include "engine/core/Time.h"
+#include "kickscene/Randomor.h"
+#include "services/GMTTimer.h"
+
+using namespace eng;
+
+namespace {
+
+class SessionTest : public KickFixture {
+protected:
+    GameSession* makeSession(int forceLevel = -1) {
+        return Object::create("GameSession")->addComponent<GameSession>(forceLevel);
+    }
+};
+
+TEST_F(SessionTest, LifeClampsAndCallsEveryListenerOncePerWrite) {
+    GameSession* s = makeSession();
+    struct Case {
+        int write, stored;
+    } cases[] = {{5, 3}, {-1, 0}, {2, 2}, {2, 2}};
+    int calls = 0;
+    s->onLifeChangeHander.add([&] { ++calls; });
+    int n = 0;
+    for (const Case& c : cases) {
+        s->setLife(c.write);
+        EXPECT_EQ(s->life(), c.stored) << c.write;
+        EXPECT_EQ(calls, ++n);
+    }
+    // A listener that removes itself does not disturb the others in that pass.
+    int a = 0, b = 0, idA = 0;
+    idA = s->onLifeChangeHander.add([&] {
+        ++a;
+        s->onLifeChangeHander.remove(idA);
+    });
+    s->onLifeChangeHander.add([&] { ++b; });
+    s->setLife(1);
+    s->setLife(1);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+    GameSession::resetLife();
+    EXPECT_EQ(GameSession::_life, 3);
+}
+
+TEST_F(SessionTest, OutcomeTimesKeepTheFirstSetAndResetKeepsTheOutcome) {
+    GameSession* s = makeSession();
+    h.runFor(0.5f);
+    s->setIsWin(true);
+    float first = s->winTime;
+    EXPECT_GT(first, 0);
+    h.runFor(0.5f);
+    s->setIsWin(false);
+    s->setIsWin(true);
+    EXPECT_FLOAT_EQ(s->winTime, first);
+    s->hitDoor = s->shooted = s->superPower = s->isPlayingAni = true;
+    s->powerPercent = 0.8f;
+    s->usingHead = true;
+    s->offsidePlayers.push_back(&s->object());
+    s->reset();
+    EXPECT_FALSE(s->hitDoor || s->shooted || s->superPower || s->isPlayingAni);
+    EXPECT_EQ(s->powerPercent, 0);
+    EXPECT_TRUE(s->offsidePlayers.empty());
+    EXPECT_TRUE(s->usingHead);  // kept
+    EXPECT_TRUE(s->isWin());    // the outcome stays
+}
+
+TEST_F(SessionTest, ForceLevelOnlyBeforeAnyLaunchAndReplayHasNoSessionOfItsOwn) {
+    GameSession* s = makeSession(7);
+    EXPECT_EQ(GameSession::level(), 7);
+    EXPECT_EQ(GameSession::instance.get(), s);
+    GameSession::canUseForceLevel = false;
+    GameSession::setLevel(2);
+    GameSession* s2 = makeSession(9);
+    EXPECT_EQ(GameSession::level(), 2);
+    EXPECT_EQ(GameSession::instance.get(), s2);
+    EXPECT_FALSE(s->alive());  // the older one goes
+    GameSession::isReplay = true;
+    GameSession* r = makeSession();
+    EXPECT_FALSE(r->alive());
+    EXPECT_EQ(GameSession::instance.get(), s2);
+}
+
+TEST_F(SessionTest, RandomorRepeatsFromTheSameSeedAndStaysInRange) {
+    Randomor a(42), b(42);
+    std::vector<float> first;
+    for (int i = 0; i < Randomor::COUNT; ++i) {
+        float x = a.Range(0.0f, 1.0f);
+        EXPECT_EQ(x, b.Range(0.0f, 1.0f));
+        first.push_back(x);
+    }
+    EXPECT_EQ(a.Range(0.0f, 1.0f), first[0]);  // the 501st draw is the first again
+    // Integer draws never reach their upper end, whatever the stored value (it can be exactly 1).
+    for (int seed = 0; seed < Randomor::COUNT; ++seed) {
+        Randomor r(seed);
+        int v = r.Range(0, 2);
+        EXPECT_TRUE(v == 0 || v == 1) << seed;
+    }
+    EXPECT_EQ(Randomor(-42).seed(), 42);
+}
+
+TEST_F(SessionTest, ChanceSeedComesFromTheCareerSoARetryRepeats) {
+    // Without a career: a fresh draw in range at every read.
+    for (int i = 0; i < 20; ++i) {
+        int s = Randomor::randomSeed();
+        EXPECT_GE(s, 0);
+        EXPECT_LT(s, Randomor::COUNT);
+    }
+    auto career = std::make_shared<LeagueStatusVO>();
+    career->round = 7;
+    career->totalWeeks = 40;
+    CookieForLeague::setCurrentLeagueData(career);
+    int expect = (7 + 40 + career->playerGoals() + career->playerAssists() + GMTTimer::localStartTimeMinutes()) % 500;
+    EXPECT_EQ(Randomor::randomSeed(), expect);
+    GameSession::mode = GameMode::ACADEMY;
+    GameSession::setLevel(3);
+    Randomor::startValue = 10;
+    EXPECT_EQ(Randomor::randomSeed(), (expect + 3 + 10) % 500);
+    Randomor::startValue = 0;
+    // Float seeds add the chance's seed: two objects from the same position repeat.
+    Randomor p(12.4f), q(12.4f);
+    EXPECT_EQ(p.seed(), q.seed());
+    EXPECT_EQ(p.seed(), (12 + Randomor::randomSeed()) % (1 << 30));
+}
+
+} // namespace
