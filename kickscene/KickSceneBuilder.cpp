@@ -100,7 +100,7 @@ eng::Object* KickSceneBuilder::buildBall() {
     b->transform().setPosition({0, BALL_RADIUS, 30});
     auto* col = b->addComponent<eng::SphereCollider>();
     col->setRadius(BALL_RADIUS);
-    col->setMaterial(eng::PhysicMaterial::make(BALL_FRICTION, BALL_BOUNCE));
+    col->setMaterial(eng::PhysicMaterial::make(BALL_FRICTION, BALL_BOUNCE, eng::PhysicCombine::Minimum));
     auto* rb = b->addComponent<eng::Rigidbody>();
     rb->setMass(BALL_MASS);
     rb->setDrag(BALL_DRAG);

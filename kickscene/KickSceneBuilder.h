@@ -17,11 +17,14 @@ public:
     /** Mass of the ball, kg: the kick's impulse divided by it gives the launch speed. */
     static constexpr float BALL_MASS = 0.011f;
     /** Air drag of the ball, 1/s. */
-    static constexpr float BALL_DRAG = 0.1f;
+    static constexpr float BALL_DRAG = 0.05f;
     /** Spin decay of the ball, 1/s. */
     static constexpr float BALL_ANGULAR_DRAG = 0.05f;
-    /** Bounce and friction of the ball's surface (averaged with what it hits). */
-    static constexpr float BALL_BOUNCE = 0.7f, BALL_FRICTION = 0.5f;
+    /** Bounce of the ball's surface (averaged with what it hits). */
+    static constexpr float BALL_BOUNCE = 0.7f;
+    /** Friction of the ball, taken as the smaller of the two surfaces': the grass's hold on a
+     *  rolling ball is the model's 0.5 % per step, so the solver's friction stays out of it. */
+    static constexpr float BALL_FRICTION = 0.02f;
 
     // The cameras.
     /** Half the view height of the forward, side and corner cameras, m (the corner view must hold

@@ -234,7 +234,10 @@ void KickStadium::buildTriggers() {
     eng::Object* door = _door.get();
     const float in = hw - POST_RADIUS, bar = h - 0.05f;
     // Inside the goal, beyond the line by a ball's width: the whole ball is over the line.
-    box(door, "goal", "goal", {0, bar / 2, 0.22f + 0.4f}, {2 * in, bar, 0.8f}, nullptr);
+    // It reaches back to the net so a ball that bounces about inside never leaves and re-enters it
+    // (the space behind the sloping net is only reached over a boundary).
+    // It also reaches below the grass, so a ball pressed into the ground still counts as inside.
+    box(door, "goal", "goal", {0, (bar - 0.5f) / 2, (0.22f + NET_BOTTOM_DEPTH) / 2}, {2 * in, bar + 0.5f, NET_BOTTOM_DEPTH - 0.22f}, nullptr);
     box(door, "doorDangerTrigger", "Untagged", {0, 1.8f, 0}, {2 * (hw + 0.7f), 3.6f, 0.6f}, "doorDangerTrigger");
     box(door, "goalZone", "Untagged", {0, bar / 2, 0.1f}, {2 * in, bar, 0.4f}, "goalZone");
     // The edges of play, each 6 m or more thick so a fast ball cannot pass between two steps.

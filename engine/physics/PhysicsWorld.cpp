@@ -561,6 +561,9 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.dot(dir) > -0.1f) return m_closestHitFraction;  // grazing or moving away
+        // Already touching at the start: the step's own contact handles it, and it must not hide a
+        // surface further along (a ball against the net falling onto the grass).
+        if (r.m_hitFraction <= 1e-4f) return m_closestHitFraction;
         return ClosestConvexResultCallback::addSingleResult(r, true);
     }
 };
