@@ -106,7 +106,9 @@ TEST_F(LevelTableTest, AuthoredTableCoversEveryKindAndCameraWithTheTutorialFirst
         ASSERT_NE(d, nullptr) << l;
         kinds.insert(static_cast<int>(d->kickType));
         cams.insert(static_cast<int>(d->camType));
-        if (l > 5) EXPECT_EQ(d->tuto, 0) << l;
+        if (l > 5) {
+            EXPECT_EQ(d->tuto, 0) << l;
+        }
     }
     EXPECT_EQ(kinds.size(), 7u);
     EXPECT_EQ(cams.size(), 5u);
@@ -127,7 +129,9 @@ TEST_F(LevelTableTest, EveryLevelPutsItsBallInsideItsCamerasView) {
         Vec3 vp = cam->cam()->worldToViewportPoint(b);
         EXPECT_TRUE(vp.x > 0.02f && vp.x < 0.98f && vp.y > 0.02f && vp.y < 0.98f) << "level " << l << " at " << vp.x << ", " << vp.y;
         // Pass levels also need a team-mate near the ball, who comes with the people's placement.
-        if (!m.getDataByLevel(l)->isPass()) EXPECT_FALSE(CheckIsGameOver::isBallOutOfCamera(b)) << "level " << l;
+        if (!m.getDataByLevel(l)->isPass()) {
+            EXPECT_FALSE(CheckIsGameOver::isBallOutOfCamera(b)) << "level " << l;
+        }
         for (const Vec3& r : m.getDataByLevel(l)->friends) {
             Vec3 p = cam->cam()->worldToViewportPoint(cam->ratioToPos(r));
             EXPECT_TRUE(p.x > 0 && p.x < 1 && p.y > 0 && p.y < 1) << "team-mate of level " << l;
