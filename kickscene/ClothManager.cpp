@@ -6,6 +6,7 @@
 #include "kickscene/GameSession.h"
 #include "kickscene/KitLibrary.h"
 #include "kickscene/LeagueClothesSession.h"
+#include "kickscene/Mannequin.h"
 
 const std::vector<std::string>& ClothManager::parts() {
     static const std::vector<std::string> p = {"head",      "body",         "upArmLeft", "downArmLeft",
@@ -30,12 +31,7 @@ void ClothManager::refreshView() {
 }
 
 void ClothManager::wearClothes() {
-    auto dress = [this](const std::string& part, const std::string& mat) {
-        eng::Object* o = object().find(part);
-        if (!o) return;
-        if (auto* r = o->getComponent<eng::MeshRenderer>()) r->material = KitLibrary::material(clothID, mat);
-    };
-    for (const std::string& part : parts()) dress(part, GetMatName(part));
-    dress("footLeft", "foot");
-    dress("footRight", "foot");
+    auto* shape = getComponent<PoseShape>();
+    auto* r = getComponent<eng::MeshRenderer>();
+    if (shape && r) r->mesh = Mannequin::poseMesh(shape->pose, clothID);
 }

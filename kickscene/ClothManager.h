@@ -5,9 +5,16 @@
 // rules come with the kits; this is the dressing the bodies need.)
 
 #include "engine/core/Component.h"
+#include "kickscene/Pose.h"
 
 #include <string>
 #include <vector>
+
+/** The pose a pose object shows (its mesh is made from it for the kit worn). */
+class PoseShape : public eng::Component {
+public:
+    Pose pose;
+};
 
 /** The kit dresser of one pose object. */
 class ClothManager : public eng::Component {
@@ -22,7 +29,7 @@ public:
 
     /** Chooses the kit for its body (keeper, team-mate or opponent) and dresses it. */
     void refreshView();
-    /** Applies clothID's materials to the parts (and the feet). */
+    /** Applies clothID's colours to the parts: the pose's mesh in that kit. */
     void wearClothes();
     void forceSetclothID(int id) {
         clothID = id;

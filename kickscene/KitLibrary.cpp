@@ -42,6 +42,8 @@ KitColors KitLibrary::colors(int id) {
         {1000, {eng::Color::hex(0x2fbf4a), eng::Color::hex(0x2fbf4a), eng::Color::hex(0x111111), eng::Color::hex(0x2fbf4a)}},
         {1001, {eng::Color::hex(0xe6e61a), eng::Color::hex(0x222222), eng::Color::hex(0x222222), eng::Color::hex(0xe6e61a)}},
         {1002, {eng::Color::hex(0xff5fa2), eng::Color::hex(0xff5fa2), eng::Color::hex(0x222222), eng::Color::hex(0xff5fa2)}},
+        // Training mannequins.
+        {2000, {eng::Color::hex(0xf28a1e), eng::Color::hex(0xf28a1e), eng::Color::hex(0xe07a12), eng::Color::hex(0xf28a1e)}},
     };
     auto it = fixed.find(id);
     if (it != fixed.end()) return it->second;

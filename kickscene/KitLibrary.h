@@ -20,6 +20,8 @@ struct KitColors {
 /** Kit materials by id and part material name. */
 class KitLibrary {
 public:
+    /** Kit id of the training mannequins (plain orange). */
+    static constexpr int MODEL_KIT = 2000;
     /** The colours of a kit id (any id gets a stable set). */
     static KitColors colors(int kitId);
     /** The material of a part ("head", "body", "upArm", "downArmLeft", "downArmRight", "upLeg",

@@ -20,6 +20,7 @@
 #include "kickscene/SimpleShadow.h"
 
 #include <array>
+#include <map>
 
 std::shared_ptr<eng::Mesh> Mannequin::segmentMesh(Segment s) {
     static std::array<std::shared_ptr<eng::Mesh>, static_cast<size_t>(Segment::Count)> meshes;
@@ -55,24 +56,83 @@ std::shared_ptr<eng::Mesh> Mannequin::segmentMesh(Segment s) {
     return m;
 }
 
+const std::shared_ptr<eng::Material>& Mannequin::bodyMaterial() {
+    static const std::shared_ptr<eng::Material> m = [] {
+        auto mat = eng::Material::lit(eng::Color::white());
+        mat->name = "body";
+        mat->vertexColors = true;
+        mat->cull = eng::CullMode::Off;
+        return mat;
+    }();
+    return m;
+}
+
+namespace {
+
+/** The colour of a part in a kit (the kit dresser's materials, as vertex colours). */
+eng::Color partColor(Segment s, int kit) {
+    KitColors k = KitLibrary::colors(kit);
+    if (kit == KitLibrary::MODEL_KIT) return s == Segment::FootLeft || s == Segment::FootRight ? k.shorts : k.shirt;
+    switch (s) {
+        case Segment::Head:
+        case Segment::DownArmLeft:
+        case Segment::DownArmRight: return KitLibrary::skin(kit);
+        case Segment::Body: return k.shirt;
+        case Segment::UpArmLeft:
+        case Segment::UpArmRight: return k.sleeve;
+        case Segment::UpLegLeft:
+        case Segment::UpLegRight: return k.shorts;
+        case Segment::DownLegLeft:
+        case Segment::DownLegRight: return k.socks;
+        default: return eng::Color::hex(0x1a1a1a);
+    }
+}
+
+/** A bit-exact key of a pose (clips share key poses, so equal poses share meshes). */
+std::string poseKey(const Pose& p, int kit) {
+    std::string k(reinterpret_cast<const char*>(&p), sizeof(Pose) - sizeof(bool));
+    k += static_cast<char>(p.grounded);
+    k += std::to_string(kit);
+    return k;
+}
+
+} // namespace
+
+std::shared_ptr<eng::Mesh> Mannequin::poseMesh(const Pose& pose, int kit) {
+    static std::map<std::string, std::shared_ptr<eng::Mesh>> cache;
+    std::string key = poseKey(pose, kit);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    PoseRig::Places places = PoseRig::solve(pose);
+    auto mesh = std::make_shared<eng::Mesh>();
+    mesh->name = "pose";
+    static const auto hair = eng::Mesh::sphere(PoseRig::HEAD_RADIUS * 1.04f, 12, 8);
+    for (size_t i = 0; i < places.size(); ++i) {
+        Segment s = static_cast<Segment>(i);
+        eng::Mesh part = *segmentMesh(s);
+        part.colors.assign(part.vertices.size(), partColor(s, kit));
+        eng::Mat4 t = eng::Mat4::trs(places[i].pos, places[i].rot, eng::Vec3::one());
+        mesh->append(part, t);
+        if (s == Segment::Head) {
+            eng::Mesh h = *hair;
+            h.colors.assign(h.vertices.size(), kit == KitLibrary::MODEL_KIT ? partColor(s, kit) : eng::Color::hex(0x2a1d14));
+            mesh->append(h, t * eng::Mat4::trs({0, 0.025f, -0.02f}, eng::Quat::identity(), {1, 0.8f, 1}));
+        }
+    }
+    cache[key] = mesh;
+    return mesh;
+}
+
 eng::Object* Mannequin::buildPose(eng::Object* parent, const Pose& pose, const std::string& name, bool withCloth) {
     eng::Object* o = eng::Object::create(name, parent);
     PoseRig::Places places = PoseRig::solve(pose);
-    static const auto hair = eng::Material::lit(eng::Color::hex(0x2a1d14));
-    static const auto hairMesh = eng::Mesh::sphere(PoseRig::HEAD_RADIUS * 1.04f, 12, 8);
     for (size_t i = 0; i < places.size(); ++i) {
-        Segment s = static_cast<Segment>(i);
-        eng::Object* seg = eng::Object::create(PoseRig::name(s), o);
+        eng::Object* seg = eng::Object::create(PoseRig::name(static_cast<Segment>(i)), o);
         seg->transform().setLocalPosition(places[i].pos);
         seg->transform().setLocalRotation(places[i].rot);
-        seg->addComponent<eng::MeshRenderer>(segmentMesh(s), KitLibrary::material(1, ClothManager::GetMatName(PoseRig::name(s))));
-        if (s == Segment::Head) {
-            eng::Object* h = eng::Object::create("hair", seg);
-            h->transform().setLocalPosition({0, 0.025f, -0.02f});
-            h->transform().setLocalScale({1, 0.8f, 1});
-            h->addComponent<eng::MeshRenderer>(hairMesh, hair);
-        }
     }
+    o->addComponent<PoseShape>()->pose = pose;
+    o->addComponent<eng::MeshRenderer>(nullptr, bodyMaterial());
     if (withCloth) o->addComponent<ClothManager>();
     return o;
 }
@@ -171,12 +231,7 @@ eng::Object* Mannequin::buildModel(const std::string& name) {
     root->tag = "model";
     eng::Object* graphic = eng::Object::create("graphic", root);
     const ClipDef* wall = ClipLibrary::find("wall1");
-    eng::Object* pose = buildPose(graphic, wall ? wall->keys.front().pose : Pose{}, "pose", false);
-    for (eng::MeshRenderer* r : pose->getComponentsInChildren<eng::MeshRenderer>(true)) {
-        std::string part = r->object().name;
-        if (part == "hair") continue;
-        r->material = KitLibrary::material(2000, part == "head" ? "body" : ClothManager::GetMatName(part));
-    }
+    graphic->addComponent<eng::MeshRenderer>(poseMesh(wall ? wall->keys.front().pose : Pose{}, KitLibrary::MODEL_KIT), bodyMaterial());
     auto* col = root->addComponent<eng::CapsuleCollider>();
     col->setRadius(BODY_RADIUS);
     col->setHeight(PLAYER_HEIGHT);

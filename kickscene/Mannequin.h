@@ -12,6 +12,7 @@
 #include <string>
 
 namespace eng {
+class Material;
 class Mesh;
 class Object;
 }
@@ -29,9 +30,15 @@ public:
     /** Heights of the band edges of a body's ball trigger (middle, high, top) for 1.8 m, m. */
     static constexpr float MIDDLE_BAND = 0.5f, HIGH_BAND = 1.1f, TOP_BAND = 1.65f;
 
-    /** A pose object (segments named like the kit parts, plus the feet) under parent; kit 0 leaves it
-     *  to its ClothManager. */
+    /** A pose object under parent: one mesh for the whole figure (so showing a pose switches one
+     *  object), an empty child per kit part and foot at its place in the pose (the parts states and
+     *  the kit dresser name), and its ClothManager. */
     static eng::Object* buildPose(eng::Object* parent, const Pose& pose, const std::string& name, bool withCloth = true);
+    /** The mesh of a pose in a kit, coloured part by part (made once per pose and kit, shared). */
+    static std::shared_ptr<eng::Mesh> poseMesh(const Pose& pose, int kit);
+    /** The material every body's pose meshes use (lit, vertex colours, both faces: clip objects
+     *  mirror poses with a negative x scale). */
+    static const std::shared_ptr<eng::Material>& bodyMaterial();
     /** A field player (tag "player") or the keeper (tag "keeper"). */
     static eng::Object* buildBody(const std::string& name, bool keeper);
     /** A motionless training figure (tag "model") for walls and opponents. */

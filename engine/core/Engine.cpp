@@ -121,7 +121,7 @@ template <class F>
 void Engine::eachComponent(F&& f) {
     for (size_t i = 0; i < comps_.size(); ++i) {
         Component* c = comps_[i];
-        if (!c->started_ || !c->enabled_ || !c->alive()) continue;
+        if (!c->started_ || !c->enabled_ || !c->enableCalled_ || !c->alive()) continue;  // cheap tests first
         if (!c->object_->activeInHierarchy()) continue;
         f(c);
     }
