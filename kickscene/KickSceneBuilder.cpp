@@ -120,7 +120,8 @@ eng::Object* KickSceneBuilder::buildBall() {
 
 void KickSceneBuilder::build() {
     KickLayers::define();
-    eng::Object::create("GameSession")->addComponent<GameSession>();
+    // Opened directly, without a launch command in the process, the scene plays level 1.
+    eng::Object::create("GameSession")->addComponent<GameSession>(1);
     eng::Object::create("KickSceneObjects")->addComponent<KickSceneObjects>();
     KickStadium* stadium = KickStadium::build();
     eng::Object* ball = buildBall();

@@ -116,6 +116,7 @@ TEST_F(LevelTableTest, AuthoredTableCoversEveryKindAndCameraWithTheTutorialFirst
 
 TEST_F(LevelTableTest, EveryLevelPutsItsBallInsideItsCamerasView) {
     LevelManager& m = LevelManager::instance();
+    GameSession::canUseForceLevel = false;  // as after a launch: the scene's own level 1 is not used
     for (int l = 1; l <= m.maxLevels; ++l) {
         GameSession::mode = GameMode::CHALLANGE;
         GameSession::setLevel(l);
@@ -125,6 +126,7 @@ TEST_F(LevelTableTest, EveryLevelPutsItsBallInsideItsCamerasView) {
         ASSERT_NE(init, nullptr);
         ACam* cam = init->enableCam.get();
         ASSERT_NE(cam, nullptr) << l;
+        ASSERT_EQ(GameSession::level(), l);
         Vec3 b = ballObj().transform().position();
         Vec3 vp = cam->cam()->worldToViewportPoint(b);
         EXPECT_TRUE(vp.x > 0.02f && vp.x < 0.98f && vp.y > 0.02f && vp.y < 0.98f) << "level " << l << " at " << vp.x << ", " << vp.y;
