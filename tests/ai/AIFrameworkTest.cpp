@@ -13,6 +13,9 @@ using namespace eng;
 namespace {
 
 int g_nextStarts = 0;
+/** What the first state saw and made (it is gone by the time the test looks). */
+Weak<BaseAI> g_made;
+bool g_ranAfter = false;
 
 struct NextAI : BaseAI {
     int startValue = 0;
@@ -29,15 +32,14 @@ struct NextAI : BaseAI {
 };
 
 struct FirstAI : BaseAI {
-    int hand = 0;       ///< how many hand-overs to make in its next update
-    bool ranAfter = false;
-    NextAI* made = nullptr;
+    int hand = 0;  ///< how many hand-overs to make in its next update
     void update() override {
         for (int i = 0; i < hand; ++i) {
-            made = setAI<NextAI>();
+            NextAI* made = setAI<NextAI>();
             made->startValue = 7;
+            g_made = made;
         }
-        if (hand > 0) ranAfter = true;  // the old state's code goes on to the end of the call
+        if (hand > 0) g_ranAfter = true;  // the old state's code goes on to the end of the call
         hand = 0;
     }
 };
@@ -48,6 +50,8 @@ protected:
         KickFixture::SetUp();
         loadWith(situation(KickType::FREEKICK, CamType::FORWARD));
         g_nextStarts = 0;
+        g_made.reset();
+        g_ranAfter = false;
     }
     Object* body() {
         Object* p = Templates::instantiate("prefabs/Player");
@@ -65,11 +69,12 @@ TEST_F(AIFrameworkTest, ReplacingAStateLeavesOneLiveStateThatStartsNextFrame) {
     h.step();
     a->hand = 1;
     h.step();
-    ASSERT_NE(a->made, nullptr);
-    EXPECT_TRUE(a->ranAfter);
-    EXPECT_TRUE(a->made->hadBallAtCreation);  // its creation hook ran inside the call
+    auto* made = dynamic_cast<NextAI*>(g_made.get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(g_ranAfter);
+    EXPECT_TRUE(made->hadBallAtCreation);  // its creation hook ran inside the call
     EXPECT_EQ(liveStates(p), 1);
-    EXPECT_EQ(p->getComponent<BaseAI>(), a->made);
+    EXPECT_EQ(p->getComponent<BaseAI>(), made);
     EXPECT_EQ(g_nextStarts, 0);
     h.step();
     EXPECT_EQ(g_nextStarts, 1);
@@ -87,7 +92,7 @@ TEST_F(AIFrameworkTest, ReplacingTwiceInOneFrameKeepsTheLaterStateWithAWarning) 
     EXPECT_EQ(liveStates(p), 1);
     h.step();
     EXPECT_EQ(g_nextStarts, 1);
-    EXPECT_EQ(p->getComponent<BaseAI>(), a->made);
+    EXPECT_EQ(p->getComponent<BaseAI>(), g_made.get());
 }
 
 TEST_F(AIFrameworkTest, DelaysRunOnShotTimeAndDieWithTheirState) {
