@@ -72,7 +72,29 @@ C* makeCam(eng::Object* parent, const std::string& name, float yaw, float pitch,
 
 } // namespace
 
+/** The manual-spin hint: an arrow along the push and a turning ring under the ball. */
+static eng::Object* spinHintTemplate(eng::Object* parent) {
+    eng::Object* o = eng::Object::create("BallManuSpinPrefab", parent);
+    auto mat = eng::Material::transparentColor(eng::Color(1.0f, 0.85f, 0.2f, 0.85f));
+    mat->cull = eng::CullMode::Off;
+    eng::MeshBuilder a;
+    eng::Vec3 n(0, 1, 0);
+    uint32_t t0 = a.vertex({-0.12f, 0, 0.25f}, n), t1 = a.vertex({0.12f, 0, 0.25f}, n), t2 = a.vertex({0, 0, 0.6f}, n);
+    a.triangle(t0, t2, t1);
+    uint32_t s0 = a.vertex({-0.05f, 0, 0.25f}, n), s1 = a.vertex({0.05f, 0, 0.25f}, n);
+    uint32_t s2 = a.vertex({0.05f, 0, 0}, n), s3 = a.vertex({-0.05f, 0, 0}, n);
+    a.triangle(s0, s1, s2);
+    a.triangle(s0, s2, s3);
+    eng::Object* arrow = eng::Object::create("arrow", o);
+    arrow->addComponent<eng::MeshRenderer>(a.build("spinArrow"), mat);
+    eng::Object* circle = eng::Object::create("circle", o);
+    circle->transform().setLocalPosition({0, -0.1f, 0});
+    circle->addComponent<eng::MeshRenderer>(eng::Mesh::disc(0.3f, 24), mat);
+    return o;
+}
+
 void KickSceneBuilder::registerTemplates() {
+    eng::Templates::add("prefabs/BallManuSpinPrefab", spinHintTemplate);
     eng::Templates::add("prefabs/Shadow", [](eng::Object* p) { return shadowTemplate(p, 1.0f); });
     eng::Templates::add("prefabs/BallShadow", [](eng::Object* p) { return shadowTemplate(p, 0.42f); });
     eng::Templates::add("prefabs/Player", [](eng::Object* p) {
