@@ -2,6 +2,7 @@
 
 #include "core/CoreScenes.h"
 #include "core/ui/CoreUi.h"
+#include "kickscene/KickInputBuilder.h"
 #include "kickscene/KickSceneBuilder.h"
 
 namespace game {
@@ -10,6 +11,7 @@ void registerGame() {
     core::registerCoreScenes();
     core::registerCoreUi();
     KickSceneBuilder::registerTemplates();
+    KickInputBuilder::registerTemplates();
 }
 
 } // namespace game

@@ -12,6 +12,7 @@ void KickLayers::define() {
     int danger = Physics::defineLayer("doorDangerTrigger");
     int zone = Physics::defineLayer("goalZone");
     int trig = Physics::defineLayer("ballTrigger");
+    Physics::defineLayer("boundary");
     for (int l = 0; l < Physics::maxLayers; ++l) {
         if (only >= 0) Physics::ignoreLayerCollision(only, l, l != ground);
         if (danger >= 0) Physics::ignoreLayerCollision(danger, l, true);

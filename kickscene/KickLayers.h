@@ -6,6 +6,6 @@ class KickLayers {
 public:
     /** "ground", "ball", "friend", "enemey", "onlyCollideGround" (collides with the ground only),
      *  "doorDangerTrigger" and "goalZone" (seen only by ray casts), "ballTrigger" (bodies' ball
-     *  triggers: the ball only). */
+     *  triggers: the ball only), "boundary" (the edges of play; the aim line stops at them). */
     static void define();
 };

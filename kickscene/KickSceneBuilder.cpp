@@ -19,6 +19,7 @@
 #include "kickscene/GameSession.h"
 #include "kickscene/InitScene.h"
 #include "kickscene/KickArt.h"
+#include "kickscene/KickInputBuilder.h"
 #include "kickscene/KickLayers.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/KickStadium.h"
@@ -186,4 +187,5 @@ void KickSceneBuilder::build() {
     init->forwardCam = forward;
     init->stadium = stadium;
     eng::Object::create("CheckIsGameOver")->addComponent<CheckIsGameOver>();
+    KickInputBuilder::build(ball);
 }

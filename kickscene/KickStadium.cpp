@@ -244,13 +244,13 @@ void KickStadium::buildTriggers() {
     eng::Object* edges = child(&object(), "boundaries", {});
     const float hwp = GameConfig::pitchWidth / 2, far = g.z - PITCH_LENGTH;
     const float side = hw + POST_RADIUS + 0.1f;
-    box(edges, "behindLeft", "boundary", {g.x - (40 + side) / 2, 15, g.z + 0.3f + 4}, {40 - side, 30, 8}, nullptr);
-    box(edges, "behindRight", "boundary", {g.x + (40 + side) / 2, 15, g.z + 0.3f + 4}, {40 - side, 30, 8}, nullptr);
-    box(edges, "overBar", "boundary", {g.x, (h + 0.2f + 30) / 2, g.z + 0.3f + 4}, {2 * side, 30 - h - 0.2f, 8}, nullptr);
-    box(edges, "behindNet", "boundary", {g.x, (h + 0.2f) / 2, g.z + NET_BOTTOM_DEPTH + 0.2f + 3}, {2 * side, h + 0.2f, 6}, nullptr);
-    box(edges, "leftLine", "boundary", {-hwp - 0.3f - 4, 15, g.z - PITCH_LENGTH / 2}, {8, 30, PITCH_LENGTH + 30}, nullptr);
-    box(edges, "rightLine", "boundary", {hwp + 0.3f + 4, 15, g.z - PITCH_LENGTH / 2}, {8, 30, PITCH_LENGTH + 30}, nullptr);
-    box(edges, "farLine", "boundary", {0, 15, far - 0.3f - 4}, {2 * hwp + 30, 30, 8}, nullptr);
+    box(edges, "behindLeft", "boundary", {g.x - (40 + side) / 2, 15, g.z + 0.3f + 4}, {40 - side, 30, 8}, "boundary");
+    box(edges, "behindRight", "boundary", {g.x + (40 + side) / 2, 15, g.z + 0.3f + 4}, {40 - side, 30, 8}, "boundary");
+    box(edges, "overBar", "boundary", {g.x, (h + 0.2f + 30) / 2, g.z + 0.3f + 4}, {2 * side, 30 - h - 0.2f, 8}, "boundary");
+    box(edges, "behindNet", "boundary", {g.x, (h + 0.2f) / 2, g.z + NET_BOTTOM_DEPTH + 0.2f + 3}, {2 * side, h + 0.2f, 6}, "boundary");
+    box(edges, "leftLine", "boundary", {-hwp - 0.3f - 4, 15, g.z - PITCH_LENGTH / 2}, {8, 30, PITCH_LENGTH + 30}, "boundary");
+    box(edges, "rightLine", "boundary", {hwp + 0.3f + 4, 15, g.z - PITCH_LENGTH / 2}, {8, 30, PITCH_LENGTH + 30}, "boundary");
+    box(edges, "farLine", "boundary", {0, 15, far - 0.3f - 4}, {2 * hwp + 30, 30, 8}, "boundary");
 }
 
 void KickStadium::buildStands() {

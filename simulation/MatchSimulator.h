@@ -7,7 +7,9 @@
 #include "engine/core/Handle.h"
 #include "simulation/EncounterVO.h"
 #include "simulation/MatchEventVO.h"
+#include "simulation/MatchResult.h"
 
+#include <optional>
 #include <vector>
 
 /** One simulated match; exists while a match runs, its chances included. */
@@ -19,6 +21,11 @@ public:
     EncounterVO evo;                          ///< the fixture being played
     int currentFullTime = 0;                  ///< the match minute (plus 45 in the second half)
     std::vector<MatchEventVO> passedEventList;  ///< events already played
+    int enemeyTeam = 0;  ///< id of the user's opponent
+    int myTeam = 0;      ///< id of the user's side
+    int team1 = 0;       ///< id of the first-named (home) team
+    /** The running result; none before the match starts. */
+    std::optional<MatchResult> result;
 
     void awake() override;
 };

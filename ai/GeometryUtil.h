@@ -1,0 +1,26 @@
+#pragma once
+// Small geometry used by the kick input and the AI: where a straight line
+// meets a plane, taken at the signed distance (ahead of or behind the start).
+
+#include "engine/math/Geometry.h"
+#include "engine/math/Vector.h"
+
+#include <cmath>
+
+/** Static geometry helpers. */
+class GeometryUtil {
+public:
+    /** Signed distance along dir (any length) from origin to the plane; 0 when parallel. */
+    static float signedDistance(const eng::Plane& plane, const eng::Vec3& origin, const eng::Vec3& dir) {
+        eng::Vec3 d = dir.normalized();
+        float vdot = eng::Vec3::dot(d, plane.normal);
+        if (std::fabs(vdot) < 1e-7f) return 0;
+        return (-eng::Vec3::dot(origin, plane.normal) - plane.distance) / vdot;
+    }
+    /** The point where the line through origin along dir meets the plane (origin when parallel). */
+    static eng::Vec3 linePlane(const eng::Plane& plane, const eng::Vec3& origin, const eng::Vec3& dir) {
+        return origin + dir.normalized() * signedDistance(plane, origin, dir);
+    }
+    /** The same with the horizontal parts only (y = 0). */
+    static eng::Vec3 flat(const eng::Vec3& v) { return {v.x, 0, v.z}; }
+};

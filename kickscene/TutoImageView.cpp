@@ -1,0 +1,84 @@
+#include "kickscene/TutoImageView.h"
+
+#include "core/LM.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/BaseCanvas.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+using namespace eng;
+using namespace eng::ui;
+
+namespace {
+/** Sorting order of the pop-up: above the kick scene's HUD, below alerts. */
+constexpr int TUTO_ORDER = 900;
+}
+
+TutoImageView* TutoImageView::create(int type) {
+    Object* o = Templates::instantiate("ui/TutoImageView");
+    TutoImageView* v = o ? o->getComponent<TutoImageView>() : nullptr;
+    if (!v) {
+        Log::warn("ui/TutoImageView has no TutoImageView");
+        return nullptr;
+    }
+    v->type = type;
+    Time::setTimeScale(0);
+    return v;
+}
+
+void TutoImageView::start() {
+    for (int i = 0; i < 3; ++i)
+        if (Object* t = object().find("Panel/t" + std::to_string(i))) t->setActive(i == type);
+    if (Object* t = object().find("Panel/middle/Text"))
+        if (Text* tx = t->getComponent<Text>()) tx->setText(LM::getText("imageTuto" + std::to_string(type)));
+}
+
+void TutoImageView::close() {
+    Time::setTimeScale(1);
+    Object::destroy(&object());
+    SoundManager::playSound(&SoundManager::btnClickSound);
+}
+
+Object* TutoImageView::build(Object* parent) {
+    Canvas* c = Style::canvas("TutoImageView", TUTO_ORDER);
+    Object* root = &c->object();
+    if (parent) root->transform().setParent(&parent->transform(), false);
+    root->addComponent<BaseCanvas>();
+    Style::dimmer(root);
+    Image* panel = Style::panel(root, "Panel");
+    panel->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 40}, {620, 760});
+    // The three pictures: a ball with the pull drawn behind it (0), a pull released at the screen's
+    // edge (1), a tap on the close-up ball (2).
+    for (int i = 0; i < 3; ++i) {
+        Image* pic = Style::image(&panel->object(), "t" + std::to_string(i), Palette::surface, Style::roundedPanel());
+        pic->getComponent<RectTransform>()->place({0.5f, 1}, {0, -40}, {540, 380}, {0.5f, 1});
+        Image* ballImg = Style::image(&pic->object(), "ball", Palette::text, Style::circle());
+        ballImg->getComponent<RectTransform>()->place({0.5f, 0.5f}, {i == 1 ? -120.0f : 0.0f, 40}, {90, 90});
+        Image* pull = Style::image(&pic->object(), "pull", i == 1 ? Palette::danger : Palette::accent, Style::pill());
+        pull->getComponent<RectTransform>()->place({0.5f, 0.5f}, {i == 1 ? 90.0f : 0.0f, -80}, i == 2 ? Vec2{0, 0} : Vec2{i == 1 ? 300.0f : 24.0f, i == 1 ? 24.0f : 160.0f});
+        Image* finger = Style::image(&pic->object(), "finger", Palette::info, Style::circle());
+        finger->getComponent<RectTransform>()->place({0.5f, 0.5f}, i == 1 ? Vec2{250, -80} : i == 2 ? Vec2{0, 40} : Vec2{0, -160}, {56, 56});
+    }
+    Object* middle = Style::element("middle", &panel->object());
+    middle->getComponent<RectTransform>()->place({0.5f, 0}, {0, 150}, {560, 200}, {0.5f, 0});
+    Text* t = Style::text(middle, "Text", "", TypeSize::body, Palette::text, eng::TextAnchor::MiddleCenter, true);
+    t->getComponent<RectTransform>()->stretch();
+    Button* ok = Style::button(&panel->object(), "closeBtn", LM::getText("ok"), ButtonKind::Primary, {300, Metrics::buttonHeight});
+    ok->getComponent<RectTransform>()->place({0.5f, 0}, {0, 40}, {300, Metrics::buttonHeight}, {0.5f, 0});
+    auto* v = root->addComponent<TutoImageView>();
+    Weak<TutoImageView> wv(v);
+    ok->onClick.add([wv] {
+        if (TutoImageView* x = wv.get()) x->close();
+    });
+    return root;
+}
