@@ -3,6 +3,25 @@
 #include <chrono>
 #include <ctime>
 
+namespace {
+double deviceUtcSeconds() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+} // namespace
+
+double GMTTimer::nowServerSeconds() { return deviceUtcSeconds() + (ready_ ? offset_ : 0.0); }
+
+void GMTTimer::setNetworkTime(double serverSeconds) {
+    offset_ = serverSeconds - deviceUtcSeconds();
+    ready_ = true;
+}
+
+void GMTTimer::resetNetworkTime() {
+    ready_ = false;
+    offset_ = 0;
+}
+
 double GMTTimer::nowLocalSeconds() {
     using namespace std::chrono;
     double utc = duration<double>(system_clock::now().time_since_epoch()).count();

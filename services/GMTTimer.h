@@ -1,13 +1,26 @@
 #pragma once
-// The clocks of the game. Only the local clock is here so far; the network clock (taken from web
-// servers' Date headers) joins it with the online services.
+// The clocks of the game: the device's local clock and the network clock. The network clock's
+// time comes from web servers' Date headers (the online services fetch it and hand it over with
+// setNetworkTime); until then it reads the device's own time and isReady is false.
 
 /** Clock readings in seconds since 1970-01-01. */
 class GMTTimer {
 public:
+    /** Whether the network time has been obtained. */
+    static bool isReady() { return ready_; }
+    /** Seconds from 1970-01-01 to the network time (the device's UTC time while none is known). */
+    static double nowServerSeconds();
+    /** Takes a network time (seconds since 1970-01-01, UTC) obtained now; the clock runs on from it. */
+    static void setNetworkTime(double serverSeconds);
+    /** Forgets the network time (tests). */
+    static void resetNetworkTime();
     /** Seconds from 1970-01-01 to the device's local clock time (UTC plus the local offset). */
     static double nowLocalSeconds();
     /** Minute (0..59) of the local clock time when the app started (taken on the first call); the
      *  kick scene's repeatable random seed adds it. */
     static int localStartTimeMinutes();
+
+private:
+    static inline bool ready_ = false;
+    static inline double offset_ = 0;  ///< network time minus the device's UTC time, seconds
 };

@@ -1,0 +1,22 @@
+#include "services/GPlayService.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+
+void GPlayService::ConnectService() {
+    if (connected) {
+        onConnected();
+        return;
+    }
+    debugLog += "start connect \n";
+    ++connectRequests;
+    eng::Log::info("games service: sign-in asked (no games-service plug-in in this build)");
+}
+
+void GPlayService::ClearAchivements() { eng::Log::info("games service: reset of the achievements asked"); }
+
+void GPlayService::clearDefaultAccount() { eng::Log::info("games service: default account cleared"); }
+
+void GPlayService::onConnected() { debugLog += "connected\n"; }
+
+void GPlayService::awake() { eng::claimPersistentInstance(this, instance); }
