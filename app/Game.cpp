@@ -1,9 +1,13 @@
 #include "app/Game.h"
 
 #include "core/CoreScenes.h"
+#include "career/ChooseDataSlotView.h"
+#include "core/start/StartScreens.h"
 #include "core/ui/CoreUi.h"
+#include "kickscene/ChooseMissionView.h"
 #include "kickscene/KickInputBuilder.h"
 #include "kickscene/KickSceneBuilder.h"
+#include "replay/ReplayView.h"
 
 namespace game {
 
@@ -12,6 +16,11 @@ void registerGame() {
     core::registerCoreUi();
     KickSceneBuilder::registerTemplates();
     KickInputBuilder::registerTemplates();
+    // The title screen, its pickers and the frames of the views it opens.
+    core::registerStartScreens();
+    ChooseDataSlotView::registerTemplate();
+    ReplayView::registerTemplate();
+    ChooseMissionView::registerTemplate();
 }
 
 } // namespace game

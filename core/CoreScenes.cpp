@@ -6,6 +6,8 @@
 #include "core/LoadingNextScene.h"
 #include "core/ui/CoreUi.h"
 #include "core/sound/SoundManager.h"
+#include "core/start/StartPageView.h"
+#include "core/start/StartScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "kickscene/KickSceneBuilder.h"
@@ -30,8 +32,8 @@ static void buildBootScene() {
 // ---- StartScene: the start page.
 static void buildStartScene() {
     addPersistentServices();
-    // Until the start page is built, the start scene shows a sample of the game's style.
-    buildStyleSample();
+    addStartPageServices();
+    StartPageView::create();
 }
 
 // ---- LeagueScene: the career.

@@ -426,6 +426,13 @@ std::shared_ptr<Sprite> makeIcon(MenuIcon which) {
         p.line(P(27, 27), P(69, 69), 9 * k, w);
         p.line(P(69, 27), P(27, 69), 9 * k, w);
         break;
+    case MenuIcon::Check:
+        p.line(P(22, 50), P(40, 68), 11 * k, w);
+        p.line(P(40, 68), P(75, 30), 11 * k, w);
+        break;
+    case MenuIcon::Star:
+        p.star(P(48, 50), 44 * k, 19 * k, 0, w);
+        break;
     }
     return spriteOf(p, "icon", k);
 }

@@ -14,10 +14,10 @@
 TEST(LM, PlaceholdersMissingKeysAndCodes) {
     eng::test::Harness h;
     LM::setCURRENT_LANG(1);
-    EXPECT_EQ(LM::getText("roundAndSeasonInfo", 3, 12), "Round 3, season 12");
-    EXPECT_EQ(LM::getText("roundAndSeasonInfo", 7), "Round 7, season #1#");  // no parameter: stays
-    EXPECT_EQ(LM::getText("quitGameAlert"), "UD-quitGameAlert");
-    EXPECT_EQ(LM::getText("quitGameAlert", 1, 2), "UD-quitGameAlert");
+    EXPECT_EQ(LM::getText("roundAndSeasonInfo", 3, 12), "Season 3, round 12");
+    EXPECT_EQ(LM::getText("roundAndSeasonInfo", 7), "Season 7, round #1#");  // no parameter: stays
+    EXPECT_EQ(LM::getText("noSuchKey"), "UD-noSuchKey");
+    EXPECT_EQ(LM::getText("noSuchKey", 1, 2), "UD-noSuchKey");
     EXPECT_EQ(LM::getLangNameByID(2), "cn");
 }
 

@@ -42,7 +42,7 @@ namespace {
 struct Popups : ::testing::Test {
     void SetUp() override {
         game::registerGame();
-        h.loadScene("StartScene");
+        h.loadScene("LeagueScene");  // a menu scene without a view of its own (the start page takes the back key)
         h.step(2);
     }
     void TearDown() override { Time::setTimeScale(1); }

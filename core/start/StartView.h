@@ -1,0 +1,15 @@
+#pragma once
+// A small menu with two ways into the kick scene: the challenge levels (the
+// mission picker) and a training run.
+
+#include "engine/core/Component.h"
+
+/** The two-button menu component. */
+class StartView : public eng::Component {
+public:
+    /** Opens the mission picker. */
+    void goChallenge();
+    /** Starts a training run. */
+    void goAcademy();
+    void start() override;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// The mission picker: one row per challenge page; a page is open once the
+// page before it has a star. Opened from the start view.
+
+#include "core/ui/ARender.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+#include <memory>
+#include <vector>
+
+struct LevelData;
+class SimpleVList;
+
+/** One challenge page as a row's data. */
+struct MissionPageVO {
+    int page = 0;
+    bool finished = false;  ///< always false (not used by the row)
+    int star = 0;           ///< always 0 (not used by the row)
+    /** The page's levels (LevelManager::getDataByPage). */
+    std::vector<std::shared_ptr<LevelData>> levelList;
+};
+
+/** The picker ("ui/ChooseMissionView"). */
+class ChooseMissionView : public eng::Component {
+public:
+    /** Game seconds between a choice (or back) and what follows. */
+    static constexpr float LEAVE_DELAY = 1.0f;
+    eng::Weak<SimpleVList> _list;
+
+    static ChooseMissionView* create();
+    /** Every row pops out, input stops, and 1 s later the start page comes back. */
+    void onBack();
+    /** Fades the button backdrop out. */
+    void hideBtn();
+    static void registerTemplate();
+
+    void start() override;
+    void update() override;
+};
+
+/** A page row; data is a MissionPageVO. */
+class MissionPageRender : public ARender {
+public:
+    void refreshView() override;
+    void onClickRender() override;
+    void start() override;
+};

@@ -1,0 +1,38 @@
+#include "kickscene/StartAcademyCommand.h"
+
+#include "core/DelayCall.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
+#include "core/ui/StageLoading.h"
+#include "engine/core/Engine.h"
+#include "kickscene/GameSession.h"
+#include "modes/AcademyLevelManager.h"
+#include "services/GMTTimer.h"
+
+void StartAcademyCommand::excute() {
+    GameSession::mode = GameMode::ACADEMY;
+    GameSession::setLevel(1);
+    GameSession::resetLife();
+    GameSession::challengeResult.clear();
+    GameSession::canUseForceLevel = false;
+    GameSession::isReplay = false;
+    GameSession::goalNum = 0;
+    GameSession::retryTime = 0;
+    GameSession::shownArcadeNewRecord = false;
+    GameSession::showBezier = false;
+    GameSession::hitBullEyeNum = 0;
+    GameSession::shownBullEye = false;
+    GameSession::haveBullEye = false;
+    AcademyLevelManager::reset();
+    // Without a session there is no practice run (and no session is made just to ask).
+    const bool practice = LeagueSession::hasInstance() && LeagueSession::instance().isPracticeForCoinKick;
+    if (!practice) {
+        if (const auto& record = CookieForLeague::currentLeagueData()) {
+            record->lastTrainTime = GMTTimer::nowServerSeconds();
+            CookieForLeague::saveCurrentLeague();
+        }
+    }
+    StageLoading::create("");
+    DelayCall::call([] { eng::Engine::get().scenes().loadScene("KickScene"); }, LOAD_DELAY);
+    GameSession::kickSceneLoadedBefore = true;
+}

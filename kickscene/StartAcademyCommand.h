@@ -1,0 +1,13 @@
+#pragma once
+// Starts a training run (the daily coin kick or its free practice) in the kick scene.
+
+/** The training launch. */
+class StartAcademyCommand {
+public:
+    /** Game seconds between the loading overlay and the scene load. */
+    static constexpr float LOAD_DELAY = 0.2f;
+    /** Sets the session for a training run from level 1, forgets the generated training levels,
+     *  stamps and saves the career's last training time unless this is the free practice, and loads
+     *  "KickScene" behind the loading overlay. */
+    static void excute();
+};

@@ -1,0 +1,134 @@
+// The title screen drawn by the real renderer (offscreen driver), in English
+// and in Simplified Chinese, after its intro: the buttons, the side buttons
+// and the version sit where the layout puts them, in the game's colours.
+#include "app/Game.h"
+#include "core/LM.h"
+#include "core/career/CookieForLeague.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "core/start/StartPageView.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefs.h"
+#include "engine/platform/App.h"
+#include "engine/render/GLWindow.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "simulation/WorldSimulator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace eng;
+
+namespace {
+
+struct GLScene {
+    std::unique_ptr<GLWindow> gl;
+    std::unique_ptr<test::Harness> h;
+    AppOptions opts;
+    GLScene() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        gl = GLWindow::open(540, 960);
+        if (!gl) return;
+        test::Harness::Options o;
+        o.installSystems = false;
+        h = std::make_unique<test::Harness>(o);
+        installEngineSystems(h->engine(), AppContext{&opts, true, true, gl->window()});
+    }
+    ~GLScene() {
+        h.reset();
+        gl.reset();
+    }
+    bool ok() const { return h && RenderSystem::get() && RenderSystem::get()->hasGpu(); }
+    std::shared_ptr<Texture> shot(const std::string& name) {
+        std::string dir = (std::filesystem::current_path() / "screens").string();
+        if (const char* d = std::getenv("TOUCHLINE_SCREEN_DIR")) dir = d;
+        std::filesystem::create_directories(dir);
+        std::string path = dir + "/" + name + ".png";
+        return captureScreenshot(path) ? Texture::loadFile(path) : nullptr;
+    }
+};
+
+/** The centre of an element of the start page and a point a little in from its left edge (pixels). */
+struct Place {
+    Vec2 centre, nearLeft;
+};
+Place placeOf(const std::string& path) {
+    Object* o = StartPageView::instance->object().find(path);
+    EXPECT_NE(o, nullptr) << path;
+    Vec2 c[4];
+    ui::RectTransform::of(o)->worldCorners(c);
+    Vec2 mid = (c[0] + c[2]) * 0.5f;
+    return {mid, {c[0].x + 40, mid.y}};
+}
+
+Color at(const Texture& t, Vec2 p) { return t.getPixel(static_cast<int>(p.x), static_cast<int>(p.y)); }
+
+/** The brightest pixel of an element's rectangle (text shows as bright pixels on the dark ground). */
+float brightestIn(const Texture& t, const std::string& path) {
+    Vec2 c[4];
+    ui::RectTransform::of(StartPageView::instance->object().find(path))->worldCorners(c);
+    float best = 0;
+    for (int y = static_cast<int>(c[0].y); y < static_cast<int>(c[2].y); ++y)
+        for (int x = static_cast<int>(c[0].x); x < static_cast<int>(c[2].x); ++x) {
+            Color p = t.getPixel(x, y);
+            best = std::max(best, (p.r + p.g + p.b) / 3);
+        }
+    return best;
+}
+
+} // namespace
+
+TEST(StartPageScreenshot, EnglishWithACareerAndChineseOnAFirstRun) {
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    game::registerGame();
+
+    // English, with a saved career: Continue carries the player's name and where the career stands.
+    TeamVOPtr club;
+    for (const TeamVOPtr& t : TeamsConfigProxy::instance().getTeamList())
+        if (!t->initLeagueIndex.empty()) {
+            club = t;
+            break;
+        }
+    ASSERT_TRUE(club);
+    ASSERT_TRUE(WorldSimulator::initLeague(0, club->id, club->nationID, "Marco Reis"));
+    Prefs::setInt("langID", 1);
+    LM::setCURRENT_LANG(1);
+    s.h->loadScene("StartScene");
+    s.h->runFor(3.5f);
+    auto en = s.shot("start_en");
+    ASSERT_TRUE(en);
+    Color newBtn = at(*en, placeOf("Panel/btns/newBtn").nearLeft);
+    EXPECT_GT(newBtn.g, newBtn.r + 0.3f) << "New is pitch green";
+    Color cont = at(*en, placeOf("Panel/btns/continueBtn").nearLeft);
+    EXPECT_GT(cont.r, 0.8f) << "Continue is gold";
+    EXPECT_GT(cont.g, 0.6f);
+    EXPECT_LT(cont.b, 0.4f);
+    Color load = at(*en, placeOf("Panel/btns/loadBtn").nearLeft);
+    EXPECT_LT(load.r + load.g + load.b, 0.8f) << "Load is a dark outlined button";
+    EXPECT_GT(brightestIn(*en, "Panel/btns/continueBtn/Panel/infoTxt"), 0.0f);
+    EXPECT_GT(brightestIn(*en, "Panel/verTxt"), 0.45f) << "the version is written";
+    EXPECT_GT(brightestIn(*en, "Panel/OtherBtns/langBtn"), 0.85f) << "the side buttons show their icons";
+
+    // Simplified Chinese on a first run: no career, so Continue and Load are greyed.
+    CookieForLeague::clearCurrentLeagueData();
+    Prefs::deleteAll();
+    Prefs::setInt("langID", 2);
+    LM::setCURRENT_LANG(2);
+    s.h->loadScene("StartScene");
+    s.h->runFor(3.5f);
+    auto cn = s.shot("start_cn");
+    ASSERT_TRUE(cn);
+    newBtn = at(*cn, placeOf("Panel/btns/newBtn").nearLeft);
+    EXPECT_GT(newBtn.g, newBtn.r + 0.3f);
+    Color greyed = at(*cn, placeOf("Panel/btns/continueBtn").nearLeft);
+    EXPECT_LT(greyed.r, cont.r - 0.3f) << "a greyed Continue is far darker than a live one";
+    EXPECT_GT(brightestIn(*cn, "Panel/btns/newBtn/Text"), 0.85f) << "the Chinese label is drawn";
+    EXPECT_GT(brightestIn(*cn, "Panel/verTxt"), 0.45f);
+    LM::setCURRENT_LANG(1);
+}
