@@ -1,0 +1,145 @@
+// Ways into the kick scene from the start menus: the challenge and training
+// launches, the mission picker and the two-button start view.
+#include "StartFixture.h"
+
+#include "core/Cookie.h"
+#include "core/career/LeagueSession.h"
+#include "core/start/StartView.h"
+#include "core/career/SaveLeagueThread.h"
+#include "core/ui/StageLoading.h"
+#include "engine/core/Prefs.h"
+#include "engine/ui/Graphic.h"
+#include "kickscene/ChooseMissionView.h"
+#include "kickscene/LevelManager.h"
+#include "kickscene/StartAcademyCommand.h"
+#include "kickscene/StartChallengeCommand.h"
+#include "services/GMTTimer.h"
+
+#include <chrono>
+#include <thread>
+
+using namespace eng;
+using namespace eng::ui;
+
+namespace {
+
+using Launch = StartFixture;
+
+int firstLevelOf(int page) {
+    const auto& levels = LevelManager::instance().getDataByPage(page);
+    return levels.empty() ? -1 : levels.front()->level;
+}
+
+} // namespace
+
+TEST_F(Launch, TheFirstChallengeLaunchWaitsBehindTheOverlayLaterOnesLoadAtOnce) {
+    h.loadScene("LeagueScene");
+    h.step();
+    GameSession::goalNum = 4;  // kept by a challenge launch
+    GameSession::challengeResult = {true, false};
+    StartChallengeCommand::excute(2);
+    EXPECT_TRUE(StageLoading::instance);
+    EXPECT_TRUE(GameSession::kickSceneLoadedBefore);
+    EXPECT_EQ(GameSession::level(), firstLevelOf(2));
+    EXPECT_TRUE(GameSession::challengeResult.empty());
+    EXPECT_EQ(GameSession::goalNum, 4);
+    EXPECT_FALSE(GameSession::canUseForceLevel);
+    h.step(3);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
+    h.runFor(0.1f);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
+    // A retry of the page: straight in.
+    StartChallengeCommand::excute(2);
+    EXPECT_FALSE(StageLoading::instance);
+    EXPECT_TRUE(h.engine().scenes().loadPending());
+}
+
+TEST_F(Launch, AChallengePageWithoutLevelsIsRefused) {
+    h.loadScene("LeagueScene");
+    GameSession::setLevel(7);
+    StartChallengeCommand::excute(999);
+    EXPECT_EQ(GameSession::level(), 7);
+    EXPECT_FALSE(GameSession::kickSceneLoadedBefore);
+    EXPECT_FALSE(StageLoading::instance);
+}
+
+TEST_F(Launch, ATrainingRunStampsTheCareerUnlessItIsTheFreePractice) {
+    saveCareer(0, "Rui", 1, 6);
+    CookieForLeague::setCurrentLeauge(0);
+    h.loadScene("LeagueScene");
+    GMTTimer::setNetworkTime(1.7e9);
+    LeagueSession::instance().isPracticeForCoinKick = true;
+    GameSession::goalNum = 5;
+    StartAcademyCommand::excute();
+    EXPECT_EQ(GameSession::mode, GameMode::ACADEMY);
+    EXPECT_EQ(GameSession::level(), 1);
+    EXPECT_EQ(GameSession::goalNum, 0);
+    EXPECT_EQ(CookieForLeague::currentLeagueData()->lastTrainTime, 0.0);
+    h.runFor(0.25f);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
+
+    LeagueSession::instance().isPracticeForCoinKick = false;
+    StartAcademyCommand::excute();
+    EXPECT_NEAR(CookieForLeague::currentLeagueData()->lastTrainTime, 1.7e9, 5.0);
+    // The background save lands (its worker needs real time).
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (SaveLeagueThread::busy() && std::chrono::steady_clock::now() < until) {
+        h.step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    auto saved = CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(0));
+    ASSERT_TRUE(saved);
+    EXPECT_NEAR(saved->lastTrainTime, 1.7e9, 5.0);
+    GMTTimer::resetNetworkTime();
+}
+
+TEST_F(Launch, TheMissionPickerListsOpenAndLockedPagesAndStartsAnOpenOne) {
+    h.loadScene("StartScene");
+    h.step();
+    Object* holder = Object::create("menu");
+    StartView* menu = holder->addComponent<StartView>();
+    menu->goChallenge();
+    h.runFor(1.2f);
+    ChooseMissionView* v = Object::findObjectOfType<ChooseMissionView>();
+    ASSERT_NE(v, nullptr);
+    auto rows = v->object().getComponentsInChildren<MissionPageRender>();
+    ASSERT_GE(rows.size(), 2u);
+    std::vector<int> pages;
+    for (MissionPageRender* r : rows) pages.push_back(r->dataAs<MissionPageVO>()->page);
+    EXPECT_EQ(pages.front(), 1) << "page 0 is not a page";
+    for (size_t i = 1; i < pages.size(); ++i) EXPECT_EQ(pages[i], pages[i - 1] + 1);
+    auto cardColour = [](MissionPageRender* r) { return r->object().find("Panel")->getComponent<Image>()->color; };
+    EXPECT_EQ(cardColour(rows[0]), Color::white());
+    EXPECT_NE(cardColour(rows[1]), Color::white()) << "page 2 waits for a star on page 1";
+    rows[1]->onClickRender();
+    h.runFor(1.2f);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "StartScene");
+    // A star on page 1 opens page 2.
+    Cookie::setPageStar(1, 1);
+    rows[1]->refreshView();
+    EXPECT_EQ(cardColour(rows[1]), Color::white());
+    EXPECT_FALSE(rows[1]->object().find("Panel/star1")->activeSelf());
+    rows[0]->refreshView();
+    EXPECT_TRUE(rows[0]->object().find("Panel/star1")->activeSelf());
+    EXPECT_FALSE(rows[0]->object().find("Panel/star2")->activeSelf());
+    rows[1]->onClickRender();
+    h.runFor(0.9f);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "StartScene");
+    h.runFor(0.3f);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
+    EXPECT_EQ(GameSession::level(), firstLevelOf(2));
+}
+
+TEST_F(Launch, BackFromTheMissionPickerBringsTheStartPageBack) {
+    h.loadScene("LeagueScene");
+    h.step();
+    ChooseMissionView* v = ChooseMissionView::create();
+    ASSERT_NE(v, nullptr);
+    h.runFor(0.5f);
+    v->onBack();
+    h.runFor(0.9f);
+    EXPECT_FALSE(StartPageView::instance);
+    h.runFor(0.2f);
+    EXPECT_TRUE(StartPageView::instance);
+    EXPECT_EQ(Object::findObjectOfType<ChooseMissionView>(), nullptr);
+}

@@ -1,0 +1,263 @@
+// The start page as the player meets it, headless: the first run's language,
+// the three main buttons with and without a career, the intro and outro, the
+// side buttons and the back key.
+#include "StartFixture.h"
+
+#include "career/ChooseDataSlotView.h"
+#include "core/Cookie.h"
+#include "core/GameConfig.h"
+#include "core/sound/SoundManager.h"
+#include "core/start/OtherBtns.h"
+#include "core/start/StartPageTweenEffect.h"
+#include "core/ui/Alert.h"
+#include "core/ui/GameHint.h"
+#include "engine/ui/Style.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "kickscene/LevelManager.h"
+#include "replay/ReplayView.h"
+#include "services/GPlayService.h"
+#include "simulation/QuickSimulateMatchUtil.h"
+
+using namespace eng;
+using namespace eng::ui;
+
+namespace {
+
+using StartPage = StartFixture;
+
+int countLines(const Log::Capture& log, const std::string& fragment) {
+    int n = 0;
+    for (const LogEntry& e : log.entries())
+        if (e.text.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+/** Every text under an object that shows a missing key. */
+std::vector<std::string> missingTexts(Object& root) {
+    std::vector<std::string> out;
+    for (Text* t : root.getComponentsInChildren<Text>(true))
+        if (t->text().rfind("UD-", 0) == 0) out.push_back(t->text());
+    return out;
+}
+
+} // namespace
+
+TEST_F(StartPage, FirstRunOnAPortugueseSystemStoresItsLanguageAndShowsPortuguese) {
+    Device::overrideSystemLanguage("pt_BR.UTF-8");
+    Log::Capture log;
+    h.loadScene("BootScene");
+    h.runFor(0.5f);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "StartScene");
+    EXPECT_EQ(Prefs::getInt("langID"), 4);
+    StartPageView* page = StartPageView::instance.get();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(textAt(&page->object(), "Panel/btns/newBtn/Text"), "Novo jogo");
+    EXPECT_EQ(textAt(&page->object(), "Panel/btns/loadBtn/Text"), "Carregar jogo");
+    EXPECT_EQ(textAt(&page->object(), "Panel/verTxt"), "v " + GameConfig::ver);
+    EXPECT_EQ(missingTexts(page->object()), std::vector<std::string>{});
+    // The first start is reported once; the page also readies the game for play.
+    EXPECT_TRUE(Cookie::gameFirstStart());
+    EXPECT_EQ(countLines(log, "analytics event game_first_start / no_set_action"), 1);
+    EXPECT_EQ(Time::targetFrameRate(), GameConfig::FRAME_RATE);
+    EXPECT_TRUE(Screen::keepAwake());
+    EXPECT_TRUE(QuickSimulateMatchUtil::randomInited);
+    EXPECT_EQ(QuickSimulateMatchUtil::randomList.size(), 300u);
+    h.loadScene("StartScene");
+    h.runFor(0.5f);
+    EXPECT_EQ(countLines(log, "analytics event game_first_start"), 1);
+}
+
+TEST_F(StartPage, WithoutACareerContinueAndLoadTakeNoClicks) {
+    StartPageView* page = openStartPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->continueBtn->interactable);
+    EXPECT_FALSE(page->loadBtn->interactable);
+    EXPECT_TRUE(page->newBtn->interactable);
+    EXPECT_TRUE(page->object().find("Panel/btns/continueBtn/Text")->activeSelf());
+    EXPECT_FALSE(page->object().find("Panel/btns/continueBtn/Panel")->activeSelf());
+    tapOnPage("Panel/btns/continueBtn");
+    tapOnPage("Panel/btns/loadBtn");
+    page->onContinue();  // the handler itself refuses too
+    h.runFor(1.5f);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "StartScene");
+    EXPECT_FALSE(page->hiding);
+    EXPECT_EQ(Object::findObjectOfType<ChooseDataSlotView>(), nullptr);
+}
+
+TEST_F(StartPage, ASavedCareerShowsOnContinueAndContinueOpensIt) {
+    saveCareer(1, "Ayo", 2, 5);
+    StartPageView* page = openStartPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->continueBtn->interactable);
+    EXPECT_FALSE(page->object().find("Panel/btns/continueBtn/Text")->activeSelf());
+    EXPECT_TRUE(page->object().find("Panel/btns/continueBtn/Panel")->activeSelf());
+    EXPECT_EQ(textAt(&page->object(), "Panel/btns/continueBtn/Panel/infoTxt"),
+              "Ayo  " + LM::getText("roundAndSeasonInfo", 2, 5));
+    EXPECT_EQ(LM::getText("roundAndSeasonInfo", 2, 5), "Season 2, round 5");
+    tapOnPage("Panel/btns/continueBtn");
+    h.runFor(0.9f);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "StartScene");
+    h.runFor(0.3f);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
+    EXPECT_EQ(CookieForLeague::current_league_name, CookieForLeague::getNameBySlotIndex(1));
+    ASSERT_TRUE(CookieForLeague::currentLeagueData());
+    EXPECT_EQ(CookieForLeague::currentLeagueData()->myPlayerName, "Ayo");
+}
+
+TEST_F(StartPage, NewTwiceStartsTheTutorialOnce) {
+    saveCareer(0, "Lia", 1, 3);
+    CookieForLeague::setCurrentLeauge(0);  // a career in memory: New drops it
+    StartPageView* page = openStartPage();
+    ASSERT_NE(page, nullptr);
+    int kickLoads = 0;
+    h.engine().scenes().sceneLoaded.add([&](const std::string& s) { kickLoads += s == "KickScene"; });
+    tapOnPage("Panel/btns/newBtn");
+    page->onNew();  // a second press while the outro runs
+    EXPECT_TRUE(page->hiding);
+    EXPECT_FALSE(CookieForLeague::currentLeagueData());
+    h.runFor(2.5f);
+    EXPECT_EQ(kickLoads, 1);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
+    EXPECT_EQ(GameSession::mode, GameMode::CHALLANGE);
+    const auto& page1 = LevelManager::instance().getDataByPage(1);
+    ASSERT_FALSE(page1.empty());
+    EXPECT_EQ(GameSession::level(), page1.front()->level);
+    EXPECT_EQ(GameSession::_life, 3);
+    EXPECT_TRUE(GameSession::kickSceneLoadedBefore);
+}
+
+TEST_F(StartPage, NewPressedDuringTheIntroStillLeadsOnAfterOneSecond) {
+    h.loadScene("StartScene");
+    h.step(1);
+    StartPageView* page = StartPageView::instance.get();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->getComponent<StartPageTweenEffect>()->_appeared);
+    page->onNew();
+    h.runFor(1.3f);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
+}
+
+TEST_F(StartPage, TheIntroBringsTheButtonsInAndTheOutroTakesThemOut) {
+    h.loadScene("StartScene");
+    h.step(1);
+    StartPageView* page = StartPageView::instance.get();
+    ASSERT_NE(page, nullptr);
+    auto* fx = page->getComponent<StartPageTweenEffect>();
+    Object* logo = page->object().find("Panel/logo");
+    Object* title = page->object().find("Panel/title");
+    EXPECT_FALSE(logo->activeSelf());
+    EXPECT_FALSE(title->activeSelf());
+    auto x = [&](int i) { return fx->btnArr[static_cast<size_t>(i)]->anchoredPosition().x; };
+    auto markerX = [&](const std::vector<Weak<RectTransform>>& m, int i) {
+        return m[static_cast<size_t>(i)]->anchoredPosition().x;
+    };
+    EXPECT_NEAR(x(0), markerX(fx->btnStartPosArr, 0), 1e-3f);
+    h.runFor(2.6f);
+    EXPECT_TRUE(fx->_appeared);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(x(i), markerX(fx->btnEndPosArr, i), 0.5f) << i;
+    EXPECT_NEAR(logo->transform().localScale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(title->getComponent<CanvasGroup>()->alpha, 1.0f, 1e-3f);
+    EXPECT_NEAR(std::fmod(title->transform().localEulerAngles().z + 360.0f, 360.0f), 0.0f, 0.5f);
+
+    page->onLoad();
+    EXPECT_FALSE(page->getComponent<Canvas>()->inputEnabled);
+    h.runFor(0.95f);
+    EXPECT_NEAR(logo->transform().localScale().x, 0.0f, 1e-3f);
+    EXPECT_FALSE(title->activeSelf());
+    EXPECT_NEAR(x(0), markerX(fx->btnStartPosArr, 0), 0.5f);
+    EXPECT_TRUE(page->object().find("Panel/OtherBtns")->getComponent<OtherBtns>()->_isHide);
+    h.runFor(0.2f);
+    ChooseDataSlotView* picker = Object::findObjectOfType<ChooseDataSlotView>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->forLoad);
+    EXPECT_FALSE(StartPageView::instance);
+    // Cancelling the picker brings the start page back.
+    h.runFor(1.0f);
+    picker->onCancel();
+    h.runFor(0.9f);
+    EXPECT_TRUE(StartPageView::instance);
+    h.runFor(0.5f);
+    EXPECT_EQ(Object::findObjectOfType<ChooseDataSlotView>(), nullptr);
+}
+
+TEST_F(StartPage, TheBackKeyAsksToQuit) {
+    StartPageView* page = openStartPage();
+    ASSERT_NE(page, nullptr);
+    h.key(Key::Escape);
+    Alert* a = Alert::instance.get();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(textAt(&a->object(), "Panel/Text"), LM::getText("quitGameAlert"));
+    EXPECT_TRUE(page->_haveAlert);
+    // The back key again is the alert's cancel; it does not ask a second question.
+    h.runFor(0.6f);
+    h.key(Key::Escape);
+    h.step(2);
+    EXPECT_FALSE(Alert::instance);
+    EXPECT_FALSE(page->_haveAlert);
+    EXPECT_FALSE(Device::quitRequested());
+    // Asked again, OK quits.
+    h.key(Key::Escape);
+    ASSERT_TRUE(Alert::instance);
+    h.runFor(0.6f);
+    tap(&Alert::instance->object(), "Panel/btns/okBtn");
+    EXPECT_TRUE(Device::quitRequested());
+}
+
+TEST_F(StartPage, TheSoundSwitchFlipsTheStoredSettingAndItsButton) {
+    Prefs::setInt("soundOn", 0);
+    StartPageView* page = openStartPage();
+    ASSERT_NE(page, nullptr);
+    Object* on = page->object().find("Panel/OtherBtns/soundBtnOn");
+    Object* off = page->object().find("Panel/OtherBtns/soundBtnOff");
+    EXPECT_FALSE(on->activeSelf());
+    EXPECT_TRUE(off->activeSelf());
+    EXPECT_FALSE(SoundManager::instance->soundOn);
+    tap(off);
+    EXPECT_EQ(Prefs::getInt("soundOn"), 1);
+    EXPECT_TRUE(SoundManager::instance->soundOn);
+    EXPECT_TRUE(on->activeSelf());
+    EXPECT_FALSE(off->activeSelf());
+    tap(on);
+    EXPECT_EQ(Prefs::getInt("soundOn"), 0);
+    EXPECT_FALSE(SoundManager::instance->soundOn);
+}
+
+TEST_F(StartPage, SideButtonsReachTheSocialPageTheGamesServiceAndTheReplays) {
+    StartPageView* page = openStartPage();
+    ASSERT_NE(page, nullptr);
+    tapOnPage("Panel/OtherBtns/likeBtn");
+    EXPECT_EQ(Device::lastOpenedURL(), OtherBtns::SOCIAL_PAGE_URL);
+    tapOnPage("Panel/OtherBtns/gplayBtn");
+    ASSERT_TRUE(GPlayService::instance);
+    EXPECT_EQ(GPlayService::instance->connectRequests, 1);
+    EXPECT_NE(GPlayService::instance->debugLog.find("start connect "), std::string::npos);
+    tapOnPage("Panel/OtherBtns/replayBtn");
+    h.runFor(1.1f);
+    EXPECT_FALSE(StartPageView::instance);
+    ReplayView* replays = Object::findObjectOfType<ReplayView>();
+    ASSERT_NE(replays, nullptr);
+    EXPECT_FALSE(replays->openAddSlots);
+    h.runFor(1.0f);
+    replays->onClose();
+    EXPECT_EQ(GameSession::mode, GameMode::LEAGUE);
+    h.runFor(0.9f);
+    EXPECT_TRUE(StartPageView::instance);
+}
+
+TEST_F(StartPage, ASaveThatFailsIsToldWithARedToast) {
+    ASSERT_NE(openStartPage(), nullptr);
+    CookieForLeague::reportSaveFailure(CookieForLeague::getNameBySlotIndex(0));
+    h.step();
+    GameHint* hint = Object::findObjectOfType<GameHint>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->desc, LM::getText(CookieForLeague::SAVE_FAILED_TEXT));
+    EXPECT_EQ(hint->color, eng::ui::Palette::danger);
+    EXPECT_EQ(Object::findObjectsOfType<GameHint>().size(), 1u) << "one toast per failure";
+}
