@@ -1,7 +1,7 @@
 #include "app/Game.h"
 
-#include "core/CoreScenes.h"
 #include "career/ChooseDataSlotView.h"
+#include "core/CoreScenes.h"
 #include "core/start/StartScreens.h"
 #include "core/ui/CoreUi.h"
 #include "kickscene/ChooseMissionView.h"

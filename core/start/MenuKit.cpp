@@ -78,9 +78,12 @@ MenuKit::Popup MenuKit::popup(Object* parent, const std::string& name, const std
     panel->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, size);
     p.panel = &panel->object();
     Text* title = keyedText(p.panel, "title", titleKey, TypeSize::title, Palette::text, TextAnchor::MiddleCenter, true);
-    title->getComponent<RectTransform>()->place({0.5f, 1}, {0, -62}, {size.x - 200, 70});
+    title->getComponent<RectTransform>()->place({0.5f, 1}, {0, -70}, {size.x - 200, 70}, {0.5f, 0.5f});
+    title->bestFit = true;
+    title->minFontSize = 24;
+    title->horizontalOverflow = HorizontalWrap::Overflow;
     Image* bar = Style::image(p.panel, "titleBar", Palette::accent, Style::pill());
-    bar->getComponent<RectTransform>()->place({0.5f, 1}, {0, -108}, {96, 6});
+    bar->getComponent<RectTransform>()->place({0.5f, 1}, {0, -118}, {96, 6}, {0.5f, 0.5f});
     bar->pixelsPerUnitMultiplier = PILL_HEIGHT / 6;
     bar->raycastTarget = false;
     p.closeBtn = iconButton(p.panel, "closeBtn", MenuIcon::Close, 76, Palette::surface);

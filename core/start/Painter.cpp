@@ -176,19 +176,26 @@ void Painter::star(Vec2 c, float outer, float inner, float rotation, const Color
 }
 
 std::shared_ptr<eng::Texture> Painter::toTexture(const char* name) const {
-    auto t = std::make_shared<eng::Texture>(w_, h_);
+    auto t = std::make_shared<eng::Texture>();
     std::vector<uint8_t> rgba(static_cast<size_t>(w_) * static_cast<size_t>(h_) * 4);
-    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); };
-    for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) {
-            Color c = get(x, y);
-            if (c.a <= 0) c = Color(1, 1, 1, 0);  // transparent white: no dark fringes when filtered
-            size_t o = (static_cast<size_t>(h_ - 1 - y) * static_cast<size_t>(w_) + static_cast<size_t>(x)) * 4;
-            rgba[o] = byte(c.r);
-            rgba[o + 1] = byte(c.g);
-            rgba[o + 2] = byte(c.b);
-            rgba[o + 3] = byte(c.a);
+    auto byte = [](float v) { return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f); };
+    for (int y = 0; y < h_; ++y) {
+        const Color* row = &px_[static_cast<size_t>(y) * static_cast<size_t>(w_)];
+        uint8_t* out = &rgba[static_cast<size_t>(h_ - 1 - y) * static_cast<size_t>(w_) * 4];  // textures are bottom-up
+        for (int x = 0; x < w_; ++x, out += 4) {
+            const Color& p = row[x];
+            if (p.a <= 0) {  // transparent white: no dark fringes when filtered
+                out[0] = out[1] = out[2] = 255;
+                out[3] = 0;
+                continue;
+            }
+            const float inv = 1.0f / p.a;
+            out[0] = byte(p.r * inv);
+            out[1] = byte(p.g * inv);
+            out[2] = byte(p.b * inv);
+            out[3] = byte(p.a);
         }
+    }
     t->setPixels(w_, h_, std::move(rgba));
     t->name = name;
     return t;

@@ -111,9 +111,31 @@ Color ballSample(float u, float v) {
     return Color(c.r, c.g, c.b, 1);
 }
 
-/** Paints a ball of radius r (pixels) at c, supersampled 3 x 3. */
+/** Whether a point of the ball's disc lies well away from its rim and from every seam, so one sample
+ *  is enough there (margin in pixels, radius r). */
+bool ballInterior(float u, float v, float r, float margin) {
+    float rr = u * u + v * v;
+    if (rr >= 1 || (1 - std::sqrt(rr)) * r < margin) return false;
+    Vec3 m = turn(Vec3(u, v, std::sqrt(1 - rr)), 0.55f, 0.35f);
+    float d1 = -2, d2 = -2;
+    for (const Vec3& f : ballFaces()) {
+        float d = Vec3::dot(m, f);
+        if (d > d1) {
+            d2 = d1;
+            d1 = d;
+        } else if (d > d2) {
+            d2 = d;
+        }
+    }
+    float gap = (std::acos(std::min(1.0f, d2)) - std::acos(std::min(1.0f, d1))) * 0.5f;
+    return gap > 0.022f + margin / r;
+}
+
+/** Paints a ball of radius r (pixels) at c, supersampled 3 x 3 near its rim and seams. */
 void paintBall(Painter& p, Vec2 c, float r) {
     p.shade(Rect(c.x - r - 1, c.y - r - 1, 2 * r + 2, 2 * r + 2), [&](Vec2 px) {
+        const float u = (px.x - c.x) / r, v = (c.y - px.y) / r;
+        if (ballInterior(u, v, r, 1.5f)) return ballSample(u, v);
         Color acc(0, 0, 0, 0);
         for (int sy = 0; sy < 3; ++sy)
             for (int sx = 0; sx < 3; ++sx) {
@@ -251,7 +273,8 @@ Color backdropAt(Vec2 p) {
         int stripe = static_cast<int>(std::floor((z - CENTRE_Z) / 5.25f + 1000));
         Color grass = stripe % 2 ? Color::hex(0x2a8a44) : Color::hex(0x237a3b);
         if (!onPitch) grass = Color::hex(0x1c6533);
-        float pool = std::exp(-std::pow((p.x - 360) / 430, 2.0f) - std::pow((p.y - 760) / 420, 2.0f));
+        const float px = (p.x - 360) / 430, py = (p.y - 760) / 420;
+        float pool = std::exp(-px * px - py * py);
         c = scaled(grass, 0.42f + 0.62f * pool);
         c = plus(c, Color::hex(0xb8d8ff), light * 0.10f);
         float lines = markings(x, z, extX, extZ);
@@ -338,8 +361,10 @@ std::shared_ptr<Sprite> makeLightRays() {
         float r = d.magnitude();
         if (r >= 1) return Color::clear();
         float ang = std::atan2(d.y, d.x);
-        float ray = std::pow(std::fabs(std::cos(ang * 8)), 6.0f);
-        float fall = std::pow(1 - r, 1.6f);
+        float c2 = std::cos(ang * 8);
+        c2 *= c2;
+        float ray = c2 * c2 * c2;  // |cos|^6: narrow rays
+        float fall = (1 - r) * std::sqrt(1 - r);
         float a = (ray * 0.55f + 0.18f) * fall + std::exp(-r * r * 18) * 0.5f;
         return Color::hex(0xffe3a0, clamp01(a));
     });
@@ -506,31 +531,55 @@ std::shared_ptr<Sprite> makeFlag(int id) {
 
 } // namespace
 
+namespace {
+/** The painted pictures, made on first use. */
+struct Cache {
+    std::shared_ptr<Sprite> backdrop, emblem, rays;
+    std::map<MenuIcon, std::shared_ptr<Sprite>> icons;
+    std::map<int, std::shared_ptr<Sprite>> flags;
+};
+Cache& cache() {
+    static Cache c;
+    return c;
+}
+} // namespace
+
 const std::shared_ptr<Sprite>& StartArt::backdrop() {
-    static const std::shared_ptr<Sprite> s = makeBackdrop();
-    return s;
+    if (!cache().backdrop) cache().backdrop = makeBackdrop();
+    return cache().backdrop;
 }
 
 const std::shared_ptr<Sprite>& StartArt::emblem() {
-    static const std::shared_ptr<Sprite> s = makeEmblem();
-    return s;
+    if (!cache().emblem) cache().emblem = makeEmblem();
+    return cache().emblem;
 }
 
 const std::shared_ptr<Sprite>& StartArt::lightRays() {
-    static const std::shared_ptr<Sprite> s = makeLightRays();
-    return s;
+    if (!cache().rays) cache().rays = makeLightRays();
+    return cache().rays;
 }
 
 const std::shared_ptr<Sprite>& StartArt::icon(MenuIcon which) {
-    static std::map<MenuIcon, std::shared_ptr<Sprite>> cache;
-    auto it = cache.find(which);
-    if (it == cache.end()) it = cache.emplace(which, makeIcon(which)).first;
+    auto& icons = cache().icons;
+    auto it = icons.find(which);
+    if (it == icons.end()) it = icons.emplace(which, makeIcon(which)).first;
     return it->second;
 }
 
 std::shared_ptr<Sprite> StartArt::flag(int langID) {
-    static std::map<int, std::shared_ptr<Sprite>> cache;
-    auto it = cache.find(langID);
-    if (it == cache.end()) it = cache.emplace(langID, makeFlag(langID)).first;
+    auto& flags = cache().flags;
+    auto it = flags.find(langID);
+    if (it == flags.end()) it = flags.emplace(langID, makeFlag(langID)).first;
     return it->second;
+}
+
+void StartArt::repaint() {
+    cache() = Cache{};
+    backdrop();
+    emblem();
+    lightRays();
+    for (MenuIcon i : {MenuIcon::SoundOn, MenuIcon::SoundOff, MenuIcon::Like, MenuIcon::Language, MenuIcon::Replay,
+                       MenuIcon::GamesService, MenuIcon::Close, MenuIcon::Check, MenuIcon::Star})
+        icon(i);
+    for (int id = 1; id <= 5; ++id) flag(id);
 }

@@ -115,14 +115,16 @@ Object* buildStartPage(Object* parent) {
     Object* panel = Style::element("Panel", root);
     panel->getComponent<RectTransform>()->stretch();
 
-    Image* rays = Style::image(panel, "rays", Color::white(), StartArt::lightRays());
-    rays->getComponent<RectTransform>()->place({0.5f, 1}, {0, -LOGO_Y}, {RAYS_SIZE, RAYS_SIZE}, {0.5f, 0.5f});
+    // The logo: the ball emblem over a slowly turning light burst; both pop in and out together.
+    Object* logo = Style::element("logo", panel);
+    logo->getComponent<RectTransform>()->place({0.5f, 1}, {0, -LOGO_Y}, {LOGO_SIZE, LOGO_SIZE}, {0.5f, 0.5f});
+    Image* rays = Style::image(logo, "rays", Color::white(), StartArt::lightRays());
+    rays->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {RAYS_SIZE, RAYS_SIZE});
     rays->raycastTarget = false;
     rays->object().addComponent<UIRotateZ>();
-
-    Image* logo = Style::image(panel, "logo", Color::white(), StartArt::emblem());
-    logo->getComponent<RectTransform>()->place({0.5f, 1}, {0, -LOGO_Y}, {LOGO_SIZE, LOGO_SIZE}, {0.5f, 0.5f});
-    logo->raycastTarget = false;
+    Image* emblem = Style::image(logo, "emblem", Color::white(), StartArt::emblem());
+    emblem->getComponent<RectTransform>()->stretch();
+    emblem->raycastTarget = false;
 
     buildTitle(panel);
 
@@ -200,8 +202,8 @@ Object* buildStartPage(Object* parent) {
 // ---- The language picker.
 
 /** Size of the picker's card and of one language row, canvas units. */
-constexpr Vec2 PICKER_SIZE{600, 820};
-constexpr Vec2 LANG_ROW_SIZE{520, 104};
+constexpr Vec2 PICKER_SIZE{660, 820};
+constexpr Vec2 LANG_ROW_SIZE{580, 104};
 
 Object* buildChooseLang(Object* parent) {
     MenuKit::Popup p = MenuKit::popup(parent, "ChooseLangView", "chooseLangTitle", PICKER_SIZE);
@@ -234,10 +236,11 @@ Object* buildLangRender(Object* parent) {
     icon->getComponent<RectTransform>()->place({0, 0.5f}, {28, 0}, {90, 60}, {0, 0.5f});
     icon->preserveAspect = true;
     icon->raycastTarget = false;
-    Text* t = Style::text(&row->object(), "Text", "", TypeSize::body, Palette::textDark, TextAnchor::MiddleLeft, true);
-    t->getComponent<RectTransform>()->stretch(140, 0, 84, 0);
-    t->bestFit = true;
+    Text* t = Style::text(&row->object(), "Text", "", TypeSize::body - 2, Palette::textDark, TextAnchor::MiddleLeft, true);
+    t->getComponent<RectTransform>()->stretch(140, 0, 80, 0);
+    t->bestFit = true;  // one line, shrunk to fit
     t->minFontSize = 16;
+    t->horizontalOverflow = HorizontalWrap::Overflow;
     Image* sel = Style::image(&row->object(), "selectedImg", Palette::primary, Style::circle());
     sel->getComponent<RectTransform>()->place({1, 0.5f}, {-24, 0}, {48, 48}, {1, 0.5f});
     sel->raycastTarget = false;

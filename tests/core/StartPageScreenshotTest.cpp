@@ -5,6 +5,7 @@
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/start/ChooseLangView.h"
 #include "core/start/StartPageView.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
@@ -114,6 +115,27 @@ TEST(StartPageScreenshot, EnglishWithACareerAndChineseOnAFirstRun) {
     EXPECT_GT(brightestIn(*en, "Panel/btns/continueBtn/Panel/infoTxt"), 0.0f);
     EXPECT_GT(brightestIn(*en, "Panel/verTxt"), 0.45f) << "the version is written";
     EXPECT_GT(brightestIn(*en, "Panel/OtherBtns/langBtn"), 0.85f) << "the side buttons show their icons";
+
+    // The language picker over it: five rows with their flags, English tinted.
+    Vec2 lang = placeOf("Panel/OtherBtns/langBtn").centre;
+    s.h->tap(lang);
+    s.h->runFor(2.2f);
+    auto picker = s.shot("start_language_picker");
+    ASSERT_TRUE(picker);
+    auto rows = Object::findObjectsOfType<LangRender>();
+    ASSERT_EQ(rows.size(), 5u);
+    for (LangRender* r : rows) {
+        Vec2 c[4];
+        ui::RectTransform::of(&r->object())->worldCorners(c);
+        Color card = picker->getPixel(static_cast<int>(c[2].x) - 70, static_cast<int>((c[0].y + c[2].y) / 2) + 30);
+        const bool english = *r->dataAs<int>() == 1;
+        if (english) EXPECT_LT(card.r, 0.6f) << "the current language's row is tinted blue";
+        else EXPECT_GT(card.r, 0.9f) << "the other rows are white";
+        Vec2 f[4];
+        ui::RectTransform::of(r->object().find("icon"))->worldCorners(f);
+        Color flag = picker->getPixel(static_cast<int>((f[0].x + f[2].x) / 2), static_cast<int>((f[0].y + f[2].y) / 2));
+        EXPECT_GT(flag.a, 0.9f);
+    }
 
     // Simplified Chinese on a first run: no career, so Continue and Load are greyed.
     CookieForLeague::clearCurrentLeagueData();
