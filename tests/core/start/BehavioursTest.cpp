@@ -274,10 +274,11 @@ TEST_F(Behaviours, TheShakerRattlesHarderThenOpensAndGoes) {
     h.runFor(1.0f);
     EXPECT_LT(box->color.a, 1.0f) << "fading out";
     EXPECT_LE(s->radius, Shaker::MAX_RADIUS);
-    h.runFor(2.6f);
+    h.runFor(2.3f);
+    ASSERT_TRUE(wb);
+    EXPECT_LE(s->_vol, Shaker::MAX_VOL) << "the rattle's volume factor is capped";
+    h.runFor(0.3f);
     EXPECT_FALSE(wb);
-    // One rattle every second frame: the volume grew by 0.001 each, capped at 0.8.
-    EXPECT_LE(s->_vol, Shaker::MAX_VOL);
 }
 
 TEST_F(Behaviours, TheShakerRattlesOnEverySecondFrame) {
