@@ -19,6 +19,7 @@
 #include "kickscene/GameSession.h"
 #include "kickscene/InitScene.h"
 #include "kickscene/KickArt.h"
+#include "kickscene/KickExtrasBuilder.h"
 #include "kickscene/KickInputBuilder.h"
 #include "kickscene/KickLayers.h"
 #include "kickscene/KickSceneObjects.h"
@@ -188,4 +189,5 @@ void KickSceneBuilder::build() {
     init->stadium = stadium;
     eng::Object::create("CheckIsGameOver")->addComponent<CheckIsGameOver>();
     KickInputBuilder::build(ball);
+    KickExtrasBuilder::build(ball);
 }

@@ -1,0 +1,34 @@
+#pragma once
+// Pictures made in code for the kick scene's HUD and the kit icons: every
+// pixel is shaded by a function of its position, four samples a pixel so
+// edges come out smooth. Coordinates are pixels from the top-left corner
+// with y down, as pictures are usually designed.
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace eng {
+class Texture;
+}
+
+namespace art {
+
+/** A straight-alpha colour for a point of the picture (clear outside every shape). */
+using Shader = std::function<eng::Color(eng::Vec2)>;
+
+/** A w × h texture shaded with 2 × 2 samples a pixel (bilinear, clamped). */
+std::shared_ptr<eng::Texture> shade(int w, int h, const Shader& shader, const char* name);
+
+/** Colour b over colour a (straight alpha). */
+eng::Color over(const eng::Color& a, const eng::Color& b);
+
+/** Inside a polygon given in order (even-odd rule). */
+bool insidePolygon(eng::Vec2 p, const std::vector<eng::Vec2>& pts);
+/** Distance from p to the segment a-b. */
+float segmentDistance(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b);
+
+} // namespace art
