@@ -21,6 +21,8 @@ void addPersistentServices() {
     addUIServices();
     SoundManager::addToScene();
     eng::Object::create("GlobalSetting")->addComponent<GlobalSetting>();
+    // The games service, analytics hook and ads.
+    addStartPageServices();
 }
 
 // ---- BootScene: the first scene of the app.
@@ -32,7 +34,6 @@ static void buildBootScene() {
 // ---- StartScene: the start page.
 static void buildStartScene() {
     addPersistentServices();
-    addStartPageServices();
     StartPageView::create();
 }
 
