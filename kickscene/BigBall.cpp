@@ -35,7 +35,15 @@ float BigBallSpdUtil::getSpd(float s) {
 
 LevelData* BigBall::levelData() const { return LevelManager::instance().getDataByLevel(GameSession::level()); }
 
-void BigBall::onEnable() { setUp(); }
+void BigBall::start() {
+    _started = true;
+    setUp();
+}
+
+void BigBall::onEnable() {
+    // The template's camera is set after the component is made: the first set-up waits for start.
+    if (_started) setUp();
+}
 
 void BigBall::setUp() {
     GameSession* s = GameSession::instance.get();

@@ -47,9 +47,11 @@ public:
     /** Sets the crossing up from the real ball (also when the ball is switched on again). */
     void setUp();
 
+    void start() override;
     void onEnable() override;
     void update() override;
 
 private:
+    bool _started = false;
     uint64_t _setUpFrame = 0;
 };

@@ -31,6 +31,8 @@ public:
     LevelData* levelData() const;
     /** Switches on the situation's camera (the others off), inits it, puts the ball, sets the pitch look. */
     void setUpCameraAndBall();
+    /** Places the keeper for the situation (the penalty keeper on penalties; none without a keeper). */
+    void initKeeper();
 
     void awake() override;
     void start() override;

@@ -1,6 +1,7 @@
 #include "kickscene/KickSceneBuilder.h"
 
 #include "ai/MovePredict.h"
+#include "ai/keeper/KeeperAI.h"
 #include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -181,7 +182,7 @@ void KickSceneBuilder::build() {
         cam->setCamOn(false);
     }
     forward->setCamOn(true);
-    (void)keeper;
+    keeper->addComponent<KeeperAI>();
     eng::Object* setup = eng::Object::create("InitScene");
     auto* init = setup->addComponent<InitScene>();
     init->cams = {forward, leftCorner, rightCorner, leftSide, rightSide};

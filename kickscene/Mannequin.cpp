@@ -3,6 +3,7 @@
 #include "ai/BaseAI.h"
 #include "ai/BasePlayer.h"
 #include "ai/PlayerMove.h"
+#include "ai/keeper/BaseKeeper.h"
 #include "ai/ReduceBallVelWhenCollide.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
@@ -213,9 +214,7 @@ eng::Object* Mannequin::buildBody(const std::string& name, bool keeper) {
     rb->setInterpolate(true);
     root->addComponent<PlayerMove>();
     if (keeper) {
-        auto* p = root->addComponent<APlayer>();
-        p->isKeeper = true;
-        p->maxSpd = 5;
+        auto* p = root->addComponent<BaseKeeper>();
         p->setIsFriend(false);
         if (SimpleAni* a = body->getComponent<SimpleAni>()) a->playAni("stand", true);
     } else {
