@@ -216,6 +216,18 @@ eng::Object* Mannequin::buildBody(const std::string& name, bool keeper) {
     if (keeper) {
         auto* p = root->addComponent<BaseKeeper>();
         p->setIsFriend(false);
+        // The spread body of the low block and the raised arms of the jump back, which stand in for
+        // the keeper's capsule while those saves switch it off.
+        auto saveShape = [&](const char* n, eng::Vec3 center, eng::Vec3 size) {
+            eng::Object* o = eng::Object::create(n, root);
+            auto* b = o->addComponent<eng::BoxCollider>();
+            b->setCenter(center);
+            b->setSize(size);
+            b->setMaterial(col->material());
+            b->setEnabled(false);
+        };
+        saveShape(BaseKeeper::SAVE_LOW_SHAPE, {0, 0.75f, 0.1f}, {1.8f, 1.5f, 0.5f});
+        saveShape(BaseKeeper::SAVE_BACK_SHAPE, {0, 1.9f, 0}, {1.0f, 1.4f, 0.5f});
         if (SimpleAni* a = body->getComponent<SimpleAni>()) a->playAni("stand", true);
     } else {
         root->addComponent<BasePlayer>();

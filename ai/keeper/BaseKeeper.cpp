@@ -36,6 +36,11 @@ void BaseKeeper::layDown() {
     if (SimpleAni* a = ani()) a->playAni("laydown", false);
 }
 
+void BaseKeeper::setSaveShape(const char* name, bool on) {
+    if (eng::Object* o = object().find(name))
+        if (auto* c = o->getComponent<eng::Collider>()) c->setEnabled(on);
+}
+
 void BaseKeeper::lateUpdate() {
     if (disableAni) {
         _standFrame = 0;

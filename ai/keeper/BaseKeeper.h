@@ -23,6 +23,10 @@ public:
     /** Angle from world up at which the keeper counts as lying, degrees. */
     static constexpr float LYING_ANGLE = 88.0f;
 
+    /** Child colliders that stand in for the capsule in the low block and the jump back. */
+    static constexpr const char* SAVE_LOW_SHAPE = "saveLowShape";
+    static constexpr const char* SAVE_BACK_SHAPE = "saveBackShape";
+
     eng::Weak<eng::Rigidbody> _playerRig;
     int _standFrame = 0;
 
@@ -30,6 +34,8 @@ public:
     void stand();
     void run();
     void layDown();
+    /** Switches one of the save shapes on or off (nothing when the body has none). */
+    void setSaveShape(const char* name, bool on);
 
     void start() override;
     void lateUpdate() override;

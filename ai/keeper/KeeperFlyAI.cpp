@@ -2,6 +2,7 @@
 
 #include "ai/APlayer.h"
 #include "ai/GeometryUtil.h"
+#include "ai/keeper/BaseKeeper.h"
 #include "ai/keeper/KeeperAI.h"
 #include "ai/keeper/KeeperHoldBallAI.h"
 #include "engine/core/Object.h"
@@ -291,6 +292,7 @@ void KeeperJumpBackAI::start() {
         rb->setVelocity(startVel);
     }
     if (auto* c = getComponent<eng::Collider>()) c->setEnabled(false);
+    if (auto* k = getComponent<BaseKeeper>()) k->setSaveShape(BaseKeeper::SAVE_BACK_SHAPE, true);
     eng::Weak<KeeperJumpBackAI> self(this);
     delayTo([self] {
         if (KeeperJumpBackAI* k = self.get()) k->startRotate();
@@ -315,6 +317,7 @@ bool KeeperJumpBackAI::isCompleteDown() const { return now() - _startTime > MAX_
 void KeeperJumpBackAI::onDestroy() {
     KeeperFlyAI::onDestroy();
     if (auto* c = getComponent<eng::Collider>()) c->setEnabled(true);
+    if (auto* k = getComponent<BaseKeeper>()) k->setSaveShape(BaseKeeper::SAVE_BACK_SHAPE, false);
 }
 
 void KeeperSaveBackAI::start() {

@@ -2,6 +2,7 @@
 
 #include "ai/APlayer.h"
 #include "ai/GeometryUtil.h"
+#include "ai/keeper/BaseKeeper.h"
 #include "ai/keeper/KeeperAI.h"
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
@@ -44,7 +45,12 @@ void KeeperSaveLowAI::start() {
     transform().setRotation(eng::Quat::slerp(q, back, 0.5f));
     if (auto* rb = getComponent<eng::Rigidbody>()) rb->setUseGravity(false);
     if (auto* c = getComponent<eng::Collider>()) c->setEnabled(false);
+    if (auto* k = getComponent<BaseKeeper>()) k->setSaveShape(BaseKeeper::SAVE_LOW_SHAPE, true);
     if (auto* sh = getComponent<SimpleShadow>()) sh->setShadowEnable(false);
+}
+
+void KeeperSaveLowAI::onDestroy() {
+    if (auto* k = getComponent<BaseKeeper>()) k->setSaveShape(BaseKeeper::SAVE_LOW_SHAPE, false);
 }
 
 void KeeperSaveLowAI::fixedUpdate() {

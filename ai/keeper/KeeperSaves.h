@@ -12,6 +12,7 @@ public:
     void resetAI();
     void start() override;
     void fixedUpdate() override;
+    void onDestroy() override;
 };
 
 /** Beaten at close range: a late lunge, then back to the chain. */
