@@ -57,13 +57,18 @@ void BaseKeeper::lateUpdate() {
 
 void BaseKeeper::fixedUpdate() {
     eng::Rigidbody* rb = _playerRig.get();
-    if (!rb || rb->isKinematic() || !ground || eng::Vec3::dot(transform().up(), eng::Vec3::up()) < 0.95f) return;
+    if (!rb || rb->isKinematic() || !ground) return;
+    float dt = eng::Time::fixedDeltaTime();
     eng::Vec3 v = rb->velocity();
     eng::Vec3 h(v.x, 0, v.z);
     float speed = h.magnitude();
-    if (speed <= 0) return;
-    float keep = std::max(0.0f, speed - GROUND_FRICTION * eng::Time::fixedDeltaTime()) / speed;
-    rb->setVelocity({v.x * keep, v.y, v.z * keep});
+    if (speed > 0) {
+        float keep = std::max(0.0f, speed - GROUND_FRICTION * dt) / speed;
+        rb->setVelocity({v.x * keep, v.y, v.z * keep});
+    }
+    // A keeper down on the grass stops rolling.
+    if (eng::Vec3::dot(transform().up(), eng::Vec3::up()) < 0.5f)
+        rb->setAngularVelocity(rb->angularVelocity() * std::max(0.0f, 1 - GROUND_ROLL_DAMP * dt));
 }
 
 void BaseKeeper::damp(const eng::Collision& c) {

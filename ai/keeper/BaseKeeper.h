@@ -17,9 +17,11 @@ public:
     static constexpr float RUN_SPEED = 1.2f;
     /** Frames a keeper that started standing keeps the stand clip. */
     static constexpr int STAND_HOLD_FRAMES = 5;
-    /** The grass's hold on a standing keeper's boots, m/s² (the body slides without friction, so
-     *  a keeper that nobody steers would otherwise glide on). */
+    /** The grass's hold on a keeper touching it, m/s² (the body slides without friction, so a
+     *  keeper that nobody steers, or one landing from a dive, would otherwise glide on). */
     static constexpr float GROUND_FRICTION = 8.0f;
+    /** Share of a lying keeper's roll the grass takes per second, 1/s. */
+    static constexpr float GROUND_ROLL_DAMP = 6.0f;
     /** Angle from world up at which the keeper counts as lying, degrees. */
     static constexpr float LYING_ANGLE = 88.0f;
 
