@@ -6,7 +6,7 @@
 #include "kickscene/GameSession.h"
 #include "kickscene/KitLibrary.h"
 #include "kickscene/LeagueClothesSession.h"
-#include "kickscene/Mannequin.h"
+#include "replay/ReplayManager.h"
 
 const std::vector<std::string>& ClothManager::parts() {
     static const std::vector<std::string> p = {"head",      "body",         "upArmLeft", "downArmLeft",
@@ -24,14 +24,30 @@ std::string ClothManager::GetMatName(const std::string& part) {
 
 void ClothManager::refreshView() {
     APlayer* p = object().getComponentInParent<APlayer>();
-    if (p && p->isKeeper) clothID = 1000 + (GameSession::keeperCloth % 3 + 3) % 3;
-    else if (p) clothID = p->isFriend() ? LeagueClothesSession::myKit : LeagueClothesSession::enemeyKit;
-    if (clothID <= 0) clothID = (p && p->isFriend()) ? 1 : 2;
+    if (p) {
+        const bool mate = p->isFriend();
+        clothID = mate ? LeagueClothesSession::myKit : LeagueClothesSession::enemeyKit;
+        if (GameSession::isReplay && ReplayManager::data) clothID = mate ? ReplayManager::data->kit1 : ReplayManager::data->kit2;
+        if (p->isKeeper) {
+            clothID = GameSession::keeperCloth;
+        } else if (clothID <= 0) {
+            // Not chosen (cleared after a match): the two sides must still look apart.
+            clothID = mate ? UNCHOSEN_FRIEND_KIT : UNCHOSEN_ENEMY_KIT;
+        }
+    }
     wearClothes();
 }
 
 void ClothManager::wearClothes() {
+    const auto& names = parts();
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!object().find(names[i])) break;  // the rest keep what they wear
+        const std::string mat = GetMatName(names[i]);
+        _partKits[i] = KitLibrary::hasMaterial(clothID, mat) ? clothID : KitLibrary::DEFAULT_SKIN;
+    }
     auto* shape = getComponent<PoseShape>();
     auto* r = getComponent<eng::MeshRenderer>();
-    if (shape && r) r->mesh = Mannequin::poseMesh(shape->pose, clothID);
+    if (!shape || !r) return;
+    r->mesh = KitLibrary::poseMesh(shape->pose, _partKits);
+    r->material = KitLibrary::bodyMaterial();
 }

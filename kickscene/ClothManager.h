@@ -1,16 +1,19 @@
 #pragma once
-// Dresses one pose object of a body in a kit: each of the ten part objects
-// of the pose gets the kit's material for that part. Every pose object of a
-// body carries its own ClothManager. (The kit picker and the match's kit
-// rules come with the kits; this is the dressing the bodies need.)
+// Dresses one pose object of a body in a kit. The kit comes from the body's
+// side (the match's two kits in LeagueClothesSession, the recording's in a
+// replay, the keeper's own); each of the ten part objects of the pose then
+// wears that kit's look for its material name, in order, stopping at the
+// first part the pose lacks. Every pose object of a body carries its own
+// ClothManager.
 
 #include "engine/core/Component.h"
 #include "kickscene/Pose.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
-/** The pose a pose object shows (its mesh is made from it for the kit worn). */
+/** The pose a pose object shows (its mesh is made from it for the kits worn). */
 class PoseShape : public eng::Component {
 public:
     Pose pose;
@@ -19,6 +22,9 @@ public:
 /** The kit dresser of one pose object. */
 class ClothManager : public eng::Component {
 public:
+    /** Kits a field player wears while his side's kit is not chosen (0 or below): the first two. */
+    static constexpr int UNCHOSEN_FRIEND_KIT = 1, UNCHOSEN_ENEMY_KIT = 2;
+
     /** The part objects of a pose, in dressing order. */
     static const std::vector<std::string>& parts();
     /** The material name a part uses. */
@@ -27,15 +33,21 @@ public:
     /** The kit worn. */
     int clothID = 1;
 
-    /** Chooses the kit for its body (keeper, team-mate or opponent) and dresses it. */
+    /** Chooses the kit for its body (keeper, team-mate or opponent, or the replay's) and dresses it. */
     void refreshView();
-    /** Applies clothID's colours to the parts: the pose's mesh in that kit. */
+    /** Puts clothID's look on each part the pose has, in order; a part without that kit's material
+     *  wears the default skin. */
     void wearClothes();
     void forceSetclothID(int id) {
         clothID = id;
         wearClothes();
     }
+    /** The kit each part wears now (ClothManager::parts order). */
+    const std::array<int, 10>& partKits() const { return _partKits; }
 
     void awake() override { refreshView(); }
     void start() override { refreshView(); }
+
+private:
+    std::array<int, 10> _partKits{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 };

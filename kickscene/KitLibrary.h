@@ -1,32 +1,57 @@
 #pragma once
-// The materials of the kits: one set of part materials per kit id (club kits
-// 1..32, national kits 101..120, keeper kits), made in code from each kit's
-// colours and shared by every body that wears the kit.
+// The kits' looks on the bodies. Every kit that has a design (club kits
+// 1..32, national kits 101..120, the keeper's kit 0) gets a tile of one
+// shared texture atlas: the shirt with its pattern, and a cell per part
+// material ("upArm" sleeves, "upLeg" shorts, "downLeg" socks, the skin of
+// "head" and the forearms, hair, boots). A body's pose is one mesh whose
+// parts point into the tiles of the kits they wear, drawn with one material;
+// a kit id without a design wears the default skin on every part.
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
 namespace eng {
 class Material;
+class Mesh;
+class Texture;
 }
+struct Pose;
 
 /** The colours of one kit. */
 struct KitColors {
     eng::Color shirt, sleeve, shorts, socks;
 };
 
-/** Kit materials by id and part material name. */
+/** Kit looks by id and part material name. */
 class KitLibrary {
 public:
-    /** Kit id of the training mannequins (plain orange). */
+    /** Kit id of the training mannequins (plain orange, drawn by vertex colour). */
     static constexpr int MODEL_KIT = 2000;
-    /** The colours of a kit id (any id gets a stable set). */
+    /** The part kit that stands for the default skin material (a kit id without a design). */
+    static constexpr int DEFAULT_SKIN = -1;
+    /** Atlas size and tile size, pixels. */
+    static constexpr int ATLAS_SIZE = 1024, TILE = 128;
+    /** Pixel rows of a tile given to the part cells; the rest is the shirt. */
+    static constexpr int CELL_ROWS = 32;
+
+    /** The main colours of a kit id (ids without a design get a stable made-up set). */
     static KitColors colors(int kitId);
-    /** The material of a part ("head", "body", "upArm", "downArmLeft", "downArmRight", "upLeg",
-     *  "downLeg", "foot"), shared per kit. */
-    static std::shared_ptr<eng::Material> material(int kitId, const std::string& matName);
-    /** Skin of heads and forearms. */
+    /** Skin of heads and forearms of a kit's bodies. */
     static eng::Color skin(int kitId);
+    /** The kit has a design, so each of its part materials exists. */
+    static bool hasMaterial(int kitId, const std::string& matName);
+    /** The material every dressed pose draws with (lit, the atlas as its texture). */
+    static const std::shared_ptr<eng::Material>& bodyMaterial();
+    /** The shared atlas (tiles are painted when a kit is first used). */
+    static const std::shared_ptr<eng::Texture>& atlas();
+    /** Where a part material of a kit sits in the atlas, for a point of the part's own texture
+     *  coordinates (only the shirt uses them; the other parts are one colour). */
+    static eng::Vec2 uvFor(int kitId, const std::string& matName, eng::Vec2 partUv);
+    /** The mesh of a pose, each of the ten parts (ClothManager::parts order) in its kit; the feet
+     *  wear boots and the hair goes with the head. Shared per pose and kit list. */
+    static std::shared_ptr<eng::Mesh> poseMesh(const Pose& pose, const std::array<int, 10>& partKits);
 };

@@ -1,0 +1,41 @@
+#pragma once
+// A real renderer on the offscreen video driver for the screenshot tests of
+// the generated situations and the kits: the engine headless with its
+// systems on a GL window, and a helper that saves the frame to screens/ (or
+// TOUCHLINE_SCREEN_DIR) for a person to look at.
+#include "engine/platform/App.h"
+#include "engine/render/GLWindow.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/testing/Harness.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct GLScene {
+    std::unique_ptr<eng::GLWindow> gl;
+    std::unique_ptr<eng::test::Harness> h;
+    eng::AppOptions opts;
+    explicit GLScene(int w = 540, int ht = 960) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        gl = eng::GLWindow::open(w, ht);
+        if (!gl) return;
+        eng::test::Harness::Options o;
+        o.installSystems = false;
+        h = std::make_unique<eng::test::Harness>(o);
+        eng::installEngineSystems(h->engine(), eng::AppContext{&opts, true, true, gl->window()});
+    }
+    ~GLScene() {
+        h.reset();
+        gl.reset();
+    }
+    bool ok() const { return h && eng::RenderSystem::get() && eng::RenderSystem::get()->hasGpu(); }
+    std::string shot(const std::string& name) {
+        std::string dir = (std::filesystem::current_path() / "screens").string();
+        if (const char* d = std::getenv("TOUCHLINE_SCREEN_DIR")) dir = d;
+        std::filesystem::create_directories(dir);
+        std::string path = dir + "/" + name + ".png";
+        return eng::captureScreenshot(path) ? path : std::string();
+    }
+};

@@ -1,0 +1,79 @@
+// Generated league situations set up in the kick scene: every placed body
+// lands inside the pitch and inside the enabled camera's view.
+#include "KickFixture.h"
+
+#include "core/GameConfig.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "kickscene/ACam.h"
+#include "kickscene/KickStadium.h"
+#include "simulation/MatchSession.h"
+
+#include <cmath>
+
+using eng::Vec3;
+
+namespace {
+
+/** Margin a body's feet keep inside the view's edges (viewport units). */
+constexpr float VIEW_MARGIN = 0.0f;
+
+} // namespace
+
+class GeneratedScene : public KickFixture {
+protected:
+    void SetUp() override {
+        KickFixture::SetUp();
+        record = std::make_shared<LeagueStatusVO>();
+        CookieForLeague::setCurrentLeagueData(record);
+        MatchSession::instance = std::make_shared<MatchSession>();
+    }
+    void TearDown() override {
+        MatchSession::instance.reset();
+        KickFixture::TearDown();
+    }
+    std::shared_ptr<LeagueStatusVO> record;
+};
+
+TEST_F(GeneratedScene, EveryBodyStandsOnThePitchAndInTheCamerasView) {
+    const KickType kinds[] = {KickType::NORMAL, KickType::PASS, KickType::CORNOR, KickType::SLIDELINE,
+                              KickType::FREEKICK, KickType::NORMAL};
+    const float goalZ = GameConfig::doorPos.z;
+    int bodies = 0;
+    for (int i = 0; i < 120; ++i) {
+        eng::Random::seed(static_cast<uint64_t>(i) * 101u + 7u);
+        record->season = 1 + i % 3;
+        record->round = 1 + (i * 7) % 38;
+        LevelDataCondition c;
+        c.kickType = kinds[i % 6];
+        c.isEasyShoot = i % 5 == 0;
+        c.isGT = i % 11 == 0 && c.kickType == KickType::NORMAL;
+        LeagueLevelManager::generate(c);
+        GameSession::mode = GameMode::LEAGUE;
+        h.loadScene("KickScene");
+        h.step(2);
+        ACam* cam = InitScene::instance.get() ? InitScene::instance->enableCam.get() : nullptr;
+        ASSERT_NE(cam, nullptr);
+        eng::Camera* view = cam->cam();
+        ASSERT_NE(view, nullptr);
+        LevelData* d = LeagueLevelManager::getLevelData();
+        SCOPED_TRACE(eng::cat("chance ", i, " kind ", static_cast<int>(d->kickType), " camera ",
+                              static_cast<int>(d->camType)));
+        std::vector<Vec3> at;
+        for (const Vec3& r : d->friends) at.push_back(cam->ratioToPos(r));
+        if (!d->isDribble())
+            for (const Vec3& r : d->enemeys) at.push_back(cam->ratioToPos(r));
+        at.push_back(ballObj().transform().position());
+        for (const Vec3& p : at) {
+            ++bodies;
+            EXPECT_LE(std::abs(p.x), ACam::HALF_PITCH) << p.x;
+            EXPECT_LE(p.z, goalZ + 0.01f);
+            EXPECT_GE(p.z, goalZ - KickStadium::PITCH_LENGTH);
+            Vec3 v = view->worldToViewportPoint({p.x, 0, p.z});
+            EXPECT_TRUE(v.x >= VIEW_MARGIN && v.x <= 1 - VIEW_MARGIN && v.y >= VIEW_MARGIN && v.y <= 1 - VIEW_MARGIN)
+                << "viewport " << v.x << ", " << v.y << " at " << p.x << ", " << p.z;
+        }
+    }
+    EXPECT_GT(bodies, 400);
+}
