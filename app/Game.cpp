@@ -5,6 +5,7 @@
 #include "core/start/StartScreens.h"
 #include "core/ui/CoreUi.h"
 #include "kickscene/ChooseMissionView.h"
+#include "kickscene/KickExtrasBuilder.h"
 #include "kickscene/KickInputBuilder.h"
 #include "kickscene/KickSceneBuilder.h"
 #include "replay/ReplayView.h"
@@ -16,6 +17,7 @@ void registerGame() {
     core::registerCoreUi();
     KickSceneBuilder::registerTemplates();
     KickInputBuilder::registerTemplates();
+    KickExtrasBuilder::registerTemplates();
     // The title screen, its pickers and the frames of the views it opens.
     core::registerStartScreens();
     ChooseDataSlotView::registerTemplate();

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+#include "kickscene/kits/ChooseKitView.h"
 #include "kickscene/wind/WindAffectBall.h"
 #include "kickscene/wind/WindArt.h"
 #include "kickscene/wind/WindPanel.h"
@@ -33,10 +34,10 @@ void buildWind(eng::Object* ball) {
     panel->getComponent<RectTransform>()->place({0, 1}, WIND_PANEL_POS, WIND_PANEL_SIZE, {0, 1});
     panel->raycastTarget = false;
     Image* fan = Style::image(&panel->object(), "fan", Color::white(), WindArt::fan());
-    fan->getComponent<RectTransform>()->place({0, 0.5f}, {56, 0}, {76, 76});
+    fan->getComponent<RectTransform>()->place({0, 0.5f}, {56, 0}, {76, 76}, {0.5f, 0.5f});
     fan->raycastTarget = false;
     Image* arrow = Style::image(&panel->object(), "arrow", Color::white(), WindArt::arrow());
-    arrow->getComponent<RectTransform>()->place({1, 0.5f}, {-58, 0}, {92, 92});
+    arrow->getComponent<RectTransform>()->place({1, 0.5f}, {-58, 0}, {92, 92}, {0.5f, 0.5f});
     arrow->raycastTarget = false;
     auto* wp = panel->object().addComponent<WindPanel>();
     wp->arrow = &arrow->object();
@@ -50,7 +51,7 @@ void buildWind(eng::Object* ball) {
     note->getComponent<RectTransform>()->place({0, 1}, {28, -152}, {460, 170}, {0, 1});
     note->raycastTarget = false;
     Image* tip = Style::image(&note->object(), "tip", Palette::panel, WindArt::arrow());
-    tip->getComponent<RectTransform>()->place({0, 1}, {104, 6}, {44, 44});
+    tip->getComponent<RectTransform>()->place({0, 1}, {104, 6}, {44, 44}, {0.5f, 0.5f});
     tip->object().transform().setLocalRotation(eng::Quat::euler(0, 0, 90));
     tip->raycastTarget = false;
     Text* t = Style::text(&note->object(), "Text", LM::getText("windTuto"), TypeSize::caption, Palette::text,
@@ -62,6 +63,6 @@ void buildWind(eng::Object* ball) {
 
 } // namespace
 
-void KickExtrasBuilder::registerTemplates() {}
+void KickExtrasBuilder::registerTemplates() { ChooseKitView::registerTemplates(); }
 
 void KickExtrasBuilder::build(eng::Object* ball) { buildWind(ball); }

@@ -1,7 +1,7 @@
 #pragma once
 // The generated-situation part of "KickScene": the wind (its push on the
 // ball, its HUD display and its one-time tutorial), the goal effects and the
-// kick tutorials; and the templates they make.
+// kick tutorials; and the templates they make, with the kit picker's.
 
 namespace eng {
 class Object;

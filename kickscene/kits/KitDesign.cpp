@@ -49,7 +49,7 @@ const std::map<int, KitDesign>& designs() {
         add(kit(9, P::Plain, CLARET, CLARET, SKY, WHITE, SKY, SKY));  // claret and sky: meets the sky blues too
         add(kit(11, P::Halves, RED, DEEPRED, RED, RED, RED, DEEPRED));
         add(kit(14, P::Hoops, 0xe0282f, DEEPRED, 0xe0282f, WHITE, 0xe0282f, WHITE, 0.5f, 7));
-        add(kit(15, P::Stripes, 0xd4212b, BLACK, 0xd4212b, WHITE, BLACK, BLACK, 0.45f, 9));
+        add(kit(15, P::Stripes, 0xd4212b, BLACK, 0xd4212b, BLACK, BLACK, BLACK, 0.45f, 9));
         add(kit(17, P::Plain, 0xcc2222, 0xcc2222, 0xcc2222, BLACK, BLACK, BLACK));
         add(kit(25, P::Sash, 0xd62828, BLACK, 0xd62828, WHITE, 0xd62828, BLACK));
         add(kit(27, P::Plain, CHERRY, CHERRY, WHITE, WHITE, CHERRY, WHITE));
@@ -67,7 +67,7 @@ const std::map<int, KitDesign>& designs() {
         // Greens (swapped with red 14).
         add(kit(12, P::Plain, GREEN, GREEN, GREEN, WHITE, GREEN, WHITE));
         add(kit(19, P::Hoops, 0x0c8a45, WHITE, 0x0c8a45, WHITE, WHITE, 0x0c8a45, 0.5f, 7));
-        add(kit(22, P::Sash, DARKGREEN, WHITE, DARKGREEN, DARKGREEN, DARKGREEN, WHITE));
+        add(kit(22, P::Sash, DARKGREEN, WHITE, DARKGREEN, WHITE, DARKGREEN, WHITE));
         // Whites (swapped with red 1).
         add(kit(8, P::Plain, WHITE, WHITE, WHITE, BLACK, WHITE, BLACK));
         add(kit(29, P::Hoops, WHITE, 0xd7dce1, WHITE, NAVY, WHITE, NAVY, 0.5f, 7));
@@ -84,7 +84,7 @@ const std::map<int, KitDesign>& designs() {
         // ---- Nations. Whites (swapped with blue 108).
         add(kit(101, P::Plain, WHITE, WHITE, WHITE, NAVY, WHITE, NAVY));
         add(kit(106, P::Plain, WHITE, WHITE, WHITE, BLACK, WHITE, BLACK));
-        add(kit(109, P::Sash, WHITE, RED, WHITE, WHITE, WHITE, RED));  // white with a red sash: meets the reds too
+        add(kit(109, P::Sash, RED, WHITE, RED, WHITE, RED, WHITE));  // red with a white sash: also listed with the whites
         add(kit(114, P::Plain, OFFWHITE, OFFWHITE, OFFWHITE, OFFWHITE, OFFWHITE, GOLD));
         add(kit(115, P::Plain, WHITE, WHITE, PALESKY, PALESKY, WHITE, PALESKY));
         add(kit(117, P::Plain, WHITE, WHITE, WHITE, ROYAL, RED, ROYAL));
@@ -92,7 +92,7 @@ const std::map<int, KitDesign>& designs() {
         add(kit(102, P::Plain, RED, RED, RED, WHITE, RED, WHITE));
         add(kit(111, P::Hoops, 0xd7262e, DEEPRED, 0xd7262e, DEEPRED, 0xd7262e, WHITE, 0.5f, 7));
         add(kit(113, P::Plain, 0xb8102e, 0xb8102e, 0xb8102e, NAVY, NAVY, GOLD));
-        add(kit(120, P::Sash, 0xd21f2b, WHITE, 0xd21f2b, 0xd21f2b, WHITE, WHITE));
+        add(kit(120, P::Halves, 0xd21f2b, DEEPRED, 0xd21f2b, 0xd21f2b, 0xd21f2b, WHITE));
         // Golds (swapped with white 114).
         add(kit(104, P::Plain, 0xfcd20f, 0xfcd20f, 0xfcd20f, AZURE, WHITE, GREEN));
         add(kit(110, P::Plain, YELLOW, YELLOW, GREEN, GREEN, YELLOW, GREEN));

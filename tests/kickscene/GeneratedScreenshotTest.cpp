@@ -1,0 +1,138 @@
+// Generated league situations drawn by the real renderer: a shot, a corner, a
+// pass and a windy shot with its arrow, and two teams whose kits clash before
+// and after the kit rules separate them. The people stand where the
+// situation puts them, the kicker at the ball.
+#include "GLScene.h"
+
+#include "ai/APlayer.h"
+#include "app/Game.h"
+#include "core/GameConfig.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "kickscene/ACam.h"
+#include "kickscene/GameSession.h"
+#include "kickscene/InitScene.h"
+#include "kickscene/KickSceneObjects.h"
+#include "kickscene/LeagueClothesSession.h"
+#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/SimpleAni.h"
+#include "kickscene/kits/LeagueKitsView.h"
+#include "simulation/MatchSession.h"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace {
+
+Object* person(bool mate, const Vec3& at, const Vec3& face, const char* clip) {
+    Object* o = Templates::instantiate("prefabs/Player");
+    if (auto* p = o->getComponent<APlayer>()) p->setIsFriend(mate);
+    o->transform().setPosition(at);
+    Vec3 d = face - at;
+    d.y = 0;
+    if (d.sqrMagnitude() > 0) o->transform().setRotation(Quat::lookRotation(d));
+    if (Object* body = o->find("body"))
+        if (auto* ani = body->getComponent<SimpleAni>()) ani->playAni(clip, true);
+    return o;
+}
+
+/** Loads the kick scene for the current league situation and stands its people where it says. */
+void stage(GLScene& s) {
+    GameSession::mode = GameMode::LEAGUE;
+    s.h->loadScene("KickScene");
+    s.h->step(2);
+    ACam* cam = InitScene::instance->enableCam.get();
+    LevelData* d = LeagueLevelManager::getLevelData();
+    const Vec3 ball = KickSceneObjects::ball()->transform().position();
+    const Vec3 goal = GameConfig::doorPos;
+    const Vec3 toGoal = Vec3(goal.x - ball.x, 0, goal.z - ball.z).normalized();
+    person(true, ball - toGoal * 0.9f, goal, "freekick_stand");
+    for (const Vec3& r : d->friends) person(true, cam->ratioToPos(r), goal, "askBall");
+    if (!d->isDribble())
+        for (const Vec3& r : d->enemeys) person(false, cam->ratioToPos(r), ball, "alert");
+    s.h->step(20);
+}
+
+/** A league situation generated for a career at a season and round, drawn until it suits. */
+void generate(KickType kind, int season, int round, uint64_t seed, bool needWind = false) {
+    auto career = std::make_shared<LeagueStatusVO>();
+    career->season = season;
+    career->round = round;
+    CookieForLeague::setCurrentLeagueData(career);
+    MatchSession::instance = std::make_shared<MatchSession>();
+    Random::seed(seed);
+    LevelDataCondition c;
+    c.kickType = kind;
+    for (int i = 0; i < 200; ++i) {
+        LeagueLevelManager::generate(c);
+        LevelData* d = LeagueLevelManager::getLevelData();
+        if (needWind && d->windVel.sqrMagnitude() < 0.3f) continue;
+        if (kind == KickType::NORMAL && (d->friends.empty() || d->enemeys.size() < 3)) continue;
+        break;
+    }
+}
+
+} // namespace
+
+TEST(GeneratedScreenshot, LeagueShotCornerPassAndWind) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the GL driver's own allocations read as leaks under LeakSanitizer";
+#endif
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    game::registerGame();
+    LeagueClothesSession::myKit = 24;
+    LeagueClothesSession::enemeyKit = 1;
+    struct Shot {
+        const char* name;
+        KickType kind;
+        int season, round;
+        bool wind;
+    } shots[] = {
+        {"gen_league_shot", KickType::NORMAL, 2, 20, false},
+        {"gen_corner", KickType::CORNOR, 2, 20, false},
+        {"gen_pass", KickType::PASS, 1, 30, false},
+        {"gen_wind", KickType::NORMAL, 3, 5, true},
+    };
+    for (const Shot& sh : shots) {
+        generate(sh.kind, sh.season, sh.round, 20240 + static_cast<uint64_t>(sh.round), sh.wind);
+        stage(s);
+        EXPECT_FALSE(s.shot(sh.name).empty()) << sh.name;
+    }
+    LeagueClothesSession::myKit = 1;
+    LeagueClothesSession::enemeyKit = 2;
+    MatchSession::instance.reset();
+    CookieForLeague::clearCurrentLeagueData();
+    LeagueLevelManager::reset();
+    GameSession::mode = GameMode::CHALLANGE;
+}
+
+TEST(GeneratedScreenshot, ClashingKitsBeforeAndAfterTheSwap) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the GL driver's own allocations read as leaks under LeakSanitizer";
+#endif
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    game::registerGame();
+    // The user's sky blues away at the claret and sky club: the rules give the hosts gold stripes.
+    int theirs = 9;
+    for (const char* name : {"kits_clash_before", "kits_clash_after"}) {
+        generate(KickType::CORNOR, 2, 20, 99);
+        LeagueClothesSession::myKit = 2;
+        LeagueClothesSession::enemeyKit = theirs;
+        stage(s);
+        EXPECT_FALSE(s.shot(name).empty()) << name;
+        LeagueKitsView::separateKits(2, theirs, false);
+    }
+    EXPECT_EQ(theirs, 10);
+    LeagueClothesSession::myKit = 1;
+    LeagueClothesSession::enemeyKit = 2;
+    MatchSession::instance.reset();
+    CookieForLeague::clearCurrentLeagueData();
+    LeagueLevelManager::reset();
+    GameSession::mode = GameMode::CHALLANGE;
+}
