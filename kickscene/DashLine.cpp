@@ -41,6 +41,7 @@ eng::Object* DashLine::build(eng::Object* parent) {
     mat->vertexColors = true;
     mat->depthWrite = false;
     mat->depthTest = false;
+    mat->cull = eng::CullMode::Off;
     mat->renderQueue = 3100;
     lr->material = mat;
     o->addComponent<DashLine>();

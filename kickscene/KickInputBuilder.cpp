@@ -45,6 +45,7 @@ std::shared_ptr<eng::Material> overlayLine() {
     m->vertexColors = true;
     m->depthWrite = false;
     m->depthTest = false;
+    m->cull = eng::CullMode::Off;
     m->renderQueue = 3100;  // drawn over the pitch and the players, like the drag lines' own camera
     return m;
 }
@@ -131,6 +132,7 @@ eng::Object* buildDragPlayerDestination(eng::Object* parent) {
     auto mat = eng::Material::textured(DashLine::dashTexture());
     mat->blend = eng::BlendMode::Alpha;
     mat->depthWrite = false;
+    mat->cull = eng::CullMode::Off;
     mat->renderQueue = 3000;
     lr->material = mat;
     lr->setColors(Color::hex(0x3d8bfd), Color::hex(0x3d8bfd));

@@ -82,8 +82,9 @@ eng::Object* TouchBallPanel::build(eng::Object* parent) {
     hit->setActive(false);
     if (layer >= 0) setLayerRecursive(root, layer);
     // The HUD picture of the panel's view, across the lower part of the screen.
-    eng::ui::Canvas* canvas = eng::ui::Style::canvas("ui", PANEL_ORDER);
-    canvas->object().transform().setParent(&root->transform(), false);
+    // A root of its own (a canvas under the panel's far-away world would be drawn off the screen);
+    // the panel shows, hides and destroys it with itself.
+    eng::ui::Canvas* canvas = eng::ui::Style::canvas("TouchBallPanelUI", PANEL_ORDER);
     canvas->object().addComponent<BaseCanvas>()->playSound = false;
     eng::ui::Image* frame = eng::ui::Style::image(&canvas->object(), "frame", eng::Color::hex(0xffffff), nullptr);
     frame->getComponent<eng::ui::RectTransform>()->place({0.5f, 0}, {0, 0}, {720, UI_HEIGHT + 6}, {0.5f, 0});
@@ -94,7 +95,9 @@ eng::Object* TouchBallPanel::build(eng::Object* parent) {
     img->texture = cam->targetTexture;
     // Taps on the panel must not reach the pitch's own inputs.
     img->raycastTarget = true;
-    root->addComponent<TouchBallPanel>()->_image = img;
+    auto* panel = root->addComponent<TouchBallPanel>();
+    panel->_image = img;
+    panel->_ui = &canvas->object();
     return root;
 }
 
@@ -108,6 +111,15 @@ void TouchBallPanel::start() { _startFrame = static_cast<int>(eng::Time::frameCo
 void TouchBallPanel::onEnable() {
     if (eng::Object* h = object().find("hitPoint")) h->setActive(false);
     clickedBall = false;
+    if (eng::Object* ui = _ui.get()) ui->setActive(true);
+}
+
+void TouchBallPanel::onDisable() {
+    if (eng::Object* ui = _ui.get()) ui->setActive(false);
+}
+
+void TouchBallPanel::onDestroy() {
+    if (eng::Object* ui = _ui.get()) eng::Object::destroy(ui);
 }
 
 bool TouchBallPanel::isCurveShoot() const {

@@ -41,6 +41,8 @@ public:
     eng::Weak<eng::Camera> _cam;
     eng::Weak<eng::Object> _ball;
     eng::Weak<eng::ui::RawImage> _image;
+    /** The HUD canvas that shows the panel's view. */
+    eng::Weak<eng::Object> _ui;
     /** The contact point, in units of the close-up ball's radius. */
     eng::Vec2 touchPoint;
     int _startFrame = 0;
@@ -57,6 +59,8 @@ public:
     void awake() override;
     void start() override;
     void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
     void update() override;
 
     /** Builds the template. */
