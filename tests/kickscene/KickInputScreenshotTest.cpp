@@ -138,3 +138,39 @@ TEST(KickInputScreenshot, PullAimLineAndCloseUpBall) {
     EXPECT_FALSE(s.shot("kick_input_flight").empty());
     GameSession::mode = GameMode::CHALLANGE;
 }
+
+TEST(KickInputScreenshot, KeeperDivesTowardsTheBall) {
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    game::registerGame();
+    GameSession::mode = GameMode::LEAGUE;
+    auto d = std::make_shared<LevelData>();
+    d->kickType = KickType::NORMAL;
+    d->ballPos = {0, 0, 0.5f};
+    d->haveKeeper = true;
+    LeagueLevelManager::setLevelData(d);
+    s.h->loadScene("KickScene");
+    s.h->step(3);
+    Object* keeper = KickSceneObjects::keeper();
+    Object* ball = KickSceneObjects::ball();
+    ASSERT_TRUE(keeper && ball);
+    ACam* cam = InitScene::instance->enableCam.get();
+    cam->cam()->orthographicSize = 4.0f;
+    Vec3 k = keeper->transform().position();
+    Vec3 centre = cam->camCenterPos();
+    cam->transform().setPosition(cam->transform().position() + Vec3(k.x - centre.x, 0, k.z - centre.z));
+    // A shot low to the keeper's left (world +x, the right of the picture) that he must dive for.
+    auto* rb = ball->getComponent<Rigidbody>();
+    Vec3 from(k.x + 0.4f, 0.6f, k.z - 5);
+    rb->setPosition(from);
+    rb->setVelocity({2.2f / 0.25f * 0.25f * 4, 1.2f, 20});
+    GameSession::instance.get()->shooted = true;
+    GameSession::instance.get()->playerControlTime = 1;
+    for (int i = 0; i < 40; ++i) {
+        s.h->step();
+        if (i == 14) EXPECT_FALSE(s.shot("keeper_dive_1").empty());
+        if (i == 26) EXPECT_FALSE(s.shot("keeper_dive_2").empty());
+    }
+    EXPECT_FALSE(s.shot("keeper_dive_3").empty());
+    GameSession::mode = GameMode::CHALLANGE;
+}
