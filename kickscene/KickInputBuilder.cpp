@@ -272,4 +272,8 @@ void KickInputBuilder::build(eng::Object* ball) {
     buildEdgeHints(drag);
     o->addComponent<ShootDirection>();
     buildDisTxt(ball);
+    // Development aid: a marker over the last player who touched the ball (gone in a built game).
+    eng::Object* last = floatingMarker(nullptr, Color::hex(0xec4a55));
+    last->name = "FollowLastHitBallPlayer";
+    last->addComponent<FollowLastHitBallPlayer>();
 }
