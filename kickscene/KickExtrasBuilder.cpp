@@ -8,6 +8,20 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
+#include "kickscene/ACam.h"
+#include "kickscene/InitScene.h"
+#include "kickscene/effects/CheerWhenGoal.h"
+#include "kickscene/effects/EffectArt.h"
+#include "kickscene/effects/GoalEffect.h"
+#include "kickscene/effects/GoalOrAssistView.h"
+#include "kickscene/effects/WinParticle.h"
 #include "kickscene/kits/ChooseKitView.h"
 #include "kickscene/wind/WindAffectBall.h"
 #include "kickscene/wind/WindArt.h"
@@ -61,8 +75,106 @@ void buildWind(eng::Object* ball) {
     troot->addComponent<WindTuto>();
 }
 
+void setLayerRecursive(eng::Object* o, int layer) {
+    o->layer = layer;
+    for (int i = 0; i < o->childCount(); ++i) setLayerRecursive(o->child(i), layer);
+}
+
+/** A word of letter sprites centred on the word's object, fitted to a width (effect units). */
+GoalEffect* buildWord(eng::Object* parent, const std::string& name, const std::u32string& text, int type, Color top,
+                      Color bottom, float y) {
+    eng::Object* word = eng::Object::create(name, parent);
+    word->transform().setLocalPosition({0, y, 10});
+    auto* effect = word->addComponent<GoalEffect>();
+    effect->type = type;
+    // Letters are cut at EffectArt::LETTER_PX; one effect unit is UNIT_PX of them.
+    float width = 0;
+    for (char32_t ch : text) width += EffectArt::advance(ch);
+    const float unitPx = std::max(KickExtrasBuilder::LETTER_UNIT_PX, width / KickExtrasBuilder::WORD_MAX_WIDTH);
+    float pen = -width * 0.5f;
+    for (char32_t ch : text) {
+        const float adv = EffectArt::advance(ch);
+        auto tex = EffectArt::letter(ch, top, bottom);
+        if (tex) {
+            eng::Object* l = eng::Object::create("letter", word);
+            l->transform().setLocalPosition({(pen + adv * 0.5f) / unitPx, 0, 0});
+            auto* sr = l->addComponent<eng::SpriteRenderer>();
+            sr->texture = tex;
+            sr->size = {static_cast<float>(tex->width()) / unitPx, static_cast<float>(tex->height()) / unitPx};
+            effect->spriteArr.push_back(sr);
+        }
+        pen += adv;
+    }
+    return effect;
+}
+
+/** The effect camera over the pitch with the words and the confetti, and the crowd along the bottom. */
+void buildGoalEffects() {
+    const int layer = eng::Physics::defineLayer("effect");
+    eng::Object* rig = eng::Object::create("EffectCam");
+    rig->transform().setPosition(KickExtrasBuilder::EFFECT_RIG_AT);
+    auto* cam = rig->addComponent<eng::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = KickExtrasBuilder::EFFECT_HALF_HEIGHT;
+    cam->nearClipPlane = 0.1f;
+    cam->farClipPlane = 50;
+    cam->depth = KickExtrasBuilder::EFFECT_CAM_DEPTH;
+    cam->clearFlags = eng::ClearFlags::Depth;
+    if (layer >= 0) cam->cullingMask = eng::Layers::mask(layer);
+    buildWord(rig, "GoalWord", U"GOAL!", GoalEffect::GOAL, Color::hex(0xffe27a), Color::hex(0xf59e0b), 1.2f);
+    buildWord(rig, "FailWord", U"MISSED", GoalEffect::FAILED, Color::hex(0xff9a8f), Color::hex(0xd32f2f), 1.2f);
+    buildWord(rig, "PassWord", U"NICE PASS", GoalEffect::PASS_DONE, Color::hex(0xc8f7d8), Color::hex(0x22c36b), 1.2f);
+    buildWord(rig, "DribbleWord", U"SKILLS!", GoalEffect::DRIBBLE_DONE, Color::hex(0xc9e2ff), Color::hex(0x3d8bfd), 1.2f);
+    // The confetti of a league goal, waiting above the view.
+    eng::Object* win = eng::Object::create("WinParticle", rig);
+    auto* wp = win->addComponent<WinParticle>();
+    wp->effectCam = cam;
+    eng::Object* particle = eng::Object::create("particle", win);
+    auto* ps = particle->addComponent<eng::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->shape = eng::EmitShape::Box;
+    ps->boxSize = {7, 0.1f, 0.1f};
+    ps->duration = 2.5f;
+    ps->rateOverTime = 70;
+    ps->maxParticles = 400;
+    ps->worldSpace = false;
+    ps->startLifetime = {3.5f, 4.5f};
+    ps->startSpeed = {-1.2f, -0.4f};
+    ps->startSize = {0.12f, 0.22f};
+    ps->angularVelocity = {-360, 360};
+    ps->gravity = {0, -2.2f, 0};
+    ps->gravityModifier = 1;
+    ps->drag = 0.6f;
+    ps->texture = EffectArt::confetti();
+    ps->startColor.keys = {{0, Color::hex(0xffc83d)}, {0.25f, Color::hex(0xec4a55)}, {0.5f, Color::hex(0x3d8bfd)},
+                           {0.75f, Color::hex(0x22c36b)}, {1, Color::hex(0xffffff)}};
+    if (layer >= 0) setLayerRecursive(rig, layer);
+    // The gameplay cameras leave the effects to their own camera.
+    if (InitScene* init = InitScene::instance.get())
+        for (auto& w : init->cams)
+            if (ACam* c = w.get())
+                if (eng::Camera* gc = c->cam(); gc && layer >= 0) gc->cullingMask &= ~eng::Layers::mask(layer);
+
+    // The crowd along the bottom of the screen.
+    Canvas* cc = Style::canvas("CheerWhenGoal", KickExtrasBuilder::CHEER_ORDER);
+    eng::Object* croot = &cc->object();
+    croot->addComponent<BaseCanvas>()->playSound = false;
+    Image* crowd = Style::image(croot, "crowd", Color::white(), eng::ui::Sprite::fromTexture(EffectArt::crowd(0)));
+    crowd->getComponent<RectTransform>()->place({0.5f, 0}, {0, -12}, {760, 282}, {0.5f, 0});
+    crowd->raycastTarget = false;
+    crowd->object().addComponent<eng::ui::CanvasGroup>();
+    auto* cheer = crowd->object().addComponent<CheerWhenGoal>();
+    cheer->frames = {eng::ui::Sprite::fromTexture(EffectArt::crowd(0)), eng::ui::Sprite::fromTexture(EffectArt::crowd(1))};
+}
+
 } // namespace
 
-void KickExtrasBuilder::registerTemplates() { ChooseKitView::registerTemplates(); }
+void KickExtrasBuilder::registerTemplates() {
+    ChooseKitView::registerTemplates();
+    eng::Templates::add("ui/GoalOrAssistView", GoalOrAssistView::build);
+}
 
-void KickExtrasBuilder::build(eng::Object* ball) { buildWind(ball); }
+void KickExtrasBuilder::build(eng::Object* ball) {
+    buildWind(ball);
+    buildGoalEffects();
+}

@@ -26,6 +26,9 @@ public:
     int team1 = 0;       ///< id of the first-named (home) team
     /** The running result; none before the match starts. */
     std::optional<MatchResult> result;
+    int currentTime = 0;       ///< the minute within the half
+    bool isFirstHalf = true;
+    MatchEventVO currentMatchEvent;  ///< the event being played (action 3: a free kick)
 
     void awake() override;
 };

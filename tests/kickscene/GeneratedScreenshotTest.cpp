@@ -20,7 +20,9 @@
 #include "kickscene/LeagueLevelManager.h"
 #include "kickscene/SimpleAni.h"
 #include "kickscene/kits/LeagueKitsView.h"
+#include "kickscene/effects/GoalOrAssistView.h"
 #include "simulation/MatchSession.h"
+#include "simulation/MatchSimulator.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,37 @@ TEST(GeneratedScreenshot, ClashingKitsBeforeAndAfterTheSwap) {
     EXPECT_EQ(theirs, 10);
     LeagueClothesSession::myKit = 1;
     LeagueClothesSession::enemeyKit = 2;
+    MatchSession::instance.reset();
+    CookieForLeague::clearCurrentLeagueData();
+    LeagueLevelManager::reset();
+    GameSession::mode = GameMode::CHALLANGE;
+}
+
+TEST(GeneratedScreenshot, GoalEffects) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the GL driver's own allocations read as leaks under LeakSanitizer";
+#endif
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    game::registerGame();
+    // A challenge goal: the word flies in over the cheering crowd.
+    GameSession::mode = GameMode::CHALLANGE;
+    s.h->loadScene("KickScene");
+    s.h->step(2);
+    GameSession::instance->setIsWin(true);
+    s.h->runFor(0.9f);
+    EXPECT_FALSE(s.shot("effects_challenge_goal").empty());
+    // A league goal: the figures card and the confetti.
+    generate(KickType::NORMAL, 2, 20, 5);
+    stage(s);
+    auto* m = Object::create("MatchSimulator")->addComponent<MatchSimulator>();
+    m->result = MatchResult{};
+    m->result->playerGoals = 1;
+    GameSession::instance->setIsWin(true);
+    GoalOrAssistView::create(true, false, false);
+    s.h->runFor(1.2f);
+    EXPECT_FALSE(s.shot("effects_league_goal").empty());
+    Object::destroy(&m->object());
     MatchSession::instance.reset();
     CookieForLeague::clearCurrentLeagueData();
     LeagueLevelManager::reset();

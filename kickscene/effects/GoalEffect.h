@@ -1,0 +1,38 @@
+#pragma once
+// A word that flies in and out when an attempt is decided: "GOAL!" for a
+// scored shot outside league chances (those show the card instead), a miss
+// word for a failed pass or dribble, and words for a pass and a dribble
+// that came off. Each letter rises from below, overshooting into place one
+// after another, and sinks away a second later.
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+#include <vector>
+
+struct LevelData;
+namespace eng {
+class SpriteRenderer;
+}
+
+/** One word of the goal effects. */
+class GoalEffect : public eng::Component {
+public:
+    /** What the word is for. */
+    static constexpr int GOAL = 1, FAILED = 2, PASS_DONE = 3, DRIBBLE_DONE = 4;
+    /** How far below its place a letter waits, and where it sinks to, effect-camera units. */
+    static constexpr float START_DROP = 6.5f, END_DROP = 6.0f;
+    /** Seconds: the fade in, the rise, the gap between letters, the word's stay, the fade out. */
+    static constexpr float FADE_IN = 0.2f, MOVE = 0.45f, LETTER_GAP = 0.1f, STAY = 1.0f, FADE_OUT = 0.5f;
+
+    std::vector<eng::Weak<eng::SpriteRenderer>> spriteArr;
+    bool _needUpdate = true;
+    int type = GOAL;
+    LevelData* _levelData = nullptr;
+
+    void show();
+    void hide();
+
+    void start() override;
+    void lateUpdate() override;
+};

@@ -1,0 +1,149 @@
+// Goal effects by mode and outcome: the flying words, the crowd, the league
+// confetti and the figures card with its achievements.
+#include "KickFixture.h"
+
+#include "core/LM.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "kickscene/effects/CheerWhenGoal.h"
+#include "kickscene/effects/GoalEffect.h"
+#include "kickscene/effects/GoalOrAssistView.h"
+#include "kickscene/effects/WinParticle.h"
+#include "modes/AcademyLevelManager.h"
+#include "simulation/MatchSimulator.h"
+
+namespace {
+
+GoalEffect* word(int type) {
+    for (GoalEffect* g : eng::Object::findObjectsOfType<GoalEffect>())
+        if (g->type == type) return g;
+    return nullptr;
+}
+
+/** The word shows: its letters are on. */
+bool shown(int type) {
+    GoalEffect* g = word(type);
+    if (!g || g->spriteArr.empty()) return false;
+    eng::SpriteRenderer* s = g->spriteArr.front().get();
+    return s && s->object().activeSelf();
+}
+
+bool showerOn() {
+    eng::Object* p = eng::Object::findByName("particle");
+    return p != nullptr;
+}
+
+float crowdAlpha() {
+    auto* c = eng::Object::findObjectOfType<CheerWhenGoal>();
+    auto* g = c ? c->getComponent<eng::ui::CanvasGroup>() : nullptr;
+    return g ? g->alpha : -1.0f;
+}
+
+} // namespace
+
+class GoalEffects : public KickFixture {};
+
+TEST_F(GoalEffects, LeagueGoalShowsConfettiAndCheersButNoWord) {
+    loadWith(situation(KickType::NORMAL, CamType::FORWARD));
+    EXPECT_FALSE(shown(GoalEffect::GOAL));
+    EXPECT_FALSE(showerOn());
+    EXPECT_EQ(crowdAlpha(), 0.0f);
+    session().setIsWin(true);
+    h.step(3);
+    EXPECT_FALSE(shown(GoalEffect::GOAL));
+    EXPECT_TRUE(showerOn());
+    EXPECT_EQ(crowdAlpha(), 1.0f);
+    auto* cheer = eng::Object::findObjectOfType<CheerWhenGoal>();
+    EXPECT_EQ(cheer->state(), "cheer");
+}
+
+TEST_F(GoalEffects, FailedLeaguePassShowsTheMissWord) {
+    loadWith(situation(KickType::PASS, CamType::FORWARD));
+    session().setIsLose(true);
+    h.step(2);
+    EXPECT_TRUE(shown(GoalEffect::FAILED));
+    EXPECT_FALSE(shown(GoalEffect::PASS_DONE));
+    EXPECT_FALSE(showerOn());
+    // The word rises into place and sinks away a second later.
+    GoalEffect* g = word(GoalEffect::FAILED);
+    h.runFor(0.8f);
+    EXPECT_NEAR(g->spriteArr.front()->object().transform().localPosition().y, 0.0f, 0.05f);
+    EXPECT_NEAR(g->spriteArr.front()->color.a, 1.0f, 1e-3);
+    h.runFor(1.5f);
+    EXPECT_NEAR(g->spriteArr.front()->object().transform().localPosition().y, -GoalEffect::END_DROP, 0.05f);
+    EXPECT_NEAR(g->spriteArr.front()->color.a, 0.0f, 1e-3);
+}
+
+TEST_F(GoalEffects, TrainingGoalShowsTheWordButNeitherCrowdNorShower) {
+    GameSession::mode = GameMode::ACADEMY;
+    h.loadScene("KickScene");
+    h.step(2);
+    AcademyLevelManager::getLevelData(GameSession::level())->kickType = KickType::NORMAL;
+    session().setIsWin(true);
+    h.step(3);
+    EXPECT_TRUE(shown(GoalEffect::GOAL));
+    EXPECT_FALSE(shown(GoalEffect::FAILED));
+    EXPECT_FALSE(showerOn());
+    EXPECT_EQ(crowdAlpha(), 0.0f);
+    AcademyLevelManager::reset();
+}
+
+class FiguresCard : public KickFixture {
+protected:
+    void TearDown() override {
+        if (MatchSimulator* s = MatchSimulator::instance.get()) eng::Object::destroy(&s->object());
+        KickFixture::TearDown();
+    }
+    MatchSimulator* match() {
+        auto* m = eng::Object::create("MatchSimulator")->addComponent<MatchSimulator>();
+        m->result = MatchResult{};
+        return m;
+    }
+    std::string cardText(GoalOrAssistView* v) {
+        auto texts = v->object().getComponentsInChildren<eng::ui::Text>(true);
+        return texts.empty() ? std::string() : texts.front()->text();
+    }
+};
+
+TEST_F(FiguresCard, NoCardOutsideASimulatedMatch) {
+    loadWith(situation(KickType::NORMAL, CamType::FORWARD));
+    GoalOrAssistView::create(true, false, false);
+    h.step(2);
+    EXPECT_EQ(eng::Object::findObjectOfType<GoalOrAssistView>(), nullptr);
+}
+
+TEST_F(FiguresCard, TextsIconsAndAchievementsByWhatCameOff) {
+    loadWith(situation(KickType::NORMAL, CamType::FORWARD));
+    MatchSimulator* m = match();
+    m->result->playerGoals = 2;
+    m->isFirstHalf = false;
+    m->currentTime = 45;
+    eng::Log::Capture cap;
+    GoalOrAssistView* v = GoalOrAssistView::create(true, false, false);
+    h.step(2);
+    EXPECT_EQ(cardText(v), LM::getText("goaladd_", {"3"}));
+    EXPECT_TRUE(v->goalIcon->activeSelf());
+    EXPECT_FALSE(v->assistIcon->activeSelf());
+    EXPECT_TRUE(cap.hasWarning("achievement_hat_trick"));
+    EXPECT_FALSE(cap.hasWarning("achievement_first_goal"));
+    EXPECT_TRUE(cap.hasWarning("achievement_key_man"));
+    h.runFor(3.6f);
+    EXPECT_EQ(eng::Object::findObjectOfType<GoalOrAssistView>(), nullptr);  // gone after 3.5 s
+
+    cap.clear();
+    GoalOrAssistView* a = GoalOrAssistView::create(false, false, false);
+    h.step(2);
+    EXPECT_EQ(cardText(a), LM::getText("assistadd_", {"1"}));
+    EXPECT_TRUE(a->assistIcon->activeSelf());
+    EXPECT_TRUE(cap.hasWarning("achievement_first_assist"));
+    m->result->dribbleSucess = 4;
+    GoalOrAssistView* d = GoalOrAssistView::create(true, true, true);
+    h.step(2);
+    EXPECT_EQ(cardText(d), LM::getText("dribbleadd_", {"5"}));
+    EXPECT_TRUE(d->dribbleIcon->activeSelf());
+    EXPECT_FALSE(d->passIcon->activeSelf());
+    EXPECT_FALSE(d->goalIcon->activeSelf());
+}
