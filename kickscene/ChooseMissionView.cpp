@@ -17,6 +17,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -30,7 +32,7 @@ using namespace eng::ui;
 
 namespace {
 constexpr Vec2 PICKER_SIZE{640, 900};
-constexpr Vec2 CELL{164, 176};
+constexpr Vec2 CELL{164, 150};
 /** Grey of a locked page's card. */
 constexpr Color LOCKED = Color(0.5f, 0.52f, 0.56f, 1);
 
@@ -115,19 +117,55 @@ void MissionPageRender::onClickRender() {
     SoundManager::playSound(&SoundManager::btnClickSound);
 }
 
+MissionVO::MissionVO(int lv) : level(lv), levelData(LevelManager::instance().getDataByLevel(lv)) {}
+
+void MissionRender::start() {
+    _lvTxt = object().find("lvTxt");
+    refreshView();
+}
+
+void MissionRender::refreshView() {
+    ARender::refreshView();
+    const MissionVO* vo = dataAs<MissionVO>();
+    Object* o = _lvTxt.get();
+    Text* t = o ? o->getComponent<Text>() : nullptr;
+    if (!vo || !t) return;
+    t->setText(std::to_string(vo->level));
+    t->color = vo->levelData ? Color::black() : LOCKED;
+}
+
+void MissionRender::onClickRender() {
+    const MissionVO* vo = dataAs<MissionVO>();
+    if (vo && vo->levelData) Log::info(cat("level ", vo->level));
+}
+
 void ChooseMissionView::registerTemplate() {
     Templates::add("ui/ChooseMissionView", [](Object* parent) {
         MenuKit::Popup p = MenuKit::popup(parent, "ChooseMissionView", "challengeLevels", PICKER_SIZE);
         Image* btnBg = Style::image(p.panel, "btnBg", Palette::surface, Style::roundedSmall());
         btnBg->getComponent<RectTransform>()->stretch(28, 28, 28, 140);
         btnBg->raycastTarget = false;
+        // The pages scroll inside their mask once they outgrow four rows.
         Object* mask = Style::element("mask", p.panel);
         mask->getComponent<RectTransform>()->stretch(40, 40, 40, 150);
+        auto* hit = mask->addComponent<Image>();  // takes the drags between the cards
+        hit->color = Color(1, 1, 1, 0.001f);
+        mask->addComponent<RectMask>();
         Object* list = Style::element("list", mask);
-        list->getComponent<RectTransform>()->stretch();
+        auto* lrt = list->getComponent<RectTransform>();
+        lrt->anchorMin = {0, 1};
+        lrt->anchorMax = {1, 1};
+        lrt->pivot = {0.5f, 1};
+        lrt->setSizeDelta({0, 0});
+        list->addComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
+        auto* scroll = mask->addComponent<ScrollRect>();
+        scroll->vertical = true;
+        scroll->horizontal = false;
+        scroll->setViewport(mask->getComponent<RectTransform>());
+        scroll->setContent(lrt);
         auto* grid = list->addComponent<GridLayoutGroup>();
         grid->cellSize = CELL;
-        grid->spacing = {22, 22};
+        grid->spacing = {18, 18};
         grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
         grid->constraintCount = 3;
         grid->childAlignment = TextAnchor::UpperCenter;
@@ -155,4 +193,16 @@ void ChooseMissionView::registerTemplate() {
         return row;
     });
     ViewPaths::declare("ui/MissionPageRender", {"Panel", "Panel/lvTxt", "Panel/star1", "Panel/star2", "Panel/star3"});
+    Templates::add("ui/MissionRender", [](Object* parent) {
+        Object* row = Style::element("MissionRender", parent);
+        row->getComponent<RectTransform>()->setSizeDelta({120, 120});
+        Image* card = Style::image(row, "bg", Color::white(), Style::roundedSmall());
+        card->getComponent<RectTransform>()->stretch();
+        Text* lv = Style::text(row, "lvTxt", "", TypeSize::heading, Palette::textDark, TextAnchor::MiddleCenter, true);
+        lv->getComponent<RectTransform>()->stretch();
+        lv->raycastTarget = false;
+        row->addComponent<MissionRender>();
+        return row;
+    });
+    ViewPaths::declare("ui/MissionRender", {"lvTxt"});
 }

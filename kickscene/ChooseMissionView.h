@@ -21,6 +21,15 @@ struct MissionPageVO {
     std::vector<std::shared_ptr<LevelData>> levelList;
 };
 
+/** One challenge level as a row's data (no list makes these yet). */
+struct MissionVO {
+    int level = 0;
+    bool finished = false;  ///< always false
+    /** The level's situation (LevelManager::getDataByLevel), null when the table has no such level. */
+    LevelData* levelData = nullptr;
+    explicit MissionVO(int level = 0);
+};
+
 /** The picker ("ui/ChooseMissionView"). */
 class ChooseMissionView : public eng::Component {
 public:
@@ -37,6 +46,18 @@ public:
 
     void start() override;
     void update() override;
+};
+
+/** A level row; data is a MissionVO: the level's number, black when it exists, grey when not. */
+class MissionRender : public ARender {
+public:
+    void start() override;
+    void refreshView() override;
+    /** An existing level only logs its number. */
+    void onClickRender() override;
+
+private:
+    eng::Weak<eng::Object> _lvTxt;
 };
 
 /** A page row; data is a MissionPageVO. */

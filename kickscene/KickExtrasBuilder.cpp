@@ -23,6 +23,7 @@
 #include "kickscene/effects/GoalOrAssistView.h"
 #include "kickscene/effects/WinParticle.h"
 #include "kickscene/kits/ChooseKitView.h"
+#include "kickscene/mission/ImageTutoActivator.h"
 #include "kickscene/wind/WindAffectBall.h"
 #include "kickscene/wind/WindArt.h"
 #include "kickscene/wind/WindPanel.h"
@@ -177,4 +178,5 @@ void KickExtrasBuilder::registerTemplates() {
 void KickExtrasBuilder::build(eng::Object* ball) {
     buildWind(ball);
     buildGoalEffects();
+    eng::Object::create("ImageTutoActivator")->addComponent<ImageTutoActivator>();
 }

@@ -62,7 +62,7 @@ constexpr Vec3 STAGE_AT{5000, 0, 5000};
 /** The places of the players on the stage (single, team-mate, opponent), m across. */
 constexpr float POS0_X = 0, POS1_X = -0.8f, POS2_X = 0.8f;
 /** Half the height the stage camera sees, m. */
-constexpr float STAGE_HALF_HEIGHT = 1.25f;
+constexpr float STAGE_HALF_HEIGHT = 1.35f;
 constexpr Color LABEL_ON = Color::white(), LABEL_OFF = Color(0.55f, 0.6f, 0.66f, 1);
 
 void setLayerRecursive(Object* o, int layer) {
@@ -357,7 +357,7 @@ void ChooseKitView::registerTemplates() {
         stage->transform().setPosition(STAGE_AT);
         Object* camObj = Object::create("Camera", stage);
         camObj->transform().setLocalPosition({0, 1.45f, -6});
-        camObj->transform().setLocalRotation(Quat::lookRotation(Vec3(0, 0.95f, 0) - Vec3(0, 1.45f, -6)));
+        camObj->transform().setLocalRotation(Quat::lookRotation(Vec3(0, 0.75f, 0) - Vec3(0, 1.45f, -6)));
         auto* cam = camObj->addComponent<Camera>();
         cam->orthographic = true;
         cam->orthographicSize = STAGE_HALF_HEIGHT;
@@ -398,7 +398,7 @@ void ChooseKitView::registerTemplates() {
         img->raycastTarget = false;
         for (auto [name, x] : {std::pair{"friend", -150.0f}, std::pair{"enemey", 150.0f}}) {
             Object* side = Style::element(name, players);
-            side->getComponent<RectTransform>()->place({0.5f, 0}, {x, 36}, {240, 50});
+            side->getComponent<RectTransform>()->place({0.5f, 0}, {x, 30}, {240, 50});
             Text* t = Style::text(side, "txt", "", TypeSize::caption, LABEL_ON, TextAnchor::MiddleCenter, true);
             t->getComponent<RectTransform>()->stretch();
             t->raycastTarget = false;
