@@ -24,6 +24,7 @@
 #include "kickscene/effects/WinParticle.h"
 #include "kickscene/kits/ChooseKitView.h"
 #include "kickscene/mission/ImageTutoActivator.h"
+#include "kickscene/tuto/TutoBuilder.h"
 #include "kickscene/wind/WindAffectBall.h"
 #include "kickscene/wind/WindArt.h"
 #include "kickscene/wind/WindPanel.h"
@@ -173,10 +174,12 @@ void buildGoalEffects() {
 void KickExtrasBuilder::registerTemplates() {
     ChooseKitView::registerTemplates();
     eng::Templates::add("ui/GoalOrAssistView", GoalOrAssistView::build);
+    TutoBuilder::registerTemplates();
 }
 
 void KickExtrasBuilder::build(eng::Object* ball) {
     buildWind(ball);
     buildGoalEffects();
     eng::Object::create("ImageTutoActivator")->addComponent<ImageTutoActivator>();
+    TutoBuilder::build();
 }

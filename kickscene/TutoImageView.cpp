@@ -11,8 +11,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+#include "kickscene/tuto/TutoArt.h"
 
 #include <string>
 
@@ -57,17 +59,13 @@ Object* TutoImageView::build(Object* parent) {
     Style::dimmer(root);
     Image* panel = Style::panel(root, "Panel");
     panel->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 40}, {620, 760});
-    // The three pictures: a ball with the pull drawn behind it (0), a pull released at the screen's
-    // edge (1), a tap on the close-up ball (2).
+    // The three pictures: the kick (pull back, then tap the close-up ball), a pull released at the
+    // screen's edge, a tap on the close-up ball.
     for (int i = 0; i < 3; ++i) {
-        Image* pic = Style::image(&panel->object(), "t" + std::to_string(i), Palette::surface, Style::roundedPanel());
+        Image* pic = Style::image(&panel->object(), "t" + std::to_string(i), Color::white(),
+                                  Sprite::fromTexture(TutoArt::picture(i)));
         pic->getComponent<RectTransform>()->place({0.5f, 1}, {0, -40}, {540, 380}, {0.5f, 1});
-        Image* ballImg = Style::image(&pic->object(), "ball", Palette::text, Style::circle());
-        ballImg->getComponent<RectTransform>()->place({0.5f, 0.5f}, {i == 1 ? -120.0f : 0.0f, 40}, {90, 90});
-        Image* pull = Style::image(&pic->object(), "pull", i == 1 ? Palette::danger : Palette::accent, Style::pill());
-        pull->getComponent<RectTransform>()->place({0.5f, 0.5f}, {i == 1 ? 90.0f : 0.0f, -80}, i == 2 ? Vec2{0, 0} : Vec2{i == 1 ? 300.0f : 24.0f, i == 1 ? 24.0f : 160.0f});
-        Image* finger = Style::image(&pic->object(), "finger", Palette::info, Style::circle());
-        finger->getComponent<RectTransform>()->place({0.5f, 0.5f}, i == 1 ? Vec2{250, -80} : i == 2 ? Vec2{0, 40} : Vec2{0, -160}, {56, 56});
+        pic->raycastTarget = false;
     }
     Object* middle = Style::element("middle", &panel->object());
     middle->getComponent<RectTransform>()->place({0.5f, 0}, {0, 150}, {560, 200}, {0.5f, 0});

@@ -2,7 +2,10 @@
 
 #include "engine/render/Texture.h"
 
+#include "engine/math/Mathf.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace art {
 
@@ -41,6 +44,32 @@ bool insidePolygon(eng::Vec2 p, const std::vector<eng::Vec2>& pts) {
         if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
     }
     return in;
+}
+
+eng::Color ballAt(eng::Vec2 q) {
+    const eng::Color ink = eng::Color::hex(0x1b2330), white = eng::Color::hex(0xf4f4f2);
+    const float d = q.magnitude();
+    if (d > 1) return eng::Color::clear();
+    auto pentagon = [](eng::Vec2 centre, float radius, float turn) {
+        std::vector<eng::Vec2> pts;
+        for (int k = 0; k < 5; ++k) {
+            const float a = (turn + 72.0f * static_cast<float>(k)) * eng::Mathf::Deg2Rad;
+            pts.push_back(centre + eng::Vec2(std::cos(a), std::sin(a)) * radius);
+        }
+        return pts;
+    };
+    if (insidePolygon(q, pentagon({0, 0}, 0.36f, -90))) return ink;
+    for (int k = 0; k < 5; ++k) {
+        const float a = (-90.0f + 72.0f * static_cast<float>(k)) * eng::Mathf::Deg2Rad;
+        const eng::Vec2 dir(std::cos(a), std::sin(a));
+        if (segmentDistance(q, dir * 0.36f, dir) < 0.045f) return ink;
+        const float m = a + 36.0f * eng::Mathf::Deg2Rad;
+        if (insidePolygon(q, pentagon(eng::Vec2(std::cos(m), std::sin(m)), 0.34f, -54.0f + 72.0f * static_cast<float>(k))))
+            return ink;
+    }
+    // A little shading towards the lower right, and a dark rim.
+    if (d > 0.96f) return ink;
+    return eng::Color::lerp(white, eng::Color::hex(0xc9d2dc), std::clamp((q.x + q.y) * 0.35f + d * 0.25f, 0.0f, 1.0f));
 }
 
 float segmentDistance(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {

@@ -28,6 +28,9 @@ eng::Color over(const eng::Color& a, const eng::Color& b);
 
 /** Inside a polygon given in order (even-odd rule). */
 bool insidePolygon(eng::Vec2 p, const std::vector<eng::Vec2>& pts);
+/** A classic football seen face on, for a point q in ball radii from its centre: a dark pentagon in
+ *  the middle, seams to the rim and dark caps between them; clear outside the ball. */
+eng::Color ballAt(eng::Vec2 q);
 /** Distance from p to the segment a-b. */
 float segmentDistance(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b);
 

@@ -56,7 +56,7 @@ std::shared_ptr<Sprite> icon(int which) {
     auto t = art::shade(128, 128, [which](Vec2 p) {
         const Vec2 c(64, 64);
         const float r = (p - c).magnitude();
-        const Color gold = Color::hex(0xffc83d), ink = Color::hex(0x0b1826), white = Color::hex(0xf4f4f2);
+        const Color gold = Color::hex(0xffc83d), white = Color::hex(0xf4f4f2);
         if (r > 60) return Color::clear();
         if (r > 54) return gold;
         Color bg = Color::hex(0x1f4163);
@@ -65,28 +65,7 @@ std::shared_ptr<Sprite> icon(int which) {
             const Vec2 b = which == 0 ? c : Vec2(54, 72);
             const float rb = which == 0 ? 34.0f : 26.0f;
             const float d = (p - b).magnitude();
-            if (d < rb) {
-                // A classic ball: a dark pentagon in the middle, seams to the rim, dark caps between them.
-                const Vec2 q = (p - b) * (1.0f / rb);
-                auto pentagon = [](Vec2 centre, float radius, float turn) {
-                    std::vector<Vec2> pts;
-                    for (int k = 0; k < 5; ++k) {
-                        const float a = (turn + 72.0f * static_cast<float>(k)) * Mathf::Deg2Rad;
-                        pts.push_back(centre + Vec2(std::cos(a), std::sin(a)) * radius);
-                    }
-                    return pts;
-                };
-                if (art::insidePolygon(q, pentagon({0, 0}, 0.36f, -90))) return ink;
-                for (int k = 0; k < 5; ++k) {
-                    const float a = (-90.0f + 72.0f * static_cast<float>(k)) * Mathf::Deg2Rad;
-                    const Vec2 dir(std::cos(a), std::sin(a));
-                    if (art::segmentDistance(q, dir * 0.36f, dir) < 0.045f) return ink;
-                    const float m = a + 36.0f * Mathf::Deg2Rad;
-                    const Vec2 cap = Vec2(std::cos(m), std::sin(m)) * 1.0f;
-                    if (art::insidePolygon(q, pentagon(cap, 0.34f, -90.0f + 36.0f + 72.0f * static_cast<float>(k)))) return ink;
-                }
-                return d > rb - 1.5f ? ink : white;
-            }
+            if (d < rb) return art::ballAt((p - b) * (1.0f / rb));
             if (which == 1) {
                 // A curved arrow off the ball: the assist.
                 if (art::segmentDistance(p, {72, 56}, {98, 32}) < 5) return gold;

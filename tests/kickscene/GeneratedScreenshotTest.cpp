@@ -146,8 +146,10 @@ TEST(GeneratedScreenshot, GoalEffects) {
     GLScene s;
     if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
     game::registerGame();
-    // A challenge goal: the word flies in over the cheering crowd.
+    // A challenge goal (a level without a lesson): the word flies in over the cheering crowd.
     GameSession::mode = GameMode::CHALLANGE;
+    GameSession::canUseForceLevel = false;
+    GameSession::setLevel(6);
     s.h->loadScene("KickScene");
     s.h->step(2);
     GameSession::instance->setIsWin(true);

@@ -1,0 +1,43 @@
+// The first lessons drawn by the real renderer: the finger pulling back from
+// the ball under the drag instruction, and the close-up ball panel with the
+// tap pointer and its instruction.
+#include "GLScene.h"
+
+#include "app/Game.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "kickscene/GameSession.h"
+#include "kickscene/TutoImageView.h"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+TEST(TutoScreenshot, FingerDemoAndTapPointer) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the GL driver's own allocations read as leaks under LeakSanitizer";
+#endif
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    game::registerGame();
+    GameSession::mode = GameMode::CHALLANGE;
+    GameSession::canUseForceLevel = false;
+    GameSession::setLevel(1);
+    s.h->loadScene("KickScene");
+    s.h->step(3);
+    EXPECT_FALSE(s.shot("tuto_picture").empty());
+    if (TutoImageView* v = Object::findObjectOfType<TutoImageView>()) v->close();
+    s.h->runFor(1.6f);  // the finger is half-way through its pull
+    EXPECT_FALSE(s.shot("tuto_finger").empty());
+    // The second lesson's close-up ball: where to tap for a curl.
+    GameSession::setLevel(2);
+    s.h->loadScene("KickScene");
+    s.h->step(3);
+    Templates::instantiate("prefabs/TouchBallPanel");
+    s.h->runFor(0.5f);
+    EXPECT_FALSE(s.shot("tuto_tap_pointer").empty());
+    Time::setTimeScale(1);
+    GameSession::canUseForceLevel = true;
+    GameSession::setLevel(0);
+}

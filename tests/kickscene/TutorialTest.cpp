@@ -1,0 +1,166 @@
+// The kick tutorials of the first challenge levels: the opening picture, the
+// drag instruction, the demonstrating finger, and the contact-point lesson on
+// the close-up ball panel.
+#include "KickFixture.h"
+
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "kickscene/DragBallDirtection.h"
+#include "kickscene/TutoImageView.h"
+#include "kickscene/tuto/ClickBallTuto.h"
+#include "kickscene/tuto/DragBallTuto.h"
+#include "kickscene/tuto/DragTutoUI.h"
+#include "kickscene/tuto/TouchBallTutoUI.h"
+
+using eng::Object;
+using eng::Vec3;
+
+class Tutorials : public KickFixture {
+protected:
+    void TearDown() override {
+        eng::Time::setTimeScale(1);
+        KickFixture::TearDown();
+    }
+    void openLevel(int level) {
+        GameSession::mode = GameMode::CHALLANGE;
+        GameSession::canUseForceLevel = false;
+        GameSession::setLevel(level);
+        h.loadScene("KickScene");
+        h.step(2);
+    }
+    template <class T>
+    static T* find() {
+        return Object::findObjectOfType<T>();
+    }
+    static Object* dragText() {
+        DragTutoUI* d = find<DragTutoUI>();
+        if (!d) return nullptr;
+        for (const char* n : {"Text1", "Text3", "Text4"})
+            if (Object* t = d->object().find(n); t && t->activeSelf()) return t;
+        return nullptr;
+    }
+    static Object* fingerFrame() {
+        DragBallTuto* d = find<DragBallTuto>();
+        Object* f = d ? d->object().find("TutoFinger") : nullptr;
+        if (!f) return nullptr;
+        for (int i = 0; i < f->childCount(); ++i)
+            if (f->child(i)->activeSelf()) return f->child(i);
+        return nullptr;
+    }
+};
+
+TEST_F(Tutorials, FirstLessonOpensThePictureAndTheTextWaitsForATouchAfterIt) {
+    openLevel(1);
+    TutoImageView* pic = find<TutoImageView>();
+    ASSERT_NE(pic, nullptr);
+    EXPECT_EQ(pic->type, 0);
+    EXPECT_EQ(eng::Time::timeScale(), 0.0f);  // the scene stands still
+    // The instruction shows a tenth of a second of game time after the start: after the picture.
+    h.pointerDown({270, 500});
+    h.step(3);
+    h.pointerUp({270, 500});
+    pic->close();
+    h.step(12);
+    ASSERT_NE(find<DragTutoUI>(), nullptr);
+    Object* text = dragText();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->name, "Text1");
+    h.pointerDown({270, 300});
+    h.step(2);
+    EXPECT_EQ(find<DragTutoUI>(), nullptr);
+    h.pointerUp({270, 300});
+}
+
+TEST_F(Tutorials, FingerRepeatsItsPullUntilALateTouch) {
+    openLevel(3);
+    EXPECT_EQ(find<TutoImageView>(), nullptr);  // only the first lesson opens the picture
+    DragBallTuto* demo = find<DragBallTuto>();
+    ASSERT_NE(demo, nullptr);
+    auto* drag = Object::findByName("DragBallDirection")->getComponent<DragBallDirtection>();
+    // A run: press (frame 1), grip (frame 2) and the pull drawn by the drag input.
+    h.runFor(0.45f);
+    ASSERT_NE(fingerFrame(), nullptr);
+    EXPECT_EQ(fingerFrame()->name, "sprite1");
+    h.runFor(0.7f);
+    EXPECT_EQ(fingerFrame()->name, "sprite2");
+    EXPECT_TRUE(drag->isDragingBall());
+    EXPECT_FALSE(drag->isRealDrag());
+    EXPECT_GT(drag->powerPercent, 0.0f);
+    const Vec3 pulled = demo->object().find("TutoFinger")->transform().position();
+    EXPECT_LT(pulled.z, DragBallTuto::startDragPos().z);  // pulled back towards the camera
+    h.runFor(1.6f);
+    EXPECT_EQ(fingerFrame()->name, "sprite0");  // rests between runs
+    // The next run starts 5 s after the first.
+    h.runFor(2.9f);
+    EXPECT_EQ(fingerFrame()->name, "sprite1");
+    // A touch ends it for good.
+    h.pointerDown({100, 100});
+    h.step(2);
+    EXPECT_EQ(find<DragBallTuto>(), nullptr);
+    h.pointerUp({100, 100});
+}
+
+TEST_F(Tutorials, ATouchInTheFirstMomentDoesNotEndTheDemonstration) {
+    openLevel(2);
+    h.pointerDown({100, 100});
+    h.step(3);  // well within 0.3 s
+    h.pointerUp({100, 100});
+    h.step(1);
+    EXPECT_NE(find<DragBallTuto>(), nullptr);
+    h.runFor(0.4f);
+    h.pointerDown({100, 100});
+    h.step(2);
+    EXPECT_EQ(find<DragBallTuto>(), nullptr);
+    h.pointerUp({100, 100});
+}
+
+TEST_F(Tutorials, WhatEachLessonShows) {
+    struct Row {
+        int level;
+        bool finger;
+        const char* dragText;
+        const char* touchText;
+        Vec3 pointer;
+    } rows[] = {
+        {2, true, nullptr, "Panel/Text2", {1.2f, -0.2f, 0}},
+        {3, true, "Text3", "Panel/Text3", {0, -0.55f, 0}},
+        {4, false, "Text4", nullptr, {}},
+        {5, false, nullptr, nullptr, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.level);
+        openLevel(r.level);
+        h.runFor(0.15f);
+        EXPECT_EQ(find<DragBallTuto>() != nullptr, r.finger);
+        Object* t = dragText();
+        EXPECT_EQ(t ? t->name : std::string(), r.dragText ? std::string(r.dragText) : std::string());
+        if (!r.dragText) {
+            EXPECT_EQ(find<DragTutoUI>(), nullptr);
+        }
+        // The close-up ball panel of this level.
+        Object* panel = eng::Templates::instantiate("prefabs/TouchBallPanel");
+        ASSERT_NE(panel, nullptr);
+        h.runFor(0.3f);
+        TouchBallTutoUI* ui = find<TouchBallTutoUI>();
+        ClickBallTuto* click = find<ClickBallTuto>();
+        if (r.touchText) {
+            ASSERT_NE(ui, nullptr);
+            EXPECT_TRUE(ui->object().find(r.touchText)->activeSelf());
+            ASSERT_NE(click, nullptr);
+            Object* sprite = click->object().find("sprite");
+            ASSERT_TRUE(sprite->activeSelf());
+            const Vec3 off = sprite->transform().position() - click->ball->transform().position();
+            const float k = click->ballRadius / ClickBallTuto::LESSON_BALL_RADIUS;
+            EXPECT_NEAR(off.x, r.pointer.x * k, 2e-3);  // the panel stands 10 km out: float steps of 1 mm
+            EXPECT_NEAR(off.y, r.pointer.y * k, 2e-3);
+            // A tap takes the pointer away.
+            h.tap({270, 100});
+            EXPECT_EQ(find<ClickBallTuto>(), nullptr);
+        } else {
+            EXPECT_EQ(ui, nullptr);
+            EXPECT_EQ(click, nullptr);
+        }
+        Object::destroy(panel);
+        h.step(1);
+    }
+}
