@@ -10,7 +10,12 @@
 using eng::Color;
 
 void GoalEffect::start() {
-    _levelData = LevelManager::instance().getDataByLevel(GameSession::level());
+    // The level's kind is all the effect needs; keep it rather than a pointer
+    // into a level cache that a new launch may clear.
+    if (const LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level())) {
+        _isPass = d->isPass();
+        _isDribble = d->isDribble();
+    }
     if (GameSession::mode == GameMode::REPLAY || GameSession::isReplay) {
         object().setActive(false);
         return;
@@ -33,14 +38,13 @@ void GoalEffect::lateUpdate() {
         setEnabled(false);
         return;
     }
-    const LevelData* d = _levelData;
-    const bool passOrDribble = d && d->isPassOrDribble();
+    const bool passOrDribble = _isPass || _isDribble;
     bool trigger = false;
     switch (type) {
         case GOAL: trigger = s->isWin() && !passOrDribble; break;
         case FAILED: trigger = s->isLose() && passOrDribble; break;
-        case PASS_DONE: trigger = s->isWin() && d && d->isPass(); break;
-        case DRIBBLE_DONE: trigger = s->isWin() && d && d->isDribble(); break;
+        case PASS_DONE: trigger = s->isWin() && _isPass; break;
+        case DRIBBLE_DONE: trigger = s->isWin() && _isDribble; break;
         default: break;
     }
     if (!trigger) return;

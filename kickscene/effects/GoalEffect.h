@@ -28,7 +28,8 @@ public:
     std::vector<eng::Weak<eng::SpriteRenderer>> spriteArr;
     bool _needUpdate = true;
     int type = GOAL;
-    LevelData* _levelData = nullptr;
+    bool _isPass = false;     ///< the attempt is a pass level
+    bool _isDribble = false;  ///< the attempt is a dribble level
 
     void show();
     void hide();
