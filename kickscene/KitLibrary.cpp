@@ -1,5 +1,6 @@
 #include "kickscene/KitLibrary.h"
 
+#include "engine/core/Log.h"
 #include "engine/math/Mat4.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -112,6 +113,8 @@ int tileOf(int kitId) {
     auto it = a.slots.find(kitId);
     if (it != a.slots.end()) return it->second;
     const int perRow = KitLibrary::ATLAS_SIZE / KitLibrary::TILE;
+    // 64 tiles hold every design and the default skin; more would reuse the first tiles.
+    if (static_cast<int>(a.slots.size()) >= perRow * perRow) eng::Log::warn("kit atlas full: tiles are reused");
     const int slot = static_cast<int>(a.slots.size()) % (perRow * perRow);
     a.slots[kitId] = slot;
     paintTile(kitId, (slot % perRow) * KitLibrary::TILE, (slot / perRow) * KitLibrary::TILE);

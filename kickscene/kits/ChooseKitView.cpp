@@ -2,6 +2,7 @@
 
 #include "ai/APlayer.h"
 #include "core/Cookie.h"
+#include "core/GameConfig.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
@@ -51,6 +52,8 @@ using namespace eng::ui;
 namespace {
 
 constexpr Vec2 PICKER_SIZE{680, 1160};
+/** The first national kit id (club kits start at 1). */
+constexpr int NATION_KITS_FROM = 101;
 /** The players' picture on the pop-up, canvas units, and its texture, pixels. */
 constexpr Vec2 STAGE_VIEW{600, 400};
 constexpr int STAGE_TEX_W = 600, STAGE_TEX_H = 400;
@@ -171,7 +174,8 @@ Routine ChooseKitView::intro() {
     refreshView();
     std::vector<int> kits;
     const bool cup = type == ChooseKitViewType::NEXT_MATCH_CUP;
-    for (int id = cup ? 101 : 1; id <= (cup ? 120 : 32); ++id) kits.push_back(id);
+    const int first = cup ? NATION_KITS_FROM : 1, count = cup ? GameConfig::kitsNumForCup : GameConfig::kitsNumForLeague;
+    for (int id = first; id < first + count; ++id) kits.push_back(id);
     if (SimpleVList* l = list.get()) l->setDataProvider(DataProviderUtil::getDataProvier(kits));
     if (Object* t = object().find("Panel/tab"))
         if (auto* g = t->getComponent<CanvasGroup>()) {
