@@ -16,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
 #include "kickscene/ACam.h"
+#include "kickscene/DribbleTutoView.h"
 #include "kickscene/InitScene.h"
 #include "kickscene/effects/CheerWhenGoal.h"
 #include "kickscene/effects/EffectArt.h"
@@ -175,6 +176,7 @@ void KickExtrasBuilder::registerTemplates() {
     ChooseKitView::registerTemplates();
     eng::Templates::add("ui/GoalOrAssistView", GoalOrAssistView::build);
     TutoBuilder::registerTemplates();
+    eng::Templates::add("ui/league/DribbleTutoView", DribbleTutoView::build);
 }
 
 void KickExtrasBuilder::build(eng::Object* ball) {

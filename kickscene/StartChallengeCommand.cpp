@@ -4,6 +4,7 @@
 #include "core/ui/StageLoading.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "kickscene/DribbleTutoView.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelManager.h"
 
@@ -19,6 +20,7 @@ void StartChallengeCommand::excute(int pageID) {
     GameSession::challengeResult.clear();
     GameSession::canUseForceLevel = false;
     GameSession::isReplay = false;
+    DribbleTutoView::retryTime = 0;
     if (GameSession::kickSceneLoadedBefore) {
         eng::Engine::get().scenes().loadScene("KickScene");
         return;

@@ -121,6 +121,43 @@ const std::shared_ptr<eng::Texture>& TutoArt::picture(int type) {
     return pics[std::clamp(type, 0, 2)];
 }
 
+const std::shared_ptr<eng::Texture>& TutoArt::dribblePicture() {
+    static const std::shared_ptr<eng::Texture> pic = [] {
+        const float W = PICTURE_W, H = PICTURE_H;
+        // A simple figure: head, body and legs, in a shirt colour, feet at foot.
+        auto figure = [](Color c, Vec2 p, Vec2 foot, Color shirt) {
+            const Color skin = Color::hex(0xc68e63), ink = Color::hex(0x0b1826);
+            if ((p - (foot + Vec2(0, -92))).magnitude() < 14) return skin;
+            const Vec2 q = p - (foot + Vec2(0, -52));
+            if (std::abs(q.x) < 20 && std::abs(q.y) < 26) return shirt;
+            if (art::segmentDistance(p, foot + Vec2(-8, -26), foot + Vec2(-12, 0)) < 6 ||
+                art::segmentDistance(p, foot + Vec2(8, -26), foot + Vec2(12, 0)) < 6)
+                return ink;
+            return c;
+        };
+        return art::shade(PICTURE_W, PICTURE_H, [=](Vec2 p) {
+            const float r = 26;
+            Vec2 q(std::max({r - p.x, 0.0f, p.x - (W - r)}), std::max({r - p.y, 0.0f, p.y - (H - r)}));
+            if (q.magnitude() > r) return Color::clear();
+            Color c = static_cast<int>(p.y / 48) % 2 ? Color::hex(0x2f9e4a) : Color::hex(0x2a8d42);
+            c = figure(c, p, {300, 170}, Color::hex(0xd7262e));  // the defender
+            // The way past him: a dashed curve from the dribbler round the defender's side.
+            const Vec2 s0(205, 318), s1(430, 318), s2(420, 96);
+            for (int i = 0; i < 30; ++i) {
+                if (i % 3 == 2) continue;
+                const float t = static_cast<float>(i) / 29.0f, u = 1 - t;
+                const Vec2 a = s0 * (u * u) + s1 * (2 * u * t) + s2 * (t * t);
+                if ((p - a).magnitude() < 5) c = Color::hex(0xffc83d);
+            }
+            if (art::insidePolygon(p, {{420, 76}, {404, 104}, {436, 104}})) c = Color::hex(0xffc83d);
+            c = figure(c, p, {150, 330}, Color::hex(0x1f4fc4));  // the user's dribbler
+            c = ballOver(c, p, {184, 320}, 13);
+            return c;
+        }, "dribblePicture");
+    }();
+    return pic;
+}
+
 const std::shared_ptr<eng::Texture>& TutoArt::hand(int frame) {
     static const std::shared_ptr<eng::Texture> frames[3] = {makeHand(0), makeHand(1), makeHand(2)};
     return frames[std::clamp(frame, 0, 2)];

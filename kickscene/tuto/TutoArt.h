@@ -25,4 +25,6 @@ public:
      *  close-up ball), 1 a pull released at the screen's edge is cancelled, 2 the tap on the close-up ball. */
     static constexpr int PICTURE_W = 540, PICTURE_H = 380;
     static const std::shared_ptr<eng::Texture>& picture(int type);
+    /** The dribble lesson's picture (same size): past the defender with the ball. */
+    static const std::shared_ptr<eng::Texture>& dribblePicture();
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "kickscene/DribbleTutoView.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/TutoImageView.h"
 
@@ -37,6 +38,15 @@ TEST(TutoScreenshot, FingerDemoAndTapPointer) {
     Templates::instantiate("prefabs/TouchBallPanel");
     s.h->runFor(0.5f);
     EXPECT_FALSE(s.shot("tuto_tap_pointer").empty());
+    // The dribble lesson, on its third showing (skipping offered).
+    GameSession::setLevel(5);
+    s.h->loadScene("KickScene");
+    s.h->step(3);
+    DribbleTutoView::retryTime = 2;
+    DribbleTutoView::create({});
+    s.h->runFor(1.0f);
+    EXPECT_FALSE(s.shot("tuto_dribble").empty());
+    DribbleTutoView::retryTime = 0;
     Time::setTimeScale(1);
     GameSession::canUseForceLevel = true;
     GameSession::setLevel(0);

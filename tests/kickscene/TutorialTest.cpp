@@ -3,9 +3,15 @@
 // the close-up ball panel.
 #include "KickFixture.h"
 
+#include "core/LM.h"
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "kickscene/DragBallDirtection.h"
+#include "kickscene/DribbleTutoView.h"
+#include "kickscene/StartChallengeCommand.h"
 #include "kickscene/TutoImageView.h"
 #include "kickscene/tuto/ClickBallTuto.h"
 #include "kickscene/tuto/DragBallTuto.h"
@@ -163,4 +169,41 @@ TEST_F(Tutorials, WhatEachLessonShows) {
         Object::destroy(panel);
         h.step(1);
     }
+}
+
+TEST_F(Tutorials, DribbleLessonOffersSkippingFromItsThirdShowingAndSkipNeverResumes) {
+    openLevel(5);
+    DribbleTutoView::retryTime = 0;
+    int resumed = 0;
+    auto showing = [&] {
+        DribbleTutoView* v = DribbleTutoView::create([&resumed] { ++resumed; });
+        h.step(2);
+        return v;
+    };
+    auto closeText = [](DribbleTutoView* v) {
+        return v->closeBtn->object().getComponentsInChildren<eng::ui::Text>(true).front()->text();
+    };
+    for (int i = 0; i < 2; ++i) {
+        DribbleTutoView* v = showing();
+        ASSERT_NE(v, nullptr);
+        EXPECT_FALSE(v->skipButton->object().activeSelf());
+        EXPECT_EQ(closeText(v), LM::getText("ok"));
+        v->close();
+        h.step(2);
+        EXPECT_EQ(resumed, i + 1);  // the duel resumes once per closing
+    }
+    EXPECT_EQ(DribbleTutoView::retryTime, 2);
+    DribbleTutoView* third = showing();
+    EXPECT_TRUE(third->skipButton->object().activeSelf());
+    EXPECT_EQ(closeText(third), LM::getText("retry"));
+    eng::Log::Capture quiet;
+    third->skip();
+    h.step(2);
+    EXPECT_FALSE(third->object().activeSelf());
+    Object::destroy(&third->object());
+    h.step(2);
+    EXPECT_EQ(resumed, 2);  // skipped: the duel never resumes
+    // A new challenge page counts afresh.
+    StartChallengeCommand::excute(1);
+    EXPECT_EQ(DribbleTutoView::retryTime, 0);
 }
