@@ -1,11 +1,15 @@
 #include "ai/FriendPlayerWaitAI.h"
 
+#include "ai/AIHelpers.h"
 #include "ai/APlayer.h"
+#include "ai/FriendPlayerAI.h"
+#include "ai/GetPassBallAI.h"
 #include "core/DelayCall.h"
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Rigidbody.h"
 #include "kickscene/GameSession.h"
+#include "kickscene/LevelData.h"
 #include "kickscene/SimpleAni.h"
 
 void FriendPlayerWaitAI::awake() {
@@ -59,4 +63,11 @@ void FriendPlayerWaitAI::update() {
     resetAI();
 }
 
-void FriendPlayerWaitAI::resetAI() { canUpdate = false; }
+void FriendPlayerWaitAI::resetAI() {
+    canUpdate = false;
+    LevelData* d = ai::level();
+    if (d && d->isPass())
+        setAI<GetPassBallAI>();
+    else
+        setAI<FriendPlayerAI>();
+}

@@ -18,8 +18,8 @@ public:
     /** The per-frame freeze and release run. */
     bool canUpdate = true;
 
-    /** The hand-over when the shot starts. Base form: stops updating (the team-mate's main states
-     *  take over from here once they exist). */
+    /** The hand-over when the shot starts: stops updating and hands the team-mate to the pass
+     *  receiver on pass levels, else to his main state (the keeper's wait returns to his own). */
     virtual void resetAI();
 
     void awake() override;

@@ -4,6 +4,7 @@
 #include "core/CoreScenes.h"
 #include "core/start/StartScreens.h"
 #include "core/ui/CoreUi.h"
+#include "kickscene/AttemptUIBuilder.h"
 #include "kickscene/ChooseMissionView.h"
 #include "kickscene/KickExtrasBuilder.h"
 #include "kickscene/KickInputBuilder.h"
@@ -18,6 +19,7 @@ void registerGame() {
     KickSceneBuilder::registerTemplates();
     KickInputBuilder::registerTemplates();
     KickExtrasBuilder::registerTemplates();
+    AttemptUIBuilder::registerTemplates();
     // The title screen, its pickers and the frames of the views it opens.
     core::registerStartScreens();
     ChooseDataSlotView::registerTemplate();

@@ -1,5 +1,6 @@
 #include "kickscene/KickSceneBuilder.h"
 
+#include "ai/GameStatus.h"
 #include "ai/MovePredict.h"
 #include "ai/keeper/KeeperAI.h"
 #include "core/GameConfig.h"
@@ -16,9 +17,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "kickscene/ACam.h"
 #include "kickscene/Ball.h"
+#include "kickscene/AttemptUIBuilder.h"
 #include "kickscene/CheckIsGameOver.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/InitScene.h"
+#include "kickscene/PutPlayer.h"
 #include "kickscene/KickArt.h"
 #include "kickscene/KickExtrasBuilder.h"
 #include "kickscene/KickInputBuilder.h"
@@ -188,7 +191,18 @@ void KickSceneBuilder::build() {
     init->cams = {forward, leftCorner, rightCorner, leftSide, rightSide};
     init->forwardCam = forward;
     init->stadium = stadium;
-    eng::Object::create("CheckIsGameOver")->addComponent<CheckIsGameOver>();
+    // The first frame runs in this order: the set-up places the camera, the ball, the keeper and the
+    // people; then the game status lists the people and the outcome checker notes the placed ball.
+    auto* put = setup->addComponent<PutPlayer>();
+    init->putPlayer = put;
+    init->door = door;
+    init->ball = ball;
+    init->keeper = keeper;
+    eng::Object::create("GameStatus")->addComponent<GameStatus>();
+    eng::Object* check = eng::Object::create("CheckIsGameOver");
+    check->addComponent<CheckIsGameOver>();
+    check->addComponent<KickResultSound>();
+    AttemptUIBuilder::buildHud();
     KickInputBuilder::build(ball);
     KickExtrasBuilder::build(ball);
 }

@@ -1,5 +1,7 @@
 #include "kickscene/TouchBallPanel.h"
 
+#include "ai/FreeKickAI.h"
+
 #include "core/sound/SoundManager.h"
 #include "core/ui/BaseCanvas.h"
 #include "engine/core/Object.h"
@@ -123,9 +125,9 @@ void TouchBallPanel::onDestroy() {
 }
 
 bool TouchBallPanel::isCurveShoot() const {
-    // The free-kick taker's state (which answers whether the holder takes a free kick) comes with
-    // the set-piece kickers; until then no shot counts as curled here.
-    return false;
+    GameSession* s = GameSession::instance.get();
+    eng::Object* holder = s ? s->HoldingBallTeamMate() : nullptr;
+    return holder && holder->getComponent<FreeKickAI>() && std::fabs(s->touchPoint.x) >= ShootAI::CURVE_TOUCH_X;
 }
 
 void TouchBallPanel::DisableSelf() {
@@ -190,6 +192,8 @@ void TouchBallPanel::update() {
     SoundManager::playSound(&SoundManager::clickBall);
     touchPoint = {_deltaPos.x / bb->ballRadius, _deltaPos.y / bb->ballRadius};
     s->touchPoint = touchPoint;
+    if (isCurveShoot())
+        if (auto* taker = s->HoldingBallTeamMate()->getComponent<FreeKickAI>()) taker->setPosForCurveShot();
 }
 
 void TurnBackKickHelper::update() {

@@ -30,4 +30,5 @@ struct ReplayData {
     int kit1 = 1;  ///< team-mate kit
     int kit2 = 2;  ///< opponent kit
     eng::Vec3 windVel;
+    int time = 0;  ///< the match minute of a recorded league chance
 };

@@ -1,3 +1,21 @@
 #include "simulation/MatchSimulator.h"
 
+
 void MatchSimulator::awake() { instance = this; }
+
+void MatchSimulator::addReplay(std::shared_ptr<ReplayData> data, bool isGoal, bool isMiss, bool isAssit) {
+    if (!data) return;
+    data->time = currentFullTime;
+    replays.push_back({std::move(data), !isMiss, isGoal, isAssit});
+}
+
+void MatchSimulator::onPlayerOprateDone(const PlayerControlResultVO& res) {
+    ++playerControlTimes;
+    if (currentMatchEvent.action != 5 && currentMatchEvent.action != 6) ++playerShootTimes;
+    currentMatchEvent.isWin = res.isWin;
+    currentMatchEvent.isMyPlayerGoal = res.isGoal;
+    currentMatchEvent.isMyPlayerAssist = res.isAssist;
+    currentMatchEvent.isMyFault = res.isMyFault;
+    currentMatchEvent.passNum = res.passNum;
+    isWaitingPlayerOperate = false;
+}

@@ -7,7 +7,9 @@
 #include "engine/core/Handle.h"
 #include "simulation/EncounterVO.h"
 #include "simulation/MatchEventVO.h"
+#include "simulation/LeagueReplayData.h"
 #include "simulation/MatchResult.h"
+#include "simulation/PlayerControlResultVO.h"
 
 #include <optional>
 #include <vector>
@@ -29,6 +31,18 @@ public:
     int currentTime = 0;       ///< the minute within the half
     bool isFirstHalf = true;
     MatchEventVO currentMatchEvent;  ///< the event being played (action 3: a free kick)
+
+    // The hand-back of a user chance (the kick scene calls these when the chance is over).
+    /** The recorded chances of this match. */
+    std::vector<LeagueReplayData> replays;
+    /** The simulator waits for the user's chance. */
+    bool isWaitingPlayerOperate = false;
+    int playerControlTimes = 0;  ///< user chances played
+    int playerShootTimes = 0;    ///< user shooting chances played
+    /** Keeps a recording of the chance, stamped with the match minute. */
+    void addReplay(std::shared_ptr<ReplayData> data, bool isGoal, bool isMiss, bool isAssit);
+    /** Takes the outcome of the user's chance onto the current event and stops waiting. */
+    void onPlayerOprateDone(const PlayerControlResultVO& res);
 
     void awake() override;
 };

@@ -7,11 +7,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/Harness.h"
 #include "kickscene/Ball.h"
+#include "kickscene/CheckIsGameOver.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/InitScene.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"
+#include "kickscene/PutPlayer.h"
+#include "kickscene/TouchToContinue.h"
 
 #include <gtest/gtest.h>
 
@@ -38,13 +41,30 @@ protected:
     void TearDown() override { resetSessionStatics(); }
 
     /** Loads "KickScene" with a league situation d (so any camera and kind can be set) and runs
-     *  the set-up frames. */
+     *  the set-up frames. Unless the test asks for them (withPeople, withOutcome) the scene has the
+     *  ball, the cameras and the keeper only: nobody is placed and no outcome is decided. */
     void loadWith(std::shared_ptr<LevelData> d) {
         GameSession::mode = GameMode::LEAGUE;
         LeagueLevelManager::setLevelData(std::move(d));
         h.loadScene("KickScene");
+        trimScene(withPeople, withOutcome, withContinue);
         h.step(2);
     }
+    /** Switches off the placing of the people, the attempt's outcome and/or the continue step of
+     *  the scene just loaded (before its first frame). */
+    static void trimScene(bool people, bool outcome, bool cont = false) {
+        if (!people)
+            if (auto* p = eng::Object::findObjectOfType<PutPlayer>()) p->setEnabled(false);
+        if (!outcome) {
+            if (auto* c = eng::Object::findObjectOfType<CheckIsGameOver>()) c->setEnabled(false);
+            if (auto* c = eng::Object::findObjectOfType<KickResultSound>()) c->setEnabled(false);
+        }
+        if (!cont)
+            if (auto* c = eng::Object::findObjectOfType<TouchToContinue>()) c->setEnabled(false);
+    }
+    bool withPeople = false;
+    bool withOutcome = false;
+    bool withContinue = false;
     static std::shared_ptr<LevelData> situation(KickType k, CamType c, eng::Vec3 ball = {0, 0, 0.5f}) {
         auto d = std::make_shared<LevelData>();
         d->kickType = k;

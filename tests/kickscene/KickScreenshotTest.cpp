@@ -12,6 +12,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/Harness.h"
 #include "kickscene/ACam.h"
+#include "kickscene/CheckIsGameOver.h"
+#include "kickscene/PutPlayer.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/InitScene.h"
 #include "kickscene/KickSceneObjects.h"
@@ -69,6 +71,12 @@ Object* place(const std::string& tmpl, const Vec3& at, const Vec3& face, const c
     return o;
 }
 
+/** The scene without its own people and outcome: these pictures place their bodies themselves. */
+void bareScene() {
+    if (auto* p = Object::findObjectOfType<PutPlayer>()) p->setEnabled(false);
+    if (auto* c = Object::findObjectOfType<CheckIsGameOver>()) c->setEnabled(false);
+}
+
 } // namespace
 
 TEST(KickScreenshot, FiveCamerasWithKickerKeeperAndWall) {
@@ -97,6 +105,7 @@ TEST(KickScreenshot, FiveCamerasWithKickerKeeperAndWall) {
         d->groundID = 1 + static_cast<int>(v.cam) % 4;
         LeagueLevelManager::setLevelData(d);
         s.h->loadScene("KickScene");
+        bareScene();
         s.h->step(2);
         Object* ball = KickSceneObjects::ball();
         ASSERT_NE(ball, nullptr);
@@ -128,6 +137,7 @@ TEST(KickScreenshot, ClipGallery) {
     d->kickType = KickType::FREEKICK;
     LeagueLevelManager::setLevelData(d);
     s.h->loadScene("KickScene");
+    bareScene();
     s.h->step(2);
     // A close look at a few bodies frozen in telling frames of their clips.
     struct Pick {

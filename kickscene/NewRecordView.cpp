@@ -1,0 +1,15 @@
+#include "kickscene/NewRecordView.h"
+
+#include "core/sound/SoundManager.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+
+NewRecordView* NewRecordView::create() {
+    eng::Object* o = eng::Templates::instantiate("ui/NewRecordView");
+    return o ? o->getComponent<NewRecordView>() : nullptr;
+}
+
+void NewRecordView::start() {
+    SoundManager::playSound(&SoundManager::newRecord);
+    eng::Object::destroy(&object(), STAY_SECONDS);
+}

@@ -1,0 +1,107 @@
+#pragma once
+// Plays attempts through the real inputs of the kick scene on any harness:
+// waits until the kicker can be aimed, pulls the aim drag, taps the close-up
+// ball, and reads where the session and the scene stand.
+
+#include "ai/BaseAI.h"
+#include "ai/ShootAI.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "kickscene/ACam.h"
+#include "kickscene/BigBall.h"
+#include "kickscene/DragBallDirtection.h"
+#include "kickscene/GameSession.h"
+#include "kickscene/InitScene.h"
+#include "kickscene/KickSceneObjects.h"
+#include "kickscene/TouchBallPanel.h"
+
+#include <string>
+#include <typeinfo>
+
+class AttemptDriver {
+public:
+    explicit AttemptDriver(eng::test::Harness& h) : h(h) {}
+    eng::test::Harness& h;
+
+    static GameSession* session() { return GameSession::instance.get(); }
+    static eng::Camera* cam() {
+        InitScene* i = InitScene::instance.get();
+        ACam* c = i ? i->enableCam.get() : nullptr;
+        return c ? c->cam() : nullptr;
+    }
+    static eng::Vec2 screenOfGround(const eng::Vec3& g) {
+        eng::Vec3 s = cam()->worldToScreenPoint({g.x, 0, g.z});
+        return {s.x, s.y};
+    }
+    /** The body holding the ball in a kicking state that waits for the user. */
+    static ShootAI* holder() {
+        GameSession* s = session();
+        eng::Object* o = s ? s->HoldingBallTeamMate() : nullptr;
+        ShootAI* k = o ? o->getComponent<ShootAI>() : nullptr;
+        return k && k->started() && !k->_shooting ? k : nullptr;
+    }
+    /** The user may aim now. */
+    static bool canAim() {
+        GameSession* s = session();
+        return s && !s->shooted && s->isFirstBallReady && !s->isEnd && holder() && cam();
+    }
+    bool waitAim(float seconds = 6) { return h.runUntil([] { return canAim(); }, seconds) && (h.step(DragBallDirtection::IGNORED_FRAMES + 3), true); }
+
+    /** Pulls from a metre behind the ball to dis metres further back against the aim, and releases. */
+    void pull(const eng::Vec3& aim, float dis, int frames = 12) {
+        eng::Vec3 b = KickSceneObjects::ball()->transform().position();
+        eng::Vec3 a = eng::Vec3(aim.x, 0, aim.z).normalized();
+        eng::Vec3 press = eng::Vec3(b.x, 0, b.z) - a * 1.0f;
+        eng::Vec3 release = press - a * dis;
+        eng::Vec2 s0 = screenOfGround(press), s1 = screenOfGround(release);
+        h.pointerDown(s0);
+        h.step();
+        for (int i = 1; i <= frames; ++i) {
+            h.pointerMove(s0 + (s1 - s0) * (static_cast<float>(i) / frames));
+            h.step();
+        }
+        h.pointerUp(s1);
+        h.step();
+    }
+    static TouchBallPanel* panel() { return eng::Object::findObjectOfType<TouchBallPanel>(); }
+    /** Taps the close-up ball at a contact point (in units of its radius). */
+    bool tap(eng::Vec2 contact) {
+        if (!h.runUntil([] { return panel() != nullptr; }, 1)) return false;
+        h.step(6);
+        TouchBallPanel* p = panel();
+        if (!p) return false;
+        eng::Object* ballObj = p->object().find("ball");
+        BigBall* bb = ballObj->getComponent<BigBall>();
+        eng::Vec3 w = ballObj->transform().position() + eng::Vec3(contact.x, contact.y, 0) * bb->ballRadius;
+        eng::Vec3 vp = p->_cam.get()->worldToViewportPoint(w);
+        eng::Vec2 c[4];
+        p->_image.get()->getComponent<eng::ui::RectTransform>()->worldCorners(c);
+        eng::Vec2 s{c[0].x + vp.x * (c[2].x - c[0].x), c[0].y + vp.y * (c[2].y - c[0].y)};
+        h.pointerDown(s);
+        h.step();
+        h.pointerUp(s);
+        h.step();
+        return true;
+    }
+    /** A whole kick: wait for the aim, pull, tap. */
+    bool kick(const eng::Vec3& aim, float dis, eng::Vec2 contact = {0, -0.2f}) {
+        if (!waitAim()) return false;
+        pull(aim, dis);
+        return tap(contact);
+    }
+    /** The aim from the ball towards a pitch point. */
+    static eng::Vec3 aimAt(const eng::Vec3& target) {
+        eng::Vec3 b = KickSceneObjects::ball()->transform().position();
+        return eng::Vec3(target.x - b.x, 0, target.z - b.z).normalized();
+    }
+    /** The state components on a body, by type name (for failure messages). */
+    static std::string states(const eng::Object& o) {
+        std::string st;
+        for (auto& c : o.components())
+            if (auto* a = dynamic_cast<BaseAI*>(c.get())) st += std::string(typeid(*a).name()) + " ";
+        return st;
+    }
+};

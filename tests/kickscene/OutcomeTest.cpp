@@ -1,0 +1,288 @@
+// The outcome of an attempt: the loss rules one by one, and what an ended
+// attempt books and leads to in each mode.
+#include "KickFixture.h"
+#include "core/Cookie.h"
+#include "core/GameConfig.h"
+#include "core/career/LeagueStatusVO.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "kickscene/NewRecordView.h"
+#include "kickscene/NextLevelView.h"
+#include "kickscene/TutoFinishedView.h"
+#include "modes/ArcadeResultView.h"
+#include "replay/ReplayManager.h"
+#include "simulation/MatchSimulator.h"
+
+using namespace eng;
+
+namespace {
+
+class OutcomeTest : public KickFixture {
+protected:
+    void SetUp() override {
+        KickFixture::SetUp();
+        withOutcome = true;
+    }
+    CheckIsGameOver& check() { return *CheckIsGameOver::instance.get(); }
+    Vec3 goal() { return GameConfig::doorPos; }
+    /** A kick that leaves the ball at p with velocity v, then frames until the attempt ends or
+     *  seconds pass; returns the seconds the check had counted when it ended (-1: not ended). */
+    float play(const Vec3& p, const Vec3& v, float seconds, const std::function<void()>& each = {}) {
+        kick(p, v);
+        float endedAt = -1;
+        h.runUntil([&] {
+            if (each) each();
+            if (session().isEnd && endedAt < 0) endedAt = check().passedTime;
+            return session().isEnd;
+        }, seconds);
+        return endedAt;
+    }
+    /** Keeps the ball rolling at v (so it never rests) while the check runs. */
+    std::function<void()> keepRolling(const Vec3& v) {
+        return [this, v] { ballRig().setVelocity({v.x, ballRig().velocity().y, v.z}); };
+    }
+    Object* dummy(const char* name) { return Object::create(name); }
+};
+
+TEST_F(OutcomeTest, RestingBallLosesOnTheFourthRestingCheckFromTwoSeconds) {
+    loadWith(situation(KickType::NORMAL, CamType::FORWARD, {0, 0, 0.5f}));
+    Vec3 b = ballObj().transform().position();
+    float at = play(b + Vec3(0, 0, 4), {}, 4);
+    ASSERT_GT(at, 0);
+    EXPECT_TRUE(session().isLose());
+    EXPECT_GE(at, CheckIsGameOver::DECIDE_AFTER + 3 * 10 / 60.0f - 0.02f);
+    EXPECT_LE(at, CheckIsGameOver::DECIDE_AFTER + 4 * 10 / 60.0f + 0.02f);
+    // A league chance with opponents on the pitch (not a free kick) is not ended by the rest.
+    loadWith(situation(KickType::NORMAL, CamType::FORWARD, {0, 0, 0.5f}));
+    session().enemeys.push_back(dummy("opponent"));
+    b = ballObj().transform().position();
+    EXPECT_LT(play(b + Vec3(0, 0, 4), {}, 4), 0);
+    // A loss marked by anything else ends the attempt at the next check, before 2 s.
+    loadWith(situation(KickType::NORMAL, CamType::FORWARD, {0, 0, 0.5f}));
+    b = ballObj().transform().position();
+    at = play(b + Vec3(0, 0, 4), {}, 2, [this] {
+        if (check().passedTime > 0.2f) session().setIsLose(true);
+    });
+    EXPECT_GT(at, 0.2f);
+    EXPECT_LT(at, 0.2f + 11 / 60.0f);
+}
+
+TEST_F(OutcomeTest, BackwardsAndMissedTaps) {
+    struct Case {
+        const char* name;
+        Vec3 vel;
+        bool missed;
+        bool alone;
+        float earliest, latest;
+    } cases[] = {
+        {"ball backwards", {0, 0, -3}, false, false, 0.5f, 0.5f + 20 / 60.0f},
+        {"missed tap", {3, 0, 0}, true, false, 0.5f, 0.5f + 20 / 60.0f},
+        {"missed tap, kicker alone", {3, 0, 0}, true, true, 0.3f, 0.3f + 20 / 60.0f},
+    };
+    for (const Case& c : cases) {
+        loadWith(situation(KickType::NORMAL, CamType::FORWARD, {0, 0, 0.5f}));
+        if (c.alone) session().teamMates.push_back(dummy("kicker"));
+        Vec3 b = ballObj().transform().position();
+        float at = play(b + Vec3(0, 0, c.vel.z < 0 ? -0.5f : 2), c.vel, 2, [&] {
+            session().dontCatchBall = c.missed;
+            ballRig().setVelocity({c.vel.x, 0, c.vel.z});
+        });
+        EXPECT_TRUE(session().isLose()) << c.name;
+        EXPECT_GT(at, c.earliest) << c.name;
+        EXPECT_LT(at, c.latest) << c.name;
+    }
+}
+
+TEST_F(OutcomeTest, ContactRulesNearTheGoal) {
+    struct Case {
+        const char* name;
+        float depth, side;  // ball's place before the goal line and beside its centre, m
+        Vec3 roll;
+        bool model, keeper, goalAttempt;
+        bool lost;
+    } cases[] = {
+        {"mannequin hit far out", 8, 3, {0.5f, 0, 0}, true, false, false, true},
+        {"mannequin hit close in", 4, 3, {0.5f, 0, 0}, true, false, false, false},
+        {"parried close in", 4, 3, {0.5f, 0, 0}, false, true, false, false},
+        {"parried far out", 8, 3, {0.5f, 0, 0}, false, true, false, true},
+        {"parried far out, rolling at the goal", 8, 0, {0, 0, 0.9f}, false, true, false, false},
+        {"goal attempt parried far out", 8, 3, {0.5f, 0, 0}, false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        auto d = situation(KickType::NORMAL, CamType::FORWARD, {0, 0, 0.5f});
+        d->isGT = c.goalAttempt;
+        loadWith(d);
+        Vec3 p(goal().x + c.side, 0.11f, goal().z - c.depth);
+        float at = play(p, c.roll, 3, [&] {
+            session().hitModel = c.model;
+            session().hitKeeper = c.keeper;
+            if (c.keeper) session().hitDoorOrKeeperTime = Time::time();
+            ballRig().setVelocity(c.roll);
+        });
+        EXPECT_EQ(session().isLose(), c.lost) << c.name;
+        if (c.lost) {
+            EXPECT_GE(at, CheckIsGameOver::DECIDE_AFTER - 0.02f) << c.name;
+            EXPECT_LT(at, CheckIsGameOver::DECIDE_AFTER + 11 / 60.0f) << c.name;
+        }
+    }
+}
+
+TEST_F(OutcomeTest, FrozenGameAndPausedAppStopTheClock) {
+    loadWith(situation(KickType::NORMAL, CamType::FORWARD, {0, 0, 0.5f}));
+    Vec3 b = ballObj().transform().position();
+    kick(b + Vec3(0, 0, 4), {});
+    h.runFor(0.5f);
+    float before = check().passedTime;
+    Time::setTimeScale(0);
+    h.runFor(5);
+    EXPECT_EQ(check().passedTime, before);
+    EXPECT_FALSE(session().isEnd);
+    Time::setTimeScale(1);
+    check().onApplicationPause(true);
+    h.runFor(5);
+    EXPECT_EQ(check().passedTime, before);
+    EXPECT_FALSE(session().isEnd);
+    check().onApplicationPause(false);
+    EXPECT_TRUE(h.runUntil([this] { return session().isEnd; }, 3));
+}
+
+// ---------------------------------------------------------------- booking and the next step
+
+class BookingTest : public OutcomeTest {
+protected:
+    void challenge(int level) {
+        GameSession::mode = GameMode::CHALLANGE;
+        GameSession::canUseForceLevel = false;
+        GameSession::setLevel(level);
+        GameSession::resetLife();
+        h.loadScene("KickScene");
+        trimScene(false, true);
+        h.step(2);
+    }
+    /** Ends the attempt (won or lost), moves on, and runs the frame that loads the next scene. */
+    void finish(bool win) {
+        if (win)
+            session().setIsWin(true);
+        else
+            session().setIsLose(true);
+        check().onGameOver(win);
+        check().showResultView();
+        h.step(2);
+    }
+    GameSession* before = nullptr;
+    bool reloaded() { return GameSession::instance.get() && GameSession::instance.get() != before; }
+};
+
+TEST_F(BookingTest, ChallengeProgressLivesAndResults) {
+    // A won level in the middle of a page: a result, the next level.
+    challenge(7);
+    before = &session();
+    finish(true);
+    EXPECT_TRUE(reloaded());
+    EXPECT_EQ(GameSession::level(), 8);
+    EXPECT_EQ(GameSession::challengeResult, std::vector<bool>({true}));
+    // A lost one with lives left: one life less, the same level again, no result.
+    before = &session();
+    finish(false);
+    EXPECT_TRUE(reloaded());
+    EXPECT_EQ(GameSession::level(), 8);
+    EXPECT_EQ(session().life(), 2);
+    EXPECT_EQ(GameSession::challengeResult.size(), 1u);
+    // A tutorial level gives the lost life back.
+    challenge(3);
+    finish(false);
+    EXPECT_EQ(session().life(), 3);
+    EXPECT_EQ(GameSession::level(), 3);
+    // The page's last level won: the page result as a success, its stars stored (one per life left).
+    challenge(10);
+    session().setLife(2);
+    finish(true);
+    EXPECT_NE(Object::findObjectOfType<NextLevelView>(), nullptr);
+    EXPECT_EQ(Cookie::getPageStar(2), 2);
+    EXPECT_TRUE(Cookie::unlocked(3));
+    // The last life lost: the page result as a failure.
+    challenge(12);
+    session().setLife(1);
+    finish(false);
+    NextLevelView* v = Object::findObjectOfType<NextLevelView>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->failed());
+    EXPECT_EQ(Cookie::getPageStar(3), 0);
+    // The tutorial's last lesson won: the tutorial is finished and page 1 earns its stars.
+    challenge(5);
+    finish(true);
+    EXPECT_NE(Object::findObjectOfType<TutoFinishedView>(), nullptr);
+    EXPECT_EQ(Cookie::getPageStar(1), 3);
+    EXPECT_TRUE(Cookie::unlocked(2));
+}
+
+TEST_F(BookingTest, TrainingGoalsRecordAndResult) {
+    auto career = std::make_shared<LeagueStatusVO>();
+    career->bestTrainGoals = 1;
+    CookieForLeague::setCurrentLeagueData(career);
+    GameSession::mode = GameMode::ACADEMY;
+    GameSession::canUseForceLevel = false;
+    GameSession::goalNum = 0;
+    GameSession::shownArcadeNewRecord = false;
+    GameSession::setLevel(1);
+    h.loadScene("KickScene");
+    trimScene(false, true);
+    h.step(2);
+    finish(true);
+    EXPECT_EQ(GameSession::goalNum, 1);
+    EXPECT_EQ(GameSession::level(), 2);
+    EXPECT_EQ(Object::findObjectOfType<NewRecordView>(), nullptr);
+    finish(true);
+    EXPECT_EQ(GameSession::goalNum, 2);
+    EXPECT_TRUE(GameSession::shownArcadeNewRecord);
+    finish(false);
+    EXPECT_EQ(GameSession::level(), 3);
+    EXPECT_EQ(session().life(), 2);
+    session().setLife(1);
+    finish(false);
+    EXPECT_NE(Object::findObjectOfType<ArcadeResultView>(), nullptr);
+}
+
+TEST_F(BookingTest, LeagueHandBack) {
+    // A scored shot: the recording and the flags go to the match, back to the career.
+    Object* match = Object::create("MatchSimulateView");
+    match->dontDestroyOnLoad();
+    auto* sim = match->addComponent<MatchSimulator>();
+    sim->isWaitingPlayerOperate = true;
+    ReplayManager::data = std::make_shared<ReplayData>();
+    auto shot = situation(KickType::NORMAL, CamType::FORWARD);
+    loadWith(shot);
+    session().passNum = 1;
+    session().isFirstPlayerGoal = true;
+    finish(true);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
+    EXPECT_FALSE(sim->isWaitingPlayerOperate);
+    EXPECT_TRUE(sim->currentMatchEvent.isWin);
+    EXPECT_EQ(sim->currentMatchEvent.passNum, 1);
+    ASSERT_EQ(sim->replays.size(), 1u);
+    EXPECT_TRUE(sim->replays[0].status);
+    // A completed pass: no recording, no pass count.
+    loadWith(situation(KickType::PASS, CamType::FORWARD, {0, 0, 0.85f}));
+    session().passNum = 2;
+    finish(true);
+    EXPECT_EQ(sim->replays.size(), 1u);
+    EXPECT_EQ(sim->currentMatchEvent.passNum, 0);
+    EXPECT_EQ(sim->playerShootTimes, 2);  // the match's current event is not a pass
+    // A lost shot: no goal, a miss in the recordings, a life less.
+    loadWith(shot);
+    finish(false);
+    EXPECT_FALSE(sim->currentMatchEvent.isWin);
+    ASSERT_EQ(sim->replays.size(), 2u);
+    EXPECT_FALSE(sim->replays[1].status);
+    Object::destroy(match);
+    h.step();
+    // With no match to hand it to, a league chance still goes back to the career.
+    Log::Capture log;
+    loadWith(shot);
+    finish(true);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
+    EXPECT_TRUE(log.hasWarning("without a match simulator"));
+    ReplayManager::data.reset();
+}
+
+} // namespace
