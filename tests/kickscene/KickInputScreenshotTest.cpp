@@ -132,9 +132,9 @@ TEST(KickInputScreenshot, PullAimLineAndCloseUpBall) {
     s.h->step(8);
     EXPECT_TRUE(panel->clickedBall);
     EXPECT_FALSE(s.shot("kick_input_tap").empty());
-    // The kick and the keeper's answer a moment later.
-    s.h->runFor(0.75f);
-    EXPECT_TRUE(session->shooted);
+    // The kick (after the taker's run-in) and the keeper's answer a moment later.
+    EXPECT_TRUE(s.h->runUntil([session] { return session->shooted; }, 2));
+    s.h->runFor(0.4f);
     EXPECT_FALSE(s.shot("kick_input_flight").empty());
     GameSession::mode = GameMode::CHALLANGE;
 }

@@ -42,10 +42,16 @@ protected:
         return [this, v] { ballRig().setVelocity({v.x, ballRig().velocity().y, v.z}); };
     }
     Object* dummy(const char* name) { return Object::create(name); }
+    /** A situation without a keeper, so the rules alone decide. */
+    static std::shared_ptr<LevelData> open(KickType k, eng::Vec3 ball = {0, 0, 0.5f}) {
+        auto d = situation(k, CamType::FORWARD, ball);
+        d->haveKeeper = false;
+        return d;
+    }
 };
 
 TEST_F(OutcomeTest, RestingBallLosesOnTheFourthRestingCheckFromTwoSeconds) {
-    loadWith(situation(KickType::NORMAL, CamType::FORWARD, {0, 0, 0.5f}));
+    loadWith(open(KickType::NORMAL));
     Vec3 b = ballObj().transform().position();
     float at = play(b + Vec3(0, 0, 4), {}, 4);
     ASSERT_GT(at, 0);
@@ -53,12 +59,12 @@ TEST_F(OutcomeTest, RestingBallLosesOnTheFourthRestingCheckFromTwoSeconds) {
     EXPECT_GE(at, CheckIsGameOver::DECIDE_AFTER + 3 * 10 / 60.0f - 0.02f);
     EXPECT_LE(at, CheckIsGameOver::DECIDE_AFTER + 4 * 10 / 60.0f + 0.02f);
     // A league chance with opponents on the pitch (not a free kick) is not ended by the rest.
-    loadWith(situation(KickType::NORMAL, CamType::FORWARD, {0, 0, 0.5f}));
+    loadWith(open(KickType::NORMAL));
     session().enemeys.push_back(dummy("opponent"));
     b = ballObj().transform().position();
     EXPECT_LT(play(b + Vec3(0, 0, 4), {}, 4), 0);
     // A loss marked by anything else ends the attempt at the next check, before 2 s.
-    loadWith(situation(KickType::NORMAL, CamType::FORWARD, {0, 0, 0.5f}));
+    loadWith(open(KickType::NORMAL));
     b = ballObj().transform().position();
     at = play(b + Vec3(0, 0, 4), {}, 2, [this] {
         if (check().passedTime > 0.2f) session().setIsLose(true);
@@ -80,7 +86,7 @@ TEST_F(OutcomeTest, BackwardsAndMissedTaps) {
         {"missed tap, kicker alone", {3, 0, 0}, true, true, 0.3f, 0.3f + 20 / 60.0f},
     };
     for (const Case& c : cases) {
-        loadWith(situation(KickType::NORMAL, CamType::FORWARD, {0, 0, 0.5f}));
+        loadWith(open(KickType::NORMAL));
         if (c.alone) session().teamMates.push_back(dummy("kicker"));
         Vec3 b = ballObj().transform().position();
         float at = play(b + Vec3(0, 0, c.vel.z < 0 ? -0.5f : 2), c.vel, 2, [&] {
@@ -109,7 +115,7 @@ TEST_F(OutcomeTest, ContactRulesNearTheGoal) {
         {"goal attempt parried far out", 8, 3, {0.5f, 0, 0}, false, true, true, false},
     };
     for (const Case& c : cases) {
-        auto d = situation(KickType::NORMAL, CamType::FORWARD, {0, 0, 0.5f});
+        auto d = open(KickType::NORMAL);
         d->isGT = c.goalAttempt;
         loadWith(d);
         Vec3 p(goal().x + c.side, 0.11f, goal().z - c.depth);
@@ -128,7 +134,7 @@ TEST_F(OutcomeTest, ContactRulesNearTheGoal) {
 }
 
 TEST_F(OutcomeTest, FrozenGameAndPausedAppStopTheClock) {
-    loadWith(situation(KickType::NORMAL, CamType::FORWARD, {0, 0, 0.5f}));
+    loadWith(open(KickType::NORMAL));
     Vec3 b = ballObj().transform().position();
     kick(b + Vec3(0, 0, 4), {});
     h.runFor(0.5f);

@@ -9,6 +9,7 @@
 #include "ai/DribblingAI.h"
 #include "ai/EnemeyPlayerAI.h"
 #include "ai/FreeKickAI.h"
+#include "ai/keeper/KeeperAI.h"
 #include "ai/FriendPlayerAI.h"
 #include "ai/FriendPlayerMoveForwardAI.h"
 #include "ai/PlayerWallAI.h"
@@ -142,10 +143,16 @@ TEST_F(PutPlayerTest, KeeperPlaceByKindOfKick) {
     Vec3 k = KickSceneObjects::keeper()->transform().position();
     EXPECT_LT(Vec3::distance(k, goal() - Vec3(0, 0, InitScene::KEEPER_SET_PIECE_DEPTH)), 1e-3f);
     EXPECT_TRUE(KickSceneObjects::keeper()->getComponent<APlayer>()->isKeeper);
-    // A keeper computed behind his line is held 0.5 m in front of it.
+    // A keeper computed behind his line is held 0.5 m in front of it (seen on a keeper without his
+    // decision chain, whose stand point would move him on).
     auto d = situation(KickType::NORMAL, CamType::FORWARD, {0.2f, 0, 0.5f});
     d->keeperDis = -2;
-    loadFirstFrame(d);
+    GameSession::mode = GameMode::LEAGUE;
+    LeagueLevelManager::setLevelData(d);
+    h.loadScene("KickScene");
+    trimScene(true, false);
+    if (auto* ai = KickSceneObjects::keeper()->getComponent<KeeperAI>()) ai->destroy();
+    h.step(1);
     k = KickSceneObjects::keeper()->transform().position();
     EXPECT_NEAR(k.z, goal().z - InitScene::KEEPER_LINE_MARGIN, 1e-3f);
     // The same chance loaded twice puts him at the same sideways offset.
