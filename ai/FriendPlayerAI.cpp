@@ -59,7 +59,7 @@ void FriendPlayerAI::start() {
     }
     if (SimpleAni* a = ani()) a->paused = false;
     _startTime = eng::Time::time();
-    levelData = ai::level();
+    if (LevelData* d = ai::level()) levelData = *d;
     teammateChaseBallDis = 6;
     shootAgainDelay = ShoesBuff::moveFaster() ? 0.3f : 0.8f;
     keeper = KickSceneObjects::keeper();
@@ -83,7 +83,7 @@ void FriendPlayerAI::update() {
         setAI<FriendPlayerWaitAI>();
         return;
     }
-    const bool pass = levelData && levelData->isPass();
+    const bool pass = levelData.isPass();
     if ((s->isWin() || s->isLose()) && pass) {
         _switched = true;
         setAI<PlayerRestAI>();
@@ -176,7 +176,7 @@ bool FriendPlayerAI::checkNeedChaseBall() {
     GameSession* s = GameSession::instance.get();
     BasePlayer* body = _body.get();
     eng::Object* b = ball();
-    if (!s || !body || !body->ground || !b || (levelData && levelData->useModel)) return false;
+    if (!s || !body || !body->ground || !b || levelData.useModel) return false;
     if (s->isDribble && s->lastHitBallPlayer.get() != &object()) return false;
     GameStatus* gs = GameStatus::instance.get();
     const float d = ai::flat(b->transform().position() - transform().position()).magnitude();
@@ -207,7 +207,7 @@ bool FriendPlayerAI::checkNeedRunPosition() {
     const Vec3 me = transform().position(), bp = b->transform().position();
     const bool holder = s->HoldingBallTeamMate() == &object();
     if (age < 0.01f || (brb && brb->velocity().z < 0) || bp.z < me.z - RUN_MAX_BEHIND || s->teamMates.size() < 2) return false;
-    if (levelData && (levelData->isCornor() || levelData->isSideLine())) return false;
+    if (levelData.isCornor() || levelData.isSideLine()) return false;
     if (s->dontCatchBall && holder) return false;
     if (s->playerControlTime <= 1 && !holder && !s->isDribble) return false;
     float deepest = -1000;
@@ -254,11 +254,11 @@ void FriendPlayerAI::onHitBallTrigger(BallTrigger& trigger, TouchPoint touchPoin
     GameSession* s = GameSession::instance.get();
     Ball* bc = _ballComp.get();
     if (!s || _hitTrigger || _switched) return;
-    const bool pass = levelData && levelData->isPass();
+    const bool pass = levelData.isPass();
     if (bc && !pass && eng::Time::time() - bc->startTime() < LEAVE_TIME && bc->movedDis() < LEAVE_DIS) return;
     if (s->isDribble || s->isWin() || s->holded || !s->shooted) return;
     if (CheckIsGameOver* c = CheckIsGameOver::instance.get()) c->checkIsOutOfCam();
-    if (s->isLose() || (levelData && levelData->useModel)) return;
+    if (s->isLose() || levelData.useModel) return;
     _hitTrigger = true;
     if (s->HoldingBallTeamMate() && s->HoldingBallTeamMate() != &object()) s->passNum += 1;
     eng::Rigidbody* brb = _ballRig.get();

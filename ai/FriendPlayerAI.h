@@ -7,6 +7,7 @@
 #include "ai/BaseAI.h"
 #include "ai/ChaseBallControler.h"
 #include "engine/math/Vector.h"
+#include "kickscene/LevelData.h"
 #include "kickscene/TouchPoint.h"
 
 #include <vector>
@@ -15,7 +16,6 @@ class Ball;
 class BallTrigger;
 class BasePlayer;
 class PlayerMove;
-struct LevelData;
 namespace eng {
 class Rigidbody;
 }
@@ -54,7 +54,8 @@ public:
     float _startTime = 0;
     ChaseBallControler _chaseControler;
     eng::Weak<eng::Object> keeper;
-    LevelData* levelData = nullptr;
+    /** The situation (a copy: the training levels may be made anew while the scene runs). */
+    LevelData levelData;
     eng::Vec3 _runTargetPos;
     bool _hitTrigger = false;
 

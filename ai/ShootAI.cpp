@@ -58,13 +58,22 @@ void ShootAI::start() {
     if (auto* flag = getComponent<TargetPlayerFlag>()) flag->hitBall = true;
 }
 
+void ShootAI::holdBall() {
+    eng::Object* b = ball();
+    if (!b) return;
+    // A held ball keeps nothing of the flight that brought it: the kick starts it afresh.
+    if (eng::Rigidbody* rb = ai::rigOf(*b)) {
+        rb->setVelocity({});
+        rb->setAngularVelocity({});
+        rb->setKinematic(true);
+    }
+    if (auto* col = b->getComponent<eng::Collider>()) col->setEnabled(false);
+}
+
 void ShootAI::goShootState() {
     GameSession* s = session();
     if (s) s->lastHitBallPlayer = &object();
-    if (eng::Object* b = ball()) {
-        if (eng::Rigidbody* rb = ai::rigOf(*b)) rb->setKinematic(true);
-        if (auto* col = b->getComponent<eng::Collider>()) col->setEnabled(false);
-    }
+    holdBall();
     BasePlayer* body = getComponent<BasePlayer>();
     if (body) body->toogleBallTriggers(false);
     stopBody(object());
@@ -181,10 +190,7 @@ void ShootAI::shoot() {
     eng::Tweens::delayedCall(this, getShootTime(), [self] {
         if (ShootAI* me = self.get()) me->realShoot();
     });
-    if (eng::Object* b = ball()) {
-        if (eng::Rigidbody* rb = ai::rigOf(*b)) rb->setKinematic(true);
-        if (auto* col = b->getComponent<eng::Collider>()) col->setEnabled(false);
-    }
+    holdBall();
     if (s) {
         s->shooted = true;
         s->shooting = true;
@@ -208,8 +214,27 @@ void ShootAI::showShootAni() {
     });
 }
 
+void ShootAI::clearKickersBody() {
+    GameSession* s = session();
+    eng::Object* b = ball();
+    if (!s || !b) return;
+    Vec3 aim = ai::flat(s->shootDir);
+    if (aim.sqrMagnitude() < 1e-8f) return;
+    aim = aim.normalized();
+    float reach = KICKER_CLEARANCE;
+    if (auto* c = getComponent<eng::CapsuleCollider>()) reach = c->worldRadius() + 0.11f;
+    const Vec3 me = ai::flat(transform().position());
+    const Vec3 bp = b->transform().position();
+    const Vec3 off = ai::flat(bp) - me;
+    const float t = -Vec3::dot(off, aim);
+    if (t <= 0 || (off + aim * t).magnitude() >= reach) return;
+    const Vec3 at = me + aim * (reach + 0.05f);
+    b->transform().setPosition({at.x, bp.y, at.z});
+}
+
 void ShootAI::realShoot() {
     if (_destroyed) return;
+    clearKickersBody();
     if (eng::Object* b = ball())
         if (Shoot* sh = b->getComponent<Shoot>()) sh->realShoot(shootTypeOf(_shootAniName));
     if (GameSession* s = session()) {

@@ -38,6 +38,8 @@ public:
     static constexpr float BICYCLE_DOT = -0.5f;
     /** Speed of the jog on after a driven kick, m/s, and the share of the turn back to the arrival direction. */
     static constexpr float JOG_SPEED = 1.0f, JOG_TURN_BACK = 0.2f;
+    /** Distance from the kicker's axis a launched ball must pass at, without a capsule to measure, m. */
+    static constexpr float KICKER_CLEARANCE = 0.41f;
 
     bool isRunning = true;
     TouchPoint touchPoint = TouchPoint::LOW;
@@ -70,6 +72,11 @@ public:
     static SHOOT_TYPE shootTypeOf(const std::string& clip);
 
     void realShoot();
+    /** The ball stops on the body: kinematic, still, its collider off. */
+    void holdBall();
+    /** The kicker's own body never stands in his kick's way: a ball whose launch along the aim
+     *  would pass through him (a heel kick, a ball turned behind him) starts on his aim side. */
+    void clearKickersBody();
     void getup();
     void switchAI();
 

@@ -105,7 +105,8 @@ bool PutPlayer::canMoveForward(const LevelData& R, const Vec3& f) {
 }
 
 void PutPlayer::put() {
-    _R = LevelManager::instance().getDataByLevel(GameSession::level());
+    LevelData* current = LevelManager::instance().getDataByLevel(GameSession::level());
+    _R = current ? std::make_shared<LevelData>(*current) : nullptr;
     if (!_R) {
         eng::Log::warn("no situation to put the players of level " + std::to_string(GameSession::level()));
         return;

@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector.h"
 
+#include <memory>
 #include <string>
 
 struct LevelData;
@@ -63,5 +64,6 @@ private:
     void setTowardsBallRotation(eng::Object& o) const;
     void setRandomRotation(eng::Object& o) const;
     eng::Vec3 ratioToPos(const eng::Vec3& r) const;
-    LevelData* _R = nullptr;
+    /** The situation being put (a copy: the placing reads it again after HINT_DELAY). */
+    std::shared_ptr<LevelData> _R;
 };

@@ -13,9 +13,15 @@ class AcademyLevelManager {
 public:
     /** The training level of that number; never null. */
     static LevelData* getLevelData(int level);
-    /** Forgets the generated levels so the next request makes them anew. */
-    static void reset() { _levels.clear(); }
+    /** Forgets the generated levels so the next request makes them anew. The levels forgotten by
+     *  this reset stay alive until the next one: the scene that was playing one of them (a lost
+     *  attempt resets before its scene is replaced) may still read it until it goes. */
+    static void reset() {
+        _retired = std::move(_levels);
+        _levels.clear();
+    }
 
 private:
     static inline std::map<int, std::shared_ptr<LevelData>> _levels;
+    static inline std::map<int, std::shared_ptr<LevelData>> _retired;
 };
