@@ -5,6 +5,7 @@
 
 #include "kickscene/LevelData.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -13,15 +14,20 @@ class AcademyLevelManager {
 public:
     /** The training level of that number; never null. */
     static LevelData* getLevelData(int level);
-    /** Forgets the generated levels so the next request makes them anew. The levels forgotten by
-     *  this reset stay alive until the next one: the scene that was playing one of them (a lost
-     *  attempt resets before its scene is replaced) may still read it until it goes. */
+    /** Resets whose forgotten levels are kept alive (a lost attempt resets twice before its scene
+     *  is replaced, and a new run once more). */
+    static constexpr size_t KEPT_RESETS = 4;
+
+    /** Forgets the generated levels so the next request makes them anew. The forgotten levels stay
+     *  alive for the next KEPT_RESETS resets: the scene that was playing one of them may still
+     *  read it until it goes. */
     static void reset() {
-        _retired = std::move(_levels);
+        _retired.push_back(std::move(_levels));
         _levels.clear();
+        while (_retired.size() > KEPT_RESETS) _retired.pop_front();
     }
 
 private:
     static inline std::map<int, std::shared_ptr<LevelData>> _levels;
-    static inline std::map<int, std::shared_ptr<LevelData>> _retired;
+    static inline std::deque<std::map<int, std::shared_ptr<LevelData>>> _retired;
 };

@@ -17,6 +17,9 @@
 #include "kickscene/InitScene.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/TouchBallPanel.h"
+#include "kickscene/TutoImageView.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 
 #include <string>
 #include <typeinfo>
@@ -48,13 +51,40 @@ public:
         GameSession* s = session();
         return s && !s->shooted && s->isFirstBallReady && !s->isEnd && holder() && cam();
     }
-    bool waitAim(float seconds = 6) { return h.runUntil([] { return canAim(); }, seconds) && (h.step(DragBallDirtection::IGNORED_FRAMES + 3), true); }
+    /** Closes a picture tutorial that stands in the way, as the user would (it freezes the game). */
+    void closeTutorial() {
+        TutoImageView* t = eng::Object::findObjectOfType<TutoImageView>();
+        if (!t) return;
+        h.runFor(1.2f);  // it takes touches once it has zoomed in
+        if (eng::Object* b = t->object().find("Panel/closeBtn")) {
+            eng::Vec2 c[4];
+            eng::ui::RectTransform::of(b)->worldCorners(c);
+            h.tap((c[0] + c[2]) * 0.5f);
+        } else {
+            t->close();
+        }
+        h.step(2);
+    }
+    bool waitAim(float seconds = 6) {
+        if (!h.runUntil([] { return canAim(); }, seconds)) return false;
+        h.step(DragBallDirtection::IGNORED_FRAMES + 3);
+        closeTutorial();
+        return canAim() && eng::Time::timeScale() == 1;
+    }
 
-    /** Pulls from a metre behind the ball to dis metres further back against the aim, and releases. */
+    /** Pulls from a metre behind the ball to dis metres further back against the aim, and releases;
+     *  a pull that would end near the screen's edge (where the drag cancels) is shortened. */
     void pull(const eng::Vec3& aim, float dis, int frames = 12) {
         eng::Vec3 b = KickSceneObjects::ball()->transform().position();
         eng::Vec3 a = eng::Vec3(aim.x, 0, aim.z).normalized();
         eng::Vec3 press = eng::Vec3(b.x, 0, b.z) - a * 1.0f;
+        const float margin = DragBallDirtection::EDGE_PX + 20;
+        auto inside = [&](const eng::Vec3& g) {
+            eng::Vec2 p = screenOfGround(g);
+            return p.x > margin && p.y > margin && p.x < static_cast<float>(eng::Screen::width()) - margin &&
+                   p.y < static_cast<float>(eng::Screen::height()) - margin;
+        };
+        while (dis > 0.5f && !inside(press - a * dis)) dis *= 0.9f;
         eng::Vec3 release = press - a * dis;
         eng::Vec2 s0 = screenOfGround(press), s1 = screenOfGround(release);
         h.pointerDown(s0);
