@@ -68,7 +68,11 @@ public:
     bool waitAim(float seconds = 6) {
         if (!h.runUntil([] { return canAim(); }, seconds)) return false;
         h.step(DragBallDirtection::IGNORED_FRAMES + 3);
-        closeTutorial();
+        if (eng::Object::findObjectOfType<TutoImageView>()) {
+            closeTutorial();
+            // The lesson's finger starts its first demonstration as the game runs again.
+            h.runFor(0.5f);
+        }
         return canAim() && eng::Time::timeScale() == 1;
     }
 

@@ -72,7 +72,8 @@ protected:
         return 0;
     }
     static std::vector<Plan> cornerShots() {
-        return {{-2.9f, 5, {0, -0.1f}}, {2.9f, 7, {0, -0.1f}}, {2.9f, 5, {0, -0.2f}}, {-2.9f, 7, {0, -0.2f}}};
+        // Driven low, just inside a post: what beats the keeper.
+        return {{-3.5f, 6, {0, 0}}, {3.5f, 7, {0, 0.1f}}, {2.9f, 7, {0, -0.1f}}, {-3.4f, 7, {0, -0.1f}}};
     }
     /** Every file of the data folder with its size and time of writing. */
     std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> dataFiles() {
@@ -198,13 +199,16 @@ TEST_F(ChallengeFlowTest, LeavingTheTutorialDropsOnlyTheCareerInMemory) {
     for (int way = 0; way < 2; ++way) {
         CookieForLeague::setCurrentLeagueData(record);
         GameSession::mode = GameMode::CHALLANGE;
-        GameSession::setLevel(2);
+        GameSession::setLevel(7);
         h.loadScene("KickScene");
         h.step(3);
+        d.closeTutorial();  // a first run's picture tutorial
         if (way == 0) {
             tapUI(Object::findByName("PauseBtn"));
             h.runFor(1.2f);
-            tapUI(Object::findObjectOfType<PauseView>()->object().find("Panel/btns/skipBtn"));
+            PauseView* pause = Object::findObjectOfType<PauseView>();
+            ASSERT_NE(pause, nullptr);
+            tapUI(pause->object().find("Panel/btns/skipBtn"));
         } else {
             TutoFinishedView* v = TutoFinishedView::create();
             h.runFor(1.2f);
