@@ -98,35 +98,43 @@ public:
 
 // ---------------------------------------------------------------- the controls
 
+/** The controls' dark, see-through backing. */
+constexpr Color HUD_BACK(0.04f, 0.09f, 0.15f, 0.72f);
+
 void buildPauseBtn(Object* root) {
-    Button* b = Style::button(root, "PauseBtn", "", ButtonKind::Secondary, {88, 88});
-    b->getComponent<RectTransform>()->place({0, 1}, {28, -28}, {88, 88}, {0, 1});
-    if (auto* img = b->getComponent<Image>()) img->sprite = Style::circle();
+    Button* b = Style::button(root, "PauseBtn", "", ButtonKind::Secondary, {80, 80});
+    b->getComponent<RectTransform>()->place({0, 1}, {24, -24}, {80, 80}, {0, 1});
+    if (auto* img = b->getComponent<Image>()) {
+        img->sprite = Style::circle();
+        img->type = ImageType::Simple;
+        img->color = HUD_BACK;
+    }
     if (Object* label = b->object().find("Text")) label->setActive(false);
     Image* sign = Style::image(&b->object(), "icon", Palette::text, AttemptArt::pauseSign());
-    sign->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {40, 40});
+    sign->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {36, 36});
     sign->raycastTarget = false;
     b->object().addComponent<BtnSound>();
     wire(b, b->object().addComponent<PauseBtn>(), &PauseBtn::onPause);
 }
 
 void buildProgress(Object* root) {
-    Image* bar = Style::image(root, "ChallengeProgress", Color(0.04f, 0.09f, 0.15f, 0.7f), Style::pill());
-    bar->getComponent<RectTransform>()->place({0.5f, 1}, {0, -30}, {390, 80}, {0.5f, 1});
+    Image* bar = Style::image(root, "ChallengeProgress", HUD_BACK, Style::pill());
+    bar->getComponent<RectTransform>()->place({0.5f, 1}, {-30, -28}, {300, 72}, {0.5f, 1});
     bar->raycastTarget = false;
     Object* o = &bar->object();
     Text* lv = Style::text(o, "levelTxt", "", TypeSize::heading, Palette::accent, eng::TextAnchor::MiddleCenter, true);
-    lv->getComponent<RectTransform>()->place({0, 0.5f}, {52, 0}, {80, 60});
+    lv->getComponent<RectTransform>()->place({0, 0.5f}, {44, 0}, {64, 56});
+    lv->raycastTarget = false;
     for (int i = 1; i <= 5; ++i) {
         Image* d = Style::image(o, "dot" + std::to_string(i), Color::white(), Style::circle());
-        d->getComponent<RectTransform>()->place({0, 0.5f}, {120 + 54.0f * static_cast<float>(i - 1), 0}, {30, 30}, {0, 0.5f});
+        d->getComponent<RectTransform>()->place({0, 0.5f}, {103 + 42.0f * static_cast<float>(i - 1), 0}, {26, 26});
         d->raycastTarget = false;
     }
     Image* frame = Style::image(o, "frameEffect", Color(1, 1, 1, 0.9f), AttemptArt::ring());
-    frame->getComponent<RectTransform>()->place({0, 0.5f}, {135, 0}, {50, 50});
+    frame->getComponent<RectTransform>()->place({0, 0.5f}, {103, 0}, {44, 44});
     frame->raycastTarget = false;
     Image* fx = Style::image(o, "DotEffect", Color::white(), Style::circle());
-    fx->getComponent<RectTransform>()->place({0, 0.5f}, {135, 0}, {30, 30});
+    fx->getComponent<RectTransform>()->place({0, 0.5f}, {103, 0}, {26, 26});
     fx->raycastTarget = false;
     auto* p = o->addComponent<ChallengeProgress>();
     p->winColor = Palette::primary;
@@ -135,17 +143,17 @@ void buildProgress(Object* root) {
 
 void buildLives(Object* root) {
     Object* o = Style::element("LifePanel", root);
-    o->getComponent<RectTransform>()->place({1, 1}, {-28, -38}, {260, 64}, {1, 1});
+    o->getComponent<RectTransform>()->place({1, 1}, {-24, -36}, {180, 56}, {1, 1});
     Object* anis = Style::element("Panel", o);
     anis->getComponent<RectTransform>()->stretch();
     for (int i = 1; i <= LifePanel::SLOTS; ++i) {
         // Slot 1 on the right; slots 4 and 5 stay empty (never more than 3 lives).
-        float x = -32 - 60.0f * static_cast<float>(i - 1);
+        float x = -26 - 56.0f * static_cast<float>(i - 1);
         Image* b = Style::image(o, "ball" + std::to_string(i), Color::white(), AttemptArt::lifeBall());
-        b->getComponent<RectTransform>()->place({1, 0.5f}, {x, 0}, {52, 52});
+        b->getComponent<RectTransform>()->place({1, 0.5f}, {x, 0}, {46, 46});
         b->raycastTarget = false;
         Image* a = Style::image(anis, "ballAni" + std::to_string(i), Palette::accent, AttemptArt::ring());
-        a->getComponent<RectTransform>()->place({1, 0.5f}, {x, 0}, {52, 52});
+        a->getComponent<RectTransform>()->place({1, 0.5f}, {x, 0}, {46, 46});
         a->raycastTarget = false;
         a->object().addComponent<SlotPop>();
         a->object().setActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
 #include "kickscene/GameSession.h"
@@ -21,13 +22,29 @@ void ChallengeProgress::start() {
     if (fx) fx->setActive(false);
     const size_t n = GameSession::challengeResult.size();
     if (fx && n < dots.size()) {
-        if (eng::Object* at = dots[n].get()) fx->transform().setPosition(at->transform().position());
-        if (eng::Object* frame = object().find("frameEffect")) frame->transform().setPosition(fx->transform().position());
+        moveOnto(*fx, dots[n].get());
+        if (eng::Object* frame = object().find("frameEffect")) moveOnto(*frame, fx);
     }
     refresh();
     if (eng::Object* t = object().find("levelTxt"))
         if (auto* txt = t->getComponent<eng::ui::Text>()) txt->setText(std::to_string(GameSession::level()));
     startRoutine(waitEnd());
+}
+
+void ChallengeProgress::moveOnto(eng::Object& o, eng::Object* at) {
+    if (!at) return;
+    // The controls are laid out after the first frame: a sibling takes the other's layout place.
+    auto* r = eng::ui::RectTransform::of(&o);
+    auto* a = eng::ui::RectTransform::of(at);
+    if (r && a && o.parent() == at->parent()) {
+        r->anchorMin = a->anchorMin;
+        r->anchorMax = a->anchorMax;
+        const eng::Vec2 sa = a->sizeDelta(), sr = r->sizeDelta();
+        const eng::Vec2 centre = a->anchoredPosition() + eng::Vec2{sa.x * (0.5f - a->pivot.x), sa.y * (0.5f - a->pivot.y)};
+        r->setAnchoredPosition(centre - eng::Vec2{sr.x * (0.5f - r->pivot.x), sr.y * (0.5f - r->pivot.y)});
+        return;
+    }
+    o.transform().setPosition(at->transform().position());
 }
 
 void ChallengeProgress::refresh() {

@@ -30,4 +30,6 @@ public:
 
 private:
     eng::Routine waitEnd();
+    /** Puts o on the place of at (its layout place when both are laid-out siblings). */
+    static void moveOnto(eng::Object& o, eng::Object* at);
 };

@@ -76,18 +76,27 @@ public:
         return canAim() && eng::Time::timeScale() == 1;
     }
 
-    /** Pulls from a metre behind the ball to dis metres further back against the aim, and releases;
-     *  a pull that would end near the screen's edge (where the drag cancels) is shortened. */
+    /** The ground point under a screen point. */
+    static eng::Vec3 groundOf(eng::Vec2 s) {
+        eng::Ray r = cam()->screenPointToRay({s.x, s.y, 0});
+        float t = -r.origin.y / r.direction.y;
+        return r.getPoint(t);
+    }
+    /** Pulls dis metres on the ground against the aim, and releases. The pull starts a metre behind
+     *  the ball, or in the middle of the screen when that would leave it (only the pull's direction
+     *  and length count); a pull that would end near the screen's edge is shortened. */
     void pull(const eng::Vec3& aim, float dis, int frames = 12) {
         eng::Vec3 b = KickSceneObjects::ball()->transform().position();
         eng::Vec3 a = eng::Vec3(aim.x, 0, aim.z).normalized();
-        eng::Vec3 press = eng::Vec3(b.x, 0, b.z) - a * 1.0f;
         const float margin = DragBallDirtection::EDGE_PX + 20;
         auto inside = [&](const eng::Vec3& g) {
             eng::Vec2 p = screenOfGround(g);
             return p.x > margin && p.y > margin && p.x < static_cast<float>(eng::Screen::width()) - margin &&
                    p.y < static_cast<float>(eng::Screen::height()) - margin;
         };
+        eng::Vec3 press = eng::Vec3(b.x, 0, b.z) - a * 1.0f;
+        if (!inside(press) || !inside(press - a * dis))
+            press = groundOf({static_cast<float>(eng::Screen::width()) * 0.5f, static_cast<float>(eng::Screen::height()) * 0.5f});
         while (dis > 0.5f && !inside(press - a * dis)) dis *= 0.9f;
         eng::Vec3 release = press - a * dis;
         eng::Vec2 s0 = screenOfGround(press), s1 = screenOfGround(release);

@@ -1,0 +1,103 @@
+// Attempts drawn at the moment of the kick, played through the real inputs:
+// a free kick over a wall, a corner and a pass. The pictures land in screens/
+// (or TOUCHLINE_SCREEN_DIR) for a person to look at; skipped without GL.
+#include "AttemptDriver.h"
+#include "app/Game.h"
+#include "core/GameConfig.h"
+#include "engine/platform/App.h"
+#include "engine/render/GLWindow.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "kickscene/hints/TargetPlayerFlag.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace eng;
+
+namespace {
+
+struct GLScene {
+    std::unique_ptr<GLWindow> gl;
+    std::unique_ptr<test::Harness> h;
+    AppOptions opts;
+    GLScene() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        gl = GLWindow::open(540, 960);
+        if (!gl) return;
+        test::Harness::Options o;
+        o.installSystems = false;
+        h = std::make_unique<test::Harness>(o);
+        installEngineSystems(h->engine(), AppContext{&opts, true, true, gl->window()});
+    }
+    ~GLScene() {
+        h.reset();
+        gl.reset();
+    }
+    bool ok() const { return h && RenderSystem::get() && RenderSystem::get()->hasGpu(); }
+    std::string shot(const std::string& name) {
+        std::string dir = (std::filesystem::current_path() / "screens").string();
+        if (const char* d = std::getenv("TOUCHLINE_SCREEN_DIR")) dir = d;
+        std::filesystem::create_directories(dir);
+        std::string path = dir + "/" + name + ".png";
+        return captureScreenshot(path) ? path : std::string();
+    }
+};
+
+} // namespace
+
+TEST(AttemptScreenshot, FreeKickCornerAndPassAtTheKick) {
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    game::registerGame();
+    AttemptDriver d(*s.h);
+    struct View {
+        const char* name;
+        int level;
+        bool toMate;  // aim at the flagged team-mate (the pass), else at the goal
+        float side, pull;
+        Vec2 contact;
+    } views[] = {
+        {"attempt_free_kick_wall", 6, false, -2.6f, 6, {0.5f, -0.35f}},
+        {"attempt_corner", 8, false, 0, 5.5f, {0, -0.45f}},
+        {"attempt_pass", 10, true, 0, 4, {0, 0.1f}},
+    };
+    for (const View& v : views) {
+        GameSession::mode = GameMode::CHALLANGE;
+        GameSession::canUseForceLevel = false;
+        GameSession::setLevel(v.level);
+        GameSession::resetLife();
+        s.h->loadScene("KickScene");
+        s.h->step(2);
+        ASSERT_TRUE(d.waitAim()) << v.name;
+        Vec3 target = GameConfig::doorPos + Vec3(v.side, 0, 0);
+        if (v.toMate) {
+            s.h->runFor(0.2f);
+            for (const auto& m : AttemptDriver::session()->teamMates)
+                if (m && m->getComponent<TargetPlayerFlag>()) target = m->transform().position();
+        } else if (v.level == 8) {
+            // The corner is crossed to the far side of the six-yard box.
+            target = GameConfig::doorPos + Vec3(1.5f, 0, -6);
+        }
+        d.pull(AttemptDriver::aimAt(target), v.pull);
+        ASSERT_TRUE(d.tap(v.contact)) << v.name;
+        // The moment of the kick: the kicking movement has begun.
+        ASSERT_TRUE(s.h->runUntil([] {
+            GameSession* g = AttemptDriver::session();
+            eng::Object* k = g && !g->teamMates.empty() ? g->teamMates.front().get() : nullptr;
+            ShootAI* a = k ? k->getComponent<ShootAI>() : nullptr;
+            return a && !a->_shootAniName.empty();
+        }, 3)) << v.name;
+        s.h->step(2);
+        std::string path = s.shot(v.name);
+        ASSERT_FALSE(path.empty()) << v.name;
+        // The pitch fills the middle of the picture.
+        if (auto pic = Texture::loadFile(path)) {
+            Color mid = pic->getPixel(270, 420);
+            EXPECT_GT(mid.g, mid.r) << v.name;
+        }
+    }
+    GameSession::mode = GameMode::CHALLANGE;
+}
