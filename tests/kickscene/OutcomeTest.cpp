@@ -6,7 +6,9 @@
 #include "core/career/LeagueStatusVO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "core/ui/StageLoading.h"
 #include "kickscene/NewRecordView.h"
+#include "kickscene/StartLeagueKickCommand.h"
 #include "kickscene/NextLevelView.h"
 #include "kickscene/TutoFinishedView.h"
 #include "modes/ArcadeResultView.h"
@@ -289,6 +291,34 @@ TEST_F(BookingTest, LeagueHandBack) {
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
     EXPECT_TRUE(log.hasWarning("without a match simulator"));
     ReplayManager::data.reset();
+}
+
+TEST_F(BookingTest, LeagueLaunchLoadsTheGeneratedChance) {
+    auto chance = situation(KickType::NORMAL, CamType::LEFT_SIDE, {0.3f, 0, 0.45f});
+    LeagueLevelManager::setLevelData(chance);
+    GameSession::mode = GameMode::CHALLANGE;
+    GameSession::goalNum = 4;
+    GameSession::_life = 1;
+    h.loadScene("LeagueScene");
+    h.step();
+    StartLeagueKickCommand::excute(false);
+    h.step();
+    EXPECT_NE(StageLoading::instance.get(), nullptr);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
+    ASSERT_TRUE(h.runUntil([this] { return h.engine().scenes().activeSceneName() == "KickScene"; }, 1));
+    EXPECT_EQ(GameSession::mode, GameMode::LEAGUE);
+    EXPECT_EQ(GameSession::level(), 1);
+    EXPECT_EQ(GameSession::_life, 3);
+    EXPECT_EQ(GameSession::goalNum, 0);
+    EXPECT_TRUE(GameSession::kickSceneLoadedBefore);
+    h.step(2);
+    EXPECT_EQ(InitScene::instance->levelData(), chance.get());
+    EXPECT_EQ(InitScene::instance->camType, CamType::LEFT_SIDE);
+    // now: at once, without the overlay.
+    StartLeagueKickCommand::excute(true);
+    GameSession* before = GameSession::instance.get();
+    h.step();
+    EXPECT_NE(GameSession::instance.get(), before);
 }
 
 } // namespace
