@@ -136,7 +136,8 @@ TEST_F(AttemptViewsTest, DribblingTouchRollsOnAndLeavesTheBallWithoutItsCollider
     const Vec3 from = ballObj().transform().position();
     Object* o = Templates::instantiate("prefabs/FakeDribblingBall");
     auto* f = o->getComponent<FakeDribblingBall>();
-    f->targetPos = from + Vec3(0, 0, 5);
+    const Vec3 target = from + Vec3(0, 0, 5);
+    f->targetPos = target;
     f->time = 1;
     o->transform().setPosition(from + Vec3(0, 0.5f, 0));
     h.step(2);
@@ -147,7 +148,7 @@ TEST_F(AttemptViewsTest, DribblingTouchRollsOnAndLeavesTheBallWithoutItsCollider
     EXPECT_NEAR(session().lastBallVel.z, 5, 0.01f);
     h.runFor(1.2f);
     const Vec3 b = ballObj().transform().position();
-    EXPECT_NEAR(b.z, f->targetPos.z + FakeDribblingBall::HAND_BACK_AHEAD, 1e-2f);
+    EXPECT_NEAR(b.z, target.z + FakeDribblingBall::HAND_BACK_AHEAD, 1e-2f);
     EXPECT_FALSE(ballObj().getComponent<Collider>()->enabled());
     EXPECT_TRUE(ballObj().getComponent<MeshRenderer>()->enabled());
 }
