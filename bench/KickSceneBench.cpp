@@ -17,6 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "kickscene/CheckIsGameOver.h"
+#include "kickscene/TouchToContinue.h"
+
 #include <cmath>
 
 namespace {
@@ -40,6 +43,9 @@ static void BM_KickSceneSecond(benchmark::State& state) {
     d->ballPos = {0, 0, 0.8f};
     LeagueLevelManager::setLevelData(d);
     h.loadScene("KickScene");
+    // The flight repeats for ever: no outcome ends the attempt (and reloads the scene) meanwhile.
+    if (auto* c = eng::Object::findObjectOfType<CheckIsGameOver>()) c->setEnabled(false);
+    if (auto* c = eng::Object::findObjectOfType<TouchToContinue>()) c->setEnabled(false);
     h.step(2);
     for (int i = 0; i < 22; ++i) {
         eng::Object* p = eng::Templates::instantiate("prefabs/Player");

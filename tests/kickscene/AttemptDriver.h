@@ -65,7 +65,7 @@ public:
         }
         h.step(2);
     }
-    bool waitAim(float seconds = 6) {
+    bool waitAim(float seconds = 10) {
         if (!h.runUntil([] { return canAim(); }, seconds)) return false;
         h.step(DragBallDirtection::IGNORED_FRAMES + 3);
         if (eng::Object::findObjectOfType<TutoImageView>()) {

@@ -99,6 +99,17 @@ TEST_F(ChallengeFlowTest, TutorialPageFromTheStartPage) {
     }
     EXPECT_EQ(GameSession::level(), 5);
     EXPECT_EQ(GameSession::challengeResult, std::vector<bool>(4, true));
+    // The fifth lesson: the kicker runs the ball up to the edge of the box, the user shoots, and the
+    // tutorial is finished; its OK goes on to the career's creation with no career in memory.
+    EXPECT_GT(winLevel(cornerShots(), 8), 0);
+    TutoFinishedView* done = Object::findObjectOfType<TutoFinishedView>();
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(Cookie::getPageStar(1), 3);
+    EXPECT_TRUE(Cookie::unlocked(2));
+    h.runFor(1.2f);
+    tapUI(done->object().find("Panel/btns/okBtn"));
+    EXPECT_TRUE(h.runUntil([this] { return h.engine().scenes().activeSceneName() == "LeagueScene"; }, 2));
+    EXPECT_FALSE(CookieForLeague::currentLeagueData());
 }
 
 TEST_F(ChallengeFlowTest, PageTwoLevelWonThenThePageLostWithNoLifeLeft) {
