@@ -8,7 +8,9 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Rigidbody.h"
+#include "kickscene/ACam.h"
 #include "kickscene/DragBallDirtection.h"
+#include "kickscene/InitScene.h"
 #include "kickscene/FakeDribblingBall.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/SimpleAni.h"
@@ -56,6 +58,12 @@ eng::Routine DribblingAI::dribble() {
             }
         }
         eng::Tweens::move(transform(), Vec3(end.x, 0, end.z) - toGoal * 0.5f, TOUCH_SECONDS).setEase(eng::Ease::Linear);
+        // The view follows the run, so the goal comes into it.
+        if (InitScene* init = InitScene::instance.get())
+            if (ACam* cam = init->enableCam.get()) {
+                eng::Transform& ct = cam->object().transform();
+                eng::Tweens::move(ct, ct.position() + toGoal * TOUCH_LENGTH, TOUCH_SECONDS).setEase(eng::Ease::Linear);
+            }
         co_await eng::WaitSeconds{TOUCH_SECONDS + 0.05f};
     }
     stand();

@@ -60,10 +60,11 @@ protected:
         const int level = GameSession::level();
         for (int i = 0; i < tries; ++i) {
             const Plan& p = plans[static_cast<size_t>(i) % plans.size()];
-            GameSession* before = GameSession::instance.get();
+            // A weak handle: the next attempt's session may reuse the old one's memory.
+            eng::Weak<GameSession> before = GameSession::instance;
             if (!d.kick(AttemptDriver::aimAt(GameConfig::doorPos + Vec3(p.side, 0, 0)), p.pull, p.contact)) return 0;
-            if (!h.runUntil([before] { return GameSession::instance.get() != before || Object::findObjectOfType<NextLevelView>() ||
-                                              Object::findObjectOfType<TutoFinishedView>(); }, 12))
+            if (!h.runUntil([&before] { return !before || Object::findObjectOfType<NextLevelView>() ||
+                                           Object::findObjectOfType<TutoFinishedView>(); }, 12))
                 return 0;
             h.step(2);
             if (GameSession::level() != level || Object::findObjectOfType<NextLevelView>() || Object::findObjectOfType<TutoFinishedView>())
@@ -122,9 +123,9 @@ TEST_F(ChallengeFlowTest, PageTwoLevelWonThenThePageLostWithNoLifeLeft) {
     // Kicks backwards, each a life (the page's lives carry over its levels), until the page result
     // opens as a failure.
     for (int lives = GameSession::_life; lives > 0; --lives) {
-        GameSession* before = GameSession::instance.get();
+        eng::Weak<GameSession> before = GameSession::instance;
         ASSERT_TRUE(d.kick({0.2f, 0, -1}, 3)) << lives;
-        ASSERT_TRUE(h.runUntil([before] { return GameSession::instance.get() != before || Object::findObjectOfType<NextLevelView>(); }, 8)) << lives;
+        ASSERT_TRUE(h.runUntil([&before] { return !before || Object::findObjectOfType<NextLevelView>(); }, 8)) << lives;
         h.step(2);
         EXPECT_EQ(GameSession::_life, lives - 1);
     }

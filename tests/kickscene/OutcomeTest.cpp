@@ -177,20 +177,21 @@ protected:
         check().showResultView();
         h.step(2);
     }
-    GameSession* before = nullptr;
-    bool reloaded() { return GameSession::instance.get() && GameSession::instance.get() != before; }
+    /** The session before a step (weak: a new session may reuse the old one's memory). */
+    eng::Weak<GameSession> before;
+    bool reloaded() { return GameSession::instance.get() && !before; }
 };
 
 TEST_F(BookingTest, ChallengeProgressLivesAndResults) {
     // A won level in the middle of a page: a result, the next level.
     challenge(7);
-    before = &session();
+    before = GameSession::instance;
     finish(true);
     EXPECT_TRUE(reloaded());
     EXPECT_EQ(GameSession::level(), 8);
     EXPECT_EQ(GameSession::challengeResult, std::vector<bool>({true}));
     // A lost one with lives left: one life less, the same level again, no result.
-    before = &session();
+    before = GameSession::instance;
     finish(false);
     EXPECT_TRUE(reloaded());
     EXPECT_EQ(GameSession::level(), 8);
@@ -316,9 +317,9 @@ TEST_F(BookingTest, LeagueLaunchLoadsTheGeneratedChance) {
     EXPECT_EQ(InitScene::instance->camType, CamType::LEFT_SIDE);
     // now: at once, without the overlay.
     StartLeagueKickCommand::excute(true);
-    GameSession* before = GameSession::instance.get();
+    eng::Weak<GameSession> was = GameSession::instance;
     h.step();
-    EXPECT_NE(GameSession::instance.get(), before);
+    EXPECT_FALSE(was);
 }
 
 } // namespace
