@@ -168,8 +168,12 @@ TEST(KickInputScreenshot, KeeperDivesTowardsTheBall) {
     GameSession::instance.get()->playerControlTime = 1;
     for (int i = 0; i < 40; ++i) {
         s.h->step();
-        if (i == 14) EXPECT_FALSE(s.shot("keeper_dive_1").empty());
-        if (i == 26) EXPECT_FALSE(s.shot("keeper_dive_2").empty());
+        if (i == 14) {
+            EXPECT_FALSE(s.shot("keeper_dive_1").empty());
+        }
+        if (i == 26) {
+            EXPECT_FALSE(s.shot("keeper_dive_2").empty());
+        }
     }
     EXPECT_FALSE(s.shot("keeper_dive_3").empty());
     GameSession::mode = GameMode::CHALLANGE;
