@@ -1,5 +1,10 @@
 #include "simulation/MatchSimulator.h"
 
+#include "kickscene/DifficultyUtil.h"
+#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/LevelDataCondition.h"
+#include "kickscene/StartLeagueKickCommand.h"
+
 
 void MatchSimulator::awake() { instance = this; }
 
@@ -7,6 +12,16 @@ void MatchSimulator::addReplay(std::shared_ptr<ReplayData> data, bool isGoal, bo
     if (!data) return;
     data->time = currentFullTime;
     replays.push_back({std::move(data), !isMiss, isGoal, isAssit});
+}
+
+void MatchSimulator::goKickScene(const MatchEventVO& vo) {
+    isWaitingPlayerOperate = true;
+    LevelDataCondition c;
+    c.kickType = static_cast<KickType>(vo.action);
+    c.isEasyShoot = playerShootTimes < DifficultyUtil::getEaseShootTimes(enemeyTeam);
+    c.isGT = vo.isGoalAttempt;
+    LeagueLevelManager::generate(c);
+    StartLeagueKickCommand::excute(false);
 }
 
 void MatchSimulator::onPlayerOprateDone(const PlayerControlResultVO& res) {

@@ -41,6 +41,11 @@ public:
     int playerShootTimes = 0;    ///< user shooting chances played
     /** Keeps a recording of the chance, stamped with the match minute. */
     void addReplay(std::shared_ptr<ReplayData> data, bool isGoal, bool isMiss, bool isAssit);
+    /** Hands a user chance to the kick scene: the situation is generated from the event (its
+     *  kind, whether it is a goal attempt, and an easier shot while the user has had few shots
+     *  against this opponent) and the kick scene starts behind the loading overlay. The simulator
+     *  waits for the outcome (`isWaitingPlayerOperate`) until onPlayerOprateDone. */
+    void goKickScene(const MatchEventVO& vo);
     /** Takes the outcome of the user's chance onto the current event and stops waiting. */
     void onPlayerOprateDone(const PlayerControlResultVO& res);
 

@@ -9,6 +9,7 @@
 #include "kickscene/ACam.h"
 #include "kickscene/KickStadium.h"
 #include "simulation/MatchSession.h"
+#include "simulation/MatchSimulator.h"
 
 #include <cmath>
 
@@ -76,4 +77,25 @@ TEST_F(GeneratedScene, EveryBodyStandsOnThePitchAndInTheCamerasView) {
         }
     }
     EXPECT_GT(bodies, 400);
+}
+
+TEST_F(GeneratedScene, AMatchChanceOfTheUserIsGeneratedAndPlayedInTheKickScene) {
+    eng::Object* o = eng::Object::create("MatchSimulator");
+    o->dontDestroyOnLoad();
+    auto* sim = o->addComponent<MatchSimulator>();
+    MatchEventVO vo;
+    vo.action = static_cast<int>(KickType::FREEKICK);
+    vo.isGoalAttempt = true;
+    sim->goKickScene(vo);
+    EXPECT_TRUE(sim->isWaitingPlayerOperate);
+    EXPECT_EQ(GameSession::mode, GameMode::LEAGUE);
+    LevelData* d = LeagueLevelManager::getLevelData();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->kickType, KickType::FREEKICK);
+    EXPECT_TRUE(d->isGT);
+    // The scene loads behind the loading overlay, not in the same frame.
+    EXPECT_NE(h.engine().scenes().activeSceneName(), "KickScene");
+    EXPECT_TRUE(h.runUntil([this] { return h.engine().scenes().activeSceneName() == "KickScene"; }, 3.0f));
+    eng::Object::destroy(o);
+    GameSession::mode = GameMode::CHALLANGE;
 }
