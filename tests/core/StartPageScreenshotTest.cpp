@@ -1,6 +1,7 @@
 // The title screen drawn by the real renderer (offscreen driver), in English
 // and in Simplified Chinese, after its intro: the buttons, the side buttons
 // and the version sit where the layout puts them, in the game's colours.
+#include "GLScene.h"
 #include "app/Game.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
@@ -27,32 +28,6 @@ using namespace eng;
 
 namespace {
 
-struct GLScene {
-    std::unique_ptr<GLWindow> gl;
-    std::unique_ptr<test::Harness> h;
-    AppOptions opts;
-    GLScene() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        gl = GLWindow::open(540, 960);
-        if (!gl) return;
-        test::Harness::Options o;
-        o.installSystems = false;
-        h = std::make_unique<test::Harness>(o);
-        installEngineSystems(h->engine(), AppContext{&opts, true, true, gl->window()});
-    }
-    ~GLScene() {
-        h.reset();
-        gl.reset();
-    }
-    bool ok() const { return h && RenderSystem::get() && RenderSystem::get()->hasGpu(); }
-    std::shared_ptr<Texture> shot(const std::string& name) {
-        std::string dir = (std::filesystem::current_path() / "screens").string();
-        if (const char* d = std::getenv("TOUCHLINE_SCREEN_DIR")) dir = d;
-        std::filesystem::create_directories(dir);
-        std::string path = dir + "/" + name + ".png";
-        return captureScreenshot(path) ? Texture::loadFile(path) : nullptr;
-    }
-};
 
 /** The centre of an element of the start page and a point a little in from its left edge (pixels). */
 struct Place {
@@ -102,7 +77,7 @@ TEST(StartPageScreenshot, EnglishWithACareerAndChineseOnAFirstRun) {
     LM::setCURRENT_LANG(1);
     s.h->loadScene("StartScene");
     s.h->runFor(3.5f);
-    auto en = s.shot("start_en");
+    auto en = s.shotTexture("start_en");
     ASSERT_TRUE(en);
     Color newBtn = at(*en, placeOf("Panel/btns/newBtn").nearLeft);
     EXPECT_GT(newBtn.g, newBtn.r + 0.3f) << "New is pitch green";
@@ -120,7 +95,7 @@ TEST(StartPageScreenshot, EnglishWithACareerAndChineseOnAFirstRun) {
     Vec2 lang = placeOf("Panel/OtherBtns/langBtn").centre;
     s.h->tap(lang);
     s.h->runFor(2.2f);
-    auto picker = s.shot("start_language_picker");
+    auto picker = s.shotTexture("start_language_picker");
     ASSERT_TRUE(picker);
     auto rows = Object::findObjectsOfType<LangRender>();
     ASSERT_EQ(rows.size(), 5u);
@@ -144,7 +119,7 @@ TEST(StartPageScreenshot, EnglishWithACareerAndChineseOnAFirstRun) {
     LM::setCURRENT_LANG(2);
     s.h->loadScene("StartScene");
     s.h->runFor(3.5f);
-    auto cn = s.shot("start_cn");
+    auto cn = s.shotTexture("start_cn");
     ASSERT_TRUE(cn);
     newBtn = at(*cn, placeOf("Panel/btns/newBtn").nearLeft);
     EXPECT_GT(newBtn.g, newBtn.r + 0.3f);

@@ -1,5 +1,6 @@
 // The real renderer on the offscreen video driver: what a camera draws lands
 // where the player would see it. Skipped when no GL context can be made.
+#include "GLScene.h"
 #include "engine/core/Object.h"
 #include "engine/platform/App.h"
 #include "engine/render/Camera.h"
@@ -28,34 +29,6 @@ using namespace eng;
 
 namespace {
 /** A harness whose engine draws with the real renderer into a hidden window. */
-struct GLScene {
-    std::unique_ptr<GLWindow> gl;
-    std::unique_ptr<test::Harness> h;
-    AppOptions opts;
-    explicit GLScene(int w = 540, int hgt = 960) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        gl = GLWindow::open(w, hgt);
-        if (!gl) return;
-        test::Harness::Options o;
-        o.width = w;
-        o.height = hgt;
-        o.installSystems = false;
-        h = std::make_unique<test::Harness>(o);
-        installEngineSystems(h->engine(), AppContext{&opts, true, true, gl->window()});
-    }
-    ~GLScene() {
-        h.reset();
-        gl.reset();
-    }
-    bool ok() const { return h && RenderSystem::get() && RenderSystem::get()->hasGpu(); }
-    std::string shot(const std::string& name) {
-        std::string dir = (std::filesystem::current_path() / "screens").string();
-        if (const char* d = std::getenv("TOUCHLINE_SCREEN_DIR")) dir = d;
-        std::filesystem::create_directories(dir);
-        std::string path = dir + "/" + name + ".png";
-        return captureScreenshot(path) ? path : std::string();
-    }
-};
 
 Color probe(const Texture& t, int x, int yFromTop) { return t.getPixel(x, t.height() - 1 - yFromTop); }
 } // namespace

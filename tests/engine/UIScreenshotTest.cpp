@@ -1,5 +1,6 @@
 // The UI toolkit drawn by the real renderer (offscreen driver): the style's
 // panels, buttons, list rows and text land where the layout puts them.
+#include "GLScene.h"
 #include "engine/core/Object.h"
 #include "engine/platform/App.h"
 #include "engine/render/Camera.h"
@@ -26,31 +27,6 @@ using namespace eng;
 using namespace eng::ui;
 
 namespace {
-struct GLScene {
-    std::unique_ptr<GLWindow> gl;
-    std::unique_ptr<test::Harness> h;
-    AppOptions opts;
-    GLScene() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        gl = GLWindow::open(540, 960);
-        if (!gl) return;
-        test::Harness::Options o;
-        o.installSystems = false;
-        h = std::make_unique<test::Harness>(o);
-        installEngineSystems(h->engine(), AppContext{&opts, true, true, gl->window()});
-    }
-    ~GLScene() {
-        h.reset();
-        gl.reset();
-    }
-    bool ok() const { return h && RenderSystem::get() && RenderSystem::get()->hasGpu(); }
-    std::shared_ptr<Texture> shot(const std::string& name) {
-        std::string dir = (std::filesystem::current_path() / "screens").string();
-        std::filesystem::create_directories(dir);
-        std::string path = dir + "/" + name + ".png";
-        return captureScreenshot(path) ? Texture::loadFile(path) : nullptr;
-    }
-};
 } // namespace
 
 TEST(UIScreenshot, StyleSampleReadsWell) {
@@ -81,7 +57,7 @@ TEST(UIScreenshot, StyleSampleReadsWell) {
     Button* back = Style::button(root, "backBtn", "Back", ButtonKind::Secondary, {300, Metrics::buttonHeight});
     back->getComponent<RectTransform>()->place({0.5f, 0}, {-160, 120}, {300, Metrics::buttonHeight});
     s.h->step(2);
-    auto img = s.shot("ui_style_sample");
+    auto img = s.shotTexture("ui_style_sample");
     ASSERT_TRUE(img);
     // The primary button's green at its centre (right of the middle, 120 units up at 0.75 px per unit).
     Color green = img->getPixel(270 + 120, 90);

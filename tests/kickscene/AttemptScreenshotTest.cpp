@@ -1,6 +1,7 @@
 // Attempts drawn at the moment of the kick, played through the real inputs:
 // a free kick over a wall, a corner and a pass. The pictures land in screens/
 // (or TOUCHLINE_SCREEN_DIR) for a person to look at; skipped without GL.
+#include "GLScene.h"
 #include "AttemptDriver.h"
 #include "app/Game.h"
 #include "core/GameConfig.h"
@@ -17,36 +18,6 @@
 
 using namespace eng;
 
-namespace {
-
-struct GLScene {
-    std::unique_ptr<GLWindow> gl;
-    std::unique_ptr<test::Harness> h;
-    AppOptions opts;
-    GLScene() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        gl = GLWindow::open(540, 960);
-        if (!gl) return;
-        test::Harness::Options o;
-        o.installSystems = false;
-        h = std::make_unique<test::Harness>(o);
-        installEngineSystems(h->engine(), AppContext{&opts, true, true, gl->window()});
-    }
-    ~GLScene() {
-        h.reset();
-        gl.reset();
-    }
-    bool ok() const { return h && RenderSystem::get() && RenderSystem::get()->hasGpu(); }
-    std::string shot(const std::string& name) {
-        std::string dir = (std::filesystem::current_path() / "screens").string();
-        if (const char* d = std::getenv("TOUCHLINE_SCREEN_DIR")) dir = d;
-        std::filesystem::create_directories(dir);
-        std::string path = dir + "/" + name + ".png";
-        return captureScreenshot(path) ? path : std::string();
-    }
-};
-
-} // namespace
 
 TEST(AttemptScreenshot, FreeKickCornerAndPassAtTheKick) {
     GLScene s;

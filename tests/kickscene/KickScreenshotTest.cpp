@@ -2,6 +2,7 @@
 // from each of the five gameplay cameras, with a kicker, a keeper and a wall
 // placed directly. The pictures land in screens/ (or TOUCHLINE_SCREEN_DIR)
 // for a person to look at. Skipped when no GL context can be made.
+#include "GLScene.h"
 #include "app/Game.h"
 #include "ai/APlayer.h"
 #include "core/GameConfig.h"
@@ -32,32 +33,6 @@ using namespace eng;
 
 namespace {
 
-struct GLScene {
-    std::unique_ptr<GLWindow> gl;
-    std::unique_ptr<test::Harness> h;
-    AppOptions opts;
-    GLScene() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        gl = GLWindow::open(540, 960);
-        if (!gl) return;
-        test::Harness::Options o;
-        o.installSystems = false;
-        h = std::make_unique<test::Harness>(o);
-        installEngineSystems(h->engine(), AppContext{&opts, true, true, gl->window()});
-    }
-    ~GLScene() {
-        h.reset();
-        gl.reset();
-    }
-    bool ok() const { return h && RenderSystem::get() && RenderSystem::get()->hasGpu(); }
-    std::string shot(const std::string& name) {
-        std::string dir = (std::filesystem::current_path() / "screens").string();
-        if (const char* d = std::getenv("TOUCHLINE_SCREEN_DIR")) dir = d;
-        std::filesystem::create_directories(dir);
-        std::string path = dir + "/" + name + ".png";
-        return captureScreenshot(path) ? path : std::string();
-    }
-};
 
 /** Puts a body from a template at a pitch position facing a point, playing a clip. */
 Object* place(const std::string& tmpl, const Vec3& at, const Vec3& face, const char* clip) {

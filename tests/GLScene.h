@@ -1,11 +1,13 @@
 #pragma once
-// A real renderer on the offscreen video driver for the screenshot tests of
-// the generated situations and the kits: the engine headless with its
-// systems on a GL window, and a helper that saves the frame to screens/ (or
-// TOUCHLINE_SCREEN_DIR) for a person to look at.
+// A real renderer on the offscreen video driver for the screenshot tests: the
+// engine headless with its systems on a GL window of the given size, and
+// helpers that save the frame to screens/ (or TOUCHLINE_SCREEN_DIR) for a
+// person to look at. ok() is false when this machine has no GL context (the
+// tests then skip).
 #include "engine/platform/App.h"
 #include "engine/render/GLWindow.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
 
 #include <cstdlib>
@@ -22,6 +24,8 @@ struct GLScene {
         gl = eng::GLWindow::open(w, ht);
         if (!gl) return;
         eng::test::Harness::Options o;
+        o.width = w;
+        o.height = ht;
         o.installSystems = false;
         h = std::make_unique<eng::test::Harness>(o);
         eng::installEngineSystems(h->engine(), eng::AppContext{&opts, true, true, gl->window()});
@@ -31,11 +35,17 @@ struct GLScene {
         gl.reset();
     }
     bool ok() const { return h && eng::RenderSystem::get() && eng::RenderSystem::get()->hasGpu(); }
+    /** Saves the frame as screens/<name>.png; its path, or empty when it could not be saved. */
     std::string shot(const std::string& name) {
         std::string dir = (std::filesystem::current_path() / "screens").string();
         if (const char* d = std::getenv("TOUCHLINE_SCREEN_DIR")) dir = d;
         std::filesystem::create_directories(dir);
         std::string path = dir + "/" + name + ".png";
         return eng::captureScreenshot(path) ? path : std::string();
+    }
+    /** Saves the frame as shot() does and reads it back for pixel checks; null on failure. */
+    std::shared_ptr<eng::Texture> shotTexture(const std::string& name) {
+        std::string path = shot(name);
+        return path.empty() ? nullptr : eng::Texture::loadFile(path);
     }
 };
