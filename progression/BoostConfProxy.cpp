@@ -27,14 +27,6 @@ void BoostConfProxy::read(const eng::XmlDoc& doc, const std::string& source) {
         if (!e.accept()) continue;
         if (vo->id < ItemVO::FIRST_BOOST_ID)
             eng::Log::warn(eng::cat(source, ": ", e.label(), " has an id below 100, where the shoes are looked up"));
-        auto [it, fresh] = dic_.try_emplace(vo->id, vo);
-        if (fresh) {
-            order_.push_back(vo);
-        } else {
-            eng::Log::warn(eng::cat(source, ": ", e.label(), " repeats an id; the later entry is used"));
-            it->second = vo;
-            for (auto& b : order_)
-                if (b->id == vo->id) b = vo;
-        }
+        keepById(dic_, order_, vo, e, source);
     }
 }

@@ -31,14 +31,6 @@ void OtherItemConProxy::read(const eng::XmlDoc& doc, const std::string& source) 
         vo->energyRecoverFast = e.optionalFlag("energyRecoverFast");
         vo->cele1 = e.optionalFlag("cele1");
         if (!e.accept()) continue;
-        auto [it, fresh] = dic_.try_emplace(vo->id, vo);
-        if (fresh) {
-            order_.push_back(vo);
-        } else {
-            eng::Log::warn(eng::cat(source, ": ", e.label(), " repeats an id; the later entry is used"));
-            it->second = vo;
-            for (auto& o : order_)
-                if (o->id == vo->id) o = vo;
-        }
+        keepById(dic_, order_, vo, e, source);
     }
 }

@@ -4,7 +4,13 @@
 // or not a number) is kept; accept() then logs one warning naming the
 // resource and the entry, and the reader skips that entry only.
 
+#include "engine/core/Log.h"
 #include "engine/core/Xml.h"
+
+#include <unordered_map>
+#include <memory>
+#include <type_traits>
+#include <vector>
 
 #include <string>
 
@@ -43,3 +49,18 @@ private:
     std::string source_, kind_, id_, fault_;
     int number_;
 };
+
+/** Files a read record under its id, keeping the file's order in list. A repeated id
+ *  warns and the later entry takes the earlier one's place in both. */
+template <class Ptr>
+void keepById(std::unordered_map<int, Ptr>& dic, std::vector<Ptr>& list, std::type_identity_t<Ptr> vo, const ConfEntry& e, const std::string& source) {
+    auto [it, fresh] = dic.try_emplace(vo->id, vo);
+    if (fresh) {
+        list.push_back(vo);
+        return;
+    }
+    eng::Log::warn(eng::cat(source, ": ", e.label(), " repeats an id; the later entry is used"));
+    it->second = vo;
+    for (auto& o : list)
+        if (o->id == vo->id) o = vo;
+}

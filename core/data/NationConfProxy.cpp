@@ -21,14 +21,6 @@ void NationConfProxy::read(const eng::XmlDoc& doc, const std::string& source) {
         vo->flag = e.text("flag");
         vo->order = e.requiredInt("order");
         if (!e.accept()) continue;
-        auto [it, fresh] = dic_.try_emplace(vo->id, vo);
-        if (fresh) {
-            list_.push_back(vo);
-        } else {
-            eng::Log::warn(eng::cat(source, ": ", e.label(), " repeats an id; the later entry is used"));
-            it->second = vo;
-            for (auto& n : list_)
-                if (n->id == vo->id) n = vo;
-        }
+        keepById(dic_, list_, vo, e, source);
     }
 }

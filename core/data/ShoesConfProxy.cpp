@@ -52,14 +52,6 @@ void ShoesConfProxy::read(const eng::XmlDoc& doc, const std::string& source) {
         for (const auto& [child, flag] : flags) (*vo).*flag = e.optionalFlag(child);
         if (!e.accept()) continue;
 
-        auto [it, fresh] = dic_.try_emplace(vo->id, vo);
-        if (fresh) {
-            order_.push_back(vo);
-        } else {
-            eng::Log::warn(eng::cat(source, ": ", e.label(), " repeats an id; the later entry is used"));
-            it->second = vo;
-            for (auto& s : order_)
-                if (s->id == vo->id) s = vo;
-        }
+        keepById(dic_, order_, vo, e, source);
     }
 }

@@ -71,15 +71,7 @@ void TeamsConfigProxy::read(const eng::XmlDoc& doc, const std::string& source) {
         if (!e.accept()) continue;
 
         leagueTeamsDic_[vo->initLeagueIndex].push_back(vo);
-        auto [it, fresh] = dic_.try_emplace(vo->id, vo);
-        if (fresh) {
-            list_.push_back(vo);
-        } else {
-            eng::Log::warn(eng::cat(source, ": ", e.label(), " repeats an id; the later entry is used"));
-            it->second = vo;
-            for (auto& t : list_)
-                if (t->id == vo->id) t = vo;
-        }
+        keepById(dic_, list_, vo, e, source);
         if (vo->isNationalTeam()) nationalTeamList_.push_back(vo);
     }
 }
