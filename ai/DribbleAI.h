@@ -16,6 +16,10 @@ public:
     int maxDribbleNum = 5;
     /** Entered from a run-up. */
     bool fromRunToShootAI = false;
+    /** Progress of the current hop, 0 at its start to 1 at its end (the opponents read it). */
+    float dribbleProgress = 0;
+    /** Hops started so far (the opponents read it). */
+    int dribbleNum = 0;
 
     /** A dribble along dir is not wanted: near the goal or its line, the next hop off the view, the
      *  keeper close, or heading well off the goal's direction near it. */
