@@ -6,6 +6,7 @@
 #include "core/ui/CoreUi.h"
 #include "kickscene/AttemptUIBuilder.h"
 #include "kickscene/ChooseMissionView.h"
+#include "kickscene/DSlider.h"
 #include "kickscene/KickExtrasBuilder.h"
 #include "kickscene/KickInputBuilder.h"
 #include "kickscene/KickSceneBuilder.h"
@@ -25,6 +26,7 @@ void registerGame() {
     ChooseDataSlotView::registerTemplate();
     ReplayView::registerTemplate();
     ChooseMissionView::registerTemplate();
+    DSlider::registerTemplate();
 }
 
 } // namespace game

@@ -117,7 +117,8 @@ TEST_F(WallAndMateStatesTest, TeamMateTakesTheBallByTheLevelsRules) {
     // Shot levels: a touch just after the kick, the ball barely moved, is the kicker's own.
     ballAt({10, 0.11f, 20});
     ballRig().setKinematic(true);
-    Object* m = body({0, 0, 28}, true, {0, 0, 1});
+    // Close enough to the goal to shoot at once rather than dribble.
+    Object* m = body({0, 0, 45}, true, {0, 0, 1});
     auto* f = m->addComponent<FriendPlayerAI>();
     session().shooted = true;
     h.step();

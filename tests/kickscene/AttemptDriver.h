@@ -9,10 +9,13 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/RectTransform.h"
 #include "kickscene/ACam.h"
 #include "kickscene/BigBall.h"
+#include "kickscene/DSlider.h"
 #include "kickscene/DragBallDirtection.h"
+#include "kickscene/DribbleTutoView.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/InitScene.h"
 #include "kickscene/KickSceneObjects.h"
@@ -139,6 +142,46 @@ public:
     static eng::Vec3 aimAt(const eng::Vec3& target) {
         eng::Vec3 b = KickSceneObjects::ball()->transform().position();
         return eng::Vec3(target.x - b.x, 0, target.z - b.z).normalized();
+    }
+    /** Taps the middle of a UI element. */
+    void tapUI(eng::Object* o) {
+        eng::Vec2 c[4];
+        eng::ui::RectTransform::of(o)->worldCorners(c);
+        h.tap((c[0] + c[2]) * 0.5f);
+    }
+    static DSlider* slider() { return eng::Object::findObjectOfType<DSlider>(); }
+    /** Closes the dribble lesson pop-up with its button, as the user would. */
+    void closeDribbleLesson() {
+        DribbleTutoView* v = eng::Object::findObjectOfType<DribbleTutoView>();
+        if (!v) return;
+        h.runFor(1.2f);  // it takes touches once it has zoomed in
+        if (eng::ui::Button* b = v->closeBtn.get())
+            tapUI(&b->object());
+        else
+            v->close();
+        h.step(2);
+    }
+    /** Plays one duel of the timing slider: waits for it, closes the lesson pop-up it opens, presses
+     *  and holds, and lets go once the marker is at `at` of the good zone's width from its centre
+     *  (-0.5 and 0.5 are its edges; beyond them is outside). False when no slider came. */
+    bool playDuel(float at = 0, float wait = 12) {
+        if (!h.runUntil([] { return slider() != nullptr; }, wait)) return false;
+        h.step();
+        closeDribbleLesson();
+        DSlider* s = slider();
+        if (!s) return false;
+        eng::Weak<DSlider> w(s);
+        const eng::Vec2 p{static_cast<float>(eng::Screen::width()) * 0.5f, static_cast<float>(eng::Screen::height()) * 0.3f};
+        h.pointerDown(p);
+        h.step();
+        for (int i = 0; i < 1200 && w; ++i) {
+            const float target = w->_middleRatio + at * w->goodRatio;
+            if (w->barValue() >= target) break;
+            h.step();
+        }
+        h.pointerUp(p);
+        h.step();
+        return true;
     }
     /** The state components on a body, by type name (for failure messages). */
     static std::string states(const eng::Object& o) {

@@ -100,9 +100,14 @@ TEST_F(ChallengeFlowTest, TutorialPageFromTheStartPage) {
     }
     EXPECT_EQ(GameSession::level(), 5);
     EXPECT_EQ(GameSession::challengeResult, std::vector<bool>(4, true));
-    // The fifth lesson: the kicker runs the ball up to the edge of the box, the user shoots, and the
-    // tutorial is finished; its OK goes on to the career's creation with no career in memory.
-    EXPECT_GT(winLevel(cornerShots(), 8), 0);
+    // The fifth lesson is the dribble duel: the lesson pop-up opens at the first defender; each duel is
+    // won by letting go inside the slider's zone, the run reaches its last node and the tutorial is
+    // finished; its OK goes on to the career's creation with no career in memory.
+    EXPECT_TRUE(d.playDuel()) << "no duel";
+    int duels = 1;
+    while (d.playDuel(0, 6)) ++duels;
+    EXPECT_EQ(duels, 2);  // the lesson's two defenders
+    ASSERT_TRUE(h.runUntil([] { return Object::findObjectOfType<TutoFinishedView>() != nullptr; }, 12));
     TutoFinishedView* done = Object::findObjectOfType<TutoFinishedView>();
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(Cookie::getPageStar(1), 3);
