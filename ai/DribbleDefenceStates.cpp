@@ -33,76 +33,9 @@ float SlideTacleAIForDribbling::getSpd() const {
 }
 
 void SlideTacleAIForDribbling::resetAI() {
-    if (_reset) return;
-    _reset = true;
+    if (_rested) return;
+    _rested = true;
     setAI<PlayerRestAI>();
-}
-
-void SlideTacleAIForDribbling::start() {
-    if (eng::Rigidbody* rb = ai::rigOf(object())) {
-        rb->setKinematic(false);
-        transform().setPosition(transform().position() + Vec3(0, LIFT, 0));
-        rb->setAngularVelocity({});
-        // Without its collider the body would fall through the ground: it glides at its height.
-        rb->setUseGravity(false);
-        rb->setVelocity(ai::flat(transform().forward()) * getSpd());
-    }
-    if (auto* col = getComponent<eng::Collider>()) col->setEnabled(false);
-    if (APlayer* body = getComponent<APlayer>()) body->disableAni = true;
-    if (SimpleAni* a = ani()) {
-        a->paused = false;
-        a->playAni("slideTacle");
-    }
-    setShadow(object(), false);
-}
-
-void SlideTacleAIForDribbling::update() {
-    GameSession* s = session();
-    eng::Rigidbody* rb = ai::rigOf(object());
-    if (!s || !rb) return;
-    if (!s->shooted) {
-        if (!_paused) {
-            vel = rb->velocity();
-            _paused = true;
-        }
-        rb->setVelocity({});
-        return;
-    }
-    if (_paused) {
-        _paused = false;
-        rb->setVelocity(vel);
-    }
-    if (!_needUpdate) return;
-    const Vec3 v = rb->velocity();
-    const float sp = v.magnitude();
-    if (sp < SLOW_SPEED) {
-        if (SimpleAni* a = ani(); a && a->currentAniName() != endAniName) a->playAni(endAniName);
-        rb->setVelocity(v * DAMP);
-    }
-    if (sp < STILL_SPEED) {
-        if (!_stillTimed) {
-            _stillTimed = true;
-            _startTime = eng::Time::time();
-        } else if (eng::Time::time() - _startTime > STILL_SECONDS) {
-            _needUpdate = false;
-            getUp();
-        }
-    }
-}
-
-void SlideTacleAIForDribbling::getUp() {
-    if (auto* col = getComponent<eng::Collider>()) col->setEnabled(true);
-    if (eng::Rigidbody* rb = ai::rigOf(object())) {
-        rb->setUseGravity(true);
-        rb->setVelocity({});
-    }
-    setShadow(object(), true);
-    const Vec3 p = transform().position();
-    transform().setPosition({p.x, 0, p.z});
-    eng::Weak<SlideTacleAIForDribbling> self(this);
-    ai::playOnce(*this, ani(), "getup", [self] {
-        if (SlideTacleAIForDribbling* me = self.get()) me->resetAI();
-    });
 }
 
 // ---------------------------------------------------------------- waiting and running in

@@ -6,40 +6,23 @@
 // holder's facing (DefenceDribblePlayerAI), which no situation places.
 
 #include "ai/BaseAI.h"
+#include "ai/SlideTacleAI.h"
 #include "engine/core/Tween.h"
 #include "engine/math/Vector.h"
 
 #include <string>
 
-/** A dribble defender's slide: fast along his facing, slowing, getting up, then at rest. */
-class SlideTacleAIForDribbling : public BaseAI {
+/** A dribble defender's slide: slower than an opponent's (faster once the attempt is lost), ending at rest. */
+class SlideTacleAIForDribbling : public SlideTacleAI {
 public:
     /** Slide speed ranges, m/s: while the duel is open and once the attempt is lost. */
     static constexpr float SPD_MIN = 5, SPD_MAX = 6, LOST_SPD_MIN = 6, LOST_SPD_MAX = 7;
-    /** Lift at the start of the slide, m. */
-    static constexpr float LIFT = 0.05f;
-    /** Below SLOW_SPEED (m/s) the slide ends its clip and keeps DAMP of its speed per frame. */
-    static constexpr float SLOW_SPEED = 3, DAMP = 0.95f;
-    /** Below STILL_SPEED (m/s) for longer than STILL_SECONDS the body gets up. */
-    static constexpr float STILL_SPEED = 0.5f, STILL_SECONDS = 0.1f;
 
-    float spdRatio = 1;
-    std::string endAniName = "slideTacle_end";
-    float _startTime = 0;
-    bool _needUpdate = true;
-    eng::Vec3 vel;
-    bool _paused = false;
-
-    virtual float getSpd() const;
-    virtual void resetAI();
-
-    void start() override;
-    void update() override;
-    void getUp();
+    float getSpd() const override;
+    void resetAI() override;
 
 private:
-    bool _stillTimed = false;
-    bool _reset = false;
+    bool _rested = false;
 };
 
 /** A dribble defender waiting beside the path, then running onto it. */
