@@ -2,145 +2,126 @@
 
 #include "ai/AIHelpers.h"
 #include "ai/BasePlayer.h"
+#include "ai/ReactionHelpers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/core/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/SimpleAni.h"
 
+#include <string>
+
 using eng::Vec3;
 
-namespace {
-
-/** Damps a grounded body's horizontal run; true when it stands on the ground. */
-bool settle(eng::Object& o, float keep) {
-    APlayer* body = o.getComponent<APlayer>();
-    if (body && !body->ground) return false;
-    if (eng::Rigidbody* rb = ai::rigOf(o)) {
-        if (rb->isKinematic()) return true;
-        Vec3 v = rb->velocity();
-        rb->setVelocity({v.x * keep, v.y, v.z * keep});
-    }
-    return true;
-}
-
-} // namespace
-
 void PlayerRestAI::start() {
+    _startTime = eng::Time::time();
     if (APlayer* body = getComponent<APlayer>()) body->disableAni = false;
 }
 
-void PlayerRestAI::update() { settle(object(), DAMP); }
+void PlayerRestAI::update() {
+    if (react::grounded(object())) react::scaleFlatVelocity(object(), DAMP);
+}
 
-void PlayerStagger::start() {
+void PlayerStagger::start() { startRoutine(stagger()); }
+
+eng::Routine PlayerStagger::stagger() {
+    co_await eng::WaitSeconds{DELAY};
+    if (APlayer* body = getComponent<APlayer>()) body->disableAni = true;
     eng::Weak<PlayerStagger> self(this);
-    eng::Tweens::delayedCall(this, DELAY, [self] {
-        PlayerStagger* me = self.get();
-        if (!me) return;
-        if (APlayer* body = me->getComponent<APlayer>()) body->disableAni = true;
-        ai::playOnce(*me, me->ani(), "stagger", [self] {
-            if (PlayerStagger* m = self.get()) m->setAI<PlayerRestAI>();
-        });
+    // The clip's end, or its length and a margin when the end never comes.
+    ai::playOnce(*this, ani(), "stagger", [self] {
+        if (PlayerStagger* me = self.get()) me->setAI<PlayerRestAI>();
     });
 }
 
+void FriendPlayerHappyAI::start() { react::setLayer(object(), "onlyCollideGround"); }
+
+void FriendPlayerHappyAI::update() {
+    if (react::velocity(object()).sqrMagnitude() <= STILL_SQR_SPEED) {
+        if (BasePlayer* body = getComponent<BasePlayer>()) body->happy();
+        setEnabled(false);
+        return;
+    }
+    react::scaleFlatVelocity(object(), 1.0f / SLOW_DIV);
+}
+
+void FriendPlayerSadAI::start() { _dcc = eng::Random::range(DCC_MIN, DCC_MAX); }
+
 void FriendPlayerSadAI::update() {
-    if (!settle(object(), 0.9f) || _shown) return;
-    _shown = true;
-    if (BasePlayer* body = getComponent<BasePlayer>()) {
-        body->disableAni = false;
-        body->disapoint();
+    react::scaleFlatVelocity(object(), _dcc);
+    if (react::grounded(object()) && react::velocity(object()).sqrMagnitude() < STILL_SQR_SPEED) {
+        sad();
+        setEnabled(false);
     }
 }
 
-void FriendPlayerHappyAI::update() {
-    if (!settle(object(), 0.9f) || _shown) return;
-    _shown = true;
-    if (BasePlayer* body = getComponent<BasePlayer>()) body->happy();
+void FriendPlayerSadAI::sad() {
+    BasePlayer* body = getComponent<BasePlayer>();
+    if (!body) return;
+    GameSession* s = GameSession::instance.get();
+    if (s && s->lastHitBallPlayer.get() == &object()) {
+        body->noGoal();
+        return;
+    }
+    body->disapoint();
+    if (SimpleAni* a = ani()) a->playAni("disapoint" + std::to_string(eng::Random::range(1, 5)), false);
 }
 
+bool WalkAwayAI::isReady() {
+    if (!react::grounded(object())) return false;
+    if (_isReady || react::velocity(object()).sqrMagnitude() <= READY_SQR_SPEED) _isReady = true;
+    return _isReady;
+}
+
+void WalkAwayAI::start() {
+    _walkDir = react::flatUnit(eng::Random::range(-SPREAD, SPREAD), -1);
+    if (BasePlayer* body = getComponent<BasePlayer>()) body->walk();
+}
+
+void WalkAwayAI::update() {
+    if (!isReady()) {
+        react::brake(object());
+        return;
+    }
+    react::turnWithVelocity(object(), TURN_RATE * eng::Time::deltaTime());
+    if (eng::Rigidbody* rb = ai::rigOf(object())) {
+        if (rb->isKinematic()) rb->setKinematic(false);
+        rb->setVelocity(_walkDir * SPEED);
+    }
+    if (APlayer* body = getComponent<APlayer>()) body->disableAni = true;
+}
+
+void WalkAwayAI::onCollisionEnter(const eng::Collision& c) {
+    if (!c.contacts.empty()) _walkDir = -_walkDir;
+}
+
+bool SmallCelebrateAI::isReady() {
+    if (!react::grounded(object())) return false;
+    if (_isReady || react::velocity(object()).sqrMagnitude() <= READY_SQR_SPEED) _isReady = true;
+    return _isReady;
+}
+
+void SmallCelebrateAI::start() { startRoutine(celebrate()); }
+
 void SmallCelebrateAI::update() {
-    if (_started) return;
-    APlayer* body = getComponent<APlayer>();
-    eng::Rigidbody* rb = ai::rigOf(object());
-    if (body && !body->ground) return;
-    if (rb && !rb->isKinematic() && rb->velocity().sqrMagnitude() > SETTLED_SQR_SPEED) return;
-    _started = true;
-    startRoutine(celebrate());
+    // Until the celebration starts, the body slows as the ground would have it.
+    if (!_isReady) react::brake(object());
 }
 
 eng::Routine SmallCelebrateAI::celebrate() {
+    co_await eng::NextFrame{};
+    while (!isReady()) co_await eng::NextFrame{};
     if (APlayer* body = getComponent<APlayer>()) body->disableAni = true;
     if (SimpleAni* a = ani()) a->playAni("celebrate", false);
     co_await eng::WaitSeconds{CELEBRATE_SECONDS};
     if (SimpleAni* a = ani()) a->playAni("stand1", false);
     co_await eng::WaitSeconds{STAND_SECONDS};
-    if (eng::Random::range(0.0f, 1.0f) < WALK_AWAY_CHANCE) setAI<WalkAwayAI>();
-}
-
-void WalkAwayAI::start() {
-    dir = Vec3(eng::Random::range(-10.0f, 10.0f), 0, -1).normalized();
-    if (BasePlayer* body = getComponent<BasePlayer>()) body->walk();
-    if (eng::Rigidbody* rb = ai::rigOf(object())) rb->setKinematic(false);
-}
-
-void WalkAwayAI::update() {
-    eng::Rigidbody* rb = ai::rigOf(object());
-    if (!rb) return;
-    Vec3 v = rb->velocity();
-    rb->setVelocity({dir.x * SPEED, v.y, dir.z * SPEED});
-    ai::faceDir(transform(), dir);
-}
-
-void WalkAwayAI::onCollisionEnter(const eng::Collision& c) {
-    (void)c;
-    APlayer* body = getComponent<APlayer>();
-    eng::Rigidbody* rb = ai::rigOf(object());
-    if (body && body->ground && rb && rb->velocity().sqrMagnitude() <= 0.5f) dir = -dir;
-}
-
-void CelebrateAI::update() {
-    APlayer* body = getComponent<APlayer>();
-    if (_startTime < 0) {
-        if (body && !body->ground) return;
-        _startTime = eng::Time::time();
-        if (BasePlayer* b = getComponent<BasePlayer>()) b->goalRun();
-        if (body) body->disableAni = true;
+    if (eng::Random::range(0.0f, 1.0f) < WALK_AWAY_CHANCE) {
+        co_await eng::EndOfFrame{};
+        setAI<WalkAwayAI>();
     }
-    eng::Rigidbody* rb = ai::rigOf(object());
-    if (eng::Time::time() - _startTime < RUN_SECONDS) {
-        // Away from the goal and towards the near touchline, arms out.
-        Vec3 away = Vec3(transform().position().x >= 0 ? 0.6f : -0.6f, 0, -1).normalized();
-        if (rb) {
-            rb->setKinematic(false);
-            Vec3 v = rb->velocity();
-            rb->setVelocity({away.x * RUN_SPEED, v.y, away.z * RUN_SPEED});
-        }
-        ai::faceDir(transform(), away);
-        return;
-    }
-    if (rb && !rb->isKinematic()) rb->setVelocity({0, rb->velocity().y, 0});
-    if (BasePlayer* b = getComponent<BasePlayer>()) b->happy();
-    setAI<PlayerRestAI>();
-}
-
-void CeleAI1::update() {
-    if (_started) return;
-    APlayer* body = getComponent<APlayer>();
-    if (body && !body->ground) return;
-    _started = true;
-    if (body) body->disableAni = true;
-    if (eng::Rigidbody* rb = ai::rigOf(object()))
-        if (!rb->isKinematic()) rb->setVelocity({0, rb->velocity().y, 0});
-    eng::Weak<CeleAI1> self(this);
-    ai::playOnce(*this, ani(), "cele1", [self] {
-        if (CeleAI1* me = self.get()) {
-            if (BasePlayer* b = me->getComponent<BasePlayer>()) b->happy();
-        }
-    });
 }
 
 void RunToTeammateAI::start() {
@@ -172,19 +153,4 @@ void RunToTeammateAI::update() {
     ai::faceFlat(transform(), t);
     Vec3 v = ai::flatDir(transform().position(), t) * speed;
     rb->setVelocity({v.x, rb->velocity().y, v.z});
-}
-
-void EnemeyPlayerSadAI::update() {
-    if (!settle(object(), 0.9f) || _shown) return;
-    _shown = true;
-    if (BasePlayer* body = getComponent<BasePlayer>()) {
-        body->disableAni = false;
-        body->disapoint();
-    }
-}
-
-void EnemeyPlayerHappyAI::update() {
-    if (!settle(object(), 0.9f) || _shown) return;
-    _shown = true;
-    if (BasePlayer* body = getComponent<BasePlayer>()) body->happy();
 }

@@ -49,11 +49,13 @@ bool SetEnemeyAIWhenGoalCommand::canKickAgain(eng::Object* player, eng::Object* 
 }
 
 void SetEnemeyAIWhenGoalCommand::excute(BaseAI* ai, const LevelData* levelData, eng::Object* player, eng::Object* ballTrans) {
-    (void)player;
-    (void)ballTrans;
     if (!ai) return;
     if (levelData && levelData->isPass()) {
         ai->setAI<PlayerRestAI>();
+        return;
+    }
+    if (canKickAgain(player, ballTrans)) {
+        ai->setAI<EnemeykickBallAfterGoalAI>();
         return;
     }
     ai->setAI<EnemeyPlayerSadAI>();

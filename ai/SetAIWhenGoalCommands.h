@@ -22,8 +22,7 @@ public:
 /** The opponents after the user's goal. */
 class SetEnemeyAIWhenGoalCommand {
 public:
-    /** Pass levels: rest; else dismay (the kick of the ball back out of the net comes with the
-     *  opponents' reactions). */
+    /** Pass levels: rest; else the kick of the ball back out of the net when he can, or dismay. */
     static void excute(BaseAI* ai, const LevelData* levelData, eng::Object* player, eng::Object* ballTrans);
     /** The opponent is near the ball and on the ground, and not beyond it long after the goal. */
     static bool canKickAgain(eng::Object* player, eng::Object* ballTrans);

@@ -14,6 +14,7 @@ struct AchievementIDS {
     static inline const std::string achievement_key_man = "achievement_key_man";
     static inline const std::string achievement_pass_master = "achievement_pass_master";
     static inline const std::string achievement_unstopable = "achievement_unstopable";
+    static inline const std::string achievement_own_goal = "achievement_own_goal";
 };
 
 /** Achievement reports. */
