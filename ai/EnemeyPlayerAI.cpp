@@ -243,7 +243,10 @@ void EnemeyPlayerAI::onHitBallTrigger(BallTrigger* trigger, TouchPoint touchPoin
             (bc && bc->movedDis() < EARLY_TOUCH_DIS) || ai::flat(bp - transform().position()).magnitude() >= GLANCING_TOUCH_DIS)
             return;
     }
-    if (now - s->hitDoorOrKeeperTime <= collideBallNoReactTime && ballVel().sqrMagnitude() >= 3) return;
+    // A hit time of 0 means nothing was hit yet (game time starts at 0 with the first frame).
+    if (s->hitDoorOrKeeperTime > 0 && now - s->hitDoorOrKeeperTime <= collideBallNoReactTime &&
+        ballVel().sqrMagnitude() >= 3)
+        return;
     if (_hitTrigger) return;
     s->hitPlayer = true;
     s->lastHitBallPlayer = &object();

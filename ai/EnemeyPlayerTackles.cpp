@@ -319,7 +319,8 @@ void EnemeyPlayerJumpAI::onHitBallTrigger(BallTrigger* trigger, TouchPoint touch
     (void)trigger;
     GameSession* s = opp::session();
     const float now = eng::Time::time();
-    if (!s || _landed || s->isWin() || s->isLose() || !s->shooted || _hitTrigger || now - s->hitDoorTime < AFTER_FRAME)
+    if (!s || _landed || s->isWin() || s->isLose() || !s->shooted || _hitTrigger ||
+        (s->hitDoorTime > 0 && now - s->hitDoorTime < AFTER_FRAME))
         return;
     s->hitPlayer = true;
     s->lastHitBallPlayer = &object();
@@ -332,7 +333,7 @@ void EnemeyPlayerJumpAI::onHitBallTrigger(BallTrigger* trigger, TouchPoint touch
     msg << spd << "   " << threshold;
     eng::Log::warn(msg.str());
     if (touchPoint != TouchPoint::TOP) return;
-    if (spd < threshold && now - fromTime > FLICK_WINDOW) {
+    if (spd < threshold && (fromTime <= 0 || now - fromTime > FLICK_WINDOW)) {  // 0: not ordered by the block
         _hitTrigger = true;
         _landed = true;
         setAI<KickBallOutAI>()->touchPoint = TouchPoint::TOP;

@@ -9,6 +9,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "kickscene/SimpleAni.h"
 
+#include <algorithm>
+
 using eng::Vec3;
 
 float SlideTacleAI::getSpd() const { return eng::Random::range(MIN_SPD, MAX_SPD) * spdRatio; }
@@ -47,7 +49,10 @@ void SlideTacleAI::update() {
     }
     if (!_needUpdate || !rb) return;
     const float speed = rb->velocity().magnitude();
-    if (speed < SLOW_SPD) {
+    if (speed >= SLOW_SPD) {
+        const float slower = std::max(speed - SLIDE_FRICTION * eng::Time::deltaTime(), 0.0f);
+        rb->setVelocity(rb->velocity() * (slower / speed));
+    } else {
         SimpleAni* a = ani();
         if (a && a->currentAniName() != endAniName) a->playAni(endAniName, false);
         rb->setVelocity(rb->velocity() * DAMPING);

@@ -21,6 +21,9 @@ public:
     static constexpr float MIN_SPD = 7, MAX_SPD = 8;
     /** Lift of the body as the slide starts, m. */
     static constexpr float LIFT = 0.05f;
+    /** Deceleration of the fast part of the slide, m/s² (the body's own collider is off and its
+     *  material has no friction, so the slide loses its speed to this). */
+    static constexpr float SLIDE_FRICTION = 8;
     /** Below this the end clip plays and the slide is damped by DAMPING per frame, m/s. */
     static constexpr float SLOW_SPD = 3, DAMPING = 0.95f;
     /** Below this (m/s) for more than STILL_SECONDS the body gets up. */
