@@ -94,7 +94,7 @@ void WalkAwayAI::update() {
 }
 
 void WalkAwayAI::onCollisionEnter(const eng::Collision& c) {
-    if (!c.contacts.empty()) _walkDir = -_walkDir;
+    if (react::isBump(object(), c)) _walkDir = -_walkDir;
 }
 
 bool SmallCelebrateAI::isReady() {

@@ -132,7 +132,7 @@ void EnemeyPlayerHappyAI::update() {
 }
 
 void EnemeyPlayerHappyAI::onCollisionEnter(const eng::Collision& c) {
-    if (!c.contacts.empty()) _walkDir = quarterTurnAway(_walkDir);
+    if (react::isBump(object(), c)) _walkDir = quarterTurnAway(_walkDir);
 }
 
 // ---- dismay after the user's goal ----
@@ -206,7 +206,7 @@ eng::Routine EnemeyPlayerSadAI::walk() {
 }
 
 void EnemeyPlayerSadAI::onCollisionEnter(const eng::Collision& c) {
-    if (!c.contacts.empty()) _walkDir = quarterTurnAway(_walkDir);
+    if (react::isBump(object(), c)) _walkDir = quarterTurnAway(_walkDir);
 }
 
 // ---- the kick back out of the net ----
@@ -216,12 +216,18 @@ float EnemeykickBallAfterGoalAI::getShootAniScaleX() {
     return b && transform().position().x > b->transform().position().x ? -1.0f : 1.0f;
 }
 
-void EnemeykickBallAfterGoalAI::start() { _playerMove = getComponent<PlayerMove>(); }
+void EnemeykickBallAfterGoalAI::start() {
+    _playerMove = getComponent<PlayerMove>();
+    if (GameSession* s = GameSession::instance.get()) _lastToucher = s->lastHitBallPlayer;
+}
 
 void EnemeykickBallAfterGoalAI::end() {
     if (_ended) return;
     _ended = true;
     _arrived = true;
+    // Fetching the ball out of the net touches it: the attempt's last toucher stays who he was, so
+    // that this defender is not taken for the scorer of an own goal.
+    if (GameSession* s = GameSession::instance.get()) s->lastHitBallPlayer = _lastToucher.get();
     setAI<EnemeyPlayerSadAI>();
 }
 

@@ -120,6 +120,8 @@ public:
 private:
     void kick();
     void end();
+    /** Who had touched the ball last when he set off. */
+    eng::Weak<eng::Object> _lastToucher;
     bool _kicking = false;
     bool _ended = false;
 };

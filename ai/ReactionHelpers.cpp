@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quat.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -58,6 +59,12 @@ void turnWithVelocity(eng::Object& o, float t, float maxDegrees) {
 void setLayer(eng::Object& o, const std::string& layer) {
     const int l = eng::Physics::nameToLayer(layer);
     if (l >= 0) o.layer = l;
+}
+
+bool isBump(const eng::Object& self, const eng::Collision& c) {
+    if (c.contacts.empty()) return false;
+    const APlayer* body = self.getComponent<APlayer>();
+    return !body || c.object().layer != body->groundLayer;
 }
 
 Vec3 flatUnit(float x, float z) {

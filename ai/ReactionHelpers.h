@@ -14,6 +14,7 @@
 
 namespace eng {
 class Component;
+struct Collision;
 class Object;
 class Rigidbody;
 }
@@ -38,6 +39,9 @@ void brake(eng::Object& o);
 void turnWithVelocity(eng::Object& o, float t, float maxDegrees = 0);
 /** Moves the object to a named physics layer (nothing when the layer is not defined). */
 void setLayer(eng::Object& o, const std::string& layer);
+/** A collision that a walking body turns at: one with contact points, with anything but the ground
+ *  (the ground's contact begins again whenever a body lands or is woken, which is no bump). */
+bool isBump(const eng::Object& self, const eng::Collision& c);
 /** The horizontal unit vector of (x, 0, z). */
 eng::Vec3 flatUnit(float x, float z);
 
