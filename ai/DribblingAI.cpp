@@ -198,11 +198,11 @@ void DribblingAI::createDefenders() {
         def->dir = side;
         def->time = in.magnitude() / speed;
         def->useSlideTacke = slide;
-        defenders.emplace_back(def);
+        defenders.emplace_back(o);
     }
 }
 
-DefendDribblingAI* DribblingAI::defenderAt(int node) const {
+eng::Object* DribblingAI::defenderAt(int node) const {
     for (size_t n = 0; n < defenderDexArr.size() && n < defenders.size(); ++n)
         if (defenderDexArr[n] == node) return defenders[n].get();
     return nullptr;
@@ -284,10 +284,12 @@ void DribblingAI::moveToNextNode() {
     _currentDefender = nullptr;
     _currentSlides = false;
     if (isDefenderNode(_index))
-        if (DefendDribblingAI* def = defenderAt(_index)) {
-            _currentDefender = def;
-            _currentSlides = def->useSlideTacke;
-            def->active(duration);
+        if (eng::Object* body = defenderAt(_index)) {
+            _currentDefender = body;
+            if (auto* def = body->getComponent<DefendDribblingAI>()) {
+                _currentSlides = def->useSlideTacke;
+                def->active(duration);
+            }
         }
 }
 
@@ -401,7 +403,7 @@ void DribblingAI::onLose() {
     }
     setAI<PlayerStagger>();
     SoundManager::playSound(&SoundManager::bodyHitBallSound);
-    DefendDribblingAI* def = _currentDefender.get();
+    eng::Object* def = _currentDefender.get();
     eng::Object* b = ball();
     if (def && b) {
         const Vec3 away = ai::flat(transform().position() - def->transform().position());

@@ -63,11 +63,13 @@ public:
     int _index = 0;
     eng::Vec3 _targetBallPos;
     int _passedNum = 0;
-    eng::Weak<DefendDribblingAI> _currentDefender;
+    /** The body of the defender of the node being run to, or none. */
+    eng::Weak<eng::Object> _currentDefender;
     float spdYBall = 0, spdYPlayer = 0;
     int sucessTime = 0;
     std::vector<int> defenderDexArr;
-    std::vector<eng::Weak<DefendDribblingAI>> defenders;
+    /** The defenders' bodies, in the order of defenderDexArr. */
+    std::vector<eng::Weak<eng::Object>> defenders;
     int _useSlideTacleDex = -2;
 
     void start() override;
@@ -87,8 +89,8 @@ public:
     void onSucess();
     void onLose();
     bool isDefenderNode(int node) const;
-    /** The defender waiting at a node, if any. */
-    DefendDribblingAI* defenderAt(int node) const;
+    /** The body of the defender of a node, if any. */
+    eng::Object* defenderAt(int node) const;
 
 private:
     eng::Routine waitAndStart();

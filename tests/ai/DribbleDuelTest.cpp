@@ -94,7 +94,7 @@ TEST_F(DribbleDuelTest, TheSameSeedLaysTheSamePathAndDefenders) {
         l.path = k->path;
         l.nodes = k->defenderDexArr;
         for (auto& d : k->defenders)
-            if (DefendDribblingAI* a = d.get()) {
+            if (auto* a = d.get() ? d.get()->getComponent<DefendDribblingAI>() : nullptr) {
                 l.defenders.push_back(a->transform().position());
                 l.slides.push_back(a->useSlideTacke);
             }

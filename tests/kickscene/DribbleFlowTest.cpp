@@ -31,9 +31,8 @@ TEST_F(DribbleFlowTest, ADribbleLevelWonByTimingTheSlider) {
     ASSERT_NE(k, nullptr);
     const size_t defenders = k->defenders.size();
     ASSERT_GE(defenders, 1u);
-    std::vector<Weak<DefendDribblingAI>> waiting = k->defenders;
     std::vector<Object*> bodies;
-    for (auto& w : waiting) bodies.push_back(&w->object());
+    for (auto& w : k->defenders) bodies.push_back(w.get());
     Object* kicker = &k->object();
     const Vec3 last = k->path.back();
     size_t duels = 0;
@@ -55,6 +54,8 @@ TEST_F(DribbleFlowTest, ALateReleaseLosesTheDuelAndKnocksTheBallLoose) {
     DribblingAI* k = load(2);
     ASSERT_NE(k, nullptr);
     Object* kicker = &k->object();
+    Object* defender = k->defenders.front().get();
+    ASSERT_NE(defender, nullptr);
     ASSERT_TRUE(d.playDuel(1.5f));  // let go well past the zone
     EXPECT_TRUE(session().isLose());
     EXPECT_FALSE(session().isWin());
@@ -63,7 +64,11 @@ TEST_F(DribbleFlowTest, ALateReleaseLosesTheDuelAndKnocksTheBallLoose) {
     Rigidbody& rb = ballRig();
     EXPECT_FALSE(rb.isKinematic());
     EXPECT_EQ(ballObj().layer, Physics::nameToLayer("ball"));
-    EXPECT_GT(ai::flat(rb.velocity()).magnitude(), 2.0f);
+    // Knocked away from the defender, within 30 degrees of the line from him through the kicker.
+    const Vec3 v = ai::flat(rb.velocity());
+    EXPECT_GE(v.magnitude(), DribblingAI::LOOSE_MIN - 0.2f);
+    EXPECT_LE(v.magnitude(), DribblingAI::LOOSE_MAX + 0.2f);
+    EXPECT_LE(Vec3::angle(v, ai::flat(kicker->transform().position() - defender->transform().position())), 35.0f);
     EXPECT_TRUE(h.runUntil([&] { return session().isEnd; }, 5));
     EXPECT_EQ(Object::findObjectOfType<DSlider>(), nullptr);
 }
