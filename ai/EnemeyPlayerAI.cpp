@@ -173,8 +173,12 @@ float EnemeyPlayerAI::reactDelay() const {
 
 bool EnemeyPlayerAI::checkNeedReact() {
     if (eng::Time::time() - _startTime >= reactDelay()) return false;
-    if (myVel().sqrMagnitude() < 1 && onGround())
-        if (PlayerMove* m = moveComp.get()) m->looAtTarget(ballPos(), REACT_TURN);
+    PlayerMove* m = moveComp.get();
+    if (m && onGround()) {
+        // Bodies have no friction of their own: one handed over running slows as a standing player would.
+        m->decelerate();
+        if (myVel().sqrMagnitude() < 1) m->looAtTarget(ballPos(), REACT_TURN);
+    }
     return true;
 }
 
