@@ -3,6 +3,9 @@
 // body animation, ball trigger and shadow) and the keeper. Goal: under 10 ms
 // of CPU per simulated second.
 #include "app/Game.h"
+#include "ai/AfterAttemptStates.h"
+#include "ai/EnemeyPlayerAI.h"
+#include "ai/FriendPlayerAI.h"
 #include "ai/PlayerMove.h"
 #include "core/GameConfig.h"
 #include "engine/core/Object.h"
@@ -72,3 +75,67 @@ static void BM_KickSceneSecond(benchmark::State& state) {
     GameSession::mode = GameMode::CHALLANGE;
 }
 BENCHMARK(BM_KickSceneSecond)->Unit(benchmark::kMillisecond);
+
+// The same second with the people of a real attempt in their own states: the kicker, 10
+// team-mates and 11 opponents placed by the scene (22 bodies) and the keeper, every one running
+// its decision chain (chases, marking, blocks, jumps, slides, clearances). Between two seconds the
+// attempt is made undecided again and anyone who has gone over to an end-of-attempt state is put
+// back into play. Goal: under 10 ms of CPU per simulated second.
+static void BM_KickSceneSecondWithAI(benchmark::State& state) {
+    eng::test::Harness h;
+    game::registerGame();
+    GameSession::mode = GameMode::LEAGUE;
+    auto d = std::make_shared<LevelData>();
+    d->kickType = KickType::NORMAL;
+    d->ballPos = {0.5f, 0, 0.2f};
+    d->haveKeeper = true;
+    for (int i = 0; i < 10; ++i) d->friends.push_back({0.1f + 0.08f * static_cast<float>(i), 0, 0.35f + 0.05f * static_cast<float>(i % 4)});
+    for (int i = 0; i < 11; ++i) d->enemeys.push_back({0.08f + 0.08f * static_cast<float>(i), 0, 0.55f + 0.06f * static_cast<float>(i % 5)});
+    LeagueLevelManager::setLevelData(d);
+    h.loadScene("KickScene");
+    if (auto* c = eng::Object::findObjectOfType<CheckIsGameOver>()) c->setEnabled(false);
+    if (auto* c = eng::Object::findObjectOfType<TouchToContinue>()) c->setEnabled(false);
+    if (auto* c = eng::Object::findObjectOfType<KickResultSound>()) c->setEnabled(false);
+    h.step(30);
+    GameSession* s = GameSession::instance.get();
+    eng::Object* ball = KickSceneObjects::ball();
+    auto* rb = ball->getComponent<eng::Rigidbody>();
+    const eng::Vec3 g = GameConfig::doorPos;
+    const int ballLayer = ball->layer;
+    int bodies = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s->_isLose = s->_isWin = false;
+        s->holded = s->isEnd = false;
+        ball->layer = ballLayer;
+        bodies = 0;
+        for (auto* list : {&s->enemeys, &s->teamMates})
+            for (auto& w : *list)
+                if (eng::Object* o = w.get()) {
+                    ++bodies;
+                    if (o->getComponent<EnemeyPlayerHappyAI>() || o->getComponent<EnemeyPlayerSadAI>() ||
+                        o->getComponent<PlayerRestAI>() || o->getComponent<FriendPlayerSadAI>() ||
+                        o->getComponent<FriendPlayerHappyAI>() || o->getComponent<CelebrateAI>() || o->getComponent<WalkAwayAI>() ||
+                        o->getComponent<SmallCelebrateAI>()) {
+                        for (BaseAI* a : o->getComponents<BaseAI>()) a->destroy();
+                        if (list == &s->enemeys)
+                            o->addComponent<EnemeyPlayerAI>();
+                        else
+                            o->addComponent<FriendPlayerAI>();
+                    }
+                }
+        h.step(1);
+        rb->setKinematic(false);
+        rb->setPosition({0, 0.33f, g.z - 28});
+        rb->setVelocity({1.5f, 7.0f, 24.0f});
+        rb->setAngularVelocity({4, -8, 0});
+        ball->getComponent<Ball>()->reset();
+        s->shooted = true;
+        s->playerControlTime = 1;
+        state.ResumeTiming();
+        h.step(60, 1.0f / 60.0f);
+    }
+    state.counters["bodies"] = static_cast<double>(bodies);
+    GameSession::mode = GameMode::CHALLANGE;
+}
+BENCHMARK(BM_KickSceneSecondWithAI)->Unit(benchmark::kMillisecond);
