@@ -136,6 +136,11 @@ static void BM_KickSceneSecondWithAI(benchmark::State& state) {
         h.step(60, 1.0f / 60.0f);
     }
     state.counters["bodies"] = static_cast<double>(bodies);
+    // How many opponents are in their main chain at the end (the rest are in an action or a wait).
+    int inChain = 0;
+    for (auto& w : s->enemeys)
+        if (eng::Object* o = w.get()) inChain += o->getComponent<EnemeyPlayerAI>() ? 1 : 0;
+    state.counters["opponentsInChain"] = static_cast<double>(inChain);
     GameSession::mode = GameMode::CHALLANGE;
 }
 BENCHMARK(BM_KickSceneSecondWithAI)->Unit(benchmark::kMillisecond);

@@ -237,10 +237,11 @@ TEST_F(OpponentChecksTest, OncePerKickActionsFireOnce) {
                 Vec3 b = c.ball;
                 if (c.headHeight) b.y += ai->_playerTall;
                 ballAt(b, c.ballVel);
+                Object* o = &ai->object();
                 ai->update();
-                seen[i] = stateOf(&ai->object());
+                seen[i] = stateOf(o);
                 h.step(1);  // the new state's first frame (the block marks the kick there)
-                Object::destroy(&ai->object());
+                Object::destroy(o);
                 h.step(1);
             }
             EXPECT_EQ(seen[0], c.first);
