@@ -1,5 +1,6 @@
 // The opponents' start and waiting states, their action states (block,
 // tackle, jump, landing, dive, slide) and the clearance.
+#include "../kickscene/AttemptDriver.h"
 #include "../kickscene/KickFixture.h"
 #include "ai/AIHelpers.h"
 #include "ai/AfterAttemptStates.h"
@@ -360,6 +361,45 @@ TEST_F(OpponentStatesTest, HeaderReachAndOneMissPerAttempt) {
             EXPECT_LT(v.z, 0);  // away from his goal
         }
         EXPECT_TRUE(h.runUntil([&] { return has<EnemeyPlayerAI>(o) || has<EnemeyPlayerHappyAI>(o); }, 4));
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OpponentStatesTest, ClearanceKickByTouchHeightAndDirection) {
+    // The kick follows the touch: a low touch with the clearance behind him turns and back-heels it,
+    // in front of him it is a clearance; chest and middle touches have their own kicks. Every one
+    // clears the ball away from his goal and hands the body on.
+    struct Kick {
+        TouchPoint p;
+        Vec3 facing;
+        const char* clip;
+    };
+    const Kick cases[] = {
+        {TouchPoint::LOW, {0, 0, 1}, "turnBackKick"},
+        {TouchPoint::LOW, {0, 0, -1}, "kickout"},
+        {TouchPoint::HIGH, {0, 0, -1}, "shoot_tall"},
+        {TouchPoint::MIDDLE, {0, 0, -1}, "shoot_middle"},
+    };
+    for (const Kick& c : cases) {
+        SCOPED_TRACE(c.clip);
+        load(KickType::NORMAL);
+        placeBall({0, 0.3f, 29.6f});
+        shoot({0, 0, 1});
+        session().defenderRescueMiss = true;  // no miss: this is about the kick
+        Object* o = body({0, 0, 30}, c.facing, false);
+        h.step(10);
+        placeBall({0, 0.3f, 29.6f});
+        ballRig().setVelocity({0, 0, 1});
+        auto* k = o->addComponent<KickBallOutAI>();
+        k->touchPoint = c.p;
+        h.step(1);
+        EXPECT_EQ(k->_aniName, c.clip);
+        h.runFor(0.1f);
+        EXPECT_LT(ballRig().velocity().z, -3);
+        EXPECT_TRUE(h.runUntil([&] { return !has<KickBallOutAI>(o); }, 4)) << AttemptDriver::states(*o);
     }
 }
 
