@@ -119,22 +119,23 @@ void buildPauseBtn(Object* root) {
 
 void buildProgress(Object* root) {
     Image* bar = Style::image(root, "ChallengeProgress", HUD_BACK, Style::pill());
-    bar->getComponent<RectTransform>()->place({0.5f, 1}, {-30, -28}, {300, 72}, {0.5f, 1});
+    bar->getComponent<RectTransform>()->place({0.5f, 1}, {-30, -28}, {312, 72}, {0.5f, 1});
     bar->raycastTarget = false;
     Object* o = &bar->object();
     Text* lv = Style::text(o, "levelTxt", "", TypeSize::heading, Palette::accent, eng::TextAnchor::MiddleCenter, true);
-    lv->getComponent<RectTransform>()->place({0, 0.5f}, {44, 0}, {64, 56});
+    // Room for a three-digit level number clear of the first dot's ring.
+    lv->getComponent<RectTransform>()->place({0, 0.5f}, {54, 0}, {80, 56}, {0.5f, 0.5f});
     lv->raycastTarget = false;
     for (int i = 1; i <= 5; ++i) {
         Image* d = Style::image(o, "dot" + std::to_string(i), Color::white(), Style::circle());
-        d->getComponent<RectTransform>()->place({0, 0.5f}, {103 + 42.0f * static_cast<float>(i - 1), 0}, {26, 26});
+        d->getComponent<RectTransform>()->place({0, 0.5f}, {115 + 42.0f * static_cast<float>(i - 1), 0}, {26, 26});
         d->raycastTarget = false;
     }
     Image* frame = Style::image(o, "frameEffect", Color(1, 1, 1, 0.9f), AttemptArt::ring());
-    frame->getComponent<RectTransform>()->place({0, 0.5f}, {103, 0}, {44, 44});
+    frame->getComponent<RectTransform>()->place({0, 0.5f}, {115, 0}, {44, 44});
     frame->raycastTarget = false;
     Image* fx = Style::image(o, "DotEffect", Color::white(), Style::circle());
-    fx->getComponent<RectTransform>()->place({0, 0.5f}, {103, 0}, {26, 26});
+    fx->getComponent<RectTransform>()->place({0, 0.5f}, {115, 0}, {26, 26});
     fx->raycastTarget = false;
     auto* p = o->addComponent<ChallengeProgress>();
     p->winColor = Palette::primary;

@@ -32,6 +32,7 @@ double GMTTimer::nowLocalSeconds() {
 }
 
 int GMTTimer::localStartTimeMinutes() {
+    if (pinnedMinutes_ >= 0) return pinnedMinutes_;
     static const int minutes = [] {
         std::time_t now = std::time(nullptr);
         std::tm local{};

@@ -19,8 +19,12 @@ public:
     /** Minute (0..59) of the local clock time when the app started (taken on the first call); the
      *  kick scene's repeatable random seed adds it. */
     static int localStartTimeMinutes();
+    /** Pins the start minute (0..59) that localStartTimeMinutes reads, so tests and a bug's
+     *  reproduction lay out the same chances whatever the clock; a negative value unpins. */
+    static void pinStartMinutes(int minutes) { pinnedMinutes_ = minutes < 0 ? -1 : minutes % 60; }
 
 private:
     static inline bool ready_ = false;
+    static inline int pinnedMinutes_ = -1;  ///< the pinned start minute, -1 when none
     static inline double offset_ = 0;  ///< network time minus the device's UTC time, seconds
 };

@@ -1,12 +1,19 @@
-// Shared test entry: quiet console (warnings still print), resources from the source tree.
+// Shared test entry: quiet console (warnings still print), resources from the source tree, and
+// the kick scene's chances laid out the same whatever minute the clock reads (the start minute
+// joins their random seed): minute 0, or TOUCHLINE_TEST_MINUTE to try another.
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "services/GMTTimer.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     eng::Log::setConsoleLevel(eng::LogLevel::Warning);
     eng::Paths::setResourceDir(TOUCHLINE_SOURCE_DIR "/resources");
+    const char* minute = std::getenv("TOUCHLINE_TEST_MINUTE");
+    GMTTimer::pinStartMinutes(minute ? std::atoi(minute) : 0);
     return RUN_ALL_TESTS();
 }
