@@ -76,11 +76,11 @@ Color ballSample(float u, float v) {
     Vec3 light = Vec3(-0.45f, 0.62f, 0.64f).normalized();
     float lambert = std::max(0.0f, Vec3::dot(n, light));
     Vec3 h = (light + Vec3(0, 0, 1)).normalized();
-    float spec = std::pow(std::max(0.0f, Vec3::dot(n, h)), 48.0f) * 0.65f;
+    float shine = std::pow(std::max(0.0f, Vec3::dot(n, h)), 48.0f) * 0.65f;
     float rim = (1 - z) * (1 - z);
     Color c = scaled(base, 0.28f + 0.78f * lambert);
     c = plus(c, Color::hex(0x5a8ccc), rim * 0.22f * (v < 0 ? 1.0f : 0.4f));  // stadium light from below
-    c = plus(c, Color::white(), spec);
+    c = plus(c, Color::white(), shine);
     return Color(c.r, c.g, c.b, 1);
 }
 
