@@ -16,6 +16,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "kickscene/BallTrigger.h"
+#include "kickscene/hints/BuffEffectHint.h"
+#include "core/career/CookieForLeague.h"
+#include "simulation/MatchSession.h"
 #include "kickscene/SimpleAni.h"
 
 #include <cmath>
@@ -327,6 +330,47 @@ TEST_F(OpponentStatesTest, ClearanceDirectionAmongTheCandidates) {
     }
     // A player on the very spot has no direction and takes none.
     EXPECT_NEAR(Vec3::angle(KickBallOutAI::findBestKickDir(me, me + dirAt(135), {me}), dirAt(132)), 0, 0.01f);
+}
+
+TEST_F(OpponentStatesTest, RescueShoesMakeOneClearanceOfTheMatchMiss) {
+    // The rescue shoes (catalogue pair 13) make the first clearance of a match miss a ball that
+    // comes at 4 m/s or more from off his facing, with the buff's hint; once per match, and only
+    // with the shoes on and a match under way.
+    struct Case {
+        bool shoes, match, alreadyWorked;
+        bool rescued;
+    };
+    for (const Case& c : {Case{true, true, false, true}, Case{false, true, false, false},
+                          Case{true, false, false, false}, Case{true, true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "shoes " << c.shoes << " match " << c.match << " worked " << c.alreadyWorked);
+        auto career = std::make_shared<LeagueStatusVO>();
+        if (c.shoes) {
+            career->addItem(13);
+            career->addUsingItem(13);
+        }
+        CookieForLeague::setCurrentLeagueData(career);
+        if (c.match) {
+            MatchSession::instance = std::make_shared<MatchSession>();
+            MatchSession::instance->defenderLoseBuffWorked = c.alreadyWorked;
+        }
+        load(KickType::NORMAL);
+        placeBall({-1, 0.5f, 29.6f});
+        shoot({6, 0, 0});  // across his facing
+        session().defenderRescueMiss = true;  // the attempt's ordinary miss is spent
+        Object* o = body({0, 0, 30}, {0, 0, -1}, false);
+        auto* k = o->addComponent<KickBallOutAI>();
+        k->touchPoint = TouchPoint::MIDDLE;
+        h.step(1);
+        EXPECT_EQ(Object::findObjectOfType<BuffEffectHint>() != nullptr, c.rescued);
+        if (c.rescued) {
+            EXPECT_TRUE(k->_isMiss);
+        }
+        if (c.match) {
+            EXPECT_EQ(MatchSession::instance->defenderLoseBuffWorked, c.rescued || c.alreadyWorked);
+        }
+        MatchSession::instance.reset();
+        CookieForLeague::clearCurrentLeagueData();
+    }
 }
 
 TEST_F(OpponentStatesTest, HeaderReachAndOneMissPerAttempt) {
