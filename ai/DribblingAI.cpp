@@ -49,6 +49,33 @@ constexpr float FAR_MARGIN = 0.2f;
 
 // ---------------------------------------------------------------- set-up
 
+void DribblingAI::awake() {
+    BaseAI::awake();
+    // The body arrives wherever its template stands (the pitch's centre) and only moves to the ball
+    // on its first frame; a physics step in between would let it shove a ball lying near there, and
+    // whether one falls in between depends on the time the previous scene left over. Taking the ball
+    // now keeps it where the camera placed it, so a retried chance starts from the same point.
+    takeBall();
+}
+
+void DribblingAI::takeBall() {
+    eng::Object* b = ball();
+    if (!b || _ballTaken) return; // once, on the attach (or on the first frame when it found no ball)
+    _ballTaken = true;
+    if (auto* col = b->getComponent<eng::Collider>()) {
+        _ballTall = col->bounds().size().y * 0.5f;
+        col->setEnabled(false);
+    }
+    if (auto* rb = b->getComponent<eng::Rigidbody>()) {
+        rb->setVelocity({});
+        rb->setAngularVelocity({});
+        rb->setKinematic(true);
+    }
+    const int layer = eng::Physics::nameToLayer("onlyCollideGround");
+    if (layer >= 0) b->layer = layer;
+    if (Ball* bc = b->getComponent<Ball>()) bc->affectByWind = false;
+}
+
 void DribblingAI::start() {
     _randomor.emplace(Randomor::randomSeed());
     GameSession* s = session();
@@ -56,20 +83,8 @@ void DribblingAI::start() {
         s->shooted = true;
         s->setHoldingBallTeamMate(&object());
     }
-    eng::Object* b = ball();
-    if (b) {
-        if (auto* col = b->getComponent<eng::Collider>()) {
-            _ballTall = col->bounds().size().y * 0.5f;
-            col->setEnabled(false);
-        }
-        if (auto* rb = b->getComponent<eng::Rigidbody>()) {
-            rb->setVelocity({});
-            rb->setAngularVelocity({});
-            rb->setKinematic(true);
-        }
-        const int layer = eng::Physics::nameToLayer("onlyCollideGround");
-        if (layer >= 0) b->layer = layer;
-        if (Ball* bc = b->getComponent<Ball>()) bc->affectByWind = false;
+    takeBall();
+    if (eng::Object* b = ball()) {
         const Vec3 bp = b->transform().position();
         transform().setPosition({bp.x, 0, bp.z});
     }
@@ -86,13 +101,20 @@ void DribblingAI::start() {
     if (path.size() < 2) {
         // No node fits inside the view: one short straight run towards the goal, won at its end.
         const Vec3 start = path.empty() ? transform().position() : path.front();
-        path = {start, start + unit(ai::flat(GameConfig::doorPos - start), Vec3::forward()) * (maxDis / 3)};
+        path = {start, start + straightRunDir(start) * (maxDis / 3)};
         eng::Log::warn("dribble path found no node inside the view; running straight at the goal");
     }
     createDefenders();
     if (APlayer* body = getComponent<APlayer>()) body->disableAni = true;
     InitDribblingAIAiblity().InitDribblingAI(*this);
     startRoutine(waitAndStart());
+}
+
+Vec3 DribblingAI::straightRunDir(const Vec3& start) {
+    // At the goal's centre while the start is short of the goal line; from the line or beyond it (a
+    // view pushed up to the goal can put the ball there) straight up the pitch, never back down it.
+    const Vec3 toGoal = ai::flat(GameConfig::doorPos - start);
+    return toGoal.z > 0 ? unit(toGoal, Vec3::forward()) : Vec3::forward();
 }
 
 eng::Routine DribblingAI::waitAndStart() {

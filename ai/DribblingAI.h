@@ -72,6 +72,7 @@ public:
     std::vector<eng::Weak<eng::Object>> defenders;
     int _useSlideTacleDex = -2;
 
+    void awake() override;
     void start() override;
     void lateUpdate() override;
     /** The effect of a won duel. */
@@ -92,8 +93,14 @@ public:
     /** The body of the defender of a node, if any. */
     eng::Object* defenderAt(int node) const;
 
+    /** Direction of the one straight run when no node fits inside the view: towards the goal. */
+    static eng::Vec3 straightRunDir(const eng::Vec3& start);
+
 private:
     eng::Routine waitAndStart();
+    /** Takes the ball out of play: kinematic, colliding with the ground only, no wind. */
+    void takeBall();
+    bool _ballTaken = false;
     /** The current defender slides (read before it changes). */
     bool _currentSlides = false;
     bool _ended = false;

@@ -13,6 +13,7 @@
 #include "kickscene/ACam.h"
 #include "kickscene/DSlider.h"
 #include "kickscene/DribbleTutoView.h"
+#include "core/GameConfig.h"
 #include "core/career/LeagueStatusVO.h"
 #include "kickscene/SimpleAni.h"
 
@@ -126,6 +127,21 @@ TEST_F(DribbleDuelTest, TheSameSeedLaysTheSamePathAndDefenders) {
         differs = differs || c.path.size() != a.path.size() || Vec3::distance(c.path.back(), a.path.back()) > 1e-3f;
     }
     EXPECT_TRUE(differs);
+    // The kicker's body first appears at the pitch's centre and takes his place at the ball on his
+    // first frame: a ball lying within his reach there starts the same run from where it was put,
+    // however the time left over from earlier frames makes the physics steps fall.
+    loadDuel(3, 7);
+    ACam* cam = InitScene::instance->enableCam.get();
+    const float top = cam->ratioToPos(0, 0, 0).z, bottom = cam->ratioToPos(0, 0, 1).z;
+    const float nearCentre = (top - 0.3f) / (top - bottom);
+    for (float leftOver : {0.0f, 0.004f, 0.01f, 0.016f}) {
+        h.step(1, leftOver);
+        DribblingAI* k = loadDuel(3, 7, {0, 0, nearCentre});
+        ASSERT_NE(k, nullptr);
+        const Vec3 placed = session().realBallPos;
+        ASSERT_NEAR(placed.z, 0.3f, 1e-3f);
+        EXPECT_LT(Vec3::distance(k->path[0], {placed.x, 0, placed.z}), 1e-4f) << "left over " << leftOver;
+    }
 }
 
 TEST_F(DribbleDuelTest, NoOpponentsIsAPlainRunAndNoNodeInViewIsOneStraightRun) {
@@ -138,15 +154,21 @@ TEST_F(DribbleDuelTest, NoOpponentsIsAPlainRunAndNoNodeInViewIsOneStraightRun) {
     ASSERT_TRUE(h.runUntil([&] { return session().isWin(); }, 10));
     EXPECT_TRUE(kicker->getComponent<PlayerRestAI>());
     // A start beyond the view's far fifth leaves no node: one short straight run towards the goal,
-    // won at its end, its defenders dropped.
-    k = loadDuel(2, 5, {0, 0, 0.05f});
-    ASSERT_NE(k, nullptr);
-    ASSERT_EQ(k->path.size(), 2u);
-    EXPECT_TRUE(k->defenders.empty());
-    const Vec3 run = k->path[1] - k->path[0];
-    EXPECT_NEAR(run.magnitude(), k->maxDis / 3, 1e-3f);
-    EXPECT_GT(run.z, 0);
-    EXPECT_TRUE(h.runUntil([&] { return session().isWin(); }, 5));
+    // won at its end, its defenders dropped; also from past the goal line, where a view pushed up
+    // to the goal can put the ball.
+    ACam* cam = InitScene::instance->enableCam.get();
+    const float top = cam->ratioToPos(0, 0, 0).z, bottom = cam->ratioToPos(0, 0, 1).z;
+    const float pastGoalLine = (top - (GameConfig::doorPos.z + 1)) / (top - bottom);
+    for (float ballZ : {0.05f, pastGoalLine}) {
+        k = loadDuel(2, 5, {0, 0, ballZ});
+        ASSERT_NE(k, nullptr);
+        ASSERT_EQ(k->path.size(), 2u) << ballZ;
+        EXPECT_TRUE(k->defenders.empty());
+        const Vec3 run = k->path[1] - k->path[0];
+        EXPECT_NEAR(run.magnitude(), k->maxDis / 3, 1e-3f);
+        EXPECT_GT(run.z, 0) << "from z " << k->path[0].z;
+        EXPECT_TRUE(h.runUntil([&] { return session().isWin(); }, 5)) << ballZ;
+    }
 }
 
 TEST_F(DribbleDuelTest, AFullBarLosesOnceAndTheZoneEdgesWin) {
