@@ -240,6 +240,8 @@ void Engine::processSceneLoad() {
     routines_->stopOwner(nullptr);  // free-standing routines end with the scene
     tweens_->killUnowned();
     for (System* s : order_) s->sceneUnloaded();
+    // Every scene starts its physics steps from the same point, whatever time the last one left over.
+    fixedAccumulator_ = 0;
     scenes_.active_ = name;
     auto it = SceneManager::registry().find(name);
     if (it != SceneManager::registry().end() && it->second) it->second();

@@ -117,3 +117,22 @@ TEST_F(Lifecycle, FixedStepsFollowGameTime) {
     EXPECT_EQ(c->n - before, 5);
     Time::setTimeScale(1);
 }
+
+TEST_F(Lifecycle, EverySceneStartsItsPhysicsStepsAfresh) {
+    // Whatever time the last scene left short of a step, a new scene's first frames step alike.
+    struct Counter : Component {
+        int n = 0;
+        void fixedUpdate() override { ++n; }
+    };
+    std::vector<int> firstFrames;
+    for (float leftOver : {0.0f, 0.005f, 0.019f}) {
+        SceneManager::registerScene("Counted", [] { Object::create("c")->addComponent<Counter>(); });
+        h.step(1, 0.02f + leftOver);
+        h.loadScene("Counted");
+        auto* c = Object::findObjectOfType<Counter>();
+        ASSERT_NE(c, nullptr);
+        h.step(3, 1.0f / 60.0f);
+        firstFrames.push_back(c->n);
+    }
+    EXPECT_EQ(firstFrames, std::vector<int>(3, firstFrames.front()));
+}
