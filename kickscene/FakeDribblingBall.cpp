@@ -5,14 +5,11 @@
 #include "engine/core/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "kickscene/GameSession.h"
-#include "kickscene/KickArt.h"
-#include "kickscene/KickSceneBuilder.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/SimpleShadow.h"
+#include "kickscene/StandInBallBody.h"
 
 #include <cmath>
 
@@ -81,17 +78,7 @@ void FakeDribblingBall::finish() {
 }
 
 eng::Object* FakeDribblingBall::build(eng::Object* parent) {
-    eng::Object* o = eng::Object::create("FakeDribblingBall", parent);
-    float r = KickSceneBuilder::BALL_RADIUS;
-    auto* col = o->addComponent<eng::SphereCollider>();
-    col->setRadius(r);
-    col->setTrigger(true);
-    auto* rb = o->addComponent<eng::Rigidbody>();
-    rb->setUseGravity(false);
-    rb->setKinematic(true);
-    o->addComponent<eng::MeshRenderer>(eng::Mesh::sphere(r, 20, 14), eng::Material::textured(KickArt::ball(), true));
-    auto* shadow = o->addComponent<SimpleShadow>();
-    shadow->shadowPrefab = "prefabs/BallShadow";
+    eng::Object* o = makeStandInBallBody("FakeDribblingBall", parent);
     o->addComponent<FakeDribblingBall>();
     return o;
 }

@@ -4,17 +4,14 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "kickscene/GameSession.h"
-#include "kickscene/KickArt.h"
-#include "kickscene/KickSceneBuilder.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/LevelManager.h"
 #include "kickscene/SimpleShadow.h"
+#include "kickscene/StandInBallBody.h"
 
 #include <cmath>
 
@@ -83,17 +80,7 @@ void FakeMovingBall::finish() {
 }
 
 eng::Object* FakeMovingBall::build(eng::Object* parent) {
-    eng::Object* o = eng::Object::create("FakeMovingBall", parent);
-    float r = KickSceneBuilder::BALL_RADIUS;
-    auto* col = o->addComponent<eng::SphereCollider>();
-    col->setRadius(r);
-    col->setTrigger(true);
-    auto* rb = o->addComponent<eng::Rigidbody>();
-    rb->setUseGravity(false);
-    rb->setKinematic(true);
-    o->addComponent<eng::MeshRenderer>(eng::Mesh::sphere(r, 20, 14), eng::Material::textured(KickArt::ball(), true));
-    auto* shadow = o->addComponent<SimpleShadow>();
-    shadow->shadowPrefab = "prefabs/BallShadow";
+    eng::Object* o = makeStandInBallBody("FakeMovingBall", parent);
     eng::Object* tail = eng::Object::create("tail", o);
     auto* trail = tail->addComponent<eng::ParticleSystem>();
     trail->looping = true;
