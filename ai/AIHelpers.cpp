@@ -16,6 +16,21 @@ LevelData* level() { return LevelManager::instance().getDataByLevel(GameSession:
 
 eng::Rigidbody* rigOf(const eng::Object& o) { return o.getComponent<eng::Rigidbody>(); }
 
+void holdUntilShot(eng::Rigidbody* rb, bool shotUnderWay, bool& saved, eng::Vec3& savedVel, eng::Vec3& savedAngleVel) {
+    if (!rb) return;
+    if (!shotUnderWay && !saved) {
+        saved = true;
+        savedVel = rb->velocity();
+        savedAngleVel = rb->angularVelocity();
+        rb->setKinematic(true);
+    } else if (shotUnderWay && saved) {
+        saved = false;
+        rb->setKinematic(false);
+        rb->setAngularVelocity(savedAngleVel);
+        rb->setVelocity(savedVel);
+    }
+}
+
 eng::Vec3 flatDir(const eng::Vec3& a, const eng::Vec3& b) {
     eng::Vec3 d = flat(b - a);
     return d.sqrMagnitude() > 1e-10f ? d.normalized() : eng::Vec3();

@@ -28,6 +28,10 @@ inline constexpr float CLIP_END_MARGIN = 0.3f;
 /** The attempt's situation (null when none). */
 LevelData* level();
 eng::Rigidbody* rigOf(const eng::Object& o);
+/** Holds a body still while the user aims and gives its motion back once the shot is under way:
+ *  the first call without a shot keeps its velocity and spin in savedVel/savedAngleVel and makes it
+ *  kinematic; the first call with one makes it dynamic again with what was kept. */
+void holdUntilShot(eng::Rigidbody* rb, bool shotUnderWay, bool& saved, eng::Vec3& savedVel, eng::Vec3& savedAngleVel);
 /** The horizontal part of v. */
 inline eng::Vec3 flat(const eng::Vec3& v) { return {v.x, 0, v.z}; }
 /** The horizontal unit vector from a to b (zero when they coincide). */

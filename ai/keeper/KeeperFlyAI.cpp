@@ -1,5 +1,7 @@
 #include "ai/keeper/KeeperFlyAI.h"
 
+#include "ai/AIHelpers.h"
+
 #include "ai/APlayer.h"
 #include "ai/GeometryUtil.h"
 #include "ai/keeper/BaseKeeper.h"
@@ -83,19 +85,7 @@ bool KeeperFlyAI::isCompleteDown() const {
 
 void KeeperFlyAI::saveCurrentState() {
     eng::Rigidbody* rb = _rig.get();
-    if (!rb) return;
-    bool shot = shotUnderWay();
-    if (!shot && !_saved) {
-        _saved = true;
-        _savedVel = rb->velocity();
-        _savedAngleVel = rb->angularVelocity();
-        rb->setKinematic(true);
-    } else if (shot && _saved) {
-        _saved = false;
-        rb->setKinematic(false);
-        rb->setAngularVelocity(_savedAngleVel);
-        rb->setVelocity(_savedVel);
-    }
+    ai::holdUntilShot(rb, shotUnderWay(), _saved, _savedVel, _savedAngleVel);
 }
 
 void KeeperFlyAI::update() {

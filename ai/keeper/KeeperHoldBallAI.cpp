@@ -1,5 +1,7 @@
 #include "ai/keeper/KeeperHoldBallAI.h"
 
+#include "ai/AIHelpers.h"
+
 #include "ai/APlayer.h"
 #include "ai/AbilityUtil.h"
 #include "ai/keeper/KeeperAI.h"
@@ -167,19 +169,7 @@ bool KeeperHoldBallAI::isCompleteDown() const { return eng::Time::time() - _star
 
 void KeeperHoldBallAI::saveCurrentState() {
     auto* rb = getComponent<eng::Rigidbody>();
-    if (!rb) return;
-    bool shot = shotUnderWay();
-    if (!shot && !_saved) {
-        _saved = true;
-        _savedVel = rb->velocity();
-        _savedAngleVel = rb->angularVelocity();
-        rb->setKinematic(true);
-    } else if (shot && _saved) {
-        _saved = false;
-        rb->setKinematic(false);
-        rb->setAngularVelocity(_savedAngleVel);
-        rb->setVelocity(_savedVel);
-    }
+    ai::holdUntilShot(rb, shotUnderWay(), _saved, _savedVel, _savedAngleVel);
 }
 
 void KeeperHoldBallAI::update() {
