@@ -25,6 +25,7 @@ struct HistroyVO {
     std::string leagueIndex;
     bool finishContract = false;
     std::vector<CupHistoryVO> cupRecords;
+    std::string careerID;  ///< the career this season belongs to
 
     bool operator==(const HistroyVO&) const = default;
 };

@@ -82,6 +82,8 @@ public:
     std::vector<BoughtItemVO> boughtItems;
     std::vector<int> _usingItemIDs;
     bool finishContract = false;
+    /** Identity of this career, made when it is created; its history entries and replays carry it. */
+    std::string careerID;
 
     // Derived values, computed on each call.
     int age() const { return initAge + season - 1; }
