@@ -110,7 +110,7 @@ TEST(MailTexts, TextsHoldWhatTheInboxFillsForTheirMailAndTheSameAsEnglish) {
     const MailFile f = read();
     for (const auto& [type, langs] : f.texts) {
         const auto en = langs.find("en");
-        ASSERT_NE(en, langs.end()) << type;
+        if (en == langs.end()) continue;  // reported by the test above
         const std::set<std::string> enTitle = textcheck::placeholdersOf(en->second.title).names;
         const std::set<std::string> enBody = textcheck::placeholdersOf(en->second.body).names;
         for (const auto& [code, text] : langs) {
