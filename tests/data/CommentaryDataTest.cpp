@@ -3,7 +3,9 @@
 // language), and no language copies the English lines.
 #include "core/LM.h"
 #include "data/TextChecks.h"
+#include "engine/core/Log.h"
 #include "engine/core/Xml.h"
+#include "matchday/MatchLangConfProxy.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,19 @@ std::map<std::string, Commentary> readAll() {
     return all;
 }
 
+TEST(Commentary, TheCommentaryReaderFindsTheFileOfEveryLanguage) {
+    for (int id = 0; id < static_cast<int>(LM::LANG_ARR.size()); ++id) {
+        LM::setCURRENT_LANG(id);
+        eng::Log::Capture cap;
+        MatchLangConfProxy::instance().setSource();
+        EXPECT_EQ(MatchLangConfProxy::instance().loadedLang(), LM::LANG_ARR[static_cast<size_t>(id)]);
+        EXPECT_FALSE(MatchLangConfProxy::instance().doc().empty()) << LM::currentLangName();
+        EXPECT_TRUE(cap.warnings().empty()) << LM::currentLangName();
+    }
+    LM::setCURRENT_LANG(1);
+    MatchLangConfProxy::instance().setSource();
+}
+
 TEST(Commentary, EveryLanguageHasAtLeastThreeDistinctLinesOfEveryKind) {
     for (const auto& [code, c] : readAll()) {
         SCOPED_TRACE(code);
@@ -134,11 +149,12 @@ TEST(Commentary, EveryLanguageIsWrittenInItsOwnWords) {
         for (const auto& [kind, lines] : c.lines)
             for (const std::string& line : lines) {
                 if (code != "en") {
-                    EXPECT_FALSE(textcheck::copiesEnglish(line, english)) << code << " " << kind << ": \"" << line << "\"";
+                    EXPECT_FALSE(textcheck::copiesEnglish(line, english))
+                        << code << " " << kind << ": \"" << line << "\"";
                 }
                 EXPECT_EQ(textcheck::foreignToVariety(code, line), "") << code << " " << kind << ": \"" << line << "\"";
             }
     }
 }
 
-} // namespace
+}  // namespace

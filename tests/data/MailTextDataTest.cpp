@@ -16,26 +16,58 @@
 namespace {
 
 const std::vector<std::string> TYPES = {
-    MailVO::CLUB_NEW_JOIN,           MailVO::CLUB_HALF_CHAMPION,       MailVO::CLUB_OWN_SCORER,
-    MailVO::CLUB_HAT_TRICK,          MailVO::CLUB_WIN_3,               MailVO::CLUB_WIN_5,
-    MailVO::CLUB_WIN_10,             MailVO::CLUB_LOSE_3,              MailVO::CLUB_LOSE_5,
-    MailVO::CLUB_POOR_PERFORMENCE,   MailVO::CLUB_GOOD_PERFORMENCE,    MailVO::CLUB_GREAT_PERFORMENCE,
-    MailVO::CLUB_AMAZING_PERFORMENCE, MailVO::CLUB_PERFECT_PERFORMENCE, MailVO::SET_EXPECT_TEAM,
-    MailVO::FREE_SHOES,              MailVO::FREE_ENERGY,              MailVO::FREE_GEMS,
-    MailVO::ITEM_EXPIRE,             MailVO::REVIEW,                   MailVO::CLUB_STAR_MAN_5,
-    MailVO::CLUB_STAR_MAN_10,        MailVO::CLUB_STAR_MAN_20,         MailVO::BEST_PLAYER,
-    MailVO::CUP_CHAMPION_LEAGUE,     MailVO::CUP_CHAMPION_NATION,      MailVO::CUP_END_NATION,
-    MailVO::CUP_END_LEAGUE,          MailVO::JOIN_NATIONAL_TEAM,       MailVO::JOIN_WC_CONDITION,
+    MailVO::CLUB_NEW_JOIN,
+    MailVO::CLUB_HALF_CHAMPION,
+    MailVO::CLUB_OWN_SCORER,
+    MailVO::CLUB_HAT_TRICK,
+    MailVO::CLUB_WIN_3,
+    MailVO::CLUB_WIN_5,
+    MailVO::CLUB_WIN_10,
+    MailVO::CLUB_LOSE_3,
+    MailVO::CLUB_LOSE_5,
+    MailVO::CLUB_POOR_PERFORMENCE,
+    MailVO::CLUB_GOOD_PERFORMENCE,
+    MailVO::CLUB_GREAT_PERFORMENCE,
+    MailVO::CLUB_AMAZING_PERFORMENCE,
+    MailVO::CLUB_PERFECT_PERFORMENCE,
+    MailVO::SET_EXPECT_TEAM,
+    MailVO::FREE_SHOES,
+    MailVO::FREE_ENERGY,
+    MailVO::FREE_GEMS,
+    MailVO::ITEM_EXPIRE,
+    MailVO::REVIEW,
+    MailVO::CLUB_STAR_MAN_5,
+    MailVO::CLUB_STAR_MAN_10,
+    MailVO::CLUB_STAR_MAN_20,
+    MailVO::BEST_PLAYER,
+    MailVO::CUP_CHAMPION_LEAGUE,
+    MailVO::CUP_CHAMPION_NATION,
+    MailVO::CUP_END_NATION,
+    MailVO::CUP_END_LEAGUE,
+    MailVO::JOIN_NATIONAL_TEAM,
+    MailVO::JOIN_WC_CONDITION,
 };
 
 /** The mails whose rule pays coins: elsewhere "#c#" would read 0. */
 const std::set<std::string> PAYS_COINS = {
-    MailVO::CLUB_HALF_CHAMPION,    MailVO::CLUB_OWN_SCORER,          MailVO::CLUB_HAT_TRICK,
-    MailVO::CLUB_WIN_3,            MailVO::CLUB_WIN_5,               MailVO::CLUB_WIN_10,
-    MailVO::CLUB_POOR_PERFORMENCE, MailVO::CLUB_GOOD_PERFORMENCE,    MailVO::CLUB_GREAT_PERFORMENCE,
-    MailVO::CLUB_AMAZING_PERFORMENCE, MailVO::CLUB_PERFECT_PERFORMENCE, MailVO::REVIEW,
-    MailVO::CLUB_STAR_MAN_5,       MailVO::CLUB_STAR_MAN_10,         MailVO::CLUB_STAR_MAN_20,
-    MailVO::BEST_PLAYER,           MailVO::CUP_END_NATION,           MailVO::CUP_END_LEAGUE,
+    MailVO::CLUB_HALF_CHAMPION,
+    MailVO::CLUB_OWN_SCORER,
+    MailVO::CLUB_HAT_TRICK,
+    MailVO::CLUB_WIN_3,
+    MailVO::CLUB_WIN_5,
+    MailVO::CLUB_WIN_10,
+    MailVO::CLUB_POOR_PERFORMENCE,
+    MailVO::CLUB_GOOD_PERFORMENCE,
+    MailVO::CLUB_GREAT_PERFORMENCE,
+    MailVO::CLUB_AMAZING_PERFORMENCE,
+    MailVO::CLUB_PERFECT_PERFORMENCE,
+    MailVO::REVIEW,
+    MailVO::CLUB_STAR_MAN_5,
+    MailVO::CLUB_STAR_MAN_10,
+    MailVO::CLUB_STAR_MAN_20,
+    MailVO::BEST_PLAYER,
+    MailVO::CUP_END_NATION,
+    MailVO::CUP_END_LEAGUE,
 };
 
 /** The names and numbers the inbox fills in a mail's title or body. */
@@ -62,7 +94,7 @@ struct MailText {
 
 struct MailFile {
     bool loaded = false;
-    std::vector<std::string> types;                                  ///< in file order
+    std::vector<std::string> types;                                ///< in file order
     std::map<std::string, std::map<std::string, MailText>> texts;  ///< type -> language -> text
 };
 
@@ -145,4 +177,4 @@ TEST(MailTexts, EveryLanguageIsWrittenInItsOwnWords) {
             }
 }
 
-} // namespace
+}  // namespace

@@ -25,8 +25,8 @@ std::vector<int> newsIds() {
 }
 
 /** Everything a headline may name. */
-const std::set<std::string> FILLS = {"#g#",  "#ag#", "#tg0#", "#tg1#", "#a#",   "#ao#",  "#0#", "#1#", "#p#",
-                                     "#age#", "#r#", "#cw#",  "#cg#",  "#ucw#", "#ucg#", "#cd#", "#o#"};
+const std::set<std::string> FILLS = {"#g#",   "#ag#", "#tg0#", "#tg1#", "#a#",   "#ao#",  "#0#",  "#1#", "#p#",
+                                     "#age#", "#r#",  "#cw#",  "#cg#",  "#ucw#", "#ucg#", "#cd#", "#o#"};
 /** What only a match record fills: the season's first news (no match yet) leaves them as written. */
 const std::set<std::string> FROM_A_MATCH = {"#g#", "#ag#", "#tg0#", "#tg1#", "#a#", "#ao#", "#1#"};
 const int BEFORE_ANY_MATCH = 1;
@@ -114,4 +114,4 @@ TEST(NewsTexts, EveryLanguageIsWrittenInItsOwnWords) {
             }
 }
 
-} // namespace
+}  // namespace

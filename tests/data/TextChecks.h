@@ -107,8 +107,8 @@ inline const std::string TRADITIONAL_ONLY =
 /** Words of European Portuguese that Brazilian Portuguese says otherwise (time, gol, goleiro,
  *  gramado, torcedores, tela, celular, usuário, atacante). */
 inline const std::vector<std::string> EUROPEAN_PORTUGUESE = {
-    "equipa", "equipas", "golo", "golos", "guarda-redes", "relvado", "baliza", "adeptos",
-    "ecrã", "telemóvel", "utilizador", "avançado", "marcador de golos"};
+    "equipa",  "equipas", "golo",      "golos",      "guarda-redes", "relvado",          "baliza",
+    "adeptos", "ecrã",    "telemóvel", "utilizador", "avançado",     "marcador de golos"};
 
 /** What in a text does not belong to the language with that code ("zh" Traditional Chinese, "cn"
  *  Simplified Chinese, "pt" Brazilian Portuguese): the first such character or word, else "". */
@@ -134,4 +134,4 @@ inline std::string foreignToVariety(const std::string& code, const std::string& 
     return {};
 }
 
-} // namespace textcheck
+}  // namespace textcheck

@@ -54,7 +54,8 @@ TEST(TextChecks, ForeignScriptsAndVarietiesAreFound) {
         {"pt", "Novo equipamento para a temporada.", ""},
         {"es", "La equipa", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(textcheck::foreignToVariety(c.code, c.text), c.found) << c.code << " " << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(textcheck::foreignToVariety(c.code, c.text), c.found) << c.code << " " << c.text;
 }
 
-} // namespace
+}  // namespace
