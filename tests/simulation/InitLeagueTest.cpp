@@ -184,3 +184,12 @@ TEST(InitLeagueShippedWorld, ANewCareerOfTheShippedWorldLoadsBackEqual) {
 }
 
 }  // namespace
+
+TEST_F(InitLeague, ALeagueShortEnoughForLevelOneCallsThePlayerUpAtOnce) {
+    ASSERT_TRUE(WorldSimulator::initLeague(0, 5, 2, "Ayo"));  // 28 x 3 rounds is level 1
+    const auto& v = CookieForLeague::currentLeagueData();
+    EXPECT_EQ(v->joinNationalTeamLv, 1);
+    EXPECT_EQ(v->myNationalTeam, 10002);
+    EXPECT_EQ(v->coin, v->myContract->transterFee);
+    EXPECT_GT(v->coin, 0);
+}
