@@ -9,19 +9,9 @@
 HandleEndOfCupRoundThread* HandleEndOfCupRoundThread::run(std::optional<MatchResult> myResult, int cupID, int cupRound,
                                                           std::function<void()> callBack, bool showLoading,
                                                           bool saveNow) {
-    if (instance) {
-        eng::Log::error("there have been a HandleEndOfCupRoundThread running");
-        return nullptr;
-    }
-    eng::Object* obj = eng::Object::create("HandleEndOfCupRoundThread");
-    auto* r = obj->addComponent<HandleEndOfCupRoundThread>();
-    instance = r;
-    r->myResult = std::move(myResult);
-    r->cupID = cupID;
-    r->round = cupRound;
-    r->callBack = std::move(callBack);
-    r->showLoading = showLoading;
-    r->saveNow = saveNow;
+    HandleEndOfCupRoundThread* r = make("HandleEndOfCupRoundThread", instance, std::move(myResult), cupRound,
+                                        std::move(callBack), showLoading, saveNow);
+    if (r) r->cupID = cupID;
     return r;
 }
 
