@@ -70,12 +70,13 @@ TEST(Runners, ASecondRunnerOfAKindIsRefusedAndNeverCalledBack) {
         const char* name;
         std::function<void*(std::function<void()>)> run;
         const char* error;
+        int leagueRound, cupRound;  ///< after the one round played
     };
     const Case cases[] = {
         {"league", [](auto cb) { return (void*)HandleEndOfLeagueRoundThread::run(std::nullopt, 1, cb, false, false); },
-         "there have been a HandleEndOfLeagueRoundThread running"},
+         "there have been a HandleEndOfLeagueRoundThread running", 2, 3},
         {"cup", [](auto cb) { return (void*)HandleEndOfCupRoundThread::run(std::nullopt, 1, 3, cb, false, false); },
-         "there have been a HandleEndOfCupRoundThread running"},
+         "there have been a HandleEndOfCupRoundThread running", 1, 4},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -92,8 +93,8 @@ TEST(Runners, ASecondRunnerOfAKindIsRefusedAndNeverCalledBack) {
         c.settle();
         EXPECT_EQ(first, 1);
         EXPECT_EQ(second, 0);
-        EXPECT_EQ(c.vo().round + c.vo().cupStatus[0].round, std::string(k.name) == "league" ? 2 + 3 : 1 + 4)
-            << "one round, not two";
+        EXPECT_EQ(c.vo().round, k.leagueRound) << "one round, not two";
+        EXPECT_EQ(c.vo().cupStatus[0].round, k.cupRound);
     }
 }
 
