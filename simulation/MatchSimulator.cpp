@@ -5,13 +5,16 @@
 #include "kickscene/LevelDataCondition.h"
 #include "kickscene/StartLeagueKickCommand.h"
 
-
-void MatchSimulator::awake() { instance = this; }
+void MatchSimulator::awake() {
+    instance = this;
+}
 
 void MatchSimulator::addReplay(std::shared_ptr<ReplayData> data, bool isGoal, bool isMiss, bool isAssit) {
     if (!data) return;
     data->time = currentFullTime;
-    replays.push_back({std::move(data), !isMiss, isGoal, isAssit});
+    (void)isGoal;
+    (void)isAssit;
+    replays.push_back({std::move(data), std::string(), isMiss ? 0 : 1});
 }
 
 void MatchSimulator::goKickScene(const MatchEventVO& vo) {

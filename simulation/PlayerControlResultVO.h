@@ -4,9 +4,12 @@
 
 /** What the user made of one chance. */
 struct PlayerControlResultVO {
-    bool isWin = false;
+    bool isWin = false;      ///< the chance was won: a goal, or a pass or dribble completed
     bool isGoal = false;     ///< the user's player scored
     bool isAssist = false;   ///< the user's player made the assist
-    bool isMyFault = false;  ///< the user's player lost the ball
-    int passNum = 0;         ///< completed passes in the chance
+    bool isMyFault = false;  ///< the chance was lost while the user's player held the ball
+    int passNum = 0;         ///< passes played in the chance
+
+    PlayerControlResultVO() = default;
+    PlayerControlResultVO(bool goal, bool assist) : isGoal(goal), isAssist(assist) {}
 };
