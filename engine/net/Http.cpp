@@ -60,6 +60,9 @@ struct HttpSystem::Request {
     std::string url;
     bool post = false;
     std::vector<HttpFormPart> parts;
+    bool general = false;  ///< a send(): method and raw body below
+    std::string method;
+    std::vector<uint8_t> body;
     HttpOptions opt;
     bool followRedirects = true;
     std::string refusal;  ///< set when the request may not go out at all
@@ -144,6 +147,7 @@ struct HttpSystem::Worker {
         curl_easy_setopt(e, CURLOPT_HEADERDATA, &r);
         curl_easy_setopt(e, CURLOPT_PRIVATE, &r);
         for (const std::string& h : r.opt.headers) r.headerList = curl_slist_append(r.headerList, h.c_str());
+        if (r.general) setGeneral(r);
         if (r.headerList) curl_easy_setopt(e, CURLOPT_HTTPHEADER, r.headerList);
         if (r.post) {
             r.mime = curl_mime_init(e);
@@ -159,6 +163,30 @@ struct HttpSystem::Worker {
         return curl_multi_add_handle(multi, e) == CURLM_OK;
     }
 
+    static bool hasHeader(const std::vector<std::string>& headers, const std::string& name) {
+        for (const std::string& h : headers)
+            if (h.size() > name.size() && h[name.size()] == ':' && lower(h.substr(0, name.size())) == name) return true;
+        return false;
+    }
+
+    /** The method, body and headers of a send(). */
+    static void setGeneral(Request& r) {
+        CURL* e = r.easy;
+        if (r.method == "HEAD") {
+            curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+        } else if (r.method != "GET" || !r.body.empty()) {
+            // A body goes as it is: curl's form content type and its 100-continue wait are kept out.
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+            curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.empty() ? "" : reinterpret_cast<const char*>(r.body.data()));
+            if (!hasHeader(r.opt.headers, "content-type")) r.headerList = curl_slist_append(r.headerList, "Content-Type:");
+            r.headerList = curl_slist_append(r.headerList, "Expect:");
+        }
+        if (r.method != "GET" && r.method != "POST" && r.method != "HEAD")
+            curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+        else if (r.method == "GET" && !r.body.empty())
+            curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "GET");
+    }
+
     static void finish(Request& r, CURLcode code) {
         curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &r.resp.status);
         if (r.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
@@ -167,7 +195,8 @@ struct HttpSystem::Worker {
             r.resp.error = r.errorText[0] ? std::string(r.errorText) : std::string(curl_easy_strerror(code));
         else if (r.resp.status < 200 || r.resp.status >= 300)
             r.resp.error = cat("HTTP ", r.resp.status);
-        if (!r.resp.ok()) r.resp.body.clear();
+        bool answered = code == CURLE_OK && r.resp.status > 0 && !r.tooLarge;
+        if (!r.resp.ok() && !(answered && r.opt.keepErrorBody)) r.resp.body.clear();
     }
 
     void run() {
@@ -282,7 +311,8 @@ HttpRequestId submitRequest(std::unique_ptr<HttpSystem::Request> r) {
         Log::warn("HTTP request to " + r->url + " dropped: no HTTP system is running");
         return 0;
     }
-    if (!Http::allowed(r->url)) r->refusal = "the network policy allows only this machine's addresses: " + r->url;
+    if (!Http::allowed(r->url) && r->refusal.empty())
+        r->refusal = "the network policy allows only this machine's addresses: " + r->url;
     r->followRedirects = Http::policy() == NetPolicy::Any;
     return sys->submit(std::move(r));
 }
@@ -308,6 +338,25 @@ HttpRequestId Http::postForm(const std::string& url, std::vector<HttpFormPart> p
     r->owner = std::move(owner);
     r->done = std::move(done);
     return submitRequest(std::move(r));
+}
+
+HttpRequestId Http::send(HttpRequestSpec req, LifeRef owner, HttpCallback done, const HttpOptions& opt) {
+    auto r = std::make_unique<HttpSystem::Request>();
+    r->url = std::move(req.url);
+    r->general = true;
+    r->method = req.method.empty() ? std::string("GET") : std::move(req.method);
+    r->body = std::move(req.body);
+    r->opt = opt;
+    r->opt.headers.insert(r->opt.headers.end(), req.headers.begin(), req.headers.end());
+    r->owner = std::move(owner);
+    r->done = std::move(done);
+    bool token = !r->method.empty();
+    for (char c : r->method) token = token && c >= 'A' && c <= 'Z';
+    if (!token) r->refusal = "not a request method: " + r->method;
+    for (const std::string& h : r->opt.headers)
+        if (h.find_first_of("\r\n") != std::string::npos) r->refusal = "a request header holds a line break";
+    HttpRequestId id = submitRequest(std::move(r));
+    return id;
 }
 
 void Http::cancel(HttpRequestId id) {
