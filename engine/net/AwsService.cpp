@@ -33,18 +33,7 @@ std::string AwsEndpoint::hostHeader() const {
     return host + (port.empty() ? "" : ":" + port);
 }
 
-bool AwsEndpoint::loopback() const {
-    if (host == "localhost" || host == "[::1]") return true;
-    if (host.rfind("127.", 0) != 0) return false;
-    int dots = 0;
-    for (char c : host) {
-        if (c == '.')
-            ++dots;
-        else if (!std::isdigit(static_cast<unsigned char>(c)))
-            return false;
-    }
-    return dots == 3;
-}
+bool AwsEndpoint::loopback() const { return Http::isLoopbackHost(host); }
 
 std::optional<AwsEndpoint> AwsEndpoint::parse(const std::string& url) {
     AwsEndpoint e;

@@ -23,19 +23,6 @@ std::string lower(std::string s) {
     return s;
 }
 
-bool loopbackHost(const std::string& host) {
-    if (host == "localhost" || host == "[::1]" || host == "::1") return true;
-    if (host.rfind("127.", 0) != 0) return false;
-    int dots = 0;
-    for (char c : host) {
-        if (c == '.')
-            ++dots;
-        else if (!std::isdigit(static_cast<unsigned char>(c)))
-            return false;
-    }
-    return dots == 3;
-}
-
 HttpSystem* httpSystem() { return Engine::exists() ? Engine::get().system<HttpSystem>() : nullptr; }
 
 } // namespace
@@ -368,6 +355,19 @@ bool Http::pending(HttpRequestId id) {
     return sys && sys->pending(id);
 }
 
+bool Http::isLoopbackHost(const std::string& host) {
+    if (host == "localhost" || host == "[::1]" || host == "::1") return true;
+    if (host.rfind("127.", 0) != 0) return false;
+    int dots = 0;
+    for (char c : host) {
+        if (c == '.')
+            ++dots;
+        else if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return dots == 3;
+}
+
 void Http::setPolicy(NetPolicy p) { g_policy = p; }
 NetPolicy Http::policy() { return g_policy; }
 
@@ -381,7 +381,7 @@ bool Http::allowed(const std::string& url) {
         curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
         curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
         std::string s = lower(scheme);
-        ok = (s == "http" || s == "https") && (g_policy == NetPolicy::Any || loopbackHost(lower(host)));
+        ok = (s == "http" || s == "https") && (g_policy == NetPolicy::Any || isLoopbackHost(lower(host)));
     }
     curl_free(host);
     curl_free(scheme);

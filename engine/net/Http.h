@@ -95,6 +95,8 @@ public:
     static NetPolicy policy();
     /** Whether the policy lets a request reach this address's host. */
     static bool allowed(const std::string& url);
+    /** Whether a host name (lower case) is this machine: 127.0.0.0/8, [::1], localhost. */
+    static bool isLoopbackHost(const std::string& host);
 };
 
 /** The engine system that runs the worker and delivers results each frame. */

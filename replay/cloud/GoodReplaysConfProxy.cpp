@@ -37,7 +37,7 @@ std::optional<std::vector<ReplayItem>> GoodReplaysConfProxy::getReplayByXML(cons
     list.reserve(nodes.size());
     for (size_t i = 0; i < nodes.size(); ++i) {
         const eng::XmlNode& n = nodes[i];
-        auto text = [&](const char* name) { return n.queryText(std::string(name) + ">0>_text"); };
+        auto text = [&](const char* name) { return n.child(name).text(); };
         ReplayItem item;
         item.mainKey = text("mainKey");
         item.id = text("id");
