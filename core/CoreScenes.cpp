@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "kickscene/KickSceneBuilder.h"
+#include "replay/cloud/AWSManager.h"
 
 namespace core {
 
@@ -21,6 +22,7 @@ void addPersistentServices() {
     addUIServices();
     SoundManager::addToScene();
     eng::Object::create("GlobalSetting")->addComponent<GlobalSetting>();
+    eng::Object::create("AWSManager")->addComponent<AWSManager>();
     // The games service, analytics hook and ads.
     addStartPageServices();
 }

@@ -6,11 +6,17 @@ set -euo pipefail
 TOUCHLINE_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   libsdl2-dev libbullet-dev libpugixml-dev zlib1g-dev libcurl4-openssl-dev libstb-dev
+  libssl-dev nlohmann-json3-dev
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-droid-fallback
 )
+# The local cloud test servers (scripts/cloud-servers) run on Node.js: Debian's, unless one is
+# already on the machine.
+if ! command -v node >/dev/null 2>&1; then
+  TOUCHLINE_PACKAGES+=(nodejs npm)
+fi
 
 touchline_install_deps() {
   local missing=()

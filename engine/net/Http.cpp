@@ -23,19 +23,6 @@ std::string lower(std::string s) {
     return s;
 }
 
-bool loopbackHost(const std::string& host) {
-    if (host == "localhost" || host == "[::1]" || host == "::1") return true;
-    if (host.rfind("127.", 0) != 0) return false;
-    int dots = 0;
-    for (char c : host) {
-        if (c == '.')
-            ++dots;
-        else if (!std::isdigit(static_cast<unsigned char>(c)))
-            return false;
-    }
-    return dots == 3;
-}
-
 HttpSystem* httpSystem() { return Engine::exists() ? Engine::get().system<HttpSystem>() : nullptr; }
 
 } // namespace
@@ -60,6 +47,9 @@ struct HttpSystem::Request {
     std::string url;
     bool post = false;
     std::vector<HttpFormPart> parts;
+    bool general = false;  ///< a send(): method and raw body below
+    std::string method;
+    std::vector<uint8_t> body;
     HttpOptions opt;
     bool followRedirects = true;
     std::string refusal;  ///< set when the request may not go out at all
@@ -144,6 +134,7 @@ struct HttpSystem::Worker {
         curl_easy_setopt(e, CURLOPT_HEADERDATA, &r);
         curl_easy_setopt(e, CURLOPT_PRIVATE, &r);
         for (const std::string& h : r.opt.headers) r.headerList = curl_slist_append(r.headerList, h.c_str());
+        if (r.general) setGeneral(r);
         if (r.headerList) curl_easy_setopt(e, CURLOPT_HTTPHEADER, r.headerList);
         if (r.post) {
             r.mime = curl_mime_init(e);
@@ -159,6 +150,30 @@ struct HttpSystem::Worker {
         return curl_multi_add_handle(multi, e) == CURLM_OK;
     }
 
+    static bool hasHeader(const std::vector<std::string>& headers, const std::string& name) {
+        for (const std::string& h : headers)
+            if (h.size() > name.size() && h[name.size()] == ':' && lower(h.substr(0, name.size())) == name) return true;
+        return false;
+    }
+
+    /** The method, body and headers of a send(). */
+    static void setGeneral(Request& r) {
+        CURL* e = r.easy;
+        if (r.method == "HEAD") {
+            curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+        } else if (r.method != "GET" || !r.body.empty()) {
+            // A body goes as it is: curl's form content type and its 100-continue wait are kept out.
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+            curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.empty() ? "" : reinterpret_cast<const char*>(r.body.data()));
+            if (!hasHeader(r.opt.headers, "content-type")) r.headerList = curl_slist_append(r.headerList, "Content-Type:");
+            r.headerList = curl_slist_append(r.headerList, "Expect:");
+        }
+        if (r.method != "GET" && r.method != "POST" && r.method != "HEAD")
+            curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+        else if (r.method == "GET" && !r.body.empty())
+            curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "GET");
+    }
+
     static void finish(Request& r, CURLcode code) {
         curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &r.resp.status);
         if (r.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
@@ -167,7 +182,8 @@ struct HttpSystem::Worker {
             r.resp.error = r.errorText[0] ? std::string(r.errorText) : std::string(curl_easy_strerror(code));
         else if (r.resp.status < 200 || r.resp.status >= 300)
             r.resp.error = cat("HTTP ", r.resp.status);
-        if (!r.resp.ok()) r.resp.body.clear();
+        bool answered = code == CURLE_OK && r.resp.status > 0 && !r.tooLarge;
+        if (!r.resp.ok() && !(answered && r.opt.keepErrorBody)) r.resp.body.clear();
     }
 
     void run() {
@@ -282,7 +298,8 @@ HttpRequestId submitRequest(std::unique_ptr<HttpSystem::Request> r) {
         Log::warn("HTTP request to " + r->url + " dropped: no HTTP system is running");
         return 0;
     }
-    if (!Http::allowed(r->url)) r->refusal = "the network policy allows only this machine's addresses: " + r->url;
+    if (!Http::allowed(r->url) && r->refusal.empty())
+        r->refusal = "the network policy allows only this machine's addresses: " + r->url;
     r->followRedirects = Http::policy() == NetPolicy::Any;
     return sys->submit(std::move(r));
 }
@@ -310,6 +327,25 @@ HttpRequestId Http::postForm(const std::string& url, std::vector<HttpFormPart> p
     return submitRequest(std::move(r));
 }
 
+HttpRequestId Http::send(HttpRequestSpec req, LifeRef owner, HttpCallback done, const HttpOptions& opt) {
+    auto r = std::make_unique<HttpSystem::Request>();
+    r->url = std::move(req.url);
+    r->general = true;
+    r->method = req.method.empty() ? std::string("GET") : std::move(req.method);
+    r->body = std::move(req.body);
+    r->opt = opt;
+    r->opt.headers.insert(r->opt.headers.end(), req.headers.begin(), req.headers.end());
+    r->owner = std::move(owner);
+    r->done = std::move(done);
+    bool token = !r->method.empty();
+    for (char c : r->method) token = token && c >= 'A' && c <= 'Z';
+    if (!token) r->refusal = "not a request method: " + r->method;
+    for (const std::string& h : r->opt.headers)
+        if (h.find_first_of("\r\n") != std::string::npos) r->refusal = "a request header holds a line break";
+    HttpRequestId id = submitRequest(std::move(r));
+    return id;
+}
+
 void Http::cancel(HttpRequestId id) {
     if (HttpSystem* sys = httpSystem()) sys->cancel(id);
 }
@@ -317,6 +353,19 @@ void Http::cancel(HttpRequestId id) {
 bool Http::pending(HttpRequestId id) {
     HttpSystem* sys = httpSystem();
     return sys && sys->pending(id);
+}
+
+bool Http::isLoopbackHost(const std::string& host) {
+    if (host == "localhost" || host == "[::1]" || host == "::1") return true;
+    if (host.rfind("127.", 0) != 0) return false;
+    int dots = 0;
+    for (char c : host) {
+        if (c == '.')
+            ++dots;
+        else if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return dots == 3;
 }
 
 void Http::setPolicy(NetPolicy p) { g_policy = p; }
@@ -332,7 +381,7 @@ bool Http::allowed(const std::string& url) {
         curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
         curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
         std::string s = lower(scheme);
-        ok = (s == "http" || s == "https") && (g_policy == NetPolicy::Any || loopbackHost(lower(host)));
+        ok = (s == "http" || s == "https") && (g_policy == NetPolicy::Any || isLoopbackHost(lower(host)));
     }
     curl_free(host);
     curl_free(scheme);

@@ -7,6 +7,9 @@
 // bounded response size.
 //
 //   Http::get(url, this, [this](const HttpResponse& r) { if (r.ok()) use(r.text()); });
+//
+// Http::send is the general form (any method, a raw body, request headers),
+// under the same rules; the cloud clients build their signed requests on it.
 
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
@@ -39,6 +42,15 @@ struct HttpOptions {
     float connectTimeoutSeconds = 10.0f;  ///< connecting, seconds
     size_t maxResponseBytes = 8u << 20;   ///< a longer body fails the request, bytes
     std::vector<std::string> headers;     ///< extra request headers, "Name: value"
+    bool keepErrorBody = false;           ///< keep the body of a non-2xx answer (services explain errors there)
+};
+
+/** A general request: method, address, raw body and headers. */
+struct HttpRequestSpec {
+    std::string method = "GET";        ///< "GET", "PUT", "POST", "DELETE", "HEAD", ...
+    std::string url;
+    std::vector<uint8_t> body;         ///< sent as it is; with no Content-Type header none is added
+    std::vector<std::string> headers;  ///< "Name: value"; a Host header replaces the one of the address
 };
 
 /** One field of a form upload; with a file name it is sent as a file. */
@@ -71,6 +83,9 @@ public:
     /** POST of a multipart form. */
     static HttpRequestId postForm(const std::string& url, std::vector<HttpFormPart> parts, LifeRef owner,
                                   HttpCallback done, const HttpOptions& opt = {});
+    /** Any method with a raw body and headers; done receives the status, body and response
+     *  headers. Returns 0 (and never calls done) when there is no engine or no HTTP system. */
+    static HttpRequestId send(HttpRequestSpec req, LifeRef owner, HttpCallback done, const HttpOptions& opt = {});
     /** Drops a request: its callback never runs. */
     static void cancel(HttpRequestId id);
     /** True until the request's callback has run (or been dropped). */
@@ -80,6 +95,8 @@ public:
     static NetPolicy policy();
     /** Whether the policy lets a request reach this address's host. */
     static bool allowed(const std::string& url);
+    /** Whether a host name (lower case) is this machine: 127.0.0.0/8, [::1], localhost. */
+    static bool isLoopbackHost(const std::string& host);
 };
 
 /** The engine system that runs the worker and delivers results each frame. */

@@ -40,6 +40,33 @@ std::shared_ptr<Texture> Texture::loadFile(const std::string& path) {
     return t;
 }
 
+std::shared_ptr<Texture> Texture::loadPngMemory(const uint8_t* data, size_t size, int maxSide) {
+    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!data || size < sizeof signature || !std::equal(signature, signature + 8, data) || size > (64u << 20)) {
+        Log::warn("the picture is not a PNG");
+        return nullptr;
+    }
+    int w = 0, h = 0, n = 0;
+    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &n) || w <= 0 || h <= 0) {
+        Log::warn("the PNG picture cannot be read");
+        return nullptr;
+    }
+    if (w > maxSide || h > maxSide) {
+        Log::warn(cat("the PNG picture is ", w, " x ", h, " pixels, more than ", maxSide, " a side"));
+        return nullptr;
+    }
+    stbi_set_flip_vertically_on_load(1);
+    unsigned char* px = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &n, 4);
+    if (!px) {
+        Log::warn(cat("the PNG picture cannot be decoded: ", stbi_failure_reason() ? stbi_failure_reason() : "?"));
+        return nullptr;
+    }
+    auto t = std::make_shared<Texture>();
+    t->setPixels(w, h, std::vector<uint8_t>(px, px + static_cast<size_t>(w) * static_cast<size_t>(h) * 4));
+    stbi_image_free(px);
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::loadResource(const std::string& path) {
     std::string base = Paths::resourceDir() + "/" + path;
     for (const char* ext : {".png", ".jpg"}) {

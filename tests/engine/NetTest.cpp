@@ -35,6 +35,7 @@ LocalHttpServer::Handler routes() {
         if (r.path == "/slow") return Reply{200, "late", {}, false, 300};
         if (r.path == "/hang") return Reply{200, "", {}, true};
         if (r.path == "/upload") return Reply{200, std::to_string(r.body.size())};
+        if (r.path.rfind("/object/", 0) == 0) return Reply{200, r.method == "HEAD" ? "" : r.method + " " + std::to_string(r.body.size()), {"ETag: \"e1\""}};
         return Reply{404, "no such page"};
     };
 }
@@ -144,6 +145,81 @@ TEST(Http, PostFormUploadsFieldsAndFiles) {
     EXPECT_NE(req.body.find("filename=\"R_1.rp0\""), std::string::npos);
     EXPECT_NE(req.body.find(std::string(replay.begin(), replay.end())), std::string::npos);
     EXPECT_EQ(got->text(), std::to_string(req.body.size()));
+}
+
+// The general request: any method, a raw body sent as it is (no content type or 100-continue wait
+// of curl's own), the caller's headers, the answer's headers, and an error body kept on request.
+TEST(Http, SendCarriesMethodBodyAndHeaders) {
+    eng::test::Harness h;
+    LocalHttpServer server(routes());
+    std::string big(2u << 20, 'r');  // past the size at which curl would wait for a 100 Continue
+    struct Case {
+        std::string method, body;
+        std::vector<std::string> headers;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"PUT", big, {"x-amz-acl: public-read"}, "PUT " + std::to_string(big.size())},
+        {"POST", "{\"Limit\":10}", {"Content-Type: application/x-amz-json-1.0", "X-Amz-Target: DynamoDB_20120810.Query"}, "POST 12"},
+        {"PUT", "", {}, "PUT 0"},
+        {"GET", "", {"Host: 127.0.0.1:9"}, "GET 0"},
+        {"DELETE", "", {}, "DELETE 0"},
+        {"HEAD", "", {}, ""},
+    };
+    for (const Case& c : cases) {
+        std::optional<eng::HttpResponse> got;
+        eng::HttpRequestSpec spec{c.method, server.url("/object/86400%7CD"), std::vector<uint8_t>(c.body.begin(), c.body.end()),
+                                  c.headers};
+        eng::Http::send(spec, {}, [&](const eng::HttpResponse& r) { got = r; });
+        ASSERT_TRUE(runUntilReal(h, [&] { return got.has_value(); }, 10.0f)) << c.method;
+        ASSERT_TRUE(got->ok()) << c.method << ": " << got->error;
+        EXPECT_EQ(got->text(), c.answer) << c.method;
+        EXPECT_EQ(got->header("etag"), "\"e1\"") << c.method;
+        const nettest::Request seen = server.requests().back();
+        EXPECT_EQ(seen.method, c.method);
+        EXPECT_EQ(seen.path, "/object/86400%7CD") << "the path goes as it was given";
+        EXPECT_EQ(seen.body.size(), c.body.size()) << c.method;
+        EXPECT_EQ(seen.headers.count("expect"), 0u) << c.method;
+        bool typed = false;
+        for (const std::string& hd : c.headers) {
+            std::string name = hd.substr(0, hd.find(':'));
+            std::string value = hd.substr(hd.find(':') + 2);
+            for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            EXPECT_EQ(seen.headers.count(name) ? seen.headers.at(name) : "", value) << c.method << " " << name;
+            typed = typed || name == "content-type";
+        }
+        if (!typed) {
+            EXPECT_EQ(seen.headers.count("content-type"), 0u) << c.method << ": no content type of curl's own";
+        }
+    }
+
+    std::optional<eng::HttpResponse> got;
+    eng::HttpOptions keep;
+    keep.keepErrorBody = true;
+    eng::Http::send({"POST", server.url("/missing"), {}, {}}, {}, [&](const eng::HttpResponse& r) { got = r; }, keep);
+    ASSERT_TRUE(runUntilReal(h, [&] { return got.has_value(); }));
+    EXPECT_EQ(got->status, 404);
+    EXPECT_FALSE(got->ok());
+    EXPECT_EQ(got->text(), "no such page") << "the service's explanation of an error is kept when asked for";
+}
+
+// Outside text that would change the request itself never goes out.
+TEST(Http, SendRefusesHeaderLineBreaksAndOddMethods) {
+    eng::test::Harness h;
+    LocalHttpServer server(routes());
+    const eng::HttpRequestSpec cases[] = {
+        {"GET", server.url("/object/a"), {}, {"X-Title: one\r\nX-Injected: two"}},
+        {"GET", server.url("/object/a"), {}, {"X-Title: one\nHost: elsewhere"}},
+        {"GET /other HTTP/1.1\r\n", server.url("/object/a"), {}, {}},
+        {"get", server.url("/object/a"), {}, {}},
+    };
+    for (const eng::HttpRequestSpec& c : cases) {
+        std::optional<eng::HttpResponse> got;
+        eng::Http::send(c, {}, [&](const eng::HttpResponse& r) { got = r; });
+        ASSERT_TRUE(runUntilReal(h, [&] { return got.has_value(); }));
+        EXPECT_FALSE(got->ok()) << c.method;
+    }
+    EXPECT_EQ(server.requestCount(), 0);
 }
 
 TEST(Http, TestsAndHeadlessRunsReachOnlyThisMachine) {
