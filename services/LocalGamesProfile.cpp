@@ -60,14 +60,14 @@ bool LocalGamesProfile::store(const LocalGamesProfileVO& p, const char* what) {
     const std::string dir = std::filesystem::path(path).parent_path().string();
     const std::string text = SeralizeUtil::SerializeObject(p, ROOT);
     if (eng::Paths::makeDirs(dir) && eng::Files::writeAtomic(path, text)) return true;
-    eng::Log::warn(std::string("games service: ") + what + " lost: the local profile " + path + " cannot be written");
+    eng::Log::warn(std::string("games service: ") + what + " failed: the local profile " + path + " cannot be written");
     return false;
 }
 
 void LocalGamesProfile::connect(std::function<void(bool, int)> done) {
     LocalGamesProfileVO p = load();
     if (p.playerName.empty()) p.playerName = LM::getText("localProfileName");
-    if (!store(p, "sign-in")) {
+    if (!store(p, "signing in")) {
         connected_ = false;
         if (done) done(false, CODE_STORE_NOT_WRITABLE);
         return;
@@ -91,7 +91,7 @@ void LocalGamesProfile::submitScore(const std::string& board, int score, std::fu
             it = p.boards.end() - 1;
         }
         insertScore(*it, LocalScoreVO{scoreName(p), score, today()});
-        ok = store(p, "the score");
+        ok = store(p, "keeping the score");
     }
     if (done) done(ok);
 }
@@ -120,7 +120,7 @@ void LocalGamesProfile::unlock(const std::string& id) {
     if (a.unlocked) return;
     a.unlocked = true;
     a.steps = std::max(a.steps, AchievementIDS::stepsNeeded(id));
-    if (store(p, "the unlock")) eng::Log::info("achievement unlocked: " + id);
+    if (store(p, "keeping the unlock")) eng::Log::info("achievement unlocked: " + id);
 }
 
 void LocalGamesProfile::increment(const std::string& id, int steps) {
@@ -134,7 +134,7 @@ void LocalGamesProfile::increment(const std::string& id, int steps) {
     if (a.unlocked) return;
     a.steps = std::min(needed, a.steps + steps);
     a.unlocked = a.steps >= needed;
-    if (store(p, "the steps") && a.unlocked) eng::Log::info("achievement unlocked: " + id);
+    if (store(p, "keeping the steps") && a.unlocked) eng::Log::info("achievement unlocked: " + id);
 }
 
 void LocalGamesProfile::showAchievements() {
@@ -148,5 +148,6 @@ void LocalGamesProfile::resetAchievements() {
     }
     LocalGamesProfileVO p = load();
     p.achievements.clear();
-    if (store(p, "the reset")) eng::Log::info("games service: every achievement of the local profile cleared");
+    if (store(p, "clearing the achievements"))
+        eng::Log::info("games service: every achievement of the local profile cleared");
 }

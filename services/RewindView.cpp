@@ -89,25 +89,17 @@ void RewindView::start() {
     if (Text* t = costTxt.get()) t->setText(std::to_string(price));
     if (Object* o = freeObj.get()) o->setActive(price == 0);
     if (Object* o = costObj.get()) o->setActive(price != 0);
-    if (LeagueSession::hasInstance()) {
-        LeagueSession& s = LeagueSession::instance();
-        Weak<RewindView> self(this);
-        subs_[0] = s.onItemViewShow.add(
-            [self] {
-                if (RewindView* v = self.get()) v->onShopShow();
-            },
-            this);
-        subs_[1] = s.onItemViewHide.add(
-            [self] {
-                if (RewindView* v = self.get()) v->onShopHide();
-            },
-            this);
-        subs_[2] = s.onItemViewStartClose.add(
-            [self] {
-                if (RewindView* v = self.get()) v->onShopStartClose();
-            },
-            this);
-    }
+    // The shop tells the career session when it covers the offer; the offer listens from the start.
+    LeagueSession& s = LeagueSession::instance();
+    Weak<RewindView> self(this);
+    auto on = [self](void (RewindView::*fn)()) {
+        return [self, fn] {
+            if (RewindView* v = self.get()) (v->*fn)();
+        };
+    };
+    subs_[0] = s.onItemViewShow.add(on(&RewindView::onShopShow), this);
+    subs_[1] = s.onItemViewHide.add(on(&RewindView::onShopHide), this);
+    subs_[2] = s.onItemViewStartClose.add(on(&RewindView::onShopStartClose), this);
     refreshGems();
 }
 
