@@ -293,7 +293,9 @@ TEST_F(ConnectionPrompt, RetryWhileReadyClosesAndAnAnswerAfterCloseTouchesNothin
     v2->hide();
     const std::string shown = message(v2);
     ASSERT_TRUE(pumpUntil(h, [&] { return !t->asking(); }));
-    if (w2) EXPECT_EQ(message(w2.get()), shown);
+    if (w2) {
+        EXPECT_EQ(message(w2.get()), shown);
+    }
     EXPECT_EQ(Object::findObjectOfType<GameHint>(), nullptr) << "no toast from a closed prompt";
     pumpUntil(h, [&] { return !w2; });
     h.step(2);
