@@ -88,15 +88,17 @@ void ConnectInternetView::onDestroy() {
 }
 
 Object* ConnectInternetView::build(Object* parent) {
-    svc::Popup p = svc::popup(parent, "ConnectInternetView", "connectTitle", {620, 520}, svc::POPUP_ORDER);
+    svc::Popup p = svc::popup(parent, "ConnectInternetView", "connectTitle", {620, 580}, svc::POPUP_ORDER);
     Image* box = Style::image(p.panel, "Panel", Palette::surface, Style::roundedSmall());
-    box->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 20}, {540, 200});
+    box->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 20}, {540, 250});
     box->raycastTarget = false;
     Text* msg = svc::keyedText(&box->object(), "Text", "no_internet", TypeSize::body);
     msg->getComponent<RectTransform>()->stretch(24, 16, 24, 16);
+    msg->bestFit = true;
+    msg->minFontSize = 18;
     Object* btns = Style::element("btns", p.panel);
     btns->getComponent<RectTransform>()->place({0.5f, 0}, {0, 48}, {540, Metrics::buttonHeight}, {0.5f, 0});
-    Button* retry = svc::keyedButton(btns, "Button", "retry", ButtonKind::Primary, {300, Metrics::buttonHeight});
+    Button* retry = svc::keyedButton(btns, "Button", "retryBtn", ButtonKind::Primary, {300, Metrics::buttonHeight});
     retry->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {300, Metrics::buttonHeight});
     auto* v = p.root->addComponent<ConnectInternetView>();
     svc::wire(retry, v, &ConnectInternetView::retry);

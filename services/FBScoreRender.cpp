@@ -103,13 +103,17 @@ Object* FBScoreRender::build(Object* parent) {
     svc::place(&icon->object(), {0, 0.5f}, {90, 0}, {64, 64});
     icon->preserveAspect = true;
     Text* name = Style::text(panel, "nameTxt", "", TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
-    svc::place(&name->object(), {0, 0.5f}, {170, 14}, {280, 40});
+    svc::place(&name->object(), {0, 0.5f}, {170, 14}, {210, 40});
+    name->bestFit = true;
+    name->minFontSize = 16;
     Text* date = Style::text(panel, "dateTxt", "", TypeSize::small, Palette::textMuted, TextAnchor::MiddleLeft);
     svc::place(&date->object(), {0, 0.5f}, {170, -22}, {280, 30});
     Object* info = Style::element("scoreInfo", panel);
-    svc::place(info, {1, 0.5f}, {-96, 0}, {160, 60});
+    svc::place(info, {1, 0.5f}, {-96, 0}, {120, 60});
     Text* score = Style::text(info, "scoreTxt", "", TypeSize::heading, Palette::text, TextAnchor::MiddleRight, true);
     score->getComponent<RectTransform>()->stretch();
+    score->bestFit = true;
+    score->minFontSize = 16;
     for (int i = 1; i <= 3; ++i) {
         Image* m = Style::image(panel, "medal" + std::to_string(i), Color::white(), ServiceArt::medal(i));
         svc::place(&m->object(), {1, 0.5f}, {-16, 0}, {64, 64});

@@ -28,7 +28,8 @@ RetryOfferArt::Parts RetryOfferArt::popup(Object* parent, const std::string& nam
     title->bestFit = true;
     title->minFontSize = 24;
     Slider* s = Style::slider(p.panel, "slider", 0, 1);
-    s->getComponent<RectTransform>()->place({0.5f, 0}, {0, 160}, {560, 30}, {0.5f, 0.5f});
+    // The bar is the middle 20 units of the slider's 56.
+    s->getComponent<RectTransform>()->place({0.5f, 0}, {0, 168}, {560, 56}, {0.5f, 0.5f});
     s->interactable = false;
     if (Object* knob = s->object().find("Handle Slide Area")) knob->setActive(false);
     p.btns = Style::element("btns", p.panel);

@@ -218,7 +218,7 @@ Object* RewindView::build(Object* parent) {
     v->costObj = cost;
     v->costTxt = costTxt;
     v->leftTxt = left;
-    Button* retry = svc::keyedButton(p.btns, "rewindBtn", "retry", ButtonKind::Accent, {250, Metrics::buttonHeight});
+    Button* retry = svc::keyedButton(p.btns, "rewindBtn", "retryBtn", ButtonKind::Accent, {250, Metrics::buttonHeight});
     svc::wire(retry, v, &RewindView::onRewind);
     Button* cancel =
         svc::keyedButton(p.btns, "cancelBtn", "noThanks", ButtonKind::Secondary, {250, Metrics::buttonHeight});

@@ -1,6 +1,8 @@
 #include "services/ShareScreenShotView.h"
 
 #include "core/LM.h"
+#include "core/start/MenuKit.h"
+#include "core/start/StartArt.h"
 #include "core/ui/Alert.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "engine/core/Log.h"
@@ -166,14 +168,10 @@ Object* ShareScreenShotView::build(Object* parent) {
     Image* shot = Style::image(panel, "shot", Palette::surfaceAlt);
     svc::place(&shot->object(), {0.5f, 0.5f}, {0, 150}, {432, 768});
     shot->preserveAspect = true;
-    Button* close = Style::button(&shot->object(), "closeBtn", "X", ButtonKind::Danger, {72, 72});
-    svc::place(&close->object(), {1, 1}, {24, 24}, {72, 72});
-    if (auto* img = close->getComponent<Image>()) {
-        img->sprite = Style::circle();
-        img->type = ImageType::Simple;
-    }
+    Button* close = MenuKit::iconButton(&shot->object(), "closeBtn", MenuIcon::Close, 76, Palette::danger);
+    svc::place(&close->object(), {1, 1}, {28, 28}, {76, 76});
     Object* btns = Style::element("btns", panel);
-    svc::place(btns, {0.5f, 0}, {0, 60}, {660, 200});
+    svc::place(btns, {0.5f, 0}, {0, 100}, {660, 200});
     auto* grid = btns->addComponent<GridLayoutGroup>();
     grid->cellSize = {200, Metrics::buttonHeight};
     grid->spacing = {16, 16};
