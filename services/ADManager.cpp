@@ -5,17 +5,17 @@
 #include "engine/core/Singleton.h"
 #include "services/ServiceSettings.h"
 
-std::unique_ptr<BannerAdNetwork>& ADManager::slot() {
-    static std::unique_ptr<BannerAdNetwork> n = BannerAdNetwork::desktop();
+ServiceSlot<BannerAdNetwork>& ADManager::slot() {
+    static ServiceSlot<BannerAdNetwork> n(&BannerAdNetwork::desktop);
     return n;
 }
 
 BannerAdNetwork& ADManager::network() {
-    return *slot();
+    return slot().get();
 }
 
 void ADManager::setNetwork(std::unique_ptr<BannerAdNetwork> n) {
-    slot() = n ? std::move(n) : BannerAdNetwork::desktop();
+    slot().set(std::move(n));
 }
 
 void ADManager::awake() {

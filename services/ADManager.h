@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "services/BannerAdNetwork.h"
+#include "services/ServiceSlot.h"
 
 #include <memory>
 #include <string>
@@ -34,6 +35,6 @@ public:
     void start() override;
 
 private:
-    static std::unique_ptr<BannerAdNetwork>& slot();
+    static ServiceSlot<BannerAdNetwork>& slot();
     bool primary_ = false;
 };

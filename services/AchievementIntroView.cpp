@@ -2,7 +2,6 @@
 
 #include "core/LM.h"
 #include "core/ui/BackWhenClickESC.h"
-#include "core/ui/UIZoomEffect.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
@@ -38,11 +37,7 @@ void AchievementIntroView::start() {
 void AchievementIntroView::onClose() {
     if (closing_) return;
     closing_ = true;
-    Object* panel = object().find("Panel");
-    if (UIZoomEffect* z = panel ? panel->getComponent<UIZoomEffect>() : nullptr)
-        z->hide(true);
-    else
-        Object::destroy(&object());
+    svc::zoomOut(object());
 }
 
 Object* AchievementIntroView::build(Object* parent) {

@@ -3,7 +3,6 @@
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/ui/GameHint.h"
-#include "core/ui/UIZoomEffect.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
@@ -74,11 +73,7 @@ void ConnectInternetView::onTime() {
 void ConnectInternetView::hide() {
     if (hiding) return;
     hiding = true;
-    Object* panel = object().find("Panel");
-    if (UIZoomEffect* z = panel ? panel->getComponent<UIZoomEffect>() : nullptr)
-        z->hide(true);
-    else
-        Object::destroy(&object());
+    svc::zoomOut(object());
 }
 
 void ConnectInternetView::onDestroy() {

@@ -11,8 +11,6 @@
 class FacebookAnalytics : public eng::Component {
 public:
     static inline eng::Weak<FacebookAnalytics> instance;
-    /** Activations reported in this run (none on this computer). */
-    int activations = 0;
 
     void awake() override;
     void start() override;

@@ -208,7 +208,9 @@ void GMTTimer::awake() {
 
 void GMTTimer::start() {
     if (!primary_) return;
-    startLocalTime_ = eng::Clock::deviceLocalSeconds();
+    // Taken once: a reading made before this frame (a kick scene built first) stands, so the
+    // chances' seed never changes within a run.
+    startLocalTime();
     getTime([](DateTime) {});
 }
 

@@ -8,30 +8,31 @@
 #include "engine/render/Texture.h"
 #include "services/LocalGamesProfile.h"
 
-std::unique_ptr<GamesServicePlugin>& GPlayService::pluginSlot() {
-    static std::unique_ptr<GamesServicePlugin> p = std::make_unique<LocalGamesProfile>();
+ServiceSlot<GamesServicePlugin>& GPlayService::pluginSlot() {
+    static ServiceSlot<GamesServicePlugin> p(
+        []() -> std::unique_ptr<GamesServicePlugin> { return std::make_unique<LocalGamesProfile>(); });
     return p;
 }
 
 GamesServicePlugin& GPlayService::plugin() {
-    return *pluginSlot();
+    return pluginSlot().get();
 }
 
 void GPlayService::setPlugin(std::unique_ptr<GamesServicePlugin> p) {
-    pluginSlot() = p ? std::move(p) : std::make_unique<LocalGamesProfile>();
+    pluginSlot().set(std::move(p));
 }
 
-std::unique_ptr<PictureSharing>& GPlayService::sharingSlot() {
-    static std::unique_ptr<PictureSharing> s = PictureSharing::desktop();
+ServiceSlot<PictureSharing>& GPlayService::sharingSlot() {
+    static ServiceSlot<PictureSharing> s(&PictureSharing::desktop);
     return s;
 }
 
 PictureSharing& GPlayService::sharing() {
-    return *sharingSlot();
+    return sharingSlot().get();
 }
 
 void GPlayService::setSharing(std::unique_ptr<PictureSharing> s) {
-    sharingSlot() = s ? std::move(s) : PictureSharing::desktop();
+    sharingSlot().set(std::move(s));
 }
 
 void GPlayService::awake() {

@@ -11,6 +11,7 @@
 #include "services/GamesServicePlugin.h"
 #include "services/PictureSharing.h"
 #include "services/ServiceSettings.h"
+#include "services/ServiceSlot.h"
 
 #include <functional>
 #include <memory>
@@ -89,8 +90,8 @@ private:
     void onPlayerConnected();
     /** Runs fn at the next frame (the service's answers come after the ask). */
     void later(std::function<void()> fn);
-    static std::unique_ptr<GamesServicePlugin>& pluginSlot();
-    static std::unique_ptr<PictureSharing>& sharingSlot();
+    static ServiceSlot<GamesServicePlugin>& pluginSlot();
+    static ServiceSlot<PictureSharing>& sharingSlot();
     bool primary_ = false;
     double autoConnectAt_ = -1;
     std::vector<std::function<void()>> later_;

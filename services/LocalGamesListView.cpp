@@ -5,7 +5,6 @@
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
-#include "core/ui/UIZoomEffect.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Layout.h"
@@ -87,11 +86,7 @@ void LocalGamesListView::onClose() {
     if (closing_) return;
     closing_ = true;
     SoundManager::playSound(&SoundManager::btnClickSound);
-    Object* panel = object().find("Panel");
-    if (UIZoomEffect* z = panel ? panel->getComponent<UIZoomEffect>() : nullptr)
-        z->hide(true);
-    else
-        Object::destroy(&object());
+    svc::zoomOut(object());
 }
 
 Object* LocalGamesListView::build(Object* parent) {

@@ -2,8 +2,8 @@
 
 #include "services/ServiceSettings.h"
 
-std::unique_ptr<NotificationService>& LocalNotificationManager::slot() {
-    static std::unique_ptr<NotificationService> s = NotificationService::desktop();
+ServiceSlot<NotificationService>& LocalNotificationManager::slot() {
+    static ServiceSlot<NotificationService> s(&NotificationService::desktop);
     return s;
 }
 
@@ -14,13 +14,13 @@ std::string LocalNotificationManager::className() {
 NotificationService& LocalNotificationManager::pluginObject() {
     if (!attached_) {
         attached_ = true;
-        slot()->attach(className(), RECEIVER);
+        slot().get().attach(className(), RECEIVER);
     }
-    return *slot();
+    return slot().get();
 }
 
 void LocalNotificationManager::setService(std::unique_ptr<NotificationService> s) {
-    slot() = s ? std::move(s) : NotificationService::desktop();
+    slot().set(std::move(s));
     attached_ = false;
 }
 

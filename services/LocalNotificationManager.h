@@ -3,6 +3,7 @@
 // schedules one yet; on this computer none can be (see NotificationService).
 
 #include "services/NotificationService.h"
+#include "services/ServiceSlot.h"
 
 #include <memory>
 #include <string>
@@ -24,6 +25,6 @@ public:
     static void setService(std::unique_ptr<NotificationService> s);
 
 private:
-    static std::unique_ptr<NotificationService>& slot();
+    static ServiceSlot<NotificationService>& slot();
     static inline bool attached_ = false;
 };

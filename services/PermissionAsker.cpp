@@ -2,17 +2,17 @@
 
 #include "engine/core/Log.h"
 
-std::unique_ptr<PermissionService>& PermissionAsker::slot() {
-    static std::unique_ptr<PermissionService> s = PermissionService::desktop();
+ServiceSlot<PermissionService>& PermissionAsker::slot() {
+    static ServiceSlot<PermissionService> s(&PermissionService::desktop);
     return s;
 }
 
 PermissionService& PermissionAsker::service() {
-    return *slot();
+    return slot().get();
 }
 
 void PermissionAsker::setService(std::unique_ptr<PermissionService> s) {
-    slot() = s ? std::move(s) : PermissionService::desktop();
+    slot().set(std::move(s));
     callBack = nullptr;
     currentPremission.clear();
 }

@@ -5,6 +5,8 @@
 
 #include "services/PermissionService.h"
 
+#include "services/ServiceSlot.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +32,6 @@ public:
     static void setService(std::unique_ptr<PermissionService> s);
 
 private:
-    static std::unique_ptr<PermissionService>& slot();
+    static ServiceSlot<PermissionService>& slot();
     static inline int requestNo_ = 0;
 };

@@ -111,19 +111,11 @@ void ShareScreenShotView::report(const PictureSharing::Result& r, const char* do
 }
 
 void ShareScreenShotView::share() {
-    if (!tex) {
-        Alert::create(LM::getText("saveImageFailed"), nullptr, nullptr, false);
-        return;
-    }
-    report(GPlayService::Share(*tex, SHARE_TITLE(), SHARE_CONTENT()), "sharedToFile");
+    report(tex ? GPlayService::Share(*tex, SHARE_TITLE(), SHARE_CONTENT()) : PictureSharing::Result{}, "sharedToFile");
 }
 
 void ShareScreenShotView::saveToLocal() {
-    if (!tex) {
-        Alert::create(LM::getText("saveImageFailed"), nullptr, nullptr, false);
-        return;
-    }
-    report(GPlayService::SaveToGallery(*tex), "saveImage");
+    report(tex ? GPlayService::SaveToGallery(*tex) : PictureSharing::Result{}, "saveImage");
 }
 
 void ShareScreenShotView::toApp(PictureSharing::App app) {

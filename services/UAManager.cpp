@@ -7,17 +7,17 @@
 #include "services/AM.h"
 #include "services/ServiceSettings.h"
 
-std::unique_ptr<VideoAdService>& UAManager::slot() {
-    static std::unique_ptr<VideoAdService> s = VideoAdService::desktop();
+ServiceSlot<VideoAdService>& UAManager::slot() {
+    static ServiceSlot<VideoAdService> s(&VideoAdService::desktop);
     return s;
 }
 
 VideoAdService& UAManager::service() {
-    return *slot();
+    return slot().get();
 }
 
 void UAManager::setService(std::unique_ptr<VideoAdService> s) {
-    slot() = s ? std::move(s) : VideoAdService::desktop();
+    slot().set(std::move(s));
 }
 
 double UAManager::nowSeconds() {

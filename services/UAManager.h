@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "services/ServiceSlot.h"
 #include "services/VideoAdService.h"
 
 #include <functional>
@@ -52,6 +53,6 @@ public:
 
 private:
     void onShowResult(VideoAdService::ShowResult r);
-    static std::unique_ptr<VideoAdService>& slot();
+    static ServiceSlot<VideoAdService>& slot();
     bool initialised_ = false;
 };

@@ -67,6 +67,14 @@ void place(Object* o, Vec2 anchor, Vec2 pos, Vec2 size) {
     if (auto* rt = o->getComponent<RectTransform>()) rt->place(anchor, pos, size, anchor);
 }
 
+void zoomOut(Object& root) {
+    Object* panel = root.find("Panel");
+    if (UIZoomEffect* z = panel ? panel->getComponent<UIZoomEffect>() : nullptr)
+        z->hide(true);
+    else
+        Object::destroy(&root);
+}
+
 bool setText(Object& root, const std::string& path, const std::string& text) {
     Object* o = root.find(path);
     Text* t = o ? o->getComponent<Text>() : nullptr;

@@ -47,6 +47,9 @@ void place(eng::Object* o, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size);
 /** Writes a text into the Text at a child path of root; false when there is none. */
 bool setText(eng::Object& root, const std::string& path, const std::string& text);
 
+/** Closes a view: its card "Panel" zooms out and the view goes at the end (at once without the zoom). */
+void zoomOut(eng::Object& root);
+
 /** Runs view->fn() on a click while the view lives. */
 template <class V, class F>
 void wire(eng::ui::Button* b, V* view, F fn) {

@@ -285,7 +285,6 @@ TEST(AnalyticsHooks, LoggingWorksWithoutTheHookObjectAndNothingIsSent) {
     int lines = 0;
     for (const auto& e : log.entries()) lines += e.text.find("no social network SDK") != std::string::npos;
     EXPECT_EQ(lines, 1) << "said once";
-    EXPECT_EQ(FacebookAnalytics::instance->activations, 0);
     EXPECT_TRUE(log.contains("analytics: no tracking on this computer"));
 }
 
@@ -320,7 +319,7 @@ TEST_F(Device, AScoreRowShowsItsMedalUpToThirdAndItsPictureFromTheServer) {
     Object* second = row(2, "p8");
     eng::ui::Image* icon = fourth->find("Panel/icon")->getComponent<eng::ui::Image>();
     auto before = icon->sprite;
-    ASSERT_TRUE(svctest::pumpUntil(
+    ASSERT_TRUE(nettest::runUntilReal(
         h, [&] { return icon->sprite != before; }, 3));
     EXPECT_EQ(icon->sprite->texture->width(), 20);
     EXPECT_EQ(fourth->find("Panel/orderTxt")->getComponent<eng::ui::Text>()->text(), "4");

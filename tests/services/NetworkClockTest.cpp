@@ -43,12 +43,15 @@ extern char** environ;
 using eng::Object;
 using nettest::LocalHttpServer;
 using nettest::Reply;
-using svctest::pumpUntil;
+using nettest::runUntilReal;
 using svctest::tapUI;
 
 namespace {
 
 constexpr double JAN1_10H = 1514800800.0;  // Mon, 01 Jan 2018 10:00:00 UTC
+/** Game seconds per frame while a slow server is awaited: game time about as fast as real time
+ *  (frames take about a millisecond here), so a 0.4 s answer comes well inside the 5 s time-out. */
+constexpr float REAL_PACE = 1.0f / 600;
 const std::string JAN1_10H_GMT = "Mon, 01 Jan 2018 10:00:00 GMT";
 
 /** A port on this machine where nobody listens (bound, then closed). */
@@ -125,7 +128,7 @@ TEST(DateHeader, TheFormsAWebServerSendsAndTheRest) {
 TEST_F(NetworkClock, AValidAnswerMakesItReadyAndRealTimeRunsItOnInWholeSeconds) {
     eng::Log::Capture log;
     GMTTimer* t = clock({server.url("/jan1")});
-    ASSERT_TRUE(pumpUntil(h, [] { return GMTTimer::isReady(); }));
+    ASSERT_TRUE(runUntilReal(h, [] { return GMTTimer::isReady(); }));
     EXPECT_EQ(GMTTimer::nowServerSeconds(), JAN1_10H);
     EXPECT_TRUE(log.contains("network clock ready: 2018-01-01 10:00:00 UTC from " + server.url("/jan1")));
     clocks.realtime += 10.9;
@@ -151,11 +154,11 @@ TEST_F(NetworkClock, TheFirstValidAnswerWinsAndA404WithADateCounts) {
     GMTTimer* t = clock({server.url("/jan2-slow"), server.url("/jan1-404"), server.url("/malformed")});
     std::vector<double> got;
     t->getTime([&](double v) { got.push_back(v); });
-    ASSERT_TRUE(pumpUntil(h, [&] { return !got.empty(); }));
+    ASSERT_TRUE(runUntilReal(h, [&] { return !got.empty(); }));
     EXPECT_EQ(got[0], JAN1_10H);
     // The slow server's later answer (a day on, 0.4 s late) changes nothing and calls nobody.
-    pumpUntil(
-        h, [] { return false; }, 1.0f);
+    runUntilReal(
+        h, [] { return false; }, 1.0f, REAL_PACE);
     EXPECT_EQ(got.size(), 1u);
     EXPECT_EQ(GMTTimer::nowServerSeconds(), JAN1_10H);
     EXPECT_FALSE(t->asking());
@@ -168,7 +171,7 @@ TEST_F(NetworkClock, EveryAddressFailingEndsTheAskWithNoTimeBeforeTheTimeOut) {
     std::vector<double> got;
     const double start = eng::Time::timeD();
     t->getTime([&](double v) { got.push_back(v); });
-    ASSERT_TRUE(pumpUntil(h, [&] { return !got.empty(); }));
+    ASSERT_TRUE(runUntilReal(h, [&] { return !got.empty(); }));
     EXPECT_EQ(got[0], GMTTimer::NO_TIME);
     EXPECT_LT(eng::Time::timeD() - start, GMTTimer::TIME_OUT);
     EXPECT_EQ(t->failNum, 3);
@@ -196,10 +199,10 @@ TEST_F(NetworkClock, ASilentServerTimesOutAtFiveGameSecondsAndALateAnswerIsDropp
     got.clear();
     t->urls = {server.url("/late")};
     t->getTime([&](double v) { got.push_back(v); });
-    ASSERT_TRUE(pumpUntil(
+    ASSERT_TRUE(runUntilReal(
         h, [&] { return !got.empty(); }, 5, 0.1f));
     EXPECT_EQ(got[0], GMTTimer::NO_TIME);
-    pumpUntil(
+    runUntilReal(
         h, [] { return false; }, 1.5f, 0.1f);  // the answer has come by now
     EXPECT_FALSE(GMTTimer::isReady());
     EXPECT_EQ(got.size(), 1u);
@@ -207,14 +210,15 @@ TEST_F(NetworkClock, ASilentServerTimesOutAtFiveGameSecondsAndALateAnswerIsDropp
 
 TEST_F(NetworkClock, ASecondAskReplacesThePendingCallback) {
     GMTTimer* t = clock({server.url("/jan2-slow")});
-    int first = 0, second = 0;
-    t->getTime([&](double) { ++first; });
-    t->getTime([&](double) { ++second; });
-    ASSERT_TRUE(pumpUntil(h, [&] { return second > 0; }));
-    pumpUntil(
-        h, [] { return false; }, 0.6f);
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 1);
+    std::vector<double> firstGot, secondGot;
+    t->getTime([&](double v) { firstGot.push_back(v); });
+    t->getTime([&](double v) { secondGot.push_back(v); });
+    ASSERT_TRUE(runUntilReal(
+        h, [&] { return !secondGot.empty(); }, 5, REAL_PACE));
+    runUntilReal(
+        h, [] { return false; }, 0.6f, REAL_PACE);
+    EXPECT_TRUE(firstGot.empty());
+    EXPECT_EQ(secondGot, std::vector<double>{JAN1_10H + 86400});
 }
 
 TEST_F(NetworkClock, TheAddressesComeFromTheEnvironmentThenThePreferenceThenTheDefaults) {
@@ -249,11 +253,11 @@ TEST_F(ConnectionPrompt, RetryAsksAgainAndAFailureGivesTheButtonBackASecondLater
     ConnectInternetView* v = ConnectInternetView::create([&] { ++closed; });
     eng::Weak<ConnectInternetView> w(v);
     h.runFor(1.0f);
+    const int asked = server.requestCount();
     tapRetry(v);
     EXPECT_FALSE(retryButton(v)->interactable);
     EXPECT_EQ(message(v), LM::getText("connecting"));
-    EXPECT_TRUE(t->asking());
-    ASSERT_TRUE(pumpUntil(h, [&] { return !t->asking(); }));
+    ASSERT_TRUE(runUntilReal(h, [&] { return !t->asking() && server.requestCount() > asked; }));
     h.runFor(0.9f);
     EXPECT_FALSE(retryButton(v)->interactable) << "not before a second";
     h.runFor(0.2f);
@@ -262,7 +266,7 @@ TEST_F(ConnectionPrompt, RetryAsksAgainAndAFailureGivesTheButtonBackASecondLater
     // Then the server mends: retry connects, a green toast says so and the prompt goes, once.
     t->urls = {server.url("/jan1")};
     tapRetry(v);
-    ASSERT_TRUE(pumpUntil(h, [&] { return !w; }));
+    ASSERT_TRUE(runUntilReal(h, [&] { return !w; }));
     EXPECT_TRUE(GMTTimer::isReady());
     EXPECT_NE(Object::findObjectOfType<GameHint>(), nullptr);
     h.step(2);
@@ -271,7 +275,8 @@ TEST_F(ConnectionPrompt, RetryAsksAgainAndAFailureGivesTheButtonBackASecondLater
 
 TEST_F(ConnectionPrompt, RetryWhileReadyClosesAndAnAnswerAfterCloseTouchesNothing) {
     GMTTimer* t = clock({server.url("/jan2-slow")});
-    ASSERT_TRUE(pumpUntil(h, [] { return GMTTimer::isReady(); }));
+    ASSERT_TRUE(runUntilReal(
+        h, [] { return GMTTimer::isReady(); }, 5, REAL_PACE));
     int closed = 0;
     ConnectInternetView* v = ConnectInternetView::create([&] { ++closed; });
     eng::Weak<ConnectInternetView> w(v);
@@ -292,12 +297,14 @@ TEST_F(ConnectionPrompt, RetryWhileReadyClosesAndAnAnswerAfterCloseTouchesNothin
     tapRetry(v2);
     v2->hide();
     const std::string shown = message(v2);
-    ASSERT_TRUE(pumpUntil(h, [&] { return !t->asking(); }));
+    ASSERT_TRUE(runUntilReal(
+        h, [&] { return !t->asking(); }, 5, REAL_PACE));
+    EXPECT_TRUE(GMTTimer::isReady()) << "the answer came, while the prompt was closing";
     if (w2) {
         EXPECT_EQ(message(w2.get()), shown);
     }
     EXPECT_EQ(Object::findObjectOfType<GameHint>(), nullptr) << "no toast from a closed prompt";
-    pumpUntil(h, [&] { return !w2; });
+    runUntilReal(h, [&] { return !w2; });
     h.step(2);
     EXPECT_EQ(closed, 2);
 }
@@ -359,7 +366,7 @@ TEST(NetworkClockAgainstPython, AgreesWithThisMachinesUtcWithinTwoSeconds) {
     GMTTimer::resetNetworkTime();
     auto* t = Object::create("GMTTimer")->addComponent<GMTTimer>();
     t->urls = {"http://127.0.0.1:" + std::to_string(py.port()) + "/"};
-    ASSERT_TRUE(pumpUntil(
+    ASSERT_TRUE(runUntilReal(
         h, [] { return GMTTimer::isReady(); }, 10));
     const double utc = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     EXPECT_NEAR(GMTTimer::nowServerSeconds(), utc, 2.0);

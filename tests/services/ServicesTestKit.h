@@ -1,15 +1,12 @@
 #pragma once
-// What the services' tests share: hand-set device and real-time clocks, and
-// pumping frames while the network answers.
+// What the services' tests share: hand-set device and real-time clocks and
+// taps on UI elements (nettest::runUntilReal pumps frames while the network answers).
 
 #include "engine/core/Object.h"
 #include "engine/platform/Clock.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
-
-#include <chrono>
-#include <functional>
-#include <thread>
+#include "tests/engine/NetTestServer.h"
 
 namespace svctest {
 
@@ -31,19 +28,6 @@ struct ManualClocks {
     ManualClocks(const ManualClocks&) = delete;
     ManualClocks& operator=(const ManualClocks&) = delete;
 };
-
-/** Runs frames of dt game seconds, with a short real pause each, until pred holds or realSeconds of
- *  real time pass. */
-inline bool pumpUntil(eng::test::Harness& h, const std::function<bool()>& pred, float realSeconds = 5.0f,
-                      float dt = 1.0f / 60.0f) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(realSeconds * 1000));
-    while (std::chrono::steady_clock::now() < end) {
-        if (pred()) return true;
-        h.step(1, dt);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return pred();
-}
 
 /** Taps the middle of a UI element through the real pointer input (two frames run). */
 inline void tapUI(eng::test::Harness& h, eng::Object* o) {
