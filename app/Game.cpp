@@ -11,6 +11,7 @@
 #include "kickscene/KickInputBuilder.h"
 #include "kickscene/KickSceneBuilder.h"
 #include "replay/ReplayView.h"
+#include "services/ServicesSetup.h"
 
 namespace game {
 
@@ -27,6 +28,8 @@ void registerGame() {
     ReplayView::registerTemplate();
     ChooseMissionView::registerTemplate();
     DSlider::registerTemplate();
+    // The online services' screens: retry offers, connection and sign-in prompts, boards, sharing.
+    ServicesSetup::registerTemplates();
 }
 
 } // namespace game

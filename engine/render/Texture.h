@@ -25,9 +25,10 @@ public:
 
     /** Loads a PNG (or JPEG) file; null with a warning when it cannot be read. */
     static std::shared_ptr<Texture> loadFile(const std::string& path);
-    /** Decodes PNG bytes held in memory (downloaded pictures); null with a warning for anything that
-     *  is not a whole PNG or is wider or taller than maxSide pixels (checked before decoding). */
-    static std::shared_ptr<Texture> loadPngMemory(const uint8_t* data, size_t size, int maxSide);
+    /** The same from bytes in memory (a downloaded picture); name says where they came from. A picture
+     *  larger than maxSide pixels a side is refused before its pixels are allocated. */
+    static std::shared_ptr<Texture> loadMemory(const uint8_t* data, size_t size, const std::string& name,
+                                               int maxSide = 4096);
     /** Loads a resource image by path without extension ("textures/ball" is resources/textures/ball.png). */
     static std::shared_ptr<Texture> loadResource(const std::string& path);
     /** A 1x1 texture of one colour (white tints to any colour). */

@@ -30,7 +30,7 @@ eng::HttpRequestId CloudPicture::load(const std::string& url, eng::LifeRef owner
                 eng::Log::warn("a cloud picture cannot be downloaded: " + r.error);
                 return done(nullptr);
             }
-            done(eng::Texture::loadPngMemory(r.body.data(), r.body.size(), MAX_SIDE));
+            done(eng::Texture::loadMemory(r.body.data(), r.body.size(), "a cloud picture", MAX_SIDE));
         },
         opt);
 }
