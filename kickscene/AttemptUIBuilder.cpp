@@ -28,7 +28,7 @@
 #include "kickscene/PauseView.h"
 #include "kickscene/TouchToContinue.h"
 #include "kickscene/TutoFinishedView.h"
-#include "modes/ArcadeResultView.h"
+#include "modes/TrainingHud.h"
 
 #include <string>
 
@@ -311,7 +311,6 @@ void AttemptUIBuilder::registerTemplates() {
     eng::Templates::add("ui/NextLevelView", buildNextLevelView);
     eng::Templates::add("ui/league/TutoFinishedView", buildTutoFinishedView);
     eng::Templates::add("ui/NewRecordView", buildNewRecordView);
-    eng::Templates::add("ui/ArcadeResultView", ArcadeResultView::build);
     eng::Templates::add("ui/LifeAddPopUp", buildLifeAddPopUp);
     ViewPaths::declare("ui/PauseView", {"Panel/btns/skipBtn", "Panel/btns/replayBtn", "Panel/btns/resumeBtn", "Panel/btns/menuBtn"});
     ViewPaths::declare("ui/NextLevelView", {"Panel/Text", "Panel/stars", "Panel/stars/star1", "Panel/stars/star2", "Panel/stars/star3",
@@ -319,7 +318,6 @@ void AttemptUIBuilder::registerTemplates() {
                                             "Panel/btns/nextBtn", "Panel/btns/shareBtn"});
     ViewPaths::declare("ui/league/TutoFinishedView", {"Panel/btns/okBtn"});
     ViewPaths::declare("ui/NewRecordView", {"Panel/Text"});
-    ViewPaths::declare("ui/ArcadeResultView", {"Panel/goalsTxt", "Panel/okBtn"});
 }
 
 Object* AttemptUIBuilder::buildHud() {
@@ -330,6 +328,8 @@ Object* AttemptUIBuilder::buildHud() {
     buildProgress(root);
     buildLives(root);
     buildContinue(root);
+    // The training run's goal count, lives, practice mark, target bar and hint.
+    TrainingHud::build(root);
     root->addComponent<KickSceneUI>();
     return root;
 }

@@ -17,6 +17,19 @@ void GPlayService::ClearAchivements() { eng::Log::info("games service: reset of 
 
 void GPlayService::clearDefaultAccount() { eng::Log::info("games service: default account cleared"); }
 
-void GPlayService::onConnected() { debugLog += "connected\n"; }
+void GPlayService::onConnected() {
+    debugLog += "connected\n";
+    OnConnectSuccessHandler();
+}
+
+void GPlayService::SubmitScore(const std::string& boardID, int score, std::function<void(bool)> callBack) {
+    debugLog += "Score " + std::to_string(score) + " Submited for " + boardID + "\n";
+    eng::Log::info("games service: score not submitted (no games-service plug-in in this build)");
+    if (callBack) callBack(false);
+}
+
+void GPlayService::ShowLeaderBoard(const std::string& boardID) {
+    eng::Log::info("games service: leaderboard " + boardID + " asked (no games-service plug-in in this build)");
+}
 
 void GPlayService::awake() { eng::claimPersistentInstance(this, instance); }

@@ -9,4 +9,5 @@ struct MatchResult {
     int playerAssist = 0;
     int passSucess = 0;
     int dribbleSucess = 0;
+    bool hitBullEye = false;  ///< the user hit a bull's-eye target during the match
 };
