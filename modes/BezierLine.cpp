@@ -65,8 +65,10 @@ eng::Routine BezierLine::lay() {
 void BezierLine::update() {
     GameSession* s = GameSession::instance.get();
     if (!s || !s->isWin() || _shownEffect || GameSession::goalNum - _orgGoalNum < _num + 1) return;
-    if (eng::Templates::instantiate("prefabs/PerfectEffect")) {
-    }
+    // Only a level with the path earns its "Perfect" (before the path is laid a plain goal would).
+    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
+    if (!d || !d->showBezier) return;
+    eng::Templates::instantiate("prefabs/PerfectEffect");
     _shownEffect = true;
     SoundManager::playSound(&SoundManager::perfect);
 }

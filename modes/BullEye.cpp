@@ -5,7 +5,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 #include "kickscene/GameSession.h"
@@ -72,16 +74,48 @@ void BullEye::start() {
     _startGoalNum = GameSession::goalNum;
 }
 
+bool BullEye::stepTouches(const Vec3& a, const Vec3& v, const Vec3& b, float r, float dt, int ballLayer,
+                          Vec3& travel) const {
+    const Vec3 straight = a + v * dt;
+    if ((straight - b).magnitude() > DEFLECTED_BY) {
+        // Turned during the step (a post, the bar, a keeper): the ball went on along its velocity up to
+        // the first solid surface, and came back from there.
+        const Vec3 d = straight - a;
+        const float len = d.magnitude();
+        eng::LayerMask mask = eng::Physics::allLayers;
+        if (ballLayer >= 0) mask = eng::Physics::collisionMask(ballLayer) & ~(eng::LayerMask(1) << ballLayer);
+        eng::RaycastHit hit;
+        if (len > 1e-6f && eng::Physics::sphereCast(a, r, d / len, &hit, len, mask, eng::QueryTriggers::Ignore)) {
+            const Vec3 q = a + d / len * hit.distance;
+            if (pathTouches(a, q, r)) {
+                travel = q - a;
+                return true;
+            }
+            if (pathTouches(q, b, r)) {
+                travel = b - q;
+                return true;
+            }
+            return false;
+        }
+    }
+    travel = b - a;
+    return pathTouches(a, b, r);
+}
+
 void BullEye::fixedUpdate() {
     eng::Object* b = _ball.get();
     if (!b) return;
     const Vec3 p = b->transform().position();
+    auto* rb = b->getComponent<eng::Rigidbody>();
     if (_haveLastPos && (p - _lastBallPos).magnitude() <= MAX_STEP_PATH) {
         float r = 0.11f;
         if (auto* col = b->getComponent<eng::Collider>()) r = col->bounds().extents.x;
-        if (pathTouches(_lastBallPos, p, r)) onHit(*b, p - _lastBallPos);
+        Vec3 travel;
+        if (stepTouches(_lastBallPos, _lastBallVel, p, r, eng::Time::fixedDeltaTime(), b->layer, travel))
+            onHit(*b, travel);
     }
     _lastBallPos = p;
+    _lastBallVel = rb ? rb->velocity() : Vec3();
     _haveLastPos = true;
 }
 

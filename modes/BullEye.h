@@ -25,6 +25,8 @@ public:
                                                                   "WorldballEffect"};
     /** A ball path longer than this in one step is a placement, not a flight, m. */
     static constexpr float MAX_STEP_PATH = 3.0f;
+    /** A step that ends further than this from where its starting velocity led met something, m. */
+    static constexpr float DEFLECTED_BY = 0.02f;
     /** The recording's event type of a target hit in a career chance (its frame: the last recorded). */
     static constexpr int REPLAY_EVENT_HIT = 6;
     /** Seconds the hit effect lives. */
@@ -59,6 +61,12 @@ public:
     eng::Bounds bounds() const;
     /** Whether the ball (of radius r) moving from a to b touches this target. */
     bool pathTouches(const eng::Vec3& a, const eng::Vec3& b, float r) const;
+    /** The ball's path over one physics step from a (moving at v) to b, as the sweep of a fast ball
+     *  against solid colliders makes it: straight, or, when something turned it during the step, in
+     *  to the surface it met and back out from there. Up to three points; touching this target, the
+     *  leg that touched it gives the direction of travel. True when a leg touches it. */
+    bool stepTouches(const eng::Vec3& a, const eng::Vec3& v, const eng::Vec3& b, float r, float dt, int ballLayer,
+                     eng::Vec3& travel) const;
 
     /** The ball (tagged "ball") touched the target while moving by travel: the hit rules. */
     void onHit(eng::Object& other, const eng::Vec3& travel);
@@ -76,6 +84,6 @@ public:
     void lateUpdate() override;
 
 private:
-    eng::Vec3 _lastBallPos;
+    eng::Vec3 _lastBallPos, _lastBallVel;
     bool _haveLastPos = false;
 };

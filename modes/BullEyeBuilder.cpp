@@ -178,7 +178,7 @@ BullEyes* BullEyeBuilder::build(Object* door) {
         const SlotPlace& s = SLOT_PLACES[i];
         Object* slot = Object::create(std::to_string(i + 1), holder);
         slot->setActive(false);
-        slot->transform().setLocalPosition({s.x + GameConfig::doorWidth / 2, s.y, 0});
+        slot->transform().setLocalPosition({s.x + GameConfig::doorWidth / 2, s.y, SLOT_Z});
         BullEye* b = targetDisc(slot, TARGET_RADIUS, s.height);
         b->object().addComponent<BullEyeShadow>()->shadowPrefab = "prefabs/Shadow";
     }

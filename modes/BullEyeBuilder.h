@@ -22,15 +22,22 @@ class BullEyes;
 /** Builds and registers the targets. */
 class BullEyeBuilder {
 public:
-    /** Where one slot hangs: x across the goal from its centre and y up, at its shown size, m. */
+    /** Where one slot hangs: x across the goal from its centre and y up, m. The corner slots, shown at
+     *  their full size, end 2 cm inside the posts and 12 cm under the bar or over the grass. */
     struct SlotPlace {
         float x, y;
         int height;
     };
     /** Slots 1 to 6, in order. */
-    static constexpr std::array<SlotPlace, 6> SLOT_PLACES = {
-        {{3.2f, 2.4f, 3}, {2.1f, 1.55f, 2}, {3.2f, 0.62f, 1}, {-3.2f, 0.62f, 1}, {-2.1f, 1.55f, 2}, {-3.2f, 2.4f, 3}}};
-    /** A slot target's radius and half depth before the slot's scale, m (0.48 m across ... shown at 1.6). */
+    static constexpr std::array<SlotPlace, 6> SLOT_PLACES = {{{3.34f, 2.4f, 3},
+                                                              {2.1f, 1.55f, 2},
+                                                              {3.34f, 0.62f, 1},
+                                                              {-3.34f, 0.62f, 1},
+                                                              {-2.1f, 1.55f, 2},
+                                                              {-3.34f, 2.4f, 3}}};
+    /** The slots hang this far in front of the goal line, m (the ball meets a target before the post). */
+    static constexpr float SLOT_Z = -0.05f;
+    /** A slot target's radius and half depth before the slot's scale, m (0.48 m radius shown at the slot's 1.6). */
     static constexpr float TARGET_RADIUS = 0.3f, TARGET_HALF_DEPTH = 0.04f;
     /** A dot target's radius, m. */
     static constexpr float DOT_RADIUS = 0.15f;
