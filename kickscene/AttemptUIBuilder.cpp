@@ -4,6 +4,7 @@
 #include "core/sound/BtnSound.h"
 #include "core/ui/BaseCanvas.h"
 #include "core/ui/UIZoomEffect.h"
+#include "core/ui/ViewKit.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Tween.h"
@@ -36,29 +37,15 @@ using namespace eng::ui;
 using eng::Color;
 using eng::Object;
 using eng::Vec2;
+using core::viewRoot;
+using core::wire;
 
 namespace {
-
-/** A view's root canvas (under a parent when given) with its BaseCanvas. */
-Object* viewRoot(const std::string& name, int order, Object* parent) {
-    Canvas* c = Style::canvas(name, order);
-    if (parent) c->object().transform().setParent(&parent->transform(), false);
-    c->object().addComponent<BaseCanvas>();
-    return &c->object();
-}
 
 Button* button(Object* parent, const std::string& name, const std::string& key, ButtonKind kind, Vec2 size = {400, Metrics::buttonHeight}) {
     Button* b = Style::button(parent, name, LM::getText(key), kind, size);
     b->object().addComponent<BtnSound>();
     return b;
-}
-
-template <class V, class F>
-void wire(Button* b, V* view, F fn) {
-    eng::Weak<V> w(view);
-    b->onClick.add([w, fn] {
-        if (V* v = w.get()) (v->*fn)();
-    });
 }
 
 /** A pop-up panel that zooms in (on real time: pop-ups may open while the game is frozen). */

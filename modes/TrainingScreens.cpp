@@ -6,6 +6,7 @@
 #include "core/ui/BaseCanvas.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/UIZoomEffect.h"
+#include "core/ui/ViewKit.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -22,26 +23,13 @@
 #include "modes/CoinKickView.h"
 
 using namespace eng::ui;
+using core::viewRoot;
+using core::wire;
 using eng::Color;
 using eng::Object;
 using eng::Vec2;
 
 namespace {
-
-Object* viewRoot(const std::string& name, int order, Object* parent) {
-    Canvas* c = Style::canvas(name, order);
-    if (parent) c->object().transform().setParent(&parent->transform(), false);
-    c->object().addComponent<BaseCanvas>();
-    return &c->object();
-}
-
-template <class V, class F>
-void wire(Button* b, V* view, F fn) {
-    eng::Weak<V> w(view);
-    b->onClick.add([w, fn] {
-        if (V* v = w.get()) (v->*fn)();
-    });
-}
 
 Text* place(Text* t, Vec2 anchor, Vec2 pos, Vec2 size, Vec2 pivot = {-1, -1}) {
     t->getComponent<RectTransform>()->place(anchor, pos, size, pivot);

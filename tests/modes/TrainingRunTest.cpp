@@ -3,6 +3,7 @@
 // (count-up, one payment, practice, leaving early, continuing), the entry
 // screen's count-down on the network clock and its buttons, the run's
 // widgets in the kick scene, and a whole run played through real input.
+#include "ai/ReduceBallVelWhenCollide.h"
 #include "app/Game.h"
 #include "core/GameConfig.h"
 #include "core/LM.h"
@@ -628,4 +629,38 @@ TEST_F(TrainingRun, AWholeRunPlayedThroughRealInput) {
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
     h.runFor(1.2f);
     EXPECT_FALSE(Object::findObjectOfType<CoinKickView>()->playBtn->interactable) << "the day has started";
+}
+
+TEST_F(TrainingRun, EveryBandSetsUpInTheKickScene) {
+    // One level of each band, the played-in ball and the wind forced on the later ones.
+    const int levels[] = {1, 5, 8, 11, 14, 18, 25, 60, 120};
+    for (int level : levels) {
+        SCOPED_TRACE(level);
+        eng::Random::seed(static_cast<uint64_t>(level));
+        GameSession::mode = GameMode::ACADEMY;
+        GameSession::canUseForceLevel = false;
+        GameSession::setLevel(level);
+        GameSession::resetLife();
+        AcademyLevelManager::reset();
+        LevelData* d = AcademyLevelManager::getLevelData(level);
+        if (level >= 20) {
+            d->kickType = KickType::NORMAL;
+            d->ballComeTime = 1;
+        }
+        eng::Log::Capture log;
+        h.loadScene("KickScene");
+        ASSERT_TRUE(h.runUntil([] { return AttemptDriver::canAim(); }, 8)) << "the kicker is ready for the user";
+        GameSession* s = AttemptDriver::session();
+        EXPECT_EQ(KickSceneObjects::keeper() != nullptr, d->haveKeeper);
+        ASSERT_NE(s, nullptr);
+        // The wall of dummies stands 9.15 m out; on the short early kicks that is past the goal line,
+        // where the set-up leaves its figures out. From 60 on (18 m) it stands whole.
+        const int dummies = static_cast<int>(Object::findObjectsOfType<PlayerModel>().size());
+        EXPECT_LE(dummies, d->playerWallNum);
+        if (level >= 60) {
+            EXPECT_EQ(dummies, d->playerWallNum);
+        }
+        for (const std::string& w : log.warnings())
+            EXPECT_EQ(w.rfind("event list:", 0), 0u) << w;  // the list's download is refused here, nothing else warns
+    }
 }
