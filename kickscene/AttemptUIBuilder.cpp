@@ -27,6 +27,7 @@
 #include "kickscene/NewRecordView.h"
 #include "kickscene/NextLevelView.h"
 #include "kickscene/PauseView.h"
+#include "kickscene/SlotPop.h"
 #include "kickscene/TouchToContinue.h"
 #include "kickscene/TutoFinishedView.h"
 #include "modes/TrainingHud.h"
@@ -65,23 +66,6 @@ Object* buttonColumn(Object* panel, float bottom, float height) {
     col->childAlignment = eng::TextAnchor::LowerCenter;
     return btns;
 }
-
-/** Switching it on plays a pop: the ring grows and fades, then switches itself off. */
-class SlotPop : public eng::Component {
-public:
-    static constexpr float SECONDS = 0.45f;
-    void onEnable() override {
-        transform().setLocalScale(eng::Vec3::one());
-        auto* img = getComponent<Image>();
-        if (img) img->color.a = 1;
-        eng::Tweens::scale(transform(), eng::Vec3::one() * 2.2f, SECONDS).setEase(eng::Ease::OutSine);
-        if (img) UITween::fade(*img, 0, SECONDS);
-        eng::Weak<Object> self(&object());
-        eng::Tweens::delayedCall(this, SECONDS, [self] {
-            if (Object* o = self.get()) o->setActive(false);
-        });
-    }
-};
 
 // ---------------------------------------------------------------- the controls
 

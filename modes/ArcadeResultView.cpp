@@ -42,7 +42,7 @@ bool practiceRun() {
     return LeagueSession::hasInstance() && LeagueSession::instance().isPracticeForCoinKick;
 }
 
-} // namespace
+}  // namespace
 
 ArcadeResultView* ArcadeResultView::create() {
     eng::Object* o = eng::Templates::instantiate("ui/ArcadeResultView");
@@ -168,15 +168,7 @@ void ArcadeResultView::onSetScore(bool success) {
 }
 
 void ArcadeResultView::showLeaderboard() {
-    GPlayService* gp = GPlayService::instance.get();
-    if (!gp) {
-        eng::Log::warn("Google play service is not exists");
-        return;
-    }
-    if (gp->isReady())
-        gp->ShowLeaderBoard(CoinKickView::leaderboardID());
-    else
-        ConnectGPlayAlert::create();
+    CoinKickView::openLeaderboard();
 }
 
 void ArcadeResultView::leave() {

@@ -132,18 +132,23 @@ void CoinKickView::close() {
         HIDE_SECONDS);
 }
 
-void CoinKickView::leaderboard() {
+GPlayService* CoinKickView::openLeaderboard() {
     GPlayService* gp = GPlayService::instance.get();
     if (!gp) {
         eng::Log::warn("Google play service is not exists");
-        return;
+        return nullptr;
     }
-    if (gp->isReady()) {
+    if (gp->isReady())
         gp->ShowLeaderBoard(leaderboardID());
-        return;
-    }
-    ConnectGPlayAlert::create();
-    // Held once: an earlier subscription is dropped first.
+    else
+        ConnectGPlayAlert::create();
+    return gp;
+}
+
+void CoinKickView::leaderboard() {
+    GPlayService* gp = openLeaderboard();
+    if (!gp || gp->isReady()) return;
+    // Thanked once signed in; held once: an earlier subscription is dropped first.
     unsubscribeGPlay();
     eng::Weak<CoinKickView> self(this);
     _gpHandler = gp->OnConnectSuccessHandler.add([self] {

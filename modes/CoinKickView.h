@@ -13,7 +13,8 @@
 namespace eng::ui {
 class Button;
 class Text;
-} // namespace eng::ui
+}  // namespace eng::ui
+class GPlayService;  // namespace eng::ui
 
 /** The training entry screen ("ui/league/CoinKickView"). */
 class CoinKickView : public eng::Component {
@@ -39,6 +40,9 @@ public:
     static double leftSeconds(double lastTrainTime);
     /** A rewarded run is due for the current career. */
     static bool isReady();
+    /** Opens the training leaderboard when signed in, else the sign-in prompt; the games service, or
+     *  null (logged) when there is none. */
+    static GPlayService* openLeaderboard();
 
     void play();
     void practice();

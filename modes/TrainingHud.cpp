@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
 #include "kickscene/AttemptArt.h"
+#include "kickscene/SlotPop.h"
 #include "modes/ArcadeLifePanel.h"
 #include "modes/ArcadePracticeTxt.h"
 #include "modes/ArcadeTxt.h"
@@ -24,23 +25,6 @@ namespace {
 
 /** The controls' dark, see-through backing (as the other controls). */
 constexpr Color HUD_BACK(0.04f, 0.09f, 0.15f, 0.72f);
-
-/** Switching it on plays a pop: the ring grows and fades, then switches itself off. */
-class LifeAddPop : public eng::Component {
-public:
-    static constexpr float SECONDS = 0.6f;
-    void onEnable() override {
-        transform().setLocalScale(eng::Vec3::one());
-        auto* img = getComponent<Image>();
-        if (img) img->color.a = 1;
-        eng::Tweens::scale(transform(), eng::Vec3::one() * 2.4f, SECONDS).setEase(eng::Ease::OutSine);
-        if (img) UITween::fade(*img, 0, SECONDS);
-        eng::Weak<Object> self(&object());
-        eng::Tweens::delayedCall(this, SECONDS, [self] {
-            if (Object* o = self.get()) o->setActive(false);
-        });
-    }
-};
 
 Image* picture(Object* parent, const std::string& name, Color c, const std::shared_ptr<Sprite>& s) {
     Image* i = Style::image(parent, name, c, s);
@@ -90,7 +74,7 @@ void buildLives(Object* root) {
     Image* fx = picture(&back->object(), "lifeAddEffect", Palette::primary, AttemptArt::ring());
     fx->getComponent<RectTransform>()->place({0, 0.5f}, {40, 0}, {48, 48});
     fx->object().setActive(false);
-    fx->object().addComponent<LifeAddPop>();
+    fx->object().addComponent<SlotPop>();
     Text* t = Style::text(&back->object(), "txt", "x3", TypeSize::heading, Palette::text, eng::TextAnchor::MiddleCenter,
                           true);
     t->getComponent<RectTransform>()->place({0.5f, 0.5f}, {30, 0}, {90, 60});
