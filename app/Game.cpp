@@ -10,6 +10,7 @@
 #include "kickscene/KickExtrasBuilder.h"
 #include "kickscene/KickInputBuilder.h"
 #include "kickscene/KickSceneBuilder.h"
+#include "modes/ModesTemplates.h"
 #include "replay/ReplayView.h"
 #include "services/ServicesSetup.h"
 
@@ -22,6 +23,8 @@ void registerGame() {
     KickInputBuilder::registerTemplates();
     KickExtrasBuilder::registerTemplates();
     AttemptUIBuilder::registerTemplates();
+    // The training screens, the bull's-eye targets and their effects.
+    ModesTemplates::registerTemplates();
     // The title screen, its pickers and the frames of the views it opens.
     core::registerStartScreens();
     ChooseDataSlotView::registerTemplate();

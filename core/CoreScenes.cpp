@@ -10,8 +10,12 @@
 #include "core/start/StartScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneBuilder.h"
 #include "replay/cloud/AWSManager.h"
+#include "modes/CoinKickView.h"
+#include "modes/EventLoader.h"
+#include "simulation/MatchSimulator.h"
 
 namespace core {
 
@@ -23,6 +27,7 @@ void addPersistentServices() {
     SoundManager::addToScene();
     eng::Object::create("GlobalSetting")->addComponent<GlobalSetting>();
     eng::Object::create("AWSManager")->addComponent<AWSManager>();
+    eng::Object::create("EventLoader")->addComponent<EventLoader>();
     // The games service, analytics hook and ads.
     addStartPageServices();
 }
@@ -39,8 +44,14 @@ static void buildStartScene() {
     StartPageView::create();
 }
 
-// ---- LeagueScene: the career.
-static void buildLeagueScene() { addPersistentServices(); }
+// ---- LeagueScene: the career. Its router so far: nothing while a simulated match still runs (its
+// view carries on); back from a training run (the kick scene's mode is still training), the
+// training entry screen again.
+static void buildLeagueScene() {
+    addPersistentServices();
+    if (MatchSimulator::instance) return;
+    if (GameSession::mode == GameMode::ACADEMY) CoinKickView::create();
+}
 
 // ---- KickScene: one attempt of any mode.
 static void buildKickScene() {

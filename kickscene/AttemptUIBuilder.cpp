@@ -4,6 +4,7 @@
 #include "core/sound/BtnSound.h"
 #include "core/ui/BaseCanvas.h"
 #include "core/ui/UIZoomEffect.h"
+#include "core/ui/ViewKit.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Tween.h"
@@ -26,10 +27,12 @@
 #include "kickscene/NewRecordView.h"
 #include "kickscene/NextLevelView.h"
 #include "kickscene/PauseView.h"
+#include "kickscene/SlotPop.h"
 #include "kickscene/TouchToContinue.h"
 #include "kickscene/TutoFinishedView.h"
 #include "modes/ArcadeResultView.h"
 #include "services/ReviewPop.h"
+#include "modes/TrainingHud.h"
 
 #include <string>
 
@@ -37,29 +40,15 @@ using namespace eng::ui;
 using eng::Color;
 using eng::Object;
 using eng::Vec2;
+using core::viewRoot;
+using core::wire;
 
 namespace {
-
-/** A view's root canvas (under a parent when given) with its BaseCanvas. */
-Object* viewRoot(const std::string& name, int order, Object* parent) {
-    Canvas* c = Style::canvas(name, order);
-    if (parent) c->object().transform().setParent(&parent->transform(), false);
-    c->object().addComponent<BaseCanvas>();
-    return &c->object();
-}
 
 Button* button(Object* parent, const std::string& name, const std::string& key, ButtonKind kind, Vec2 size = {400, Metrics::buttonHeight}) {
     Button* b = Style::button(parent, name, LM::getText(key), kind, size);
     b->object().addComponent<BtnSound>();
     return b;
-}
-
-template <class V, class F>
-void wire(Button* b, V* view, F fn) {
-    eng::Weak<V> w(view);
-    b->onClick.add([w, fn] {
-        if (V* v = w.get()) (v->*fn)();
-    });
 }
 
 /** A pop-up panel that zooms in (on real time: pop-ups may open while the game is frozen). */
@@ -79,23 +68,6 @@ Object* buttonColumn(Object* panel, float bottom, float height) {
     col->childAlignment = eng::TextAnchor::LowerCenter;
     return btns;
 }
-
-/** Switching it on plays a pop: the ring grows and fades, then switches itself off. */
-class SlotPop : public eng::Component {
-public:
-    static constexpr float SECONDS = 0.45f;
-    void onEnable() override {
-        transform().setLocalScale(eng::Vec3::one());
-        auto* img = getComponent<Image>();
-        if (img) img->color.a = 1;
-        eng::Tweens::scale(transform(), eng::Vec3::one() * 2.2f, SECONDS).setEase(eng::Ease::OutSine);
-        if (img) UITween::fade(*img, 0, SECONDS);
-        eng::Weak<Object> self(&object());
-        eng::Tweens::delayedCall(this, SECONDS, [self] {
-            if (Object* o = self.get()) o->setActive(false);
-        });
-    }
-};
 
 // ---------------------------------------------------------------- the controls
 
@@ -313,7 +285,6 @@ void AttemptUIBuilder::registerTemplates() {
     eng::Templates::add("ui/NextLevelView", buildNextLevelView);
     eng::Templates::add("ui/league/TutoFinishedView", buildTutoFinishedView);
     eng::Templates::add("ui/NewRecordView", buildNewRecordView);
-    eng::Templates::add("ui/ArcadeResultView", ArcadeResultView::build);
     eng::Templates::add("ui/LifeAddPopUp", buildLifeAddPopUp);
     ViewPaths::declare("ui/PauseView", {"Panel/btns/skipBtn", "Panel/btns/replayBtn", "Panel/btns/resumeBtn", "Panel/btns/menuBtn"});
     ViewPaths::declare("ui/NextLevelView", {"Panel/Text", "Panel/stars", "Panel/stars/star1", "Panel/stars/star2", "Panel/stars/star3",
@@ -321,7 +292,6 @@ void AttemptUIBuilder::registerTemplates() {
                                             "Panel/btns/nextBtn", "Panel/btns/shareBtn"});
     ViewPaths::declare("ui/league/TutoFinishedView", {"Panel/btns/okBtn"});
     ViewPaths::declare("ui/NewRecordView", {"Panel/Text"});
-    ViewPaths::declare("ui/ArcadeResultView", {"Panel/goalsTxt", "Panel/okBtn"});
 }
 
 Object* AttemptUIBuilder::buildHud() {
@@ -332,6 +302,8 @@ Object* AttemptUIBuilder::buildHud() {
     buildProgress(root);
     buildLives(root);
     buildContinue(root);
+    // The training run's goal count, lives, practice mark, target bar and hint.
+    TrainingHud::build(root);
     root->addComponent<KickSceneUI>();
     return root;
 }

@@ -2,7 +2,8 @@
 // The attempt's part of "KickScene" and its templates: the on-screen
 // controls (pause button, challenge-page progress, lives panel, the continue
 // step with its instant-replay prompt) and the views around an attempt
-// (pause, page result, tutorial finished, new record, training result), plus the fake balls and the receive effect.
+// (pause, page result, tutorial finished, new record), plus the fake balls and the receive effect;
+// the training run's widgets come from modes/ (TrainingHud).
 
 namespace eng {
 class Object;

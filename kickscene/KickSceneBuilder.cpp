@@ -30,6 +30,7 @@
 #include "kickscene/KickStadium.h"
 #include "kickscene/Mannequin.h"
 #include "kickscene/SimpleShadow.h"
+#include "modes/BullEyeBuilder.h"
 
 #include <cmath>
 
@@ -198,6 +199,8 @@ void KickSceneBuilder::build() {
     init->door = door;
     init->ball = ball;
     init->keeper = keeper;
+    // The bull's-eye targets choose their slot after the set-up has placed the keeper.
+    BullEyeBuilder::build(door);
     eng::Object::create("GameStatus")->addComponent<GameStatus>();
     eng::Object* check = eng::Object::create("CheckIsGameOver");
     check->addComponent<CheckIsGameOver>();

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "kickscene/GameSession.h"
 #include "modes/AcademyLevelManager.h"
+#include "modes/ArcadeResultView.h"
 #include "services/GMTTimer.h"
 
 void StartAcademyCommand::excute() {
@@ -24,6 +25,7 @@ void StartAcademyCommand::excute() {
     GameSession::shownBullEye = false;
     GameSession::haveBullEye = false;
     AcademyLevelManager::reset();
+    ArcadeResultView::paidGoalCoinsInRun = 0;
     // Without a session there is no practice run (and no session is made just to ask).
     const bool practice = LeagueSession::hasInstance() && LeagueSession::instance().isPracticeForCoinKick;
     if (!practice) {

@@ -13,6 +13,7 @@
 #include "core/ui/UIBg.h"
 #include "core/ui/UICamera.h"
 #include "core/ui/UISlideEffect.h"
+#include "core/ui/ViewKit.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -36,14 +37,6 @@ constexpr int ALERT_ORDER = 1000;
 constexpr int LOADING_ORDER = 1500;
 constexpr int STAGE_LOADING_ORDER = 1600;
 constexpr int HINT_ORDER = 2000;
-
-/** A view's root: a canvas with BaseCanvas, under a parent or as a root. */
-Object* viewRoot(const std::string& name, int order, Object* parent) {
-    Canvas* c = Style::canvas(name, order);
-    if (parent) c->object().transform().setParent(&parent->transform(), false);
-    c->object().addComponent<BaseCanvas>();
-    return &c->object();
-}
 
 Button* soundButton(Object* parent, const std::string& name, const std::string& label, ButtonKind kind, Vec2 size) {
     Button* b = Style::button(parent, name, label, kind, size);

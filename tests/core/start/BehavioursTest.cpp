@@ -22,6 +22,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Style.h"
+#include "modes/EventConfProxy.h"
 #include "modes/EventUtil.h"
 #include "progression/ExpUtil.h"
 #include "services/GMTTimer.h"
@@ -48,8 +49,7 @@ struct Behaviours : ::testing::Test {
     void TearDown() override {
         CookieForLeague::clearCurrentLeagueData();
         GMTTimer::resetNetworkTime();
-        EventUtil::eventList.clear();
-        EventUtil::eventListLoaded = false;
+        EventConfProxy::reset();
         GameConfig::IS_DEBUG = false;
     }
     Object* element(const std::string& name = "E") { return Style::element(name, &Style::canvas("C")->object()); }
@@ -95,31 +95,29 @@ TEST_F(Behaviours, EventsCountWhenListedOpenUnfinishedAndThePlayerIsLevelTen) {
     r->exp = ExpUtil::getExp(10);
     EventVO e;
     e.id = "derby";
-    e.endSeconds = 1.7e9 + DAY;
-    EventUtil::eventList = {e};
-    EventUtil::eventListLoaded = true;
+    auto publish = [&](double endSeconds) {
+        e.endSeconds = endSeconds;
+        EventConfProxy::instance().setEvents({e});
+    };
+    publish(1.7e9 + DAY);
     EXPECT_TRUE(EventUtil::haveEvent());
     struct Case {
         const char* what;
         std::function<void()> change;
     } cases[] = {
         {"level 9", [&] { r->exp = ExpUtil::getExp(10) - 1; }},
-        {"ended", [&] { EventUtil::eventList[0].endSeconds = 1.7e9 - 1; }},
-        {"already played",
-         [&] {
-             r->finishedEvents.push_back({"derby", 2, 1, 5});
-         }},
-        {"list not loaded", [&] { EventUtil::eventListLoaded = false; }},
+        {"ended", [&] { publish(1.7e9 - 1); }},
+        {"already played", [&] { r->finishedEvents.push_back({"derby", 2, 1, 5}); }},
+        {"list not loaded", [&] { EventConfProxy::reset(); }},
         {"no clock", [&] { GMTTimer::resetNetworkTime(); }},
         {"no career", [&] { CookieForLeague::clearCurrentLeagueData(); }},
     };
     for (const Case& c : cases) {
         // Back to an open event, then one change closes it.
         r->exp = ExpUtil::getExp(10);
-        EventUtil::eventList[0].endSeconds = GMTTimer::nowServerSeconds() + DAY;
-        r->finishedEvents.clear();
-        EventUtil::eventListLoaded = true;
         GMTTimer::setNetworkTime(1.7e9);
+        publish(GMTTimer::nowServerSeconds() + DAY);
+        r->finishedEvents.clear();
         CookieForLeague::setCurrentLeagueData(r);
         ASSERT_TRUE(EventUtil::haveEvent()) << c.what;
         c.change();
@@ -130,13 +128,12 @@ TEST_F(Behaviours, EventsCountWhenListedOpenUnfinishedAndThePlayerIsLevelTen) {
     GMTTimer::setNetworkTime(1.7e9);
     r->finishedEvents.clear();
     r->exp = ExpUtil::getExp(12);
-    EventUtil::eventListLoaded = true;
-    EventUtil::eventList[0].endSeconds = GMTTimer::nowServerSeconds() + DAY;
+    publish(GMTTimer::nowServerSeconds() + DAY);
     Object* badge = element();
     badge->addComponent<ShowWhenHaveEvent>();
     h.step(2);
     EXPECT_EQ(badgeAlpha(badge), 1.0f);
-    EventUtil::eventList.clear();
+    EventConfProxy::instance().setEvents({});
     h.runFor(2.05f);
     EXPECT_EQ(badgeAlpha(badge), 0.0f);
 }

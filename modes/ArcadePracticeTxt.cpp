@@ -1,0 +1,10 @@
+#include "modes/ArcadePracticeTxt.h"
+
+#include "core/career/LeagueSession.h"
+#include "engine/core/Object.h"
+#include "kickscene/GameSession.h"
+
+void ArcadePracticeTxt::start() {
+    const bool practice = LeagueSession::hasInstance() && LeagueSession::instance().isPracticeForCoinKick;
+    if (GameSession::mode != GameMode::ACADEMY || !practice) eng::Object::destroy(&object());
+}

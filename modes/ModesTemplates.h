@@ -1,0 +1,8 @@
+#pragma once
+// Registers every template of the practice and event modes.
+
+/** The modes' templates (screens, targets, effects). */
+class ModesTemplates {
+public:
+    static void registerTemplates();
+};

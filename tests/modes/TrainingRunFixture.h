@@ -1,0 +1,110 @@
+#pragma once
+// The training run's test fixture: an engine, the game registered, a career in the first slot on the network
+// clock, and helpers for the result screen and the save.
+#include "ai/ReduceBallVelWhenCollide.h"
+#include "app/Game.h"
+#include "core/GameConfig.h"
+#include "core/LM.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/career/SaveLeagueThread.h"
+#include "core/ui/Alert.h"
+#include "core/ui/GameHint.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+#include "kickscene/AttemptDriver.h"
+#include "kickscene/GameSession.h"
+#include "kickscene/KickSceneObjects.h"
+#include "kickscene/StartAcademyCommand.h"
+#include "modes/AcademyLevelManager.h"
+#include "modes/ArcadeLifePanel.h"
+#include "modes/ArcadeResultView.h"
+#include "modes/CalCoinKickUtil.h"
+#include "modes/CoinKickLeftTime.h"
+#include "modes/CoinKickView.h"
+#include "services/GMTTimer.h"
+#include "services/GPlayService.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace training_test {
+
+using eng::Object;
+
+constexpr double NOW = 1.8e9;
+constexpr double DAY = 86400;
+
+inline std::string textOf(Object* o) {
+    auto* t = o ? o->getComponentInChildren<eng::ui::Text>(true) : nullptr;
+    return t ? t->text() : "<none>";
+}
+
+struct TrainingRun : ::testing::Test {
+    eng::test::Harness h;
+    std::shared_ptr<LeagueStatusVO> career;
+
+    void SetUp() override {
+        game::registerGame();
+        GPlayService::setPlugin(nullptr);  // a fresh local games profile, signed out
+        GameSession::mode = GameMode::CHALLANGE;
+        GameSession::isReplay = false;
+        AcademyLevelManager::reset();
+        ArcadeResultView::paidGoalCoinsInRun = 0;
+        career = std::make_shared<LeagueStatusVO>();
+        career->coin = 1000;
+        career->bestTrainGoals = 14;
+        career->lastTrainTime = NOW - 2 * DAY;
+        CookieForLeague::setCurrentLeagueData(career);
+        CookieForLeague::current_league_name = CookieForLeague::getNameBySlotIndex(0);
+        GMTTimer::setNetworkTime(NOW);
+        LeagueSession::instance().isPracticeForCoinKick = false;
+    }
+    void TearDown() override {
+        settle();
+        CookieForLeague::clearCurrentLeagueData();
+        CookieForLeague::current_league_name.clear();
+        GMTTimer::resetNetworkTime();
+        GPlayService::setPlugin(nullptr);
+        GameSession::mode = GameMode::CHALLANGE;
+        GameSession::goalNum = 0;
+        AcademyLevelManager::reset();
+        eng::Time::setTimeScale(1);
+    }
+    /** Waits for the background save (if any) to finish. */
+    void settle() {
+        for (int i = 0; i < 20000 && SaveLeagueThread::busy(); ++i) {
+            h.step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    /** The coins stored in the slot file. */
+    int savedCoins() {
+        settle();
+        auto r = CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(0));
+        return r ? r->coin : -1;
+    }
+    ArcadeResultView* result(int goals, bool practice = false) {
+        GameSession::goalNum = goals;
+        LeagueSession::instance().isPracticeForCoinKick = practice;
+        ArcadeResultView* v = ArcadeResultView::create();
+        h.step();
+        return v;
+    }
+    static Object* find(Object* root, const char* path) { return root ? root->find(path) : nullptr; }
+    static bool on(Object* o) { return o && o->activeInHierarchy(); }
+};
+
+} // namespace training_test

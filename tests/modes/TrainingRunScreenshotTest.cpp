@@ -1,0 +1,106 @@
+// The training run as the player sees it: the entry screen with its
+// count-down and best run, an attempt with its target, goal count, lives and
+// bull's-eye bar, a rating word after a target hit, and the result of a
+// rewarded and of a practice run. The pictures land in screens/ (or
+// TOUCHLINE_SCREEN_DIR) for a person to look at; skipped without GL.
+#include "GLScene.h"
+#include "app/Game.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
+#include "core/career/LeagueStatusVO.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/render/Texture.h"
+#include "kickscene/GameSession.h"
+#include "kickscene/KickSceneObjects.h"
+#include "modes/AcademyLevelManager.h"
+#include "modes/ArcadeResultView.h"
+#include "modes/BullEyes.h"
+#include "modes/CoinKickView.h"
+#include "services/GMTTimer.h"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace {
+
+/** How much of a frame's area is close to a colour (a coarse check that something is drawn). */
+float share(const Texture& t, Color c, float tol = 0.12f) {
+    int hits = 0, n = 0;
+    for (int y = 0; y < t.height(); y += 3)
+        for (int x = 0; x < t.width(); x += 3, ++n) {
+            Color p = t.getPixel(x, y);
+            if (std::fabs(p.r - c.r) < tol && std::fabs(p.g - c.g) < tol && std::fabs(p.b - c.b) < tol) ++hits;
+        }
+    return n ? static_cast<float>(hits) / static_cast<float>(n) : 0;
+}
+
+struct TrainingRunScreenshot : ::testing::Test {
+    void SetUp() override {
+        game::registerGame();
+        auto r = std::make_shared<LeagueStatusVO>();
+        r->bestTrainGoals = 14;
+        r->coin = 500;
+        CookieForLeague::setCurrentLeagueData(r);
+        GMTTimer::setNetworkTime(1.8e9);
+        r->lastTrainTime = 1.8e9 - 86400 + 3 * 3600 + 25 * 60;
+    }
+    void TearDown() override {
+        CookieForLeague::clearCurrentLeagueData();
+        GMTTimer::resetNetworkTime();
+        GameSession::mode = GameMode::CHALLANGE;
+        AcademyLevelManager::reset();
+        if (LeagueSession::hasInstance()) LeagueSession::instance().isPracticeForCoinKick = false;
+    }
+};
+
+} // namespace
+
+TEST_F(TrainingRunScreenshot, EntryAttemptTargetRatingWordAndBothResults) {
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    // The entry screen, opened by the league scene after a run: 3:25 left, best run 14.
+    GameSession::mode = GameMode::ACADEMY;
+    s.h->loadScene("LeagueScene");
+    s.h->runFor(1.5f);
+    ASSERT_NE(Object::findObjectOfType<CoinKickView>(), nullptr);
+    auto entry = s.shotTexture("training_entry");
+    ASSERT_TRUE(entry);
+    EXPECT_GT(share(*entry, Color::hex(0x132a40), 0.05f), 0.1f) << "the entry panel is drawn";
+
+    // A training attempt at level 8 (a keeper, no wall) with its target hung away from him.
+    GameSession::canUseForceLevel = false;
+    GameSession::setLevel(8);
+    GameSession::goalNum = 5;
+    GameSession::hitBullEyeNum = 2;
+    GameSession::resetLife();
+    s.h->loadScene("KickScene");
+    s.h->runFor(1.2f);
+    ASSERT_TRUE(BullEyes::instance);
+    ASSERT_TRUE(BullEyes::instance->visibleBullEye);
+    auto attempt = s.shotTexture("training_attempt_target");
+    ASSERT_TRUE(attempt);
+    EXPECT_GT(share(*attempt, Color::hex(0xe23c3c), 0.1f), 0.0005f) << "the target's red rings show";
+
+    // The rating word of a hit.
+    Templates::instantiate("prefabs/FantasticEffect");
+    s.h->runFor(0.5f);
+    s.shot("training_rating_word");
+
+    // The result of a rewarded run of 31 goals, its coins counted up.
+    GameSession::goalNum = 31;
+    ArcadeResultView::paidGoalCoinsInRun = 0;
+    ArcadeResultView::create();
+    s.h->runFor(2.0f);
+    s.shot("training_result_rewarded");
+    if (auto* v = Object::findObjectOfType<ArcadeResultView>()) Object::destroy(&v->object());
+    s.h->step(2);
+
+    // The result of a practice run.
+    LeagueSession::instance().isPracticeForCoinKick = true;
+    GameSession::goalNum = 9;
+    ArcadeResultView::create();
+    s.h->runFor(1.2f);
+    s.shot("training_result_practice");
+}
