@@ -10,7 +10,8 @@
 #include "kickscene/KickExtrasBuilder.h"
 #include "kickscene/KickInputBuilder.h"
 #include "kickscene/KickSceneBuilder.h"
-#include "replay/ReplayView.h"
+#include "replay/ReplayLibraryBuilder.h"
+#include "replay/ReplayScreenBuilder.h"
 
 namespace game {
 
@@ -24,7 +25,8 @@ void registerGame() {
     // The title screen, its pickers and the frames of the views it opens.
     core::registerStartScreens();
     ChooseDataSlotView::registerTemplate();
-    ReplayView::registerTemplate();
+    ReplayLibraryBuilder::registerTemplates();
+    ReplayScreenBuilder::registerTemplates();
     ChooseMissionView::registerTemplate();
     DSlider::registerTemplate();
 }

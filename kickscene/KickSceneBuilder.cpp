@@ -30,6 +30,7 @@
 #include "kickscene/KickStadium.h"
 #include "kickscene/Mannequin.h"
 #include "kickscene/SimpleShadow.h"
+#include "replay/ReplayScreenBuilder.h"
 
 #include <cmath>
 
@@ -205,4 +206,6 @@ void KickSceneBuilder::build() {
     AttemptUIBuilder::buildHud();
     KickInputBuilder::build(ball);
     KickExtrasBuilder::build(ball);
+    // Recording, and in replay state the playback with its cameras and screen.
+    ReplayScreenBuilder::build(ball);
 }

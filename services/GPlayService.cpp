@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 
 void GPlayService::ConnectService() {
     if (connected) {
@@ -20,3 +22,10 @@ void GPlayService::clearDefaultAccount() { eng::Log::info("games service: defaul
 void GPlayService::onConnected() { debugLog += "connected\n"; }
 
 void GPlayService::awake() { eng::claimPersistentInstance(this, instance); }
+
+std::shared_ptr<eng::Texture> GPlayService::getScreenShot() {
+    eng::RenderSystem* r = eng::RenderSystem::get();
+    std::shared_ptr<eng::Texture> t = r ? r->readFrame() : nullptr;
+    if (!t) eng::Log::warn("screenshot: no drawn frame to read");
+    return t;
+}

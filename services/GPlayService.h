@@ -5,7 +5,12 @@
 
 #include "engine/core/Component.h"
 
+#include <memory>
 #include <string>
+
+namespace eng {
+class Texture;
+}
 
 /** Persistent games-service client (persistent-singleton rule at creation). */
 class GPlayService : public eng::Component {
@@ -25,6 +30,8 @@ public:
     void ClearAchivements();
     /** Asks the plug-in to forget the default games-service account. */
     static void clearDefaultAccount();
+    /** The last drawn frame as a picture (for sharing); null when nothing is drawn (headless). */
+    static std::shared_ptr<eng::Texture> getScreenShot();
     /** What runs once the service is connected. */
     void onConnected();
     void awake() override;

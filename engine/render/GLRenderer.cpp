@@ -207,6 +207,20 @@ public:
 
     bool hasGpu() const override { return true; }
 
+    std::shared_ptr<Texture> readFrame() override {
+        if (!fbo_ || !frameDrawn_) return nullptr;
+        std::vector<uint8_t> px(static_cast<size_t>(tw_) * static_cast<size_t>(th_) * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, tw_, th_, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+        auto t = std::make_shared<Texture>();
+        t->setPixels(tw_, th_, std::move(px));  // GL rows run bottom-up, as a texture's do
+        t->name = "frame";
+        return t;
+    }
+
 protected:
     void drawFrame() override {
         flushDeletes();

@@ -14,6 +14,7 @@ namespace eng {
 
 class Camera;
 class DrawList2D;
+class Texture;
 struct AppContext;
 
 /** What the last frame drew. */
@@ -36,6 +37,9 @@ public:
     ~RenderSystem() override;
 
     virtual bool hasGpu() const { return false; }
+    /** The last finished frame as a texture (window size, rows bottom first); null without a GPU or
+     *  before the first frame. */
+    virtual std::shared_ptr<Texture> readFrame() { return nullptr; }
     /** Queues flat geometry to draw after a camera's scene (null camera: over everything), for this frame only.
      *  Lower orders draw first. The list must live until the end of the frame. */
     void submitOverlay(const Camera* camera, int order, const DrawList2D* list);

@@ -1,0 +1,12 @@
+#include "replay/cloud/ReplayCloudActions.h"
+
+#include "replay/CookieForReplay.h"
+#include "replay/cloud/AWSManager.h"
+#include "replay/cloud/UploadReplayView.h"
+
+void ReplayCloudActions::openUpload(std::function<void()> onClose) { UploadReplayView::create(std::move(onClose)); }
+
+void ReplayCloudActions::like(const std::string& cloudReplayName) {
+    AWSManager::like(cloudReplayName);
+    CookieForReplay::addLikedReplay(cloudReplayName);
+}
