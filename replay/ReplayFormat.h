@@ -40,12 +40,12 @@ public:
     /** Longest text (file name, career id, sound name), bytes. */
     static constexpr size_t MAX_NAME = 255;
     /** Largest unpacked XML, bytes: what our writer makes of the largest record the checks allow
-     *  (901 frames of 62 bodies, every number at its longest text: about 17.5 MB), plus a margin. The
-     *  replay tests measure it. */
-    static constexpr size_t MAX_XML_BYTES = 22u << 20;
-    /** Largest file, bytes: our writer's gzip of that record (about 7.5 MB with varied numbers), plus
-     *  a margin. The replay tests measure it. */
-    static constexpr size_t MAX_FILE_BYTES = 10u << 20;
+     *  (901 frames of 62 bodies, every number at its longest text: about 15.9 MB), plus a quarter.
+     *  The replay tests measure it. */
+    static constexpr size_t MAX_XML_BYTES = 19u << 20;
+    /** Largest file, bytes: our writer's gzip of that record with flight-like numbers (about 2.8 MB),
+     *  plus a half. The replay tests measure it. */
+    static constexpr size_t MAX_FILE_BYTES = 4u << 20;
     /** The gzip level of the files we write: fast enough for one frame's step on a phone, still
      *  about a sixth of the XML. */
     static constexpr int GZIP_LEVEL = 3;
