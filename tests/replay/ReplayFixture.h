@@ -108,6 +108,39 @@ protected:
         h.runFor(ReplayManager::RESULT_TAIL_SECONDS + 0.3f);
         return s->isWin();
     }
+    /** A made-up record of n frames: the ball rolling up the pitch from z 20 to 48, the bodies
+     *  standing (each showing a clip of its own), intervals of 16 ms. */
+    static std::shared_ptr<ReplayData> synthetic(int n, int mates = 1, int opponents = 1, bool keeper = true) {
+        auto r = std::make_shared<ReplayData>();
+        r->haveKeepr = keeper;
+        r->kit1 = 105;
+        r->kit2 = 112;
+        r->groundID = 3;
+        for (int i = 0; i < n; ++i) {
+            FrameData f;
+            const float t = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0;
+            f.ball = ReplayObjectVO{{0, 0, 0, 1}, {2 - 4 * t, 0.11f, 20 + 28 * t}, 0, 0, 1};
+            if (keeper) f.keeper = ReplayObjectVO{{0, 1, 0, 0}, {0, 0, 49.5f}, 1, i % 3, 1};
+            for (int k = 0; k < mates; ++k)
+                f.friends.push_back({{0, 0, 0, 1}, {-6 + 3.0f * static_cast<float>(k), 0, 30}, 2, i % 2, k % 2 ? -1.0f : 1.0f});
+            for (int k = 0; k < opponents; ++k)
+                f.enemeys.push_back({{0, 1, 0, 0}, {4 + 2.0f * static_cast<float>(k), 0, 40}, 3, 0, 1});
+            f.interval = 16;
+            r->frames.push_back(std::move(f));
+        }
+        return r;
+    }
+    /** Loads the kick scene in replay state on a record: as a local file's (file pacing) or as an
+     *  instant replay's. Runs the first frame, which rebuilds the scene. */
+    ReplayManager* playRecord(std::shared_ptr<ReplayData> r, bool local, GameMode mode = GameMode::REPLAY) {
+        if (local) ReplayManager::setLocalReplay(r, encode(*r), "R_1_5_0_1_2_0.rp0");
+        else ReplayManager::setReplay(r);
+        GameSession::mode = mode;
+        GameSession::isReplay = true;
+        h.loadScene("KickScene");
+        h.step();
+        return ReplayManager::instance.get();
+    }
     /** The record's file bytes. */
     static std::vector<uint8_t> encode(const ReplayData& r, const std::string& name = "R_1_0_0_0_0_0.rp0") {
         CompleteReplayData c;
