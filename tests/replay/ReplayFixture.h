@@ -84,9 +84,15 @@ protected:
     /** Plays the scripted attempt through the real input (a curled shot that clips the wall and goes in
      *  on the right of the goal) and waits until the recorder stops. True when the attempt was won. */
     bool playScript(float aimX = -2.8f, float pullMetres = 6.4f, eng::Vec2 contact = {0.5f, -0.2f}) {
+        return playScriptTo(true, false, aimX, pullMetres, contact);
+    }
+    /** The script, waiting for the recorder to stop (tail) or only for the result, with the continue
+     *  step (the instant-replay prompt of a won career chance) on or off. */
+    bool playScriptTo(bool tail, bool withPrompt, float aimX = -2.8f, float pullMetres = 6.4f,
+                      eng::Vec2 contact = {0.5f, -0.2f}) {
         withPeople = true;
         withOutcome = true;
-        withContinue = false;
+        withContinue = withPrompt;
         setUpCareerMatch();
         GameSession::mode = GameMode::LEAGUE;
         LeagueLevelManager::setLevelData(freeKick());
@@ -97,7 +103,7 @@ protected:
         Randomor::randomValues();
         eng::Random::seed(SCRIPT_SEED);
         h.loadScene("KickScene");
-        trimScene(true, true, false);
+        trimScene(true, true, withPrompt);
         h.step(2);
         if (!d.waitAim()) return false;
         const eng::Vec3 target(GameConfig::doorPos.x + aimX, 0, GameConfig::doorPos.z);
@@ -105,7 +111,7 @@ protected:
         GameSession* s = AttemptDriver::session();
         if (!h.runUntil([s] { return s->isWin() || s->isLose(); }, 6)) return false;
         // The recorder samples on for 2.5 s after the result.
-        h.runFor(ReplayManager::RESULT_TAIL_SECONDS + 0.3f);
+        if (tail) h.runFor(ReplayManager::RESULT_TAIL_SECONDS + 0.3f);
         return s->isWin();
     }
     /** A made-up record of n frames: the ball rolling up the pitch from z 20 to 48, the bodies

@@ -166,11 +166,17 @@ TEST_F(ReplayScreen, EachKindOfReplayShowsItsOwnButtons) {
         ReplayUI* u = ui();
         ASSERT_NE(u, nullptr);
         EXPECT_EQ(shown(u->saveBtn), c.save);
-        if (c.save) EXPECT_EQ(usable(u->saveBtn), c.saveUsable);
+        if (c.save) {
+            EXPECT_EQ(usable(u->saveBtn), c.saveUsable);
+        }
         EXPECT_EQ(shown(u->uploadBtn), c.upload);
-        if (c.upload) EXPECT_EQ(usable(u->uploadBtn), c.uploadUsable);
+        if (c.upload) {
+            EXPECT_EQ(usable(u->uploadBtn), c.uploadUsable);
+        }
         EXPECT_EQ(shown(u->likeBtn), c.like);
-        if (c.like) EXPECT_EQ(usable(u->likeBtn), c.likeUsable);
+        if (c.like) {
+            EXPECT_EQ(usable(u->likeBtn), c.likeUsable);
+        }
         if (list) eng::Object::destroy(&list->object());
         h.step();
     }

@@ -154,7 +154,9 @@ TEST_F(ReplayStore, TheSaverWritesRecordsOf30FramesOrMoreAsGzipOfTheFieldsInOrde
     for (eng::XmlNode e : root.child("data").child("events").children("ReplayEventData")) {
         const bool sound = e.child("type").text() == "3";
         EXPECT_EQ(static_cast<bool>(e.child("sound")), sound) << e.child("type").text();
-        if (!sound) EXPECT_EQ(e.child("soundVol").text(), "1");
+        if (!sound) {
+            EXPECT_EQ(e.child("soundVol").text(), "1");
+        }
     }
     EXPECT_EQ(root.child("data").child("frames").children("FrameData").front().child("keeper").valid(), true);
 
