@@ -119,11 +119,14 @@ void AddReplaySlotsView::registerTemplate() {
             RectTransform::of(&row->object())->place({0.5f, 1}, {0, -230 - static_cast<float>(i) * 124}, {540, 104}, {0.5f, 1});
             row->raycastTarget = false;
             Text* label = Style::text(&row->object(), "Text", "", TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
-            RectTransform::of(&label->object())->stretch(28, 0, 230, 0);
-            Button* b = Style::button(&row->object(), "Button", "", i == 3 ? ButtonKind::Primary : ButtonKind::Accent, {200, 76});
-            RectTransform::of(&b->object())->place({1, 0.5f}, {-16, 0}, {200, 76}, {1, 0.5f});
+            RectTransform::of(&label->object())->stretch(28, 0, 214, 0);
+            label->bestFit = true;
+            label->minFontSize = 18;
+            label->horizontalOverflow = HorizontalWrap::Overflow;
+            Button* b = Style::button(&row->object(), "Button", "", ButtonKind::Primary, {184, 76});
+            RectTransform::of(&b->object())->place({1, 0.5f}, {-16, 0}, {184, 76}, {1, 0.5f});
             if (Object* caption = b->object().find("Text")) Object::destroy(caption);
-            // The price with its coin or gem mark.
+            // The price with a coin (gold) or a gem (blue) before it.
             Image* mark = Style::image(&b->object(), "Image", i == 3 ? Palette::info : Palette::accent, Style::circle());
             RectTransform::of(&mark->object())->place({0, 0.5f}, {14, 0}, {34, 34}, {0, 0.5f});
             mark->raycastTarget = false;

@@ -37,8 +37,13 @@ void ReplayRender::refreshView() {
     if (Object* o = object().find("Panel/leagueInfo/Text"))
         if (auto* t = o->getComponent<eng::ui::Text>()) t->setText(teamName(d->team1) + " - " + teamName(d->team2));
     if (Object* cover = object().find("Panel/bg")) cover->setActive(!d->avialiable());
+    // The play button at full strength, or at half for a file it cannot play.
     if (Object* b = object().find("Panel/control/playBtn"))
-        if (auto* img = b->getComponent<eng::ui::Image>()) img->color = eng::Color(1, 1, 1, d->avialiable() ? 1.0f : 0.5f);
+        if (auto* img = b->getComponent<eng::ui::Image>()) {
+            eng::Color c = PLAY_COLOR;
+            c.a = d->avialiable() ? 1.0f : 0.5f;
+            img->color = c;
+        }
 }
 
 void ReplayRender::paint(eng::Color c) {

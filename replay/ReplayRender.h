@@ -12,6 +12,8 @@ class ReplayRender : public ARender {
 public:
     /** The colour of the selected row's panel. */
     static constexpr eng::Color SELECTED = eng::Color(150 / 255.0f, 1.0f, 171 / 255.0f, 1.0f);
+    /** The play button's colour (the pitch green of the main actions). */
+    static constexpr eng::Color PLAY_COLOR = eng::Color::hex(0x22c36b);
     /** Seconds before a deleted row collapses, and the frames of its collapse. */
     static constexpr float COLLAPSE_DELAY = 0.45f;
     static constexpr int COLLAPSE_STEPS = 10;
