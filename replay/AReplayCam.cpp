@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
-eng::Camera* AReplayCam::cam() const { return getComponent<eng::Camera>(); }
+eng::Camera* AReplayCam::cam() const {
+    return getComponent<eng::Camera>();
+}
 
 eng::Vec3 AReplayCam::groundPoint(float u, float v) const {
     eng::Camera* c = cam();
@@ -42,13 +44,14 @@ void AReplayCam::onEnable() {
 }
 
 void AReplayCam::onDisable() {
-    if (ReplayManager* m = registeredWith_.get(); m && firstFrameHandler_)
-        m->onFirstFrame.remove(firstFrameHandler_);
+    if (ReplayManager* m = registeredWith_.get(); m && firstFrameHandler_) m->onFirstFrame.remove(firstFrameHandler_);
     firstFrameHandler_ = 0;
     registeredWith_.reset();
 }
 
-void AReplayCam::lateUpdate() { refresh(); }
+void AReplayCam::lateUpdate() {
+    refresh();
+}
 
 void AReplayCam::refresh() {
     if (!GameSession::isReplay || !cam()) return;
@@ -75,13 +78,19 @@ void AReplayCam::follow() {
     const float mx = size.x / 5, mz = size.y * 0.25f;
     float nx = b.x, nz = b.z + offsetZ;
     bool easeXNow = false, easeZNow = false;
-    if (centre.x - b.x > mx) nx = b.x + mx;
-    else if (b.x - centre.x > mx) nx = b.x - mx;
-    else easeXNow = true;
+    if (centre.x - b.x > mx)
+        nx = b.x + mx;
+    else if (b.x - centre.x > mx)
+        nx = b.x - mx;
+    else
+        easeXNow = true;
     const float tz = b.z + offsetZ;
-    if (centre.z - tz > mz) nz = tz + mz;
-    else if (tz - centre.z > mz) nz = tz - mz;
-    else easeZNow = true;
+    if (centre.z - tz > mz)
+        nz = tz + mz;
+    else if (tz - centre.z > mz)
+        nz = tz - mz;
+    else
+        easeZNow = true;
     if (m && m->currentFrame() < JUMP_FRAMES) {
         nx = b.x;
         nz = tz;
@@ -105,9 +114,13 @@ void AReplayCam::bounds() {
     const eng::Vec3 offset = transform().position() - centre;
     const eng::Vec2 size = visibleSize();
     const float hx = size.x * 0.5f, hz = size.y * 0.5f;
-    if (centre.x - hx < minX) centre.x = minX + hx;
-    else if (centre.x + hx > maxX) centre.x = maxX - hx;
-    if (centre.z + hz > maxZ) centre.z = maxZ - hz;
-    else if (centre.z - hz < minZ) centre.z = minZ + hz;
+    if (centre.x - hx < minX)
+        centre.x = minX + hx;
+    else if (centre.x + hx > maxX)
+        centre.x = maxX - hx;
+    if (centre.z + hz > maxZ)
+        centre.z = maxZ - hz;
+    else if (centre.z - hz < minZ)
+        centre.z = minZ + hz;
     transform().setPosition(centre + offset);
 }

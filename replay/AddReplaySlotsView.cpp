@@ -34,20 +34,23 @@ void setText(Object& root, const std::string& path, const std::string& text) {
     if (Object* o = root.find(path))
         if (Text* t = o->getComponent<Text>()) t->setText(text);
 }
-} // namespace
+}  // namespace
 
 AddReplaySlotsView* AddReplaySlotsView::create() {
     Object* o = Templates::instantiate("ui/league/AddReplaySlotsView");
     return o ? o->getComponent<AddReplaySlotsView>() : nullptr;
 }
 
-void AddReplaySlotsView::start() { refreshView(); }
+void AddReplaySlotsView::start() {
+    refreshView();
+}
 
 void AddReplaySlotsView::refreshView() {
     const auto& record = CookieForLeague::currentLeagueData();
     const int count = static_cast<int>(CookieForReplay::currentReplayList().size());
     const int max = record ? record->maxReplays : 0;
-    setText(object(), "Panel/top", LM::getText("replays") + "(" + std::to_string(count) + "/" + std::to_string(max) + ")");
+    setText(object(), "Panel/top",
+            LM::getText("replays") + "(" + std::to_string(count) + "/" + std::to_string(max) + ")");
     const std::array<int, 4> prices = {coins_5, coins_10, coins_20, gems_100};
     for (size_t i = 0; i < kSlots.size(); ++i) {
         const std::string row = "Panel/r" + std::to_string(i);
@@ -56,10 +59,18 @@ void AddReplaySlotsView::refreshView() {
     }
 }
 
-void AddReplaySlotsView::add5() { buy(5, coins_5, false); }
-void AddReplaySlotsView::add10() { buy(10, coins_10, false); }
-void AddReplaySlotsView::add20() { buy(20, coins_20, false); }
-void AddReplaySlotsView::add100() { buy(100, gems_100, true); }
+void AddReplaySlotsView::add5() {
+    buy(5, coins_5, false);
+}
+void AddReplaySlotsView::add10() {
+    buy(10, coins_10, false);
+}
+void AddReplaySlotsView::add20() {
+    buy(20, coins_20, false);
+}
+void AddReplaySlotsView::add100() {
+    buy(100, gems_100, true);
+}
 
 void AddReplaySlotsView::buy(int n, int price, bool gems) {
     const auto& record = CookieForLeague::currentLeagueData();
@@ -77,20 +88,26 @@ void AddReplaySlotsView::buy(int n, int price, bool gems) {
         Alert::create(
             LM::getText(gems ? "noGemAlert" : "noCoinAlert"),
             [self, gems] {
-                if (ReplayExits::openCoinShop) ReplayExits::openCoinShop(gems);
-                else Log::info("replay slots: the coin and gem shop is not in this build");
+                if (ReplayExits::openCoinShop)
+                    ReplayExits::openCoinShop(gems);
+                else
+                    Log::info("replay slots: the coin and gem shop is not in this build");
                 if (AddReplaySlotsView* v = self.get()) v->close();
             },
             {}, true);
         return;
     }
     record->maxReplays += n;
-    if (gems) GemsUtil::changeGems(-price, true);
-    else CoinUtil::changeCoin(-price, true);
+    if (gems)
+        GemsUtil::changeGems(-price, true);
+    else
+        CoinUtil::changeCoin(-price, true);
     if (LeagueSession::hasInstance()) {
         LeagueSession& s = LeagueSession::instance();
-        if (gems) s.onGemChange();
-        else s.onCoinChange();
+        if (gems)
+            s.onGemChange();
+        else
+            s.onCoinChange();
         s.onReplaySlotChange();
     }
     SoundManager::playSound(&SoundManager::pruchaseSuccess);
@@ -112,13 +129,15 @@ void AddReplaySlotsView::registerTemplate() {
         auto* view = p.root->addComponent<AddReplaySlotsView>();
         Weak<AddReplaySlotsView> w(view);
         using Fn = void (AddReplaySlotsView::*)();
-        const std::array<Fn, 4> buys = {&AddReplaySlotsView::add5, &AddReplaySlotsView::add10, &AddReplaySlotsView::add20,
-                                        &AddReplaySlotsView::add100};
+        const std::array<Fn, 4> buys = {&AddReplaySlotsView::add5, &AddReplaySlotsView::add10,
+                                        &AddReplaySlotsView::add20, &AddReplaySlotsView::add100};
         for (size_t i = 0; i < kSlots.size(); ++i) {
             Image* row = Style::image(p.panel, "r" + std::to_string(i), Palette::surface, Style::roundedSmall());
-            RectTransform::of(&row->object())->place({0.5f, 1}, {0, -230 - static_cast<float>(i) * 124}, {540, 104}, {0.5f, 1});
+            RectTransform::of(&row->object())
+                ->place({0.5f, 1}, {0, -230 - static_cast<float>(i) * 124}, {540, 104}, {0.5f, 1});
             row->raycastTarget = false;
-            Text* label = Style::text(&row->object(), "Text", "", TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
+            Text* label =
+                Style::text(&row->object(), "Text", "", TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
             RectTransform::of(&label->object())->stretch(28, 0, 214, 0);
             label->bestFit = true;
             label->minFontSize = 18;
@@ -127,26 +146,32 @@ void AddReplaySlotsView::registerTemplate() {
             RectTransform::of(&b->object())->place({1, 0.5f}, {-16, 0}, {184, 76}, {1, 0.5f});
             if (Object* caption = b->object().find("Text")) Object::destroy(caption);
             // The price with a coin (gold) or a gem (blue) before it.
-            Image* mark = Style::image(&b->object(), "Image", i == 3 ? Palette::info : Palette::accent, Style::circle());
+            Image* mark =
+                Style::image(&b->object(), "Image", i == 3 ? Palette::info : Palette::accent, Style::circle());
             RectTransform::of(&mark->object())->place({0, 0.5f}, {14, 0}, {34, 34}, {0, 0.5f});
             mark->raycastTarget = false;
-            Text* price = Style::text(&mark->object(), "Text", "", TypeSize::body, Palette::textDark, TextAnchor::MiddleLeft, true);
+            Text* price = Style::text(&mark->object(), "Text", "", TypeSize::body, Palette::textDark,
+                                      TextAnchor::MiddleLeft, true);
             RectTransform::of(&price->object())->place({1, 0.5f}, {12, 0}, {140, 60}, {0, 0.5f});
             const Fn f = buys[i];
-            b->onClick.add([w, f] {
-                if (AddReplaySlotsView* v = w.get()) (v->*f)();
-            }, LifeRef(view));
+            b->onClick.add(
+                [w, f] {
+                    if (AddReplaySlotsView* v = w.get()) (v->*f)();
+                },
+                LifeRef(view));
         }
-        p.closeBtn->onClick.add([w] {
-            if (AddReplaySlotsView* v = w.get()) v->close();
-        }, LifeRef(view));
+        p.closeBtn->onClick.add(
+            [w] {
+                if (AddReplaySlotsView* v = w.get()) v->close();
+            },
+            LifeRef(view));
         p.root->addComponent<BackWhenClickESC>()->callBack = [w] {
             if (AddReplaySlotsView* v = w.get()) v->close();
         };
         return p.root;
     });
-    ViewPaths::declare("ui/league/AddReplaySlotsView",
-                       {"Panel/top", "Panel/r0/Text", "Panel/r1/Text", "Panel/r2/Text", "Panel/r3/Text",
-                        "Panel/r0/Button/Image/Text", "Panel/r1/Button/Image/Text", "Panel/r2/Button/Image/Text",
-                        "Panel/r3/Button/Image/Text", "Panel/closeBtn"});
+    ViewPaths::declare(
+        "ui/league/AddReplaySlotsView",
+        {"Panel/top", "Panel/r0/Text", "Panel/r1/Text", "Panel/r2/Text", "Panel/r3/Text", "Panel/r0/Button/Image/Text",
+         "Panel/r1/Button/Image/Text", "Panel/r2/Button/Image/Text", "Panel/r3/Button/Image/Text", "Panel/closeBtn"});
 }

@@ -36,7 +36,8 @@ CloudReplayUserData& userData() {
     auto& copy = userDataCopy();
     if (copy) return *copy;
     const std::string& key = CookieForReplay::CLOUD_REPLAY_USER_DATA;
-    if (eng::Prefs::hasKey(key)) copy = SeralizeUtil::DeserializeObject<CloudReplayUserData>(eng::Prefs::getString(key), kUserDataType);
+    if (eng::Prefs::hasKey(key))
+        copy = SeralizeUtil::DeserializeObject<CloudReplayUserData>(eng::Prefs::getString(key), kUserDataType);
     if (!copy) {
         copy = CloudReplayUserData{};
         writeUserData();
@@ -48,9 +49,11 @@ bool contains(const std::vector<std::string>& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-} // namespace
+}  // namespace
 
-std::string CookieForReplay::folderPath() { return eng::Paths::dataDir() + "/replays/"; }
+std::string CookieForReplay::folderPath() {
+    return eng::Paths::dataDir() + "/replays/";
+}
 
 std::string CookieForReplay::getName(int ver, int time, int team1, int team2, int slot) {
     return "R_" + std::to_string(ver) + "_" + std::to_string(ReplaySimpleData::secondsSince2015Now()) + "_" +
@@ -174,7 +177,9 @@ void CookieForReplay::removeUploadReplay(const std::string& name) {
     writeUserData();
 }
 
-bool CookieForReplay::isReplayUploaded(const std::string& name) { return contains(userData().uploadedReplays, name); }
+bool CookieForReplay::isReplayUploaded(const std::string& name) {
+    return contains(userData().uploadedReplays, name);
+}
 
 void CookieForReplay::addLikedReplay(const std::string& name) {
     userData().likedReplays.push_back(name);
@@ -186,4 +191,6 @@ bool CookieForReplay::isReplayLiked(const std::string& name) {
     return contains(userData().likedReplays, name);
 }
 
-void CookieForReplay::resetUserData() { userDataCopy().reset(); }
+void CookieForReplay::resetUserData() {
+    userDataCopy().reset();
+}

@@ -8,8 +8,10 @@
 #include "replay/ReplayManager.h"
 
 namespace {
-void loadScene(const char* name) { eng::Engine::get().scenes().loadScene(name); }
-} // namespace
+void loadScene(const char* name) {
+    eng::Engine::get().scenes().loadScene(name);
+}
+}  // namespace
 
 ReplayAllControler* ReplayAllControler::create(std::vector<ReplaySimpleData> list) {
     auto* c = eng::Object::create("ReplayAllControler")->addComponent<ReplayAllControler>();
@@ -55,18 +57,19 @@ void ReplayAllControler::playCurrent() {
     if (_currentIndex < 0 || _currentIndex >= static_cast<int>(replayList.size())) _currentIndex = 0;
     const std::string name = replayList[static_cast<size_t>(_currentIndex)].name;
     eng::Weak<ReplayAllControler> self(this);
-    ReplayLoader::create(name, [self, name](std::shared_ptr<ReplayData> record, std::optional<std::vector<uint8_t>> bytes) {
-        ReplayAllControler* c = self.get();
-        if (!c) return;
-        if (!record || !bytes) {
-            c->broken = true;
-            loadScene("LeagueScene");
-            return;
-        }
-        ReplayManager::setLocalReplay(std::move(record), std::move(*bytes), name);
-        c->awaitingScene_ = true;
-        loadScene("KickScene");
-    });
+    ReplayLoader::create(name,
+                         [self, name](std::shared_ptr<ReplayData> record, std::optional<std::vector<uint8_t>> bytes) {
+                             ReplayAllControler* c = self.get();
+                             if (!c) return;
+                             if (!record || !bytes) {
+                                 c->broken = true;
+                                 loadScene("LeagueScene");
+                                 return;
+                             }
+                             ReplayManager::setLocalReplay(std::move(record), std::move(*bytes), name);
+                             c->awaitingScene_ = true;
+                             loadScene("KickScene");
+                         });
 }
 
 void ReplayAllControler::onSceneLoaded(const std::string& scene) {

@@ -21,7 +21,9 @@ std::shared_ptr<eng::Texture> paintIcon(ReplayIcon which) {
     const Color w = Color::white();
     const float s = static_cast<float>(ICON_PX);
     switch (which) {
-        case ReplayIcon::Play: p.polygon({{s * 0.3f, s * 0.18f}, {s * 0.82f, s * 0.5f}, {s * 0.3f, s * 0.82f}}, w); break;
+        case ReplayIcon::Play:
+            p.polygon({{s * 0.3f, s * 0.18f}, {s * 0.82f, s * 0.5f}, {s * 0.3f, s * 0.82f}}, w);
+            break;
         case ReplayIcon::Pause:
             p.roundRect({s * 0.24f, s * 0.2f, s * 0.17f, s * 0.6f}, 4, w);
             p.roundRect({s * 0.59f, s * 0.2f, s * 0.17f, s * 0.6f}, 4, w);
@@ -41,7 +43,8 @@ std::shared_ptr<eng::Texture> paintIcon(ReplayIcon which) {
             p.circle({s * 0.72f, s * 0.62f}, s * 0.14f, w);
             p.roundRect({s * 0.2f, s * 0.58f, s * 0.66f, s * 0.18f}, 8, w);
             p.line({s * 0.5f, s * 0.86f}, {s * 0.5f, s * 0.5f}, 8, Color(0.1f, 0.2f, 0.3f, 1));
-            p.polygon({{s * 0.36f, s * 0.6f}, {s * 0.64f, s * 0.6f}, {s * 0.5f, s * 0.42f}}, Color(0.1f, 0.2f, 0.3f, 1));
+            p.polygon({{s * 0.36f, s * 0.6f}, {s * 0.64f, s * 0.6f}, {s * 0.5f, s * 0.42f}},
+                      Color(0.1f, 0.2f, 0.3f, 1));
             break;
         case ReplayIcon::Like:
             // A heart.
@@ -65,7 +68,7 @@ std::shared_ptr<eng::Texture> paintIcon(ReplayIcon which) {
     return p.toTexture("replayIcon");
 }
 
-} // namespace
+}  // namespace
 
 const std::shared_ptr<eng::ui::Sprite>& ReplayArt::icon(ReplayIcon which) {
     static std::array<std::shared_ptr<eng::ui::Sprite>, 7> cache;

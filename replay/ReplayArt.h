@@ -11,7 +11,7 @@ class Texture;
 namespace ui {
 struct Sprite;
 }
-} // namespace eng
+}  // namespace eng
 
 /** Which picture of the replay screen. */
 enum class ReplayIcon { Play, Pause, Save, Upload, Like, Shot, Camera };

@@ -49,14 +49,14 @@ struct FrameData {
 /** One event of a recording; it fires when the frame it is stamped with is shown. */
 struct ReplayEventData {
     // Types.
-    static constexpr int WIN = 1;            ///< the attempt was won (no effect in playback)
-    static constexpr int LOSE = 2;           ///< the attempt was lost (no effect in playback)
-    static constexpr int SOUND = 3;          ///< a ball contact's sound
-    static constexpr int GET_BALL = 4;       ///< the kicker takes the ball (playback skips a frame)
-    static constexpr int KICK = 5;           ///< the ball is kicked (burst, sound; playback skips a frame)
-    static constexpr int HIT_BULL_EYE = 6;   ///< a bull's-eye target is hit
-    static constexpr int POWER_ON = 7;       ///< the super-power trail starts
-    static constexpr int POWER_OFF = 8;      ///< the super-power trail stops
+    static constexpr int WIN = 1;           ///< the attempt was won (no effect in playback)
+    static constexpr int LOSE = 2;          ///< the attempt was lost (no effect in playback)
+    static constexpr int SOUND = 3;         ///< a ball contact's sound
+    static constexpr int GET_BALL = 4;      ///< the kicker takes the ball (playback skips a frame)
+    static constexpr int KICK = 5;          ///< the ball is kicked (burst, sound; playback skips a frame)
+    static constexpr int HIT_BULL_EYE = 6;  ///< a bull's-eye target is hit
+    static constexpr int POWER_ON = 7;      ///< the super-power trail starts
+    static constexpr int POWER_OFF = 8;     ///< the super-power trail stops
     static constexpr int FIRST_TYPE = WIN, LAST_TYPE = POWER_OFF;
 
     ReplayEventData() = default;

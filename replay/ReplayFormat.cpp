@@ -38,14 +38,26 @@ void setFault(std::string* fault, const std::string& why) {
     if (fault) *fault = why;
 }
 
-} // namespace
+}  // namespace
 
-const char* ReplayFormat::name(CamType v) { return nameOf(v, kCamNames); }
-const char* ReplayFormat::name(ForwardCamType v) { return nameOf(v, kForwardNames); }
-const char* ReplayFormat::name(GameMode v) { return nameOf(v, kModeNames); }
-bool ReplayFormat::parse(std::string_view t, CamType& out) { return parseName(t, out, kCamNames); }
-bool ReplayFormat::parse(std::string_view t, ForwardCamType& out) { return parseName(t, out, kForwardNames); }
-bool ReplayFormat::parse(std::string_view t, GameMode& out) { return parseName(t, out, kModeNames); }
+const char* ReplayFormat::name(CamType v) {
+    return nameOf(v, kCamNames);
+}
+const char* ReplayFormat::name(ForwardCamType v) {
+    return nameOf(v, kForwardNames);
+}
+const char* ReplayFormat::name(GameMode v) {
+    return nameOf(v, kModeNames);
+}
+bool ReplayFormat::parse(std::string_view t, CamType& out) {
+    return parseName(t, out, kCamNames);
+}
+bool ReplayFormat::parse(std::string_view t, ForwardCamType& out) {
+    return parseName(t, out, kForwardNames);
+}
+bool ReplayFormat::parse(std::string_view t, GameMode& out) {
+    return parseName(t, out, kModeNames);
+}
 
 std::string ReplayFormat::floatText(float v) {
     char buf[32];
@@ -53,7 +65,9 @@ std::string ReplayFormat::floatText(float v) {
     return std::string(buf, r.ptr);
 }
 
-std::vector<uint8_t> ReplayFormat::pack(const std::string& xml) { return GZip::Compress(xml.data(), xml.size(), GZIP_LEVEL); }
+std::vector<uint8_t> ReplayFormat::pack(const std::string& xml) {
+    return GZip::Compress(xml.data(), xml.size(), GZIP_LEVEL);
+}
 
 std::optional<std::string> ReplayFormat::unpack(const std::vector<uint8_t>& file, std::string* fault) {
     if (file.size() > MAX_FILE_BYTES) {
@@ -66,13 +80,16 @@ std::optional<std::string> ReplayFormat::unpack(const std::vector<uint8_t>& file
     }
     auto bytes = GZip::Decompress(file, MAX_XML_BYTES);
     if (!bytes) {
-        setFault(fault, "not a whole gzip stream, or it unpacks to more than " + std::to_string(MAX_XML_BYTES) + " bytes");
+        setFault(fault,
+                 "not a whole gzip stream, or it unpacks to more than " + std::to_string(MAX_XML_BYTES) + " bytes");
         return std::nullopt;
     }
     return std::string(bytes->begin(), bytes->end());
 }
 
-std::vector<uint8_t> ReplayFormat::encode(const CompleteReplayData& record) { return pack(ReplayXmlWriter::write(record)); }
+std::vector<uint8_t> ReplayFormat::encode(const CompleteReplayData& record) {
+    return pack(ReplayXmlWriter::write(record));
+}
 
 std::optional<CompleteReplayData> ReplayFormat::decode(const std::vector<uint8_t>& file, std::string* fault) {
     auto xml = unpack(file, fault);

@@ -42,7 +42,8 @@ Button* labelled(Object* parent, const std::string& name, const std::string& key
 }
 
 /** A round button with a replay icon. */
-Button* roundIcon(Object* parent, const std::string& name, const std::shared_ptr<Sprite>& icon, float size, Color fill) {
+Button* roundIcon(Object* parent, const std::string& name, const std::shared_ptr<Sprite>& icon, float size,
+                  Color fill) {
     Image* bg = Style::image(parent, name, fill, Style::circle());
     RectTransform::of(&bg->object())->setSizeDelta({size, size});
     Image* pic = Style::image(&bg->object(), "icon", Palette::text, icon);
@@ -57,9 +58,11 @@ Button* roundIcon(Object* parent, const std::string& name, const std::shared_ptr
 template <class V, class F>
 void wire(Button* b, V* view, F f) {
     Weak<V> w(view);
-    b->onClick.add([w, f] {
-        if (V* v = w.get()) (v->*f)();
-    }, LifeRef(view));
+    b->onClick.add(
+        [w, f] {
+            if (V* v = w.get()) (v->*f)();
+        },
+        LifeRef(view));
 }
 
 Object* buildRow(Object* parent) {
@@ -73,7 +76,8 @@ Object* buildRow(Object* parent) {
     Image* face = Style::image(&panel->object(), "face", Palette::surface, Style::roundedSmall());
     RectTransform::of(&face->object())->stretch(3, 3, 3, 3);
     face->raycastTarget = false;
-    Text* time = Style::text(&panel->object(), "timeTxt", "", TypeSize::caption, Palette::textMuted, TextAnchor::MiddleLeft);
+    Text* time =
+        Style::text(&panel->object(), "timeTxt", "", TypeSize::caption, Palette::textMuted, TextAnchor::MiddleLeft);
     RectTransform::of(&time->object())->place({0, 1}, {28, -12}, {420, 40}, {0, 1});
     Object* info = Style::element("leagueInfo", &panel->object());
     RectTransform::of(info)->place({0, 0}, {28, 16}, {440, 56}, {0, 0});
@@ -109,7 +113,8 @@ Object* buildLibrary(Object* parent) {
     Image* panel = Style::panel(root, "Panel");
     RectTransform::of(&panel->object())->stretch(24, 150, 24, 150);
     panel->object().addComponent<UISlideEffect>();
-    Text* top = Style::text(&panel->object(), "top", "", TypeSize::title, Palette::text, TextAnchor::MiddleCenter, true);
+    Text* top =
+        Style::text(&panel->object(), "top", "", TypeSize::title, Palette::text, TextAnchor::MiddleCenter, true);
     RectTransform::of(&top->object())->place({0.5f, 1}, {0, -64}, {520, 72}, {0.5f, 0.5f});
     Image* bar = Style::image(&panel->object(), "titleBar", Palette::accent, Style::pill());
     RectTransform::of(&bar->object())->place({0.5f, 1}, {0, -112}, {96, 6}, {0.5f, 0.5f});
@@ -144,24 +149,29 @@ Object* buildLibrary(Object* parent) {
     wire(close, view, &ReplayView::onClose);
     wire(cloud, view, &ReplayView::onCloud);
     Weak<ReplayView> w(view);
-    all->onClick.add([w] {
-        if (ReplayView* v = w.get()) v->playAll();
-    }, LifeRef(view));
-    add->onClick.add([w] {
-        if (ReplayView* v = w.get()) v->addMoreSlots();
-    }, LifeRef(view));
+    all->onClick.add(
+        [w] {
+            if (ReplayView* v = w.get()) v->playAll();
+        },
+        LifeRef(view));
+    add->onClick.add(
+        [w] {
+            if (ReplayView* v = w.get()) v->addMoreSlots();
+        },
+        LifeRef(view));
     root->addComponent<BackWhenClickESC>()->callBack = [w] {
         if (ReplayView* v = w.get()) v->onClose();
     };
     return root;
 }
 
-} // namespace
+}  // namespace
 
 void ReplayLibraryBuilder::registerTemplates() {
     Templates::add("ui/replay/ReplayView", buildLibrary);
-    ViewPaths::declare("ui/replay/ReplayView", {"Panel", "Panel/top", "Panel/hint", "Panel/closeBtn", "Panel/cloudBtn",
-                                                "Panel/list/Viewport/Content", "Panel/btns/playAllBtn", "Panel/btns/addBtn"});
+    ViewPaths::declare("ui/replay/ReplayView",
+                       {"Panel", "Panel/top", "Panel/hint", "Panel/closeBtn", "Panel/cloudBtn",
+                        "Panel/list/Viewport/Content", "Panel/btns/playAllBtn", "Panel/btns/addBtn"});
     Templates::add("ui/replay/ReplayRender", buildRow);
     ViewPaths::declare("ui/replay/ReplayRender", {"Panel", "Panel/timeTxt", "Panel/leagueInfo/Text", "Panel/bg",
                                                   "Panel/control/playBtn", "Panel/control/deleteBtn"});

@@ -80,7 +80,7 @@ bool isBallSound(const std::string& s) {
     return std::find(kBallSounds.begin(), kBallSounds.end(), s) != kBallSounds.end();
 }
 
-} // namespace
+}  // namespace
 
 void ReplayManager::setLocalReplay(std::shared_ptr<ReplayData> record, std::vector<uint8_t> bytes, std::string name) {
     data = std::move(record);
@@ -120,7 +120,9 @@ void ReplayManager::onDestroy() {
     isDraging = false;
 }
 
-void ReplayManager::start() { startRoutine(begin()); }
+void ReplayManager::start() {
+    startRoutine(begin());
+}
 
 eng::Routine ReplayManager::begin() {
     // The pacing is chosen once: file pacing only for the record the file's bytes belong to. Any other
@@ -202,8 +204,10 @@ void ReplayManager::sample() {
     if (!s->shooted && !s->isPlayingAni && !s->isDribble) return;
 
     FrameData f;
-    if (Object* k = keeper.get()) f.keeper = poseOf(k, keeperAni.get());
-    else if (data->haveKeepr) f.keeper = ReplayObjectVO{};  // the keeper went: every frame still has one
+    if (Object* k = keeper.get())
+        f.keeper = poseOf(k, keeperAni.get());
+    else if (data->haveKeepr)
+        f.keeper = ReplayObjectVO{};  // the keeper went: every frame still has one
     if (Object* b = ball.get()) {
         f.ball = ReplayObjectVO{};
         f.ball->pos = b->transform().position();
@@ -254,7 +258,8 @@ void ReplayManager::startReplay() {
         return;
     }
     const FrameData& first = data->frames.front();
-    if (auto* stadium = Object::findObjectOfType<KickStadium>()) stadium->setGround(InitScene::groundLook(data->groundID));
+    if (auto* stadium = Object::findObjectOfType<KickStadium>())
+        stadium->setGround(InitScene::groundLook(data->groundID));
 
     if (Object* b = KickSceneObjects::ball()) {
         ballForReplay = b;
@@ -338,7 +343,8 @@ void ReplayManager::setCurrentFrame(int value) {
 void ReplayManager::playFrame(int value) {
     if (!data || value < 0 || value >= static_cast<int>(data->frames.size())) return;
     const FrameData& f = data->frames[static_cast<size_t>(value)];
-    if (Object* b = ballForReplay.get(); b && f.ball) b->transform().setPositionAndRotation(f.ball->pos, f.ball->rotation);
+    if (Object* b = ballForReplay.get(); b && f.ball)
+        b->transform().setPositionAndRotation(f.ball->pos, f.ball->rotation);
     if (Object* tail = ballTail.get()) tail->setActive(value > 0 && !paused);
     if (Object* target = bullEyeForReplay.get()) target->setActive(_bullEyeFrame >= _currentFrame);
     if (Object* k = keeperForReplay.get(); k && f.keeper && k->activeInHierarchy())
@@ -362,7 +368,9 @@ void ReplayManager::handleEvent(const ReplayEventData& e) {
                 if (SoundManager* sm = SoundManager::instance.get())
                     SoundManager::playSound(sm->clipByName(*e.sound), 0, std::clamp(e.soundVol, 0.0f, 1.0f), 1);
             break;
-        case ReplayEventData::GET_BALL: ++_currentFrame; break;
+        case ReplayEventData::GET_BALL:
+            ++_currentFrame;
+            break;
         case ReplayEventData::KICK: {
             SoundManager::playSound(&SoundManager::kickBallSound);
             if (Object* fx = eng::Templates::instantiate(SHOOT_EFFECT)) {
@@ -382,7 +390,8 @@ void ReplayManager::handleEvent(const ReplayEventData& e) {
                 if (auto* trail = b->getComponentInChildren<BallSuperPowerEffect>(true))
                     trail->isSuperPowerOnInReplay = e.type == ReplayEventData::POWER_ON;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -24,9 +24,11 @@ std::string teamName(int id) {
     return t ? t->name : "-";
 }
 
-} // namespace
+}  // namespace
 
-void ReplayRender::start() { refreshView(); }
+void ReplayRender::start() {
+    refreshView();
+}
 
 void ReplayRender::refreshView() {
     ARender::refreshView();
@@ -51,10 +53,16 @@ void ReplayRender::paint(eng::Color c) {
         if (auto* img = p->getComponent<eng::ui::Image>()) img->color = c;
 }
 
-void ReplayRender::onSelect() { paint(SELECTED); }
-void ReplayRender::onDisSelect() { paint(eng::Color::white()); }
+void ReplayRender::onSelect() {
+    paint(SELECTED);
+}
+void ReplayRender::onDisSelect() {
+    paint(eng::Color::white());
+}
 
-void ReplayRender::onClickRender() { play(); }
+void ReplayRender::onClickRender() {
+    play();
+}
 
 void ReplayRender::play() {
     if (_isDeleting) return;

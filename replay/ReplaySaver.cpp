@@ -16,7 +16,9 @@ ReplaySaver* ReplaySaver::create(std::shared_ptr<ReplayData> data, Callback call
     return s;
 }
 
-void ReplaySaver::start() { startRoutine(save()); }
+void ReplaySaver::start() {
+    startRoutine(save());
+}
 
 void ReplaySaver::report(bool saved) {
     Callback cb = std::move(callBack);
@@ -32,7 +34,8 @@ eng::Routine ReplaySaver::save() {
         co_return;
     }
     auto record = std::make_shared<CompleteReplayData>();
-    record->name = CookieForReplay::getName(CookieForReplay::REPLAY_VER, data->time, data->team1, data->team2, data->slot);
+    record->name =
+        CookieForReplay::getName(CookieForReplay::REPLAY_VER, data->time, data->team1, data->team2, data->slot);
     record->data = *data;
     record->data.saved = false;  // the file holds false; only the record in memory knows it was saved
     fileName = record->name;

@@ -60,9 +60,11 @@ Button* roundIcon(Object* parent, const std::string& name, ReplayIcon icon, Colo
 template <class F>
 void wire(Button* b, ReplayUI* ui, F f) {
     Weak<ReplayUI> w(ui);
-    b->onClick.add([w, f] {
-        if (ReplayUI* u = w.get()) (u->*f)();
-    }, LifeRef(ui));
+    b->onClick.add(
+        [w, f] {
+            if (ReplayUI* u = w.get()) (u->*f)();
+        },
+        LifeRef(ui));
 }
 
 Object* buildScreen(Object* parent) {
@@ -197,14 +199,14 @@ C* makeCam(Object* rig, const char* name, const Vec3& pos, const Quat& rot, uint
     return c;
 }
 
-} // namespace
+}  // namespace
 
 void ReplayScreenBuilder::registerTemplates() {
     Templates::add("ui/replay/ReplayUI", buildScreen);
-    ViewPaths::declare("ui/replay/ReplayUI", {"Panel/closeBtn", "Panel/btns/shotBtn", "Panel/btns/saveBtn",
-                                              "Panel/btns/uploadBtn", "Panel/btns/likeBtn", "Panel/bottom/playBtn",
-                                              "Panel/bottom/timeline/showSlider", "Panel/bottom/timeline/controlSlider",
-                                              "Panel/camHint"});
+    ViewPaths::declare("ui/replay/ReplayUI",
+                       {"Panel/closeBtn", "Panel/btns/shotBtn", "Panel/btns/saveBtn", "Panel/btns/uploadBtn",
+                        "Panel/btns/likeBtn", "Panel/bottom/playBtn", "Panel/bottom/timeline/showSlider",
+                        "Panel/bottom/timeline/controlSlider", "Panel/camHint"});
     Templates::add(ReplayManager::SHOOT_EFFECT, buildShootEffect);
     ScreenShotFrame::registerTemplate();
     UploadReplayView::registerTemplate();

@@ -41,7 +41,7 @@ bool parseWhole(const std::string& s, N& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-} // namespace
+}  // namespace
 
 ReplaySimpleData::ReplaySimpleData(const std::string& fileName) : name(fileName) {
     // Every ".rp0" goes, then the parts between "_".
@@ -68,12 +68,17 @@ ReplaySimpleData::ReplaySimpleData(const std::string& fileName) : name(fileName)
     part(4, team1);
     part(5, team2);
     part(6, slot);
-    wellFormed = ok && fileName.size() > ext.size() && fileName.compare(fileName.size() - ext.size(), ext.size(), ext) == 0;
+    wellFormed =
+        ok && fileName.size() > ext.size() && fileName.compare(fileName.size() - ext.size(), ext.size(), ext) == 0;
 }
 
-bool ReplaySimpleData::avialiable() const { return ver == CookieForReplay::REPLAY_VER; }
+bool ReplaySimpleData::avialiable() const {
+    return ver == CookieForReplay::REPLAY_VER;
+}
 
-std::string ReplaySimpleData::date() const { return dateText(sec); }
+std::string ReplaySimpleData::date() const {
+    return dateText(sec);
+}
 
 std::string ReplaySimpleData::dateText(uint32_t sec) {
     const int64_t total = kDays2015 * 86400 + static_cast<int64_t>(sec);

@@ -51,7 +51,7 @@ bool playingCloud() {
     return c && c->cloudReplayData;
 }
 
-} // namespace
+}  // namespace
 
 void ReplayUI::start() {
     if (!GameSession::isReplay) {
@@ -93,7 +93,8 @@ void ReplayUI::update() {
     ReplayManager* m = manager.get();
     if (!m) return;
     if (eng::ui::Slider* s = showSlider.get())
-        if (static_cast<int>(s->value()) != m->currentFrame()) s->setValue(static_cast<float>(m->currentFrame()), false);
+        if (static_cast<int>(s->value()) != m->currentFrame())
+            s->setValue(static_cast<float>(m->currentFrame()), false);
     if (eng::Input::getMouseButtonDown(0) && !UICamera::isHitUI() && eng::Time::time() - startTime > SWITCH_GUARD)
         onSwitchCam();
 }
@@ -197,7 +198,8 @@ void ReplayUI::onUpload() {
     pause(true);
     eng::Weak<ReplayUI> self(this);
     ReplayCloudActions::openUpload([self] {
-        if (ReplayUI* ui = self.get()) setUsable(ui->uploadBtn, !CookieForReplay::isReplayUploaded(ReplayManager::replayName));
+        if (ReplayUI* ui = self.get())
+            setUsable(ui->uploadBtn, !CookieForReplay::isReplayUploaded(ReplayManager::replayName));
     });
 }
 
@@ -222,7 +224,8 @@ eng::Routine ReplayUI::shoot() {
     auto* canvas = getComponent<eng::ui::Canvas>();
     if (canvas) canvas->setEnabled(false);
     co_await eng::EndOfFrame{};
-    if (std::shared_ptr<eng::Texture> shot = GPlayService::getScreenShot()) ShareScreenShotView::create(std::move(shot));
+    if (std::shared_ptr<eng::Texture> shot = GPlayService::getScreenShot())
+        ShareScreenShotView::create(std::move(shot));
     co_await eng::NextFrame{};
     if (canvas) canvas->setEnabled(true);
     shotScreenCor = {};

@@ -20,7 +20,7 @@ namespace eng::ui {
 class Button;
 class Slider;
 struct Sprite;
-} // namespace eng::ui
+}  // namespace eng::ui
 
 /** The replay screen (on the screen's canvas object). */
 class ReplayUI : public eng::Component {

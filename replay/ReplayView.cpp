@@ -11,13 +11,13 @@
 #include "core/ui/RowEffects.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
@@ -43,7 +43,7 @@ void fadeIn(Object* o, float seconds) {
     }
 }
 
-} // namespace
+}  // namespace
 
 ReplayView* ReplayView::create(bool autoShowAddView) {
     Object* o = eng::Templates::instantiate("ui/replay/ReplayView");
@@ -66,7 +66,8 @@ SimpleVList* ReplayView::list() const {
 void ReplayView::start() {
     refreshList();
     if (autoShowAddView && CookieForLeague::currentLeagueData()) addMoreSlots();
-    sceneHandler_ = eng::Engine::get().scenes().sceneLoaded.add([this](const std::string& s) { onSceneLoaded(s); }, this);
+    sceneHandler_ =
+        eng::Engine::get().scenes().sceneLoaded.add([this](const std::string& s) { onSceneLoaded(s); }, this);
     if (LeagueSession::hasInstance())
         slotHandler_ = LeagueSession::instance().onReplaySlotChange.add([this] { refreshTitle(); }, this);
 }
@@ -93,7 +94,8 @@ void ReplayView::refreshTitle() {
     if (Object* t = object().find("Panel/top"))
         if (auto* txt = t->getComponent<eng::ui::Text>()) txt->setText(title);
     std::vector<ReplaySimpleData> replays = CookieForReplay::currentReplayList();
-    const bool none = std::none_of(replays.begin(), replays.end(), [](const ReplaySimpleData& r) { return r.avialiable(); });
+    const bool none =
+        std::none_of(replays.begin(), replays.end(), [](const ReplaySimpleData& r) { return r.avialiable(); });
     if (Object* hint = object().find("Panel/hint")) {
         hint->setActive(none);
         if (none) fadeIn(hint, FADE_SECONDS);
@@ -179,8 +181,10 @@ void ReplayView::onClose() {
                 return;
             }
             // The start page (or, in the career scene, the start scene: the hub needs a career).
-            if (eng::Engine::get().scenes().activeSceneName() == "StartScene") StartPageView::create();
-            else eng::Engine::get().scenes().loadScene("StartScene");
+            if (eng::Engine::get().scenes().activeSceneName() == "StartScene")
+                StartPageView::create();
+            else
+                eng::Engine::get().scenes().loadScene("StartScene");
         },
         d);
 }

@@ -40,9 +40,12 @@ public:
         open(tag);
         for (char c : t) {
             const unsigned char u = static_cast<unsigned char>(c);
-            if (c == '&') s += "&amp;";
-            else if (c == '<') s += "&lt;";
-            else if (c == '>') s += "&gt;";
+            if (c == '&')
+                s += "&amp;";
+            else if (c == '<')
+                s += "&lt;";
+            else if (c == '>')
+                s += "&gt;";
             else if (u < 0x20 && c != '\n' && c != '\t') {
                 // Kept as a character reference so that the text reads back the same.
                 s += "&#";
@@ -119,7 +122,7 @@ size_t estimate(const ReplayData& d) {
     return 1024 + bodies * kBytesPerBody + d.events.size() * 120;
 }
 
-} // namespace
+}  // namespace
 
 std::string ReplayXmlWriter::write(const CompleteReplayData& record) {
     const ReplayData& d = record.data;

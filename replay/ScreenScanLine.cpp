@@ -51,4 +51,6 @@ void ScreenScanLine::onDisable() {
     if (eng::Object* q = pass.get()) q->setActive(false);
 }
 
-void ScreenScanLine::lateUpdate() { fit(); }
+void ScreenScanLine::lateUpdate() {
+    fit();
+}

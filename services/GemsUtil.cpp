@@ -14,8 +14,10 @@ void GemsUtil::changeGems(int value, bool saveNow) {
         eng::Log::warn("gems not changed: no career is loaded");
         return;
     }
-    if (value >= 1) r->gotGems += value;
-    else r->usedGems -= value;
+    if (value >= 1)
+        r->gotGems += value;
+    else
+        r->usedGems -= value;
     r->gems += value;
     if (r->gems < 0) r->gems = 0;
     if (saveNow) CookieForLeague::saveCurrentLeague(true);

@@ -22,7 +22,7 @@ namespace {
 constexpr float SHOT_HEIGHT = 860;
 /** Seconds before the close button fades in, and of its fade. */
 constexpr float CLOSE_DELAY = 0.5f, CLOSE_FADE = 0.5f;
-} // namespace
+}  // namespace
 
 ShareScreenShotView* ShareScreenShotView::create(std::shared_ptr<Texture> tex) {
     Object* o = Templates::instantiate("ui/league/ShareScreenShotView");
@@ -36,7 +36,8 @@ void ShareScreenShotView::start() {
     Object* shot = object().find("Panel/shot");
     if (shot && tex) {
         if (auto* img = shot->getComponent<RawImage>()) img->texture = tex;
-        float aspect = tex->height() > 0 ? static_cast<float>(tex->width()) / static_cast<float>(tex->height()) : 0.5625f;
+        float aspect =
+            tex->height() > 0 ? static_cast<float>(tex->width()) / static_cast<float>(tex->height()) : 0.5625f;
         RectTransform::of(shot)->setSizeDelta({SHOT_HEIGHT * aspect, SHOT_HEIGHT});
     }
     if (Object* c = object().find("Panel/shot/closeBtn"))
@@ -62,7 +63,8 @@ void ShareScreenShotView::registerTemplate() {
         Object* panel = Style::element("Panel", root);
         RectTransform::of(panel)->stretch();
         Image* border = Style::image(panel, "border", Palette::text, Style::roundedSmall());
-        RectTransform::of(&border->object())->place({0.5f, 0.5f}, {0, 40}, {SHOT_HEIGHT * 0.5625f + 24, SHOT_HEIGHT + 24});
+        RectTransform::of(&border->object())
+            ->place({0.5f, 0.5f}, {0, 40}, {SHOT_HEIGHT * 0.5625f + 24, SHOT_HEIGHT + 24});
         border->raycastTarget = false;
         Object* frame = Style::element("shot", panel);
         auto* raw = frame->addComponent<RawImage>();

@@ -4,7 +4,9 @@
 #include "replay/cloud/AWSManager.h"
 #include "replay/cloud/UploadReplayView.h"
 
-void ReplayCloudActions::openUpload(std::function<void()> onClose) { UploadReplayView::create(std::move(onClose)); }
+void ReplayCloudActions::openUpload(std::function<void()> onClose) {
+    UploadReplayView::create(std::move(onClose));
+}
 
 void ReplayCloudActions::like(const std::string& cloudReplayName) {
     AWSManager::like(cloudReplayName);

@@ -27,8 +27,10 @@ void UploadReplayView::onClose() {
     closing_ = true;
     std::function<void()> h = std::move(closeHandler);
     closeHandler = {};
-    if (UIZoomEffect* z = object().getComponentInChildren<UIZoomEffect>(true)) z->hide(true);
-    else Object::destroy(&object());
+    if (UIZoomEffect* z = object().getComponentInChildren<UIZoomEffect>(true))
+        z->hide(true);
+    else
+        Object::destroy(&object());
     if (h) h();
 }
 

@@ -27,7 +27,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(GoldenReplay, TheCommittedFilePlaysToItsKnownLastFrame) {
     writeFile(kGoldenName, goldenBytes());
@@ -137,8 +137,8 @@ TEST_F(GoldenReplay, DISABLED_WriteTheGoldenFile) {
     std::filesystem::copy_file(written, dataPath(kGoldenFile), std::filesystem::copy_options::overwrite_existing);
     const ReplayData& r = *ReplayManager::data;
     const Vec3 last = r.frames.back().ball->pos;
-    std::printf("written %s as %s: %zu frames, last ball %s %s %s\n", dataPath(kGoldenFile).c_str(), saver->fileName.c_str(),
-                r.frames.size(), ReplayFormat::floatText(last.x).c_str(), ReplayFormat::floatText(last.y).c_str(),
-                ReplayFormat::floatText(last.z).c_str());
+    std::printf("written %s as %s: %zu frames, last ball %s %s %s\n", dataPath(kGoldenFile).c_str(),
+                saver->fileName.c_str(), r.frames.size(), ReplayFormat::floatText(last.x).c_str(),
+                ReplayFormat::floatText(last.y).c_str(), ReplayFormat::floatText(last.z).c_str());
     for (const ReplayEventData& e : r.events) std::printf("  event %d at frame %d\n", e.type, e.frame);
 }

@@ -34,7 +34,7 @@ protected:
     static float tilt(AReplayCam* c) { return c->transform().eulerAngles().x; }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ReplayCameras, SizeAndTiltFollowTheBallFromOneEndOfTheBoundsToTheOther) {
     struct Case {
@@ -43,7 +43,8 @@ TEST_F(ReplayCameras, SizeAndTiltFollowTheBallFromOneEndOfTheBoundsToTheOther) {
         float size, tilt;
     };
     // Near end (z at or below minZ): the widest view; far end (at or beyond maxZ): the closest.
-    const Case cases[] = {{0, -30, 20, 30}, {0, 70, 12, 25}, {1, -30, 20, 25}, {1, 70, 12, 30}, {2, -30, 20, 90}, {2, 70, 12, 90}};
+    const Case cases[] = {{0, -30, 20, 30}, {0, 70, 12, 25},  {1, -30, 20, 25},
+                          {1, 70, 12, 30},  {2, -30, 20, 90}, {2, 70, 12, 90}};
     for (const Case& c : cases) {
         SCOPED_TRACE("camera " + std::to_string(c.cam) + " ball z " + std::to_string(c.ballZ));
         AReplayCam* cam = watch(ballAt({{0, 0.11f, c.ballZ}}), c.cam);
@@ -89,8 +90,10 @@ TEST_F(ReplayCameras, PastTheGoalLineACameraFarToTheSideKeepsItsX) {
         const float x = cam->transform().position().x;
         ASSERT_GT(std::fabs(x - GameConfig::doorPos.x), AReplayCam::GOAL_LINE_SIDE);
         h.step(10);
-        if (past) EXPECT_FLOAT_EQ(cam->transform().position().x, x);
-        else EXPECT_LT(cam->transform().position().x, x - 1);
+        if (past)
+            EXPECT_FLOAT_EQ(cam->transform().position().x, x);
+        else
+            EXPECT_LT(cam->transform().position().x, x - 1);
     }
 }
 

@@ -46,21 +46,23 @@ protected:
         ASSERT_NE(ani->getCurrentAniParentObj(), nullptr) << who;
         EXPECT_EQ(ani->getCurrentAniParentObj()->transform().localScale().x, e.scaleX) << who;
     }
-    static std::string xml(const ReplayData& r) { return ReplayXmlWriter::write(CompleteReplayData{"R_1_0_0_0_0_0.rp0", r}); }
+    static std::string xml(const ReplayData& r) {
+        return ReplayXmlWriter::write(CompleteReplayData{"R_1_0_0_0_0_0.rp0", r});
+    }
 };
 
 /** The ball sounds and the kick sound a record's events play, by clip. */
 std::map<std::string, int> soundsOf(const std::deque<eng::AudioSystem::PlayRecord>& plays, size_t from) {
-    static const std::set<std::string> ours = {"sounds/groundHitBallSound", "sounds/barHitBallSound", "sounds/bodyHitBallSound",
-                                               "sounds/keeperHitBallSound", "sounds/netHitBallSound", "sounds/modelHitBallSound",
-                                               "sounds/kickBallSound"};
+    static const std::set<std::string> ours = {
+        "sounds/groundHitBallSound", "sounds/barHitBallSound",   "sounds/bodyHitBallSound", "sounds/keeperHitBallSound",
+        "sounds/netHitBallSound",    "sounds/modelHitBallSound", "sounds/kickBallSound"};
     std::map<std::string, int> out;
     for (size_t i = from; i < plays.size(); ++i)
         if (ours.count(plays[i].clip)) ++out[plays[i].clip];
     return out;
 }
 
-} // namespace
+}  // namespace
 
 // Each recording is made by its own run of this test program, as a player's game is one run: within
 // one run the engine's sums are not bit-stable from one attempt to the next (which memory an attempt
@@ -137,15 +139,18 @@ TEST_F(ReplayDeterminism, RecordSaveLoadAndPlayBackShowsTheRecordedPoseAtEverySh
             expectPose(KickSceneObjects::ball(), *f.ball, false, "ball at " + at);
             expectPose(m->keeperForReplay.get(), *f.keeper, true, "keeper at " + at);
             for (size_t i = 0; i < f.enemeys.size(); ++i)
-                expectPose(m->enemeysForReplay[i].get(), f.enemeys[i], true, "opponent " + std::to_string(i) + " at " + at);
+                expectPose(m->enemeysForReplay[i].get(), f.enemeys[i], true,
+                           "opponent " + std::to_string(i) + " at " + at);
             for (size_t i = 0; i < f.friends.size(); ++i)
-                expectPose(m->friendsForReplay[i].get(), f.friends[i], true, "team-mate " + std::to_string(i) + " at " + at);
+                expectPose(m->friendsForReplay[i].get(), f.friends[i], true,
+                           "team-mate " + std::to_string(i) + " at " + at);
             if (next == frames - 1) break;
         }
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.front(), 0);
         for (size_t i = 1; i < shown.size(); ++i)
-            EXPECT_EQ(shown[i], shown[i - 1] + (skipping.count(shown[i - 1]) ? 2 : 1)) << "after frame " << shown[i - 1];
+            EXPECT_EQ(shown[i], shown[i - 1] + (skipping.count(shown[i - 1]) ? 2 : 1))
+                << "after frame " << shown[i - 1];
         // It ends on the live attempt's last ball position, after its outcome.
         EXPECT_EQ(shown.back(), frames - 1);
         EXPECT_EQ(KickSceneObjects::ball()->transform().position(), live.frames.back().ball->pos);

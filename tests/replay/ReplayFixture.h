@@ -128,7 +128,8 @@ protected:
             f.ball = ReplayObjectVO{{0, 0, 0, 1}, {2 - 4 * t, 0.11f, 20 + 28 * t}, 0, 0, 1};
             if (keeper) f.keeper = ReplayObjectVO{{0, 1, 0, 0}, {0, 0, 49.5f}, 1, i % 3, 1};
             for (int k = 0; k < mates; ++k)
-                f.friends.push_back({{0, 0, 0, 1}, {-6 + 3.0f * static_cast<float>(k), 0, 30}, 2, i % 2, k % 2 ? -1.0f : 1.0f});
+                f.friends.push_back(
+                    {{0, 0, 0, 1}, {-6 + 3.0f * static_cast<float>(k), 0, 30}, 2, i % 2, k % 2 ? -1.0f : 1.0f});
             for (int k = 0; k < opponents; ++k)
                 f.enemeys.push_back({{0, 1, 0, 0}, {4 + 2.0f * static_cast<float>(k), 0, 40}, 3, 0, 1});
             f.interval = 16;
@@ -139,8 +140,10 @@ protected:
     /** Loads the kick scene in replay state on a record: as a local file's (file pacing) or as an
      *  instant replay's. Runs the first frame, which rebuilds the scene. */
     ReplayManager* playRecord(std::shared_ptr<ReplayData> r, bool local, GameMode mode = GameMode::REPLAY) {
-        if (local) ReplayManager::setLocalReplay(r, encode(*r), "R_1_5_0_1_2_0.rp0");
-        else ReplayManager::setReplay(r);
+        if (local)
+            ReplayManager::setLocalReplay(r, encode(*r), "R_1_5_0_1_2_0.rp0");
+        else
+            ReplayManager::setReplay(r);
         GameSession::mode = mode;
         GameSession::isReplay = true;
         h.loadScene("KickScene");
@@ -161,9 +164,12 @@ protected:
     }
     /** Loads a file of the replay folder through the replay loader, as the play list does; the record
      *  (null when refused) and, when asked, the file's bytes. */
-    std::shared_ptr<ReplayData> loadThroughLoader(const std::string& name, std::optional<std::vector<uint8_t>>* raw = nullptr);
+    std::shared_ptr<ReplayData> loadThroughLoader(const std::string& name,
+                                                  std::optional<std::vector<uint8_t>>* raw = nullptr);
     /** The source tree's replay test data folder. */
-    static std::string dataPath(const std::string& file) { return std::string(TOUCHLINE_SOURCE_DIR) + "/tests/replay/data/" + file; }
+    static std::string dataPath(const std::string& file) {
+        return std::string(TOUCHLINE_SOURCE_DIR) + "/tests/replay/data/" + file;
+    }
 
 private:
     eng::Weak<eng::Object> simObj_;

@@ -32,7 +32,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ReplayFlow, AWonChanceIsWatchedSavedListedPlayedFromTheLibraryAndClosedBackToIt) {
     // The chance, and the instant-replay prompt that follows the goal.
@@ -42,7 +42,11 @@ TEST_F(ReplayFlow, AWonChanceIsWatchedSavedListedPlayedFromTheLibraryAndClosedBa
     ASSERT_TRUE(h.runUntil([&] { return cont->ui && cont->ui->activeSelf(); }, 2));
     h.runFor(0.4f);
     d.tapUI(cont->ui->find("Panel"));
-    ASSERT_TRUE(h.runUntil([] { return GameSession::isReplay && screen() && ReplayManager::instance && ReplayManager::instance->_replaying; }, 2));
+    ASSERT_TRUE(h.runUntil(
+        [] {
+            return GameSession::isReplay && screen() && ReplayManager::instance && ReplayManager::instance->_replaying;
+        },
+        2));
     const std::shared_ptr<ReplayData> record = ReplayManager::data;
     ASSERT_GT(record->frames.size(), 30u);
     EXPECT_FALSE(ReplayManager::instance->_isPlayingLocalReplay);
@@ -69,7 +73,8 @@ TEST_F(ReplayFlow, AWonChanceIsWatchedSavedListedPlayedFromTheLibraryAndClosedBa
     // A tap on its row plays it from its file, in a loop, with the library hidden.
     d.tapUI(list[0]->object().find("Panel"));
     ASSERT_TRUE(inScene("KickScene"));
-    ASSERT_TRUE(h.runUntil([] { return screen() && ReplayManager::instance && ReplayManager::instance->_replaying; }, 2));
+    ASSERT_TRUE(
+        h.runUntil([] { return screen() && ReplayManager::instance && ReplayManager::instance->_replaying; }, 2));
     EXPECT_EQ(ReplayManager::replayName, name);
     EXPECT_TRUE(ReplayManager::instance->_isPlayingLocalReplay);
     EXPECT_EQ(ReplayManager::data->frames.size(), record->frames.size());

@@ -40,7 +40,9 @@ std::string xmlOf(const ReplayData& r, const std::string& name = "R_1_0_0_0_0_0.
     return ReplayXmlWriter::write(c);
 }
 
-std::vector<uint8_t> gz(const std::string& xml) { return GZip::Compress(xml.data(), xml.size(), 9); }
+std::vector<uint8_t> gz(const std::string& xml) {
+    return GZip::Compress(xml.data(), xml.size(), 9);
+}
 
 /** The text with its first occurrence of from replaced. */
 std::string edit(std::string s, const std::string& from, const std::string& to) {
@@ -58,7 +60,7 @@ uint32_t bits(float f) {
 
 class ReplayLoader : public ReplayFixture {};
 
-} // namespace
+}  // namespace
 
 TEST_F(ReplayLoader, DamagedFilesAreRefusedWithTheirFirstFaultAndNoCrash) {
     const std::string good = xmlOf(smallRecord());
@@ -68,40 +70,113 @@ TEST_F(ReplayLoader, DamagedFilesAreRefusedWithTheirFirstFaultAndNoCrash) {
         const char* fault;
     };
     const Case cases[] = {
-        {"truncated gzip", [&] { auto b = gz(good); b.resize(b.size() / 2); return b; }, "not a whole gzip stream"},
-        {"a gzip bomb", [] { return gz("<CompleteReplayData><name>" + std::string(ReplayFormat::MAX_XML_BYTES + 1, 'a')); },
+        {"truncated gzip",
+         [&] {
+             auto b = gz(good);
+             b.resize(b.size() / 2);
+             return b;
+         },
+         "not a whole gzip stream"},
+        {"a gzip bomb",
+         [] { return gz("<CompleteReplayData><name>" + std::string(ReplayFormat::MAX_XML_BYTES + 1, 'a')); },
          "unpacks to more than"},
         {"not gzip", [&] { return std::vector<uint8_t>(good.begin(), good.end()); }, "not a gzip file"},
         {"not XML", [] { return gz("this is <not> XML <<"); }, "not XML"},
-        {"wrong root", [&] { return gz(edit(edit(good, "<CompleteReplayData>", "<Replay>"), "</CompleteReplayData>", "</Replay>")); },
+        {"wrong root",
+         [&] { return gz(edit(edit(good, "<CompleteReplayData>", "<Replay>"), "</CompleteReplayData>", "</Replay>")); },
          "not <CompleteReplayData>"},
-        {"no data", [] { return gz("<CompleteReplayData><name>R_1_0_0_0_0_0.rp0</name></CompleteReplayData>"); }, "no data"},
-        {"0 frames", [] { ReplayData r = smallRecord(); r.frames.clear(); return gz(xmlOf(r)); }, "0 frames"},
-        {"902 frames", [] { ReplayData r = smallRecord(); r.frames.resize(902, r.frames[0]); return gz(xmlOf(r)); }, "902 frames"},
-        {"uneven counts", [] { ReplayData r = smallRecord(); r.frames[1].friends.push_back({}); return gz(xmlOf(r)); },
+        {"no data", [] { return gz("<CompleteReplayData><name>R_1_0_0_0_0_0.rp0</name></CompleteReplayData>"); },
+         "no data"},
+        {"0 frames",
+         [] {
+             ReplayData r = smallRecord();
+             r.frames.clear();
+             return gz(xmlOf(r));
+         },
+         "0 frames"},
+        {"902 frames",
+         [] {
+             ReplayData r = smallRecord();
+             r.frames.resize(902, r.frames[0]);
+             return gz(xmlOf(r));
+         },
+         "902 frames"},
+        {"uneven counts",
+         [] {
+             ReplayData r = smallRecord();
+             r.frames[1].friends.push_back({});
+             return gz(xmlOf(r));
+         },
          "2 bodies where the first frame has 1"},
-        {"31 opponents", [] { ReplayData r = smallRecord(); for (auto& f : r.frames) f.enemeys.resize(31); return gz(xmlOf(r)); },
+        {"31 opponents",
+         [] {
+             ReplayData r = smallRecord();
+             for (auto& f : r.frames) f.enemeys.resize(31);
+             return gz(xmlOf(r));
+         },
          "more than 30"},
-        {"a frame without a ball", [] { ReplayData r = smallRecord(); r.frames[1].ball.reset(); return gz(xmlOf(r)); }, "no ball"},
-        {"a keeper in some frames only", [] { ReplayData r = smallRecord(); r.frames[1].keeper.reset(); return gz(xmlOf(r)); },
+        {"a frame without a ball",
+         [] {
+             ReplayData r = smallRecord();
+             r.frames[1].ball.reset();
+             return gz(xmlOf(r));
+         },
+         "no ball"},
+        {"a keeper in some frames only",
+         [] {
+             ReplayData r = smallRecord();
+             r.frames[1].keeper.reset();
+             return gz(xmlOf(r));
+         },
          "no keeper in an attempt with one"},
-        {"a keeper without one", [] { ReplayData r = smallRecord(); r.haveKeepr = false; r.frames[1].keeper.reset(); return gz(xmlOf(r)); },
+        {"a keeper without one",
+         [] {
+             ReplayData r = smallRecord();
+             r.haveKeepr = false;
+             r.frames[1].keeper.reset();
+             return gz(xmlOf(r));
+         },
          "a keeper in an attempt without one"},
-        {"101 events", [] { ReplayData r = smallRecord(); r.events.resize(101, r.events[1]); return gz(xmlOf(r)); }, "101 events"},
-        {"event type 9", [] { ReplayData r = smallRecord(); r.events[1].type = 9; return gz(xmlOf(r)); }, "9 is not an event type"},
+        {"101 events",
+         [] {
+             ReplayData r = smallRecord();
+             r.events.resize(101, r.events[1]);
+             return gz(xmlOf(r));
+         },
+         "101 events"},
+        {"event type 9",
+         [] {
+             ReplayData r = smallRecord();
+             r.events[1].type = 9;
+             return gz(xmlOf(r));
+         },
+         "9 is not an event type"},
         {"an unknown enum", [&] { return gz(edit(good, "<camType>FORWARD</camType>", "<camType>BEHIND</camType>")); },
          "unknown name \"BEHIND\""},
-        {"1.5x", [&] { return gz(edit(good, "<soundVol>0.5</soundVol>", "<soundVol>1.5x</soundVol>")); }, "\"1.5x\" is not a number"},
+        {"1.5x", [&] { return gz(edit(good, "<soundVol>0.5</soundVol>", "<soundVol>1.5x</soundVol>")); },
+         "\"1.5x\" is not a number"},
         {"a fraction for a whole number", [&] { return gz(edit(good, "<team1>0</team1>", "<team1>1.5</team1>")); },
          "\"1.5\" is not a whole number"},
         {"NaN", [&] { return gz(edit(good, "<z>30</z>", "<z>nan</z>")); }, "is not finite"},
         {"infinity", [&] { return gz(edit(good, "<z>30</z>", "<z>inf</z>")); }, "is not finite"},
         {"an over-long name", [] { return gz(xmlOf(smallRecord(), "R_1_0_0_0_0_0" + std::string(250, 'x') + ".rp0")); },
          "longer than 255 bytes"},
-        {"interval 101", [] { ReplayData r = smallRecord(); r.frames[0].interval = 101; return gz(xmlOf(r)); }, "101 is not 0 to 100"},
-        {"a clip outside the library", [] { ReplayData r = smallRecord(); r.frames[0].friends[0].aniDex = 999; return gz(xmlOf(r)); },
+        {"interval 101",
+         [] {
+             ReplayData r = smallRecord();
+             r.frames[0].interval = 101;
+             return gz(xmlOf(r));
+         },
+         "101 is not 0 to 100"},
+        {"a clip outside the library",
+         [] {
+             ReplayData r = smallRecord();
+             r.frames[0].friends[0].aniDex = 999;
+             return gz(xmlOf(r));
+         },
          "999 is not a clip"},
-        {"a file over the size cap", [] { return std::vector<uint8_t>(ReplayFormat::MAX_FILE_BYTES + 1, 0x1f); }, "larger than"},
+        {"a file over the size cap", [] { return std::vector<uint8_t>(ReplayFormat::MAX_FILE_BYTES + 1, 0x1f); },
+         "larger than"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -112,7 +187,8 @@ TEST_F(ReplayLoader, DamagedFilesAreRefusedWithTheirFirstFaultAndNoCrash) {
         std::shared_ptr<ReplayData> record = loadThroughLoader(name, &raw);
         EXPECT_FALSE(record);
         EXPECT_FALSE(raw);
-        EXPECT_TRUE(log.hasWarning(c.fault)) << (log.warnings().empty() ? std::string("no warning") : log.warnings().back());
+        EXPECT_TRUE(log.hasWarning(c.fault))
+            << (log.warnings().empty() ? std::string("no warning") : log.warnings().back());
         EXPECT_FALSE(StageLoading::instance) << "the loading overlay stays up after a refusal";
     }
     // The same checks hold for the direct read, and the valid record itself loads.
@@ -177,7 +253,9 @@ TEST_F(ReplayLoader, TheFileNameGivesTheReplaysIdentity) {
                           Name{"notes.rp0", false, false}, Name{"R_1_9_0_5_7_0.txt", false, true}}) {
         ReplaySimpleData p(n.name);
         EXPECT_EQ(p.wellFormed, n.wellFormed) << n.name;
-        if (n.wellFormed) EXPECT_EQ(p.avialiable(), n.playable) << n.name;
+        if (n.wellFormed) {
+            EXPECT_EQ(p.avialiable(), n.playable) << n.name;
+        }
     }
     // A name made now reads back with its parts.
     ReplaySimpleData made(CookieForReplay::getName(1, 67, 12, 34, 2));

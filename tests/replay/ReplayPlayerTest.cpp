@@ -5,12 +5,12 @@
 #include "ReplayFixture.h"
 #include "ai/BaseAI.h"
 #include "ai/BasePlayer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "kickscene/ClothManager.h"
 #include "kickscene/KickStadium.h"
 #include "kickscene/SimpleAni.h"
-#include "engine/audio/AudioSystem.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ReplayPlayer, TheSceneIsRebuiltOnPuppetsDressedBySideWithoutPhysicsOrStates) {
     ReplayManager* m = playRecord(synthetic(40, 2, 3), true);
@@ -101,7 +101,8 @@ TEST_F(ReplayPlayer, AKickAtFrame20Shows20Then22AndAStampOfMinusOneNeverFires) {
     ASSERT_NE(audio, nullptr);
     size_t nets = 0, unknown = 0;
     for (int loop = 0; loop < 2; ++loop)
-        while (nextShown(*m) != 199) {}
+        while (nextShown(*m) != 199) {
+        }
     for (const auto& p : audio->plays()) {
         nets += p.clip == "sounds/netHitBallSound";
         unknown += p.clip.find("notABallSound") != std::string::npos;

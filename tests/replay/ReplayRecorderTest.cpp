@@ -28,7 +28,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ReplayRecorder, SamplingKeepsTheFirst901FramesAndEnds25SecondsAfterTheResult) {
     recording();
@@ -79,7 +79,8 @@ TEST_F(ReplayRecorder, EventsAreStampedWithTheFramesStoredMinusOneAndCappedAt100
     EXPECT_EQ(rec().events.back().frame, stored - 1);
     EXPECT_FALSE(rec().events.back().sound);
     // The ball's own sound events carry the clip and its volume; events beyond 100 are dropped.
-    for (int i = 0; i < 120; ++i) ReplayManager::addEvent(ReplayEventData(ReplayEventData::SOUND, i, "netHitBallSound", 0.5f));
+    for (int i = 0; i < 120; ++i)
+        ReplayManager::addEvent(ReplayEventData(ReplayEventData::SOUND, i, "netHitBallSound", 0.5f));
     EXPECT_EQ(rec().events.size(), ReplayManager::MAX_EVENTS);
     session().setIsLose(true);
     h.step();

@@ -2,6 +2,7 @@
 // the buttons each kind of replay shows, saving an instant replay (once; into
 // a full slot; failing), upload and like, the screenshot and the close.
 #include "ReplayFixture.h"
+#include "core/LM.h"
 #include "core/ui/GameHint.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -12,7 +13,6 @@
 #include "replay/AddReplaySlotsView.h"
 #include "replay/ScreenScanLine.h"
 #include "replay/ScreenShotFrame.h"
-#include "core/LM.h"
 #include "replay/cloud/UploadReplayView.h"
 #include "services/ShareScreenShotView.h"
 #include "simulation/MatchSimulator.h"
@@ -29,7 +29,9 @@ protected:
         return nullptr;
     }
     /** A point of the pitch with no control over it. */
-    static Vec2 pitch() { return {static_cast<float>(eng::Screen::width()) * 0.45f, static_cast<float>(eng::Screen::height()) * 0.5f}; }
+    static Vec2 pitch() {
+        return {static_cast<float>(eng::Screen::width()) * 0.45f, static_cast<float>(eng::Screen::height()) * 0.5f};
+    }
     /** The texts of the toasts up now. */
     static std::vector<std::string> toasts() {
         std::vector<std::string> out;
@@ -73,7 +75,7 @@ protected:
     static bool scanOn(AReplayCam* c) { return c && c->getComponent<ScreenScanLine>()->enabled(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ReplayScreen, TapsOnThePitchCycleTheCamerasButNotTooSoonNorOnAButton) {
     playRecord(synthetic(400), true);
@@ -147,7 +149,8 @@ TEST_F(ReplayScreen, EachKindOfReplayShowsItsOwnButtons) {
     };
     const Case cases[] = {
         {"instant replay", GameMode::LEAGUE, 0, false, false, false, true, true, false, false, false, false},
-        {"instant replay already saved", GameMode::LEAGUE, 0, true, false, false, true, false, false, false, false, false},
+        {"instant replay already saved", GameMode::LEAGUE, 0, true, false, false, true, false, false, false, false,
+         false},
         {"local replay", GameMode::REPLAY, 1, false, false, false, false, false, true, true, false, false},
         {"local replay uploaded", GameMode::REPLAY, 1, false, true, false, false, false, true, false, false, false},
         {"cloud replay", GameMode::REPLAY, 2, false, false, false, false, false, false, false, true, true},

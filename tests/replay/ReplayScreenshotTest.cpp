@@ -6,10 +6,10 @@
 #include "GLScene.h"
 #include "ReplayFixture.h"
 #include "app/Game.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "replay/AReplayCam.h"
 #include "replay/AddReplaySlotsView.h"
-#include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ReplayScreenshot, MidFlightThroughEachCameraAndTheScanLineWhileScrubbing) {
     GLScene s;

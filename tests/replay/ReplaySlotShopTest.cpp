@@ -43,7 +43,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ReplaySlotShop, TheOffersShowTheirSlotsAndPrices) {
     AddReplaySlotsView* v = open();
@@ -115,7 +115,11 @@ TEST_F(ReplaySlotShop, FiveThousandCoinsBuyFiveSlotsAndTheCareerIsSavedWithTheNe
     v->add5();
     EXPECT_EQ(career->coin, 0);
     EXPECT_EQ(career->maxReplays, 10);
-    EXPECT_EQ(eng::Object::findObjectOfType<AddReplaySlotsView>()->object().find("Panel/top")->getComponent<eng::ui::Text>()->text(),
+    EXPECT_EQ(eng::Object::findObjectOfType<AddReplaySlotsView>()
+                  ->object()
+                  .find("Panel/top")
+                  ->getComponent<eng::ui::Text>()
+                  ->text(),
               LM::getText("replays") + "(0/10)");
     ASSERT_TRUE(h.runUntil([] { return !SaveLeagueThread::busy(); }, 5));
     auto saved = CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(0));

@@ -56,20 +56,21 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ReplayStore, TheListingHoldsTheSlotsReplaysOfTheCareerAndSkipsOtherNames) {
     writeFile("R_1_5_0_1_2_0.rp0", fileOf("", "R_1_5_0_1_2_0.rp0"));
     writeFile("R_1_6_0_1_2_1.rp0", fileOf("A", "R_1_6_0_1_2_1.rp0"));
-    writeFile("R_2_7_0_1_2_1.rp0", fileOf("", "R_2_7_0_1_2_1.rp0"));  // an older version: listed
+    writeFile("R_2_7_0_1_2_1.rp0", fileOf("", "R_2_7_0_1_2_1.rp0"));   // an older version: listed
     writeFile("R_1_8_0_1_2_1.rp0", fileOf("B", "R_1_8_0_1_2_1.rp0"));  // another career's
-    writeFile("R_1_9_0_1_2_1.rp0", {'n', 'o', 't'});                     // a head that cannot be read
+    writeFile("R_1_9_0_1_2_1.rp0", {'n', 'o', 't'});                   // a head that cannot be read
     writeFile("R_1_x_0_1_2_1.rp0", fileOf("A", "R_1_x_0_1_2_1.rp0"));  // off the pattern
     writeFile("notes.txt", {'x'});
     writeFile("R_1_10_0_1_2_1.rp0.tmp", {'x'});  // a save cut short
     eng::Log::Capture log;
-    EXPECT_EQ(names(CookieForReplay::getReplayList(1)),
-              (std::vector<std::string>{"R_1_6_0_1_2_1.rp0", "R_1_8_0_1_2_1.rp0", "R_1_9_0_1_2_1.rp0", "R_2_7_0_1_2_1.rp0"}));
+    EXPECT_EQ(
+        names(CookieForReplay::getReplayList(1)),
+        (std::vector<std::string>{"R_1_6_0_1_2_1.rp0", "R_1_8_0_1_2_1.rp0", "R_1_9_0_1_2_1.rp0", "R_2_7_0_1_2_1.rp0"}));
     EXPECT_TRUE(log.hasWarning("skipped R_1_x_0_1_2_1.rp0"));
     EXPECT_FALSE(log.hasWarning("notes.txt"));
     // Of career A: its own, none named, and the unreadable one (playing it tells the player).
@@ -117,7 +118,8 @@ TEST_F(ReplayStore, DeletingAndTheUploadedAndLikedListsKeepTheirPreference) {
     EXPECT_TRUE(CookieForReplay::isReplayUploaded("R_1_6_0_1_2_0.rp0"));
     EXPECT_FALSE(CookieForReplay::isReplayUploaded("R_1_5_0_1_2_0.rp0"));
     EXPECT_TRUE(CookieForReplay::isReplayLiked("cloud1"));
-    EXPECT_NE(eng::Prefs::getString(key).find("<likedReplays><string>cloud1</string></likedReplays>"), std::string::npos);
+    EXPECT_NE(eng::Prefs::getString(key).find("<likedReplays><string>cloud1</string></likedReplays>"),
+              std::string::npos);
 }
 
 TEST_F(ReplayStore, TheSaverWritesRecordsOf30FramesOrMoreAsGzipOfTheFieldsInOrder) {
