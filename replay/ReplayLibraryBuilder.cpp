@@ -23,6 +23,7 @@
 #include "replay/ReplayArt.h"
 #include "replay/ReplayRender.h"
 #include "replay/ReplayView.h"
+#include "replay/ReplayWidgets.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -38,20 +39,6 @@ constexpr float ROW_HEIGHT = 132;
 Button* labelled(Object* parent, const std::string& name, const std::string& key, ButtonKind kind, Vec2 size) {
     Button* b = Style::button(parent, name, "", kind, size);
     if (Object* label = b->object().find("Text")) label->addComponent<TText>(key);
-    return b;
-}
-
-/** A round button with a replay icon. */
-Button* roundIcon(Object* parent, const std::string& name, const std::shared_ptr<Sprite>& icon, float size,
-                  Color fill) {
-    Image* bg = Style::image(parent, name, fill, Style::circle());
-    RectTransform::of(&bg->object())->setSizeDelta({size, size});
-    Image* pic = Style::image(&bg->object(), "icon", Palette::text, icon);
-    RectTransform::of(&pic->object())->place({0.5f, 0.5f}, {0, 0}, {size * 0.56f, size * 0.56f});
-    pic->raycastTarget = false;
-    Button* b = bg->object().addComponent<Button>();
-    Style::styleButton(*b, ButtonKind::Secondary);
-    b->pressScale = 0.9f;
     return b;
 }
 
@@ -87,9 +74,9 @@ Object* buildRow(Object* parent) {
     teams->minFontSize = 18;
     Object* control = Style::element("control", &panel->object());
     RectTransform::of(control)->place({1, 0.5f}, {-16, 0}, {196, 96}, {1, 0.5f});
-    Button* play = roundIcon(control, "playBtn", ReplayArt::icon(ReplayIcon::Play), 84, Palette::primary);
+    Button* play = ReplayWidgets::roundButton(control, "playBtn", ReplayArt::icon(ReplayIcon::Play), 84, Palette::primary);
     RectTransform::of(&play->object())->place({0, 0.5f}, {0, 0}, {84, 84}, {0, 0.5f});
-    Button* del = roundIcon(control, "deleteBtn", StartArt::icon(MenuIcon::Close), 84, Palette::danger);
+    Button* del = ReplayWidgets::roundButton(control, "deleteBtn", StartArt::icon(MenuIcon::Close), 84, Palette::danger);
     RectTransform::of(&del->object())->place({1, 0.5f}, {0, 0}, {84, 84}, {1, 0.5f});
     // The cover of a replay of another format version (it can only be deleted).
     Image* cover = Style::image(&panel->object(), "bg", Color(0.04f, 0.08f, 0.13f, 0.6f), Style::roundedSmall());
@@ -122,7 +109,7 @@ Object* buildLibrary(Object* parent) {
     bar->raycastTarget = false;
     Button* close = MenuKit::iconButton(&panel->object(), "closeBtn", MenuIcon::Close, 76, Palette::surface);
     RectTransform::of(&close->object())->place({1, 1}, {-20, -20}, {76, 76}, {1, 1});
-    Button* cloud = roundIcon(&panel->object(), "cloudBtn", ReplayArt::icon(ReplayIcon::Upload), 76, Palette::info);
+    Button* cloud = ReplayWidgets::roundButton(&panel->object(), "cloudBtn", ReplayArt::icon(ReplayIcon::Upload), 76, Palette::info);
     RectTransform::of(&cloud->object())->place({0, 1}, {20, -20}, {76, 76}, {0, 1});
 
     ScrollRect* scroll = Style::scrollView(&panel->object(), "list");

@@ -26,6 +26,7 @@
 #include "replay/ReplayCamTop.h"
 #include "replay/ReplayManager.h"
 #include "replay/ReplayUI.h"
+#include "replay/ReplayWidgets.h"
 #include "replay/ScreenScanLine.h"
 #include "replay/ScreenShotFrame.h"
 #include "replay/cloud/ReplayCloudView.h"
@@ -43,18 +44,7 @@ constexpr int SCREEN_ORDER = 40;
 constexpr float ROUND = 92;
 
 Button* roundIcon(Object* parent, const std::string& name, ReplayIcon icon, Color fill) {
-    Image* bg = Style::image(parent, name, fill, Style::circle());
-    RectTransform::of(&bg->object())->setSizeDelta({ROUND, ROUND});
-    bg->shadowSprite = Style::softShadow();
-    bg->shadowColor = Color(0, 0, 0, 0.45f);
-    bg->shadowOutset = {10, 14, 10, 6};
-    Image* pic = Style::image(&bg->object(), "icon", Palette::text, ReplayArt::icon(icon));
-    RectTransform::of(&pic->object())->place({0.5f, 0.5f}, {0, 0}, {ROUND * 0.56f, ROUND * 0.56f});
-    pic->raycastTarget = false;
-    Button* b = bg->object().addComponent<Button>();
-    Style::styleButton(*b, ButtonKind::Secondary);
-    b->pressScale = 0.9f;
-    return b;
+    return ReplayWidgets::roundButton(parent, name, ReplayArt::icon(icon), ROUND, fill);
 }
 
 template <class F>

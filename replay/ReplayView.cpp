@@ -167,38 +167,36 @@ void ReplayView::hide() {
     if (LeagueSession::hasInstance()) LeagueSession::instance().slidingUI();
 }
 
-void ReplayView::onClose() {
-    if (hiding_) return;
-    SoundManager::playSound(&SoundManager::btnClickSound);
+void ReplayView::leave(std::function<void()> next) {
     const float d = hideDuration();
     hide();
     eng::Weak<ReplayView> self(this);
     DelayCall::call(
-        [self] {
+        [self, next = std::move(next)] {
             if (ReplayView* v = self.get()) Object::destroy(&v->object());
-            if (CookieForLeague::currentLeagueData() && ReplayExits::openCareerHub) {
-                ReplayExits::openCareerHub();
-                return;
-            }
-            // The start page (or, in the career scene, the start scene: the hub needs a career).
-            if (eng::Engine::get().scenes().activeSceneName() == "StartScene")
-                StartPageView::create();
-            else
-                eng::Engine::get().scenes().loadScene("StartScene");
+            next();
         },
         d);
+}
+
+void ReplayView::onClose() {
+    if (hiding_) return;
+    SoundManager::playSound(&SoundManager::btnClickSound);
+    leave([] {
+        if (CookieForLeague::currentLeagueData() && ReplayExits::openCareerHub) {
+            ReplayExits::openCareerHub();
+            return;
+        }
+        // The start page (or, in the career scene, the start scene: the hub needs a career).
+        if (eng::Engine::get().scenes().activeSceneName() == "StartScene")
+            StartPageView::create();
+        else
+            eng::Engine::get().scenes().loadScene("StartScene");
+    });
 }
 
 void ReplayView::onCloud() {
     if (hiding_) return;
     SoundManager::playSound(&SoundManager::selectSomething);
-    const float d = hideDuration();
-    hide();
-    eng::Weak<ReplayView> self(this);
-    DelayCall::call(
-        [self] {
-            if (ReplayView* v = self.get()) Object::destroy(&v->object());
-            ReplayCloudView::create();
-        },
-        d);
+    leave([] { ReplayCloudView::create(); });
 }

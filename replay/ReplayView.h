@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+#include <functional>
 #include <string>
 
 class SimpleVList;
@@ -54,6 +55,8 @@ public:
 
 private:
     void hide();
+    /** Hides, and after the hide duration removes the library and runs next. */
+    void leave(std::function<void()> next);
     void onSceneLoaded(const std::string& scene);
     SimpleVList* list() const;
     int sceneHandler_ = 0;
