@@ -74,9 +74,11 @@ Object* buildRow(Object* parent) {
     teams->minFontSize = 18;
     Object* control = Style::element("control", &panel->object());
     RectTransform::of(control)->place({1, 0.5f}, {-16, 0}, {196, 96}, {1, 0.5f});
-    Button* play = ReplayWidgets::roundButton(control, "playBtn", ReplayArt::icon(ReplayIcon::Play), 84, Palette::primary);
+    Button* play =
+        ReplayWidgets::roundButton(control, "playBtn", ReplayArt::icon(ReplayIcon::Play), 84, Palette::primary);
     RectTransform::of(&play->object())->place({0, 0.5f}, {0, 0}, {84, 84}, {0, 0.5f});
-    Button* del = ReplayWidgets::roundButton(control, "deleteBtn", StartArt::icon(MenuIcon::Close), 84, Palette::danger);
+    Button* del =
+        ReplayWidgets::roundButton(control, "deleteBtn", StartArt::icon(MenuIcon::Close), 84, Palette::danger);
     RectTransform::of(&del->object())->place({1, 0.5f}, {0, 0}, {84, 84}, {1, 0.5f});
     // The cover of a replay of another format version (it can only be deleted).
     Image* cover = Style::image(&panel->object(), "bg", Color(0.04f, 0.08f, 0.13f, 0.6f), Style::roundedSmall());
@@ -109,7 +111,8 @@ Object* buildLibrary(Object* parent) {
     bar->raycastTarget = false;
     Button* close = MenuKit::iconButton(&panel->object(), "closeBtn", MenuIcon::Close, 76, Palette::surface);
     RectTransform::of(&close->object())->place({1, 1}, {-20, -20}, {76, 76}, {1, 1});
-    Button* cloud = ReplayWidgets::roundButton(&panel->object(), "cloudBtn", ReplayArt::icon(ReplayIcon::Upload), 76, Palette::info);
+    Button* cloud = ReplayWidgets::roundButton(&panel->object(), "cloudBtn", ReplayArt::icon(ReplayIcon::Upload), 76,
+                                               Palette::info);
     RectTransform::of(&cloud->object())->place({0, 1}, {20, -20}, {76, 76}, {0, 1});
 
     ScrollRect* scroll = Style::scrollView(&panel->object(), "list");

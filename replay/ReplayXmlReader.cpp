@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 using eng::XmlNode;
@@ -56,30 +57,29 @@ public:
         return false;
     }
 
-    bool integer(XmlNode parent, const char* tag, int& out, const Where& where) {
+    /** A number read whole (a float also finite); a missing element keeps out as it is. */
+    template <class N>
+    bool number(XmlNode parent, const char* tag, N& out, const Where& where) {
         XmlNode n = parent.child(tag);
         if (!n) return ok();
         std::string t = n.text();
         std::string_view v = trim(t);
-        int x = 0;
+        N x{};
         auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), x);
+        const bool whole = std::is_integral_v<N>;
         if (v.empty() || ec != std::errc() || p != v.data() + v.size())
-            return fail(Where{&where, tag}, "\"" + t.substr(0, 40) + "\" is not a whole number");
+            return fail(Where{&where, tag},
+                        "\"" + t.substr(0, 40) + (whole ? "\" is not a whole number" : "\" is not a number"));
+        if constexpr (!std::is_integral_v<N>)
+            if (!std::isfinite(x)) return fail(Where{&where, tag}, "\"" + t.substr(0, 40) + "\" is not finite");
         out = x;
         return true;
     }
+    bool integer(XmlNode parent, const char* tag, int& out, const Where& where) {
+        return number(parent, tag, out, where);
+    }
     bool real(XmlNode parent, const char* tag, float& out, const Where& where) {
-        XmlNode n = parent.child(tag);
-        if (!n) return ok();
-        std::string t = n.text();
-        std::string_view v = trim(t);
-        float x = 0;
-        auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), x);
-        if (v.empty() || ec != std::errc() || p != v.data() + v.size())
-            return fail(Where{&where, tag}, "\"" + t.substr(0, 40) + "\" is not a number");
-        if (!std::isfinite(x)) return fail(Where{&where, tag}, "\"" + t.substr(0, 40) + "\" is not finite");
-        out = x;
-        return true;
+        return number(parent, tag, out, where);
     }
     bool boolean(XmlNode parent, const char* tag, bool& out, const Where& where) {
         XmlNode n = parent.child(tag);
