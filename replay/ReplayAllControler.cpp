@@ -4,6 +4,8 @@
 #include "core/ui/GameHint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Style.h"
+#include "kickscene/GameSession.h"
 #include "replay/ReplayLoader.h"
 #include "replay/ReplayManager.h"
 
@@ -80,7 +82,9 @@ void ReplayAllControler::onSceneLoaded(const std::string& scene) {
         }
         return;
     }
-    if (broken) GameHint::create(LM::getText(BROKEN_TEXT), eng::Color::red());
+    // The list is over (closed, or a file could not be played): the kick scene is no longer in replay state.
+    GameSession::isReplay = false;
+    if (broken) GameHint::create(LM::getText(BROKEN_TEXT), eng::ui::Palette::danger);
     eng::Object::destroy(&object());
 }
 

@@ -110,6 +110,7 @@ TEST_F(ReplayFlow, ADamagedFileInTheLibraryPlaysAsBrokenAndLeavesTheLibraryStand
     EXPECT_TRUE(log.hasWarning("refused"));
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
     EXPECT_FALSE(ReplayAllControler::instance);
+    EXPECT_FALSE(GameSession::isReplay);
     EXPECT_FALSE(StageLoading::instance);
     EXPECT_TRUE(ReplayView::instance);
     EXPECT_TRUE(library->getComponent<eng::ui::Canvas>()->enabled());
