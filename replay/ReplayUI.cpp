@@ -229,7 +229,7 @@ eng::Routine ReplayUI::shoot() {
     co_await eng::NextFrame{};
     if (canvas) canvas->setEnabled(true);
     shotScreenCor = {};
-    if (Object* f = flashObj.get()) Object::destroy(f, ScreenShotFrame::FADE_SECONDS);
+    if (Object* f = flashObj.get()) Object::destroy(f, ScreenShotFrame::LIFE_SECONDS);
 }
 
 void ReplayUI::onClose() {

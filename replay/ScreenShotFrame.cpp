@@ -20,11 +20,14 @@ ScreenShotFrame* ScreenShotFrame::create() {
 }
 
 void ScreenShotFrame::start() {
-    // Clear while the picture is read (this frame's end), then the flash.
-    if (auto* g = getComponentInChildren<CanvasGroup>()) {
-        g->alpha = FLASH_ALPHA;
-        UITween::fade(*g, 0, FADE_SECONDS).setRealTime();
-    }
+    // Clear for the frame the picture is read at the end of, then the flash.
+    startRoutine([](ScreenShotFrame* self) -> eng::Routine {
+        co_await eng::NextFrame{};
+        if (auto* g = self->getComponentInChildren<CanvasGroup>()) {
+            g->alpha = FLASH_ALPHA;
+            UITween::fade(*g, 0, FADE_SECONDS).setRealTime();
+        }
+    }(this));
 }
 
 void ScreenShotFrame::registerTemplate() {

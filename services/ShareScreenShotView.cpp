@@ -20,6 +20,8 @@ using namespace eng::ui;
 namespace {
 /** Height of the picture on the card, canvas units (its width follows the screen's shape). */
 constexpr float SHOT_HEIGHT = 860;
+/** Width of the white frame around the picture, canvas units. */
+constexpr float BORDER = 12;
 /** Seconds before the close button fades in, and of its fade. */
 constexpr float CLOSE_DELAY = 0.5f, CLOSE_FADE = 0.5f;
 }  // namespace
@@ -39,6 +41,8 @@ void ShareScreenShotView::start() {
         float aspect =
             tex->height() > 0 ? static_cast<float>(tex->width()) / static_cast<float>(tex->height()) : 0.5625f;
         RectTransform::of(shot)->setSizeDelta({SHOT_HEIGHT * aspect, SHOT_HEIGHT});
+        if (Object* border = object().find("Panel/border"))
+            RectTransform::of(border)->setSizeDelta({SHOT_HEIGHT * aspect + BORDER * 2, SHOT_HEIGHT + BORDER * 2});
     }
     if (Object* c = object().find("Panel/shot/closeBtn"))
         if (auto* g = c->getComponent<Graphic>()) {
@@ -64,7 +68,7 @@ void ShareScreenShotView::registerTemplate() {
         RectTransform::of(panel)->stretch();
         Image* border = Style::image(panel, "border", Palette::text, Style::roundedSmall());
         RectTransform::of(&border->object())
-            ->place({0.5f, 0.5f}, {0, 40}, {SHOT_HEIGHT * 0.5625f + 24, SHOT_HEIGHT + 24});
+            ->place({0.5f, 0.5f}, {0, 40}, {SHOT_HEIGHT * 0.5625f + BORDER * 2, SHOT_HEIGHT + BORDER * 2});
         border->raycastTarget = false;
         Object* frame = Style::element("shot", panel);
         auto* raw = frame->addComponent<RawImage>();

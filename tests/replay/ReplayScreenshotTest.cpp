@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "replay/AReplayCam.h"
 #include "replay/AddReplaySlotsView.h"
+#include "services/ShareScreenShotView.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,13 @@ TEST_F(ReplayScreenshot, MidFlightThroughEachCameraAndTheScanLineWhileScrubbing)
     ASSERT_FALSE(s.shot("replay_scrubbing").empty());
     s.h->pointerUp(b);
     s.h->step();
+    // The screenshot button: the frame read without the replay screen, shown on the card.
+    ui::RectTransform::of(ui->object().find("Panel/btns/shotBtn"))->worldCorners(c);
+    s.h->tap((c[0] + c[2]) * 0.5f);
+    s.h->step(2);
+    ASSERT_NE(Object::findObjectOfType<ShareScreenShotView>(), nullptr);
+    s.h->runFor(1.2f);
+    ASSERT_FALSE(s.shot("replay_share_card").empty());
 }
 
 TEST_F(ReplayScreenshot, TheLibraryAndTheSlotShop) {
