@@ -13,6 +13,8 @@
 #include "modes/ModesTemplates.h"
 #include "replay/ReplayView.h"
 #include "services/ServicesSetup.h"
+#include "replay/ReplayLibraryBuilder.h"
+#include "replay/ReplayScreenBuilder.h"
 
 namespace game {
 
@@ -28,7 +30,8 @@ void registerGame() {
     // The title screen, its pickers and the frames of the views it opens.
     core::registerStartScreens();
     ChooseDataSlotView::registerTemplate();
-    ReplayView::registerTemplate();
+    ReplayLibraryBuilder::registerTemplates();
+    ReplayScreenBuilder::registerTemplates();
     ChooseMissionView::registerTemplate();
     DSlider::registerTemplate();
     // The online services' screens: retry offers, connection and sign-in prompts, boards, sharing.

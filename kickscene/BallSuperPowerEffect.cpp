@@ -52,10 +52,10 @@ void BallSuperPowerEffect::lateUpdate() {
     if (want && !_showing) {
         run(true);
         if (ReplayManager::instance && ReplayManager::data)
-            ReplayManager::addEvent(ReplayEventData(EVENT_ON, static_cast<int>(ReplayManager::data->frames.size()) - 2, "", 1));
+            ReplayManager::addEvent(ReplayEventData(EVENT_ON, static_cast<int>(ReplayManager::data->frames.size()) - 2, std::nullopt, 1));
     } else if (!want && _showing) {
         run(false);
         if (ReplayManager::instance && ReplayManager::data)
-            ReplayManager::addEvent(ReplayEventData(EVENT_OFF, static_cast<int>(ReplayManager::data->frames.size()) - 1, "", 1));
+            ReplayManager::addEvent(ReplayEventData(EVENT_OFF, static_cast<int>(ReplayManager::data->frames.size()) - 1, std::nullopt, 1));
     }
 }

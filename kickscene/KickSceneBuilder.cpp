@@ -31,6 +31,7 @@
 #include "kickscene/Mannequin.h"
 #include "kickscene/SimpleShadow.h"
 #include "modes/BullEyeBuilder.h"
+#include "replay/ReplayScreenBuilder.h"
 
 #include <cmath>
 
@@ -208,4 +209,6 @@ void KickSceneBuilder::build() {
     AttemptUIBuilder::buildHud();
     KickInputBuilder::build(ball);
     KickExtrasBuilder::build(ball);
+    // Recording, and in replay state the playback with its cameras and screen.
+    ReplayScreenBuilder::build(ball);
 }

@@ -11,15 +11,20 @@ constexpr int kGzipWindowBits = 15 + 16;
 constexpr int kMemLevel = 8;
 }  // namespace
 
-std::vector<uint8_t> GZip::Compress(const std::vector<uint8_t>& binary) {
+std::vector<uint8_t> GZip::Compress(const std::vector<uint8_t>& binary, int level) {
+    return Compress(binary.data(), binary.size(), level);
+}
+
+std::vector<uint8_t> GZip::Compress(const void* data, size_t size, int level) {
     z_stream z{};
-    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (level < -1 || level > 9) level = kDefaultLevel;
+    if (deflateInit2(&z, level, Z_DEFLATED, kGzipWindowBits, kMemLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
         eng::Log::warn("GZip: cannot start compressing");
         return {};
     }
-    std::vector<uint8_t> out(deflateBound(&z, static_cast<uLong>(binary.size())));
-    z.next_in = const_cast<Bytef*>(binary.data());
-    z.avail_in = static_cast<uInt>(binary.size());
+    std::vector<uint8_t> out(deflateBound(&z, static_cast<uLong>(size)));
+    z.next_in = static_cast<Bytef*>(const_cast<void*>(data));
+    z.avail_in = static_cast<uInt>(size);
     z.next_out = out.data();
     z.avail_out = static_cast<uInt>(out.size());
     int rc = deflate(&z, Z_FINISH);
@@ -71,5 +76,24 @@ std::optional<std::vector<uint8_t>> GZip::Decompress(const std::vector<uint8_t>&
         eng::Log::warn(std::string("GZip: ") + why);
         return std::nullopt;
     }
+    return out;
+}
+
+std::optional<std::vector<uint8_t>> GZip::DecompressHead(const std::vector<uint8_t>& head, size_t maxBytes) {
+    if (head.size() < 2 || head[0] != 0x1f || head[1] != 0x8b) return std::nullopt;
+    z_stream z{};
+    if (inflateInit2(&z, kGzipWindowBits) != Z_OK) return std::nullopt;
+    std::vector<uint8_t> out(maxBytes);
+    z.next_in = const_cast<Bytef*>(head.data());
+    z.avail_in = static_cast<uInt>(head.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    int rc = Z_OK;
+    while (rc == Z_OK && z.avail_out > 0 && z.avail_in > 0) rc = inflate(&z, Z_SYNC_FLUSH);
+    const size_t got = out.size() - z.avail_out;
+    inflateEnd(&z);
+    // A cut stream stops with Z_BUF_ERROR; only a stream that is wrong from the start is refused.
+    if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) return std::nullopt;
+    out.resize(got);
     return out;
 }

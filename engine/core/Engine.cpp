@@ -242,6 +242,7 @@ void Engine::processSceneLoad() {
     for (System* s : order_) s->sceneUnloaded();
     // Every scene starts its physics steps from the same point, whatever time the last one left over.
     fixedAccumulator_ = 0;
+    Time::s_.sinceFixed = 0;
     scenes_.active_ = name;
     auto it = SceneManager::registry().find(name);
     if (it != SceneManager::registry().end() && it->second) it->second();
@@ -276,6 +277,7 @@ void Engine::frame(float realDelta) {
         for (System* s : order_) s->fixedStep(static_cast<float>(fixed));
         t.inFixed = false;
     }
+    t.sinceFixed = fixedAccumulator_;
 
     eachComponent([](Component* c) { c->update(); });
     routines_->tick(false);

@@ -10,6 +10,8 @@ namespace eng {
 /** The clock's values (engine-internal). */
 struct TimeState {
     double time = 0, unscaledTime = 0, fixedTime = 0;
+    /** Game seconds since the last physics step (what the fixed-step accumulator holds). */
+    double sinceFixed = 0;
     float delta = 0, unscaledDelta = 0;
     float timeScale = 1, fixedDelta = 0.02f;
     bool inFixed = false;
@@ -33,6 +35,9 @@ public:
     static float fixedDeltaTime() { return s_.fixedDelta; }
     static float fixedTime() { return static_cast<float>(s_.fixedTime); }
     static bool inFixedStep() { return s_.inFixed; }
+    /** Game seconds since the last physics step, below one fixed step (the share of the next step
+     *  interpolated bodies show); 0 right after a scene load. */
+    static double sinceFixedStep() { return s_.sinceFixed; }
     static uint64_t frameCount() { return s_.frame; }
     /** Frames per second the shell aims for (60 in play, 4 while the app is paused). */
     static int targetFrameRate() { return s_.targetFrameRate; }

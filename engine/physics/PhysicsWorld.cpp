@@ -776,7 +776,9 @@ void PhysicsWorldImpl::deliver(PairState& ps, Phase phase) {
 void PhysicsWorldImpl::showInterpolated() {
     float dt = Time::fixedDeltaTime();
     if (dt <= 0) return;
-    float alpha = Mathf::clamp01((Time::time() - Time::fixedTime()) / dt);
+    // The share of the next step that has passed: the accumulator, not the difference of the two
+    // clocks, which a scene load (that restarts the accumulator) would leave off by its leftover.
+    float alpha = Mathf::clamp01(static_cast<float>(Time::sinceFixedStep() / dt));
     for (auto& b : bodies) {
         if (!b->inWorld || b->kinematic || !b->rb->interpolate()) continue;
         Transform& t = b->rb->transform();

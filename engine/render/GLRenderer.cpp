@@ -282,15 +282,22 @@ private:
         rbo_[0] = rbo_[1] = 0;
     }
 
-    /** The last finished frame as a texture (GL rows run bottom-up, as a texture's do). */
-    std::shared_ptr<Texture> grabFrame() {
-        if (!fbo_ || !frameDrawn_) return nullptr;
+    /** The last finished frame's pixels, opaque, rows bottom first; empty before the first frame. */
+    std::vector<uint8_t> readPixels() {
+        if (!fbo_ || !frameDrawn_) return {};
         std::vector<uint8_t> px(static_cast<size_t>(tw_) * static_cast<size_t>(th_) * 4);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, tw_, th_, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+        return px;
+    }
+
+    /** The last finished frame as a texture (GL rows run bottom-up, as a texture's do). */
+    std::shared_ptr<Texture> grabFrame() {
+        std::vector<uint8_t> px = readPixels();
+        if (px.empty()) return nullptr;
         auto t = std::make_shared<Texture>();
         t->setPixels(tw_, th_, std::move(px));
         t->name = "screenshot";
@@ -298,15 +305,10 @@ private:
     }
 
     bool writeScreenshot(const std::string& path) {
-        if (!fbo_ || !frameDrawn_) return false;
-        std::vector<uint8_t> px(static_cast<size_t>(tw_) * static_cast<size_t>(th_) * 4);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, tw_, th_, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        std::vector<uint8_t> px = readPixels();
+        if (px.empty()) return false;
         // GL rows run bottom-up; a PNG's run top-down.
         const int stride = tw_ * 4;
-        for (int i = 3; i < static_cast<int>(px.size()); i += 4) px[static_cast<size_t>(i)] = 255;
         int ok = stbi_write_png(path.c_str(), tw_, th_, 4, px.data() + static_cast<size_t>(stride) * static_cast<size_t>(th_ - 1), -stride);
         if (!ok) Log::warn("cannot write the screenshot " + path);
         return ok != 0;

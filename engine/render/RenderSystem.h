@@ -14,6 +14,7 @@ namespace eng {
 
 class Camera;
 class DrawList2D;
+class Texture;
 struct AppContext;
 
 /** What the last frame drew. */

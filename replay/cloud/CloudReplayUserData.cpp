@@ -53,6 +53,10 @@ const CloudReplayUserData& CloudReplayUserData::current() {
     return load();
 }
 
+void CloudReplayUserData::forget() {
+    cache().loaded = false;
+}
+
 void CloudReplayUserData::addUploadReplay(const std::string& name) {
     CloudReplayUserData& d = load();
     if (!contains(d.uploadedReplays, name)) d.uploadedReplays.push_back(name);

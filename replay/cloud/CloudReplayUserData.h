@@ -27,6 +27,8 @@ struct CloudReplayUserData {
 
     /** The record as stored (the copy, read on first use). */
     static const CloudReplayUserData& current();
+    /** Drops the copy: the next use reads the preference afresh. */
+    static void forget();
 
 private:
     static CloudReplayUserData& load();

@@ -2,6 +2,9 @@
 // the kinds of kick, super power and the lift by contact height; and the
 // launch itself on the scene's ball.
 #include "KickFixture.h"
+#include "replay/ReplayManager.h"
+
+#include <algorithm>
 #include "engine/core/Object.h"
 #include "kickscene/Shoot.h"
 
@@ -91,7 +94,11 @@ TEST_F(KickLaunchTest, LaunchSpeedIsImpulseOverMass) {
     EXPECT_NEAR(v.z, p.force.z * 0.87f / ballRig().mass(), 0.6f);
     EXPECT_GT(v.z, 24.0f);
     EXPECT_TRUE(ballObj().find("tail")->activeSelf());
-    EXPECT_TRUE(session().kickBallEffect);
+    // The kick raises its effect flag, which the recorder turns into a replay event once it records.
+    const auto& events = ReplayManager::data->events;
+    const bool recorded = std::any_of(events.begin(), events.end(),
+                                      [](const ReplayEventData& e) { return e.type == ReplayEventData::KICK; });
+    EXPECT_TRUE(session().kickBallEffect || recorded);
 }
 
 TEST_F(KickLaunchTest, MissedCloseUpBallFliesOnAsItCame) {

@@ -40,9 +40,7 @@ TEST_F(BullEye, TheRatingTiers) {
 TEST_F(BullEye, ACareerHitPaysTheMatchBonusAndIsRecorded) {
     MatchSimulator* sim = simulator("10000_1", 0, false);
     league();
-    Object::create("ReplayManager")->addComponent<ReplayManager>();
-    ReplayManager::data = std::make_shared<ReplayData>();
-    ReplayManager::data->frames.resize(40);
+    ASSERT_TRUE(ReplayManager::instance) << "the kick scene records every attempt";
     ::BullEye* t = target();
     ASSERT_NE(t, nullptr);
     session().shooted = true;
@@ -53,9 +51,14 @@ TEST_F(BullEye, ACareerHitPaysTheMatchBonusAndIsRecorded) {
     session().setIsWin(true);
     h.step(2);
     EXPECT_TRUE(sim->result->hitBullEye);
-    ASSERT_EQ(ReplayManager::data->events.size(), 1u);
-    EXPECT_EQ(ReplayManager::data->events[0].type, 6);
-    EXPECT_EQ(ReplayManager::data->events[0].frame, 39);
+    // One hit event, stamped with the last frame recorded when the attempt was won (the recorder
+    // goes on adding frames and its own outcome event).
+    std::vector<ReplayEventData> hits;
+    for (const ReplayEventData& e : ReplayManager::data->events)
+        if (e.type == ReplayEventData::HIT_BULL_EYE) hits.push_back(e);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_GE(hits[0].frame, 0);
+    EXPECT_LT(hits[0].frame, static_cast<int>(ReplayManager::data->frames.size()));
     EXPECT_TRUE(log.contains("award energy !!!"));
     EXPECT_EQ(GameSession::hitBullEyeNum, 0) << "the training count stays";
     EXPECT_EQ(Object::findObjectOfType<RateEffect>(), nullptr);

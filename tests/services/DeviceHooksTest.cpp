@@ -316,11 +316,12 @@ TEST_F(Device, AScoreRowShowsItsMedalUpToThirdAndItsPictureFromTheServer) {
         return o;
     };
     Object* fourth = row(4, "p7");
-    Object* second = row(2, "p8");
     eng::ui::Image* icon = fourth->find("Panel/icon")->getComponent<eng::ui::Image>();
     auto before = icon->sprite;
     ASSERT_TRUE(nettest::runUntilReal(
         h, [&] { return icon->sprite != before; }, 3));
+    // The medal times count from a row's making, so the second row is made once the wait is over.
+    Object* second = row(2, "p8");
     EXPECT_EQ(icon->sprite->texture->width(), 20);
     EXPECT_EQ(fourth->find("Panel/orderTxt")->getComponent<eng::ui::Text>()->text(), "4");
     h.runFor(0.85f + 0.12f * 2 - 0.05f);

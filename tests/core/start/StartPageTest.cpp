@@ -244,11 +244,14 @@ TEST_F(StartPage, SideButtonsReachTheSocialPageTheGamesServiceAndTheReplays) {
     EXPECT_FALSE(StartPageView::instance);
     ReplayView* replays = Object::findObjectOfType<ReplayView>();
     ASSERT_NE(replays, nullptr);
-    EXPECT_FALSE(replays->openAddSlots);
+    EXPECT_FALSE(replays->autoShowAddView);
     h.runFor(1.0f);
+    GameSession::mode = GameMode::REPLAY;
     replays->onClose();
+    // Gone after its hide, leaving the kick scene in career mode, and the start page comes back.
+    ASSERT_TRUE(h.runUntil([] { return !ReplayView::instance; }, 1.5f));
     EXPECT_EQ(GameSession::mode, GameMode::LEAGUE);
-    h.runFor(0.9f);
+    h.step(2);
     EXPECT_TRUE(StartPageView::instance);
 }
 
