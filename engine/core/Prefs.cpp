@@ -5,6 +5,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Xml.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -25,12 +26,27 @@ struct Store {
     bool loaded = false;
     bool dirty = false;
     std::map<std::string, Value> values;
+    // Writes that fail (a full or read-only disk) keep the values in memory and are tried again
+    // after a pause that doubles from kFirstRetry to kLongestRetry, or at once after a change.
+    bool failing = false;           ///< the last write failed (warned once)
+    bool changedSinceFail = false;  ///< a value changed after that failure
+    double retryDelay = 0;          ///< seconds of the current pause
+    double nextTry = 0;             ///< real time of the next try while failing
+    double now = 0;                 ///< the real time last handed to saveDue
 };
+/** Seconds before the first retry of a failed write. */
+constexpr double kFirstRetry = 1.0;
+/** Longest pause between two retries, seconds. */
+constexpr double kLongestRetry = 60.0;
 Store& store() {
     static Store s;
     return s;
 }
 
+void markChanged(Store& s) {
+    s.dirty = true;
+    if (s.failing) s.changedSinceFail = true;
+}
 void loadLocked(Store& s) {
     if (s.loaded) return;
     s.loaded = true;
@@ -87,7 +103,7 @@ void Prefs::deleteKey(const std::string& key) {
     Store& s = store();
     std::lock_guard<std::mutex> l(s.mutex);
     loadLocked(s);
-    if (s.values.erase(key)) s.dirty = true;
+    if (s.values.erase(key)) markChanged(s);
 }
 
 void Prefs::deleteAll() {
@@ -95,7 +111,7 @@ void Prefs::deleteAll() {
     std::lock_guard<std::mutex> l(s.mutex);
     loadLocked(s);
     s.values.clear();
-    s.dirty = true;
+    markChanged(s);
 }
 
 std::string Prefs::getString(const std::string& key, const std::string& def) {
@@ -130,7 +146,7 @@ void Prefs::setString(const std::string& key, const std::string& value) {
     v.kind = Kind::Text;
     v.text = value;
     s.values[key] = v;
-    s.dirty = true;
+    markChanged(s);
 }
 
 void Prefs::setInt(const std::string& key, int value) {
@@ -141,7 +157,7 @@ void Prefs::setInt(const std::string& key, int value) {
     v.kind = Kind::Int;
     v.i = value;
     s.values[key] = v;
-    s.dirty = true;
+    markChanged(s);
 }
 
 void Prefs::setFloat(const std::string& key, float value) {
@@ -152,13 +168,12 @@ void Prefs::setFloat(const std::string& key, float value) {
     v.kind = Kind::Float;
     v.f = value;
     s.values[key] = v;
-    s.dirty = true;
+    markChanged(s);
 }
 
-bool Prefs::save() {
-    Store& s = store();
-    std::lock_guard<std::mutex> l(s.mutex);
-    if (!s.loaded || !s.dirty) return true;
+namespace {
+/** Writes the store now; the caller holds the lock. Failures are warned about once. */
+bool writeLocked(Store& s) {
     XmlDoc doc;
     XmlNode root = doc.append("prefs");
     root.setAttr("version", "1");
@@ -175,9 +190,47 @@ bool Prefs::save() {
             n.setText(buf);
         }
     }
-    if (!Files::writeAtomic(filePath(), doc.toString(false))) return false;
-    s.dirty = false;
-    return true;
+    std::string error;
+    const std::string path = Prefs::filePath();
+    if (Files::writeAtomic(path, doc.toString(false), &error)) {
+        if (s.failing) Log::info("the preferences are written again to " + path);
+        s.dirty = false;
+        s.failing = false;
+        s.changedSinceFail = false;
+        s.retryDelay = 0;
+        return true;
+    }
+    if (!s.failing)
+        Log::warn("cannot write the preferences (" + error +
+                  "); they are kept in memory and written again when the disk takes them");
+    s.retryDelay = s.failing ? std::min(kLongestRetry, s.retryDelay * 2) : kFirstRetry;
+    s.failing = true;
+    s.changedSinceFail = false;
+    s.nextTry = s.now + s.retryDelay;
+    return false;
+}
+} // namespace
+
+bool Prefs::save() {
+    Store& s = store();
+    std::lock_guard<std::mutex> l(s.mutex);
+    if (!s.loaded || !s.dirty) return true;
+    return writeLocked(s);
+}
+
+void Prefs::saveDue(double realTime) {
+    Store& s = store();
+    std::lock_guard<std::mutex> l(s.mutex);
+    s.now = realTime;
+    if (!s.loaded || !s.dirty) return;
+    if (s.failing && !s.changedSinceFail && realTime < s.nextTry) return;
+    writeLocked(s);
+}
+
+bool Prefs::writeFailing() {
+    Store& s = store();
+    std::lock_guard<std::mutex> l(s.mutex);
+    return s.failing;
 }
 
 void Prefs::reload() {
@@ -185,6 +238,9 @@ void Prefs::reload() {
     std::lock_guard<std::mutex> l(s.mutex);
     s.loaded = false;
     s.dirty = false;
+    s.failing = false;
+    s.changedSinceFail = false;
+    s.retryDelay = 0;
     s.values.clear();
 }
 
