@@ -21,7 +21,7 @@ namespace eng {
 
 namespace {
 AppContext g_ctx;
-std::function<bool(const std::string&)> g_shot;
+std::function<ScreenshotResult(const std::string&)> g_shot;
 
 bool parseLong(const char* s, long& out) {
     char* end = nullptr;
@@ -117,8 +117,9 @@ AppOptions parseAppOptions(int argc, char** argv) {
 
 const AppContext& App::context() { return g_ctx; }
 
-bool captureScreenshot(const std::string& path) { return g_shot ? g_shot(path) : false; }
-void setScreenshotHandler(std::function<bool(const std::string&)> fn) { g_shot = std::move(fn); }
+ScreenshotResult takeScreenshot(const std::string& path) { return g_shot ? g_shot(path) : ScreenshotResult::NoFrame; }
+bool captureScreenshot(const std::string& path) { return takeScreenshot(path) == ScreenshotResult::Written; }
+void setScreenshotHandler(std::function<ScreenshotResult(const std::string&)> fn) { g_shot = std::move(fn); }
 
 App::App(AppOptions opts) : opts_(std::move(opts)) {}
 
@@ -275,7 +276,8 @@ int App::run() {
                 else if (ev.kind == "text") Input::queueText(ev.arg);
                 else if (ev.kind == "pause") engine.setAppPaused(true);
                 else if (ev.kind == "resume") engine.setAppPaused(false);
-                else if (ev.kind == "screenshot" && !captureScreenshot(ev.arg)) Log::warn("no frame to capture");
+                else if (ev.kind == "screenshot" && takeScreenshot(ev.arg) == ScreenshotResult::NoFrame)
+                    Log::warn("no frame to capture for " + ev.arg);
                 else if (ev.kind == "quit") Device::quit();
             }
             Input::beginFrame();
@@ -306,9 +308,8 @@ int App::run() {
                 std::this_thread::sleep_until(target);
             }
         }
-        if (!opts_.screenshot.empty() && !captureScreenshot(opts_.screenshot)) {
+        if (!opts_.screenshot.empty() && takeScreenshot(opts_.screenshot) == ScreenshotResult::NoFrame)
             Log::warn("no frame to capture for " + opts_.screenshot + " (headless runs draw nothing)");
-        }
         Prefs::save();
         g_ctx = AppContext{};
     }

@@ -64,8 +64,16 @@ private:
 
 /** Installs the engine's subsystems (renderer, audio, physics, UI) for this context. */
 void installEngineSystems(Engine& engine, const AppContext& ctx);
-/** Writes the current frame to a PNG; false when there is no frame to read. Set by the renderer. */
+/** What writing a screenshot came to. */
+enum class ScreenshotResult {
+    Written,
+    NoFrame,     ///< nothing was drawn (headless, or no GL context)
+    WriteFailed  ///< the frame exists but the file could not be written (the writer said why)
+};
+/** Writes the current frame to a PNG. The handler is set by the renderer. */
+ScreenshotResult takeScreenshot(const std::string& path);
+/** takeScreenshot(path) == Written. */
 bool captureScreenshot(const std::string& path);
-void setScreenshotHandler(std::function<bool(const std::string&)> fn);
+void setScreenshotHandler(std::function<ScreenshotResult(const std::string&)> fn);
 
 } // namespace eng

@@ -21,6 +21,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace eng {
@@ -279,8 +280,8 @@ private:
         rbo_[0] = rbo_[1] = 0;
     }
 
-    bool writeScreenshot(const std::string& path) {
-        if (!fbo_ || !frameDrawn_) return false;
+    ScreenshotResult writeScreenshot(const std::string& path) {
+        if (!fbo_ || !frameDrawn_) return ScreenshotResult::NoFrame;
         std::vector<uint8_t> px(static_cast<size_t>(tw_) * static_cast<size_t>(th_) * 4);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -289,9 +290,11 @@ private:
         // GL rows run bottom-up; a PNG's run top-down.
         const int stride = tw_ * 4;
         for (int i = 3; i < static_cast<int>(px.size()); i += 4) px[static_cast<size_t>(i)] = 255;
+        errno = 0;
         int ok = stbi_write_png(path.c_str(), tw_, th_, 4, px.data() + static_cast<size_t>(stride) * static_cast<size_t>(th_ - 1), -stride);
-        if (!ok) Log::warn("cannot write the screenshot " + path);
-        return ok != 0;
+        if (ok) return ScreenshotResult::Written;
+        Log::warn("cannot write the screenshot " + path + (errno ? std::string(": ") + std::strerror(errno) : ""));
+        return ScreenshotResult::WriteFailed;
     }
 
     // ---- Resources

@@ -1,7 +1,7 @@
 #pragma once
 // Textures: RGBA8 images kept on the CPU (so headless runs and tests can read
-// them) and uploaded by the renderer when their version changes. Images load
-// from PNG resources or are generated in code.
+// them) and uploaded by the renderer when their version changes. Pictures load
+// from PNG files only (PngImage: libpng, size-checked) or are generated in code.
 
 #include "engine/math/Color.h"
 #include "engine/render/GpuResource.h"
@@ -23,9 +23,12 @@ public:
     Texture(int width, int height, Color fill = Color::clear());
     virtual ~Texture() = default;
 
-    /** Loads a PNG (or JPEG) file; null with a warning when it cannot be read. */
+    /** Loads a PNG file; null with a warning naming the file when it cannot be read, is no PNG,
+     *  is larger than PngImage allows or is damaged. */
     static std::shared_ptr<Texture> loadFile(const std::string& path);
-    /** Loads a resource image by path without extension ("textures/ball" is resources/textures/ball.png). */
+    /** The same from bytes in memory (a downloaded picture); name says where they came from. */
+    static std::shared_ptr<Texture> loadMemory(const uint8_t* data, size_t size, const std::string& name);
+    /** Loads a resource picture by path without extension ("textures/ball" is resources/textures/ball.png). */
     static std::shared_ptr<Texture> loadResource(const std::string& path);
     /** A 1x1 texture of one colour (white tints to any colour). */
     static std::shared_ptr<Texture> solid(Color c);
