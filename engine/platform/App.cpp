@@ -14,7 +14,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <thread>
 
 namespace eng {
@@ -125,9 +128,26 @@ App::App(AppOptions opts) : opts_(std::move(opts)) {}
 
 App::~App() { closeWindow(); }
 
-bool App::openWindow() {
+std::string App::checkResources(const std::vector<std::string>& required) {
+    const std::string& dir = Paths::resourceDir();
+    const std::string hint = " (give the folder with --resources DIR or TOUCHLINE_RESOURCES)";
+    if (DIR* d = ::opendir(dir.c_str())) {
+        ::closedir(d);
+    } else {
+        return cat("the resources folder ", dir, " cannot be read: ", std::strerror(errno), hint);
+    }
+    for (const std::string& f : required) {
+        const std::string path = dir + "/" + f;
+        std::FILE* in = std::fopen(path.c_str(), "rb");
+        if (!in) return cat("the resources folder ", dir, " lacks ", f, ": ", std::strerror(errno), hint);
+        std::fclose(in);
+    }
+    return {};
+}
+
+bool App::openWindow(std::string& why) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::error(cat("cannot start video: ", SDL_GetError()));
+        why = cat("cannot start video (", SDL_GetError(), ")");
         return false;
     }
     sdlVideo_ = true;
@@ -141,7 +161,7 @@ bool App::openWindow() {
     SDL_Window* w = SDL_CreateWindow("Touchline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts_.width,
                                      opts_.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w) {
-        Log::error(cat("cannot open a window: ", SDL_GetError()));
+        why = cat("cannot open a window of ", opts_.width, "x", opts_.height, " (", SDL_GetError(), ")");
         return false;
     }
     window_ = w;
@@ -233,6 +253,10 @@ int App::run() {
     if (!opts_.logFile.empty() && !Log::setFile(opts_.logFile)) Log::warn("cannot open the log file " + opts_.logFile);
     if (!opts_.dataDir.empty()) Paths::setDataDir(opts_.dataDir);
     if (!opts_.resourceDir.empty()) Paths::setResourceDir(opts_.resourceDir);
+    if (std::string bad = checkResources(required_); !bad.empty()) {
+        Log::error(bad);
+        return kExitBadStart;
+    }
     Prefs::reload();
     Random::seed(opts_.seed >= 0 ? static_cast<uint64_t>(opts_.seed)
                                  : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -241,14 +265,15 @@ int App::run() {
         std::vector<std::string> errors;
         if (!InputScript::load(opts_.inputScript, script, &errors)) {
             Log::error("cannot read the input script " + opts_.inputScript);
-            return 2;
+            return kExitBadStart;
         }
         for (auto& e : errors) Log::warn("input script " + e);
     }
     Screen::setSize(opts_.width, opts_.height);
-    if (!opts_.headless && !openWindow()) {
-        Log::warn("running without a window");
+    if (std::string why; !opts_.headless && !openWindow(why)) {
+        Log::error(why + "; --headless runs without a window");
         closeWindow();
+        return kExitBadStart;
     }
     const bool fixed = opts_.headless || opts_.fixedStep || !window_;
     Device::setInteractive(window_ != nullptr && !fixed);

@@ -2,27 +2,60 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Input.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <sstream>
+#include <system_error>
 
 namespace eng {
 
 namespace {
-bool parseWhen(const std::string& w, InputScript::Event& e) {
-    try {
-        if (!w.empty() && (w[0] == 'f' || w[0] == 'F')) {
-            e.byFrame = true;
-            e.time = std::stod(w.substr(1));
-        } else {
-            e.time = std::stod(w);
-        }
-        return std::isfinite(e.time) && e.time >= 0;
-    } catch (...) {
-        return false;
+
+/** The words of one line, read one at a time. */
+class Words {
+public:
+    explicit Words(const std::string& line) : in_(line) {}
+    bool next(std::string& w) { return static_cast<bool>(in_ >> w); }
+    /** The rest of the line after one separating space. */
+    std::string rest() {
+        std::string r;
+        std::getline(in_, r);
+        if (!r.empty() && r[0] == ' ') r.erase(0, 1);
+        return r;
     }
+    bool atEnd() {
+        std::string w;
+        return !(in_ >> w);
+    }
+
+private:
+    std::istringstream in_;
+};
+
+/** A whole word as a finite number; "1.0junk", "nan" and "inf" are not. */
+bool number(const std::string& w, double& out) {
+    const char* b = w.data();
+    const char* e = b + w.size();
+    if (b != e && *b == '+') ++b;  // from_chars takes no plus sign
+    auto r = std::from_chars(b, e, out);
+    return r.ec == std::errc() && r.ptr == e && std::isfinite(out);
 }
+
+bool number(const std::string& w, float& out) {
+    double d = 0;
+    if (!number(w, d) || std::fabs(d) > 1e9) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool integer(const std::string& w, int& out) {
+    auto r = std::from_chars(w.data(), w.data() + w.size(), out);
+    return r.ec == std::errc() && r.ptr == w.data() + w.size();
+}
+
 } // namespace
 
 InputScript InputScript::parse(const std::string& text, std::vector<std::string>* errors) {
@@ -37,107 +70,137 @@ InputScript InputScript::parse(const std::string& text, std::vector<std::string>
         ++lineNo;
         auto hash = line.find('#');
         if (hash != std::string::npos) line = line.substr(0, hash);
-        std::istringstream ls(line);
+        Words words(line);
         std::string when, kind;
-        if (!(ls >> when)) continue;
-        if (!(ls >> kind)) {
+        if (!words.next(when)) continue;
+        if (!words.next(kind)) {
             bad("no event");
             continue;
         }
         Event e;
-        if (!parseWhen(when, e)) {
-            bad("bad time '" + when + "'");
+        e.byFrame = !when.empty() && (when[0] == 'f' || when[0] == 'F');
+        const double limit = e.byFrame ? kMaxFrames : kMaxSeconds;
+        if (!number(e.byFrame ? when.substr(1) : when, e.time) || e.time < 0 || e.time > limit) {
+            bad("bad time '" + when + "' (seconds or f and a frame number, from 0 to an hour)");
             continue;
         }
         e.kind = kind;
+        std::vector<Event> made;
+        auto point = [&](Vec2& p) {
+            std::string x, y;
+            return words.next(x) && words.next(y) && number(x, p.x) && number(y, p.y);
+        };
+        auto later = [&](const Event& from, double frames, double secs) {
+            Event u = from;
+            u.time += u.byFrame ? frames : secs;
+            return u;
+        };
         if (kind == "down" || kind == "move" || kind == "up") {
-            if (!(ls >> e.pos.x >> e.pos.y)) {
+            if (!point(e.pos)) {
                 bad("needs x y");
                 continue;
             }
-            ls >> e.id;
-            s.events_.push_back(e);
+            std::string id;
+            if (words.next(id) && !integer(id, e.id)) {
+                bad("bad pointer id '" + id + "'");
+                continue;
+            }
+            made.push_back(e);
         } else if (kind == "tap") {
-            if (!(ls >> e.pos.x >> e.pos.y)) {
+            if (!point(e.pos)) {
                 bad("needs x y");
                 continue;
             }
             e.kind = "down";
-            s.events_.push_back(e);
-            Event u = e;
+            made.push_back(e);
+            Event u = later(e, 1, 1.0 / 60.0);
             u.kind = "up";
-            if (u.byFrame) u.time += 1; else u.time += 1.0 / 60.0;
-            s.events_.push_back(u);
+            made.push_back(u);
         } else if (kind == "drag") {
             Vec2 a, b;
+            std::string dur;
             double secs = 0;
-            if (!(ls >> a.x >> a.y >> b.x >> b.y >> secs) || secs < 0) {
+            if (!point(a) || !point(b) || !words.next(dur)) {
                 bad("needs x0 y0 x1 y1 seconds");
                 continue;
             }
-            int steps = std::max(1, static_cast<int>(std::ceil(secs * 60.0)));
+            if (!number(dur, secs) || secs < 0 || secs > kMaxSeconds) {
+                bad("bad duration '" + dur + "' (seconds, from 0 to an hour)");
+                continue;
+            }
+            // One move per frame at 60 frames a second, within the command's share of events.
+            const double wanted = std::ceil(secs * 60.0);
+            const int steps = static_cast<int>(std::clamp(wanted, 1.0, static_cast<double>(kMaxEventsPerCommand - 2)));
             Event d = e;
             d.kind = "down";
             d.pos = a;
-            s.events_.push_back(d);
+            made.push_back(d);
             for (int i = 1; i <= steps; ++i) {
-                Event m = e;
-                m.kind = "move";
                 float t = static_cast<float>(i) / static_cast<float>(steps);
+                Event m = later(e, i, secs * t);
+                m.kind = "move";
                 m.pos = a + (b - a) * t;
-                m.time = e.byFrame ? e.time + i : e.time + secs * t;
-                s.events_.push_back(m);
+                made.push_back(m);
             }
-            Event u = e;
+            Event u = later(e, steps + 1, secs + 1.0 / 60.0);
             u.kind = "up";
             u.pos = b;
-            u.time = e.byFrame ? e.time + steps + 1 : e.time + secs + 1.0 / 60.0;
-            s.events_.push_back(u);
+            made.push_back(u);
         } else if (kind == "key" || kind == "keydown" || kind == "keyup") {
-            if (!(ls >> e.arg)) {
+            Key k{};
+            if (!words.next(e.arg)) {
                 bad("needs a key name");
+                continue;
+            }
+            if (!Input::keyFromName(e.arg, k)) {
+                bad("unknown key '" + e.arg + "'");
                 continue;
             }
             if (kind == "key") {
                 e.kind = "keydown";
-                s.events_.push_back(e);
-                Event u = e;
+                made.push_back(e);
+                Event u = later(e, 1, 1.0 / 60.0);
                 u.kind = "keyup";
-                if (u.byFrame) u.time += 1; else u.time += 1.0 / 60.0;
-                s.events_.push_back(u);
+                made.push_back(u);
             } else {
-                s.events_.push_back(e);
+                made.push_back(e);
             }
         } else if (kind == "text") {
-            std::string rest;
-            std::getline(ls, rest);
-            if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
-            e.arg = rest;
-            s.events_.push_back(e);
+            e.arg = words.rest();
+            made.push_back(e);
         } else if (kind == "screenshot") {
-            if (!(ls >> e.arg)) {
+            if (!words.next(e.arg)) {
                 bad("needs a file");
                 continue;
             }
-            s.events_.push_back(e);
+            made.push_back(e);
         } else if (kind == "pause" || kind == "resume" || kind == "quit") {
-            s.events_.push_back(e);
+            made.push_back(e);
         } else {
             bad("unknown event '" + kind + "'");
+            continue;
         }
+        if (kind != "text" && !words.atEnd()) {
+            bad("unexpected words after the " + kind + " event");
+            continue;
+        }
+        if (s.events_.size() + made.size() > kMaxEventsPerScript) {
+            bad(cat("the script would hold more than ", kMaxEventsPerScript, " events"));
+            continue;
+        }
+        s.events_.insert(s.events_.end(), made.begin(), made.end());
     }
-    // Keep the written order for equal times.
-    std::stable_sort(s.events_.begin(), s.events_.end(), [](const Event& a, const Event& b) {
-        if (a.byFrame != b.byFrame) return false;
-        return a.time < b.time;
-    });
+    // In time order, frames counted at 60 a second against seconds; the written order for equal times.
+    auto at = [](const Event& e) { return e.byFrame ? e.time / 60.0 : e.time; };
+    std::stable_sort(s.events_.begin(), s.events_.end(),
+                     [&](const Event& a, const Event& b) { return at(a) < at(b); });
     return s;
 }
 
 bool InputScript::load(const std::string& path, InputScript& out, std::vector<std::string>* errors) {
-    auto text = Files::readText(path);
-    if (!text) return false;
-    out = parse(*text, errors);
+    auto bytes = Files::readBytes(path, kMaxFileBytes);
+    if (!bytes) return false;
+    out = parse(std::string(bytes->begin(), bytes->end()), errors);
     return true;
 }
 

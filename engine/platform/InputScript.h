@@ -14,7 +14,11 @@
 //   <when> screenshot <file.png>  writes the frame to a PNG
 //   <when> quit
 //
-// <when> is seconds of real time since start ("1.5") or a frame number ("f90").
+// <when> is seconds of real time since start ("1.5") or a frame number ("f90"), at most an hour
+// (3600 s or f216000); a drag lasts at most an hour too. A line that is not read whole (a bad
+// number such as "1.0junk", an unknown key name, words left over) is refused with an error naming
+// it, and the rest of the script runs. A command makes at most 216,000 events (a drag's moves are
+// spread out to fit) and a script at most 1,000,000.
 
 #include "engine/math/Vector.h"
 
@@ -34,8 +38,20 @@ public:
         int id = 0;
         std::string arg;     ///< key name, text or file
     };
+    /** Longest time or duration, in seconds. */
+    static constexpr double kMaxSeconds = 3600;
+    /** Latest frame number of a time ("f216000": an hour at 60 frames a second). */
+    static constexpr double kMaxFrames = kMaxSeconds * 60;
+    /** Most events one command expands into (an hour of frames at 60 a second). */
+    static constexpr size_t kMaxEventsPerCommand = 216000;
+    /** Most events of a whole script. */
+    static constexpr size_t kMaxEventsPerScript = 1000000;
+    /** Largest script file read, in bytes. */
+    static constexpr size_t kMaxFileBytes = size_t{64} << 20;
+
     /** Parses a script; bad lines are reported in errors and skipped. */
     static InputScript parse(const std::string& text, std::vector<std::string>* errors = nullptr);
+    /** Reads and parses a script file; false when it cannot be read or is over kMaxFileBytes. */
     static bool load(const std::string& path, InputScript& out, std::vector<std::string>* errors = nullptr);
 
     /** Events due by this time and frame, in order, each once. */
