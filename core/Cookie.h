@@ -31,8 +31,10 @@ public:
     static bool cupHint();
     static void setCupHint(bool ignored);
 
-    /** The chosen text language id, 0 until one is stored. */
+    /** The chosen text language id, 0 until one is stored; LANG_NOT_A_NUMBER when what is stored
+     *  is not a number. */
     static int langID();
+    static constexpr int LANG_NOT_A_NUMBER = -1;
     static void setLangID(int id);
 
     /** Best stars of a challenge page, 0 when none are stored. */

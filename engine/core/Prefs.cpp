@@ -6,6 +6,8 @@
 #include "engine/core/Xml.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -75,12 +77,26 @@ void loadLocked(Store& s) {
         if (nm == "s") {
             v.kind = Kind::Text;
             v.text = n.text();
-        } else if (nm == "i") {
-            v.kind = Kind::Int;
-            v.i = static_cast<int>(std::strtol(n.text().c_str(), nullptr, 10));
-        } else if (nm == "f") {
-            v.kind = Kind::Float;
-            v.f = std::strtof(n.text().c_str(), nullptr);
+        } else if (nm == "i" || nm == "f") {
+            // A number not read whole is kept as the text it is, so no reader takes it for 0.
+            const std::string t = n.text();
+            const char* e = t.data() + t.size();
+            bool whole = false;
+            if (nm == "i") {
+                auto r = std::from_chars(t.data(), e, v.i);
+                whole = r.ec == std::errc() && r.ptr == e && !t.empty();
+                v.kind = Kind::Int;
+            } else {
+                char* end = nullptr;
+                v.f = std::strtof(t.c_str(), &end);
+                whole = !t.empty() && end == t.c_str() + t.size() && std::isfinite(v.f);
+                v.kind = Kind::Float;
+            }
+            if (!whole) {
+                Log::warn(cat("the preferences file ", path, " holds '", t, "' for ", key, ", which is not a number"));
+                v = Value{};
+                v.text = t;
+            }
         } else {
             continue;
         }
