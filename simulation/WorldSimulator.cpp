@@ -1,5 +1,6 @@
 #include "simulation/WorldSimulator.h"
 
+#include "core/career/CareerID.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
@@ -36,6 +37,7 @@ bool WorldSimulator::initLeague(int saveSlotID, int teamID, int myNation, const 
     const std::string key = CookieForLeague::getNameBySlotIndex(saveSlotID);
 
     auto vo = std::make_shared<LeagueStatusVO>();
+    vo->careerID = CareerID::make();
     vo->saveSlotID = saveSlotID;
     vo->date = today();
     vo->myTeam = teamID;
