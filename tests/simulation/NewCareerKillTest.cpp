@@ -105,7 +105,7 @@ TEST(NewCareerKill, TheSlotLoadsAsTheOldCareerWithItsSeasonsOrTheNewOneWithNone)
     const int kills = child::killRuns(8);
     const uint64_t seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::mt19937_64 rng(seed);
-    int old = 0, fresh = 0, afterReplace = 0;
+    int old = 0, fresh = 0, afterReplace = 0, finished = 0;
     for (bool savedBeforeIds : {false, true}) {
         SCOPED_TRACE(savedBeforeIds ? "an old career saved before ids" : "an old career with an id");
         const std::string base = (root / (savedBeforeIds ? "base-format1" : "base")).string();
@@ -142,7 +142,10 @@ TEST(NewCareerKill, TheSlotLoadsAsTheOldCareerWithItsSeasonsOrTheNewOneWithNone)
                     std::this_thread::sleep_for(std::chrono::duration<double>(delay));
                     p.kill();
                 }
-                EXPECT_EQ(p.wait(), 128 + SIGKILL);
+                const int status = p.wait();
+                // A kill that comes after New Career has finished is none: it must end as the new career.
+                if (status == 0) ++finished;
+                else EXPECT_EQ(status, 128 + SIGKILL);
             }
             const std::string got = loadsAs(dir);
             EXPECT_TRUE(got == "old" || got == "new")
@@ -158,9 +161,9 @@ TEST(NewCareerKill, TheSlotLoadsAsTheOldCareerWithItsSeasonsOrTheNewOneWithNone)
                 std::printf("kill %s at %.2f of %.2f ms: %s\n", dir.c_str(), delay * 1000, window * 1000, got.c_str());
         }
     }
-    std::printf("[kills] New Career killed %d times (%d just after the slot was replaced): %d loaded the old "
-                "career with its seasons, %d the new one with none\n",
-                old + fresh, afterReplace, old, fresh);
+    std::printf("[kills] New Career killed %d times (%d just after the slot was replaced; %d more runs ended before "
+                "their kill): %d loaded the old career with its seasons, %d the new one with none\n",
+                old + fresh - finished, afterReplace, finished, old, fresh - finished);
     eng::Paths::setDataDir(h.dataDir());
     eng::Prefs::reload();
 }
