@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "kickscene/DragBallDirtection.h"
@@ -118,6 +119,35 @@ TEST_F(Tutorials, ATouchInTheFirstMomentDoesNotEndTheDemonstration) {
     h.step(2);
     EXPECT_EQ(find<DragBallTuto>(), nullptr);
     h.pointerUp({100, 100});
+}
+
+TEST_F(Tutorials, PausingAndResumingALessonLeavesItAsItWas) {
+    openLevel(3);
+    auto* drag = Object::findByName("DragBallDirection")->getComponent<DragBallDirtection>();
+    h.runFor(1.0f);  // the finger is pulling
+    ASSERT_TRUE(drag->isDragingBall());
+    auto tapUI = [&](Object* o) {
+        eng::Vec2 c[4];
+        eng::ui::RectTransform::of(o)->worldCorners(c);
+        h.tap((c[0] + c[2]) * 0.5f);
+    };
+    Object* pause = Object::findByName("PauseBtn");
+    ASSERT_NE(pause, nullptr);
+    tapUI(pause);  // the pause button sits within the edge band of the screen
+    h.runFor(1.2f);  // the pop-up takes touches once it has zoomed in (on real time)
+    ASSERT_EQ(eng::Time::timeScale(), 0.0f);
+    Object* view = Object::findByName("PauseView");
+    ASSERT_NE(view, nullptr);
+    tapUI(view->find("Panel/btns/resumeBtn"));
+    h.step(2);
+    ASSERT_EQ(eng::Time::timeScale(), 1.0f);
+    for (const eng::Weak<Object>* bar : {&drag->leftHint, &drag->rightHint, &drag->topHint, &drag->downHint})
+        EXPECT_FALSE(bar->get() && bar->get()->activeSelf()) << "an edge bar stays lit";
+    ASSERT_NE(find<DragTutoUI>(), nullptr) << "the drag instruction is gone";
+    EXPECT_NE(dragText(), nullptr);
+    ASSERT_NE(find<DragBallTuto>(), nullptr) << "the finger demonstration is gone";
+    EXPECT_TRUE(h.runUntil([&] { return fingerFrame() && fingerFrame()->name == "sprite1"; }, 5.5f))
+        << "the demonstration does not run again";
 }
 
 TEST_F(Tutorials, WhatEachLessonShows) {
