@@ -28,6 +28,8 @@ bool Cookie::submitScoreHint() { return byContent("submitScoreHint"); }
 void Cookie::setSubmitScoreHint(bool) { setFlag("submitScoreHint"); }
 bool Cookie::cupHint() { return byContent("cupHint"); }
 void Cookie::setCupHint(bool) { setFlag("cupHint"); }
+bool Cookie::tutoFinished() { return byContent("tutoFinished"); }
+void Cookie::setTutoFinished(bool) { setFlag("tutoFinished"); }
 
 int Cookie::langID() {
     if (!Prefs::hasKey("langID")) return 0;

@@ -1,6 +1,7 @@
 #include "core/CoreScenes.h"
 
 #include "core/AppStatusManager.h"
+#include "core/BackToStartPage.h"
 #include "core/GlobalSetting.h"
 #include "core/InitApplication.h"
 #include "core/LoadingNextScene.h"
@@ -38,7 +39,11 @@ static void buildStartScene() {
 }
 
 // ---- LeagueScene: the career.
-static void buildLeagueScene() { addPersistentServices(); }
+static void buildLeagueScene() {
+    addPersistentServices();
+    // Until the career hub fills this scene, its back key leads back to the start page.
+    eng::Object::create("BackToStartPage")->addComponent<BackToStartPage>();
+}
 
 // ---- KickScene: one attempt of any mode.
 static void buildKickScene() {
