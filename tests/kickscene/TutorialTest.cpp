@@ -3,15 +3,21 @@
 // the close-up ball panel.
 #include "KickFixture.h"
 
+#include "core/GameConfig.h"
 #include "core/LM.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "kickscene/ACam.h"
 #include "kickscene/DragBallDirtection.h"
 #include "kickscene/DribbleTutoView.h"
+#include "kickscene/InitScene.h"
+#include "kickscene/KickSceneObjects.h"
 #include "kickscene/StartChallengeCommand.h"
 #include "kickscene/TutoImageView.h"
 #include "kickscene/tuto/ClickBallTuto.h"
@@ -148,6 +154,62 @@ TEST_F(Tutorials, PausingAndResumingALessonLeavesItAsItWas) {
     ASSERT_NE(find<DragBallTuto>(), nullptr) << "the finger demonstration is gone";
     EXPECT_TRUE(h.runUntil([&] { return fingerFrame() && fingerFrame()->name == "sprite1"; }, 5.5f))
         << "the demonstration does not run again";
+}
+
+TEST_F(Tutorials, TheLessonHintsStayClearOfTheGoalMouthTheKeeperAndTheBall) {
+    struct ScreenRect {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        void add(eng::Vec2 p) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        bool overlaps(const ScreenRect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    auto ofUI = [](Object* o) {
+        eng::Vec2 c[4];
+        eng::ui::RectTransform::of(o)->worldCorners(c);
+        ScreenRect r;
+        for (eng::Vec2 p : c) r.add(p);
+        return r;
+    };
+    auto ofWorld = [](eng::Camera* cam, const eng::Bounds& b) {
+        ScreenRect r;
+        for (int i = 0; i < 8; ++i) {
+            Vec3 p(i & 1 ? b.max().x : b.min().x, i & 2 ? b.max().y : b.min().y, i & 4 ? b.max().z : b.min().z);
+            Vec3 s = cam->worldToScreenPoint(p);
+            r.add({s.x, s.y});
+        }
+        return r;
+    };
+    for (int level : {1, 3, 4}) {
+        SCOPED_TRACE("lesson " + std::to_string(level));
+        openLevel(level);
+        if (TutoImageView* pic = find<TutoImageView>()) pic->close();
+        h.runFor(0.3f);
+        ASSERT_TRUE(InitScene::instance && InitScene::instance->enableCam);
+        eng::Camera* cam = InitScene::instance->enableCam->cam();
+        Object *left = Object::findWithTag("leftPost"), *right = Object::findWithTag("rightPost"),
+               *keeper = Object::findWithTag("keeper");
+        ASSERT_TRUE(cam && left && right);
+        Vec3 l = left->transform().position(), r = right->transform().position();
+        eng::Bounds mouth((l + r) * 0.5f + Vec3(0, GameConfig::doorHeight / 2, 0), Vec3(r.x - l.x, GameConfig::doorHeight, 0.2f));
+        const Vec3 ball = KickSceneObjects::ball()->transform().position();
+        std::vector<std::pair<const char*, ScreenRect>> keepClear = {
+            {"the goal mouth", ofWorld(cam, mouth)}, {"the ball", ofWorld(cam, eng::Bounds(ball, Vec3(1, 1, 1)))}};
+        if (keeper)  // the first lesson has none
+            if (eng::Collider* body = keeper->getComponentInChildren<eng::Collider>())
+                keepClear.push_back({"the keeper", ofWorld(cam, body->bounds())});
+        EXPECT_EQ(keepClear.size(), level == 1 ? 2u : 3u);
+        ASSERT_NE(find<DragTutoUI>(), nullptr);
+        const ScreenRect dragHint = ofUI(&find<DragTutoUI>()->object());
+        for (const auto& [what, rect] : keepClear) EXPECT_FALSE(dragHint.overlaps(rect)) << "the drag hint covers " << what;
+        if (level == 4) continue;  // no contact-point lesson
+        eng::Templates::instantiate("prefabs/TouchBallPanel");
+        h.step(2);
+        TouchBallTutoUI* tap = find<TouchBallTutoUI>();
+        ASSERT_NE(tap, nullptr);
+        const ScreenRect tapHint = ofUI(tap->object().find("Panel"));
+        for (const auto& [what, rect] : keepClear) EXPECT_FALSE(tapHint.overlaps(rect)) << "the tap hint covers " << what;
+    }
 }
 
 TEST_F(Tutorials, WhatEachLessonShows) {
