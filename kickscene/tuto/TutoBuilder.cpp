@@ -113,7 +113,7 @@ void TutoBuilder::build() {
     Image* panel = Style::panel(root, "Panel", Color(0.075f, 0.165f, 0.25f, 0.92f));
     // Along the bottom of the screen, under the ball and the finger's pull: the goal mouth, the keeper
     // and the wall stay in sight. The first touch takes it away.
-    panel->getComponent<RectTransform>()->place({0.5f, 0}, {0, DRAG_HINT_BOTTOM}, {640, 150}, {0.5f, 0});
+    panel->getComponent<RectTransform>()->place({0.5f, 0}, {0, DRAG_HINT_BOTTOM}, {640, DRAG_HINT_HEIGHT}, {0.5f, 0});
     panel->raycastTarget = false;
     lessonText(&panel->object(), "Text1", "dragTuto1");
     lessonText(&panel->object(), "Text3", "dragTuto3");

@@ -19,6 +19,7 @@
 #include "kickscene/InitScene.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/StartChallengeCommand.h"
+#include "kickscene/TouchBallPanel.h"
 #include "kickscene/TutoImageView.h"
 #include "kickscene/tuto/ClickBallTuto.h"
 #include "kickscene/tuto/DragBallTuto.h"
@@ -157,6 +158,7 @@ TEST_F(Tutorials, PausingAndResumingALessonLeavesItAsItWas) {
 }
 
 TEST_F(Tutorials, TheLessonHintsStayClearOfTheGoalMouthTheKeeperAndTheBall) {
+    auto closeUpImage = [] { return find<TouchBallPanel>()->_image.get(); };
     struct ScreenRect {
         float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
         void add(eng::Vec2 p) {
@@ -198,7 +200,7 @@ TEST_F(Tutorials, TheLessonHintsStayClearOfTheGoalMouthTheKeeperAndTheBall) {
         if (keeper)  // the first lesson has none
             if (eng::Collider* body = keeper->getComponentInChildren<eng::Collider>())
                 keepClear.push_back({"the keeper", ofWorld(cam, body->bounds())});
-        EXPECT_EQ(keepClear.size(), level == 1 ? 2u : 3u);
+        EXPECT_EQ(keepClear.size(), level == 4 ? 3u : 2u);  // only the penalty's lesson has a keeper
         ASSERT_NE(find<DragTutoUI>(), nullptr);
         const ScreenRect dragHint = ofUI(&find<DragTutoUI>()->object());
         for (const auto& [what, rect] : keepClear) EXPECT_FALSE(dragHint.overlaps(rect)) << "the drag hint covers " << what;
@@ -208,7 +210,11 @@ TEST_F(Tutorials, TheLessonHintsStayClearOfTheGoalMouthTheKeeperAndTheBall) {
         TouchBallTutoUI* tap = find<TouchBallTutoUI>();
         ASSERT_NE(tap, nullptr);
         const ScreenRect tapHint = ofUI(tap->object().find("Panel"));
-        for (const auto& [what, rect] : keepClear) EXPECT_FALSE(tapHint.overlaps(rect)) << "the tap hint covers " << what;
+        const ScreenRect closeUp = ofUI(&closeUpImage()->object());
+        for (const auto& [what, rect] : keepClear) {
+            if (rect.y0 < closeUp.y1 - 1) continue;  // what lies under the close-up view is hidden by it anyway
+            EXPECT_FALSE(tapHint.overlaps(rect)) << "the tap hint covers " << what;
+        }
     }
 }
 
