@@ -293,17 +293,26 @@ int App::run() {
             for (auto& ev : script.due(scriptClock, static_cast<uint64_t>(frame))) {
                 Vec2 p{ev.pos.x, static_cast<float>(Screen::height()) - ev.pos.y};
                 Key k{};
-                if (ev.kind == "down") Input::queuePointerDown(ev.id, p);
-                else if (ev.kind == "move") Input::queuePointerMove(ev.id, p);
-                else if (ev.kind == "up") Input::queuePointerUp(ev.id, p);
-                else if (ev.kind == "keydown" && Input::keyFromName(ev.arg, k)) Input::queueKeyDown(k);
-                else if (ev.kind == "keyup" && Input::keyFromName(ev.arg, k)) Input::queueKeyUp(k);
-                else if (ev.kind == "text") Input::queueText(ev.arg);
-                else if (ev.kind == "pause") engine.setAppPaused(true);
-                else if (ev.kind == "resume") engine.setAppPaused(false);
-                else if (ev.kind == "screenshot" && takeScreenshot(ev.arg) == ScreenshotResult::NoFrame)
-                    Log::warn("no frame to capture for " + ev.arg);
-                else if (ev.kind == "quit") Device::quit();
+                using Kind = InputScript::Kind;
+                const std::string& arg = script.argOf(ev);
+                switch (ev.kind) {
+                    case Kind::Down: Input::queuePointerDown(ev.id, p); break;
+                    case Kind::Move: Input::queuePointerMove(ev.id, p); break;
+                    case Kind::Up: Input::queuePointerUp(ev.id, p); break;
+                    case Kind::KeyDown:
+                        if (Input::keyFromName(arg, k)) Input::queueKeyDown(k);
+                        break;
+                    case Kind::KeyUp:
+                        if (Input::keyFromName(arg, k)) Input::queueKeyUp(k);
+                        break;
+                    case Kind::Text: Input::queueText(arg); break;
+                    case Kind::Pause: engine.setAppPaused(true); break;
+                    case Kind::Resume: engine.setAppPaused(false); break;
+                    case Kind::Screenshot:
+                        if (takeScreenshot(arg) == ScreenshotResult::NoFrame) Log::warn("no frame to capture for " + arg);
+                        break;
+                    case Kind::Quit: Device::quit(); break;
+                }
             }
             Input::beginFrame();
             float dt = opts_.frameTime;

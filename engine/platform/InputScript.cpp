@@ -58,6 +58,22 @@ bool integer(const std::string& w, int& out) {
 
 } // namespace
 
+const char* InputScript::kindName(Kind k) {
+    switch (k) {
+        case Kind::Down: return "down";
+        case Kind::Move: return "move";
+        case Kind::Up: return "up";
+        case Kind::KeyDown: return "keydown";
+        case Kind::KeyUp: return "keyup";
+        case Kind::Text: return "text";
+        case Kind::Pause: return "pause";
+        case Kind::Resume: return "resume";
+        case Kind::Screenshot: return "screenshot";
+        case Kind::Quit: return "quit";
+    }
+    return "?";
+}
+
 InputScript InputScript::parse(const std::string& text, std::vector<std::string>* errors) {
     InputScript s;
     std::istringstream in(text);
@@ -66,12 +82,13 @@ InputScript InputScript::parse(const std::string& text, std::vector<std::string>
     auto bad = [&](const std::string& why) {
         if (errors) errors->push_back(cat("line ", lineNo, ": ", why));
     };
+    std::vector<Event> made;
     while (std::getline(in, line)) {
         ++lineNo;
         auto hash = line.find('#');
         if (hash != std::string::npos) line = line.substr(0, hash);
         Words words(line);
-        std::string when, kind;
+        std::string when, kind, arg;
         if (!words.next(when)) continue;
         if (!words.next(kind)) {
             bad("no event");
@@ -84,16 +101,17 @@ InputScript InputScript::parse(const std::string& text, std::vector<std::string>
             bad("bad time '" + when + "' (seconds or f and a frame number, from 0 to an hour)");
             continue;
         }
-        e.kind = kind;
-        std::vector<Event> made;
+        made.clear();
         auto point = [&](Vec2& p) {
             std::string x, y;
             return words.next(x) && words.next(y) && number(x, p.x) && number(y, p.y);
         };
-        auto later = [&](const Event& from, double frames, double secs) {
-            Event u = from;
+        auto add = [&](Kind k, double frames, double secs) {
+            Event u = e;
+            u.kind = k;
             u.time += u.byFrame ? frames : secs;
-            return u;
+            made.push_back(u);
+            return &made.back();
         };
         if (kind == "down" || kind == "move" || kind == "up") {
             if (!point(e.pos)) {
@@ -105,17 +123,14 @@ InputScript InputScript::parse(const std::string& text, std::vector<std::string>
                 bad("bad pointer id '" + id + "'");
                 continue;
             }
-            made.push_back(e);
+            add(kind == "down" ? Kind::Down : kind == "move" ? Kind::Move : Kind::Up, 0, 0);
         } else if (kind == "tap") {
             if (!point(e.pos)) {
                 bad("needs x y");
                 continue;
             }
-            e.kind = "down";
-            made.push_back(e);
-            Event u = later(e, 1, 1.0 / 60.0);
-            u.kind = "up";
-            made.push_back(u);
+            add(Kind::Down, 0, 0);
+            add(Kind::Up, 1, 1.0 / 60.0);
         } else if (kind == "drag") {
             Vec2 a, b;
             std::string dur;
@@ -131,51 +146,40 @@ InputScript InputScript::parse(const std::string& text, std::vector<std::string>
             // One move per frame at 60 frames a second, within the command's share of events.
             const double wanted = std::ceil(secs * 60.0);
             const int steps = static_cast<int>(std::clamp(wanted, 1.0, static_cast<double>(kMaxEventsPerCommand - 2)));
-            Event d = e;
-            d.kind = "down";
-            d.pos = a;
-            made.push_back(d);
+            e.pos = a;
+            add(Kind::Down, 0, 0);
             for (int i = 1; i <= steps; ++i) {
                 float t = static_cast<float>(i) / static_cast<float>(steps);
-                Event m = later(e, i, secs * t);
-                m.kind = "move";
-                m.pos = a + (b - a) * t;
-                made.push_back(m);
+                add(Kind::Move, i, secs * t)->pos = a + (b - a) * t;
             }
-            Event u = later(e, steps + 1, secs + 1.0 / 60.0);
-            u.kind = "up";
-            u.pos = b;
-            made.push_back(u);
+            add(Kind::Up, steps + 1, secs + 1.0 / 60.0)->pos = b;
         } else if (kind == "key" || kind == "keydown" || kind == "keyup") {
             Key k{};
-            if (!words.next(e.arg)) {
+            if (!words.next(arg)) {
                 bad("needs a key name");
                 continue;
             }
-            if (!Input::keyFromName(e.arg, k)) {
-                bad("unknown key '" + e.arg + "'");
+            if (!Input::keyFromName(arg, k)) {
+                bad("unknown key '" + arg + "'");
                 continue;
             }
             if (kind == "key") {
-                e.kind = "keydown";
-                made.push_back(e);
-                Event u = later(e, 1, 1.0 / 60.0);
-                u.kind = "keyup";
-                made.push_back(u);
+                add(Kind::KeyDown, 0, 0);
+                add(Kind::KeyUp, 1, 1.0 / 60.0);
             } else {
-                made.push_back(e);
+                add(kind == "keydown" ? Kind::KeyDown : Kind::KeyUp, 0, 0);
             }
         } else if (kind == "text") {
-            e.arg = words.rest();
-            made.push_back(e);
+            arg = words.rest();
+            add(Kind::Text, 0, 0);
         } else if (kind == "screenshot") {
-            if (!words.next(e.arg)) {
+            if (!words.next(arg)) {
                 bad("needs a file");
                 continue;
             }
-            made.push_back(e);
+            add(Kind::Screenshot, 0, 0);
         } else if (kind == "pause" || kind == "resume" || kind == "quit") {
-            made.push_back(e);
+            add(kind == "pause" ? Kind::Pause : kind == "resume" ? Kind::Resume : Kind::Quit, 0, 0);
         } else {
             bad("unknown event '" + kind + "'");
             continue;
@@ -187,6 +191,10 @@ InputScript InputScript::parse(const std::string& text, std::vector<std::string>
         if (s.events_.size() + made.size() > kMaxEventsPerScript) {
             bad(cat("the script would hold more than ", kMaxEventsPerScript, " events"));
             continue;
+        }
+        if (!arg.empty()) {
+            for (Event& m : made) m.arg = static_cast<uint32_t>(s.args_.size());
+            s.args_.push_back(std::move(arg));
         }
         s.events_.insert(s.events_.end(), made.begin(), made.end());
     }

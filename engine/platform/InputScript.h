@@ -22,6 +22,7 @@
 
 #include "engine/math/Vector.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,17 @@ namespace eng {
 /** A parsed input script. */
 class InputScript {
 public:
+    /** What an event does. */
+    enum class Kind : uint8_t { Down, Move, Up, KeyDown, KeyUp, Text, Pause, Resume, Screenshot, Quit };
+    /** One timed event, kept small (a long drag is hundreds of thousands of them): its key name,
+     *  text or file is argOf(event). */
     struct Event {
+        double time = 0;   ///< seconds, or the frame number when byFrame
+        Vec2 pos;          ///< top-left origin as written
+        int id = 0;        ///< pointer id
+        uint32_t arg = 0;  ///< index of its key name, text or file (0: none)
+        Kind kind = Kind::Down;
         bool byFrame = false;
-        double time = 0;     ///< seconds, or the frame number when byFrame
-        std::string kind;    ///< down, move, up, keydown, keyup, text, pause, resume, screenshot, quit
-        Vec2 pos;            ///< top-left origin as written
-        int id = 0;
-        std::string arg;     ///< key name, text or file
     };
     /** Longest time or duration, in seconds. */
     static constexpr double kMaxSeconds = 3600;
@@ -58,9 +63,14 @@ public:
     std::vector<Event> due(double seconds, uint64_t frame);
     bool finished() const { return next_ >= events_.size(); }
     const std::vector<Event>& events() const { return events_; }
+    /** The key name, text or file of an event (empty for none). */
+    const std::string& argOf(const Event& e) const { return args_[e.arg < args_.size() ? e.arg : 0]; }
+    /** The name an event kind is written with ("down", "keydown", ...). */
+    static const char* kindName(Kind k);
 
 private:
     std::vector<Event> events_;
+    std::vector<std::string> args_{std::string()};
     size_t next_ = 0;
 };
 

@@ -38,16 +38,18 @@ TEST(InputScript, ParsesTimedEventsAndReportsBadLines) {
     EXPECT_EQ(errors.size(), 2u);
     // Frames and seconds interleave at 60 frames a second: frame 10 comes before 0.5 s.
     EXPECT_TRUE(s.due(0.1, 6).empty());
+    using Kind = InputScript::Kind;
     auto due = s.due(0.5, 30);
     ASSERT_EQ(due.size(), 3u);
-    EXPECT_EQ(due[0].kind, "keydown");
-    EXPECT_EQ(due[1].kind, "keyup");
-    EXPECT_EQ(due[2].kind, "down");
+    EXPECT_EQ(due[0].kind, Kind::KeyDown);
+    EXPECT_EQ(s.argOf(due[0]), "back");
+    EXPECT_EQ(due[1].kind, Kind::KeyUp);
+    EXPECT_EQ(due[2].kind, Kind::Down);
     EXPECT_EQ(due[2].pos, Vec2(100, 200));
     EXPECT_EQ(s.due(0.6, 36).size(), 1u);  // the tap's release
     auto rest = s.due(5, 300);
-    EXPECT_EQ(rest.front().kind, "down");
-    EXPECT_EQ(rest.back().kind, "up");
+    EXPECT_EQ(rest.front().kind, Kind::Down);
+    EXPECT_EQ(rest.back().kind, Kind::Up);
     EXPECT_TRUE(s.finished());
 }
 
@@ -88,7 +90,7 @@ TEST(InputScript, RefusesLinesNotReadWholeOrOutOfBoundsNamingTheLineAndRunsTheRe
     auto edge = InputScript::parse("3600 quit\nf216000 quit\n0 text keeps  # the rest\n", &errors);
     EXPECT_TRUE(errors.empty());
     ASSERT_EQ(edge.events().size(), 3u);
-    EXPECT_EQ(edge.events()[0].arg, "keeps  ");
+    EXPECT_EQ(edge.argOf(edge.events()[0]), "keeps  ");
 }
 
 TEST(InputScript, ADragIsCappedPerCommandAndTheScriptAsAWhole) {
@@ -99,8 +101,8 @@ TEST(InputScript, ADragIsCappedPerCommandAndTheScriptAsAWhole) {
     EXPECT_EQ(errors[0], "line 5: the script would hold more than 1000000 events");
     EXPECT_EQ(s.events().size(), 4 * InputScript::kMaxEventsPerCommand + 2);
     // Each hour-long drag keeps its press, its release an hour later and moves evenly between.
-    EXPECT_EQ(s.events().front().kind, "down");
-    EXPECT_EQ(s.events().back().kind, "up");
+    EXPECT_EQ(s.events().front().kind, InputScript::Kind::Down);
+    EXPECT_EQ(s.events().back().kind, InputScript::Kind::Up);
     EXPECT_NEAR(s.events().back().time, 3600 + 1.0 / 60.0, 1e-9);
     EXPECT_EQ(s.events().back().pos, Vec2(100, 100));
 }
