@@ -49,25 +49,19 @@ void markChanged(Store& s) {
     s.dirty = true;
     if (s.failing) s.changedSinceFail = true;
 }
-void loadLocked(Store& s) {
-    if (s.loaded) return;
-    s.loaded = true;
+/** Replaces the values with those of a preferences file's text; false (values empty) when it is
+ *  not one, with the reason in err. Numbers not read whole stay the texts they are, with a warning. */
+bool parseLocked(Store& s, const std::string& text, const std::string& source, std::string& err) {
     s.values.clear();
-    std::string path = Prefs::filePath();
-    auto text = Files::readText(path);
-    if (!text) return;  // first run
     XmlDoc doc;
-    std::string err;
     XmlNode rootNode;
-    if (doc.parse(*text, &err)) {
+    if (doc.parse(text, &err)) {
         auto roots = doc.root().children("prefs");
         if (!roots.empty()) rootNode = roots.front();
     }
     if (!rootNode) {
-        Log::warn(cat("the preferences file ", path, " is damaged (", err.empty() ? "no <prefs> root" : err,
-                      "); starting with empty preferences"));
-        Files::writeAtomic(path + ".damaged", *text);
-        return;
+        if (err.empty()) err = "no <prefs> root";
+        return false;
     }
     for (XmlNode n : rootNode.children()) {
         std::string key = n.attr("k");
@@ -93,7 +87,7 @@ void loadLocked(Store& s) {
                 v.kind = Kind::Float;
             }
             if (!whole) {
-                Log::warn(cat("the preferences file ", path, " holds '", t, "' for ", key, ", which is not a number"));
+                Log::warn(cat("the preferences file ", source, " holds '", t, "' for ", key, ", which is not a number"));
                 v = Value{};
                 v.text = t;
             }
@@ -102,6 +96,42 @@ void loadLocked(Store& s) {
         }
         s.values[key] = v;
     }
+    return true;
+}
+
+void loadLocked(Store& s) {
+    if (s.loaded) return;
+    s.loaded = true;
+    s.values.clear();
+    std::string path = Prefs::filePath();
+    auto text = Files::readText(path);
+    if (!text) return;  // first run
+    std::string err;
+    if (!parseLocked(s, *text, path, err)) {
+        Log::warn(cat("the preferences file ", path, " is damaged (", err, "); starting with empty preferences"));
+        Files::writeAtomic(path + ".damaged", *text);
+    }
+}
+
+/** The preferences file's text for the values. */
+std::string textLocked(const Store& s) {
+    XmlDoc doc;
+    XmlNode root = doc.append("prefs");
+    root.setAttr("version", "1");
+    for (auto& [k, v] : s.values) {
+        XmlNode n = root.append(v.kind == Kind::Text ? "s" : v.kind == Kind::Int ? "i" : "f");
+        n.setAttr("k", k);
+        if (v.kind == Kind::Text) {
+            n.setText(v.text);
+        } else if (v.kind == Kind::Int) {
+            n.setText(std::to_string(v.i));
+        } else {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v.f));
+            n.setText(buf);
+        }
+    }
+    return doc.toString(false);
 }
 
 } // namespace
@@ -190,25 +220,9 @@ void Prefs::setFloat(const std::string& key, float value) {
 namespace {
 /** Writes the store now; the caller holds the lock. Failures are warned about once. */
 bool writeLocked(Store& s) {
-    XmlDoc doc;
-    XmlNode root = doc.append("prefs");
-    root.setAttr("version", "1");
-    for (auto& [k, v] : s.values) {
-        XmlNode n = root.append(v.kind == Kind::Text ? "s" : v.kind == Kind::Int ? "i" : "f");
-        n.setAttr("k", k);
-        if (v.kind == Kind::Text) {
-            n.setText(v.text);
-        } else if (v.kind == Kind::Int) {
-            n.setText(std::to_string(v.i));
-        } else {
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v.f));
-            n.setText(buf);
-        }
-    }
     std::string error;
     const std::string path = Prefs::filePath();
-    if (Files::writeAtomic(path, doc.toString(false), &error)) {
+    if (Files::writeAtomic(path, textLocked(s), &error)) {
         if (s.failing) Log::info("the preferences are written again to " + path);
         s.dirty = false;
         s.failing = false;
@@ -247,6 +261,24 @@ bool Prefs::writeFailing() {
     Store& s = store();
     std::lock_guard<std::mutex> l(s.mutex);
     return s.failing;
+}
+
+bool Prefs::loadText(const std::string& text, std::string* error) {
+    Store& s = store();
+    std::lock_guard<std::mutex> l(s.mutex);
+    s.loaded = true;
+    s.dirty = false;
+    std::string err;
+    bool ok = parseLocked(s, text, "text", err);
+    if (error) *error = err;
+    return ok;
+}
+
+std::string Prefs::toText() {
+    Store& s = store();
+    std::lock_guard<std::mutex> l(s.mutex);
+    loadLocked(s);
+    return textLocked(s);
 }
 
 void Prefs::reload() {

@@ -38,6 +38,11 @@ public:
     static bool writeFailing();
     /** Drops what is in memory and reads the file again (the data folder may have changed). */
     static void reload();
+    /** Replaces what is in memory with the values of a preferences file's text (nothing is written);
+     *  false, with empty preferences and the reason in error, when the text is not one. */
+    static bool loadText(const std::string& text, std::string* error = nullptr);
+    /** The preferences file's text for what is in memory. */
+    static std::string toText();
     /** The file behind the store. */
     static std::string filePath();
 };
