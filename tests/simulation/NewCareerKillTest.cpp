@@ -3,12 +3,9 @@
 // or as the new one with none, never as the new career with the old one's seasons.
 
 #include "ChildProcess.h"
-#include "core/career/BinaryArchive.h"
 #include "core/career/CareerID.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
-#include "core/career/SaveFile.h"
-#include "core/career/SaveSchema.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Files.h"
 #include "engine/core/Paths.h"
@@ -16,6 +13,7 @@
 #include "engine/testing/Harness.h"
 #include "replay/CookieForReplay.h"
 #include "simulation/WorldSimulator.h"
+#include "tests/core/career/Format1Slot.h"
 
 #include <gtest/gtest.h>
 
@@ -63,14 +61,7 @@ void prepareOldCareer(const std::string& dir, bool savedBeforeIds) {
     old.season = kOldSeasons + 1;
     const std::string key = CookieForLeague::getNameBySlotIndex(kSlot);
     if (savedBeforeIds) {  // format 1: no id in the file, none in the seasons
-        std::vector<uint8_t> payload;
-        BinaryWriter w(payload);
-        w.setVersion(1);
-        serialize(w, old);
-        std::vector<uint8_t> file = SaveFile::pack(payload);
-        file[4] = 1;
-        file[5] = 0;
-        ASSERT_TRUE(CookieForLeague::save(key, file));
+        ASSERT_TRUE(CookieForLeague::save(key, format1::file(old)));
         CookieForHistory::setHistory(kSlot, std::vector<HistroyVO>(kOldSeasons), "");
     } else {
         old.careerID = CareerID::make();

@@ -2,16 +2,15 @@
 // history seasons; seasons of another career of the slot are ignored and removed when the slot
 // loads; careers saved before ids existed take on an id and keep what is theirs.
 
-#include "core/career/BinaryArchive.h"
 #include "core/career/CareerID.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/SaveFile.h"
-#include "core/career/SaveSchema.h"
 #include "core/career/SeralizeUtil.h"
 #include "engine/core/Files.h"
 #include "engine/core/Prefs.h"
 #include "engine/testing/Harness.h"
+#include "tests/core/career/Format1Slot.h"
 #include "tests/core/career/RichCareer.h"
 
 #include <gtest/gtest.h>
@@ -29,15 +28,7 @@ struct CareerId : ::testing::Test {
     void TearDown() override { CookieForLeague::clearCurrentLeagueData(); }
     /** A slot file as the game wrote it before careers had ids (format 1). */
     static void writeFormat1(const LeagueStatusVO& v, int slot) {
-        std::vector<uint8_t> payload;
-        BinaryWriter w(payload);
-        w.setVersion(1);
-        LeagueStatusVO copy = v;
-        serialize(w, copy);
-        std::vector<uint8_t> file = SaveFile::pack(payload);
-        file[4] = 1;  // the version is outside the checksum
-        file[5] = 0;
-        ASSERT_TRUE(CookieForLeague::save(CookieForLeague::getNameBySlotIndex(slot), file));
+        ASSERT_TRUE(CookieForLeague::save(CookieForLeague::getNameBySlotIndex(slot), format1::file(v)));
     }
     static std::vector<HistroyVO> seasons(int n, const std::string& careerID) {
         auto list = richcareer::history(n);
