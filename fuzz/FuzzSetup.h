@@ -16,11 +16,13 @@ inline void setUp() {
     eng::Paths::setResourceDir(TOUCHLINE_SOURCE_DIR "/resources");
 }
 
-inline std::string text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+inline std::string text(const uint8_t* data, size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
 
 /** Stops the run on a broken promise (libFuzzer keeps the input as a crash). */
 inline void require(bool ok) {
     if (!ok) std::abort();
 }
 
-} // namespace fuzz
+}  // namespace fuzz

@@ -31,13 +31,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::XmlDoc doc;
     if (!doc.parse(fuzz::text(data + 1, size - 1))) return 0;
     switch (which) {
-        case 0: readWith<TeamsConfigProxy>(doc); break;
-        case 1: readWith<LeagueConfProxy>(doc); break;
-        case 2: readWith<NationConfProxy>(doc); break;
-        case 3: readWith<CupConfProxy>(doc); break;
-        case 4: readWith<ShoesConfProxy>(doc); break;
-        case 5: readWith<BoostConfProxy>(doc); break;
-        default: readWith<OtherItemConProxy>(doc); break;
+        case 0:
+            readWith<TeamsConfigProxy>(doc);
+            break;
+        case 1:
+            readWith<LeagueConfProxy>(doc);
+            break;
+        case 2:
+            readWith<NationConfProxy>(doc);
+            break;
+        case 3:
+            readWith<CupConfProxy>(doc);
+            break;
+        case 4:
+            readWith<ShoesConfProxy>(doc);
+            break;
+        case 5:
+            readWith<BoostConfProxy>(doc);
+            break;
+        default:
+            readWith<OtherItemConProxy>(doc);
+            break;
     }
     return 0;
 }

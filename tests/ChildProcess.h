@@ -108,7 +108,8 @@ public:
                 return l;
             }
             int left = static_cast<int>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count());
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now())
+                    .count());
             if (left <= 0 || !fill(left)) return std::nullopt;
         }
     }
@@ -158,4 +159,4 @@ inline int killRuns(int def) {
     return k && std::atoi(k) > 0 ? std::atoi(k) : def;
 }
 
-} // namespace child
+}  // namespace child

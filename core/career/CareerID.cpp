@@ -45,9 +45,13 @@ void CareerID::seed(uint64_t seed) {
     s.gen.seed(seed);
 }
 
-std::string CareerID::adopted(int slotDex) { return kAdoptedPrefix + std::to_string(slotDex); }
+std::string CareerID::adopted(int slotDex) {
+    return kAdoptedPrefix + std::to_string(slotDex);
+}
 
-bool CareerID::isAdopted(const std::string& careerID) { return careerID.rfind(kAdoptedPrefix, 0) == 0; }
+bool CareerID::isAdopted(const std::string& careerID) {
+    return careerID.rfind(kAdoptedPrefix, 0) == 0;
+}
 
 bool CareerID::owns(const std::string& careerID, const std::string& entryID) {
     return entryID == careerID || (entryID.empty() && isAdopted(careerID));

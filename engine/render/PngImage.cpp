@@ -49,4 +49,4 @@ bool PngImage::decode(const uint8_t* data, size_t size, PngImage& out, std::stri
     return true;
 }
 
-} // namespace eng
+}  // namespace eng

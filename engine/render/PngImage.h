@@ -31,4 +31,4 @@ public:
     static bool decode(const uint8_t* data, size_t size, PngImage& out, std::string& why);
 };
 
-} // namespace eng
+}  // namespace eng

@@ -23,7 +23,9 @@ inline void chunk(std::vector<uint8_t>& out, const char* type, const std::vector
     be32(out, static_cast<uint32_t>(crc32(0, crcd.data(), static_cast<uInt>(crcd.size()))));
 }
 
-inline std::vector<uint8_t> signature() { return {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}; }
+inline std::vector<uint8_t> signature() {
+    return {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+}
 
 /** The IHDR body: size, bit depth 8, colour type (6 RGBA, 2 RGB, 0 grey, 3 palette). */
 inline std::vector<uint8_t> ihdr(uint32_t w, uint32_t h, uint8_t colourType = 6) {
@@ -66,4 +68,4 @@ inline std::vector<uint8_t> claiming(uint32_t w, uint32_t h) {
     return out;
 }
 
-} // namespace pngbytes
+}  // namespace pngbytes

@@ -44,8 +44,9 @@ protected:
             ADD_FAILURE() << "no close-up ball with the lesson's pointer";
             return false;
         }
-        const float radius = onPanel(*p, ball->transform().position() + Vec3(ball->getComponent<BigBall>()->ballRadius, 0, 0)).x -
-                             onPanel(*p, ball->transform().position()).x;
+        const float radius =
+            onPanel(*p, ball->transform().position() + Vec3(ball->getComponent<BigBall>()->ballRadius, 0, 0)).x -
+            onPanel(*p, ball->transform().position()).x;
         EXPECT_NEAR(radius * 2, 150, 15) << "the close-up ball is not the size a player sees";
         const Vec2 at = onPanel(*p, (fromCentre ? ball : tip)->transform().position()) + offset;
         h.pointerDown(at);
@@ -63,8 +64,8 @@ TEST_F(ChipLesson, TheTaughtChipScoresOverABandOfTapsAndPullLengths) {
         for (float dy : {-5.0f, 0.0f, 5.0f})
             for (float dx : {-10.0f, 0.0f, 10.0f})
                 if (!attempt(pull, {dx, dy}))
-                    misses += " (pull x" + std::to_string(pull).substr(0, 3) + ", tap " + std::to_string(int(dx)) + "," +
-                              std::to_string(int(dy)) + " px)";
+                    misses += " (pull x" + std::to_string(pull).substr(0, 3) + ", tap " + std::to_string(int(dx)) +
+                              "," + std::to_string(int(dy)) + " px)";
     EXPECT_TRUE(misses.empty()) << "missed:" << misses;
 }
 

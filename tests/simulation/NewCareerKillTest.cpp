@@ -135,13 +135,15 @@ TEST(NewCareerKill, TheSlotLoadsAsTheOldCareerWithItsSeasonsOrTheNewOneWithNone)
                 }
                 const int status = p.wait();
                 // A kill that comes after New Career has finished is none: it must end as the new career.
-                if (status == 0) ++finished;
-                else EXPECT_EQ(status, 128 + SIGKILL);
+                if (status == 0)
+                    ++finished;
+                else
+                    EXPECT_EQ(status, 128 + SIGKILL);
             }
             const std::string got = loadsAs(dir);
             EXPECT_TRUE(got == "old" || got == "new")
-                << got << " after a kill " << (rightAfterReplace ? "just after the slot was replaced"
-                                                                : std::to_string(delay * 1000) + " ms in")
+                << got << " after a kill "
+                << (rightAfterReplace ? "just after the slot was replaced" : std::to_string(delay * 1000) + " ms in")
                 << " (seed " << seed << ")";
             if (rightAfterReplace) {
                 EXPECT_EQ(got, "new");
@@ -152,9 +154,10 @@ TEST(NewCareerKill, TheSlotLoadsAsTheOldCareerWithItsSeasonsOrTheNewOneWithNone)
                 std::printf("kill %s at %.2f of %.2f ms: %s\n", dir.c_str(), delay * 1000, window * 1000, got.c_str());
         }
     }
-    std::printf("[kills] New Career killed %d times (%d just after the slot was replaced; %d more runs ended before "
-                "their kill): %d loaded the old career with its seasons, %d the new one with none\n",
-                old + fresh - finished, afterReplace, finished, old, fresh - finished);
+    std::printf(
+        "[kills] New Career killed %d times (%d just after the slot was replaced; %d more runs ended before "
+        "their kill): %d loaded the old career with its seasons, %d the new one with none\n",
+        old + fresh - finished, afterReplace, finished, old, fresh - finished);
     eng::Paths::setDataDir(h.dataDir());
     eng::Prefs::reload();
 }

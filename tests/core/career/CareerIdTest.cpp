@@ -71,7 +71,8 @@ TEST_F(CareerId, SeasonsAreStampedWithTheSlotsCareerAndAnotherCareersAreRemovedA
     // What an earlier career of the slot left: two of its seasons around one of this career.
     std::vector<HistroyVO> mixed = seasons(2, "c-old");
     mixed.insert(mixed.begin() + 1, seasons(1, "c-new")[0]);
-    eng::Prefs::setString(CookieForHistory::keyOf(1), SeralizeUtil::SerializeObject(mixed, CookieForHistory::LIST_TYPE));
+    eng::Prefs::setString(CookieForHistory::keyOf(1),
+                          SeralizeUtil::SerializeObject(mixed, CookieForHistory::LIST_TYPE));
     CookieForLeague::setCurrentLeauge(1);
     const std::string stored = eng::Prefs::getString(CookieForHistory::keyOf(1));
     EXPECT_EQ(stored.find("c-old"), std::string::npos);  // removed from the store, not only hidden
@@ -124,9 +125,9 @@ TEST(CareerIdRule, AnEntryBelongsToItsOwnCareerAndUnmarkedOnesOnlyToAnAdoptedOne
         const char* entry;
         bool owns;
     };
-    const Case cases[] = {{"abc", "abc", true},      {"abc", "abd", false},  {"abc", "", false},
-                          {"old-1", "", true},       {"old-1", "old-1", true}, {"old-1", "old-2", false},
-                          {"old-1", "abc", false},   {"", "", true},          {"", "abc", false}};
+    const Case cases[] = {{"abc", "abc", true},    {"abc", "abd", false},    {"abc", "", false},
+                          {"old-1", "", true},     {"old-1", "old-1", true}, {"old-1", "old-2", false},
+                          {"old-1", "abc", false}, {"", "", true},           {"", "abc", false}};
     for (const Case& c : cases) EXPECT_EQ(CareerID::owns(c.career, c.entry), c.owns) << c.career << " / " << c.entry;
 }
 

@@ -23,4 +23,4 @@ inline std::vector<uint8_t> file(LeagueStatusVO record) {
     return out;
 }
 
-} // namespace format1
+}  // namespace format1

@@ -88,9 +88,10 @@ TEST(SaverKill, TheSlotLoadsAsTheLastOrTheSaveUnderWay) {
         saves += last;
         underWay += loaded->coin == last + 1;
     }
-    std::printf("[kills] the background saver killed %d times during %d saves: every slot loaded, %d as the save "
-                "under way, %d as the last one done\n",
-                kills, saves, underWay, kills - underWay);
+    std::printf(
+        "[kills] the background saver killed %d times during %d saves: every slot loaded, %d as the save "
+        "under way, %d as the last one done\n",
+        kills, saves, underWay, kills - underWay);
     eng::Paths::setDataDir(h.dataDir());
     eng::Prefs::reload();
 }
