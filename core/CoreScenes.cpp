@@ -1,6 +1,7 @@
 #include "core/CoreScenes.h"
 
 #include "core/AppStatusManager.h"
+#include "core/BackToStartPage.h"
 #include "core/GlobalSetting.h"
 #include "core/InitApplication.h"
 #include "core/LoadingNextScene.h"
@@ -44,11 +45,13 @@ static void buildStartScene() {
     StartPageView::create();
 }
 
-// ---- LeagueScene: the career. Its router so far: nothing while a simulated match still runs (its
-// view carries on); back from a training run (the kick scene's mode is still training), the
-// training entry screen again.
+// ---- LeagueScene: the career.
 static void buildLeagueScene() {
     addPersistentServices();
+    // Until the career hub fills this scene, its back key leads back to the start page.
+    eng::Object::create("BackToStartPage")->addComponent<BackToStartPage>();
+    // Nothing while a simulated match still runs (its view carries on); back from a training run (the
+    // kick scene's mode is still training), the training entry screen again.
     if (MatchSimulator::instance) return;
     if (GameSession::mode == GameMode::ACADEMY) CoinKickView::create();
 }

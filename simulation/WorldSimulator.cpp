@@ -4,6 +4,7 @@
 #include "career/HandleMailCommand.h"
 #include "career/MakeHistroyVOUtil.h"
 #include "core/GameConfig.h"
+#include "core/career/CareerID.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
@@ -48,6 +49,7 @@ bool WorldSimulator::initLeague(int saveSlotID, int teamID, int myNation, const 
     const std::string key = CookieForLeague::getNameBySlotIndex(saveSlotID);
 
     auto vo = std::make_shared<LeagueStatusVO>();
+    vo->careerID = CareerID::make();
     vo->saveSlotID = saveSlotID;
     vo->date = today();
     vo->myTeam = teamID;
