@@ -9,7 +9,9 @@ class LeagueStatusVO;
 class MakeHistroyVOUtil {
 public:
     /** The season's league records, club, league, season, level weight, name, places in the table and
-     *  the scorer and assist tables, best training goals, contract result, year, age, the club's points
-     *  and the career id. The cups' entries come with the cup draw. */
+     *  the scorer and assist tables, best training goals, contract result, year, age, the club's points,
+     *  the career id and one entry per cup of the season the user's side plays in (its placing, his
+     *  goals and assists there, his places in its tables and his matches). The places read the career
+     *  in memory, which is the record every caller passes. */
     static HistroyVO make(const LeagueStatusVO& statusVO);
 };

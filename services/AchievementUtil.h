@@ -15,6 +15,12 @@ struct AchievementIDS {
     static inline const std::string achievement_pass_master = "achievement_pass_master";
     static inline const std::string achievement_unstopable = "achievement_unstopable";
     static inline const std::string achievement_own_goal = "achievement_own_goal";
+    static inline const std::string achievement_first_contract = "achievement_first_contract";
+    static inline const std::string achievement_top_club = "achievement_top_club";
+    static inline const std::string achievement_loyalty = "achievement_loyalty";
+    static inline const std::string achievement_20_seasons = "achievement_20_seasons";
+    static inline const std::string achievement_local_hero = "achievement_local_hero";
+    static inline const std::string achievement_golden_ball = "achievement_golden_ball";
 };
 
 /** Achievement reports. */
@@ -23,4 +29,7 @@ public:
     /** Unlocks an achievement while the games service is connected; otherwise a warning
      *  "achievement <id> not unlocked: the games service is not connected". */
     static void unlock(const std::string& id);
+    /** Adds num steps to an incremental achievement while the games service is connected; otherwise a
+     *  warning "achievement <id> not increased: the games service is not connected". */
+    static void increase(const std::string& id, int num);
 };

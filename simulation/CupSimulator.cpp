@@ -53,10 +53,6 @@ bool CupSimulator::isAllCupEnd() {
     return true;
 }
 
-std::vector<const CupStatusVO*> CupSimulator::getCupsOfTeam(int) {
-    return {};
-}
-
 std::string CupSimulator::getRoundName(const CupStatusVO*, int, bool) {
     return {};
 }

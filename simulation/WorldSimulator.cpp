@@ -287,7 +287,8 @@ void WorldSimulator::handleEndOfSeason() {
     vo->myLeagueIndex = getTeamLeagueIndex(vo->myTeam, *vo);
     if (!GameConfig::AUTO_PLAY())
         eng::Log::info(eng::cat(">>> new season ", vo->season, "  with team:", vo->myTeam, "  ", vo->myLeagueIndex));
-    HandleMailCommand().excute(false);
+    // The last match belongs to the season just ended: only the new season's rules may send.
+    HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(false);
     CookieForLeague::saveCurrentLeague(true);
 }
 
