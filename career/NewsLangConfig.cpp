@@ -35,6 +35,14 @@ void NewsLangConfig::reset() {
     lang_.clear();
 }
 
+std::vector<int> NewsLangConfig::newsIds() {
+    std::vector<int> ids;
+    for (int i = 1; i <= 29; ++i) ids.push_back(i);
+    for (int i = 100; i <= 125; ++i)
+        if (i != 121) ids.push_back(i);
+    return ids;
+}
+
 int NewsLangConfig::getGoalRounds(const LeagueStatusVO& vo) {
     return streak(vo, [](const RoundRecords& r) { return r.playerGoals > 0; });
 }

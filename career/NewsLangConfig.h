@@ -35,6 +35,8 @@ public:
     std::vector<NewsWithPriority> getCandidates(const LeagueStatusVO& vo) const;
     /** The headline of a news id, filled from the career; none when the headlines lack it. */
     std::optional<std::string> getStrByID(int id, const LeagueStatusVO& vo);
+    /** Every id the rules can offer: 1 to 29 and 100 to 125, without 121. */
+    static std::vector<int> newsIds();
     /** The id of the last headline drawn; -1 before one or when none was left. */
     int lastID() const { return _lastID; }
 

@@ -45,14 +45,6 @@ int winnerOf(int a, int b, const CupStatusVO& cup) {
     return lower;
 }
 
-/** The 1-based place of the user's row in a sorted table, -1 without one. */
-template <class Row>
-int placeOfPlayer(const std::vector<Row>& rows) {
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].isPlayer) return static_cast<int>(i) + 1;
-    return -1;
-}
-
 }  // namespace
 
 std::vector<const CupStatusVO*> CupSimulator::getCupsOfTeam(int team) {
@@ -170,11 +162,11 @@ std::vector<PlayerAssitVO> CupSimulator::getTopAssisters(int cupID, bool sort) {
 int CupSimulator::scorerOrder(int cupID, int team) {
     const CupStatusVO* cup = getCupStatusVO(cupID);
     if (!cup || !isTeamJoinedCup(team, *cup)) return 0;
-    return placeOfPlayer(getTopScores(cupID, true));
+    return StatisticsUtil::placeOfPlayer(getTopScores(cupID, true));
 }
 
 int CupSimulator::assistOrder(int cupID, int team) {
     const CupStatusVO* cup = getCupStatusVO(cupID);
     if (!cup || !isTeamJoinedCup(team, *cup)) return 0;
-    return placeOfPlayer(getTopAssisters(cupID, true));
+    return StatisticsUtil::placeOfPlayer(getTopAssisters(cupID, true));
 }

@@ -56,6 +56,13 @@ public:
     static int assistOrder();
     /** The user has scored more league goals than every attack player of his club. */
     static bool isTopScorerInTeam();
+    /** The 1-based place of the user's row in a sorted scorer or assist table, -1 without one. */
+    template <class Row>
+    static int placeOfPlayer(const std::vector<Row>& rows) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].isPlayer) return static_cast<int>(i) + 1;
+        return -1;
+    }
 
     // Teams and rounds.
     /** The teams of a league's records, in list order. */

@@ -6,6 +6,7 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Log.h"
@@ -81,6 +82,9 @@ bool WorldSimulator::initLeague(int saveSlotID, int teamID, int myNation, const 
         vo->myNationalTeam = TeamsConfigProxy::instance().getNationalTeam(myNation);
 
     CupSimulator::initCup();
+    // The last fixture belongs to the career that was in memory: the new career's first mail run
+    // must not judge it.
+    if (LeagueSession::hasInstance()) LeagueSession::instance().setEvo(nullptr);
     bool written = CookieForLeague::createLeagueData(*vo, key);
     if (written) {
         CookieForReplay::deleteSlot(saveSlotID);

@@ -18,39 +18,6 @@
 
 namespace {
 
-const std::vector<std::string> MAIL_TYPES = {
-    MailVO::CLUB_NEW_JOIN,
-    MailVO::CLUB_HALF_CHAMPION,
-    MailVO::CLUB_OWN_SCORER,
-    MailVO::CLUB_HAT_TRICK,
-    MailVO::CLUB_WIN_3,
-    MailVO::CLUB_WIN_5,
-    MailVO::CLUB_WIN_10,
-    MailVO::CLUB_LOSE_3,
-    MailVO::CLUB_LOSE_5,
-    MailVO::CLUB_POOR_PERFORMENCE,
-    MailVO::CLUB_GOOD_PERFORMENCE,
-    MailVO::CLUB_GREAT_PERFORMENCE,
-    MailVO::CLUB_AMAZING_PERFORMENCE,
-    MailVO::CLUB_PERFECT_PERFORMENCE,
-    MailVO::SET_EXPECT_TEAM,
-    MailVO::FREE_SHOES,
-    MailVO::FREE_ENERGY,
-    MailVO::FREE_GEMS,
-    MailVO::ITEM_EXPIRE,
-    MailVO::REVIEW,
-    MailVO::CLUB_STAR_MAN_5,
-    MailVO::CLUB_STAR_MAN_10,
-    MailVO::CLUB_STAR_MAN_20,
-    MailVO::BEST_PLAYER,
-    MailVO::CUP_CHAMPION_LEAGUE,
-    MailVO::CUP_CHAMPION_NATION,
-    MailVO::CUP_END_NATION,
-    MailVO::CUP_END_LEAGUE,
-    MailVO::JOIN_NATIONAL_TEAM,
-    MailVO::JOIN_WC_CONDITION,
-};
-
 /** The item a mail of that type grants (the rules' gifts), 0 for none. */
 int itemOf(const std::string& type) {
     return type == MailVO::FREE_SHOES ? 6 : type == MailVO::JOIN_WC_CONDITION ? 200 : 0;
@@ -64,14 +31,6 @@ std::string faultOf(const std::string& text) {
     if (text.empty() || text == MailConfProxy::UNDEFINED) return "no text";
     if (text.find("UD-") != std::string::npos) return "missing key";
     return "";
-}
-
-std::vector<int> newsIds() {
-    std::vector<int> ids;
-    for (int i = 1; i <= 29; ++i) ids.push_back(i);
-    for (int i = 100; i <= 125; ++i)
-        if (i != 121) ids.push_back(i);
-    return ids;
 }
 
 /** A cup of the season with these entrants, the first reaching the quarter-finals. */
@@ -122,7 +81,7 @@ TEST(CareerTexts, EveryMailAndHeadlineReadsWholeInEveryLanguage) {
     MailConfProxy& mails = MailConfProxy::instance();
     NewsLangConfig& news = NewsLangConfig::instance();
     mails.reset();
-    for (const std::string& type : MAIL_TYPES) {
+    for (const std::string& type : MailVO::TYPES) {
         const auto row = mails.dic().find(type);
         ASSERT_NE(row, mails.dic().end()) << type;
         EXPECT_EQ(row->second.type, type);
@@ -133,7 +92,7 @@ TEST(CareerTexts, EveryMailAndHeadlineReadsWholeInEveryLanguage) {
         LM::setCURRENT_LANG(lang);
         news.reset();
         SCOPED_TRACE(LM::currentLangName());
-        for (const std::string& type : MAIL_TYPES) {
+        for (const std::string& type : MailVO::TYPES) {
             const std::string title = mails.getMailTitleByType(type, vo.myTeam, 45, itemOf(type));
             const std::string body = mails.getMailStrByType(type, vo.myTeam, 45, itemOf(type));
             EXPECT_EQ(faultOf(title), "") << type << " title: " << title;
@@ -149,7 +108,7 @@ TEST(CareerTexts, EveryMailAndHeadlineReadsWholeInEveryLanguage) {
         }
         for (const MailVO& m : vo.mails)
             EXPECT_EQ(faultOf(mails.getMailStrByType(m.type, m.team, m.awardCoins, m.itemID)), "") << m.type;
-        for (int id : newsIds()) {
+        for (int id : NewsLangConfig::newsIds()) {
             const std::optional<std::string> line = news.getStrByID(id, vo);
             ASSERT_TRUE(line) << "news " << id;
             EXPECT_EQ(faultOf(*line), "") << "news " << id << ": " << *line;

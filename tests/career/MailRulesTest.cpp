@@ -5,6 +5,7 @@
 #include "career/HandleMailCommand.h"
 #include "core/Cookie.h"
 #include "core/career/SaveLeagueThread.h"
+#include "simulation/WorldSimulator.h"
 
 #include <gtest/gtest.h>
 
@@ -330,4 +331,14 @@ TEST_F(MailRules, MailsAreNumberedInTheOrderTheyCameAndTheRunSavesWhenAsked) {
     EXPECT_EQ(vo.mails[1].startRound, 3);
     EXPECT_FALSE(vo.mails[1].readed);
     EXPECT_FALSE(vo.mails[1].awardGot);
+}
+
+TEST_F(MailRules, ANewCareerForgetsTheLastMatchOfTheCareerBefore) {
+    c.playedCup(BIG_CUP);
+    ASSERT_TRUE(WorldSimulator::initLeague(0, MY_TEAM, 10000, "Ayo"));
+    EXPECT_FALSE(LeagueSession::instance().evo());
+    HandleMailCommand().excute(true);
+    const auto& fresh = CookieForLeague::currentLeagueData();
+    ASSERT_EQ(fresh->mails.size(), 1u);
+    EXPECT_EQ(fresh->mails[0].type, MailVO::FREE_GEMS);
 }
