@@ -7,13 +7,13 @@
 #include "career/NewsLangConfig.h"
 #include "core/LM.h"
 #include "core/career/LeagueSession.h"
-#include "core/data/TeamsConfigProxy.h"
-#include "simulation/AllEncounterUtil.h"
+#include "progression/ExpUtil.h"
 #include "simulation/CareerFixture.h"
 #include "simulation/CupSimulator.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 namespace {
@@ -33,50 +33,37 @@ std::string faultOf(const std::string& text) {
     return "";
 }
 
-/** A cup of the season with these entrants, the first reaching the quarter-finals. */
-CupStatusVO cupOf(int cupID, const std::vector<int>& entrants) {
-    CupStatusVO c;
-    c.cupID = cupID;
-    c.round = 5;
-    for (int id : entrants) {
-        TeamStatusVO t;
-        t.id = id;
-        t.cupID = cupID;
-        c.teamsStatus.push_back(t);
-    }
-    for (int id : entrants) c.knokoutTeams16.push_back({id, 0, false});
-    c.knokoutTeams8.push_back({entrants.front(), 0, false});
-    return c;
-}
-
 }  // namespace
 
 TEST(CareerTexts, EveryMailAndHeadlineReadsWholeInEveryLanguage) {
     careerfixture::Career c;
     ASSERT_TRUE(c.ok);
     c.settle();
+    // The first season through the real runners; called up at its end, he plays the second with his
+    // club and, in 2018, for his country in the World Cup; the texts are read when it is over.
+    ASSERT_NO_FATAL_FAILURE(careerfixture::playSeason(c));
+    c.vo().exp = ExpUtil::getExp(c.vo().joinNationalTeamLv);
+    careerfixture::changeSeason(c);
     LeagueStatusVO& vo = c.vo();
-    // Four league rounds through the runner, the player scoring and assisting in each.
-    for (int round = 1; round <= 4; ++round) {
-        LeagueSession::instance().setEvo(AllEncounterUtil::getEncounterVO(vo.myTeam, vo.round, vo.myLeagueIndex, true));
-        ASSERT_TRUE(LeagueSession::instance().evo());
-        MatchResult mine = c.myResult();
-        mine.playerGoals = 1;
-        mine.playerAssist = 1;
-        bool done = false;
-        ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(
-            mine, vo.round, [&] { done = true; }, false, false));
-        ASSERT_TRUE(c.stepUntil([&] { return done; }));
-    }
-    ASSERT_EQ(vo.records.size(), 4u);
-    ASSERT_FALSE(vo.mails.empty()) << "the rounds' rules sent mails";
-    // The season's cups as a draw would give them: his club in a club cup, his country in a nations cup.
-    vo.myNationalTeam = TeamsConfigProxy::instance().getNationalTeam(vo.myNation);
     ASSERT_NE(vo.myNationalTeam, 0);
-    const std::vector<TeamStatusVO> league = vo.teamsStatus[vo.myLeagueIndex];
-    vo.cupStatus.push_back(cupOf(1, {vo.myTeam, league[1].id, league[2].id, league[3].id}));
-    const auto& nations = TeamsConfigProxy::instance().nationalTeamList();
-    vo.cupStatus.push_back(cupOf(4, {vo.myNationalTeam, nations[1]->id, nations[2]->id, nations[3]->id}));
+    ASSERT_NO_FATAL_FAILURE(careerfixture::playSeason(c));
+    ASSERT_FALSE(vo.records.empty());
+    ASSERT_FALSE(vo.mails.empty()) << "the rounds' rules sent mails";
+    const std::vector<const CupStatusVO*> clubCups = CupSimulator::getAllJoinedCups(vo.myTeam);
+    const std::vector<const CupStatusVO*> nationCups = CupSimulator::getAllJoinedCups(vo.myNationalTeam);
+    ASSERT_FALSE(clubCups.empty()) << "his club plays a cup";
+    ASSERT_FALSE(nationCups.empty()) << "his country plays a cup";
+    EXPECT_TRUE(CupSimulator::isAllMyCupEnd());
+    // The season's own cup mails came as his sides' placings say: the title of the first cup won, else
+    // the cup-end mail.
+    auto sent = [&](const std::string& type) {
+        return std::any_of(vo.mails.begin(), vo.mails.end(), [&](const MailVO& m) { return m.type == type; });
+    };
+    const bool clubTitle = CupSimulator::getCupChampion(clubCups.front()) == vo.myTeam;
+    const bool nationTitle = CupSimulator::getCupChampion(nationCups.front()) == vo.myNationalTeam;
+    EXPECT_EQ(sent(MailVO::CUP_CHAMPION_LEAGUE), clubTitle);
+    EXPECT_EQ(sent(MailVO::CUP_CHAMPION_NATION), nationTitle);
+    EXPECT_EQ(sent(MailVO::CUP_END_NATION), !nationTitle);
 
     MailConfProxy& mails = MailConfProxy::instance();
     NewsLangConfig& news = NewsLangConfig::instance();
@@ -100,9 +87,13 @@ TEST(CareerTexts, EveryMailAndHeadlineReadsWholeInEveryLanguage) {
             const bool clubCup = type == MailVO::CUP_END_LEAGUE || type == MailVO::CUP_CHAMPION_LEAGUE;
             const bool nationsCup = type == MailVO::CUP_END_NATION || type == MailVO::CUP_CHAMPION_NATION;
             if (clubCup || nationsCup) {
-                EXPECT_NE(body.find(clubCup ? "Champions Cup" : "World Cup"), std::string::npos) << body;
+                // The first cup his side plays this season, with his side's placing in it.
+                const CupStatusVO* cup = (clubCup ? clubCups : nationCups).front();
+                const int side = clubCup ? vo.myTeam : vo.myNationalTeam;
+                EXPECT_NE(body.find(cup->info()->name), std::string::npos) << body;
                 if (type == MailVO::CUP_END_LEAGUE || type == MailVO::CUP_END_NATION) {
-                    EXPECT_NE(body.find(CupSimulator::getOrderName(8)), std::string::npos) << body;
+                    const std::string order = CupSimulator::getOrderName(CupSimulator::getOrder(side, cup));
+                    EXPECT_NE(body.find(order), std::string::npos) << body;
                 }
             }
         }

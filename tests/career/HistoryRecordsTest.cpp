@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -134,8 +135,9 @@ TEST_F(HistoryRecords, AFreeKickerScoresFiveOrMoreAtThreeInTenOverAFullSeason) {
 }
 
 TEST_F(HistoryRecords, TheBestPlayerOfAStoredSeasonIsJudgedByItsOwnCupsTheRunningOneAlsoByTheCupsStillOn) {
-    // A cup of the user's club still running in the career in memory.
-    c.addCup(SMALL_CUP, {MY_TEAM, 50}, 3);
+    // A cup of the user's club still running in the career in memory: his group's last round to play.
+    c.drawCup(SMALL_CUP);
+    c.playCup(SMALL_CUP, 3);
     HistroyVO stored = championSeason();
     stored.season = 1;
     vo.season = 2;
@@ -143,7 +145,7 @@ TEST_F(HistoryRecords, TheBestPlayerOfAStoredSeasonIsJudgedByItsOwnCupsTheRunnin
     HistroyVO running = championSeason();
     running.season = 2;
     EXPECT_FALSE(HistoryParser(running).isBestPlayerOfYear()) << "this season's cup is not over";
-    vo.cupStatus[0].round = 7;
+    c.playCup(SMALL_CUP, CupRun{});
     EXPECT_TRUE(HistoryParser(running).isBestPlayerOfYear());
 
     struct Case {
@@ -173,14 +175,22 @@ TEST_F(HistoryRecords, TheRunningSeasonsEntryHoldsEveryCupItsSidesPlay) {
     vo.myNationalTeam = MY_NATION_TEAM;
     vo.careerID = "career-7";
     vo.records = {rec(3, 2), rec(0)};
-    c.addCup(SMALL_CUP, {50, 51}, 3);  // without him
-    c.addCup(BIG_CUP, {MY_TEAM, 2}, 9);
-    c.addCup(NATIONS_CUP, {MY_NATION_TEAM, 52}, 4);
+    c.drawCup(SMALL_CUP, false);  // without him
+    c.drawCup(BIG_CUP);
+    c.drawCup(NATIONS_CUP);
+    c.playCup(SMALL_CUP, CupRun{});
+    // His club wins the big cup in seven matches, his goal and assist in each; his country goes out in
+    // its group, three matches without either.
+    c.playCup(BIG_CUP, CupRun{0, 1, 1});
+    c.playCup(NATIONS_CUP, CupRun{1});
+    // The big cup's tables made plain: nobody else scored or assisted but club 2's first attacker, who
+    // outscores him.
     CupStatusVO& big = vo.cupStatus[1];
-    Career::playFinal(big, MY_TEAM, 2, 2, 1);
-    big.records = {rec(3, 2, 1), rec(3, 1)};
-    big.teamsStatus[1].aiPlayerGoals = {5, 0};  // club 2's first attacker outscores him
-    vo.cupStatus[2].records = {rec(1, 0, 1, false, MY_NATION_TEAM)};
+    for (TeamStatusVO& t : big.teamsStatus) {
+        std::fill(t.aiPlayerGoals.begin(), t.aiPlayerGoals.end(), 0);
+        std::fill(t.aiPlayerAssits.begin(), t.aiPlayerAssits.end(), 0);
+    }
+    big.teamsStatus[1].aiPlayerGoals = {8, 0};  // club 2's first attacker outscores him
 
     const HistroyVO h = MakeHistroyVOUtil::make(vo);
     EXPECT_EQ(h.careerID, "career-7");
@@ -190,9 +200,9 @@ TEST_F(HistoryRecords, TheRunningSeasonsEntryHoldsEveryCupItsSidesPlay) {
     EXPECT_EQ(club.cupID, BIG_CUP);
     EXPECT_EQ(club.team, MY_TEAM);
     EXPECT_EQ(club.order, 1);
-    EXPECT_EQ(club.playerGoals, 3);
-    EXPECT_EQ(club.playerAssists, 1);
-    EXPECT_EQ(club.playedRounds, 2);
+    EXPECT_EQ(club.playerGoals, 7);
+    EXPECT_EQ(club.playerAssists, 7);
+    EXPECT_EQ(club.playedRounds, 7) << "the finalists sit out the third-place match";
     EXPECT_EQ(club.goalOrder, 2);
     EXPECT_EQ(club.assistOrder, 1);
     const CupHistoryVO& nation = h.cupRecords[1];
@@ -200,13 +210,13 @@ TEST_F(HistoryRecords, TheRunningSeasonsEntryHoldsEveryCupItsSidesPlay) {
     EXPECT_EQ(nation.team, MY_NATION_TEAM);
     EXPECT_EQ(nation.order, 32);
     EXPECT_EQ(nation.goalOrder, -1) << "no goal of his in it";
-    EXPECT_EQ(nation.playedRounds, 1);
+    EXPECT_EQ(nation.playedRounds, 3);
 }
 
 TEST_F(HistoryRecords, TheSlotsSeasonsRoundTripThroughTheStoredPreferences) {
     vo.records = {rec(3, 2, 1, true), rec(1)};
-    c.addCup(BIG_CUP, {MY_TEAM, 50}, 9);
-    vo.cupStatus[0].records = {rec(3, 1)};
+    c.drawCup(BIG_CUP);
+    c.playCup(BIG_CUP, 3, CupRun{0, 1});
     HistroyVO first = MakeHistroyVOUtil::make(vo);
     first.season = 1;
     HistroyVO second = first;

@@ -64,24 +64,30 @@ TEST_F(MailRules, AwardsArePricedFromTheSalaryWithTheirOwnRounding) {
          MailVO::CLUB_STAR_MAN_10, 8},
         {"runner-up of a cup: 4 x 7", 7,
          [](MailRules& t) {
-             CupStatusVO& cup = t.c.addCup(BIG_CUP, {MY_TEAM, 50}, 9);
-             Career::playFinal(cup, 50, MY_TEAM, 2, 1);
+             t.c.drawCup(BIG_CUP);
+             t.c.playCup(BIG_CUP, CupRun{8});
              t.c.playedCup(BIG_CUP);
          },
          MailVO::CUP_END_LEAGUE, 28},
-        {"out in the group stage of a 32-club cup: ceil(3.5)", 7,
+        {"out in the group stage of a 32-club cup still running: ceil(3.5)", 7,
          [](MailRules& t) {
-             CupStatusVO& cup = t.c.addCup(BIG_CUP, {MY_TEAM, 50, 51}, 9);
-             Career::playFinal(cup, 50, 51, 1, 0);
+             t.c.drawCup(BIG_CUP);
+             t.c.playCup(BIG_CUP, 4, CupRun{1});
              t.c.playedCup(BIG_CUP);
          },
          MailVO::CUP_END_LEAGUE, 4},
-        {"a national cup's end pays the same way: semi-finals, 2 x 3", 3,
+        {"out in the group stage of a 16-club cup: ceil(0.8 x 7)", 7,
+         [](MailRules& t) {
+             t.c.drawCup(SMALL_CUP);
+             t.c.playCup(SMALL_CUP, CupRun{1});
+             t.c.playedCup(SMALL_CUP);
+         },
+         MailVO::CUP_END_LEAGUE, 6},
+        {"a national cup's end pays the same way: fourth after the semi-final and the third-place match, 2 x 3", 3,
          [](MailRules& t) {
              t.vo.myNationalTeam = MY_NATION_TEAM;
-             CupStatusVO& cup = t.c.addCup(NATIONS_CUP, {MY_NATION_TEAM, 50, 51}, 9);
-             Career::playFinal(cup, 50, 51, 1, 0);
-             cup.knokoutTeams4 = {{MY_NATION_TEAM, 0, false}, {50, 0, false}, {51, 0, false}, {52, 0, false}};
+             t.c.drawCup(NATIONS_CUP);
+             t.c.playCup(NATIONS_CUP, CupRun{6});
              t.c.playedCup(NATIONS_CUP);
          },
          MailVO::CUP_END_NATION, 6},
@@ -90,8 +96,8 @@ TEST_F(MailRules, AwardsArePricedFromTheSalaryWithTheirOwnRounding) {
              t.vo.round = LEAGUE_ROUNDS + 1;
              t.addRecords(LEAGUE_ROUNDS, rec(3, 1));
              t.c.setWins(MY_TEAM, 14);
-             CupStatusVO& cup = t.c.addCup(SMALL_CUP, {MY_TEAM, 50}, 7);
-             Career::playFinal(cup, MY_TEAM, 50, 1, 0);
+             t.c.drawCup(SMALL_CUP);
+             t.c.playCup(SMALL_CUP, CupRun{});
          },
          MailVO::BEST_PLAYER, 15},
     };
@@ -210,7 +216,7 @@ TEST_F(MailRules, TheCallUpChallengeComesFromRound8OfTheFirstYear) {
 
     // Called up and in a national cup: the federation writes.
     vo.myNationalTeam = MY_NATION_TEAM;
-    c.addCup(NATIONS_CUP, {MY_NATION_TEAM, 50}, 1);
+    c.drawCup(NATIONS_CUP);
     EXPECT_EQ(run(), std::vector<std::string>{MailVO::JOIN_NATIONAL_TEAM});
 }
 
@@ -255,24 +261,26 @@ TEST_F(MailRules, TheLeagueRulesJudgeOnlyALeagueMatchAndTheCupRulesOnlyACupMatch
     EXPECT_EQ(run(), std::vector<std::string>{MailVO::CLUB_HAT_TRICK});
     EXPECT_EQ(mail(MailVO::CLUB_HAT_TRICK)->awardCoins, 3);
 
-    CupStatusVO& cup = c.addCup(SMALL_CUP, {MY_TEAM, 50}, 7);
-    Career::playFinal(cup, 50, MY_TEAM, 1, 0);
-    EXPECT_TRUE(run().empty()) << "a cup that ended, after a league match";
+    for (const CupRun& r : {CupRun{}, CupRun{6}}) {
+        vo.cupStatus.clear();
+        c.drawCup(SMALL_CUP);
+        c.playCup(SMALL_CUP, r);
+        EXPECT_TRUE(run().empty()) << "a cup " << (r.loseFrom ? "lost in the final" : "won")
+                                   << ", after a league match";
+    }
 }
 
 TEST_F(MailRules, OnlyTheFirstCupTheClubPlaysCanBringTheChampionMail) {
-    c.addCup(BIG_CUP, {MY_TEAM, 50}, 9);
-    c.addCup(SMALL_CUP, {MY_TEAM, 51}, 7);
-    Career::playFinal(vo.cupStatus[0], 50, MY_TEAM, 1, 0);
-    Career::playFinal(vo.cupStatus[1], MY_TEAM, 51, 1, 0);
+    c.drawCup(BIG_CUP);
+    c.drawCup(SMALL_CUP);
+    c.playCup(BIG_CUP, CupRun{8});
+    c.playCup(SMALL_CUP, CupRun{});
     c.playedCup(SMALL_CUP);
     EXPECT_EQ(run(), std::vector<std::string>{}) << "the second cup won, the first lost in the final";
 
     vo.cupStatus.clear();
-    CupStatusVO& won = c.addCup(BIG_CUP, {MY_TEAM, 50}, 9);
-    Career::playFinal(won, MY_TEAM, 50, 2, 2);  // level: the visitor (50 at home) loses on away goals
-    won.teamsStatus[0].simpleRoundRecords[0].isHome = false;
-    won.teamsStatus[1].simpleRoundRecords[0].isHome = true;
+    c.drawCup(BIG_CUP);
+    c.playCup(BIG_CUP, CupRun{});
     c.playedCup(BIG_CUP);
     EXPECT_EQ(run(), std::vector<std::string>{MailVO::CUP_CHAMPION_LEAGUE}) << "the champion gets no cup-end mail";
     EXPECT_EQ(mail(MailVO::CUP_CHAMPION_LEAGUE)->awardGems, 5);
@@ -282,14 +290,31 @@ TEST_F(MailRules, OnlyTheFirstCupTheClubPlaysCanBringTheChampionMail) {
 TEST_F(MailRules, ACupStillRunningForTheSideOrNotHeldSendsNoCupEndMail) {
     c.playedCup(BIG_CUP);
     EXPECT_TRUE(run().empty()) << "the fixture's cup is not held this season";
-    c.addCup(BIG_CUP, {MY_TEAM, 50}, 4);
-    EXPECT_TRUE(run().empty()) << "round 4 of 8";
+    struct Case {
+        const char* name;
+        int cupID;
+        int until;
+    };
+    const Case cases[] = {
+        {"in the group stage", BIG_CUP, 3},
+        {"through to the last 16", BIG_CUP, 4},
+        {"a finalist while the third-place match is played", BIG_CUP, 7},
+        {"in the final of a cup without a third-place match", SMALL_CUP, 6},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        vo.cupStatus.clear();
+        c.drawCup(k.cupID);
+        c.playCup(k.cupID, k.until);
+        c.playedCup(k.cupID);
+        EXPECT_TRUE(run().empty());
+    }
 }
 
 TEST_F(MailRules, TheSeasonStartRunSendsNoLeagueOrCupMailForTheOldSeasonsLastMatch) {
     // The last match was the final of a cup the club lost, and a hat-trick sits in the records.
-    CupStatusVO& cup = c.addCup(BIG_CUP, {MY_TEAM, 50}, 9);
-    Career::playFinal(cup, 50, MY_TEAM, 3, 0);
+    c.drawCup(BIG_CUP);
+    c.playCup(BIG_CUP, CupRun{8});
     vo.records = {rec(3, 3)};
     c.playedCup(BIG_CUP);
     EXPECT_TRUE(run(HandleMailCommand::Occasion::SEASON_START).empty());
@@ -302,13 +327,13 @@ TEST_F(MailRules, TheBestPlayerNeedsEveryCupOverAndEveryCupWon) {
     vo.round = LEAGUE_ROUNDS + 1;
     addRecords(LEAGUE_ROUNDS, rec(3, 1));
     c.setWins(MY_TEAM, 14);
-    CupStatusVO& cup = c.addCup(SMALL_CUP, {MY_TEAM, 50}, 6);
-    Career::playFinal(cup, MY_TEAM, 50, 1, 0);
+    c.drawCup(SMALL_CUP);
+    c.playCup(SMALL_CUP, 6);
     EXPECT_EQ(mail(MailVO::BEST_PLAYER), nullptr);
-    EXPECT_TRUE(run().empty()) << "the cup's last round is still to be played";
-    vo.cupStatus[0].round = 7;
-    CupStatusVO& lost = c.addCup(BIG_CUP, {MY_TEAM, 50}, 9);
-    Career::playFinal(lost, 50, MY_TEAM, 1, 0);
+    EXPECT_TRUE(run().empty()) << "the final is still to be played";
+    c.playCup(SMALL_CUP, CupRun{});
+    c.drawCup(BIG_CUP);
+    c.playCup(BIG_CUP, CupRun{8});
     EXPECT_TRUE(run().empty()) << "a cup lost";
     vo.cupStatus.pop_back();
     vo.round = LEAGUE_ROUNDS;

@@ -59,9 +59,9 @@ TEST_F(MailReader, TitlesAndBodiesAreFilledFromTheCareerAsItIsNow) {
         "<Mails><mail><type>CUP_END_LEAGUE</type><en>#t#: #c# coins for #i#|#p# of #t#, #c# for #cup# (#order#)"
         "</en></mail><mail><type>JOIN_WC_CONDITION</type><en>Call-up|#p#, reach level #level# with #i# for "
         "#nation#.</en></mail></Mails>");
-    c.addCup(SMALL_CUP, {50, 51}, 7);
-    CupStatusVO& cup = c.addCup(BIG_CUP, {MY_TEAM, 50}, 9);
-    Career::playFinal(cup, 50, MY_TEAM, 1, 0);
+    c.drawCup(SMALL_CUP, false);
+    c.drawCup(BIG_CUP);
+    c.playCup(BIG_CUP, CupRun{8});
     EXPECT_EQ(texts.getMailTitleByType(MailVO::CUP_END_LEAGUE, MY_TEAM, 28, 6),
               "T1: 28 coins for " + ItemConfProxy::instance().getItemVOByID(6)->name());
     EXPECT_EQ(texts.getMailStrByType(MailVO::CUP_END_LEAGUE, MY_TEAM, 28, 0),
