@@ -121,9 +121,14 @@ TEST_F(ReplaySlotShop, FiveThousandCoinsBuyFiveSlotsAndTheCareerIsSavedWithTheNe
                   ->getComponent<eng::ui::Text>()
                   ->text(),
               LM::getText("replays") + "(0/10)");
-    ASSERT_TRUE(h.runUntil([] { return !SaveLeagueThread::busy(); }, 5));
-    auto saved = CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(0));
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->maxReplays, 10);
+    // The save starts on a later frame and writes on its worker: wait for the slot to hold it.
+    std::shared_ptr<LeagueStatusVO> saved;
+    ASSERT_TRUE(h.runUntil(
+        [&] {
+            if (SaveLeagueThread::busy()) return false;
+            saved = CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(0));
+            return saved && saved->maxReplays == 10;
+        },
+        5));
     EXPECT_EQ(saved->coin, 0);
 }
