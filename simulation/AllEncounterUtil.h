@@ -1,17 +1,18 @@
 #pragma once
-// The fixtures of a league round. This is the part the kits panel reads so
-// far (the user's fixture of a round); the season's schedule comes with the
-// league simulation, and until then no round has a fixture.
+// The fixture a team plays on a league round, across cups and league.
 
 #include "simulation/EncounterVO.h"
 
 #include <memory>
 #include <string>
 
-/** Looks up fixtures of the season's schedule. */
+/** Looks up a team's fixture of a league round (static, main thread). */
 class AllEncounterUtil {
 public:
-    /** The team's fixture on a league round (cup fixtures of that round first), or none. */
+    /** The team's fixture on a league round, first match wins: its fixture in a cup whose round is due on
+     *  that league round (cups in the career's order); then, for the user's club with a national team and
+     *  checkMyNationalTeam, the national team's fixture in such a cup; then its league fixture in
+     *  leagueIndex. None when it has no fixture. */
     static std::shared_ptr<EncounterVO> getEncounterVO(int team, int leagueRound, const std::string& leagueIndex,
                                                        bool checkMyNationalTeam);
 };

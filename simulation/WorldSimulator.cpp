@@ -1,12 +1,24 @@
 #include "simulation/WorldSimulator.h"
 
+#include "career/ContractGenerator.h"
+#include "career/HandleMailCommand.h"
+#include "career/MakeHistroyVOUtil.h"
+#include "core/GameConfig.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Log.h"
+#include "progression/ExpUtil.h"
+#include "progression/WCNeedLevel.h"
 #include "replay/CookieForReplay.h"
+#include "simulation/CupSimulator.h"
+#include "simulation/LeagueEncounterUtil.h"
+#include "simulation/QuickSimulateMatchUtil.h"
+#include "simulation/StatisticsUtil.h"
+#include "simulation/UpdateLeagueStatusCommand.h"
 
+#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -45,10 +57,7 @@ bool WorldSimulator::initLeague(int saveSlotID, int teamID, int myNation, const 
     vo->myNation = myNation;
     vo->myPlayerName = myPlayerName;
     vo->myLeagueIndex = team->initLeagueIndex;
-    // The national team's level (joinNationalTeamLv) and the first contract come with the
-    // progression and contract rules; until then the level stays 0 and the contract is empty.
-    vo->myContract = ContractVO{};
-    vo->coin = vo->myContract->transterFee;
+    vo->joinNationalTeamLv = WCNeedLevel::getLevel(vo->myLeagueIndex);
     vo->startYear = NEW_CAREER_START_YEAR;
     vo->skill = PlayerSkillVO{};
     vo->records.clear();
@@ -64,10 +73,14 @@ bool WorldSimulator::initLeague(int saveSlotID, int teamID, int myNation, const 
     CookieForLeague::setCurrentLeagueData(vo);
     CookieForLeague::current_league_name = key;
     initTeamStatus(*vo);
+    // The first contract is priced against this new record (its first round: the club's strength
+    // decides whether it plays a cup), never against the career that was in memory before.
+    vo->myContract = ContractGenerator().generate(teamID, team->initLeagueIndex);
+    vo->coin = vo->myContract->transterFee;
     if (vo->myNationalTeam == 0 && vo->joinNationalTeamLv <= 1)
         vo->myNationalTeam = TeamsConfigProxy::instance().getNationalTeam(myNation);
 
-    // The season's cups are drawn here by the cup simulation.
+    CupSimulator::initCup();
     bool written = CookieForLeague::createLeagueData(*vo, key);
     if (written) {
         CookieForReplay::deleteSlot(saveSlotID);
@@ -88,6 +101,7 @@ void WorldSimulator::initTeamStatus(LeagueStatusVO& vo) {
         resetTeamStatusVO(s);
         vo.teamsStatus[team->initLeagueIndex].push_back(std::move(s));
     }
+    if (GameConfig::IS_DEBUG) checkIsErrorForTeamNum(vo);
 }
 
 void WorldSimulator::resetTeamStatusVO(TeamStatusVO& s) {
@@ -96,4 +110,224 @@ void WorldSimulator::resetTeamStatusVO(TeamStatusVO& s) {
     TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(s.id);
     s.aiPlayerGoals.assign(team ? team->attackPlayers.size() : 0, 0);
     s.aiPlayerAssits.assign(team ? team->middlePlayers.size() : 0, 0);
+}
+
+std::string WorldSimulator::getTeamLeagueIndex(int team) {
+    const auto& vo = CookieForLeague::currentLeagueData();
+    return vo ? getTeamLeagueIndex(team, *vo) : std::string();
+}
+
+std::string WorldSimulator::getTeamLeagueIndex(int team, const LeagueStatusVO& vo) {
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
+    if (!t) return {};
+    for (const auto& [key, teams] : vo.teamsStatus) {
+        if (std::atoi(key.substr(0, key.find(hen)).c_str()) != t->nationID) continue;
+        for (const TeamStatusVO& s : teams)
+            if (s.id == team) return key;
+    }
+    return {};
+}
+
+void WorldSimulator::handleMyResult(const MatchResult* myMatchResult, int round) {
+    if (!myMatchResult) return;
+    const auto& vo = CookieForLeague::currentLeagueData();
+    if (!vo) {
+        eng::Log::warn(" fatal error , data is broken !");
+        return;
+    }
+    handleMyResult(myMatchResult, round, *vo);
+}
+
+void WorldSimulator::handleMyResult(const MatchResult* r, int round, LeagueStatusVO& vo) {
+    if (!r) return;
+    const TeamStatusVO* mine = vo.myTeamStatus();
+    if (!mine) {
+        eng::Log::warn(eng::cat("the user's club ", vo.myTeam, " has no record in ", vo.myLeagueIndex,
+                                "; his result is not applied"));
+        return;
+    }
+    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(mine->leagueIndex);
+    if (!league || round >= league->totalRounds + 1) {
+        eng::Log::warn(eng::cat("round is bigger than maxRounds ", round));
+        return;
+    }
+    UpdateLeagueStatusCommand().excute(*r, vo);
+    RoundRecords rec;
+    rec.playerGoals = r->playerGoals;
+    rec.playerMiss = r->playerMiss;
+    rec.freeKickGoal = r->freeKickGoal;
+    rec.freeKickMiss = r->freeKickMiss;
+    rec.keyGoals = r->keyGoal;
+    rec.assist = r->playerAssist;
+    rec.passFail = r->passFail;
+    rec.passSucess = r->passSucess;
+    rec.dribbleSuccess = r->dribbleSucess;
+    rec.dribbleFail = r->dribbleFail;
+    rec.isStarMan = r->isManOfMatch();
+    rec.myTeam = vo.myTeam;
+    rec.isHome = r->team1 == vo.myTeam;
+    rec.opponentTeam = rec.isHome ? r->team2 : r->team1;
+    rec.round = round;
+    rec.points = r->isWin(vo.myTeam) ? 3 : r->isLose(vo.myTeam) ? 0 : 1;
+    rec.myTeamGoals = rec.isHome ? r->team1Goals : r->team2Goals;
+    rec.opponentGoals = rec.isHome ? r->team2Goals : r->team1Goals;
+    vo.records.push_back(rec);
+}
+
+void WorldSimulator::handleRestTeamsResults(int round) {
+    if (const auto& vo = CookieForLeague::currentLeagueData()) handleRestTeamsResults(round, *vo);
+}
+
+void WorldSimulator::handleRestTeamsResults(int round, LeagueStatusVO& vo) {
+    const int me = vo.myTeam;
+    // The keys are copied: results never add a league, but the loop must not lean on that.
+    std::vector<std::string> keys;
+    for (const auto& [key, teams] : vo.teamsStatus) keys.push_back(key);
+    for (const std::string& key : keys)
+        for (const EncounterVO& e : LeagueEncounterUtil::getEncounterList(round, key, vo)) {
+            if (e.team1 == me || e.team2 == me) continue;
+            UpdateLeagueStatusCommand().excute(QuickSimulateMatchUtil::getResult(e.team1, e.team2, true, false), vo);
+        }
+}
+
+std::vector<MatchResult> WorldSimulator::getMatchResults(int round, const std::string& leagueIndex) {
+    std::vector<MatchResult> out;
+    const auto& vo = CookieForLeague::currentLeagueData();
+    const std::vector<TeamStatusVO>* teams = vo ? vo->teamsStatus.find(leagueIndex) : nullptr;
+    if (!teams) return out;
+    for (const TeamStatusVO& s : *teams)
+        for (const SimpleRoundRecords& r : s.simpleRoundRecords) {
+            if (r.round != round) continue;
+            if (r.isHome) {
+                MatchResult m;
+                m.team1 = r.myTeam;
+                m.team2 = r.opponentTeam;
+                m.team1Goals = r.myTeamGoals;
+                m.team2Goals = r.opponentGoals;
+                out.push_back(std::move(m));
+            }
+            break;
+        }
+    return out;
+}
+
+bool WorldSimulator::isSeasonEnd(int round, const std::string& leagueIndex) {
+    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(leagueIndex);
+    return round >= (league ? league->totalRounds : 0) + 1;
+}
+
+bool WorldSimulator::isAllLeagueEnd(int round) {
+    const auto& vo = CookieForLeague::currentLeagueData();
+    if (!vo) return true;
+    for (const auto& [key, teams] : vo->teamsStatus)
+        if (!isSeasonEnd(round, key)) return false;
+    return true;
+}
+
+bool WorldSimulator::isMySeasonEnd() {
+    const auto& vo = CookieForLeague::currentLeagueData();
+    return vo && isSeasonEnd(vo->round, vo->myLeagueIndex);
+}
+
+void WorldSimulator::recordMyHistroy(const LeagueStatusVO& vo) {
+    std::optional<std::vector<HistroyVO>> list = CookieForHistory::getHistory(vo.saveSlotID);
+    if (!list) {
+        // An unreadable history stays as it is rather than being replaced by this season alone.
+        eng::Log::warn(
+            eng::cat("season ", vo.season, " is not added to the unreadable history of slot ", vo.saveSlotID));
+        return;
+    }
+    HistroyVO h = MakeHistroyVOUtil::make(vo);
+    bool replaced = false;
+    for (HistroyVO& old : *list)
+        if (old.season == h.season) {
+            eng::Log::warn(eng::cat("histroy repeat ", h.season));
+            old = h;
+            replaced = true;
+            break;
+        }
+    if (!replaced) list->push_back(std::move(h));
+    CookieForHistory::setHistory(vo.saveSlotID, *list);
+}
+
+void WorldSimulator::handleEndOfSeason() {
+    const auto& vo = CookieForLeague::currentLeagueData();
+    if (!vo) return;
+    const TeamStatusVO* mine = vo->myTeamStatus();
+    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(mine ? mine->leagueIndex : vo->myLeagueIndex);
+    if (!league || league->totalRounds >= vo->round) {
+        eng::Log::warn(eng::cat("season ", vo->season, " is in round ", vo->round, " ,cant start next season"));
+        return;
+    }
+    if (!vo->nextContract) {
+        eng::Log::warn(eng::cat("season ", vo->season, " has no signed next contract ,cant start next season"));
+        return;
+    }
+    recordMyHistroy(*vo);
+
+    const PendingContractVO next = *vo->nextContract;
+    vo->round = 1;
+    ++vo->season;
+    vo->myTeam = next.team;
+    vo->records.clear();
+    vo->expectTeams.clear();
+    vo->mails.clear();
+    vo->pendingContracts.clear();
+    vo->myContract = next.contract.clone();
+    vo->nextContract.reset();
+    vo->finalAwardGot = false;
+    vo->finishContract = false;
+    vo->coin += vo->myContract->transterFee;
+    if (vo->myNationalTeam == 0 && ExpUtil::currentLevel() >= vo->joinNationalTeamLv)
+        vo->myNationalTeam = TeamsConfigProxy::instance().getNationalTeam(vo->myNation);
+
+    // The new cups follow the finished season's tables, so they are drawn before anyone moves.
+    CupSimulator::initCup();
+    setUpAndDownteams(*vo);
+    vo->myLeagueIndex = getTeamLeagueIndex(vo->myTeam, *vo);
+    if (!GameConfig::AUTO_PLAY())
+        eng::Log::info(eng::cat(">>> new season ", vo->season, "  with team:", vo->myTeam, "  ", vo->myLeagueIndex));
+    HandleMailCommand().excute(false);
+    CookieForLeague::saveCurrentLeague(true);
+}
+
+void WorldSimulator::setUpAndDownteams(LeagueStatusVO& vo) {
+    const LeagueConfProxy& leagues = LeagueConfProxy::instance();
+    std::vector<TeamStatusVO> all;
+    for (auto& [key, teams] : vo.teamsStatus) {
+        LeagueVOPtr league = leagues.getLeagueVOByIndex(key);
+        std::vector<TeamStatusVO> table = teams;
+        StatisticsUtil::sortTeams(table, vo.myTeam);
+        for (TeamStatusVO& s : teams) {
+            if (league && StatisticsUtil::isInUpgrade(s.id, key, table))
+                s.leagueIndex = league->upLeagueIndex;
+            else if (league && StatisticsUtil::isInDegrade(s.id, key, table))
+                s.leagueIndex = league->downLeagueIndex;
+            all.push_back(s);
+        }
+    }
+    for (auto& [key, teams] : vo.teamsStatus) teams.clear();
+    for (TeamStatusVO& s : all) {
+        std::vector<TeamStatusVO>* list = vo.teamsStatus.find(s.leagueIndex);
+        if (!list) {
+            eng::Log::warn(eng::cat("team ", s.id, " moves to ", s.leagueIndex,
+                                    ", which is no league of the world; it stays out"));
+            continue;
+        }
+        resetTeamStatusVO(s);
+        list->push_back(std::move(s));
+    }
+    if (GameConfig::IS_DEBUG) checkIsErrorForTeamNum(vo);
+}
+
+int WorldSimulator::checkIsErrorForTeamNum(const LeagueStatusVO& vo) {
+    int errors = 0;
+    for (const auto& [key, teams] : vo.teamsStatus) {
+        LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(key);
+        if (league && static_cast<int>(teams.size()) != league->teamNum) {
+            eng::Log::error(eng::cat("fatal error ", key, "'s team num ", teams.size(), "/", league->teamNum));
+            ++errors;
+        }
+    }
+    return errors;
 }

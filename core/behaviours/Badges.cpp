@@ -7,8 +7,8 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/Canvas.h"
 #include "modes/EventUtil.h"
-#include "progression/StatisticsUtil.h"
 #include "services/GMTTimer.h"
+#include "simulation/StatisticsUtil.h"
 
 #include <cctype>
 
@@ -25,9 +25,11 @@ bool dailyDue(double LeagueStatusVO::*last, int cooldown) {
     return GMTTimer::nowServerSeconds() - (*r).*last >= cooldown;
 }
 
-void showGroup(eng::Component& c, bool on) { c.object().getOrAddComponent<CanvasGroup>()->alpha = on ? 1.0f : 0.0f; }
+void showGroup(eng::Component& c, bool on) {
+    c.object().getOrAddComponent<CanvasGroup>()->alpha = on ? 1.0f : 0.0f;
+}
 
-} // namespace
+}  // namespace
 
 bool ShowWhenHaveActivity::trainingReady() {
     return dailyDue(&LeagueStatusVO::lastTrainTime, GameConfig::COIN_KICK_CD_SECONDS);
@@ -37,7 +39,9 @@ bool ShowWhenHaveActivity::dailyAwardReady() {
     return dailyDue(&LeagueStatusVO::lastGotDailyAwardTime, GameConfig::DAILY_AWARD_CD_SECONDS);
 }
 
-bool ShowWhenHaveActivity::haveActivity() { return trainingReady() || dailyAwardReady() || EventUtil::haveEvent(); }
+bool ShowWhenHaveActivity::haveActivity() {
+    return trainingReady() || dailyAwardReady() || EventUtil::haveEvent();
+}
 
 void ShowWhenHaveActivity::start() {
     _canvasGroup = object().getOrAddComponent<CanvasGroup>();
@@ -53,7 +57,9 @@ eng::Routine ShowWhenHaveActivity::poll() {
     }
 }
 
-void ShowWhenHaveEvent::start() { startRoutine(poll()); }
+void ShowWhenHaveEvent::start() {
+    startRoutine(poll());
+}
 
 eng::Routine ShowWhenHaveEvent::poll() {
     for (;;) {

@@ -37,15 +37,30 @@ void SaveLeagueThread::settleSlot(const std::string& key) {
         s->newData.reset();
     }
     if (s->key != key) return;
-    if (s->started_) s->joinWorker();  // the frame's poll then takes the result as usual
-    else s->cancelled_ = true;
+    if (s->started_)
+        s->joinWorker();  // the frame's poll then takes the result as usual
+    else
+        s->cancelled_ = true;
 }
 
-SaveLeagueThread::~SaveLeagueThread() { joinWorker(); }
+SaveLeagueThread::~SaveLeagueThread() {
+    joinWorker();
+}
 
-void SaveLeagueThread::awake() { object().dontDestroyOnLoad(); }
+void SaveLeagueThread::awake() {
+    object().dontDestroyOnLoad();
+}
 
 void SaveLeagueThread::start() {
+    if (snapshotHolds > 0 && !cancelled_) {
+        waitingSnapshot_ = true;  // update() takes the snapshot once the writer handed the career back
+        return;
+    }
+    begin();
+}
+
+void SaveLeagueThread::begin() {
+    waitingSnapshot_ = false;
     if (cancelled_) {
         _serialized.store(true, std::memory_order_release);
         return;  // the poll hands over to the waiting request and goes
@@ -69,6 +84,10 @@ void SaveLeagueThread::work(std::string path) {
 }
 
 void SaveLeagueThread::update() {
+    if (waitingSnapshot_) {
+        if (snapshotHolds <= 0 || cancelled_) begin();
+        return;
+    }
     if (_saved || !_serialized.load(std::memory_order_acquire)) return;
     takeResult(true);
     eng::Object::destroy(&object());
@@ -91,8 +110,10 @@ void SaveLeagueThread::takeResult(bool startWaiting) {
         auto d = std::move(newData);
         newKey.clear();
         newData.reset();
-        if (startWaiting) run(std::move(d), k);
-        else writeNow(d, k);
+        if (startWaiting)
+            run(std::move(d), k);
+        else
+            writeNow(d, k);
     }
 }
 

@@ -18,7 +18,8 @@
  * worker's done flag and then, on the main thread, reports a failure, sets the last-used slot, starts
  * the request that waited behind it (only the newest waiting request survives) and destroys itself.
  * Destroying the saver early joins the worker (it is never killed mid-write) and writes what was still
- * waiting.
+ * waiting. While background work that writes the career runs (an end-of-round worker), the snapshot
+ * waits for it: a save asked meanwhile is taken once that work is handed back, whole.
  */
 class SaveLeagueThread : public eng::Component {
 public:
@@ -45,6 +46,9 @@ public:
     static void settleSlot(const std::string& key);
     /** Whether a saver exists. */
     static bool busy() { return instance.get() != nullptr; }
+    /** Background writers of the career that are running (main thread). While above 0 no snapshot is
+     *  taken: a saver waits frame by frame. */
+    static inline int snapshotHolds = 0;
 
     ~SaveLeagueThread() override;
     void awake() override;
@@ -53,12 +57,15 @@ public:
     void onDestroy() override;
 
 private:
+    /** Takes the snapshot and starts the worker (or hands over when cancelled). */
+    void begin();
     void work(std::string path);
     void takeResult(bool startWaiting);
     void joinWorker();
     /** Writes a request at once on the main thread (when the saver goes before its worker ran). */
     static void writeNow(const std::shared_ptr<LeagueStatusVO>& record, const std::string& slotKey);
 
-    bool started_ = false;    ///< the worker was started
-    bool cancelled_ = false;  ///< its own request was dropped before the worker started
+    bool started_ = false;          ///< the worker was started
+    bool cancelled_ = false;        ///< its own request was dropped before the worker started
+    bool waitingSnapshot_ = false;  ///< its first frame came while a career writer ran
 };

@@ -1,7 +1,7 @@
 #include "core/ui/CoreUi.h"
 
-#include "core/sound/BtnSound.h"
 #include "core/LM.h"
+#include "core/sound/BtnSound.h"
 #include "core/ui/Alert.h"
 #include "core/ui/AsynLoadingView.h"
 #include "core/ui/BaseCanvas.h"
@@ -74,7 +74,8 @@ Object* buildAlert(Object* parent, bool variant2) {
     auto* row = btns->addComponent<HorizontalLayoutGroup>();
     row->spacing = 24;
     row->childAlignment = TextAnchor::MiddleCenter;
-    Button* cancel = soundButton(btns, "cancelBtn", LM::getText("alertCancel"), ButtonKind::Secondary, {250, Metrics::buttonHeight});
+    Button* cancel =
+        soundButton(btns, "cancelBtn", LM::getText("alertCancel"), ButtonKind::Secondary, {250, Metrics::buttonHeight});
     Button* ok = soundButton(btns, "okBtn", LM::getText("alertOk"), ButtonKind::Primary, {250, Metrics::buttonHeight});
     // The OK button sits on the right, as on the phone's own dialogs.
     cancel->object().transform().setAsFirstSibling();
@@ -113,7 +114,8 @@ Object* busyCard(Object* parent, const std::string& name, const std::string& lab
     ring->object().addComponent<LoadingSpinner>();
     Image* dot = Style::image(&ring->object(), "Dot", Palette::accent, Style::circle());
     dot->getComponent<RectTransform>()->place({0.5f, 1}, {0, -6}, {18, 18});
-    Text* t = Style::text(&card->object(), "Text", label, TypeSize::caption, Palette::textMuted, TextAnchor::MiddleCenter);
+    Text* t =
+        Style::text(&card->object(), "Text", label, TypeSize::caption, Palette::textMuted, TextAnchor::MiddleCenter);
     t->getComponent<RectTransform>()->place({0.5f, 0}, {0, 46}, {380, 50});
     if (textOut) *textOut = t;
     return &card->object();
@@ -136,12 +138,13 @@ Object* buildStageLoading(Object* parent) {
     Text* t = nullptr;
     busyCard(root, "Panel", LM::getText("loading"), &t);
     t->object().name = "txt";
+    t->bestFit = true;  // a longer message (a progress line in a long language) shrinks, never cut off
     auto* s = root->addComponent<StageLoading>();
     s->txt = t;
     return root;
 }
 
-} // namespace
+}  // namespace
 
 void registerCoreUi() {
     static bool once = false;
@@ -158,7 +161,8 @@ void registerCoreUi() {
     Templates::add("ui/league/AsynLoadingView", buildAsynLoading);
     Templates::add("ui/StageLoading", buildStageLoading);
     ViewPaths::declare("ui/Alert", {"Panel", "Panel/Text", "Panel/btns/okBtn", "Panel/btns/cancelBtn"});
-    ViewPaths::declare("ui/Alert2", {"Panel", "Panel/Panel/Text", "Panel/btns/okBtn/Text", "Panel/btns/cancelBtn/Text"});
+    ViewPaths::declare("ui/Alert2",
+                       {"Panel", "Panel/Panel/Text", "Panel/btns/okBtn/Text", "Panel/btns/cancelBtn/Text"});
     ViewPaths::declare("ui/GameHint", {"Panel", "Panel/Text"});
     ViewPaths::declare("ui/league/AsynLoadingView", {"Panel"});
     ViewPaths::declare("ui/StageLoading", {"Panel/txt"});
@@ -170,4 +174,4 @@ void addUIServices() {
     if (!UIBg::instance) UIBg::addToScene();
 }
 
-} // namespace core
+}  // namespace core

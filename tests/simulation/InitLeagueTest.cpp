@@ -29,18 +29,18 @@ std::string team(int id, const std::string& league, const std::string& attack = 
                     "</playersAttack><playersMiddle>Cato|Dax|Eno</playersMiddle></Team>");
 }
 
-std::string league(const std::string& index) {
+std::string league(const std::string& index, int rounds = 14) {
     return eng::cat("<league><name>L", index, "</name><index>", index, "</index><upLeagueIndex>", index,
                     "</upLeagueIndex><downLeagueIndex>", index, "</downLeagueIndex><teamNum>8</teamNum><upTeamNum>0",
-                    "</upTeamNum><downTeamNum>0</downTeamNum><totalRounds>14</totalRounds><difficulty>3</difficulty>",
-                    "<counterNum>2</counterNum></league>");
+                    "</upTeamNum><downTeamNum>0</downTeamNum><totalRounds>", rounds,
+                    "</totalRounds><difficulty>3</difficulty>", "<counterNum>2</counterNum></league>");
 }
 
 struct InitLeague : ::testing::Test {
     void SetUp() override {
         TeamsConfigProxy::loadFromText("<Teams>" + team(7, "2_1") + team(5, "1_1", "A|B|C|D") + team(8, "2_1") +
                                        team(6, "9_9") + team(10002, "2") + "</Teams>");
-        LeagueConfProxy::loadFromText("<Leagues>" + league("1_1") + league("2_1") + "</Leagues>");
+        LeagueConfProxy::loadFromText("<Leagues>" + league("1_1", 3) + league("2_1") + "</Leagues>");
         CookieForLeague::clearCurrentLeagueData();
         CookieForLeague::current_league_name.clear();
     }
@@ -76,8 +76,8 @@ TEST_F(InitLeague, RefusesBadArgumentsAndChangesNothing) {
         const char* name;
         const char* warning;
     };
-    const Case cases[] = {{0, 0, "Ayo", "inaviable team id 0"},     {0, -4, "Ayo", "inaviable team id -4"},
-                          {0, 999, "Ayo", "inaviable team id 999"}, {0, 7, "", "inaviable playerName "},
+    const Case cases[] = {{0, 0, "Ayo", "inaviable team id 0"},      {0, -4, "Ayo", "inaviable team id -4"},
+                          {0, 999, "Ayo", "inaviable team id 999"},  {0, 7, "", "inaviable playerName "},
                           {-1, 7, "Ayo", "inaviable saveSlotID -1"}, {3, 7, "Ayo", "inaviable saveSlotID 3"}};
     for (const Case& c : cases) {
         eng::Log::Capture log;
@@ -103,7 +103,9 @@ TEST_F(InitLeague, BuildsTheNewCareerAndWritesItAtOnce) {
     EXPECT_EQ(v->season, 1);
     EXPECT_EQ(v->startYear, 2017);
     EXPECT_EQ(v->energy, 6);
-    EXPECT_EQ(v->myNationalTeam, 10002);
+    // 28 x 14 rounds of experience is level 4: the national team calls later.
+    EXPECT_EQ(v->joinNationalTeamLv, 4);
+    EXPECT_EQ(v->myNationalTeam, 0);
     EXPECT_TRUE(std::regex_match(v->date, std::regex("[1-9][0-9]?/[1-9][0-9]?/20[0-9]{2}"))) << v->date;
     // Leagues in the order of their first club in the team data; clubs in data order; "9_9" is no league.
     ASSERT_EQ(v->teamsStatus.size(), 2u);
@@ -182,3 +184,12 @@ TEST(InitLeagueShippedWorld, ANewCareerOfTheShippedWorldLoadsBackEqual) {
 }
 
 }  // namespace
+
+TEST_F(InitLeague, ALeagueShortEnoughForLevelOneCallsThePlayerUpAtOnce) {
+    ASSERT_TRUE(WorldSimulator::initLeague(0, 5, 2, "Ayo"));  // 28 x 3 rounds is level 1
+    const auto& v = CookieForLeague::currentLeagueData();
+    EXPECT_EQ(v->joinNationalTeamLv, 1);
+    EXPECT_EQ(v->myNationalTeam, 10002);
+    EXPECT_EQ(v->coin, v->myContract->transterFee);
+    EXPECT_GT(v->coin, 0);
+}

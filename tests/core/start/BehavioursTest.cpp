@@ -24,8 +24,8 @@
 #include "engine/ui/Style.h"
 #include "modes/EventUtil.h"
 #include "progression/ExpUtil.h"
-#include "progression/StatisticsUtil.h"
 #include "services/GMTTimer.h"
+#include "simulation/StatisticsUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -55,15 +55,17 @@ struct Behaviours : ::testing::Test {
     Object* element(const std::string& name = "E") { return Style::element(name, &Style::canvas("C")->object()); }
 };
 
-float badgeAlpha(Object* o) { return o->getComponent<CanvasGroup>()->alpha; }
+float badgeAlpha(Object* o) {
+    return o->getComponent<CanvasGroup>()->alpha;
+}
 
-} // namespace
+}  // namespace
 
 TEST_F(Behaviours, TheActivityBadgeWaitsForTheFourthRoundAndTheNetworkClock) {
     GMTTimer::setNetworkTime(1.6e9);
     auto r = career(1, 3);
-    r->lastTrainTime = 1.6e9 - 2 * DAY;           // the training run is due
-    r->lastGotDailyAwardTime = 1.6e9 - 2 * DAY;   // and so is the award
+    r->lastTrainTime = 1.6e9 - 2 * DAY;          // the training run is due
+    r->lastGotDailyAwardTime = 1.6e9 - 2 * DAY;  // and so is the award
     Object* badge = element();
     badge->addComponent<ShowWhenHaveActivity>();
     h.step();
@@ -103,7 +105,10 @@ TEST_F(Behaviours, EventsCountWhenListedOpenUnfinishedAndThePlayerIsLevelTen) {
     } cases[] = {
         {"level 9", [&] { r->exp = ExpUtil::getExp(10) - 1; }},
         {"ended", [&] { EventUtil::eventList[0].endSeconds = 1.7e9 - 1; }},
-        {"already played", [&] { r->finishedEvents.push_back({"derby", 2, 1, 5}); }},
+        {"already played",
+         [&] {
+             r->finishedEvents.push_back({"derby", 2, 1, 5});
+         }},
         {"list not loaded", [&] { EventUtil::eventListLoaded = false; }},
         {"no clock", [&] { GMTTimer::resetNetworkTime(); }},
         {"no career", [&] { CookieForLeague::clearCurrentLeagueData(); }},
@@ -139,7 +144,8 @@ TEST_F(Behaviours, EventsCountWhenListedOpenUnfinishedAndThePlayerIsLevelTen) {
 TEST_F(Behaviours, LevelsAndFreeSkillPoints) {
     struct Case {
         int exp, level;
-    } levels[] = {{-1, 0}, {0, 1}, {99, 1}, {100, 2}, {211, 2}, {212, 3}, {1668, 10}, {32548, 50}, {277747, 149}, {277748, 150}, {999999, 150}};
+    } levels[] = {{-1, 0},    {0, 1},      {99, 1},       {100, 2},      {211, 2},     {212, 3},
+                  {1668, 10}, {32548, 50}, {277747, 149}, {277748, 150}, {999999, 150}};
     for (const Case& c : levels) EXPECT_EQ(ExpUtil::getLevel(c.exp), c.level) << c.exp;
     auto r = career(1, 1);
     r->exp = ExpUtil::getExp(7);  // level 7: six points earned
@@ -343,6 +349,5 @@ TEST_F(Behaviours, TheScrollingListTheLoadingBallTheTurningPictureAndTheBar) {
     d->good = std::make_shared<Sprite>();
     d->bad = std::make_shared<Sprite>();
     d->setDifficulty(3);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(bar->child(i)->getComponent<Image>()->sprite, i < 3 ? d->good : d->bad) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(bar->child(i)->getComponent<Image>()->sprite, i < 3 ? d->good : d->bad) << i;
 }

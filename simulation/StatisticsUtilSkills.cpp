@@ -1,4 +1,4 @@
-#include "progression/StatisticsUtil.h"
+#include "simulation/StatisticsUtil.h"
 
 #include "core/career/CookieForLeague.h"
 #include "progression/ExpUtil.h"

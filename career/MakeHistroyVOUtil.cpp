@@ -1,0 +1,26 @@
+#include "career/MakeHistroyVOUtil.h"
+
+#include "core/career/LeagueStatusVO.h"
+#include "simulation/StatisticsUtil.h"
+
+HistroyVO MakeHistroyVOUtil::make(const LeagueStatusVO& statusVO) {
+    HistroyVO h;
+    h.roundRecords = statusVO.records;
+    h.team = statusVO.myTeam;
+    h.leagueIndex = statusVO.myLeagueIndex;
+    h.season = statusVO.season;
+    h.diffculty = statusVO.difficulty;
+    h.playerName = statusVO.myPlayerName;
+    // The places read the career in memory, which is the record every caller passes.
+    h.assistOrder = StatisticsUtil::assistOrder();
+    h.scorerOrder = StatisticsUtil::scorerOrder();
+    h.teamOrder = StatisticsUtil::teamOrder();
+    h.bestTrainGoals = statusVO.bestTrainGoals;
+    h.finishContract = statusVO.finishContract;
+    h.year = statusVO.year();
+    h.age = statusVO.age();
+    const TeamStatusVO* mine = statusVO.myTeamStatus();
+    h.points = mine ? mine->points() : 0;
+    h.careerID = statusVO.careerID;
+    return h;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Freezes the running season of a career into a history entry.
+
+#include "career/HistroyVO.h"
+
+class LeagueStatusVO;
+
+/** Makes the history entry of a career's running season (static). */
+class MakeHistroyVOUtil {
+public:
+    /** The season's league records, club, league, season, level weight, name, places in the table and
+     *  the scorer and assist tables, best training goals, contract result, year, age, the club's points
+     *  and the career id. The cups' entries come with the cup draw. */
+    static HistroyVO make(const LeagueStatusVO& statusVO);
+};

@@ -1,0 +1,9 @@
+#include "progression/WCNeedLevel.h"
+
+#include "core/data/LeagueConfProxy.h"
+#include "progression/ExpUtil.h"
+
+int WCNeedLevel::getLevel(const std::string& leagueIndex) {
+    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(leagueIndex);
+    return ExpUtil::getLevel(EXP_PER_ROUND * (league ? league->totalRounds : 0));
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The level at which the player joins his national team.
+
+#include <string>
+
+/** The national team's call-up level (static). */
+class WCNeedLevel {
+public:
+    /** Experience per league round that the call-up level is reckoned from. */
+    static constexpr int EXP_PER_ROUND = 28;
+    /** The level that 28 x the league's rounds of experience gives (level of 0 experience for an unknown
+     *  league). */
+    static int getLevel(const std::string& leagueIndex);
+};

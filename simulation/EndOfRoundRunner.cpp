@@ -1,0 +1,43 @@
+#include "simulation/EndOfRoundRunner.h"
+
+#include "core/career/CookieForLeague.h"
+#include "core/ui/AsynLoadingView.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+
+void EndOfRoundRunner::start() {
+    if (showLoading) AsynLoadingView::create();
+    prepare();
+    tryBegin();
+}
+
+void EndOfRoundRunner::tryBegin() {
+    // One round worker at a time; and a round needs a career to work on.
+    if (RoundWorker::anyRunning() || !CookieForLeague::currentLeagueData()) return;
+    _startTime = eng::Time::realtimeSinceStartup();
+    worker.start(CookieForLeague::currentLeagueData(), job());
+}
+
+void EndOfRoundRunner::update() {
+    if (completed_) return;
+    if (!worker.started()) {
+        tryBegin();
+        return;
+    }
+    if (!worker.isDone() || !ready()) return;
+    const auto& record = CookieForLeague::currentLeagueData();
+    if (!record) return;  // no career: nothing changes, checked again next frame
+    completed_ = true;
+    if (worker.complete(record)) handBack(*record);
+    eng::Object::destroy(&object());
+    AsynLoadingView::close();
+}
+
+void EndOfRoundRunner::onDestroy() {
+    releaseInstance();
+    worker.cancel();
+    if (std::function<void()> cb = std::move(callBack)) {
+        callBack = nullptr;
+        cb();
+    }
+}

@@ -1,0 +1,56 @@
+// The schedule rows of StatisticsUtil.
+
+#include "core/career/CookieForLeague.h"
+#include "core/data/LeagueConfProxy.h"
+#include "core/data/TeamVO.h"
+#include "engine/core/Log.h"
+#include "simulation/LeagueEncounterUtil.h"
+#include "simulation/StatisticsUtil.h"
+#include "simulation/WorldSimulator.h"
+
+std::vector<ScheduleVO> StatisticsUtil::getLeagueTeamSchedule(int teamID) {
+    std::vector<ScheduleVO> out;
+    if (teamID > TeamVO::NATIONAL_TEAM_ID_FLOOR) {
+        eng::Log::warn("ask for a national team's league ???");
+        return out;
+    }
+    const auto& vo = CookieForLeague::currentLeagueData();
+    if (!vo) return out;
+    const std::string l = WorldSimulator::getTeamLeagueIndex(teamID);
+    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(l);
+    const std::vector<TeamStatusVO>* teams = vo->teamsStatus.find(l);
+    if (!league || !teams) return out;
+    const TeamStatusVO* mine = nullptr;
+    for (const TeamStatusVO& s : *teams)
+        if (s.id == teamID) mine = &s;
+    for (int week = 1; week <= league->totalRounds; ++week) {
+        ScheduleVO row;
+        row.leagueIndex = l;
+        const SimpleRoundRecords* played = nullptr;
+        if (mine)
+            for (const SimpleRoundRecords& r : mine->simpleRoundRecords)
+                if (r.round == week) {
+                    played = &r;
+                    break;
+                }
+        if (played) {
+            row.team1 = played->isHome ? played->myTeam : played->opponentTeam;
+            row.team2 = played->isHome ? played->opponentTeam : played->myTeam;
+            row.team1Goals = played->isHome ? played->myTeamGoals : played->opponentGoals;
+            row.team2Goals = played->isHome ? played->opponentGoals : played->myTeamGoals;
+            row.isDone = true;
+            row.round = played->round;
+        } else if (auto e = LeagueEncounterUtil::getEncounterVO(teamID, week, l, *vo)) {
+            row.team1 = e->team1;
+            row.team2 = e->team2;
+            row.round = week;
+        }
+        if (row.team1 != 0 && row.team2 != 0) out.push_back(std::move(row));
+    }
+    return out;
+}
+
+// The cup rows come with the cup draw: no cup is drawn into a career yet.
+std::vector<ScheduleVO> StatisticsUtil::getCupTeamSchedule(int, int) {
+    return {};
+}

@@ -1,0 +1,241 @@
+// The end-of-round runners and the round skipper on the stepped frame loop, with the races against
+// the background saver and an early destruction (also run under ThreadSanitizer).
+
+#include "CareerFixture.h"
+
+#include "career/HandleMailCommand.h"
+#include "core/career/SaveFile.h"
+#include "debug/WorldChecker.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "kickscene/LeagueClothesSession.h"
+#include "simulation/AllEncounterUtil.h"
+
+#include <gtest/gtest.h>
+
+using namespace careerfixture;
+
+namespace {
+
+/** Counts the mail rule runs while alive. */
+struct MailRuns {
+    MailRuns() {
+        id = HandleMailCommand::onExcuted.add([this](const LeagueStatusVO&) { ++count; });
+    }
+    ~MailRuns() { HandleMailCommand::onExcuted.remove(id); }
+    int id = 0, count = 0;
+};
+
+/** Every league has played round r exactly once: one result per pair of slots. */
+void expectRoundPlayed(const LeagueStatusVO& vo, int round) {
+    for (const auto& [key, teams] : vo.teamsStatus) {
+        const auto fixtures = LeagueEncounterUtil::getEncounterList(round, key, vo);
+        int played = 0;
+        for (const TeamStatusVO& t : teams)
+            for (const SimpleRoundRecords& r : t.simpleRoundRecords) played += r.round == round;
+        EXPECT_EQ(played, static_cast<int>(fixtures.size()) * 2) << key << " round " << round;
+    }
+    EXPECT_EQ(WorldChecker::checkLeagues(vo), std::vector<std::string>{});
+}
+
+}  // namespace
+
+TEST(Runners, ALeagueMatchClosedInRoundSevenMovesTheCareerOnWithoutASave) {
+    Career c;
+    ASSERT_TRUE(c.ok);
+    c.settle();
+    c.vo().round = 7;
+    LeagueClothesSession::myKit = 3;
+    MailRuns mails;
+    int calls = 0;
+    const MatchResult mine = c.myResult();
+    ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(
+        mine, 7, [&] { ++calls; }, false, false));
+    c.stepUntil([&] { return calls > 0; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(c.vo().round, 8);
+    EXPECT_EQ(c.vo().totalWeeks, 1);
+    EXPECT_EQ(mails.count, 1);
+    EXPECT_EQ(c.saves, 0);
+    EXPECT_EQ(LeagueClothesSession::myKit, 0) << "the next match chooses its kits again";
+    ASSERT_EQ(c.vo().records.size(), 1u);
+    EXPECT_EQ(c.vo().records[0].round, 7);
+    expectRoundPlayed(c.vo(), 7);
+    EXPECT_EQ(WorldChecker::checkUserRecords(c.vo()), std::vector<std::string>{});
+}
+
+TEST(Runners, ASecondRunnerOfAKindIsRefusedAndNeverCalledBack) {
+    struct Case {
+        const char* name;
+        std::function<void*(std::function<void()>)> run;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"league", [](auto cb) { return (void*)HandleEndOfLeagueRoundThread::run(std::nullopt, 1, cb, false, false); },
+         "there have been a HandleEndOfLeagueRoundThread running"},
+        {"cup", [](auto cb) { return (void*)HandleEndOfCupRoundThread::run(std::nullopt, 1, 3, cb, false, false); },
+         "there have been a HandleEndOfCupRoundThread running"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Career c;
+        c.settle();
+        c.vo().cupStatus.push_back(CupStatusVO{});
+        c.vo().cupStatus.back().cupID = 1;
+        c.vo().cupStatus.back().round = 3;
+        int first = 0, second = 0;
+        ASSERT_TRUE(k.run([&] { ++first; }));
+        eng::Log::Capture log;
+        EXPECT_FALSE(k.run([&] { ++second; }));
+        EXPECT_TRUE(log.contains(k.error));
+        c.settle();
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(second, 0);
+        EXPECT_EQ(c.vo().round + c.vo().cupStatus[0].round, std::string(k.name) == "league" ? 2 + 3 : 1 + 4)
+            << "one round, not two";
+    }
+}
+
+TEST(Runners, ACupRoundIsHandedBackNoSoonerThanASecondAfterItsStart) {
+    Career c;
+    c.settle();
+    CupStatusVO cup;
+    cup.cupID = 1;
+    cup.round = 3;
+    c.vo().cupStatus.push_back(cup);
+    MailRuns mails;
+    RoundWorker::hold();
+    bool called = false;
+    ASSERT_TRUE(HandleEndOfCupRoundThread::run(
+        std::nullopt, 1, 3, [&] { called = true; }, false, false));
+    c.step();
+    ASSERT_TRUE(HandleEndOfCupRoundThread::instance);
+    const float start = HandleEndOfCupRoundThread::instance->_startTime;
+    while (eng::Time::realtimeSinceStartup() - start < 0.2f) c.step();
+    RoundWorker::release();  // the worker is done after 0.2 s
+    c.stepUntil([&] { return called; });
+    EXPECT_GT(eng::Time::realtimeSinceStartup() - start, HandleEndOfCupRoundThread::MIN_SECONDS);
+    EXPECT_LT(eng::Time::realtimeSinceStartup() - start, HandleEndOfCupRoundThread::MIN_SECONDS + 0.1f);
+    EXPECT_EQ(c.vo().cupStatus[0].round, 4);
+    EXPECT_EQ(c.vo().round, 1) << "the league round stays";
+    EXPECT_EQ(c.vo().totalWeeks, 0);
+    EXPECT_EQ(mails.count, 1);
+}
+
+TEST(Skipper, ARoundWithTheUsersFixtureFinishesAtOnce) {
+    Career c;
+    c.settle();
+    int calls = 0;
+    ASSERT_TRUE(SkipNoMeRound::create([&] { ++calls; }));
+    eng::Log::Capture log;
+    EXPECT_EQ(SkipNoMeRound::create(nullptr), nullptr);
+    EXPECT_TRUE(log.contains("there have been a SkipNoMeRound"));
+    c.settle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(c.saves, 0);
+    EXPECT_EQ(c.vo().round, 1);
+    EXPECT_EQ(c.vo().totalWeeks, 0);
+}
+
+TEST(Skipper, PlaysTheOtherLeaguesToTheEndOnceHisIsOverAndSavesOnce) {
+    Career c(39);  // a 30-round league; the longest leagues play 38
+    c.settle();
+    c.vo().round = 31;
+    int calls = 0;
+    SkipNoMeRound* s = SkipNoMeRound::create([&] { ++calls; });
+    ASSERT_TRUE(s);
+    c.step();
+    EXPECT_EQ(s->_startRound, 31);
+    EXPECT_EQ(s->maxRounds, 38);
+    c.settle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(c.saves, 1);
+    EXPECT_EQ(c.vo().round, 39);
+    EXPECT_EQ(c.vo().totalWeeks, 8);
+    for (int r = 31; r <= 38; ++r) expectRoundPlayed(c.vo(), r);
+    auto onDisk = CookieForLeague::getLeagueData("NEW_LEAGUE_DATA1");
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->round, 39);
+}
+
+TEST(Skipper, MeetingARunningRunnerItPlaysItsRoundAfterItOnce) {
+    Career c(39);
+    c.settle();
+    c.vo().round = 35;
+    RoundWorker::hold();
+    ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(std::nullopt, 35, nullptr, false, false));
+    c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
+    bool done = false;
+    eng::Log::Capture log;
+    ASSERT_TRUE(SkipNoMeRound::create([&] { done = true; }));
+    for (int i = 0; i < 30; ++i) c.step();
+    EXPECT_FALSE(log.contains("there have been a HandleEndOfLeagueRoundThread running")) << "it waits instead";
+    EXPECT_EQ(c.vo().round, 35);
+    RoundWorker::release();
+    c.settle();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(c.vo().round, 39);
+    EXPECT_EQ(c.vo().totalWeeks, 4);
+    for (int r = 35; r <= 38; ++r) expectRoundPlayed(c.vo(), r);
+}
+
+TEST(Skipper, ProgressRunsFromStartToTheLastRound) {
+    SkipNoMeRound s;
+    s._startRound = 31;
+    s.maxRounds = 38;
+    EXPECT_EQ(s.progressPercent(31), 0);
+    EXPECT_EQ(s.progressPercent(34), 42);
+    EXPECT_EQ(s.progressPercent(38), 100);
+    EXPECT_EQ(s.progressPercent(45), 100);
+    s._startRound = 38;
+    EXPECT_EQ(s.progressPercent(38), 100) << "started on the last round: 0 of 0 is done";
+}
+
+TEST(RunnerRaces, ASaveAskedWhileTheWorkerRunsIsWrittenAfterTheHandBackWhole) {
+    Career c;
+    c.settle();
+    RoundWorker::hold();
+    const MatchResult mine = c.myResult();
+    bool called = false;
+    ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(
+        mine, 1, [&] { called = true; }, false, false));
+    c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
+    CookieForLeague::saveCurrentLeague(true);
+    for (int i = 0; i < 10; ++i) c.step();
+    EXPECT_TRUE(SaveLeagueThread::busy()) << "the save waits for the round";
+    EXPECT_EQ(CookieForLeague::getLeagueData("NEW_LEAGUE_DATA1")->round, 1);
+    RoundWorker::release();
+    c.settle();
+    EXPECT_TRUE(called);
+    auto onDisk = CookieForLeague::getLeagueData("NEW_LEAGUE_DATA1");
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->round, 2);
+    EXPECT_TRUE(*onDisk == c.vo()) << "the file holds the handed-back round, whole";
+}
+
+TEST(RunnerRaces, ARunnerDestroyedWhileItsWorkerRunsLeavesTheRoundUntouchedAndCallsBackOnce) {
+    Career c;
+    c.settle();
+    const MatchResult mine = c.myResult();
+    const LeagueStatusVO before = c.vo();
+    const int index = QuickSimulateMatchUtil::randomIndex;
+    RoundWorker::hold();
+    int calls = 0;
+    HandleEndOfLeagueRoundThread* r = HandleEndOfLeagueRoundThread::run(
+        mine, 1, [&] { ++calls; }, false, false);
+    ASSERT_TRUE(r);
+    c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
+    eng::Object::destroy(&r->object());
+    c.step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(HandleEndOfLeagueRoundThread::instance);
+    EXPECT_TRUE(c.vo() == before) << "the round stays unplayed";
+    EXPECT_EQ(QuickSimulateMatchUtil::randomIndex, index);
+    RoundWorker::release();
+    // The round can be played afterwards, once.
+    ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(c.myResult(), 1, nullptr, false, false));
+    c.settle();
+    expectRoundPlayed(c.vo(), 1);
+    EXPECT_EQ(c.vo().round, 2);
+}

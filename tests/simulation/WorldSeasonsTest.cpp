@@ -1,0 +1,109 @@
+// The shipped world played for two seasons end to end through the real runners, as the auto-play
+// harness plays it, checked after every season and its change; and the same seed gives the same world.
+
+#include "CareerFixture.h"
+
+#include "career/ContractGenerator.h"
+#include "core/career/BinaryArchive.h"
+#include "core/career/CookieForHistory.h"
+#include "core/career/SaveSchema.h"
+#include "debug/WorldChecker.h"
+#include "simulation/AllEncounterUtil.h"
+#include "simulation/CupSimulator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+using namespace careerfixture;
+
+namespace {
+
+/** Plays the running season to its end: the user's fixture quick-simulated and handed to the league
+ *  runner (then saved, as the reward screen does), the skipper for rounds without one. */
+void playSeason(Career& c) {
+    while (!(c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd())) {
+        bool back = false;
+        const int round = c.vo().round;
+        if (AllEncounterUtil::getEncounterVO(c.vo().myTeam, round, c.vo().myLeagueIndex, true)) {
+            ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(
+                c.myResult(), round, [&] { back = true; }, false, false));
+            ASSERT_TRUE(c.stepUntil([&] { return back; }));
+            CookieForLeague::saveCurrentLeague(true);
+        } else {
+            ASSERT_TRUE(SkipNoMeRound::create([&] { back = true; }));
+            ASSERT_TRUE(c.stepUntil([&] { return back; }));
+        }
+        c.settle();
+        ASSERT_GT(c.vo().round, round) << "the round moved on";
+    }
+}
+
+/** Signs his club for next season and turns the season over. */
+void changeSeason(Career& c) {
+    PendingContractVO next;
+    next.team = c.vo().myTeam;
+    next.contract = ContractGenerator().generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team));
+    c.vo().nextContract = next;
+    WorldSimulator::handleEndOfSeason();
+    c.settle();
+}
+
+/** FNV-1a of the league world as it is saved. */
+uint64_t worldHash(const LeagueStatusVO& vo) {
+    std::vector<uint8_t> bytes;
+    BinaryWriter w(bytes);
+    TeamsStatusMap world = vo.teamsStatus;
+    w.value(world);
+    uint64_t h = 1469598103934665603ull;
+    for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+uint64_t twoSeasons(uint64_t seed) {
+    Career c(7, seed);
+    EXPECT_TRUE(c.ok);
+    for (int s = 0; s < 2; ++s) {
+        playSeason(c);
+        changeSeason(c);
+    }
+    return worldHash(c.vo());
+}
+
+}  // namespace
+
+TEST(WorldSeasons, TwoSeasonsOfTheShippedWorldStayConsistent) {
+    Career c(7);
+    ASSERT_TRUE(c.ok);
+    c.settle();
+    for (int season = 1; season <= 2; ++season) {
+        SCOPED_TRACE(testing::Message() << "season " << season);
+        ASSERT_NO_FATAL_FAILURE(playSeason(c));
+        EXPECT_EQ(WorldChecker::checkLeagues(c.vo()), std::vector<std::string>{});
+        EXPECT_EQ(WorldChecker::checkSeasonPlayed(c.vo()), std::vector<std::string>{});
+        EXPECT_EQ(WorldChecker::checkUserRecords(c.vo()), std::vector<std::string>{});
+        EXPECT_EQ(c.vo().totalWeeks, 38 * season);
+        const LeagueStatusVO before = c.vo();
+        changeSeason(c);
+        EXPECT_EQ(c.vo().season, season + 1);
+        EXPECT_EQ(c.vo().round, 1);
+        EXPECT_TRUE(c.vo().records.empty());
+        EXPECT_EQ(WorldChecker::checkSeasonChange(before, c.vo()), std::vector<std::string>{});
+        auto history = CookieForHistory::getHistory(0);
+        ASSERT_TRUE(history);
+        ASSERT_EQ(history->size(), static_cast<size_t>(season));
+        EXPECT_EQ(history->back().season, season);
+        EXPECT_EQ(history->back().roundRecords.size(), 38u);
+        auto onDisk = CookieForLeague::getLeagueData("NEW_LEAGUE_DATA1");
+        ASSERT_TRUE(onDisk);
+        EXPECT_TRUE(*onDisk == c.vo()) << "the season change was saved";
+    }
+}
+
+TEST(WorldSeasons, SameSeedSameWorld) {
+    const uint64_t first = twoSeasons(1), again = twoSeasons(1), other = twoSeasons(2);
+    std::printf("league world after two seasons: seed 1 %016llx, seed 2 %016llx\n",
+                static_cast<unsigned long long>(first), static_cast<unsigned long long>(other));
+    EXPECT_EQ(first, again);
+    EXPECT_NE(first, other);
+}
