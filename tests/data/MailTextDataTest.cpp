@@ -1,0 +1,180 @@
+// The inbox texts (conf/league/mails): every mail type has a title and a body in every language,
+// each holds only the names and numbers the inbox fills for that mail (the same as the English),
+// and no language copies the English.
+#include "career/MailVO.h"
+#include "core/LM.h"
+#include "data/TextChecks.h"
+#include "engine/core/Xml.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> TYPES = {
+    MailVO::CLUB_NEW_JOIN,
+    MailVO::CLUB_HALF_CHAMPION,
+    MailVO::CLUB_OWN_SCORER,
+    MailVO::CLUB_HAT_TRICK,
+    MailVO::CLUB_WIN_3,
+    MailVO::CLUB_WIN_5,
+    MailVO::CLUB_WIN_10,
+    MailVO::CLUB_LOSE_3,
+    MailVO::CLUB_LOSE_5,
+    MailVO::CLUB_POOR_PERFORMENCE,
+    MailVO::CLUB_GOOD_PERFORMENCE,
+    MailVO::CLUB_GREAT_PERFORMENCE,
+    MailVO::CLUB_AMAZING_PERFORMENCE,
+    MailVO::CLUB_PERFECT_PERFORMENCE,
+    MailVO::SET_EXPECT_TEAM,
+    MailVO::FREE_SHOES,
+    MailVO::FREE_ENERGY,
+    MailVO::FREE_GEMS,
+    MailVO::ITEM_EXPIRE,
+    MailVO::REVIEW,
+    MailVO::CLUB_STAR_MAN_5,
+    MailVO::CLUB_STAR_MAN_10,
+    MailVO::CLUB_STAR_MAN_20,
+    MailVO::BEST_PLAYER,
+    MailVO::CUP_CHAMPION_LEAGUE,
+    MailVO::CUP_CHAMPION_NATION,
+    MailVO::CUP_END_NATION,
+    MailVO::CUP_END_LEAGUE,
+    MailVO::JOIN_NATIONAL_TEAM,
+    MailVO::JOIN_WC_CONDITION,
+};
+
+/** The mails whose rule pays coins: elsewhere "#c#" would read 0. */
+const std::set<std::string> PAYS_COINS = {
+    MailVO::CLUB_HALF_CHAMPION,
+    MailVO::CLUB_OWN_SCORER,
+    MailVO::CLUB_HAT_TRICK,
+    MailVO::CLUB_WIN_3,
+    MailVO::CLUB_WIN_5,
+    MailVO::CLUB_WIN_10,
+    MailVO::CLUB_POOR_PERFORMENCE,
+    MailVO::CLUB_GOOD_PERFORMENCE,
+    MailVO::CLUB_GREAT_PERFORMENCE,
+    MailVO::CLUB_AMAZING_PERFORMENCE,
+    MailVO::CLUB_PERFECT_PERFORMENCE,
+    MailVO::REVIEW,
+    MailVO::CLUB_STAR_MAN_5,
+    MailVO::CLUB_STAR_MAN_10,
+    MailVO::CLUB_STAR_MAN_20,
+    MailVO::BEST_PLAYER,
+    MailVO::CUP_END_NATION,
+    MailVO::CUP_END_LEAGUE,
+};
+
+/** The names and numbers the inbox fills in a mail's title or body. */
+std::set<std::string> fills(const std::string& type, bool title) {
+    std::set<std::string> out = {"#t#"};
+    if (!title) out.insert("#p#");
+    if (PAYS_COINS.count(type)) out.insert("#c#");
+    if (type == MailVO::FREE_SHOES || type == MailVO::JOIN_WC_CONDITION) out.insert("#i#");
+    if (title) return out;
+    if (type == MailVO::CUP_CHAMPION_LEAGUE || type == MailVO::CUP_CHAMPION_NATION || type == MailVO::CUP_END_NATION ||
+        type == MailVO::CUP_END_LEAGUE)
+        out.insert({"#cup#", "#order#"});
+    if (type == MailVO::JOIN_NATIONAL_TEAM || type == MailVO::JOIN_WC_CONDITION) out.insert("#nation#");
+    if (type == MailVO::JOIN_WC_CONDITION) out.insert("#level#");
+    return out;
+}
+
+/** One language's text of one mail as the inbox splits it. */
+struct MailText {
+    bool present = false;
+    int bars = 0;
+    std::string title, body;
+};
+
+struct MailFile {
+    bool loaded = false;
+    std::vector<std::string> types;                                ///< in file order
+    std::map<std::string, std::map<std::string, MailText>> texts;  ///< type -> language -> text
+};
+
+MailFile read() {
+    MailFile f;
+    eng::XmlDoc doc;
+    f.loaded = doc.loadResource("conf/league/mails");
+    for (const eng::XmlNode& mail : doc.query("Mails>0>mail")) {
+        const std::string type = mail.queryText("type>0>_text");
+        f.types.push_back(type);
+        for (const std::string& code : LM::LANG_ARR) {
+            MailText t;
+            const auto found = mail.query(code + ">0");
+            t.present = !found.empty();
+            const std::string text = t.present ? found.front().text() : std::string();
+            const size_t bar = text.find('|');
+            for (char c : text) t.bars += c == '|';
+            t.title = text.substr(0, bar);
+            t.body = bar == std::string::npos ? std::string() : text.substr(bar + 1);
+            f.texts[type][code] = t;
+        }
+    }
+    return f;
+}
+
+TEST(MailTexts, EveryTypeHasOneMailWithATitleAndABodyInEveryLanguage) {
+    const MailFile f = read();
+    ASSERT_TRUE(f.loaded) << "conf/league/mails is missing or malformed";
+    std::map<std::string, int> count;
+    for (const std::string& t : f.types) ++count[t];
+    for (const std::string& t : TYPES) EXPECT_EQ(count[t], 1) << t << ": a later mail of a type replaces the earlier";
+    for (const auto& [t, n] : count)
+        EXPECT_TRUE(std::find(TYPES.begin(), TYPES.end(), t) != TYPES.end()) << "\"" << t << "\" is no mail type";
+    for (const auto& [type, langs] : f.texts)
+        for (const auto& [code, text] : langs) {
+            SCOPED_TRACE(type + " " + code);
+            ASSERT_TRUE(text.present) << "no text: the inbox would show nothing";
+            EXPECT_EQ(text.bars, 1) << "\"title|body\": one bar";
+            EXPECT_FALSE(textcheck::wording(text.title).empty());
+            EXPECT_FALSE(textcheck::wording(text.body).empty());
+        }
+}
+
+TEST(MailTexts, TextsHoldWhatTheInboxFillsForTheirMailAndTheSameAsEnglish) {
+    const MailFile f = read();
+    for (const auto& [type, langs] : f.texts) {
+        const auto en = langs.find("en");
+        if (en == langs.end()) continue;  // reported by the test above
+        const std::set<std::string> enTitle = textcheck::placeholdersOf(en->second.title).names;
+        const std::set<std::string> enBody = textcheck::placeholdersOf(en->second.body).names;
+        for (const auto& [code, text] : langs) {
+            SCOPED_TRACE(type + " " + code);
+            const textcheck::Placeholders title = textcheck::placeholdersOf(text.title);
+            const textcheck::Placeholders body = textcheck::placeholdersOf(text.body);
+            EXPECT_EQ(title.stray + body.stray, 0) << "a '#' that opens no name";
+            EXPECT_EQ(textcheck::extra(title.names, fills(type, true)), "") << text.title;
+            EXPECT_EQ(textcheck::extra(body.names, fills(type, false)), "") << text.body;
+            EXPECT_EQ(title.names, enTitle) << text.title;
+            EXPECT_EQ(body.names, enBody) << text.body;
+        }
+    }
+}
+
+TEST(MailTexts, EveryLanguageIsWrittenInItsOwnWords) {
+    const MailFile f = read();
+    std::set<std::string> english;
+    for (const auto& [type, langs] : f.texts) {
+        const auto en = langs.find("en");
+        if (en == langs.end()) continue;
+        english.insert(textcheck::wording(en->second.title));
+        english.insert(textcheck::wording(en->second.body));
+    }
+    for (const auto& [type, langs] : f.texts)
+        for (const auto& [code, text] : langs)
+            for (const std::string& part : {text.title, text.body}) {
+                if (code != "en") {
+                    EXPECT_FALSE(textcheck::copiesEnglish(part, english)) << type << " " << code << ": " << part;
+                }
+                EXPECT_EQ(textcheck::foreignToVariety(code, part), "") << type << " " << code << ": " << part;
+            }
+}
+
+}  // namespace
