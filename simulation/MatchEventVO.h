@@ -27,7 +27,7 @@ struct MatchEventVO {
     bool isMyPlayerGoal = false;    ///< the user's player scored
     bool isMyFault = false;      ///< lost while the user's player held the ball
     int passNum = 0;             ///< passes played in the user chance
-    int shootPlayerDex = 0;      ///< the scorer's index in the attacking team's attacker names
+    int shootPlayerDex = 0;      ///< index in the attacking team's attacker names of the player who shoots and scores
     int assitPlayerDex = 0;      ///< never set
     bool isFirstHalf = false;
     int homeTeam = 0;

@@ -208,6 +208,7 @@ eng::Routine MatchSimulator::addMatchEvent(MatchEventPtr vo) {
             else if (vo->isDribble()) co_await showDribbleResultEvent(vo);
             else co_await showShootResultEvent(vo);
         } else if (!vo->isEndEvent) {
+            drawShooter(*vo);
             co_await showAttackEvent(vo);
             co_await showPreShootEvent(vo);
             co_await showShootEvent(vo);

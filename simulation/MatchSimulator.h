@@ -200,6 +200,8 @@ private:
 
     /** The half clock's per-minute adjustments of an event. */
     void adjustEvent(MatchEventVO& vo);
+    /** Draws the attacker who takes a chance (its lines name him and he scores its goal). */
+    void drawShooter(MatchEventVO& vo) const;
     /** Books a chance whose outcome is known into the result. */
     void recordOutcome(MatchEventVO& vo);
     void send(const std::string& message, const MatchEventPtr& vo);

@@ -159,7 +159,9 @@ void MatchSimulator::recordOutcome(MatchEventVO& vo) {
     if (!vo.isMyPlayerGoal) {
         TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(vo.attackTeam);
         if (t && !t->attackPlayers.empty()) {
-            vo.shootPlayerDex = eng::Random::range(0, static_cast<int>(t->attackPlayers.size()));
+            // The opponent's scorer is the attacker its chance's lines named; a team-mate who scores
+            // from the user's chance is drawn now.
+            if (mine) drawShooter(vo);
             (first ? r.team1GoalPlayers : r.team2GoalPlayers).push_back(vo.shootPlayerDex);
         } else {
             eng::Log::warn("team " + std::to_string(vo.attackTeam) + " has no attacker names; its goal lists no scorer");
@@ -167,6 +169,12 @@ void MatchSimulator::recordOutcome(MatchEventVO& vo) {
     }
     ++(first ? r.team1Goals : r.team2Goals);
     if (!vo.isMyPlayerAssist) recordAIAssist(vo.attackTeam);
+}
+
+void MatchSimulator::drawShooter(MatchEventVO& vo) const {
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(vo.attackTeam);
+    if (t && !t->attackPlayers.empty())
+        vo.shootPlayerDex = eng::Random::range(0, static_cast<int>(t->attackPlayers.size()));
 }
 
 // ---------------------------------------------------------------- the kick scene's round trip
