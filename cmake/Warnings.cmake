@@ -11,3 +11,10 @@ if(TOUCHLINE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# ThreadSanitizer build of the tests that race worker threads (scripts/test builds only those).
+option(TOUCHLINE_TSAN "Build with ThreadSanitizer" OFF)
+if(TOUCHLINE_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()

@@ -2,8 +2,17 @@
 
 #include "core/career/CookieForLeague.h"
 #include "core/ui/AsynLoadingView.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+
+void EndOfRoundRunner::logRefused(const char* name) {
+    eng::Log::error(eng::cat("there have been a ", name, " running"));
+}
+
+eng::Object* EndOfRoundRunner::newObject(const char* name) {
+    return eng::Object::create(name);
+}
 
 void EndOfRoundRunner::start() {
     if (showLoading) AsynLoadingView::create();

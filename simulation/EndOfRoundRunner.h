@@ -3,6 +3,8 @@
 // worker, the per-frame poll, the hand-back and the callback.
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
 #include "simulation/MatchResult.h"
 #include "simulation/RoundWorker.h"
 
@@ -34,6 +36,27 @@ public:
     void onDestroy() override;
 
 protected:
+    /** Makes a runner of kind T on a new object of that name and puts it in slot; with the slot taken,
+     *  the error line "there have been a <name> running" and none. */
+    template <class T>
+    static T* make(const char* name, eng::Weak<T>& slot, std::optional<MatchResult> result, int round,
+                   std::function<void()> callBack, bool showLoading, bool saveNow) {
+        if (slot) {
+            logRefused(name);
+            return nullptr;
+        }
+        T* r = newObject(name)->template addComponent<T>();
+        slot = r;
+        r->myResult = std::move(result);
+        r->round = round;
+        r->callBack = std::move(callBack);
+        r->showLoading = showLoading;
+        r->saveNow = saveNow;
+        return r;
+    }
+    static void logRefused(const char* name);
+    static eng::Object* newObject(const char* name);
+
     /** Main thread, first frame: loads what the worker reads. */
     virtual void prepare() {}
     /** The worker's work on the copy of the career; it captures what it needs by value, so the worker

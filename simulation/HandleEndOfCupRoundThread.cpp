@@ -1,28 +1,28 @@
 #include "simulation/HandleEndOfCupRoundThread.h"
 
 #include "core/career/LeagueStatusVO.h"
+#include "core/data/CupConfProxy.h"
+#include "core/data/NationConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "kickscene/LeagueClothesSession.h"
 #include "simulation/CupSimulator.h"
 
 HandleEndOfCupRoundThread* HandleEndOfCupRoundThread::run(std::optional<MatchResult> myResult, int cupID, int cupRound,
                                                           std::function<void()> callBack, bool showLoading,
                                                           bool saveNow) {
-    if (instance) {
-        eng::Log::error("there have been a HandleEndOfCupRoundThread running");
-        return nullptr;
-    }
-    eng::Object* obj = eng::Object::create("HandleEndOfCupRoundThread");
-    auto* r = obj->addComponent<HandleEndOfCupRoundThread>();
-    instance = r;
-    r->myResult = std::move(myResult);
-    r->cupID = cupID;
-    r->round = cupRound;
-    r->callBack = std::move(callBack);
-    r->showLoading = showLoading;
-    r->saveNow = saveNow;
+    HandleEndOfCupRoundThread* r = make("HandleEndOfCupRoundThread", instance, std::move(myResult), cupRound,
+                                        std::move(callBack), showLoading, saveNow);
+    if (r) r->cupID = cupID;
     return r;
+}
+
+void HandleEndOfCupRoundThread::prepare() {
+    TeamsConfigProxy::instance();
+    NationConfProxy::instance();
+    CupConfProxy::instance();
 }
 
 RoundWorker::Job HandleEndOfCupRoundThread::job() const {
@@ -38,6 +38,10 @@ bool HandleEndOfCupRoundThread::ready() const {
 }
 
 void HandleEndOfCupRoundThread::handBack(LeagueStatusVO& record) {
+    if (myResult) {
+        LeagueClothesSession::myKit = 0;
+        LeagueClothesSession::enemeyKit = 0;
+    }
     if (CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID, record))
         CupSimulator::handleEndOfRound(*cup, saveNow);
     else

@@ -13,19 +13,8 @@
 HandleEndOfLeagueRoundThread* HandleEndOfLeagueRoundThread::run(std::optional<MatchResult> myResult, int round,
                                                                 std::function<void()> callBack, bool showLoading,
                                                                 bool saveNow) {
-    if (instance) {
-        eng::Log::error("there have been a HandleEndOfLeagueRoundThread running");
-        return nullptr;
-    }
-    eng::Object* obj = eng::Object::create("HandleEndOfLeagueRoundThread");
-    auto* r = obj->addComponent<HandleEndOfLeagueRoundThread>();
-    instance = r;
-    r->myResult = std::move(myResult);
-    r->round = round;
-    r->callBack = std::move(callBack);
-    r->showLoading = showLoading;
-    r->saveNow = saveNow;
-    return r;
+    return make("HandleEndOfLeagueRoundThread", instance, std::move(myResult), round, std::move(callBack), showLoading,
+                saveNow);
 }
 
 void HandleEndOfLeagueRoundThread::prepare() {

@@ -121,50 +121,59 @@ bool StatisticsUtil::isInDegrade(int team, const std::string& l, const std::vect
     return pos >= 0 && pos + 1 > league->teamNum - league->downTeamNum;
 }
 
-std::vector<PlayerScoreVO> StatisticsUtil::getTopScores(const std::string& leagueIndex, bool sort) {
-    std::vector<PlayerScoreVO> out;
+namespace {
+
+/**
+ * A league's rows of one table: per team record in list order, per entry of its counts (goals per
+ * attacker or assists per midfielder) that is at least 1 and has a name, a row; then the user's own
+ * row in his own league when his count is at least 1. make(name, team, count, isPlayer) builds a row.
+ */
+template <class Row, class Make>
+std::vector<Row> tableRows(const std::string& leagueIndex, std::vector<int> TeamStatusVO::*counts,
+                           std::vector<std::string> TeamVO::*names, int mine, Make make) {
+    std::vector<Row> out;
     const std::vector<TeamStatusVO>* teams = leagueOf(leagueIndex);
     if (!teams) return out;
     const TeamsConfigProxy& conf = TeamsConfigProxy::instance();
     for (const TeamStatusVO& s : *teams) {
         TeamVOPtr t = conf.getTeamVOByID(s.id);
         if (!t) continue;
-        for (size_t i = 0; i < s.aiPlayerGoals.size() && i < t->attackPlayers.size(); ++i)
-            if (s.aiPlayerGoals[i] >= 1) out.push_back({t->attackPlayers[i], s.id, s.aiPlayerGoals[i], false});
+        const std::vector<int>& c = s.*counts;
+        const std::vector<std::string>& n = (*t).*names;
+        for (size_t i = 0; i < c.size() && i < n.size(); ++i)
+            if (c[i] >= 1) out.push_back(make(n[i], s.id, c[i], false));
     }
     const auto& vo = CookieForLeague::currentLeagueData();
-    if (leagueIndex == vo->myLeagueIndex && vo->playerGoals() >= 1)
-        out.push_back({vo->myPlayerName, vo->myTeam, vo->playerGoals(), true});
+    if (leagueIndex == vo->myLeagueIndex && mine >= 1) out.push_back(make(vo->myPlayerName, vo->myTeam, mine, true));
+    return out;
+}
+
+int myCount(bool goals) {
+    const auto& vo = CookieForLeague::currentLeagueData();
+    return !vo ? 0 : goals ? vo->playerGoals() : vo->playerAssists();
+}
+
+}  // namespace
+
+std::vector<PlayerScoreVO> StatisticsUtil::getTopScores(const std::string& leagueIndex, bool sort) {
+    auto out = tableRows<PlayerScoreVO>(leagueIndex, &TeamStatusVO::aiPlayerGoals, &TeamVO::attackPlayers,
+                                        myCount(true), [](const std::string& name, int team, int n, bool isPlayer) {
+                                            return PlayerScoreVO{name, team, n, isPlayer};
+                                        });
     if (sort) sortPlayerByGoals(out);
     return out;
 }
 
 std::vector<PlayerAssitVO> StatisticsUtil::getTopAssister(const std::string& leagueIndex, bool sort) {
-    std::vector<PlayerAssitVO> out;
-    const std::vector<TeamStatusVO>* teams = leagueOf(leagueIndex);
-    if (!teams) return out;
-    const TeamsConfigProxy& conf = TeamsConfigProxy::instance();
-    for (const TeamStatusVO& s : *teams) {
-        TeamVOPtr t = conf.getTeamVOByID(s.id);
-        if (!t) continue;
-        for (size_t i = 0; i < s.aiPlayerAssits.size() && i < t->middlePlayers.size(); ++i)
-            if (s.aiPlayerAssits[i] >= 1) {
-                PlayerAssitVO row;
-                row.name = t->middlePlayers[i];
-                row.team = s.id;
-                row.assits = s.aiPlayerAssits[i];
-                out.push_back(row);
-            }
-    }
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (leagueIndex == vo->myLeagueIndex && vo->playerAssists() >= 1) {
-        PlayerAssitVO row;
-        row.name = vo->myPlayerName;
-        row.team = vo->myTeam;
-        row.assits = vo->playerAssists();
-        row.isPlayer = true;
-        out.push_back(row);
-    }
+    auto out = tableRows<PlayerAssitVO>(leagueIndex, &TeamStatusVO::aiPlayerAssits, &TeamVO::middlePlayers,
+                                        myCount(false), [](const std::string& name, int team, int n, bool isPlayer) {
+                                            PlayerAssitVO row;
+                                            row.name = name;
+                                            row.team = team;
+                                            row.isPlayer = isPlayer;
+                                            row.assits = n;
+                                            return row;
+                                        });
     if (sort) sortPlayerByAssits(out);
     return out;
 }

@@ -293,7 +293,7 @@ void WorldSimulator::handleEndOfSeason() {
 
 void WorldSimulator::setUpAndDownteams(LeagueStatusVO& vo) {
     const LeagueConfProxy& leagues = LeagueConfProxy::instance();
-    std::vector<TeamStatusVO> all;
+    std::vector<std::pair<TeamStatusVO, std::string>> all;  // each record with the league it played in
     for (auto& [key, teams] : vo.teamsStatus) {
         LeagueVOPtr league = leagues.getLeagueVOByIndex(key);
         std::vector<TeamStatusVO> table = teams;
@@ -303,16 +303,18 @@ void WorldSimulator::setUpAndDownteams(LeagueStatusVO& vo) {
                 s.leagueIndex = league->upLeagueIndex;
             else if (league && StatisticsUtil::isInDegrade(s.id, key, table))
                 s.leagueIndex = league->downLeagueIndex;
-            all.push_back(s);
+            all.emplace_back(s, key);
         }
     }
     for (auto& [key, teams] : vo.teamsStatus) teams.clear();
-    for (TeamStatusVO& s : all) {
+    for (auto& [s, from] : all) {
         std::vector<TeamStatusVO>* list = vo.teamsStatus.find(s.leagueIndex);
         if (!list) {
-            eng::Log::warn(eng::cat("team ", s.id, " moves to ", s.leagueIndex,
-                                    ", which is no league of the world; it stays out"));
-            continue;
+            // A link to a league the world does not hold: the club stays where it played, never lost.
+            eng::Log::warn(eng::cat("team ", s.id, " cannot move to ", s.leagueIndex,
+                                    ", which is no league of the world; it stays in ", from));
+            s.leagueIndex = from;
+            list = vo.teamsStatus.find(from);
         }
         resetTeamStatusVO(s);
         list->push_back(std::move(s));

@@ -76,9 +76,7 @@ Commentary read(const std::string& code) {
             c.lines[k.element].push_back(n.text());
     std::set<std::string> names;
     for (const Kind& k : KINDS) names.insert(k.element);
-    for (const eng::XmlNode& roots : doc.query("MatchLang>0"))
-        for (const eng::XmlNode& child : roots.children())
-            if (!names.count(child.name())) c.others.push_back(child.name());
+    c.others = textcheck::unknownChildren(doc, "MatchLang>0", names);
     return c;
 }
 

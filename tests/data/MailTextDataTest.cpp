@@ -15,73 +15,65 @@
 
 namespace {
 
-const std::vector<std::string> TYPES = {
-    MailVO::CLUB_NEW_JOIN,
-    MailVO::CLUB_HALF_CHAMPION,
-    MailVO::CLUB_OWN_SCORER,
-    MailVO::CLUB_HAT_TRICK,
-    MailVO::CLUB_WIN_3,
-    MailVO::CLUB_WIN_5,
-    MailVO::CLUB_WIN_10,
-    MailVO::CLUB_LOSE_3,
-    MailVO::CLUB_LOSE_5,
-    MailVO::CLUB_POOR_PERFORMENCE,
-    MailVO::CLUB_GOOD_PERFORMENCE,
-    MailVO::CLUB_GREAT_PERFORMENCE,
-    MailVO::CLUB_AMAZING_PERFORMENCE,
-    MailVO::CLUB_PERFECT_PERFORMENCE,
-    MailVO::SET_EXPECT_TEAM,
-    MailVO::FREE_SHOES,
-    MailVO::FREE_ENERGY,
-    MailVO::FREE_GEMS,
-    MailVO::ITEM_EXPIRE,
-    MailVO::REVIEW,
-    MailVO::CLUB_STAR_MAN_5,
-    MailVO::CLUB_STAR_MAN_10,
-    MailVO::CLUB_STAR_MAN_20,
-    MailVO::BEST_PLAYER,
-    MailVO::CUP_CHAMPION_LEAGUE,
-    MailVO::CUP_CHAMPION_NATION,
-    MailVO::CUP_END_NATION,
-    MailVO::CUP_END_LEAGUE,
-    MailVO::JOIN_NATIONAL_TEAM,
-    MailVO::JOIN_WC_CONDITION,
+/** What a mail carries beyond the club and the player, by what its rule sends and the inbox
+ *  fills: coins ("#c#", elsewhere it would read 0), an item ("#i#"), a cup and the placing in it
+ *  ("#cup#", "#order#"), the player's nation ("#nation#"), the level of the call-up ("#level#"). */
+enum Carries { NOTHING = 0, COINS = 1, ITEM = 2, CUP = 4, NATION = 8, LEVEL = 16 };
+
+struct MailKind {
+    std::string type;
+    int carries;
 };
 
-/** The mails whose rule pays coins: elsewhere "#c#" would read 0. */
-const std::set<std::string> PAYS_COINS = {
-    MailVO::CLUB_HALF_CHAMPION,
-    MailVO::CLUB_OWN_SCORER,
-    MailVO::CLUB_HAT_TRICK,
-    MailVO::CLUB_WIN_3,
-    MailVO::CLUB_WIN_5,
-    MailVO::CLUB_WIN_10,
-    MailVO::CLUB_POOR_PERFORMENCE,
-    MailVO::CLUB_GOOD_PERFORMENCE,
-    MailVO::CLUB_GREAT_PERFORMENCE,
-    MailVO::CLUB_AMAZING_PERFORMENCE,
-    MailVO::CLUB_PERFECT_PERFORMENCE,
-    MailVO::REVIEW,
-    MailVO::CLUB_STAR_MAN_5,
-    MailVO::CLUB_STAR_MAN_10,
-    MailVO::CLUB_STAR_MAN_20,
-    MailVO::BEST_PLAYER,
-    MailVO::CUP_END_NATION,
-    MailVO::CUP_END_LEAGUE,
+const std::vector<MailKind> KINDS = {
+    {MailVO::CLUB_NEW_JOIN, NOTHING},
+    {MailVO::CLUB_HALF_CHAMPION, COINS},
+    {MailVO::CLUB_OWN_SCORER, COINS},
+    {MailVO::CLUB_HAT_TRICK, COINS},
+    {MailVO::CLUB_WIN_3, COINS},
+    {MailVO::CLUB_WIN_5, COINS},
+    {MailVO::CLUB_WIN_10, COINS},
+    {MailVO::CLUB_LOSE_3, NOTHING},
+    {MailVO::CLUB_LOSE_5, NOTHING},
+    {MailVO::CLUB_POOR_PERFORMENCE, COINS},
+    {MailVO::CLUB_GOOD_PERFORMENCE, COINS},
+    {MailVO::CLUB_GREAT_PERFORMENCE, COINS},
+    {MailVO::CLUB_AMAZING_PERFORMENCE, COINS},
+    {MailVO::CLUB_PERFECT_PERFORMENCE, COINS},
+    {MailVO::SET_EXPECT_TEAM, NOTHING},
+    {MailVO::FREE_SHOES, ITEM},
+    {MailVO::FREE_ENERGY, NOTHING},
+    {MailVO::FREE_GEMS, NOTHING},
+    {MailVO::ITEM_EXPIRE, NOTHING},
+    {MailVO::REVIEW, COINS},
+    {MailVO::CLUB_STAR_MAN_5, COINS},
+    {MailVO::CLUB_STAR_MAN_10, COINS},
+    {MailVO::CLUB_STAR_MAN_20, COINS},
+    {MailVO::BEST_PLAYER, COINS},
+    {MailVO::CUP_CHAMPION_LEAGUE, CUP},
+    {MailVO::CUP_CHAMPION_NATION, CUP},
+    {MailVO::CUP_END_NATION, COINS | CUP},
+    {MailVO::CUP_END_LEAGUE, COINS | CUP},
+    {MailVO::JOIN_NATIONAL_TEAM, NATION},
+    {MailVO::JOIN_WC_CONDITION, ITEM | NATION | LEVEL},
 };
+
+const MailKind* kindOf(const std::string& type) {
+    for (const MailKind& k : KINDS)
+        if (k.type == type) return &k;
+    return nullptr;
+}
 
 /** The names and numbers the inbox fills in a mail's title or body. */
-std::set<std::string> fills(const std::string& type, bool title) {
+std::set<std::string> fills(const MailKind& kind, bool title) {
     std::set<std::string> out = {"#t#"};
-    if (!title) out.insert("#p#");
-    if (PAYS_COINS.count(type)) out.insert("#c#");
-    if (type == MailVO::FREE_SHOES || type == MailVO::JOIN_WC_CONDITION) out.insert("#i#");
+    if (kind.carries & COINS) out.insert("#c#");
+    if (kind.carries & ITEM) out.insert("#i#");
     if (title) return out;
-    if (type == MailVO::CUP_CHAMPION_LEAGUE || type == MailVO::CUP_CHAMPION_NATION || type == MailVO::CUP_END_NATION ||
-        type == MailVO::CUP_END_LEAGUE)
-        out.insert({"#cup#", "#order#"});
-    if (type == MailVO::JOIN_NATIONAL_TEAM || type == MailVO::JOIN_WC_CONDITION) out.insert("#nation#");
-    if (type == MailVO::JOIN_WC_CONDITION) out.insert("#level#");
+    out.insert("#p#");
+    if (kind.carries & CUP) out.insert({"#cup#", "#order#"});
+    if (kind.carries & NATION) out.insert("#nation#");
+    if (kind.carries & LEVEL) out.insert("#level#");
     return out;
 }
 
@@ -125,9 +117,9 @@ TEST(MailTexts, EveryTypeHasOneMailWithATitleAndABodyInEveryLanguage) {
     ASSERT_TRUE(f.loaded) << "conf/league/mails is missing or malformed";
     std::map<std::string, int> count;
     for (const std::string& t : f.types) ++count[t];
-    for (const std::string& t : TYPES) EXPECT_EQ(count[t], 1) << t << ": a later mail of a type replaces the earlier";
-    for (const auto& [t, n] : count)
-        EXPECT_TRUE(std::find(TYPES.begin(), TYPES.end(), t) != TYPES.end()) << "\"" << t << "\" is no mail type";
+    for (const MailKind& k : KINDS)
+        EXPECT_EQ(count[k.type], 1) << k.type << ": a later mail of a type replaces the earlier";
+    for (const auto& [t, n] : count) EXPECT_NE(kindOf(t), nullptr) << "\"" << t << "\" is no mail type";
     for (const auto& [type, langs] : f.texts)
         for (const auto& [code, text] : langs) {
             SCOPED_TRACE(type + " " + code);
@@ -142,7 +134,8 @@ TEST(MailTexts, TextsHoldWhatTheInboxFillsForTheirMailAndTheSameAsEnglish) {
     const MailFile f = read();
     for (const auto& [type, langs] : f.texts) {
         const auto en = langs.find("en");
-        if (en == langs.end()) continue;  // reported by the test above
+        const MailKind* kind = kindOf(type);
+        if (en == langs.end() || !kind) continue;  // reported by the test above
         const std::set<std::string> enTitle = textcheck::placeholdersOf(en->second.title).names;
         const std::set<std::string> enBody = textcheck::placeholdersOf(en->second.body).names;
         for (const auto& [code, text] : langs) {
@@ -150,8 +143,8 @@ TEST(MailTexts, TextsHoldWhatTheInboxFillsForTheirMailAndTheSameAsEnglish) {
             const textcheck::Placeholders title = textcheck::placeholdersOf(text.title);
             const textcheck::Placeholders body = textcheck::placeholdersOf(text.body);
             EXPECT_EQ(title.stray + body.stray, 0) << "a '#' that opens no name";
-            EXPECT_EQ(textcheck::extra(title.names, fills(type, true)), "") << text.title;
-            EXPECT_EQ(textcheck::extra(body.names, fills(type, false)), "") << text.body;
+            EXPECT_EQ(textcheck::extra(title.names, fills(*kind, true)), "") << text.title;
+            EXPECT_EQ(textcheck::extra(body.names, fills(*kind, false)), "") << text.body;
             EXPECT_EQ(title.names, enTitle) << text.title;
             EXPECT_EQ(body.names, enBody) << text.body;
         }

@@ -46,9 +46,7 @@ NewsFile read(const std::string& code) {
         known.insert("lang" + std::to_string(id));
         for (const eng::XmlNode& n : doc.query("News>0>lang" + std::to_string(id))) f.lines[id].push_back(n.text());
     }
-    for (const eng::XmlNode& root : doc.query("News>0"))
-        for (const eng::XmlNode& child : root.children())
-            if (!known.count(child.name())) f.others.push_back(child.name());
+    f.others = textcheck::unknownChildren(doc, "News>0", known);
     return f;
 }
 

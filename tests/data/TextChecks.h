@@ -3,6 +3,8 @@
 // placeholders a text holds, whether it copies an English text, and whether a language's text
 // is written in that language's own script and variety.
 
+#include "engine/core/Xml.h"
+
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -74,6 +76,17 @@ inline bool copiesEnglish(const std::string& text, const std::set<std::string>& 
         return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
     });
     return hasLetters && englishWordings.count(w) > 0;
+}
+
+/** The names of the elements under the first element at rootPath that are not in known: what
+ *  the game's readers, which look elements up by name, would silently pass over. */
+inline std::vector<std::string> unknownChildren(const eng::XmlDoc& doc, const std::string& rootPath,
+                                                const std::set<std::string>& known) {
+    std::vector<std::string> out;
+    for (const eng::XmlNode& root : doc.query(rootPath))
+        for (const eng::XmlNode& child : root.children())
+            if (!known.count(child.name())) out.push_back(child.name());
+    return out;
 }
 
 /** The UTF-8 characters of a text. */

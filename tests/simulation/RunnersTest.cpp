@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "simulation/AllEncounterUtil.h"
+#include "simulation/CupSimulator.h"
 
 #include <gtest/gtest.h>
 
@@ -70,20 +71,21 @@ TEST(Runners, ASecondRunnerOfAKindIsRefusedAndNeverCalledBack) {
         const char* name;
         std::function<void*(std::function<void()>)> run;
         const char* error;
+        int leagueRound, cupRound;  ///< after the one round played
     };
     const Case cases[] = {
         {"league", [](auto cb) { return (void*)HandleEndOfLeagueRoundThread::run(std::nullopt, 1, cb, false, false); },
-         "there have been a HandleEndOfLeagueRoundThread running"},
+         "there have been a HandleEndOfLeagueRoundThread running", 2, 3},
         {"cup", [](auto cb) { return (void*)HandleEndOfCupRoundThread::run(std::nullopt, 1, 3, cb, false, false); },
-         "there have been a HandleEndOfCupRoundThread running"},
+         "there have been a HandleEndOfCupRoundThread running", 1, 4},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         Career c;
         c.settle();
-        c.vo().cupStatus.push_back(CupStatusVO{});
-        c.vo().cupStatus.back().cupID = 1;
-        c.vo().cupStatus.back().round = 3;
+        CupStatusVO* cup = CupSimulator::getCupStatusVO(1);
+        ASSERT_TRUE(cup);
+        cup->round = 3;
         int first = 0, second = 0;
         ASSERT_TRUE(k.run([&] { ++first; }));
         eng::Log::Capture log;
@@ -92,18 +94,17 @@ TEST(Runners, ASecondRunnerOfAKindIsRefusedAndNeverCalledBack) {
         c.settle();
         EXPECT_EQ(first, 1);
         EXPECT_EQ(second, 0);
-        EXPECT_EQ(c.vo().round + c.vo().cupStatus[0].round, std::string(k.name) == "league" ? 2 + 3 : 1 + 4)
-            << "one round, not two";
+        EXPECT_EQ(c.vo().round, k.leagueRound) << "one round, not two";
+        EXPECT_EQ(CupSimulator::getCupStatusVO(1)->round, k.cupRound);
     }
 }
 
 TEST(Runners, ACupRoundIsHandedBackNoSoonerThanASecondAfterItsStart) {
     Career c;
     c.settle();
-    CupStatusVO cup;
-    cup.cupID = 1;
-    cup.round = 3;
-    c.vo().cupStatus.push_back(cup);
+    CupStatusVO* cup = CupSimulator::getCupStatusVO(1);
+    ASSERT_TRUE(cup);
+    cup->round = 3;
     MailRuns mails;
     RoundWorker::hold();
     bool called = false;
@@ -117,7 +118,7 @@ TEST(Runners, ACupRoundIsHandedBackNoSoonerThanASecondAfterItsStart) {
     c.stepUntil([&] { return called; });
     EXPECT_GT(eng::Time::realtimeSinceStartup() - start, HandleEndOfCupRoundThread::MIN_SECONDS);
     EXPECT_LT(eng::Time::realtimeSinceStartup() - start, HandleEndOfCupRoundThread::MIN_SECONDS + 0.1f);
-    EXPECT_EQ(c.vo().cupStatus[0].round, 4);
+    EXPECT_EQ(CupSimulator::getCupStatusVO(1)->round, 4);
     EXPECT_EQ(c.vo().round, 1) << "the league round stays";
     EXPECT_EQ(c.vo().totalWeeks, 0);
     EXPECT_EQ(mails.count, 1);

@@ -227,3 +227,13 @@ TEST_F(ThreeLeagues, TheSeasonChangeRecordsTheSeasonAndMovesThePlayerToHisNextCl
     EXPECT_TRUE(log.hasWarning("histroy repeat 2"));
     EXPECT_EQ(CookieForHistory::getHistory(1)->size(), 1u);
 }
+
+TEST(WorldSeasonChange, AClubPromotedIntoALeagueTheWorldLacksStaysWhereItPlayed) {
+    SmallWorld w(clubs(1, 2, "1_2"), league("1_2", 2, 2, 2, "1_1", "", 1, 0), 1);
+    (*w.record->teamsStatus.find("1_2"))[1].win = 3;
+    eng::Log::Capture log;
+    WorldSimulator::setUpAndDownteams(*w.record);
+    EXPECT_TRUE(log.hasWarning("team 2 cannot move to 1_1"));
+    EXPECT_EQ(ids(*w.record->teamsStatus.find("1_2")), (std::vector<int>{1, 2}));
+    EXPECT_EQ((*w.record->teamsStatus.find("1_2"))[1].leagueIndex, "1_2");
+}
