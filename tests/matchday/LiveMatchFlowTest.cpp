@@ -14,6 +14,8 @@
 #include "matchday/UseGTCDView.h"
 #include "modes/EventMatchResultView.h"
 #include "progression/MyMatchResultView.h"
+#include "simulation/CupSimulator.h"
+#include "simulation/InitTeamsForCup.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +187,82 @@ TEST_F(LiveMatchFlow, ALevelMatchBuysTheGoalAttempt) {
     EXPECT_EQ(sim()->currentTime(), end + 1) << "the half ends a minute later";
     EXPECT_TRUE(sim()->gtUsed());
     EXPECT_EQ(eng::Object::findObjectOfType<UseGTCDView>(), nullptr) << "no second offer";
+}
+
+TEST_F(LiveMatchFlow, AOneLegCupKnockoutLevelAtFullTimeGoesToExtraTime) {
+    ASSERT_TRUE(day.ok);
+    h.loadScene("LeagueScene");
+    ASSERT_TRUE(day.waitHub());
+    LeagueMainView::instance->onClose();
+    // The Challenge Trophy (16 clubs in one leg) at its quarter-finals, the user's club drawn at home.
+    const int cupID = 3, me = day.vo().myTeam;
+    std::erase_if(day.vo().cupStatus, [](const CupStatusVO& c) { return c.cupID == cupID; });
+    CupStatusVO cup;
+    cup.cupID = cupID;
+    std::vector<int> entrants = {me};
+    for (const TeamStatusVO& t : day.vo().teamsStatus.begin()->second)
+        if (t.id != me && entrants.size() < 16) entrants.push_back(t.id);
+    for (int id : entrants) {
+        TeamStatusVO t;
+        t.id = id;
+        t.cupID = cupID;
+        WorldSimulator::resetTeamStatusVO(t);
+        cup.teamsStatus.push_back(t);
+    }
+    day.vo().cupStatus.push_back(cup);
+    CupStatusVO& c = day.vo().cupStatus.back();
+    InitTeamsForCup::setTeamGroupForGroupStage(c, false);
+    c.round = 4;
+    CupVOPtr info = c.info();
+    ASSERT_TRUE(info && info->isMustWinOrLoseRound(c.round));
+    if (auto* list = CupSimulator::roundList(c.round, c, *info)) {
+        list->clear();
+        for (int id : entrants) list->push_back({id, 0, false});
+    }
+    auto evo = std::make_shared<EncounterVO>();
+    evo->team1 = me;
+    evo->team2 = entrants[1];
+    evo->cupID = cupID;
+    LeagueSession::instance().setEvo(evo);
+    h.runFor(1.0f);
+    ConfirmNextMatchView* pre = ConfirmNextMatchView::create(0);
+    h.runFor(1.0f);
+    ASSERT_TRUE(day.tap(pre->object(), "Panel/startBtn"));
+    ASSERT_TRUE(day.stepUntil([] { return MatchSimulator::instance && MatchSimulator::instance->isRunning(); }));
+    // Only the user's chances, all missed: level at full time.
+    MatchSimulator& s = *sim();
+    std::vector<MatchEventPtr> events;
+    for (const MatchEventPtr& e : s.eventManager()->eventList())
+        if (!e->isChance() || e->attackTeam == s.myTeam()) events.push_back(e);
+    s.replaceEvents(events);
+    s.timeScale = 0.1f;
+    aim = [](int) { return false; };
+    ASSERT_TRUE(playPeriod());
+    ASSERT_TRUE(tapContinue());
+    UseGTCDView* offer = nullptr;
+    ASSERT_TRUE(day.stepUntil(
+        [&] {
+            if (s.isWaitingPlayerOperate()) {
+                day.playChance(false);
+                ++played;
+            }
+            return (offer = eng::Object::findObjectOfType<UseGTCDView>()) != nullptr;
+        },
+        60000));
+    // Nobody answers: the offer runs out and the match ends level.
+    ASSERT_TRUE(playPeriod());
+    EXPECT_EQ(eng::Object::findObjectOfType<UseGTCDView>(), nullptr);
+    EXPECT_EQ(s.result->team1Goals, s.result->team2Goals);
+    EXPECT_EQ(label(MatchDay::view()->object(), "Panel/bottom/continue/continueBtn/Text"), LM::getText("goET"));
+    ASSERT_TRUE(tapContinue());
+    aim = [](int n) { return n % 2 == 1; };
+    ASSERT_TRUE(playPeriod());
+    EXPECT_TRUE(s.isExtraMatchTime());
+    EXPECT_NE(s.result->team1Goals, s.result->team2Goals) << "extra time ends decided";
+    EXPECT_FALSE(s.needEXMatch(s.evo()));
+    EXPECT_EQ(label(MatchDay::view()->object(), "Panel/bottom/continue/continueBtn/Text"), LM::getText("continue"));
+    ASSERT_TRUE(tapContinue());
+    EXPECT_TRUE(day.stepUntil([] { return eng::Object::findObjectOfType<MyMatchResultView>() != nullptr; }));
 }
 
 TEST_F(LiveMatchFlow, AnEventMatchLevelAtFullTimeGoesToExtraTime) {
