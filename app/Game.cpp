@@ -23,6 +23,7 @@
 #include "progression/MyMatchResultView.h"
 #include "progression/StartMatchItemRender.h"
 #include "replay/ReplayView.h"
+#include "services/ServicesSetup.h"
 
 namespace game {
 
@@ -52,6 +53,8 @@ void registerGame() {
     ItemView::registerTemplate();
     EventView::registerTemplate();
     EventMatchResultView::registerTemplate();
+    // The online services' screens: retry offers, connection and sign-in prompts, boards, sharing.
+    ServicesSetup::registerTemplates();
 }
 
 } // namespace game

@@ -239,7 +239,10 @@ void ConfirmNextMatchView::startEventMatch() {
     SoundManager::playSound(&SoundManager::btnClickSound);
     const std::shared_ptr<EncounterVO> evo = LeagueSession::instance().evo();
     if (!evo || GemsUtil::gems() < costGems) return;
-    if (costGems > 0) GemsUtil::changeGems(-costGems, true);
+    if (costGems > 0) {
+        GemsUtil::changeGems(-costGems, true);
+        LeagueSession::instance().onGemChange();
+    }
     DelayCall::call([evo] { MatchSimulateView::create(*evo); }, MATCH_DELAY);
     onClose();
     StartMatchCommand::excute();

@@ -137,6 +137,7 @@ void UseGTCDView::onUse() {
         return;
     }
     GemsUtil::changeGems(-price, true);
+    LeagueSession::instance().onGemChange();
     close();
     if (MatchSimulator* sim = MatchSimulator::instance.get()) sim->addGoalAttemptForLast();
     SoundManager::playSound(&SoundManager::btnClickSound);

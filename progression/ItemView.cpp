@@ -6,6 +6,7 @@
 #include "core/career/LeagueSession.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/PopupKit.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -51,7 +52,10 @@ void ItemView::onClose() {
     closing_ = true;
     instance.reset();
     PopupKit::close(object());
-    if (!isBackToConfirmStartMatchView && !MatchSimulator::instance) DelayCall::call([] { LeagueMainView::create(); }, HUB_DELAY);
+    // Closed in the career scene outside a match and not over the pre-match pop-up: back to the hub.
+    const bool career = eng::Engine::get().scenes().activeSceneName() == "LeagueScene";
+    if (career && !isBackToConfirmStartMatchView && !MatchSimulator::instance)
+        DelayCall::call([] { LeagueMainView::create(); }, HUB_DELAY);
 }
 
 void ItemView::registerTemplate() {

@@ -10,6 +10,7 @@ TOUCHLINE_PACKAGES=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-droid-fallback
+  python3
 )
 
 touchline_install_deps() {

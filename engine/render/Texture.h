@@ -25,6 +25,9 @@ public:
 
     /** Loads a PNG (or JPEG) file; null with a warning when it cannot be read. */
     static std::shared_ptr<Texture> loadFile(const std::string& path);
+    /** The same from bytes in memory (a downloaded picture); name says where they came from. A picture
+     *  larger than 4096 pixels a side is refused before its pixels are allocated. */
+    static std::shared_ptr<Texture> loadMemory(const uint8_t* data, size_t size, const std::string& name);
     /** Loads a resource image by path without extension ("textures/ball" is resources/textures/ball.png). */
     static std::shared_ptr<Texture> loadResource(const std::string& path);
     /** A 1x1 texture of one colour (white tints to any colour). */
