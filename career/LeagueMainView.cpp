@@ -15,6 +15,7 @@
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/UIZoomEffect.h"
 #include "engine/core/Engine.h"
+#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -39,12 +40,9 @@
 using eng::Object;
 using namespace eng::ui;
 
-namespace {
+using viewparts::setText;
 
-void setText(Object& root, const std::string& path, const std::string& text) {
-    if (Object* o = root.find(path))
-        if (auto* t = o->getComponent<Text>()) t->setText(text);
-}
+namespace {
 
 std::string teamName(int id) {
     TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);

@@ -1,7 +1,6 @@
 #include "matchday/HighLightsView.h"
 
 #include "core/LM.h"
-#include "core/ui/BackWhenClickESC.h"
 #include "core/ui/PopupKit.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -43,12 +42,9 @@ void HighLightsView::registerTemplate() {
         PopupKit::Message m = PopupKit::message(parent, "HighLightsView", "highlights", "ok", {600, 720});
         auto* v = m.root->addComponent<HighLightsView>();
         eng::Weak<HighLightsView> w(v);
-        auto close = [w] {
+        PopupKit::onCloseAll(m, v, [w] {
             if (HighLightsView* x = w.get()) x->onClose();
-        };
-        PopupKit::onClick(m.okBtn, v, close);
-        PopupKit::onClick(m.closeBtn, v, close);
-        m.root->addComponent<BackWhenClickESC>()->callBack = close;
+        });
         return m.root;
     });
     eng::ui::ViewPaths::declare(TEMPLATE, {"Panel", "Panel/desc", "Panel/okBtn"});

@@ -4,7 +4,6 @@
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/career/LeagueSession.h"
-#include "core/ui/BackWhenClickESC.h"
 #include "core/ui/PopupKit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -64,12 +63,9 @@ void ItemView::registerTemplate() {
         m.body->setText(LM::getText("shopNothingOnSale"));
         auto* v = m.root->addComponent<ItemView>();
         eng::Weak<ItemView> w(v);
-        auto close = [w] {
+        PopupKit::onCloseAll(m, v, [w] {
             if (ItemView* x = w.get()) x->onClose();
-        };
-        PopupKit::onClick(m.okBtn, v, close);
-        PopupKit::onClick(m.closeBtn, v, close);
-        m.root->addComponent<BackWhenClickESC>()->callBack = close;
+        });
         eng::Log::info("the shop has nothing on sale in this build");
         return m.root;
     });

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "matchday/MatchLangConfProxy.h"
 #include "matchday/UseGTCDView.h"
+#include "simulation/MatchEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,9 @@ using namespace matchday;
 
 namespace {
 
-/** An event of the running match. */
+/** An event of the running match's first half. */
 MatchEventPtr event(const MatchSimulator& sim, int minute, bool mine, KickType kind) {
-    auto e = std::make_shared<MatchEventVO>();
-    e->time = minute;
-    e->isFirstHalf = true;
-    e->homeTeam = sim.team1();
-    e->awayTeam = sim.team2();
-    e->myTeam = sim.myTeam();
-    e->attackTeam = mine ? sim.myTeam() : sim.enemeyTeam();
-    e->playerTrigger = mine;
-    e->action = kind;
-    return e;
+    return matchevents::chance(sim, minute, true, mine, kind);
 }
 
 /** The lines of an opponent's goal and of the user's miss and goal, as the simulator sends them. */
