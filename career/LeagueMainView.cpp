@@ -202,7 +202,7 @@ void LeagueMainView::registerTemplate() {
         time->getComponent<RectTransform>()->place({0.5f, 1}, {0, -280}, {640, 50}, {0.5f, 0.5f});
         time->bestFit = true;
         Object* next = Style::element("nextMatch", panel);
-        next->getComponent<RectTransform>()->place({0.5f, 1}, {0, -330}, {680, 420}, {0.5f, 1});
+        next->getComponent<RectTransform>()->place({0.5f, 1}, {0, -330}, {680, 340}, {0.5f, 1});
         Image* info = Style::panel(next, "info", Palette::surface);
         info->getComponent<RectTransform>()->stretch();
         for (int side = 1; side <= 2; ++side) {

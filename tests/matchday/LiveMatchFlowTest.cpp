@@ -8,6 +8,7 @@
 #include "core/behaviours/MessageTable.h"
 #include "core/career/LeagueSession.h"
 #include "core/start/StartPageView.h"
+#include "core/ui/AsynLoadingView.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "matchday/MatchEventRender.h"
@@ -264,8 +265,16 @@ TEST_F(LiveMatchFlow, AOneLegCupKnockoutLevelAtFullTimeGoesToExtraTime) {
     EXPECT_NE(s.result->team1Goals, s.result->team2Goals) << "extra time ends decided";
     EXPECT_FALSE(s.needEXMatch(s.evo()));
     EXPECT_EQ(label(MatchDay::view()->object(), "Panel/bottom/continue/continueBtn/Text"), LM::getText("continue"));
+    // Leaving a cup match: the busy overlay 0.5 s later, the reward a second after the cup runner is done.
     ASSERT_TRUE(tapContinue());
-    EXPECT_TRUE(day.stepUntil([] { return eng::Object::findObjectOfType<MyMatchResultView>() != nullptr; }));
+    const double left = eng::Time::timeD();
+    ASSERT_TRUE(day.stepUntil([] { return AsynLoadingView::instance.get() != nullptr; }));
+    EXPECT_NEAR(eng::Time::timeD() - left, MatchSimulateView::LOADING_DELAY, 0.05);
+    ASSERT_TRUE(day.stepUntil([] { return !HandleEndOfCupRoundThread::instance; }));
+    const double back = eng::Time::timeD();
+    ASSERT_TRUE(day.stepUntil([] { return eng::Object::findObjectOfType<MyMatchResultView>() != nullptr; }));
+    EXPECT_NEAR(eng::Time::timeD() - back, MatchSimulateView::REWARD_DELAY, 0.05);
+    EXPECT_EQ(day.vo().cupStatus.back().round, 5) << "the cup round moved on";
 }
 
 TEST_F(LiveMatchFlow, AnEventMatchLevelAtFullTimeGoesToExtraTime) {

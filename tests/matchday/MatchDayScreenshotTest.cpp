@@ -1,5 +1,5 @@
 // What the player sees of a match day, drawn by the real renderer on the offscreen driver and looked
-// at: the pre-match pop-up, the live match with lines of the home and the away side, a goal and a
+// at: the career hub, the pre-match pop-up, the live match with lines of the home and the away side, a goal and a
 // miss, half time and the goal-attempt offer, in English and in Simplified Chinese.
 
 #include "GLScene.h"
@@ -54,6 +54,9 @@ void shootMatchDay(const std::string& lang, int langID) {
     LM::setCURRENT_LANG(langID);
     MatchLangConfProxy::instance().setSource();
     s.h->loadScene("LeagueScene");
+    ASSERT_TRUE(day.waitHub());
+    s.h->runFor(0.8f);
+    s.shot("hub_" + lang);
     ConfirmNextMatchView* pre = day.openPreMatch();
     ASSERT_NE(pre, nullptr);
     s.shot("prematch_" + lang);
