@@ -7,6 +7,7 @@
 #include <vector>
 
 class LeagueStatusVO;
+struct TeamStatusVO;
 
 /**
  * Checks a career record against the rules the league world must keep. Each check returns its problems,
@@ -47,4 +48,10 @@ public:
      *  entrants stand at its entry places in the finished tables (before), every place of a rule with
      *  several places taken; the user's national team plays his zone's cup and the world cup. */
     static std::vector<std::string> checkCupDraw(const LeagueStatusVO& before, const LeagueStatusVO& after);
+
+private:
+    /** Each team's counters against its round records (matches, points, goals, no round twice) and the
+     *  list's wins against losses and goals for against goals against; name opens each problem. */
+    static void checkTeams(const std::vector<TeamStatusVO>& teams, const std::string& name,
+                           std::vector<std::string>& out);
 };

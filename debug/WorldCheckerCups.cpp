@@ -70,21 +70,12 @@ std::vector<std::string> WorldChecker::checkCups(const LeagueStatusVO& vo) {
         }
         for (const auto& [group, n] : groupSize)
             if (n != conf->teamNumPerGroup()) out.push_back(eng::cat(name, ": group ", group, " holds ", n, " teams"));
-        int wins = 0, losses = 0, goals = 0, conceded = 0;
+        checkTeams(cup.teamsStatus, name, out);
         for (const TeamStatusVO& t : cup.teamsStatus) {
             const std::string who = eng::cat(name, " team ", t.id, ": ");
             if (drawn[t.id] != 1) out.push_back(eng::cat(who, "drawn ", drawn[t.id], " times"));
             if (t.cupID != cup.cupID) out.push_back(eng::cat(who, "its record names cup ", t.cupID));
-            const int played = static_cast<int>(t.simpleRoundRecords.size());
-            if (t.playedRound != t.win + t.draw + t.lose || t.playedRound != played)
-                out.push_back(eng::cat(who, "played ", t.playedRound, ", W+D+L ", t.win + t.draw + t.lose,
-                                       ", round records ", played));
-            int gf = 0, ga = 0;
-            std::set<int> rounds;
             for (const SimpleRoundRecords& r : t.simpleRoundRecords) {
-                gf += r.myTeamGoals;
-                ga += r.opponentGoals;
-                if (!rounds.insert(r.round).second) out.push_back(eng::cat(who, "plays twice in round ", r.round));
                 if (r.round > cup.round)
                     out.push_back(eng::cat(who, "played round ", r.round, " before round ", cup.round));
                 const TeamStatusVO* o = CupSimulator::entrantOf(r.opponentTeam, cup);
@@ -98,16 +89,7 @@ std::vector<std::string> WorldChecker::checkCups(const LeagueStatusVO& vo) {
                 if (!mirrored)
                     out.push_back(eng::cat(who, "round ", r.round, " against ", r.opponentTeam, " has no mirror"));
             }
-            if (gf != t.goals || ga != t.beGoals)
-                out.push_back(
-                    eng::cat(who, "goals ", t.goals, ":", t.beGoals, " but its records sum to ", gf, ":", ga));
-            wins += t.win;
-            losses += t.lose;
-            goals += t.goals;
-            conceded += t.beGoals;
         }
-        if (wins != losses) out.push_back(eng::cat(name, ": ", wins, " wins but ", losses, " losses"));
-        if (goals != conceded) out.push_back(eng::cat(name, ": ", goals, " goals scored but ", conceded, " conceded"));
     }
     return out;
 }

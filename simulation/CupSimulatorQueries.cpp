@@ -51,13 +51,6 @@ std::vector<Row> cupTableRows(int cupID, std::vector<int> TeamStatusVO::*counts,
     return out;
 }
 
-template <class Row>
-int placeOfPlayer(const std::vector<Row>& rows) {
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].isPlayer) return static_cast<int>(i) + 1;
-    return -1;
-}
-
 }  // namespace
 
 bool CupSimulator::isTeamJoinedCup(int team, const CupStatusVO* cup) {
@@ -190,12 +183,12 @@ bool CupSimulator::isTopAssister(int cupID) {
 
 int CupSimulator::scorerOrder(int cupID, int team) {
     if (!isTeamJoinedCup(team, getCupStatusVO(cupID))) return 0;
-    return placeOfPlayer(getTopScores(cupID, true));
+    return StatisticsUtil::placeOfPlayer(getTopScores(cupID, true));
 }
 
 int CupSimulator::assistOrder(int cupID, int team) {
     if (!isTeamJoinedCup(team, getCupStatusVO(cupID))) return 0;
-    return placeOfPlayer(getTopAssisters(cupID, true));
+    return StatisticsUtil::placeOfPlayer(getTopAssisters(cupID, true));
 }
 
 int CupSimulator::getCupChampion(const CupStatusVO* cup) {

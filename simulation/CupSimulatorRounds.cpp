@@ -56,29 +56,6 @@ void addOnce(std::vector<KnokoutTeam>& list, int team, int tie) {
     list.push_back(k);
 }
 
-RoundRecords userRecord(const MatchResult& r, int side, int round) {
-    RoundRecords rec;
-    rec.playerGoals = r.playerGoals;
-    rec.playerMiss = r.playerMiss;
-    rec.freeKickGoal = r.freeKickGoal;
-    rec.freeKickMiss = r.freeKickMiss;
-    rec.keyGoals = r.keyGoal;
-    rec.assist = r.playerAssist;
-    rec.passFail = r.passFail;
-    rec.passSucess = r.passSucess;
-    rec.dribbleSuccess = r.dribbleSucess;
-    rec.dribbleFail = r.dribbleFail;
-    rec.isStarMan = r.isManOfMatch();
-    rec.myTeam = side;
-    rec.isHome = r.team1 == side;
-    rec.opponentTeam = rec.isHome ? r.team2 : r.team1;
-    rec.round = round;
-    rec.points = r.isWin(side) ? 3 : r.isLose(side) ? 0 : 1;
-    rec.myTeamGoals = rec.isHome ? r.team1Goals : r.team2Goals;
-    rec.opponentGoals = rec.isHome ? r.team2Goals : r.team1Goals;
-    return rec;
-}
-
 bool isOver(const CupStatusVO& cup) {
     CupVOPtr conf = cup.info();
     return !conf || conf->getTeamNumInRound(cup.round) <= 1;
@@ -113,7 +90,7 @@ void CupSimulator::handleMyResult(const MatchResult* myMatchResult, CupStatusVO&
         return;
     }
     UpdateCupStatusCommand().excute(*myMatchResult, cup);
-    cup.records.push_back(userRecord(*myMatchResult, getMyTeamByCup(cup, vo), cup.round));
+    cup.records.push_back(myMatchResult->roundRecordOf(getMyTeamByCup(cup, vo), cup.round));
 }
 
 void CupSimulator::handleRestTeamsResults(int cupRound, int cupID) {

@@ -113,15 +113,6 @@ struct CupWorld {
     SmallWorld world;
 };
 
-inline MatchResult result(int home, int away, int homeGoals, int awayGoals) {
-    MatchResult r;
-    r.team1 = home;
-    r.team2 = away;
-    r.team1Goals = homeGoals;
-    r.team2Goals = awayGoals;
-    return r;
-}
-
 /** Writes a result into the cup at its current round. */
 inline void play(CupStatusVO& cup, int home, int away, int homeGoals, int awayGoals) {
     UpdateCupStatusCommand().excute(result(home, away, homeGoals, awayGoals), cup);
