@@ -65,9 +65,10 @@ protected:
         eng::Object* o = eng::Object::create("MatchSimulator");
         o->dontDestroyOnLoad();
         auto* sim = o->addComponent<MatchSimulator>();
-        sim->team1 = 5;
-        sim->evo.team1 = 5;
-        sim->evo.team2 = 7;
+        EncounterVO evo;
+        evo.team1 = 5;
+        evo.team2 = 7;
+        sim->startMatch(5, 7, 5, evo);
         simObj_ = o;
     }
 
