@@ -2,12 +2,14 @@
 // (with the way to the shop), and a purchase that saves the career with the
 // new limit.
 #include "ReplayFixture.h"
+#include "TestScenes.h"
 #include "core/LM.h"
 #include "core/career/SaveLeagueThread.h"
 #include "core/ui/Alert.h"
 #include "engine/ui/Text.h"
 #include "replay/AddReplaySlotsView.h"
 #include "replay/ReplayExits.h"
+#include "tests/engine/NetTestServer.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ protected:
         career->saveSlotID = 0;
         CookieForLeague::current_league_name = CookieForLeague::getNameBySlotIndex(0);
         CookieForLeague::setCurrentLeagueData(career);
-        h.loadScene("LeagueScene");
+        testscenes::loadServicesScene(h);
     }
     void TearDown() override {
         ReplayExits::openCoinShop = {};
@@ -121,7 +123,8 @@ TEST_F(ReplaySlotShop, FiveThousandCoinsBuyFiveSlotsAndTheCareerIsSavedWithTheNe
                   ->getComponent<eng::ui::Text>()
                   ->text(),
               LM::getText("replays") + "(0/10)");
-    ASSERT_TRUE(h.runUntil([] { return !SaveLeagueThread::busy(); }, 5));
+    // The save runs on a thread of its own: frames with a real pause each, not only game time.
+    ASSERT_TRUE(nettest::runUntilReal(h, [] { return !SaveLeagueThread::busy(); }, 5));
     auto saved = CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(0));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->maxReplays, 10);
