@@ -1,7 +1,6 @@
 #include "core/CoreScenes.h"
 
 #include "core/AppStatusManager.h"
-#include "core/BackToStartPage.h"
 #include "core/GlobalSetting.h"
 #include "core/InitApplication.h"
 #include "core/LoadingNextScene.h"
@@ -11,12 +10,9 @@
 #include "core/start/StartScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
-#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneBuilder.h"
 #include "replay/cloud/AWSManager.h"
-#include "modes/CoinKickView.h"
 #include "modes/EventLoader.h"
-#include "simulation/MatchSimulator.h"
 
 namespace core {
 
@@ -45,16 +41,9 @@ static void buildStartScene() {
     StartPageView::create();
 }
 
-// ---- LeagueScene: the career.
-static void buildLeagueScene() {
-    addPersistentServices();
-    // Until the career hub fills this scene, its back key leads back to the start page.
-    eng::Object::create("BackToStartPage")->addComponent<BackToStartPage>();
-    // Nothing while a simulated match still runs (its view carries on); back from a training run (the
-    // kick scene's mode is still training), the training entry screen again.
-    if (MatchSimulator::instance) return;
-    if (GameSession::mode == GameMode::ACADEMY) CoinKickView::create();
-}
+// ---- LeagueScene: the career. The game registers its router over this (career/LeagueSceneInit);
+// this bare scene serves engines that register only the core.
+static void buildLeagueScene() { addPersistentServices(); }
 
 // ---- KickScene: one attempt of any mode.
 static void buildKickScene() {

@@ -2,12 +2,14 @@
 // (with the way to the shop), and a purchase that saves the career with the
 // new limit.
 #include "ReplayFixture.h"
+#include "TestScenes.h"
 #include "core/LM.h"
 #include "core/career/SaveLeagueThread.h"
 #include "core/ui/Alert.h"
 #include "engine/ui/Text.h"
 #include "replay/AddReplaySlotsView.h"
 #include "replay/ReplayExits.h"
+#include "tests/engine/NetTestServer.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ protected:
         career->saveSlotID = 0;
         CookieForLeague::current_league_name = CookieForLeague::getNameBySlotIndex(0);
         CookieForLeague::setCurrentLeagueData(career);
-        h.loadScene("LeagueScene");
+        testscenes::loadServicesScene(h);
     }
     void TearDown() override {
         ReplayExits::openCoinShop = {};
@@ -121,9 +123,11 @@ TEST_F(ReplaySlotShop, FiveThousandCoinsBuyFiveSlotsAndTheCareerIsSavedWithTheNe
                   ->getComponent<eng::ui::Text>()
                   ->text(),
               LM::getText("replays") + "(0/10)");
-    // The save starts on a later frame and writes on its worker: wait for the slot to hold it.
+    // The save starts on a later frame and writes on a thread of its own: frames with a real pause
+    // each, until the slot holds it.
     std::shared_ptr<LeagueStatusVO> saved;
-    ASSERT_TRUE(h.runUntil(
+    ASSERT_TRUE(nettest::runUntilReal(
+        h,
         [&] {
             if (SaveLeagueThread::busy()) return false;
             saved = CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(0));

@@ -43,8 +43,9 @@ namespace {
 struct Popups : ::testing::Test {
     void SetUp() override {
         game::registerGame();
-        // A menu scene with the persistent services and nothing that takes the back key itself.
-        SceneManager::registerScene("PopupTestScene", [] { core::addPersistentServices(); });
+        // A menu scene without a view or a router of its own (the start page and the career scene take
+        // the back key).
+        eng::SceneManager::registerScene("PopupTestScene", [] { core::addPersistentServices(); });
         h.loadScene("PopupTestScene");
         h.step(2);
     }
