@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
 #include "career/ChooseDataSlotView.h"
+#include "career/LeagueMainView.h"
+#include "career/LeagueSceneInit.h"
 #include "core/CoreScenes.h"
 #include "core/start/StartScreens.h"
 #include "core/ui/CoreUi.h"
@@ -10,6 +12,16 @@
 #include "kickscene/KickExtrasBuilder.h"
 #include "kickscene/KickInputBuilder.h"
 #include "kickscene/KickSceneBuilder.h"
+#include "matchday/ConfirmNextMatchView.h"
+#include "matchday/HighLightsView.h"
+#include "matchday/MatchSimulateViewTemplate.h"
+#include "matchday/UseGTCDView.h"
+#include "modes/EventMatchResultView.h"
+#include "modes/EventView.h"
+#include "progression/AddEnergyView.h"
+#include "progression/ItemView.h"
+#include "progression/MyMatchResultView.h"
+#include "progression/StartMatchItemRender.h"
 #include "replay/ReplayView.h"
 
 namespace game {
@@ -27,6 +39,19 @@ void registerGame() {
     ReplayView::registerTemplate();
     ChooseMissionView::registerTemplate();
     DSlider::registerTemplate();
+    // The career: its scene's router, the hub and the match day's screens.
+    LeagueSceneInit::registerScene();
+    LeagueMainView::registerTemplate();
+    ConfirmNextMatchView::registerTemplate();
+    StartMatchItemRender::registerTemplate();
+    MatchSimulateViewTemplate::registerTemplates();
+    UseGTCDView::registerTemplate();
+    HighLightsView::registerTemplate();
+    MyMatchResultView::registerTemplate();
+    AddEnergyView::registerTemplate();
+    ItemView::registerTemplate();
+    EventView::registerTemplate();
+    EventMatchResultView::registerTemplate();
 }
 
 } // namespace game

@@ -98,7 +98,7 @@ void DragBallDirtection::start() {
         return;
     }
     MatchSimulator* sim = MatchSimulator::instance.get();
-    _superPowerEnable = ShoesBuff::superPower() && GameSession::mode == GameMode::LEAGUE && sim && !sim->evo.isEvent();
+    _superPowerEnable = ShoesBuff::superPower() && GameSession::mode == GameMode::LEAGUE && sim && !sim->evo().isEvent();
 }
 
 void DragBallDirtection::reset() {

@@ -1,0 +1,5 @@
+#include "matchday/AllMatchResultView.h"
+
+#include "career/LeagueMainView.h"
+
+void AllMatchResultView::create() { LeagueMainView::create(); }

@@ -1,0 +1,30 @@
+#include "matchday/FirstLeg.h"
+
+#include "engine/core/Log.h"
+
+std::optional<SimpleRoundRecords> FirstLeg::of(const EncounterVO& evo) {
+    // A tie has two legs only in the cups' knockout rounds, which come with the cup draw; until then
+    // every cup match stands alone.
+    (void)evo;
+    return std::nullopt;
+}
+
+std::optional<std::pair<int, int>> FirstLeg::aggregate(const SimpleRoundRecords& leg, const MatchResult& today,
+                                                       int opponent) {
+    if (leg.opponentTeam != opponent) {
+        eng::Log::error("wrrong opponent !");
+        return std::nullopt;
+    }
+    if (leg.myTeam == today.team1) return std::make_pair(today.team1Goals + leg.myTeamGoals, today.team2Goals + leg.opponentGoals);
+    return std::make_pair(today.team1Goals + leg.opponentGoals, today.team2Goals + leg.myTeamGoals);
+}
+
+std::optional<std::pair<int, int>> FirstLeg::legGoals(const SimpleRoundRecords& leg, const EncounterVO& evo,
+                                                      int opponent) {
+    if (leg.opponentTeam != opponent) {
+        eng::Log::error("wrrong opponent !");
+        return std::nullopt;
+    }
+    if (leg.myTeam == evo.team1) return std::make_pair(leg.myTeamGoals, leg.opponentGoals);
+    return std::make_pair(leg.opponentGoals, leg.myTeamGoals);
+}
