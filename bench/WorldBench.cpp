@@ -1,13 +1,15 @@
 // Cost of the world's rounds in the shipped world (26 leagues).
 //
-// BM_WorldRound: league round 3 of a new career with club 6 (nation 10000): the end-of-round worker's
-// work alone (the user's result and a quick simulation of every other fixture of every league, on the
-// worker's copy of the career), without frame waits. Counter `fixtures`: results written per round.
+// BM_WorldRound: league round 3 of a new career with club 6 (nation 10000), which carries group round 1
+// of the five club cups: the end-of-round workers' work alone (the user's league result and a quick
+// simulation of every other fixture of every league; each cup's round with the user's tie where he has
+// one), on a copy of the career, without frame waits. Counter `fixtures`: results written per round.
 // Goal: at most 20 ms (it runs behind a live screen after every match).
 //
-// BM_WorldSeason: a whole season of a new career through the real runners on the stepped frame loop
-// (the user's fixture quick-simulated and handed over, the skipper for rounds without one, the saves),
-// then the season change. Goal: at most 2 s.
+// BM_WorldSeason: a whole season of a new career through the real runners on the stepped frame loop, as
+// the hub plays it (the due cup rounds without the user, his cup tie or league match quick-simulated and
+// handed to its runner, the skipper for rounds without one, the saves), every cup of 2017 included, then
+// the season change. Goal: at most 2 s.
 #include "app/Game.h"
 #include "career/ContractGenerator.h"
 #include "core/career/CookieForLeague.h"
@@ -15,16 +17,22 @@
 #include "core/data/LeagueConfProxy.h"
 #include "engine/testing/Harness.h"
 #include "simulation/AllEncounterUtil.h"
+#include "simulation/CupEncounterUtil.h"
 #include "simulation/CupSimulator.h"
+#include "simulation/HandleEndOfCupRoundThread.h"
 #include "simulation/HandleEndOfLeagueRoundThread.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/QuickSimulateMatchUtil.h"
+#include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
 #include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,7 +46,8 @@ void newCareer() {
 }
 
 bool idle() {
-    return !HandleEndOfLeagueRoundThread::instance && !SkipNoMeRound::instance && !SaveLeagueThread::busy();
+    return !HandleEndOfLeagueRoundThread::instance && !HandleEndOfCupRoundThread::instance &&
+           !SkipNoMeRound::instance && !SaveLeagueThread::busy();
 }
 
 void stepUntil(eng::test::Harness& h, const std::function<bool()>& pred) {
@@ -59,6 +68,16 @@ void BM_WorldRound(benchmark::State& state) {
     for (const auto& [key, teams] : vo->teamsStatus)
         for (const EncounterVO& e : LeagueEncounterUtil::getEncounterList(3, key, *vo))
             if (e.team1 != vo->myTeam && e.team2 != vo->myTeam) ++fixtures;
+    // The cups due on round 3, each with the user's result when his side plays in it.
+    std::vector<std::pair<int, std::optional<MatchResult>>> cups;
+    for (const CupStatusVO& cup : vo->cupStatus) {
+        if (!CupSimulator::isRoundDue(cup, 3)) continue;
+        fixtures += static_cast<int>(CupEncounterUtil::getEncounterList(cup.round, cup).size());
+        std::optional<MatchResult> his;
+        if (auto e = CupEncounterUtil::getEncounterVO(CupSimulator::getMyTeamByCup(&cup), cup.round, cup))
+            his = QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(cup), true);
+        cups.emplace_back(cup.cupID, his);
+    }
     LeagueEncounterUtil::noLoading = true;  // as on the worker thread: everything is loaded
     for (auto _ : state) {
         state.PauseTiming();
@@ -66,7 +85,13 @@ void BM_WorldRound(benchmark::State& state) {
         state.ResumeTiming();
         WorldSimulator::handleMyResult(&mine, 3, copy);
         WorldSimulator::handleRestTeamsResults(3, copy);
+        for (const auto& [cupID, his] : cups) {
+            CupStatusVO& cup = *CupSimulator::getCupStatusVO(cupID, copy);
+            CupSimulator::handleMyResult(his ? &*his : nullptr, cup, copy);
+            CupSimulator::handleRestTeamsResults(cup.round, cupID, copy);
+        }
         benchmark::DoNotOptimize(copy.teamsStatus);
+        benchmark::DoNotOptimize(copy.cupStatus);
     }
     LeagueEncounterUtil::noLoading = false;
     state.counters["fixtures"] = fixtures;
@@ -79,9 +104,19 @@ void BM_WorldSeason(benchmark::State& state) {
         newCareer();
         const auto& vo = CookieForLeague::currentLeagueData();
         while (!(vo->isAllSeasonEnd() && CupSimulator::isAllCupEnd())) {
+            SimulateNoMeCupsBeforeRoundCommand().excute(true);
+            stepUntil(h, idle);
             bool back = false;
             const int round = vo->round;
-            if (auto e = AllEncounterUtil::getEncounterVO(vo->myTeam, round, vo->myLeagueIndex, true)) {
+            auto e = AllEncounterUtil::getEncounterVO(vo->myTeam, round, vo->myLeagueIndex, true);
+            if (e && e->isCup()) {
+                const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID);
+                HandleEndOfCupRoundThread::run(
+                    QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true),
+                    e->cupID, cup->round, [&] { back = true; }, false, false);
+                stepUntil(h, [&] { return back; });
+                CookieForLeague::saveCurrentLeague(true);
+            } else if (e) {
                 HandleEndOfLeagueRoundThread::run(
                     QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false), round, [&] { back = true; },
                     false, false);

@@ -1,6 +1,7 @@
 #include "career/MakeHistroyVOUtil.h"
 
 #include "core/career/LeagueStatusVO.h"
+#include "simulation/CupSimulator.h"
 #include "simulation/StatisticsUtil.h"
 
 HistroyVO MakeHistroyVOUtil::make(const LeagueStatusVO& statusVO) {
@@ -22,5 +23,20 @@ HistroyVO MakeHistroyVOUtil::make(const LeagueStatusVO& statusVO) {
     const TeamStatusVO* mine = statusVO.myTeamStatus();
     h.points = mine ? mine->points() : 0;
     h.careerID = statusVO.careerID;
+    // The cups the user's side entered; their queries read the career in memory, like the places above.
+    for (const CupStatusVO& cup : statusVO.cupStatus) {
+        const int side = CupSimulator::getMyTeamByCup(cup, statusVO);
+        if (!CupSimulator::isTeamJoinedCup(side, &cup)) continue;
+        CupHistoryVO c;
+        c.cupID = cup.cupID;
+        c.order = CupSimulator::getOrder(side, &cup);
+        c.playerGoals = cup.playerGoals();
+        c.playerAssists = cup.playerAssists();
+        c.team = side;
+        c.assistOrder = CupSimulator::assistOrder(cup.cupID, side);
+        c.goalOrder = CupSimulator::scorerOrder(cup.cupID, side);
+        c.playedRounds = static_cast<int>(cup.records.size());
+        h.cupRecords.push_back(c);
+    }
     return h;
 }

@@ -10,6 +10,7 @@ class MakeHistroyVOUtil {
 public:
     /** The season's league records, club, league, season, level weight, name, places in the table and
      *  the scorer and assist tables, best training goals, contract result, year, age, the club's points
-     *  and the career id. The cups' entries come with the cup draw. */
+     *  and the career id; one entry per cup of the season the user's side entered, with its placing, his goals,
+     *  assists, matches and places in the cup's tables. */
     static HistroyVO make(const LeagueStatusVO& statusVO);
 };

@@ -10,37 +10,43 @@
 #include <set>
 #include <unordered_map>
 
+void WorldChecker::checkTeams(const std::vector<TeamStatusVO>& teams, const std::string& name,
+                              std::vector<std::string>& out) {
+    int wins = 0, losses = 0, goals = 0, conceded = 0;
+    for (const TeamStatusVO& t : teams) {
+        const std::string who = eng::cat(name, " team ", t.id, ": ");
+        const int played = static_cast<int>(t.simpleRoundRecords.size());
+        if (t.playedRound != t.win + t.draw + t.lose || t.playedRound != played)
+            out.push_back(eng::cat(who, "played ", t.playedRound, ", W+D+L ", t.win + t.draw + t.lose,
+                                   ", round records ", played));
+        int points = 0, gf = 0, ga = 0;
+        std::set<int> rounds;
+        for (const SimpleRoundRecords& r : t.simpleRoundRecords) {
+            points += r.myTeamGoals > r.opponentGoals ? 3 : r.myTeamGoals == r.opponentGoals ? 1 : 0;
+            gf += r.myTeamGoals;
+            ga += r.opponentGoals;
+            if (!rounds.insert(r.round).second) out.push_back(eng::cat(who, "plays twice in round ", r.round));
+        }
+        if (points != t.points())
+            out.push_back(eng::cat(who, "points from its records ", points, " but 3W+D ", t.points()));
+        if (gf != t.goals || ga != t.beGoals)
+            out.push_back(eng::cat(who, "goals ", t.goals, ":", t.beGoals, " but its records sum to ", gf, ":", ga));
+        wins += t.win;
+        losses += t.lose;
+        goals += t.goals;
+        conceded += t.beGoals;
+    }
+    if (wins != losses) out.push_back(eng::cat(name, ": ", wins, " wins but ", losses, " losses"));
+    if (goals != conceded) out.push_back(eng::cat(name, ": ", goals, " goals scored but ", conceded, " conceded"));
+}
+
 std::vector<std::string> WorldChecker::checkLeagues(const LeagueStatusVO& vo) {
     std::vector<std::string> out;
     for (const auto& [key, teams] : vo.teamsStatus) {
-        int wins = 0, losses = 0, goals = 0, conceded = 0;
-        for (const TeamStatusVO& t : teams) {
-            const std::string who = eng::cat(key, " team ", t.id, ": ");
-            if (t.leagueIndex != key) out.push_back(who + "its record names league " + t.leagueIndex);
-            const int played = static_cast<int>(t.simpleRoundRecords.size());
-            if (t.playedRound != t.win + t.draw + t.lose || t.playedRound != played)
-                out.push_back(eng::cat(who, "played ", t.playedRound, ", W+D+L ", t.win + t.draw + t.lose,
-                                       ", round records ", played));
-            int points = 0, gf = 0, ga = 0;
-            std::set<int> rounds;
-            for (const SimpleRoundRecords& r : t.simpleRoundRecords) {
-                points += r.myTeamGoals > r.opponentGoals ? 3 : r.myTeamGoals == r.opponentGoals ? 1 : 0;
-                gf += r.myTeamGoals;
-                ga += r.opponentGoals;
-                if (!rounds.insert(r.round).second) out.push_back(eng::cat(who, "plays twice in round ", r.round));
-            }
-            if (points != t.points())
-                out.push_back(eng::cat(who, "points from its records ", points, " but 3W+D ", t.points()));
-            if (gf != t.goals || ga != t.beGoals)
-                out.push_back(
-                    eng::cat(who, "goals ", t.goals, ":", t.beGoals, " but its records sum to ", gf, ":", ga));
-            wins += t.win;
-            losses += t.lose;
-            goals += t.goals;
-            conceded += t.beGoals;
-        }
-        if (wins != losses) out.push_back(eng::cat(key, ": ", wins, " wins but ", losses, " losses"));
-        if (goals != conceded) out.push_back(eng::cat(key, ": ", goals, " goals scored but ", conceded, " conceded"));
+        for (const TeamStatusVO& t : teams)
+            if (t.leagueIndex != key)
+                out.push_back(eng::cat(key, " team ", t.id, ": its record names league ", t.leagueIndex));
+        checkTeams(teams, key, out);
     }
     return out;
 }

@@ -1,11 +1,74 @@
+// The cups' set-up, sides, groups, legs and calendar.
+
 #include "simulation/CupSimulator.h"
 
-#include "career/HandleMailCommand.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/CupConfProxy.h"
+#include "engine/core/Log.h"
+#include "simulation/CupEncounterUtil.h"
+#include "simulation/InitTeamsForCup.h"
+
+#include <algorithm>
+
+namespace {
+
+/** The nation of a career that has none. */
+constexpr int DEFAULT_NATION = 10000;
+
+const std::vector<KnokoutTeam> kNoTeams;
+
+/** The list of a round's teams, by how many play in it; null once the cup is over. Cup is a CupStatusVO,
+ *  const or not. */
+template <class Cup>
+auto* listOfRound(int round, Cup& cup, const CupVO& conf) {
+    using List = decltype(&cup.knokoutTeams32);
+    switch (conf.getTeamNumInRound(round)) {
+        case 32:
+            return &cup.knokoutTeams32;
+        case 16:
+            return &cup.knokoutTeams16;
+        case 8:
+            return &cup.knokoutTeams8;
+        case 4:
+            return &cup.knokoutTeams4;
+        case 2:
+            return conf.have3rdMatch && round == conf.totalRounds() - 1 ? &cup.knokoutTeams2 : &cup.knokoutTeams1;
+        default:
+            return static_cast<List>(nullptr);
+    }
+}
+
+}  // namespace
 
 void CupSimulator::initCup() {
-    if (const auto& vo = CookieForLeague::currentLeagueData()) vo->cupStatus.clear();
+    const auto& vo = CookieForLeague::currentLeagueData();
+    if (!vo) return;
+    if (vo->myNation == 0) vo->myNation = DEFAULT_NATION;
+    vo->cupStatus.clear();
+    const int year = vo->year();
+    for (const CupVOPtr& conf : CupConfProxy::instance().cupList()) {
+        const int d = year - conf->startYear;
+        if (d < 0 || d % std::max(1, conf->intervalYear) != 0) continue;
+        if (conf->roundsArr.empty()) {
+            eng::Log::warn(eng::cat("cup ", conf->id, " lists no league rounds; it is not held"));
+            continue;
+        }
+        CupStatusVO cup;
+        cup.cupID = conf->id;
+        cup.round = 1;
+        vo->cupStatus.push_back(std::move(cup));
+    }
+    // Entrants and draws come after the whole list exists, cups in list order (the order of the draws).
+    for (CupStatusVO& cup : vo->cupStatus) {
+        CupVOPtr conf = CupConfProxy::instance().getCupVO(cup.cupID);
+        if (conf->isNationalMatch) {
+            InitTeamsForCup::setTeamsForNational(cup.cupID, true);
+            InitTeamsForCup::setTeamGroupForGroupStage(cup, true);
+        } else {
+            InitTeamsForCup::setTeamsForLeague(cup.cupID);
+            InitTeamsForCup::setTeamGroupForGroupStage(cup, false);
+        }
+    }
 }
 
 CupStatusVO* CupSimulator::getCupStatusVO(int cupID) {
@@ -21,9 +84,86 @@ CupStatusVO* CupSimulator::getCupStatusVO(int cupID, LeagueStatusVO& vo) {
 
 int CupSimulator::getMyTeamByCup(const CupStatusVO* cup) {
     const auto& vo = CookieForLeague::currentLeagueData();
-    if (!cup || !vo) return 0;
-    CupVOPtr conf = CupConfProxy::instance().getCupVO(cup->cupID);
-    return conf && conf->isNationalMatch ? vo->myNationalTeam : vo->myTeam;
+    return cup && vo ? getMyTeamByCup(*cup, *vo) : 0;
+}
+
+int CupSimulator::getMyTeamByCup(const CupStatusVO& cup, const LeagueStatusVO& vo) {
+    CupVOPtr conf = CupConfProxy::instance().getCupVO(cup.cupID);
+    return conf && conf->isNationalMatch ? vo.myNationalTeam : vo.myTeam;
+}
+
+TeamStatusVO* CupSimulator::entrantOf(int team, CupStatusVO& cup) {
+    for (TeamStatusVO& s : cup.teamsStatus)
+        if (s.id == team) return &s;
+    return nullptr;
+}
+
+const TeamStatusVO* CupSimulator::entrantOf(int team, const CupStatusVO& cup) {
+    for (const TeamStatusVO& s : cup.teamsStatus)
+        if (s.id == team) return &s;
+    return nullptr;
+}
+
+std::vector<KnokoutTeam>& CupSimulator::drawList(CupStatusVO& cup, const CupVO& conf) {
+    return conf.maxTeams == 32 ? cup.knokoutTeams32 : cup.knokoutTeams16;
+}
+
+const std::vector<KnokoutTeam>& CupSimulator::drawList(const CupStatusVO& cup, const CupVO& conf) {
+    return conf.maxTeams == 32 ? cup.knokoutTeams32 : cup.knokoutTeams16;
+}
+
+int CupSimulator::getTeamGroup(int team, const CupStatusVO* cup) {
+    CupVOPtr conf = cup ? cup->info() : nullptr;
+    if (!conf) return -1;
+    for (const KnokoutTeam& k : drawList(*cup, *conf))
+        if (k.team == team) return k.group;
+    return -1;
+}
+
+std::string CupSimulator::getTeamGroupName(int team, const CupStatusVO* cup) {
+    const int g = getTeamGroup(team, cup);
+    return g >= 0 && g < static_cast<int>(teamGroupNames.size()) ? teamGroupNames[static_cast<size_t>(g)]
+                                                                 : std::string();
+}
+
+std::vector<const TeamStatusVO*> CupSimulator::getTeamsOfGroup(int group, const CupStatusVO* cup) {
+    std::vector<const TeamStatusVO*> out;
+    CupVOPtr conf = cup ? cup->info() : nullptr;
+    if (!conf) return out;
+    const std::vector<KnokoutTeam>& draw = drawList(*cup, *conf);
+    for (const TeamStatusVO& s : cup->teamsStatus)
+        if (std::any_of(draw.begin(), draw.end(),
+                        [&](const KnokoutTeam& k) { return k.team == s.id && k.group == group; }))
+            out.push_back(&s);
+    return out;
+}
+
+std::vector<KnokoutTeam>* CupSimulator::roundList(int round, CupStatusVO& cup, const CupVO& conf) {
+    return listOfRound(round, cup, conf);
+}
+
+const std::vector<KnokoutTeam>& CupSimulator::getTeamsInRound(int round, const CupStatusVO* cup) {
+    CupVOPtr conf = cup ? cup->info() : nullptr;
+    const std::vector<KnokoutTeam>* list = conf ? listOfRound(round, *cup, *conf) : nullptr;
+    return list ? *list : kNoTeams;
+}
+
+bool CupSimulator::isFirstRoundInKnouts(int round, const CupStatusVO* cup) {
+    CupVOPtr conf = cup ? cup->info() : nullptr;
+    if (!conf || round <= conf->totalRoundsInGroupStage()) return false;
+    if (conf->homeAwayRound && round < conf->totalRounds()) return round % 2 == 1;
+    return true;
+}
+
+bool CupSimulator::isSecondRoundInKnouts(int round, const CupStatusVO* cup) {
+    CupVOPtr conf = cup ? cup->info() : nullptr;
+    return conf && round > conf->totalRoundsInGroupStage() && !isFirstRoundInKnouts(round, cup);
+}
+
+std::map<int, int> CupSimulator::getLeagueToCupRounds(const CupVO& cupVO) {
+    std::map<int, int> out;
+    for (size_t k = 0; k < cupVO.roundsArr.size(); ++k) out[cupVO.roundsArr[k]] = static_cast<int>(k) + 1;
+    return out;
 }
 
 int CupSimulator::getCupRoundByLeagueRound(int leagueRound, const CupVO& cup) {
@@ -39,34 +179,21 @@ int CupSimulator::getLeagueRoundByCupRound(int cupRound, const CupVO& cup) {
 }
 
 bool CupSimulator::isRoundDue(const CupStatusVO& cup, int leagueRound) {
-    CupVOPtr conf = CupConfProxy::instance().getCupVO(cup.cupID);
+    CupVOPtr conf = cup.info();
     if (!conf) return false;
     const int r = getCupRoundByLeagueRound(leagueRound, *conf);
     return r != 0 && r == cup.round;
 }
 
 int CupSimulator::getMyNextCupsLeagueRound() {
+    const auto& vo = CookieForLeague::currentLeagueData();
+    if (!vo) return 0;
+    for (const CupStatusVO& cup : vo->cupStatus) {
+        CupVOPtr conf = cup.info();
+        if (!conf) continue;
+        const int side = getMyTeamByCup(cup, *vo);
+        for (int r : {cup.round, cup.round + 1})
+            if (CupEncounterUtil::getEncounterVO(side, r, cup)) return getLeagueRoundByCupRound(r, *conf);
+    }
     return 0;
-}
-
-bool CupSimulator::isAllCupEnd() {
-    return true;
-}
-
-std::vector<const CupStatusVO*> CupSimulator::getCupsOfTeam(int) {
-    return {};
-}
-
-std::string CupSimulator::getRoundName(const CupStatusVO*, int, bool) {
-    return {};
-}
-
-void CupSimulator::handleMyResult(const MatchResult*, CupStatusVO&, LeagueStatusVO&) {}
-
-void CupSimulator::handleRestTeamsResults(int, int, LeagueStatusVO&) {}
-
-void CupSimulator::handleEndOfRound(CupStatusVO& cup, bool saveNow) {
-    ++cup.round;
-    HandleMailCommand().excute(false);
-    if (saveNow) CookieForLeague::saveCurrentLeague(true);
 }

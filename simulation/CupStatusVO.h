@@ -2,24 +2,35 @@
 // The state of one cup in the running season.
 
 #include "career/RoundRecords.h"
+#include "core/data/CupVO.h"
 #include "simulation/KnokoutTeam.h"
 #include "simulation/TeamStatusVO.h"
 
 #include <vector>
 
-/** One cup of the running season: entrants, draw and knockout lists, round and the user's matches. */
+/**
+ * One cup of the running season: entrants, draw and knockout lists, round and the user's matches. A
+ * draw list entry's group is the entrant's group index; a knockout list entry's group is its tie number
+ * (the two entries with the same number meet). The lists fill as the rounds close.
+ */
 struct CupStatusVO {
-    std::vector<TeamStatusVO> teamsStatus;  ///< one per entrant, in entry order
-    std::vector<KnokoutTeam> knokoutTeams32;
-    std::vector<KnokoutTeam> knokoutTeams16;
-    std::vector<KnokoutTeam> knokoutTeams8;
-    std::vector<KnokoutTeam> knokoutTeams4;
-    std::vector<KnokoutTeam> knokoutTeams2;  ///< the third-place pair
-    std::vector<KnokoutTeam> knokoutTeams1;  ///< the final pair
+    std::vector<TeamStatusVO> teamsStatus;    ///< one per entrant, in entry order
+    std::vector<KnokoutTeam> knokoutTeams32;  ///< 32-team cups: the draw
+    std::vector<KnokoutTeam> knokoutTeams16;  ///< 32-team cups: the last 16; 16-team cups: the draw
+    std::vector<KnokoutTeam> knokoutTeams8;   ///< the quarter-finalists
+    std::vector<KnokoutTeam> knokoutTeams4;   ///< the semi-finalists
+    std::vector<KnokoutTeam> knokoutTeams2;   ///< the third-place pair
+    std::vector<KnokoutTeam> knokoutTeams1;   ///< the final pair
     int cupID = 0;
-    int round = 1;  ///< the cup round to be played next
+    int round = 1;                      ///< the cup round to be played next; past the last round once the cup is over
     std::vector<RoundRecords> records;  ///< the user's own matches in this cup
     int replacedNationalTeam = 0;       ///< the national team whose place the user's took; 0 for none
+
+    /** The cup's configuration; none, with one warning, when the configuration lacks the cup or it lists
+     *  no league rounds (such a cup is over, never due, and its queries answer empty or 0). */
+    CupVOPtr info() const;
+    /** The cup is over: its round is past its last round (or it cannot be played, see info). */
+    bool isCupEnd() const;
 
     /** The user's goals in this cup. */
     int playerGoals() const {

@@ -1,9 +1,13 @@
 #include "simulation/HandleEndOfCupRoundThread.h"
 
 #include "core/career/LeagueStatusVO.h"
+#include "core/data/CupConfProxy.h"
+#include "core/data/NationConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "kickscene/LeagueClothesSession.h"
 #include "simulation/CupSimulator.h"
 
 HandleEndOfCupRoundThread* HandleEndOfCupRoundThread::run(std::optional<MatchResult> myResult, int cupID, int cupRound,
@@ -13,6 +17,12 @@ HandleEndOfCupRoundThread* HandleEndOfCupRoundThread::run(std::optional<MatchRes
                                         std::move(callBack), showLoading, saveNow);
     if (r) r->cupID = cupID;
     return r;
+}
+
+void HandleEndOfCupRoundThread::prepare() {
+    TeamsConfigProxy::instance();
+    NationConfProxy::instance();
+    CupConfProxy::instance();
 }
 
 RoundWorker::Job HandleEndOfCupRoundThread::job() const {
@@ -28,6 +38,10 @@ bool HandleEndOfCupRoundThread::ready() const {
 }
 
 void HandleEndOfCupRoundThread::handBack(LeagueStatusVO& record) {
+    if (myResult) {
+        LeagueClothesSession::myKit = 0;
+        LeagueClothesSession::enemeyKit = 0;
+    }
     if (CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID, record))
         CupSimulator::handleEndOfRound(*cup, saveNow);
     else

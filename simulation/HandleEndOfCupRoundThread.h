@@ -23,10 +23,13 @@ public:
                                           std::function<void()> callBack, bool showLoading, bool saveNow);
 
 protected:
+    /** Loads the configuration the worker reads. */
+    void prepare() override;
     RoundWorker::Job job() const override;
     /** More than MIN_SECONDS of real time since the worker started. */
     bool ready() const override;
-    /** The cup's closing steps (round on, mails, the save when asked). */
+    /** The cup's closing steps (round on, mails, the save when asked); the kits chosen for the user's
+     *  match are cleared. */
     void handBack(LeagueStatusVO& record) override;
     void releaseInstance() override;
 };

@@ -31,3 +31,26 @@ bool MatchResult::isManOfMatch() const {
         if (score > mine) return false;
     return true;
 }
+
+RoundRecords MatchResult::roundRecordOf(int side, int round) const {
+    RoundRecords rec;
+    rec.playerGoals = playerGoals;
+    rec.playerMiss = playerMiss;
+    rec.freeKickGoal = freeKickGoal;
+    rec.freeKickMiss = freeKickMiss;
+    rec.keyGoals = keyGoal;
+    rec.assist = playerAssist;
+    rec.passFail = passFail;
+    rec.passSucess = passSucess;
+    rec.dribbleSuccess = dribbleSucess;
+    rec.dribbleFail = dribbleFail;
+    rec.isStarMan = isManOfMatch();
+    rec.myTeam = side;
+    rec.isHome = team1 == side;
+    rec.opponentTeam = rec.isHome ? team2 : team1;
+    rec.round = round;
+    rec.points = isWin(side) ? 3 : isLose(side) ? 0 : 1;
+    rec.myTeamGoals = rec.isHome ? team1Goals : team2Goals;
+    rec.opponentGoals = rec.isHome ? team2Goals : team1Goals;
+    return rec;
+}

@@ -2,6 +2,8 @@
 // The result of one match: simulated live, quick-simulated or rebuilt from
 // the stored rounds of a league or cup.
 
+#include "career/RoundRecords.h"
+
 #include <vector>
 
 /**
@@ -50,6 +52,9 @@ struct MatchResult {
      *  assist; an attacker and a midfielder of one side with the same index count as one player) than
      *  his goals x 2 + assists. Ties go to him. */
     bool isManOfMatch() const;
+    /** The user's record of this match, his side being side (team1 or team2): his figures, man of the
+     *  match, venue, opponent, points (3, 1, 0) and score from his side, in that round. */
+    RoundRecords roundRecordOf(int side, int round) const;
 
     bool operator==(const MatchResult&) const = default;
 };

@@ -42,14 +42,6 @@ void sortRows(std::vector<Row>& list, Count count) {
     std::sort(list.begin(), list.end(), [&](const Row& a, const Row& b) { return key(a) > key(b); });
 }
 
-/** The 1-based place of the user's row in a sorted table, -1 without one. */
-template <class Row>
-int placeOfPlayer(const std::vector<Row>& rows) {
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].isPlayer) return static_cast<int>(i) + 1;
-    return -1;
-}
-
 }  // namespace
 
 void StatisticsUtil::sortTeams(std::vector<TeamStatusVO>& teams, int myTeam) {

@@ -49,6 +49,13 @@ public:
     /** Best first by count x 10, plus 1 for the user's club and 1 for his national team. */
     static void sortPlayerByGoals(std::vector<PlayerScoreVO>& list);
     static void sortPlayerByAssits(std::vector<PlayerAssitVO>& list);
+    /** The 1-based place of the user's row in a sorted scorer or assist table, -1 without one. */
+    template <class Row>
+    static int placeOfPlayer(const std::vector<Row>& rows) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].isPlayer) return static_cast<int>(i) + 1;
+        return -1;
+    }
     /** The user leads his league's scorer table (a shared lead counts). */
     static bool isTopScorer();
     /** The user's 1-based place in his league's scorer / assist table, -1 without a row. */

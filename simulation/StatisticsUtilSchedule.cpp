@@ -4,6 +4,8 @@
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamVO.h"
 #include "engine/core/Log.h"
+#include "simulation/CupEncounterUtil.h"
+#include "simulation/CupSimulator.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/StatisticsUtil.h"
 #include "simulation/WorldSimulator.h"
@@ -50,7 +52,33 @@ std::vector<ScheduleVO> StatisticsUtil::getLeagueTeamSchedule(int teamID) {
     return out;
 }
 
-// The cup rows come with the cup draw: no cup is drawn into a career yet.
-std::vector<ScheduleVO> StatisticsUtil::getCupTeamSchedule(int, int) {
-    return {};
+std::vector<ScheduleVO> StatisticsUtil::getCupTeamSchedule(int teamID, int cupID) {
+    std::vector<ScheduleVO> out;
+    for (const CupStatusVO* cup : CupSimulator::getCupsOfTeam(teamID)) {
+        CupVOPtr conf = cup->cupID == cupID ? cup->info() : nullptr;
+        if (!conf) continue;
+        for (const SimpleRoundRecords& r : CupSimulator::entrantOf(teamID, *cup)->simpleRoundRecords) {
+            ScheduleVO row;
+            row.cupID = cupID;
+            row.cupRound = r.round;
+            row.round = CupSimulator::getLeagueRoundByCupRound(r.round, *conf);
+            row.team1 = r.isHome ? r.myTeam : r.opponentTeam;
+            row.team2 = r.isHome ? r.opponentTeam : r.myTeam;
+            row.team1Goals = r.isHome ? r.myTeamGoals : r.opponentGoals;
+            row.team2Goals = r.isHome ? r.opponentGoals : r.myTeamGoals;
+            row.isDone = true;
+            out.push_back(std::move(row));
+        }
+        for (int k = cup->round; k <= cup->round + conf->totalRoundsInGroupStage() - 1; ++k)
+            if (auto e = CupEncounterUtil::getEncounterVO(teamID, k, *cup)) {
+                ScheduleVO row;
+                row.cupID = cupID;
+                row.cupRound = k;
+                row.round = CupSimulator::getLeagueRoundByCupRound(k, *conf);
+                row.team1 = e->team1;
+                row.team2 = e->team2;
+                out.push_back(std::move(row));
+            }
+    }
+    return out;
 }

@@ -152,26 +152,7 @@ void WorldSimulator::handleMyResult(const MatchResult* r, int round, LeagueStatu
         return;
     }
     UpdateLeagueStatusCommand().excute(*r, vo);
-    RoundRecords rec;
-    rec.playerGoals = r->playerGoals;
-    rec.playerMiss = r->playerMiss;
-    rec.freeKickGoal = r->freeKickGoal;
-    rec.freeKickMiss = r->freeKickMiss;
-    rec.keyGoals = r->keyGoal;
-    rec.assist = r->playerAssist;
-    rec.passFail = r->passFail;
-    rec.passSucess = r->passSucess;
-    rec.dribbleSuccess = r->dribbleSucess;
-    rec.dribbleFail = r->dribbleFail;
-    rec.isStarMan = r->isManOfMatch();
-    rec.myTeam = vo.myTeam;
-    rec.isHome = r->team1 == vo.myTeam;
-    rec.opponentTeam = rec.isHome ? r->team2 : r->team1;
-    rec.round = round;
-    rec.points = r->isWin(vo.myTeam) ? 3 : r->isLose(vo.myTeam) ? 0 : 1;
-    rec.myTeamGoals = rec.isHome ? r->team1Goals : r->team2Goals;
-    rec.opponentGoals = rec.isHome ? r->team2Goals : r->team1Goals;
-    vo.records.push_back(rec);
+    vo.records.push_back(r->roundRecordOf(vo.myTeam, round));
 }
 
 void WorldSimulator::handleRestTeamsResults(int round) {

@@ -9,6 +9,16 @@ CupVOPtr CupConfProxy::getCupVO(int cupID) const {
     return it == dic_.end() ? nullptr : it->second;
 }
 
+CupVOPtr CupConfProxy::getPlayableCup(int cupID) const {
+    CupVOPtr cup = getCupVO(cupID);
+    if (cup && !cup->roundsArr.empty()) return cup;
+    std::lock_guard<std::mutex> lock(warnedMutex_);
+    if (warned_.insert(cupID).second)
+        eng::Log::warn(cup ? eng::cat("cup ", cupID, " lists no league rounds; it is never played")
+                           : eng::cat("cup ", cupID, " is not in the cup configuration; it counts as over"));
+    return nullptr;
+}
+
 CupVOPtr CupConfProxy::getCupByLeague(const std::string& leagueDex) const {
     for (const CupVOPtr& c : cupList_)
         for (const CupTeamInfoVO& t : c->teams)
@@ -77,7 +87,8 @@ void CupConfProxy::read(const eng::XmlDoc& doc, const std::string& source) {
         if (vo->maxTeams != 32 && vo->homeAwayRound) eng::Log::error("cup error");
         if (vo->homeAwayRound && vo->have3rdMatch) eng::Log::error("cup error");
 
-        if (dic_.count(vo->id)) eng::Log::warn(eng::cat(source, ": ", e.label(), " repeats an id; the later entry is used"));
+        if (dic_.count(vo->id))
+            eng::Log::warn(eng::cat(source, ": ", e.label(), " repeats an id; the later entry is used"));
         dic_[vo->id] = vo;
         cupList_.push_back(vo);
     }

@@ -4,6 +4,8 @@
 #include "core/data/CupVO.h"
 #include "core/data/LazyConf.h"
 
+#include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +19,10 @@ public:
     const std::vector<CupVOPtr>& cupList() const { return cupList_; }
     /** The cup, none when the id is unknown. */
     CupVOPtr getCupVO(int cupID) const;
+    /** The cup when it can be played: it is configured and lists its league rounds. Otherwise none,
+     *  with one warning per cup id and reader (a season's cup that the configuration no longer holds is
+     *  over, never due, and answers its queries empty). Any thread. */
+    CupVOPtr getPlayableCup(int cupID) const;
     /** The first cup in file order with an entry rule for that league, none when there is none. */
     CupVOPtr getCupByLeague(const std::string& leagueDex) const;
     const std::unordered_map<int, CupVOPtr>& dic() const { return dic_; }
@@ -26,4 +32,6 @@ public:
 private:
     std::unordered_map<int, CupVOPtr> dic_;
     std::vector<CupVOPtr> cupList_;
+    mutable std::mutex warnedMutex_;
+    mutable std::set<int> warned_;  ///< cup ids already warned about by getPlayableCup
 };

@@ -8,6 +8,7 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Log.h"
 #include "engine/testing/Harness.h"
+#include "simulation/CupSimulator.h"
 #include "simulation/WorldSimulator.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST(ContractTerms, ANewCareerWithTheStrongestClubStartsWithItsTransferFee) {
     EXPECT_FLOAT_EQ(vo->myContract->passRatio, 0.7f);
     EXPECT_EQ(vo->joinNationalTeamLv, 7);
     EXPECT_EQ(vo->myNationalTeam, 0);
-    EXPECT_TRUE(vo->cupStatus.empty());
+    EXPECT_TRUE(CupSimulator::isTeamJoinedCup(7, CupSimulator::getCupStatusVO(1))) << "it plays the Champions Cup";
     CookieForLeague::clearCurrentLeagueData();
 }
 

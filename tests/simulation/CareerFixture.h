@@ -3,14 +3,18 @@
 // step frames while the round and save workers run.
 
 #include "app/Game.h"
+#include "career/ContractGenerator.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/SaveLeagueThread.h"
 #include "engine/testing/Harness.h"
+#include "simulation/AllEncounterUtil.h"
+#include "simulation/CupSimulator.h"
 #include "simulation/HandleEndOfCupRoundThread.h"
 #include "simulation/HandleEndOfLeagueRoundThread.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/RoundWorker.h"
+#include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
 #include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"
 
@@ -79,5 +83,57 @@ struct Career {
     int saves = 0;
     bool saverWasBusy = false;
 };
+
+/**
+ * Plays the running season to its end as the career hub does, every match quick-simulated: each time
+ * the hub starts, the due cup rounds without the user, then his next fixture of the league round (his
+ * club's cup tie, his national team's, his league match) through its runner and a save, as the reward
+ * screen makes; the skipper for rounds without one. betweenRounds runs before each league round.
+ */
+inline void playSeason(Career& c, const std::function<void()>& betweenRounds = nullptr) {
+    while (!(c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd())) {
+        if (betweenRounds) betweenRounds();
+        const int round = c.vo().round;
+        while (c.vo().round == round) {
+            SimulateNoMeCupsBeforeRoundCommand().excute(true);
+            c.settle();
+            bool back = false;
+            auto e = AllEncounterUtil::getEncounterVO(c.vo().myTeam, round, c.vo().myLeagueIndex, true);
+            if (e && e->isCup()) {
+                const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID);
+                ASSERT_TRUE(cup);
+                const int cupRound = cup->round;
+                const MatchResult r =
+                    QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true);
+                ASSERT_TRUE(HandleEndOfCupRoundThread::run(
+                    r, e->cupID, cupRound, [&] { back = true; }, false, false));
+                ASSERT_TRUE(c.stepUntil([&] { return back; }));
+                ASSERT_EQ(CupSimulator::getCupStatusVO(e->cupID)->round, cupRound + 1) << "cup " << e->cupID;
+                CookieForLeague::saveCurrentLeague(true);
+            } else if (e) {
+                const MatchResult r = QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false);
+                ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(
+                    r, round, [&] { back = true; }, false, false));
+                ASSERT_TRUE(c.stepUntil([&] { return back; }));
+                CookieForLeague::saveCurrentLeague(true);
+            } else {
+                ASSERT_TRUE(SkipNoMeRound::create([&] { back = true; }));
+                ASSERT_TRUE(c.stepUntil([&] { return back; }));
+            }
+            c.settle();
+        }
+        ASSERT_GT(c.vo().round, round) << "the round moved on";
+    }
+}
+
+/** Signs his club for next season and turns the season over. */
+inline void changeSeason(Career& c) {
+    PendingContractVO next;
+    next.team = c.vo().myTeam;
+    next.contract = ContractGenerator().generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team));
+    c.vo().nextContract = next;
+    WorldSimulator::handleEndOfSeason();
+    c.settle();
+}
 
 }  // namespace careerfixture

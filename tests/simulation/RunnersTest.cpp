@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "simulation/AllEncounterUtil.h"
+#include "simulation/CupSimulator.h"
 
 #include <gtest/gtest.h>
 
@@ -82,9 +83,9 @@ TEST(Runners, ASecondRunnerOfAKindIsRefusedAndNeverCalledBack) {
         SCOPED_TRACE(k.name);
         Career c;
         c.settle();
-        c.vo().cupStatus.push_back(CupStatusVO{});
-        c.vo().cupStatus.back().cupID = 1;
-        c.vo().cupStatus.back().round = 3;
+        CupStatusVO* cup = CupSimulator::getCupStatusVO(1);
+        ASSERT_TRUE(cup);
+        cup->round = 3;
         int first = 0, second = 0;
         ASSERT_TRUE(k.run([&] { ++first; }));
         eng::Log::Capture log;
@@ -94,17 +95,16 @@ TEST(Runners, ASecondRunnerOfAKindIsRefusedAndNeverCalledBack) {
         EXPECT_EQ(first, 1);
         EXPECT_EQ(second, 0);
         EXPECT_EQ(c.vo().round, k.leagueRound) << "one round, not two";
-        EXPECT_EQ(c.vo().cupStatus[0].round, k.cupRound);
+        EXPECT_EQ(CupSimulator::getCupStatusVO(1)->round, k.cupRound);
     }
 }
 
 TEST(Runners, ACupRoundIsHandedBackNoSoonerThanASecondAfterItsStart) {
     Career c;
     c.settle();
-    CupStatusVO cup;
-    cup.cupID = 1;
-    cup.round = 3;
-    c.vo().cupStatus.push_back(cup);
+    CupStatusVO* cup = CupSimulator::getCupStatusVO(1);
+    ASSERT_TRUE(cup);
+    cup->round = 3;
     MailRuns mails;
     RoundWorker::hold();
     bool called = false;
@@ -118,7 +118,7 @@ TEST(Runners, ACupRoundIsHandedBackNoSoonerThanASecondAfterItsStart) {
     c.stepUntil([&] { return called; });
     EXPECT_GT(eng::Time::realtimeSinceStartup() - start, HandleEndOfCupRoundThread::MIN_SECONDS);
     EXPECT_LT(eng::Time::realtimeSinceStartup() - start, HandleEndOfCupRoundThread::MIN_SECONDS + 0.1f);
-    EXPECT_EQ(c.vo().cupStatus[0].round, 4);
+    EXPECT_EQ(CupSimulator::getCupStatusVO(1)->round, 4);
     EXPECT_EQ(c.vo().round, 1) << "the league round stays";
     EXPECT_EQ(c.vo().totalWeeks, 0);
     EXPECT_EQ(mails.count, 1);

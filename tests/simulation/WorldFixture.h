@@ -57,6 +57,16 @@ struct SmallWorld {
     std::shared_ptr<LeagueStatusVO> record;
 };
 
+/** A result of home against away with that score (nothing else set). */
+inline MatchResult result(int home, int away, int homeGoals, int awayGoals) {
+    MatchResult r;
+    r.team1 = home;
+    r.team2 = away;
+    r.team1Goals = homeGoals;
+    r.team2Goals = awayGoals;
+    return r;
+}
+
 /** n clubs with ids first.. in league index (ability falling with the id). */
 inline std::string clubs(int first, int n, const std::string& index) {
     std::string out;

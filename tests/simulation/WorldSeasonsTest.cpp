@@ -1,15 +1,13 @@
 // The shipped world played for two seasons end to end through the real runners, as the auto-play
 // harness plays it, checked after every season and its change; and the same seed gives the same world.
+// The cups of those seasons play along (their own checks are in CupSeasonsTest).
 
 #include "CareerFixture.h"
 
-#include "career/ContractGenerator.h"
 #include "core/career/BinaryArchive.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/SaveSchema.h"
 #include "debug/WorldChecker.h"
-#include "simulation/AllEncounterUtil.h"
-#include "simulation/CupSimulator.h"
 
 #include <gtest/gtest.h>
 
@@ -19,42 +17,14 @@ using namespace careerfixture;
 
 namespace {
 
-/** Plays the running season to its end: the user's fixture quick-simulated and handed to the league
- *  runner (then saved, as the reward screen does), the skipper for rounds without one. */
-void playSeason(Career& c) {
-    while (!(c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd())) {
-        bool back = false;
-        const int round = c.vo().round;
-        if (AllEncounterUtil::getEncounterVO(c.vo().myTeam, round, c.vo().myLeagueIndex, true)) {
-            ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(
-                c.myResult(), round, [&] { back = true; }, false, false));
-            ASSERT_TRUE(c.stepUntil([&] { return back; }));
-            CookieForLeague::saveCurrentLeague(true);
-        } else {
-            ASSERT_TRUE(SkipNoMeRound::create([&] { back = true; }));
-            ASSERT_TRUE(c.stepUntil([&] { return back; }));
-        }
-        c.settle();
-        ASSERT_GT(c.vo().round, round) << "the round moved on";
-    }
-}
-
-/** Signs his club for next season and turns the season over. */
-void changeSeason(Career& c) {
-    PendingContractVO next;
-    next.team = c.vo().myTeam;
-    next.contract = ContractGenerator().generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team));
-    c.vo().nextContract = next;
-    WorldSimulator::handleEndOfSeason();
-    c.settle();
-}
-
-/** FNV-1a of the league world as it is saved. */
+/** FNV-1a of the league world and the season's cups as they are saved. */
 uint64_t worldHash(const LeagueStatusVO& vo) {
     std::vector<uint8_t> bytes;
     BinaryWriter w(bytes);
     TeamsStatusMap world = vo.teamsStatus;
+    std::vector<CupStatusVO> cups = vo.cupStatus;
     w.value(world);
+    w.value(cups);
     uint64_t h = 1469598103934665603ull;
     for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
     return h;
@@ -102,7 +72,7 @@ TEST(WorldSeasons, TwoSeasonsOfTheShippedWorldStayConsistent) {
 
 TEST(WorldSeasons, SameSeedSameWorld) {
     const uint64_t first = twoSeasons(1), again = twoSeasons(1), other = twoSeasons(2);
-    std::printf("league world after two seasons: seed 1 %016llx, seed 2 %016llx\n",
+    std::printf("league world and cups after two seasons: seed 1 %016llx, seed 2 %016llx\n",
                 static_cast<unsigned long long>(first), static_cast<unsigned long long>(other));
     EXPECT_EQ(first, again);
     EXPECT_NE(first, other);

@@ -21,15 +21,6 @@ std::vector<int> ids(const std::vector<TeamStatusVO>& teams) {
     return out;
 }
 
-MatchResult result(int t1, int t2, int g1, int g2) {
-    MatchResult m;
-    m.team1 = t1;
-    m.team2 = t2;
-    m.team1Goals = g1;
-    m.team2Goals = g2;
-    return m;
-}
-
 /** Top league 1..6, second 11..16, third 21..26, two up and two down between each pair. */
 struct ThreeLeagues : ::testing::Test {
     ThreeLeagues()

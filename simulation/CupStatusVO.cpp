@@ -1,0 +1,12 @@
+#include "simulation/CupStatusVO.h"
+
+#include "core/data/CupConfProxy.h"
+
+CupVOPtr CupStatusVO::info() const {
+    return CupConfProxy::instance().getPlayableCup(cupID);
+}
+
+bool CupStatusVO::isCupEnd() const {
+    CupVOPtr conf = info();
+    return !conf || round > conf->totalRounds();
+}

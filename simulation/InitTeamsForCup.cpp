@@ -1,0 +1,200 @@
+#include "simulation/InitTeamsForCup.h"
+
+#include "core/career/CookieForLeague.h"
+#include "core/data/CupConfProxy.h"
+#include "core/data/NationConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "simulation/CupSimulator.h"
+#include "simulation/StatisticsUtil.h"
+#include "simulation/WorldSimulator.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+/** A new entrant record of the cup: zero counters, one counter per attacker and midfielder. */
+TeamStatusVO entrant(int team, int cupID) {
+    TeamStatusVO s;
+    s.id = team;
+    s.cupID = cupID;
+    WorldSimulator::resetTeamStatusVO(s);
+    return s;
+}
+
+float abilityOf(int team) {
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
+    return t ? t->ability : 0.0f;
+}
+
+/** The zone of a team's nation, none when the nation is not configured. */
+std::optional<int> zoneOfNation(int nation) {
+    NationVOPtr n = NationConfProxy::instance().getNationByID(nation);
+    return n ? std::optional<int>(n->zone) : std::nullopt;
+}
+
+std::optional<int> zoneOfTeam(int team) {
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
+    return t ? zoneOfNation(t->nationID) : std::nullopt;
+}
+
+/** The cup of that id in the career in memory with its playable configuration, or a warning. */
+CupStatusVO* cupToFill(int cupID, CupVOPtr& conf) {
+    CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID);
+    conf = cup ? cup->info() : nullptr;
+    if (!cup) eng::Log::warn(eng::cat("no cup ", cupID, " in the season to enter teams into"));
+    return conf ? cup : nullptr;
+}
+
+void checkCount(const CupStatusVO& cup, const CupVO& conf) {
+    if (static_cast<int>(cup.teamsStatus.size()) != conf.maxTeams) eng::Log::error("cup error");
+}
+
+/** Replaces the weakest entrant of the user's zone (of all entrants when none is of it) with his
+ *  national team, which takes its place in the entry order. */
+void forceMyNationalTeamIn(CupStatusVO& cup, const CupVO& conf, const LeagueStatusVO& vo) {
+    const int mine = vo.myNationalTeam;
+    const std::optional<int> myZone = zoneOfNation(vo.myNation);
+    if (mine == 0 || !(conf.zone == 0 || (myZone && conf.zone == *myZone))) return;
+    if (CupSimulator::entrantOf(mine, cup)) return;
+    std::vector<size_t> pool;
+    for (size_t i = 0; i < cup.teamsStatus.size(); ++i)
+        if (myZone && zoneOfTeam(cup.teamsStatus[i].id) == myZone) pool.push_back(i);
+    if (pool.empty())
+        for (size_t i = 0; i < cup.teamsStatus.size(); ++i) pool.push_back(i);
+    if (pool.empty()) {
+        cup.teamsStatus.push_back(entrant(mine, cup.cupID));
+        return;
+    }
+    std::stable_sort(pool.begin(), pool.end(), [&](size_t a, size_t b) {
+        return abilityOf(cup.teamsStatus[a].id) > abilityOf(cup.teamsStatus[b].id);
+    });
+    TeamStatusVO& out = cup.teamsStatus[pool.back()];
+    cup.replacedNationalTeam = out.id;
+    out = entrant(mine, cup.cupID);
+}
+
+/** Deals teams to the groups in turn, continuing the counter. */
+void deal(std::vector<KnokoutTeam>& list, const std::vector<int>& teams, int groups, int& counter) {
+    for (int t : teams) {
+        KnokoutTeam k;
+        k.team = t;
+        k.group = counter;
+        list.push_back(k);
+        if (++counter >= groups) counter = 0;
+    }
+}
+
+}  // namespace
+
+CupStatusVO* InitTeamsForCup::setTeamsForLeague(int cupDex) {
+    CupVOPtr conf;
+    CupStatusVO* cup = cupToFill(cupDex, conf);
+    const auto& vo = CookieForLeague::currentLeagueData();
+    if (!cup || !vo) return cup;
+    cup->teamsStatus.clear();
+    const bool firstSeason = vo->year() == vo->startYear;
+    std::vector<int> removable;
+    for (const CupTeamInfoVO& rule : conf->teams) {
+        const std::vector<TeamStatusVO> table = firstSeason ? StatisticsUtil::getSortedTeamsByAbility(rule.leagueDex)
+                                                            : StatisticsUtil::getSortedTeams(rule.leagueDex);
+        for (int place = rule.minOrder; place <= rule.maxOrder; ++place) {
+            if (place < 1 || place > static_cast<int>(table.size())) {
+                eng::Log::warn(eng::cat("cup ", cupDex, ": ", rule.leagueDex, " has no place ", place));
+                continue;
+            }
+            const int club = table[static_cast<size_t>(place - 1)].id;
+            cup->teamsStatus.push_back(entrant(club, cupDex));
+            if (rule.minOrder == rule.maxOrder && club != vo->myTeam) removable.push_back(club);
+        }
+    }
+    const int surplus = static_cast<int>(cup->teamsStatus.size()) - conf->maxTeams;
+    for (int i = 0; i < surplus; ++i) {
+        if (removable.empty()) {
+            eng::Log::warn(
+                eng::cat("cup ", cupDex, ": no single-place entrant is left to draw out of a surplus of ", surplus));
+            break;
+        }
+        const int k = eng::Random::range(0, static_cast<int>(removable.size()));
+        const int club = removable[static_cast<size_t>(k)];
+        removable.erase(removable.begin() + k);
+        std::erase_if(cup->teamsStatus, [club](const TeamStatusVO& s) { return s.id == club; });
+    }
+    checkCount(*cup, *conf);
+    return cup;
+}
+
+CupStatusVO* InitTeamsForCup::setTeamsForNational(int cupID, bool forceMyTeamIn) {
+    CupVOPtr conf;
+    CupStatusVO* cup = cupToFill(cupID, conf);
+    const auto& vo = CookieForLeague::currentLeagueData();
+    if (!cup || !vo) return cup;
+    cup->teamsStatus.clear();
+    cup->replacedNationalTeam = 0;
+    const std::vector<TeamVOPtr>& nationals = TeamsConfigProxy::instance().nationalTeamList();
+    if (is2018WC(*cup)) {
+        for (const TeamVOPtr& t : nationals)
+            if (t->group2018 != 0) cup->teamsStatus.push_back(entrant(t->id, cupID));
+        if (static_cast<int>(cup->teamsStatus.size()) != 32) eng::Log::error("error");
+    } else {
+        struct Candidate {
+            int team;
+            float score;  ///< ability plus the bonus
+        };
+        std::vector<Candidate> ranking;
+        for (const TeamVOPtr& t : nationals)
+            if (conf->zone == 0 || zoneOfNation(t->nationID) == conf->zone)
+                ranking.push_back({t->id, t->ability + static_cast<float>(eng::Random::range(0, RANKING_BONUS_RANGE))});
+        std::stable_sort(ranking.begin(), ranking.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+        for (size_t i = 0; i < ranking.size() && static_cast<int>(i) < conf->maxTeams; ++i)
+            cup->teamsStatus.push_back(entrant(ranking[i].team, cupID));
+    }
+    if (forceMyTeamIn) forceMyNationalTeamIn(*cup, *conf, *vo);
+    checkCount(*cup, *conf);
+    return cup;
+}
+
+void InitTeamsForCup::setTeamGroupForGroupStage(CupStatusVO& cup, bool avoidSeed) {
+    CupVOPtr conf = cup.info();
+    if (!conf) return;
+    std::vector<KnokoutTeam>& list = CupSimulator::drawList(cup, *conf);
+    list.clear();
+    const int groups = std::max(1, conf->groupNumInGroupStage());
+    int counter = 0;
+    if (is2018WC(cup)) {
+        TeamsConfigProxy& teams = TeamsConfigProxy::instance();
+        auto fixedGroup = [&](int team) {
+            TeamVOPtr t = teams.getTeamVOByID(team);
+            return t ? t->group2018 - 1 : -1;
+        };
+        for (const TeamStatusVO& s : cup.teamsStatus) {
+            KnokoutTeam k;
+            k.team = s.id;
+            k.group = fixedGroup(s.id);
+            if (k.group < 0) k.group = fixedGroup(cup.replacedNationalTeam);
+            if (k.group < 0) {
+                eng::Log::warn(eng::cat("team ", s.id, " has no group in the fixed draw; it plays in group A"));
+                k.group = 0;
+            }
+            list.push_back(k);
+        }
+        return;
+    }
+    std::vector<int> seeds, rest;
+    for (const TeamStatusVO& s : cup.teamsStatus) (avoidSeed && isSeedTeam(s.id) ? seeds : rest).push_back(s.id);
+    deal(list, seeds, groups, counter);
+    deal(list, rest, groups, counter);
+}
+
+bool InitTeamsForCup::isSeedTeam(int teamID) {
+    return abilityOf(teamID) >= SEED_ABILITY;
+}
+
+bool InitTeamsForCup::is2018WC(const CupStatusVO& cup) {
+    const auto& vo = CookieForLeague::currentLeagueData();
+    CupVOPtr conf = CupConfProxy::instance().getCupVO(cup.cupID);
+    return vo && conf && vo->year() == FIXED_WORLD_CUP_YEAR && conf->isWC();
+}
