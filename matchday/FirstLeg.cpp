@@ -1,12 +1,15 @@
 #include "matchday/FirstLeg.h"
 
 #include "engine/core/Log.h"
+#include "simulation/CupSimulator.h"
 
 std::optional<SimpleRoundRecords> FirstLeg::of(const EncounterVO& evo) {
-    // A tie has two legs only in the cups' knockout rounds, which come with the cup draw; until then
-    // every cup match stands alone.
-    (void)evo;
-    return std::nullopt;
+    if (!evo.isCup()) return std::nullopt;
+    const CupStatusVO* status = CupSimulator::getCupStatusVO(evo.cupID);
+    if (!status || !CupSimulator::isSecondRoundInKnouts(status->round, status)) return std::nullopt;
+    const TeamStatusVO* me = CupSimulator::myTeamStatus(evo.cupID);
+    if (!me || me->simpleRoundRecords.empty()) return std::nullopt;
+    return me->simpleRoundRecords.back();
 }
 
 std::optional<std::pair<int, int>> FirstLeg::aggregate(const SimpleRoundRecords& leg, const MatchResult& today,

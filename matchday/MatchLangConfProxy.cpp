@@ -32,7 +32,6 @@ MatchLangConfProxy& MatchLangConfProxy::instance() {
 
 void MatchLangConfProxy::setSource() {
     loaded_ = true;
-    for (auto& list : allLangs_) list.clear();
     lang_ = LM::currentLangName();
     std::string res = "conf/league/matchLang_" + lang_;
     if (!eng::Resources::exists(res, ".xml")) {
@@ -41,6 +40,19 @@ void MatchLangConfProxy::setSource() {
     }
     doc_ = eng::XmlDoc();
     doc_.loadResource(res);
+    readLists();
+}
+
+void MatchLangConfProxy::setSourceText(const std::string& xml) {
+    loaded_ = true;
+    lang_ = LM::currentLangName();
+    doc_ = eng::XmlDoc();
+    if (!doc_.parse(xml)) eng::Log::warn("the commentary text does not parse; no lines");
+    readLists();
+}
+
+void MatchLangConfProxy::readLists() {
+    for (auto& list : allLangs_) list.clear();
     for (int k = 0; k < KIND_COUNT; ++k)
         for (const eng::XmlNode& n : doc_.query(std::string("MatchLang>0>") + ELEMENTS[k] + ">0>lang"))
             allLangs_[k].push_back(n.text());

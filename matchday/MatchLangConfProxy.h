@@ -30,6 +30,8 @@ public:
     static MatchLangConfProxy& instance();
     /** Empties the 28 lists and refills them from the current language's file. */
     void setSource();
+    /** Empties the lists and refills them from a commentary text (tests and tools). */
+    void setSourceText(const std::string& xml);
     /** One line of a kind drawn with the engine generator: "#0#" the name of attackTeam, "#1#" of
      *  defenceTeam (an id of 0 or less gives ""), "#p#" the player. */
     std::string getLang(int type, int attackTeam, int defenceTeam, const std::string& playerName);
@@ -47,6 +49,7 @@ public:
 
 private:
     MatchLangConfProxy() = default;
+    void readLists();
     std::array<std::vector<std::string>, KIND_COUNT> allLangs_;
     eng::XmlDoc doc_;
     std::string lang_;

@@ -160,6 +160,9 @@ public:
     // The goal-attempt offer and extra time.
     /** The offer opens for this match (a close league score, or a close cup tie). */
     bool needGT() const;
+    /** In a cup round that must have a winner: unless the user's side already wins the tie, the tie's
+     *  score (the legs so far with this match's goals) is level or one goal behind. In other rounds:
+     *  this match's score is level or one goal behind. */
     bool needGTForCup(int cupID) const;
     /** The user accepted the offer: one more chance at this minute, the half's end a minute later. */
     void addGoalAttemptForLast();

@@ -6,6 +6,7 @@
 
 #include "core/behaviours/MessageTable.h"
 #include "engine/core/Log.h"
+#include "simulation/CupSimulator.h"
 
 #include <algorithm>
 
@@ -19,17 +20,29 @@ bool MatchSimulator::needGT() const {
     return false;
 }
 
-bool MatchSimulator::needGTForCup(int) const {
-    // Until the cup rounds are played, every cup match is a single match: the offer opens on a level
-    // score or one goal behind, as in a league match.
-    const int behind = opponentTeamGoals() - myTeamGoals();
-    return behind == 0 || behind == 1;
+bool MatchSimulator::needGTForCup(int cupID) const {
+    const int behindToday = opponentTeamGoals() - myTeamGoals();
+    const CupStatusVO* status = CupSimulator::getCupStatusVO(cupID);
+    CupVOPtr info = status ? status->info() : nullptr;
+    if (!status || !info || !result || !info->isMustWinOrLoseRound(status->round))
+        return behindToday == 0 || behindToday == 1;
+    // A tie that must have a winner: none for a side that already wins it.
+    const int tie = CupSimulator::getResultOf2Teams(_evo, *result);
+    if ((tie == -1 && _myTeam == _evo.team1) || (tie == 1 && _myTeam == _evo.team2)) return false;
+    // The legs played so far and this match's goals make the tie's score.
+    const MatchResult legs = CupSimulator::getAggMatchResult(_team1, _team2, status->round, status);
+    const bool mineFirst = legs.team1 == _myTeam;
+    const int mine = (mineFirst ? legs.team1Goals : legs.team2Goals) + myTeamGoals();
+    const int theirs = (mineFirst ? legs.team2Goals : legs.team1Goals) + opponentTeamGoals();
+    return theirs - mine == 0 || theirs - mine == 1;
 }
 
 bool MatchSimulator::needEXMatch(const EncounterVO& evo) const {
     if (evo.isEvent()) return evo.eventVO->haveET && result && result->team1Goals == result->team2Goals;
-    // A cup tie needs a winner only in the cup's knockout rounds, which come with the cup rounds.
-    return false;
+    if (!evo.isCup() || !result) return false;
+    const CupStatusVO* status = CupSimulator::getCupStatusVO(evo.cupID);
+    CupVOPtr info = status ? status->info() : nullptr;
+    return info && info->isMustWinOrLoseRound(status->round) && CupSimulator::getResultOf2Teams(evo, *result) == 0;
 }
 
 eng::Routine MatchSimulator::waitForGT() {

@@ -4,6 +4,10 @@
 // the round and save workers get on.
 
 #include "app/Game.h"
+#include "core/GameConfig.h"
+#include "kickscene/AttemptDriver.h"
+#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/hints/TargetPlayerFlag.h"
 #include "career/LeagueMainView.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
@@ -22,6 +26,7 @@
 #include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -97,6 +102,55 @@ struct MatchDay {
         h.runFor(1.0f);  // it zooms in
         return v;
     }
+    /** What came of one chance in the kick scene. */
+    struct Attempt {
+        KickType kind = KickType::NORMAL;
+        bool won = false;
+        bool played = false;  ///< it reached its end in the kick scene
+    };
+    /** Plays the chance now in the kick scene through the real inputs, aiming to win it or to lose it,
+     *  and waits until the career scene is back. Shots go for a corner of the goal (or wide), passes
+     *  to the flagged team-mate (or away from him), duels are let go in the zone (or past it). */
+    Attempt playChance(bool aimToWin) {
+        Attempt a;
+        AttemptDriver d(h);
+        if (!stepUntil([] { return eng::Engine::get().scenes().activeSceneName() == "KickScene"; }, 1200)) return a;
+        h.step(2);
+        LevelData* level = LeagueLevelManager::getLevelData();
+        a.kind = level ? level->kickType : KickType::NORMAL;
+        for (int kick = 0; kick < 4; ++kick) {
+            GameSession* g = AttemptDriver::session();
+            if (!g || g->isEnd) break;
+            if (a.kind == KickType::DRIBBLE) {
+                if (!d.playDuel(aimToWin ? 0.0f : 0.9f, 8)) break;
+                continue;
+            }
+            if (!d.waitAim(10)) break;
+            eng::Vec3 target = GameConfig::doorPos + eng::Vec3(aimToWin ? 2.2f : 9.0f, 1.0f, 0);
+            float pull = 6.5f;
+            eng::Vec2 contact{0, -0.15f};
+            if (a.kind == KickType::PASS) {
+                for (const auto& m : AttemptDriver::session()->teamMates)
+                    if (m && m->getComponent<TargetPlayerFlag>()) target = m->transform().position();
+                const eng::Vec3 b = KickSceneObjects::ball()->transform().position();
+                pull = std::min(6.0f, eng::Vec3::distance(target, b) * 0.3f);
+                if (!aimToWin) target = b + (b - target);
+                contact = {0, 0.2f};
+            }
+            d.pull(AttemptDriver::aimAt(target), pull);
+            if (!d.tap(contact)) break;
+            // The kick goes off, then the attempt ends or the ball is the user's again (a pass received).
+            h.runUntil([] { GameSession* s = AttemptDriver::session(); return !s || s->isEnd || s->shooted; }, 3);
+            h.runUntil([] { GameSession* s = AttemptDriver::session(); return !s || s->isEnd || AttemptDriver::canAim(); }, 10);
+        }
+        if (GameSession* g = AttemptDriver::session()) {
+            a.played = g->isEnd;
+            a.won = g->isWin();
+        }
+        stepUntil([] { return eng::Engine::get().scenes().activeSceneName() == "LeagueScene"; }, 1200);
+        return a;
+    }
+
     /** The running match view. */
     static MatchSimulateView* view() { return eng::Object::findObjectOfType<MatchSimulateView>(); }
 
