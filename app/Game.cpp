@@ -13,8 +13,8 @@
 #include "kickscene/KickInputBuilder.h"
 #include "kickscene/KickSceneBuilder.h"
 #include "matchday/ConfirmNextMatchView.h"
-#include "matchday/HighLightsView.h"
 #include "matchday/MatchSimulateViewTemplate.h"
+#include "matchday/StandingsScreens.h"
 #include "matchday/UseGTCDView.h"
 #include "modes/EventMatchResultView.h"
 #include "modes/EventView.h"
@@ -46,12 +46,13 @@ void registerGame() {
     StartMatchItemRender::registerTemplate();
     MatchSimulateViewTemplate::registerTemplates();
     UseGTCDView::registerTemplate();
-    HighLightsView::registerTemplate();
     MyMatchResultView::registerTemplate();
     AddEnergyView::registerTemplate();
     ItemView::registerTemplate();
     EventView::registerTemplate();
     EventMatchResultView::registerTemplate();
+    // The tables, boards, brackets, results and highlights.
+    StandingsScreens::registerTemplates();
 }
 
-} // namespace game
+}  // namespace game

@@ -15,6 +15,7 @@ struct AchievementIDS {
     static inline const std::string achievement_pass_master = "achievement_pass_master";
     static inline const std::string achievement_unstopable = "achievement_unstopable";
     static inline const std::string achievement_own_goal = "achievement_own_goal";
+    static inline const std::string achievement_first_contract = "achievement_first_contract";
 };
 
 /** Achievement reports. */

@@ -19,6 +19,8 @@ public:
     bool isFullADLoaded() const { return false; }
     /** Shows the ready video; with none ready logs "full video not ready". */
     void showFullAD();
+    /** Seconds from 1970-01-01 to the device's local clock time (the pacing clock; no time-zone change). */
+    static double nowSeconds();
 
     void awake() override;
 };

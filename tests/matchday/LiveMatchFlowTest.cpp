@@ -42,7 +42,9 @@ public:
     }
 };
 
-int rows() { return static_cast<int>(eng::Object::findObjectsOfType<MatchEventRender>().size()); }
+int rows() {
+    return static_cast<int>(eng::Object::findObjectsOfType<MatchEventRender>().size());
+}
 
 std::string label(eng::Object& root, const std::string& path) {
     eng::Object* o = root.find(path);
@@ -92,7 +94,8 @@ protected:
     bool kickOff() {
         ConfirmNextMatchView* pre = day.openPreMatch();
         if (!pre || !day.tap(pre->object(), "Panel/startBtn")) return false;
-        if (!day.stepUntil([] { return MatchSimulator::instance && MatchSimulator::instance->isRunning(); })) return false;
+        if (!day.stepUntil([] { return MatchSimulator::instance && MatchSimulator::instance->isRunning(); }))
+            return false;
         sim()->object().addComponent<LineCounter>();
         return true;
     }
@@ -137,7 +140,8 @@ TEST_F(LiveMatchFlow, FromContinueToTheSavedResult) {
     ASSERT_TRUE(tapContinue());
     // The round is played on, the reward screen comes; its OK keeps the career.
     MyMatchResultView* reward = nullptr;
-    ASSERT_TRUE(day.stepUntil([&] { return (reward = eng::Object::findObjectOfType<MyMatchResultView>()) != nullptr; }));
+    ASSERT_TRUE(
+        day.stepUntil([&] { return (reward = eng::Object::findObjectOfType<MyMatchResultView>()) != nullptr; }));
     EXPECT_EQ(MatchSimulator::instance.get(), nullptr) << "the match object is gone";
     EXPECT_EQ(day.vo().round, 2);
     ASSERT_EQ(day.vo().records.size(), 1u);
@@ -148,7 +152,7 @@ TEST_F(LiveMatchFlow, FromContinueToTheSavedResult) {
     EXPECT_EQ(me->goals, goals);
     h.runFor(1.0f);
     ASSERT_TRUE(day.tap(reward->object(), "Panel/okBtn"));
-    ASSERT_TRUE(day.stepUntil([] { return MatchDay::idle() && LeagueMainView::instance; }));
+    ASSERT_TRUE(day.throughRoundEnd());
     std::shared_ptr<LeagueStatusVO> saved = CookieForLeague::getLeagueData(slot);
     ASSERT_NE(saved, nullptr);
     ASSERT_EQ(saved->records.size(), 1u);

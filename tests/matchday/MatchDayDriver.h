@@ -4,19 +4,24 @@
 // the round and save workers get on.
 
 #include "app/Game.h"
-#include "core/GameConfig.h"
-#include "kickscene/AttemptDriver.h"
-#include "kickscene/LeagueLevelManager.h"
-#include "kickscene/hints/TargetPlayerFlag.h"
 #include "career/LeagueMainView.h"
+#include "career/LeagueOrCupEndView.h"
+#include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/SaveLeagueThread.h"
 #include "engine/core/Object.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "kickscene/AttemptDriver.h"
+#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/hints/TargetPlayerFlag.h"
+#include "matchday/AllMatchResultView.h"
 #include "matchday/ConfirmNextMatchView.h"
 #include "matchday/MatchSimulateView.h"
+#include "matchday/SimpleLeaderboardView.h"
+#include "progression/AssignSkillView.h"
 #include "simulation/HandleEndOfCupRoundThread.h"
 #include "simulation/HandleEndOfLeagueRoundThread.h"
 #include "simulation/LeagueEncounterUtil.h"
@@ -140,8 +145,18 @@ struct MatchDay {
             d.pull(AttemptDriver::aimAt(target), pull);
             if (!d.tap(contact)) break;
             // The kick goes off, then the attempt ends or the ball is the user's again (a pass received).
-            h.runUntil([] { GameSession* s = AttemptDriver::session(); return !s || s->isEnd || s->shooted; }, 3);
-            h.runUntil([] { GameSession* s = AttemptDriver::session(); return !s || s->isEnd || AttemptDriver::canAim(); }, 10);
+            h.runUntil(
+                [] {
+                    GameSession* s = AttemptDriver::session();
+                    return !s || s->isEnd || s->shooted;
+                },
+                3);
+            h.runUntil(
+                [] {
+                    GameSession* s = AttemptDriver::session();
+                    return !s || s->isEnd || AttemptDriver::canAim();
+                },
+                10);
         }
         if (GameSession* g = AttemptDriver::session()) {
             a.played = g->isEnd;
@@ -151,6 +166,28 @@ struct MatchDay {
         return a;
     }
 
+    /** After the reward screen's OK: taps through the round's results, the mini standings (or the
+     *  competition's end card) and the skill screen, each once it takes input, until the hub is back. */
+    bool throughRoundEnd() {
+        auto ready = [](eng::Component* c) {
+            auto* canvas = c ? c->getComponentInChildren<eng::ui::Canvas>(true) : nullptr;
+            return c && c->started() && canvas && canvas->inputEnabled;
+        };
+        for (int i = 0; i < 6000; ++i) {
+            if (LeagueMainView::instance && idle()) return true;
+            eng::Component* screen = AllMatchResultView::instance.get();
+            const std::string ok = screen ? "bottom/okBtn" : "Panel/okBtn";
+            if (!screen) screen = SimpleLeaderboardView::instance.get();
+            if (!screen) screen = AssignSkillView::instance.get();
+            if (!screen) screen = eng::Object::findObjectOfType<LeagueOrCupEndView>();
+            if (screen && ready(screen)) {
+                h.runFor(0.5f);
+                if (tap(screen->object(), ok)) h.runFor(0.3f);
+            }
+            step();
+        }
+        return false;
+    }
     /** The running match view. */
     static MatchSimulateView* view() { return eng::Object::findObjectOfType<MatchSimulateView>(); }
 
