@@ -87,15 +87,14 @@ struct Season {
         if (e->isCup()) {
             const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID);
             if (!cup) return false;
-            const MatchResult r =
-                QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true);
+            lastResult = QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true);
             if (!HandleEndOfCupRoundThread::run(
-                    r, e->cupID, cup->round, [&] { back = true; }, false, false))
+                    lastResult, e->cupID, cup->round, [&] { back = true; }, false, false))
                 return false;
         } else {
-            const MatchResult r = QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false);
+            lastResult = QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false);
             if (!HandleEndOfLeagueRoundThread::run(
-                    r, vo().round, [&] { back = true; }, false, false))
+                    lastResult, vo().round, [&] { back = true; }, false, false))
                 return false;
         }
         return stepUntil([&] { return back; }) && stepUntil(idle);
@@ -134,6 +133,8 @@ struct Season {
 
     eng::test::Harness& h;
     bool ok = false;
+    /** The user's result of the last match day played. */
+    MatchResult lastResult;
 };
 
 /** The first live component of a type, or null. */
