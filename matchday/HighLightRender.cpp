@@ -80,7 +80,7 @@ void HighLightRender::registerTemplate() {
         StandingsKit::cell(panel, "statusTxt", 140, 300, TypeSize::body, StandingsColors::INK, TextAnchor::MiddleLeft,
                            true);
         Image* ball = StandingsKit::icon(panel, "icon", StandingsArt::icon(StandingsIcon::Ball), 470, 40);
-        ball->color = StandingsColors::INK;
+        ball->color = StandingsColors::WIN;
         Image* play = Style::image(panel, "play", Palette::primary, Style::circle());
         play->getComponent<RectTransform>()->place({1, 0.5f}, {-18, 0}, {56, 56}, {1, 0.5f});
         play->raycastTarget = false;

@@ -147,6 +147,7 @@ void HighLightsView::registerTemplate() {
         col->childControlWidth = true;
         col->childForceExpandWidth = true;
         col->padding = {8, 8, 8, 8};
+        top->object().addComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
         top->object().addComponent<SimpleVList>()->renderPrefab = "ui/league/PlayerHighLightsRender";
         Button* scorers = StandingsKit::keyedButton(p.panel, "playerBtn", "matchScorersBtn", false, {300, 88});
         scorers->getComponent<RectTransform>()->place({0.5f, 0}, {-160, 40}, {300, 88}, {0.5f, 0});

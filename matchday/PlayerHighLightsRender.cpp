@@ -47,7 +47,8 @@ void PlayerHighLightsRender::registerTemplate() {
         Text* t = Style::text(row, "Text", "", TypeSize::caption, Palette::text, TextAnchor::MiddleLeft);
         t->getComponent<RectTransform>()->stretch(16, 0, 16, 0);
         t->bestFit = true;
-        t->minFontSize = 15;
+        t->minFontSize = 14;
+        t->horizontalOverflow = HorizontalWrap::Overflow;
         row->addComponent<PlayerHighLightsRender>()->canClick = false;
         return row;
     });

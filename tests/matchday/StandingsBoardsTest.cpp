@@ -29,11 +29,15 @@ struct BoardWorld : World {
         h().step(3);
         return b;
     }
-    std::vector<LeagueScorerRender*> rows(Board* b) { return rowsOf<LeagueScorerRender>(*b->object().find("mask/list")); }
+    std::vector<LeagueScorerRender*> rows(Board* b) {
+        return rowsOf<LeagueScorerRender>(*b->object().find("mask/list"));
+    }
     CupStatusVO* cupStatus = nullptr;
 };
 
-float noticeAlpha(Board* b) { return b->object().find("mask/nodata")->getComponent<eng::ui::CanvasGroup>()->alpha; }
+float noticeAlpha(Board* b) {
+    return b->object().find("mask/nodata")->getComponent<eng::ui::CanvasGroup>()->alpha;
+}
 
 }  // namespace
 
@@ -60,7 +64,8 @@ TEST(StandingsBoards, TheAssistBoardShowsAssistsWithItsMarkAndTitle) {
         EXPECT_EQ(text(r, "Panel/orderTxt"), std::to_string(i + 1));
         EXPECT_EQ(text(r, "Panel/scoreTxt"), counts[i]);
         EXPECT_EQ(text(r, "Panel/nameTxt"), names[i]);
-        EXPECT_EQ(colour(r, "Panel"), i == 1 ? StandingsColors::MY_ROW : StandingsColors::OTHER_ROW) << "the user's row";
+        EXPECT_EQ(colour(r, "Panel"), i == 1 ? StandingsColors::MY_ROW : StandingsColors::OTHER_ROW)
+            << "the user's row";
     }
     EXPECT_EQ(text(rows[0]->object(), "Panel/teamTxt"), "T3");
 }

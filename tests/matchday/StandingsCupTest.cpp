@@ -24,7 +24,9 @@ KnockoutView* bracket(World& w, int cupID) {
     return v;
 }
 
-std::string panel(const std::string& path) { return KnockoutView::PANEL + "/" + path; }
+std::string panel(const std::string& path) {
+    return KnockoutView::PANEL + "/" + path;
+}
 
 }  // namespace
 

@@ -87,7 +87,8 @@ struct Season {
         if (e->isCup()) {
             const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID);
             if (!cup) return false;
-            lastResult = QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true);
+            lastResult =
+                QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true);
             if (!HandleEndOfCupRoundThread::run(
                     lastResult, e->cupID, cup->round, [&] { back = true; }, false, false))
                 return false;

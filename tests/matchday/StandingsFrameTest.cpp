@@ -26,9 +26,7 @@ namespace {
 
 /** Club 1 in a 16-club league with cup 2 (16 teams, one leg) played on even league rounds. */
 struct FrameWorld : World {
-    FrameWorld() : World(clubs(1, 16, "1_1"), league("1_1", 16, 30), cupXml(), 1) {
-        cup = &w.enter(2, ids(1, 16));
-    }
+    FrameWorld() : World(clubs(1, 16, "1_1"), league("1_1", 16, 30), cupXml(), 1) { cup = &w.enter(2, ids(1, 16)); }
     static std::string cupXml() {
         CupSpec d = format('D', 2);
         d.rounds = "2|4|6|8|10|12";
@@ -45,7 +43,8 @@ struct FrameWorld : World {
 
 bool tabsAsShown(const F& f) {
     for (size_t i = 0; i < f.tabBtns.size(); ++i)
-        if (const eng::ui::Button* b = f.tabBtns[i].get(); b && b->interactable == (static_cast<int>(i) == f._currentTable))
+        if (const eng::ui::Button* b = f.tabBtns[i].get();
+            b && b->interactable == (static_cast<int>(i) == f._currentTable))
             return false;
     return true;
 }
@@ -82,9 +81,12 @@ TEST(StandingsFrame, OpensOnTheCompetitionOfTheUsersFixture) {
         EXPECT_TRUE(tabsAsShown(*f));
         ALeagueLeaderBoard* v = f->currentView();
         ASSERT_NE(v, nullptr);
-        if (c.tab == F::TAB_KNOCKOUT) EXPECT_NE(dynamic_cast<KnockoutView*>(v), nullptr);
-        else if (c.cup) EXPECT_NE(dynamic_cast<CupGroupStageView*>(v), nullptr);
-        else EXPECT_NE(dynamic_cast<LeagueLeaderboardView*>(v), nullptr);
+        if (c.tab == F::TAB_KNOCKOUT)
+            EXPECT_NE(dynamic_cast<KnockoutView*>(v), nullptr);
+        else if (c.cup)
+            EXPECT_NE(dynamic_cast<CupGroupStageView*>(v), nullptr);
+        else
+            EXPECT_NE(dynamic_cast<LeagueLeaderboardView*>(v), nullptr);
     }
 }
 

@@ -35,10 +35,10 @@ TEST(StandingsHighlights, TheUserLeadsHisSidesScorersThenTeamMatesInTheOrderMet)
     MatchResult r = result(1, 2, 3, 1);
     r.playerGoals = 1;
     r.playerAssist = 1;
-    r.team1GoalPlayers = {0, 0};    // "A" twice
-    r.team1AssitsPlayers = {9};     // no midfielder 9: left out with a warning
-    r.team2GoalPlayers = {1};       // "B" of club 2
-    r.team2AssitsPlayers = {2};     // "E" of club 2 only assisted
+    r.team1GoalPlayers = {0, 0};  // "A" twice
+    r.team1AssitsPlayers = {9};   // no midfielder 9: left out with a warning
+    r.team2GoalPlayers = {1};     // "B" of club 2
+    r.team2AssitsPlayers = {2};   // "E" of club 2 only assisted
     eng::Log::Capture log;
     const std::vector<PlayerGoalAndAssitData> list = HighLightsView::setPlayerInfo(r, 1, "Ayo");
     EXPECT_TRUE(log.hasWarning("no midfielder 9 in team 1"));

@@ -54,7 +54,9 @@ struct CupDay : World {
     CupStatusVO* status = nullptr;
 };
 
-std::string bracket(const std::string& path) { return Mini::BRACKET + "/" + path; }
+std::string bracket(const std::string& path) {
+    return Mini::BRACKET + "/" + path;
+}
 
 eng::Color lineColour(const eng::Object& root, const std::string& line) {
     eng::Object* l = root.find(bracket(line));
@@ -217,10 +219,10 @@ TEST(StandingsResults, TheFullScreenAdIsPacedByWeeksAndTime) {
 TEST(StandingsResults, TheCloseAsksForTheAdAndGoesToTheSkillsOrTheHub) {
     struct Case {
         const char* what;
-        int round;        // the league round the runner left
-        int level;        // the player's level
-        int skillEach;    // every skill's value
-        int lastShown;    // the last level the skill screen showed
+        int round;      // the league round the runner left
+        int level;      // the player's level
+        int skillEach;  // every skill's value
+        int lastShown;  // the last level the skill screen showed
         bool skillView;
     };
     const Case cases[] = {

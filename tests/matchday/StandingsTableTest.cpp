@@ -26,8 +26,7 @@ namespace {
 struct TableWorld : World {
     TableWorld()
         : World(clubs(1, 10, "1_1") + clubs(11, 10, "1_2"),
-                league("1_1", 10, 18, 2, "", "1_2", 0, 3) + league("1_2", 10, 18, 2, "1_1", "", 3, 0),
-                cups(), 1) {}
+                league("1_1", 10, 18, 2, "", "1_2", 0, 3) + league("1_2", 10, 18, 2, "1_1", "", 3, 0), cups(), 1) {}
     /** Cup 7 takes places 1 and 2 of 1_1, cup 6 places 1 to 4 (listed after 7), cup 3 places 1 to 5. */
     static std::string cups() {
         std::string out;
@@ -59,7 +58,8 @@ TEST(StandingsTable, PlayedZonesAndCupMarksFollowTheRound) {
         bool marks;
     };
     // 18 rounds a season: round 1 has nothing played; past the end the played column stops at 18.
-    for (const Case& c : {Case{"round 1", 1, 0, false}, Case{"round 5", 5, 4, true}, Case{"past the end", 22, 18, true}}) {
+    for (const Case& c :
+         {Case{"round 1", 1, 0, false}, Case{"round 5", 5, 4, true}, Case{"past the end", 22, 18, true}}) {
         SCOPED_TRACE(c.what);
         TableWorld tw;
         tw.rank();
