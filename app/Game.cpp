@@ -55,4 +55,4 @@ void registerGame() {
     StandingsScreens::registerTemplates();
 }
 
-}  // namespace game
+} // namespace game

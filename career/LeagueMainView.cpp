@@ -96,12 +96,10 @@ void LeagueMainView::refreshView() {
         setText(object(), "Panel/nextMatch/info/t1/team1Txt", teamName(fixture->team1));
         setText(object(), "Panel/nextMatch/info/t2/team2Txt", teamName(fixture->team2));
         const bool league = fixture->isLeague();
-        setText(
-            object(), "Panel/nextMatch/info/t1/posTxt",
-            league ? LM::getText("order") + ":" + std::to_string(StatisticsUtil::getTeamOrder(fixture->team1)) : "");
-        setText(
-            object(), "Panel/nextMatch/info/t2/posTxt",
-            league ? LM::getText("order") + ":" + std::to_string(StatisticsUtil::getTeamOrder(fixture->team2)) : "");
+        setText(object(), "Panel/nextMatch/info/t1/posTxt",
+                league ? LM::getText("order") + ":" + std::to_string(StatisticsUtil::getTeamOrder(fixture->team1)) : "");
+        setText(object(), "Panel/nextMatch/info/t2/posTxt",
+                league ? LM::getText("order") + ":" + std::to_string(StatisticsUtil::getTeamOrder(fixture->team2)) : "");
         setText(object(), "Panel/timeTxt", MatchNames::title(*fixture));
         if (card) card->setActive(true);
     } else {
@@ -203,15 +201,13 @@ void LeagueMainView::registerTemplate() {
         name->bestFit = true;
         Object* team = Style::element("team", &head->object());
         team->getComponent<RectTransform>()->place({0.5f, 1}, {0, -130}, {620, 100}, {0.5f, 0.5f});
-        Text* teamTxt =
-            Style::text(team, "teamTxt", "", TypeSize::body, Palette::textMuted, eng::TextAnchor::MiddleCenter);
+        Text* teamTxt = Style::text(team, "teamTxt", "", TypeSize::body, Palette::textMuted, eng::TextAnchor::MiddleCenter);
         teamTxt->getComponent<RectTransform>()->place({0.5f, 1}, {0, -20}, {620, 44}, {0.5f, 0.5f});
         teamTxt->bestFit = true;
         TeamStarBar* stars = TeamStarBar::build(team, "stars", 32);
         stars->getComponent<RectTransform>()->place({0.5f, 1}, {0, -68}, {160, 32}, {0.5f, 0.5f});
         // The next fixture: the competition and round, both sides with their places, the kits.
-        Text* time =
-            Style::text(panel, "timeTxt", "", TypeSize::body, Palette::accent, eng::TextAnchor::MiddleCenter, true);
+        Text* time = Style::text(panel, "timeTxt", "", TypeSize::body, Palette::accent, eng::TextAnchor::MiddleCenter, true);
         time->getComponent<RectTransform>()->place({0.5f, 1}, {0, -280}, {640, 50}, {0.5f, 0.5f});
         time->bestFit = true;
         Object* next = Style::element("nextMatch", panel);
@@ -222,8 +218,7 @@ void LeagueMainView::registerTemplate() {
             const std::string n = std::to_string(side);
             Object* t = Style::element("t" + n, &info->object());
             t->getComponent<RectTransform>()->place({side == 1 ? 0.25f : 0.75f, 1}, {0, -70}, {320, 120}, {0.5f, 0.5f});
-            Text* tn = Style::text(t, "team" + n + "Txt", "", TypeSize::heading, Palette::text,
-                                   eng::TextAnchor::MiddleCenter, true);
+            Text* tn = Style::text(t, "team" + n + "Txt", "", TypeSize::heading, Palette::text, eng::TextAnchor::MiddleCenter, true);
             tn->getComponent<RectTransform>()->place({0.5f, 1}, {0, -30}, {300, 60}, {0.5f, 0.5f});
             tn->bestFit = true;
             Text* pos = Style::text(t, "posTxt", "", TypeSize::caption, Palette::textMuted);
@@ -239,18 +234,10 @@ void LeagueMainView::registerTemplate() {
         }
         Button* start = MenuKit::keyedButton(panel, "startBtnBig", "nextMatch", ButtonKind::Primary, {460, 110});
         start->getComponent<RectTransform>()->place({0.5f, 0}, {0, 150}, {460, 110}, {0.5f, 0});
-        start->onClick.add(
-            [w] {
-                if (LeagueMainView* x = w.get()) x->onNextMatch();
-            },
-            eng::LifeRef(v));
+        start->onClick.add([w] { if (LeagueMainView* x = w.get()) x->onNextMatch(); }, eng::LifeRef(v));
         Button* table = MenuKit::keyedButton(panel, "tableBtn", "tablesBtn", ButtonKind::Secondary, {320, 84});
         table->getComponent<RectTransform>()->place({0.5f, 0}, {0, 44}, {320, 84}, {0.5f, 0});
-        table->onClick.add(
-            [w] {
-                if (LeagueMainView* x = w.get()) x->onTable();
-            },
-            eng::LifeRef(v));
+        table->onClick.add([w] { if (LeagueMainView* x = w.get()) x->onTable(); }, eng::LifeRef(v));
         root->addComponent<BackWhenClickESC>()->callBack = [w] {
             if (LeagueMainView* x = w.get()) x->onQuit();
         };

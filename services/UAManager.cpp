@@ -17,6 +17,4 @@ double UAManager::nowSeconds() {
     return static_cast<double>(timegm(&local));
 }
 
-void UAManager::awake() {
-    eng::claimPersistentInstance(this, instance);
-}
+void UAManager::awake() { eng::claimPersistentInstance(this, instance); }

@@ -42,9 +42,7 @@ public:
     }
 };
 
-int rows() {
-    return static_cast<int>(eng::Object::findObjectsOfType<MatchEventRender>().size());
-}
+int rows() { return static_cast<int>(eng::Object::findObjectsOfType<MatchEventRender>().size()); }
 
 std::string label(eng::Object& root, const std::string& path) {
     eng::Object* o = root.find(path);
@@ -94,8 +92,7 @@ protected:
     bool kickOff() {
         ConfirmNextMatchView* pre = day.openPreMatch();
         if (!pre || !day.tap(pre->object(), "Panel/startBtn")) return false;
-        if (!day.stepUntil([] { return MatchSimulator::instance && MatchSimulator::instance->isRunning(); }))
-            return false;
+        if (!day.stepUntil([] { return MatchSimulator::instance && MatchSimulator::instance->isRunning(); })) return false;
         sim()->object().addComponent<LineCounter>();
         return true;
     }
@@ -140,8 +137,7 @@ TEST_F(LiveMatchFlow, FromContinueToTheSavedResult) {
     ASSERT_TRUE(tapContinue());
     // The round is played on, the reward screen comes; its OK keeps the career.
     MyMatchResultView* reward = nullptr;
-    ASSERT_TRUE(
-        day.stepUntil([&] { return (reward = eng::Object::findObjectOfType<MyMatchResultView>()) != nullptr; }));
+    ASSERT_TRUE(day.stepUntil([&] { return (reward = eng::Object::findObjectOfType<MyMatchResultView>()) != nullptr; }));
     EXPECT_EQ(MatchSimulator::instance.get(), nullptr) << "the match object is gone";
     EXPECT_EQ(day.vo().round, 2);
     ASSERT_EQ(day.vo().records.size(), 1u);

@@ -4,9 +4,12 @@
 // the round and save workers get on.
 
 #include "app/Game.h"
+#include "core/GameConfig.h"
+#include "kickscene/AttemptDriver.h"
+#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/hints/TargetPlayerFlag.h"
 #include "career/LeagueMainView.h"
 #include "career/LeagueOrCupEndView.h"
-#include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/SaveLeagueThread.h"
@@ -14,14 +17,11 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "kickscene/AttemptDriver.h"
-#include "kickscene/LeagueLevelManager.h"
-#include "kickscene/hints/TargetPlayerFlag.h"
 #include "matchday/AllMatchResultView.h"
-#include "matchday/ConfirmNextMatchView.h"
-#include "matchday/MatchSimulateView.h"
 #include "matchday/SimpleLeaderboardView.h"
 #include "progression/AssignSkillView.h"
+#include "matchday/ConfirmNextMatchView.h"
+#include "matchday/MatchSimulateView.h"
 #include "simulation/HandleEndOfCupRoundThread.h"
 #include "simulation/HandleEndOfLeagueRoundThread.h"
 #include "simulation/LeagueEncounterUtil.h"
@@ -145,18 +145,8 @@ struct MatchDay {
             d.pull(AttemptDriver::aimAt(target), pull);
             if (!d.tap(contact)) break;
             // The kick goes off, then the attempt ends or the ball is the user's again (a pass received).
-            h.runUntil(
-                [] {
-                    GameSession* s = AttemptDriver::session();
-                    return !s || s->isEnd || s->shooted;
-                },
-                3);
-            h.runUntil(
-                [] {
-                    GameSession* s = AttemptDriver::session();
-                    return !s || s->isEnd || AttemptDriver::canAim();
-                },
-                10);
+            h.runUntil([] { GameSession* s = AttemptDriver::session(); return !s || s->isEnd || s->shooted; }, 3);
+            h.runUntil([] { GameSession* s = AttemptDriver::session(); return !s || s->isEnd || AttemptDriver::canAim(); }, 10);
         }
         if (GameSession* g = AttemptDriver::session()) {
             a.played = g->isEnd;

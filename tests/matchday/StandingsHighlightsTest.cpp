@@ -91,6 +91,7 @@ TEST(StandingsHighlights, ARowReplayedComesBackWithTheSameRows) {
     std::vector<HighLightRender*> rows = rowsOf<HighLightRender>(*v->object().find("Panel/mask/list"));
     ASSERT_EQ(rows.size(), 2u);
     const std::shared_ptr<ReplayData> goal = rows[1]->dataAs<LeagueReplayData>()->replay;
+    h.runFor(0.5f);  // the list makes room for the scorers
     ASSERT_TRUE(season.tap(rows[1]->object(), "Panel"));
     EXPECT_NE(StageLoading::instance.get(), nullptr);
     ASSERT_TRUE(season.stepUntil([&] { return h.engine().scenes().activeSceneName() == "KickScene"; }, 60));
