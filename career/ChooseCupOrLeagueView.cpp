@@ -6,8 +6,8 @@
 #include "core/start/MenuKit.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/PopupKit.h"
 #include "core/ui/SimpleVList.h"
-#include "core/ui/UIZoomEffect.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
@@ -77,10 +77,7 @@ void ChooseCupOrLeagueView::answer(const std::string& leagueIndex, int cupID) {
 void ChooseCupOrLeagueView::close() {
     if (closing_) return;
     closing_ = true;
-    if (UIZoomEffect* z = object().getComponentInChildren<UIZoomEffect>(true))
-        z->hide(true);
-    else
-        Object::destroy(&object());
+    PopupKit::close(object());
 }
 
 void ChooseCupOrLeagueView::registerTemplate() {

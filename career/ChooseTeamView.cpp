@@ -4,8 +4,8 @@
 #include "core/start/MenuKit.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/PopupKit.h"
 #include "core/ui/SimpleVList.h"
-#include "core/ui/UIZoomEffect.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Selectable.h"
@@ -39,10 +39,7 @@ void ChooseTeamView::onSelectTeamOrLeague(const std::string& v) {
 void ChooseTeamView::close() {
     if (closing_) return;
     closing_ = true;
-    if (UIZoomEffect* z = object().getComponentInChildren<UIZoomEffect>(true))
-        z->hide(true);
-    else
-        Object::destroy(&object());
+    PopupKit::close(object());
 }
 
 void ChooseTeamView::registerTemplate() {

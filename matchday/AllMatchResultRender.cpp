@@ -18,16 +18,6 @@ using namespace eng::ui;
 namespace {
 constexpr float ROW_H = 68, HALF = (720 - 2 * StandingsKit::SIDE) / 2, GOAL_W = 62, GAP = 8;
 
-void setText(Object& row, const std::string& path, const std::string& value) {
-    if (Object* o = row.find(path))
-        if (Text* t = o->getComponent<Text>()) t->setText(value);
-}
-
-std::string nameOf(int id) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
-    return t ? t->name : std::string();
-}
-
 /** One side: its name and its goals in a box, the goals towards the row's middle. */
 void side(Object* info, const std::string& name, bool home) {
     using K = StandingsKit;
@@ -49,10 +39,10 @@ void AllMatchResultRender::refreshView() {
     const MatchResult* r = dataAs<MatchResult>();
     if (!r) return;
     Object& row = object();
-    setText(row, "Panel/info/team1Icon/nameTxt", nameOf(r->team1));
-    setText(row, "Panel/info/team1Icon/goalTxt", std::to_string(r->team1Goals));
-    setText(row, "Panel/info/team2Icon/nameTxt", nameOf(r->team2));
-    setText(row, "Panel/info/team2Icon/goalTxt", std::to_string(r->team2Goals));
+    StandingsKit::setText(row, "Panel/info/team1Icon/nameTxt", StandingsKit::teamName(r->team1));
+    StandingsKit::setText(row, "Panel/info/team1Icon/goalTxt", std::to_string(r->team1Goals));
+    StandingsKit::setText(row, "Panel/info/team2Icon/nameTxt", StandingsKit::teamName(r->team2));
+    StandingsKit::setText(row, "Panel/info/team2Icon/goalTxt", std::to_string(r->team2Goals));
 }
 
 void AllMatchResultRender::registerTemplate() {

@@ -25,10 +25,6 @@ namespace {
 constexpr float TITLE_H = 52, LINE_H = 56, LINE_GAP = 6, PAD = 10;
 const char* const NUMS[] = {"pTxt", "wTxt", "dTxt", "lTxt", "gfTxt", "gaTxt"};
 
-void setText(Object& line, const std::string& path, const std::string& value) {
-    if (Object* o = line.find(path))
-        if (Text* t = o->getComponent<Text>()) t->setText(value);
-}
 }  // namespace
 
 void CupGroupRender::refreshView() {
@@ -42,7 +38,7 @@ void CupGroupRender::refreshView() {
     const int me = CupSimulator::getMyTeamByCup(s);
     const std::string letter =
         g >= 0 && g < static_cast<int>(CupSimulator::teamGroupNames.size()) ? CupSimulator::teamGroupNames[g] : "";
-    setText(object(), "Panel/title/Text", LM::getText("group_", letter));
+    StandingsKit::setText(object(), "Panel/title/Text", LM::getText("group_", letter));
     const int played = std::min(s->round - 1, info->totalRoundsInGroupStage());
     const std::vector<TeamStatusVO> teams = CupSimulator::getGroupStageTeams(g, s, true);
     for (size_t i = 0; i < teams.size(); ++i) {
@@ -67,9 +63,9 @@ void CupGroupRender::refreshView() {
                 row->childAlignment = national ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter;
                 row->padding.left = national ? FLAG_INSET : 0;
             }
-        setText(*line, "ptsTxt", std::to_string(t.points()));
+        StandingsKit::setText(*line, "ptsTxt", std::to_string(t.points()));
         const int nums[] = {played, t.win, t.draw, t.lose, t.goals, t.beGoals};
-        for (int k = 0; k < 6; ++k) setText(*line, NUMS[k], std::to_string(nums[k]));
+        for (int k = 0; k < 6; ++k) StandingsKit::setText(*line, NUMS[k], std::to_string(nums[k]));
         if (Image* img = line->getComponent<Image>())
             img->color = t.id == me ? StandingsColors::MY_ROW : StandingsColors::OTHER_ROW;
         if (auto* sub = line->getComponent<CupGroupSubRender>()) sub->setData(team);

@@ -8,8 +8,8 @@
 #include "core/start/MenuKit.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/PopupKit.h"
 #include "core/ui/SimpleVList.h"
-#include "core/ui/UIZoomEffect.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -125,10 +125,7 @@ void HighLightsView::close() {
     if (closing_) return;
     closing_ = true;
     SoundManager::playSound(&SoundManager::btnClickSound);
-    if (UIZoomEffect* z = object().getComponentInChildren<UIZoomEffect>(true))
-        z->hide(true);
-    else
-        Object::destroy(&object());
+    PopupKit::close(object());
 }
 
 void HighLightsView::registerTemplate() {

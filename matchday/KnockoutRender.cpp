@@ -10,6 +10,7 @@
 #include "engine/ui/ViewPaths.h"
 #include "matchday/KnockoutGeometry.h"
 #include "matchday/StandingsColors.h"
+#include "matchday/StandingsKit.h"
 #include "matchday/StandingsRowEffect.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/EncounterVO.h"
@@ -18,10 +19,6 @@ using namespace eng;
 using namespace eng::ui;
 
 namespace {
-std::string nameOf(int id) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
-    return t ? t->name : std::string();
-}
 void setText(const Weak<Text>& w, const std::string& v) {
     if (Text* t = w.get()) t->setText(v);
 }
@@ -53,7 +50,7 @@ void KnockoutRender::refreshView() {
     const CupStatusVO* s = CupSimulator::getCupStatusVO(cupID);
     CupVOPtr info = s ? s->info() : nullptr;
     if (Text* t = resTxt2.get()) t->object().setActive(info && info->homeAwayRound);
-    setText(teamTxt, nameOf(e->team1) + " - " + nameOf(e->team2));
+    setText(teamTxt, StandingsKit::teamName(e->team1) + " - " + StandingsKit::teamName(e->team2));
     auto result = [&](int r) {
         std::optional<MatchResult> m = CupSimulator::getKnokoutResult(r, e->team1, e->team2, s);
         return m ? resultText(m->team1Goals, m->team2Goals) : std::string();

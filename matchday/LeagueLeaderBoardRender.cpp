@@ -23,13 +23,6 @@
 using namespace eng;
 using namespace eng::ui;
 
-namespace {
-void setText(Object& row, const std::string& path, const std::string& value) {
-    if (Object* o = row.find(path))
-        if (Text* t = o->getComponent<Text>()) t->setText(value);
-}
-}  // namespace
-
 std::shared_ptr<const CupVO> LeagueLeaderBoardRender::cupOfPlace(const std::string& leagueIndex, int order) {
     for (const CupVOPtr& c : CupConfProxy::instance().cupList())
         if (c && !c->isNationalMatch && c->canJoin(leagueIndex, order)) return c;
@@ -45,16 +38,16 @@ void LeagueLeaderBoardRender::refreshView() {
     Object& row = object();
     TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t->id);
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(t->leagueIndex);
-    setText(row, "Panel/info/orderTxt", std::to_string(renderOrder + 1));
-    setText(row, "Panel/info/nameTxt", team ? team->nick : std::string());
-    setText(row, "Panel/pTxt", std::to_string(std::min(league ? league->totalRounds : 0, round - 1)));
-    setText(row, "Panel/wTxt", std::to_string(t->win));
-    setText(row, "Panel/dTxt", std::to_string(t->draw));
-    setText(row, "Panel/lTxt", std::to_string(t->lose));
-    setText(row, "Panel/gfTxt", std::to_string(t->goals));
-    setText(row, "Panel/gaTxt", std::to_string(t->beGoals));
-    setText(row, "Panel/gdTxt", std::to_string(t->goals - t->beGoals));
-    setText(row, "Panel/ptsTxt", std::to_string(t->points()));
+    StandingsKit::setText(row, "Panel/info/orderTxt", std::to_string(renderOrder + 1));
+    StandingsKit::setText(row, "Panel/info/nameTxt", team ? team->nick : std::string());
+    StandingsKit::setText(row, "Panel/pTxt", std::to_string(std::min(league ? league->totalRounds : 0, round - 1)));
+    StandingsKit::setText(row, "Panel/wTxt", std::to_string(t->win));
+    StandingsKit::setText(row, "Panel/dTxt", std::to_string(t->draw));
+    StandingsKit::setText(row, "Panel/lTxt", std::to_string(t->lose));
+    StandingsKit::setText(row, "Panel/gfTxt", std::to_string(t->goals));
+    StandingsKit::setText(row, "Panel/gaTxt", std::to_string(t->beGoals));
+    StandingsKit::setText(row, "Panel/gdTxt", std::to_string(t->goals - t->beGoals));
+    StandingsKit::setText(row, "Panel/ptsTxt", std::to_string(t->points()));
     if (Object* p = row.find("Panel"))
         if (Image* img = p->getComponent<Image>())
             img->color = vo && t->id == vo->myTeam ? StandingsColors::MY_ROW : StandingsColors::OTHER_ROW;

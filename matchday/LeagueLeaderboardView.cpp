@@ -26,10 +26,6 @@ LeagueLeaderboardView* LeagueLeaderboardView::create(const std::string& leagueIn
 }
 
 void LeagueLeaderboardView::start() {
-    if (SimpleVList* l = leagueList.get()) {
-        l->object().setActive(false);
-        l->setDataProvider(DataProviderUtil::getDataProvier(LeagueConfProxy::instance().getLeagueIndexList()));
-    }
     fill();
 }
 
@@ -70,11 +66,8 @@ void LeagueLeaderboardView::registerTemplate() {
                      true);
         title->addComponent<UISlideEffect>();
         K::list(root, "ui/league/LeagueLeaderBoardRender", K::SIDE, 20, K::SIDE, K::TAB_TOP + K::HEAD_H + 8);
-        Object* leagues = Style::element("leagueList", root);
-        leagues->getComponent<RectTransform>()->stretch();
         auto* view = root->addComponent<LeagueLeaderboardView>();
-        view->leagueList = leagues->addComponent<SimpleVList>();
-        view->leagueList->renderPrefab = "ui/league/TextRender";
+        view->leagueList = K::leagueList(root);
         return root;
     });
     ViewPaths::declare(TEMPLATE, {"title", "mask", "mask/list", "leagueList"});

@@ -24,11 +24,6 @@ constexpr float ROW_H = 84;
 /** Bottom inset of the pairing over the user's line. */
 constexpr float VS_BOTTOM = 30;
 
-std::string nickOf(int id) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
-    return t ? t->nick : std::string();
-}
-
 Text* textAt(Object& row, const std::string& path) {
     Object* o = row.find(path);
     return o ? o->getComponent<Text>() : nullptr;
@@ -69,7 +64,8 @@ void LeagueScheduleRender::refreshView() {
     if (!e) return;
     Object& row = object();
     if (Text* t = textAt(row, "Panel/roundTxt")) t->setText(LM::getText("week_", e->round));
-    if (Text* t = textAt(row, "Panel/Panel/vsTxt")) t->setText(nickOf(e->team1) + " - " + nickOf(e->team2));
+    if (Text* t = textAt(row, "Panel/Panel/vsTxt"))
+        t->setText(StandingsKit::teamNick(e->team1) + " - " + StandingsKit::teamNick(e->team2));
     const std::string mine = myLine(*e);
     if (Object* g = row.find("Panel/Panel/goalTxt")) {
         g->setActive(!mine.empty());

@@ -14,13 +14,6 @@
 using namespace eng;
 using namespace eng::ui;
 
-namespace {
-void setText(Object& row, const std::string& path, const std::string& value) {
-    if (Object* o = row.find(path))
-        if (Text* t = o->getComponent<Text>()) t->setText(value);
-}
-}  // namespace
-
 void LeagueScorerRender::refreshView() {
     ARender::refreshView();
     const PlayerAssitVO* assist = dataAs<PlayerAssitVO>();
@@ -28,10 +21,10 @@ void LeagueScorerRender::refreshView() {
     if (!entry) return;
     Object& row = object();
     TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(entry->team);
-    setText(row, "Panel/orderTxt", std::to_string(renderOrder + 1));
-    setText(row, "Panel/teamTxt", team ? team->name : std::string());
-    setText(row, "Panel/nameTxt", entry->name);
-    setText(row, "Panel/scoreTxt", std::to_string(assist ? assist->assits : entry->goals));
+    StandingsKit::setText(row, "Panel/orderTxt", std::to_string(renderOrder + 1));
+    StandingsKit::setText(row, "Panel/teamTxt", team ? team->name : std::string());
+    StandingsKit::setText(row, "Panel/nameTxt", entry->name);
+    StandingsKit::setText(row, "Panel/scoreTxt", std::to_string(assist ? assist->assits : entry->goals));
     if (Object* p = row.find("Panel"))
         if (Image* img = p->getComponent<Image>())
             img->color = entry->isPlayer ? StandingsColors::MY_ROW : StandingsColors::OTHER_ROW;

@@ -45,10 +45,6 @@ ScorerAndAssisterLeaderBoardView* ScorerAndAssisterLeaderBoardView::create(const
 }
 
 void ScorerAndAssisterLeaderBoardView::start() {
-    if (SimpleVList* l = leagueList.get()) {
-        l->object().setActive(false);
-        l->setDataProvider(DataProviderUtil::getDataProvier(LeagueConfProxy::instance().getLeagueIndexList()));
-    }
     refreshView();
 }
 
@@ -138,11 +134,8 @@ void ScorerAndAssisterLeaderBoardView::registerTemplate() {
         t->getComponent<RectTransform>()->stretch(30, 20, 30, 20);
         t->bestFit = true;
         t->minFontSize = 18;
-        Object* leagues = Style::element("leagueList", root);
-        leagues->getComponent<RectTransform>()->stretch();
         auto* view = root->addComponent<ScorerAndAssisterLeaderBoardView>();
-        view->leagueList = leagues->addComponent<SimpleVList>();
-        view->leagueList->renderPrefab = "ui/league/TextRender";
+        view->leagueList = K::leagueList(root);
         return root;
     });
     ViewPaths::declare(TEMPLATE, {"top", "top/info/Text", "top/iconInfo/icon1", "top/iconInfo/icon2", "mask",

@@ -21,19 +21,15 @@ using namespace eng;
 using namespace eng::ui;
 
 namespace {
-void setText(Object& row, const std::string& path, const std::string& value) {
-    if (Object* o = row.find(path))
-        if (Text* t = o->getComponent<Text>()) t->setText(value);
-}
 
 /** The columns both kinds of row share: name, won, drawn, lost, points, and the row's colour. */
 void common(Object& row, const TeamStatusVO& t, bool mine) {
     TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id);
-    setText(row, "Panel/info/nameTxt", team ? team->nick : std::string());
-    setText(row, "Panel/wTxt", std::to_string(t.win));
-    setText(row, "Panel/dTxt", std::to_string(t.draw));
-    setText(row, "Panel/lTxt", std::to_string(t.lose));
-    setText(row, "Panel/ptsTxt", std::to_string(t.points()));
+    StandingsKit::setText(row, "Panel/info/nameTxt", team ? team->nick : std::string());
+    StandingsKit::setText(row, "Panel/wTxt", std::to_string(t.win));
+    StandingsKit::setText(row, "Panel/dTxt", std::to_string(t.draw));
+    StandingsKit::setText(row, "Panel/lTxt", std::to_string(t.lose));
+    StandingsKit::setText(row, "Panel/ptsTxt", std::to_string(t.points()));
     if (Object* p = row.find("Panel"))
         if (Image* img = p->getComponent<Image>())
             img->color = mine ? StandingsColors::MY_ROW : StandingsColors::OTHER_ROW;
@@ -55,8 +51,10 @@ void SimpleLeaderBoardRender::refreshViewForLeague() {
     const auto& vo = CookieForLeague::currentLeagueData();
     if (!t || !vo) return;
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(t->leagueIndex);
-    setText(object(), "Panel/info/orderTxt", std::to_string(StatisticsUtil::getTeamOrder(t->id, nullptr)));
-    setText(object(), "Panel/pTxt", std::to_string(std::min(league ? league->totalRounds : 0, vo->round - 1)));
+    StandingsKit::setText(object(), "Panel/info/orderTxt",
+                          std::to_string(StatisticsUtil::getTeamOrder(t->id, nullptr)));
+    StandingsKit::setText(object(), "Panel/pTxt",
+                          std::to_string(std::min(league ? league->totalRounds : 0, vo->round - 1)));
     common(object(), *t, t->id == vo->myTeam);
 }
 
@@ -65,8 +63,9 @@ void SimpleLeaderBoardRender::refreshViewForCup() {
     if (!t) return;
     const CupStatusVO* s = CupSimulator::getCupStatusVO(t->cupID);
     CupVOPtr info = s ? s->info() : nullptr;
-    setText(object(), "Panel/info/orderTxt", std::to_string(renderOrder + 1));
-    setText(object(), "Panel/pTxt", std::to_string(info && s ? std::min(info->totalRounds(), s->round - 1) : 0));
+    StandingsKit::setText(object(), "Panel/info/orderTxt", std::to_string(renderOrder + 1));
+    StandingsKit::setText(object(), "Panel/pTxt",
+                          std::to_string(info && s ? std::min(info->totalRounds(), s->round - 1) : 0));
     common(object(), *t, s && t->id == CupSimulator::getMyTeamByCup(s));
 }
 

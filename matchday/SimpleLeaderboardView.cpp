@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
+#include "matchday/StandingsKit.h"
 #include "progression/AssignSkillView.h"
 #include "progression/ExpUtil.h"
 #include "services/AchievementUtil.h"
@@ -30,13 +31,6 @@
 
 using namespace eng;
 using namespace eng::ui;
-
-namespace {
-std::string nameOf(int id) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
-    return t ? t->name : std::string();
-}
-}  // namespace
 
 SimpleLeaderboardView* SimpleLeaderboardView::create() {
     if (instance) return nullptr;
@@ -69,12 +63,7 @@ std::string SimpleLeaderboardView::orderText(int order) {
 }
 
 void SimpleLeaderboardView::setText(const std::string& path, const std::string& value) {
-    Object* o = object().find(path);
-    if (!o) return;
-    // A bracket box is a card whose label is its own text child.
-    Text* t = o->getComponent<Text>();
-    if (!t) t = o->getComponentInChildren<Text>(true);
-    if (t) t->setText(value);
+    StandingsKit::setText(object(), path, value);
 }
 
 void SimpleLeaderboardView::start() {
@@ -140,44 +129,28 @@ void SimpleLeaderboardView::refreshBracket() {
     if (knockout) knockout->setActive(true);
     ScrollRect* scroll = knockout ? knockout->getComponent<ScrollRect>() : nullptr;
     const MatchResult agg = CupSimulator::getAggMatchResult(evo->team1, evo->team2, k, s);
-    setText(P + "t1", nameOf(evo->team1) + " (" + std::to_string(agg.team1Goals) + ")");
-    setText(P + "t2", nameOf(evo->team2) + " (" + std::to_string(agg.team2Goals) + ")");
+    setText(P + "t1", StandingsKit::teamName(evo->team1) + " (" + std::to_string(agg.team1Goals) + ")");
+    setText(P + "t2", StandingsKit::teamName(evo->team2) + " (" + std::to_string(agg.team2Goals) + ")");
     const int winner =
         CupSimulator::getKnockoutResultOf2Teams(evo->team1, evo->team2, k, s, true) == -1 ? evo->team1 : evo->team2;
-    setText(P + "t3", nameOf(winner));
+    setText(P + "t3", StandingsKit::teamName(winner));
     if (scroll) scroll->setEnabled(false);
     std::shared_ptr<EncounterVO> next = CupEncounterUtil::getNextEncounter(me, *s);
     if (CupSimulator::isFirstRoundInKnouts(s->round, s)) {
         setEnableLine(winner == evo->team1 ? 1 : 2);
         Weak<SimpleLeaderboardView> self(this);
         if (next && winner == me) {
-            if (scroll) {
-                scroll->setEnabled(true);
-                scroll->horizontal = true;
-                scroll->vertical = false;
-                Weak<ScrollRect> ws(scroll);
-                Tweens::value(LifeRef(this), 0, 1, SLIDE_SECONDS, [ws](float v) {
-                    if (ScrollRect* sr = ws.get()) sr->setHorizontalNormalizedPosition(v);
-                }).setDelay(SLIDE_DELAY);
-            }
-            setText(P + "t4", nameOf(next->team1 == me ? next->team2 : next->team1));
+            slide(scroll, true);
+            setText(P + "t4", StandingsKit::teamName(next->team1 == me ? next->team2 : next->team1));
             if (Object* t2 = object().find(P + "Text2"))
                 if (Graphic* g = t2->getComponent<Graphic>()) UITween::fade(*g, 0.0f, 0.01f);
             if (Object* t3 = object().find(P + "Text3"))
                 if (Graphic* g = t3->getComponent<Graphic>())
                     UITween::fade(*g, 1.0f, CAPTION_FADE).setDelay(SLIDE_DELAY);
         } else if (next) {
-            if (scroll) {
-                scroll->setEnabled(true);
-                scroll->horizontal = false;
-                scroll->vertical = true;
-                Weak<ScrollRect> ws(scroll);
-                Tweens::value(LifeRef(this), 1, 0, SLIDE_SECONDS, [ws](float v) {
-                    if (ScrollRect* sr = ws.get()) sr->setVerticalNormalizedPosition(v);
-                }).setDelay(SLIDE_DELAY);
-            }
-            setText(P + "third/t1", nameOf(next->team1));
-            setText(P + "third/t2", nameOf(next->team2));
+            slide(scroll, false);
+            setText(P + "third/t1", StandingsKit::teamName(next->team1));
+            setText(P + "third/t2", StandingsKit::teamName(next->team2));
             setText(P + "third/t3", "?");
             setText(P + "third/Text1", CupSimulator::getRoundName(s, s->round, true));
             setText(P + "third/Text2", CupSimulator::getOrderName(3));
@@ -194,6 +167,25 @@ void SimpleLeaderboardView::refreshBracket() {
     setText(P + "Text1", text1);
     setText(P + "Text2", text2);
     setText(P + "Text3", text2);
+}
+
+void SimpleLeaderboardView::slide(ScrollRect* scroll, bool sideways) {
+    if (!scroll) return;
+    scroll->setEnabled(true);
+    scroll->horizontal = sideways;
+    scroll->vertical = !sideways;
+    // Sideways to the right end (the next opponent), or down to the bottom (the third-place match).
+    Weak<ScrollRect> ws(scroll);
+    Tweens::value(LifeRef(this), sideways ? 0.0f : 1.0f, sideways ? 1.0f : 0.0f, SLIDE_SECONDS,
+                  [ws, sideways](float v) {
+                      if (ScrollRect* sr = ws.get()) {
+                          if (sideways)
+                              sr->setHorizontalNormalizedPosition(v);
+                          else
+                              sr->setVerticalNormalizedPosition(v);
+                      }
+                  })
+        .setDelay(SLIDE_DELAY);
 }
 
 void SimpleLeaderboardView::setLineColor(Object* line, const Color& c) {

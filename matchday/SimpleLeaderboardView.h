@@ -16,7 +16,10 @@
 
 namespace eng {
 class Object;
+namespace ui {
+class ScrollRect;
 }
+}  // namespace eng
 
 /** The mini standings ("ui/league/SimpleLeaderboardView"). */
 class SimpleLeaderboardView : public eng::Component {
@@ -72,6 +75,8 @@ private:
     void refreshBracket();
     void fillBottom(int goals, int assists, int scorerOrder, int assistOrder);
     void setText(const std::string& path, const std::string& value);
+    /** Lets the bracket's scroll view move one way only and slides it there after SLIDE_DELAY. */
+    void slide(eng::ui::ScrollRect* scroll, bool sideways);
     /** Shows the full-screen ad when it is due. */
     static void paceFullAD();
 };

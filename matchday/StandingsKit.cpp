@@ -1,7 +1,10 @@
 #include "matchday/StandingsKit.h"
 
+#include "core/data/LeagueConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
 #include "core/sound/BtnSound.h"
 #include "core/ui/BaseCanvas.h"
+#include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/TText.h"
 #include "engine/core/Object.h"
@@ -148,4 +151,32 @@ Button* StandingsKit::keyedButton(Object* parent, const std::string& name, const
 ScrollRect* StandingsKit::scrollOf(Object& view, const std::string& maskPath) {
     Object* m = view.find(maskPath);
     return m ? m->getComponent<ScrollRect>() : nullptr;
+}
+
+void StandingsKit::setText(Object& root, const std::string& path, const std::string& value) {
+    Object* o = root.find(path);
+    if (!o) return;
+    Text* t = o->getComponent<Text>();
+    if (!t) t = o->getComponentInChildren<Text>(true);
+    if (t) t->setText(value);
+}
+
+std::string StandingsKit::teamName(int id) {
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
+    return t ? t->name : std::string();
+}
+
+std::string StandingsKit::teamNick(int id) {
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
+    return t ? t->nick : std::string();
+}
+
+SimpleVList* StandingsKit::leagueList(Object* root) {
+    Object* leagues = Style::element("leagueList", root);
+    leagues->getComponent<RectTransform>()->stretch();
+    auto* list = leagues->addComponent<SimpleVList>();
+    list->renderPrefab = "ui/league/TextRender";
+    leagues->setActive(false);
+    list->setDataProvider(DataProviderUtil::getDataProvier(LeagueConfProxy::instance().getLeagueIndexList()));
+    return list;
 }

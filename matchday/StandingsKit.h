@@ -69,6 +69,14 @@ struct StandingsKit {
     /** A wide text button of a kind whose label is a key (the click sound included). */
     static eng::ui::Button* keyedButton(eng::Object* parent, const std::string& name, const std::string& key,
                                         bool primary, eng::Vec2 size);
+    /** Writes a text at a path below a root: the text on that element, or its own label (a card's text
+     *  child); nothing when there is none. */
+    static void setText(eng::Object& root, const std::string& path, const std::string& value);
+    /** A team's display name and short table name by id ("" for an unknown id). */
+    static std::string teamName(int id);
+    static std::string teamNick(int id);
+    /** The hidden list of every league index that the table and the boards keep ("leagueList"). */
+    static SimpleVList* leagueList(eng::Object* root);
     /** The scroll view of a view built with list() (on "mask"), or null. */
     static eng::ui::ScrollRect* scrollOf(eng::Object& view, const std::string& maskPath = "mask");
 };

@@ -2,12 +2,10 @@
 
 #include "career/LeagueMainView.h"
 #include "core/DelayCall.h"
-#include "core/start/MenuKit.h"
 #include "core/ui/BackWhenClickESC.h"
-#include "core/ui/UIZoomEffect.h"
+#include "core/ui/PopupKit.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/ViewPaths.h"
 
@@ -29,25 +27,20 @@ void AssignSkillView::onDestroy() {
 void AssignSkillView::close() {
     if (closing_) return;
     closing_ = true;
-    if (UIZoomEffect* z = object().getComponentInChildren<UIZoomEffect>(true))
-        z->hide(true);
-    else
-        Object::destroy(&object());
+    PopupKit::close(object());
     DelayCall::call([] { LeagueMainView::create(); }, HUB_DELAY);
 }
 
 void AssignSkillView::registerTemplate() {
     Templates::add(TEMPLATE, [](Object* parent) {
-        MenuKit::Popup p = MenuKit::popup(parent, "AssignSkillView", "assignSkills", {600, 420});
+        PopupKit::Message p = PopupKit::message(parent, "AssignSkillView", "assignSkills", "alertOk", {600, 460});
         auto* view = p.root->addComponent<AssignSkillView>();
         Weak<AssignSkillView> wv(view);
         auto close = [wv] {
             if (AssignSkillView* v = wv.get()) v->close();
         };
-        ui::Button* ok = MenuKit::keyedButton(p.panel, "okBtn", "alertOk", ui::ButtonKind::Primary, {280, 88});
-        ok->getComponent<ui::RectTransform>()->place({0.5f, 0}, {0, 60}, {280, 88}, {0.5f, 0});
-        ok->onClick.add(close, LifeRef(view));
-        p.closeBtn->onClick.add(close, LifeRef(view));
+        PopupKit::onClick(p.okBtn, view, close);
+        PopupKit::onClick(p.closeBtn, view, close);
         p.root->addComponent<BackWhenClickESC>()->callBack = close;
         return p.root;
     });

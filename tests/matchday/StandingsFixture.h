@@ -3,6 +3,8 @@
 // round runners (the user's matches quick-simulated, as the hub would play
 // them), and taps and drags on the standings screens by their element paths.
 
+#include "MatchDayDriver.h"
+
 #include "app/Game.h"
 #include "career/LeagueMainView.h"
 #include "core/career/CookieForLeague.h"
@@ -33,37 +35,9 @@
 namespace standings {
 
 /** A new career (club 7 of the shipped world: a 20-team league and the two-legged Champions Cup) on a
- *  harness, with helpers that play its rounds and work its screens. */
-struct Season {
-    explicit Season(eng::test::Harness& harness, int club = 7) : h(harness) {
-        game::registerGame();
-        LeagueEncounterUtil::clearCache();
-        CookieForLeague::clearCurrentLeagueData();
-        QuickSimulateMatchUtil::initRandom();
-        ok = WorldSimulator::initLeague(0, club, 10000, "Ayo");
-    }
-    ~Season() {
-        RoundWorker::release();
-        stepUntil(idle, 600);
-        CookieForLeague::clearCurrentLeagueData();
-        QuickSimulateMatchUtil::randomInited = false;
-    }
-    LeagueStatusVO& vo() { return *CookieForLeague::currentLeagueData(); }
-    static bool idle() {
-        return !HandleEndOfLeagueRoundThread::instance && !HandleEndOfCupRoundThread::instance &&
-               !SkipNoMeRound::instance && !SaveLeagueThread::busy();
-    }
-    void step() {
-        h.step();
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
-    }
-    bool stepUntil(const std::function<bool()>& pred, int maxFrames = 6000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (pred()) return true;
-            step();
-        }
-        return pred();
-    }
+ *  harness, made as the match-day driver makes it, with helpers that play its rounds through the runners. */
+struct Season : matchday::MatchDay {
+    explicit Season(eng::test::Harness& harness, int club = 7) : MatchDay(harness, club) {}
 
     /** The user's fixture of the current league round (a due cup tie first), or none. */
     std::shared_ptr<EncounterVO> myFixture() {
@@ -113,27 +87,12 @@ struct Season {
         return pred();
     }
 
-    /** The middle of a UI element, in screen pixels. */
-    static eng::Vec2 centre(eng::Object* o) {
-        eng::Vec2 c[4];
-        eng::ui::RectTransform::of(o)->worldCorners(c);
-        return (c[0] + c[2]) * 0.5f;
-    }
-    /** Taps the element at a path below a root; false when it is not there or not shown. */
-    bool tap(eng::Object& root, const std::string& path) {
-        eng::Object* o = root.find(path);
-        if (!o || !o->activeInHierarchy()) return false;
-        h.tap(centre(o));
-        return true;
-    }
     /** Drags from the middle of an element by a distance in screen pixels over seconds. */
     void drag(eng::Object* o, eng::Vec2 by, float seconds = 0.4f) {
         const eng::Vec2 a = centre(o);
         h.drag(a, a + by, seconds);
     }
 
-    eng::test::Harness& h;
-    bool ok = false;
     /** The user's result of the last match day played. */
     MatchResult lastResult;
 };

@@ -54,6 +54,15 @@ struct CupDay : World {
     CupStatusVO* status = nullptr;
 };
 
+/** A fixture of league 1_1. */
+EncounterVO leagueMatch(int home, int away) {
+    EncounterVO e;
+    e.team1 = home;
+    e.team2 = away;
+    e.leagueIndex = "1_1";
+    return e;
+}
+
 std::string bracket(const std::string& path) {
     return Mini::BRACKET + "/" + path;
 }
@@ -78,10 +87,7 @@ TEST(StandingsResults, TheLeagueMiniStandingsKeepTableOrderWithTheUsersRowLit) {
     World w(clubs(1, 18, "1_1"), league("1_1", 18, 34), "", 10);
     for (TeamStatusVO& t : *w.vo().teamsStatus.find("1_1")) t.win = 30 - t.id;  // the table runs 1..18
     w.vo().round = 5;
-    EncounterVO e;
-    e.team1 = 10;
-    e.team2 = 11;
-    e.leagueIndex = "1_1";
+    const EncounterVO e = leagueMatch(10, 11);
     w.setEvo(e);
     Mini* m = Mini::create();
     w.h().step(3);
@@ -243,11 +249,7 @@ TEST(StandingsResults, TheCloseAsksForTheAdAndGoesToTheSkillsOrTheHub) {
         w.vo().skill = {c.skillEach, c.skillEach, c.skillEach, c.skillEach, c.skillEach};
         w.vo().lastLevelShowed = c.lastShown;
         UAManager::lastShowRound = -10;
-        EncounterVO e;
-        e.team1 = 1;
-        e.team2 = 2;
-        e.leagueIndex = "1_1";
-        w.setEvo(e);
+        w.setEvo(leagueMatch(1, 2));
         Mini* m = Mini::create();
         w.h().runFor(1.0f);
         eng::Log::Capture log;
