@@ -5,6 +5,7 @@
 // league's fixtures open on.
 #include "StandingsWorld.h"
 
+#include "career/ChooseTeamView.h"
 #include "core/LM.h"
 #include "core/ui/SimpleVList.h"
 #include "matchday/LeagueLeaderBoardRender.h"
@@ -13,6 +14,7 @@
 #include "matchday/LeagueScheduleView.h"
 #include "matchday/StandingsArt.h"
 #include "matchday/StandingsColors.h"
+#include "matchday/TextRender.h"
 #include "simulation/ScheduleVO.h"
 
 #include <gtest/gtest.h>
@@ -159,4 +161,26 @@ TEST(StandingsTable, FixturesOpenOnTheUsersClubOrTheLeaguesFirst) {
     EXPECT_EQ(text(other->object(), "top/Image/Text"), LM::getText("fixtures") + " - T11");
     std::vector<LeagueScheduleRender*> rows = rowsOf<LeagueScheduleRender>(*other->object().find("mask/list"));
     EXPECT_EQ(rows.size(), 18u) << "one row per league week";
+}
+
+TEST(StandingsTable, TheSideButtonPicksAnotherClubsFixtures) {
+    TableWorld tw;
+    tw.vo().round = 3;
+    LeagueScheduleView* v = LeagueScheduleView::create("1_1");
+    tw.h().runFor(1.5f);
+    ASSERT_TRUE(tap(tw.h(), v->object(), "top/teamBtn"));
+    tw.h().runFor(1.5f);
+    ChooseTeamView* picker = eng::Object::findObjectOfType<ChooseTeamView>();
+    ASSERT_NE(picker, nullptr);
+    std::vector<TextRender*> rows = rowsOf<TextRender>(*picker->object().find("Panel/mask/list"));
+    ASSERT_EQ(rows.size(), 10u) << "the league's clubs in the record's order";
+    EXPECT_EQ(text(rows[4]->object(), "Panel/Text"), "T5");
+    ASSERT_TRUE(tap(tw.h(), rows[4]->object(), "Panel"));
+    EXPECT_EQ(v->selectedTeam, 5);
+    EXPECT_FALSE(v->getComponent<eng::ui::Canvas>()->inputEnabled) << "no input while the rows change";
+    tw.h().runFor(ALeagueLeaderBoard::ROWS_OUT_SECONDS + ALeagueLeaderBoard::REFILL_SECONDS + 0.1f);
+    EXPECT_EQ(text(v->object(), "top/Image/Text"), LM::getText("fixtures") + " - T5");
+    tw.h().runFor(ALeagueLeaderBoard::INPUT_BACK_SECONDS);
+    EXPECT_TRUE(v->getComponent<eng::ui::Canvas>()->inputEnabled);
+    EXPECT_EQ(eng::Object::findObjectOfType<ChooseTeamView>(), nullptr);
 }
