@@ -31,6 +31,8 @@ namespace {
 
 constexpr float CARD_W = 680, CARD_H = 1000, INNER = CARD_W - 48;
 constexpr float VIEW_H = 470;
+/** The column heads over the five rows. */
+constexpr float HEAD_H = 40;
 constexpr float BOX_W = 250, BOX_H = 88;
 constexpr float T1_X = 20, T3_X = 360, T4_X = 670, MID_X = (T1_X + BOX_W + T3_X) / 2;
 constexpr float T1_Y = 70, T2_Y = 290, T3_Y = (T1_Y + T2_Y) / 2;
@@ -131,7 +133,8 @@ Object* build(Object* parent) {
     col->childForceExpandWidth = true;
     col->spacing = K::ROW_GAP;
     Object* head = Style::element("head", list);
-    head->addComponent<LayoutElement>()->preferredHeight = 40;
+    head->getComponent<RectTransform>()->setSizeDelta({INNER, HEAD_H});
+    head->addComponent<LayoutElement>()->preferredHeight = HEAD_H;
     head->addComponent<KeepRenderSibling>()->keepInFirst = true;
     const Color muted = Palette::textMuted;
     K::cell(head, "order", R::ORDER_X, R::ORDER_W, TypeSize::small, muted)->setText("#");

@@ -170,6 +170,7 @@ void TeamInfoView::registerTemplate() {
         Weak<Text>* fields[] = {&view->r1, &view->r2, &view->r3, &view->r4, &view->r5};
         for (int i = 0; i < 5; ++i) {
             Image* line = Style::image(lines, "line" + std::to_string(i + 1), Palette::surface, Style::roundedSmall());
+            line->getComponent<RectTransform>()->setSizeDelta({0, heights[i]});
             line->object().addComponent<LayoutElement>()->preferredHeight = heights[i];
             line->raycastTarget = false;
             Text* t = Style::text(&line->object(), "r" + std::to_string(i + 1), "", TypeSize::caption, Palette::text,
