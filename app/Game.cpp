@@ -23,6 +23,7 @@
 #include "progression/MyMatchResultView.h"
 #include "progression/StartMatchItemRender.h"
 #include "replay/ReplayView.h"
+#include "services/ServicesSetup.h"
 
 namespace game {
 
@@ -51,6 +52,8 @@ void registerGame() {
     ItemView::registerTemplate();
     EventView::registerTemplate();
     EventMatchResultView::registerTemplate();
+    // The online services' screens: retry offers, connection and sign-in prompts, boards, sharing.
+    ServicesSetup::registerTemplates();
     // The tables, boards, brackets, results and highlights.
     StandingsScreens::registerTemplates();
 }

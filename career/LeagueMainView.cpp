@@ -15,6 +15,7 @@
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/UIZoomEffect.h"
 #include "engine/core/Engine.h"
+#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -40,12 +41,9 @@
 using eng::Object;
 using namespace eng::ui;
 
-namespace {
+using viewparts::setText;
 
-void setText(Object& root, const std::string& path, const std::string& text) {
-    if (Object* o = root.find(path))
-        if (auto* t = o->getComponent<Text>()) t->setText(text);
-}
+namespace {
 
 std::string teamName(int id) {
     TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
@@ -211,7 +209,7 @@ void LeagueMainView::registerTemplate() {
         time->getComponent<RectTransform>()->place({0.5f, 1}, {0, -280}, {640, 50}, {0.5f, 0.5f});
         time->bestFit = true;
         Object* next = Style::element("nextMatch", panel);
-        next->getComponent<RectTransform>()->place({0.5f, 1}, {0, -330}, {680, 420}, {0.5f, 1});
+        next->getComponent<RectTransform>()->place({0.5f, 1}, {0, -330}, {680, 340}, {0.5f, 1});
         Image* info = Style::panel(next, "info", Palette::surface);
         info->getComponent<RectTransform>()->stretch();
         for (int side = 1; side <= 2; ++side) {

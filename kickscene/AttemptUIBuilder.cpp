@@ -29,6 +29,7 @@
 #include "kickscene/TouchToContinue.h"
 #include "kickscene/TutoFinishedView.h"
 #include "modes/ArcadeResultView.h"
+#include "services/ReviewPop.h"
 
 #include <string>
 
@@ -227,6 +228,7 @@ Object* buildNextLevelView(Object* parent) {
     }
     Object* btns = buttonColumn(&panel->object(), 44, 3 * Metrics::buttonHeight + 2 * Metrics::gap);
     auto* v = root->addComponent<NextLevelView>();
+    root->addComponent<ReviewPop>();
     wire(button(btns, "nextBtn", "nextPage", ButtonKind::Primary), v, &NextLevelView::onNext);
     wire(button(btns, "replayBtn", "retryPage", ButtonKind::Secondary), v, &NextLevelView::onReplay);
     wire(button(btns, "menuBtn", "mainMenu", ButtonKind::Secondary), v, &NextLevelView::onMenu);

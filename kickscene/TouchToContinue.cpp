@@ -14,6 +14,7 @@
 #include "kickscene/LevelData.h"
 #include "kickscene/LevelManager.h"
 #include "replay/ReplayManager.h"
+#include "services/RewindByAdsView.h"
 #include "services/RewindView.h"
 #include "services/ShowAwardADCommand.h"
 
@@ -38,9 +39,9 @@ eng::Routine TouchToContinue::run() {
     if (GameSession::mode == GameMode::ACADEMY && s->life() <= 0) {
         const bool practice = LeagueSession::hasInstance() && LeagueSession::instance().isPracticeForCoinKick;
         if (!practice) {
-            RewindView::create({});
+            RewindView::create(nullptr);
         } else if (ShowAwardADCommand::haveRewardAds() && GameSession::retryTime < MAX_AD_RETRIES) {
-            RewindView::createByAds();
+            RewindByAdsView::create();
         } else if (CheckIsGameOver* c = CheckIsGameOver::instance.get()) {
             c->quickEnd();
         }
@@ -48,9 +49,9 @@ eng::Routine TouchToContinue::run() {
     }
     if (GameSession::mode == GameMode::LEAGUE && !s->isWin()) {
         if (d && d->isDribble())
-            DelayCall::call([] { RewindView::create({}); }, DRIBBLE_OFFER_DELAY);
+            DelayCall::call([] { RewindView::create(nullptr); }, DRIBBLE_OFFER_DELAY);
         else
-            RewindView::create({});
+            RewindView::create(nullptr);
         co_return;
     }
     eng::Weak<TouchToContinue> self(this);

@@ -5,6 +5,7 @@
 #include "core/LM.h"
 #include "core/behaviours/MessageTable.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/ItemViewWatch.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/ShoesConfProxy.h"
@@ -15,6 +16,7 @@
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/UIZoomEffect.h"
+#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -44,17 +46,10 @@
 using eng::Object;
 using eng::ui::Text;
 
+using viewparts::part;
+using viewparts::show;
+
 namespace {
-
-template <class T>
-T* part(Object& root, const std::string& path) {
-    Object* o = root.find(path);
-    return o ? o->getComponent<T>() : nullptr;
-}
-
-void show(Object& root, const std::string& path, bool on) {
-    if (Object* o = root.find(path)) o->setActive(on);
-}
 
 /** The first boost in use of a kind (coin or experience), or none. */
 BoostVOPtr boostInUse(bool coin) {
@@ -82,27 +77,13 @@ ConfirmNextMatchView* ConfirmNextMatchView::create(int costGems) {
 
 void ConfirmNextMatchView::start() {
     eng::Weak<ConfirmNextMatchView> self(this);
-    LeagueSession& session = LeagueSession::instance();
-    showHandler_ = session.onItemViewShow.add(
-        [self] {
-            if (ConfirmNextMatchView* v = self.get()) v->onItemViewShow();
-        },
-        eng::LifeRef(this));
-    hideHandler_ = session.onItemViewHide.add(
-        [self] {
-            if (ConfirmNextMatchView* v = self.get()) v->onItemViewHide();
-        },
-        eng::LifeRef(this));
+    ItemViewWatch::watch(
+        *this, [self] { if (ConfirmNextMatchView* v = self.get()) v->onItemViewShow(); },
+        [self] { if (ConfirmNextMatchView* v = self.get()) v->onItemViewHide(); });
     MessageTable::listen(*this, StartMatchItemRender::CLICK_MESSAGE, [self](const std::any&) {
         if (ConfirmNextMatchView* v = self.get()) v->onClickItemRender();
     });
     refreshView();
-}
-
-void ConfirmNextMatchView::onDestroy() {
-    if (!LeagueSession::hasInstance()) return;
-    LeagueSession::instance().onItemViewShow.remove(showHandler_);
-    LeagueSession::instance().onItemViewHide.remove(hideHandler_);
 }
 
 std::string ConfirmNextMatchView::aggText(const EncounterVO& evo) {
@@ -239,7 +220,10 @@ void ConfirmNextMatchView::startEventMatch() {
     SoundManager::playSound(&SoundManager::btnClickSound);
     const std::shared_ptr<EncounterVO> evo = LeagueSession::instance().evo();
     if (!evo || GemsUtil::gems() < costGems) return;
-    if (costGems > 0) GemsUtil::changeGems(-costGems, true);
+    if (costGems > 0) {
+        GemsUtil::changeGems(-costGems, true);
+        LeagueSession::instance().onGemChange();
+    }
     DelayCall::call([evo] { MatchSimulateView::create(*evo); }, MATCH_DELAY);
     onClose();
     StartMatchCommand::excute();

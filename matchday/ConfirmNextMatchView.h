@@ -48,7 +48,6 @@ public:
 
     bool hiding() const { return _hiding; }
     void start() override;
-    void onDestroy() override;
     static void registerTemplate();
 
 private:
@@ -59,5 +58,4 @@ private:
     void onItemViewHide();
     std::shared_ptr<EncounterVO> evo_;
     bool _hiding = false;
-    int showHandler_ = 0, hideHandler_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "matchday/MatchEventRender.h"
 
 #include "core/sound/SoundManager.h"
+#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tween.h"
@@ -20,23 +21,9 @@ using eng::Object;
 using eng::ui::Image;
 using eng::ui::Text;
 
-namespace {
-
-template <class T>
-T* part(Object& root, const std::string& path) {
-    Object* o = root.find(path);
-    return o ? o->getComponent<T>() : nullptr;
-}
-
-void show(Object& root, const std::string& path, bool on) {
-    if (Object* o = root.find(path)) o->setActive(on);
-}
-
-void setText(Object& root, const std::string& path, const std::string& text) {
-    if (Text* t = part<Text>(root, path)) t->setText(text);
-}
-
-}  // namespace
+using viewparts::part;
+using viewparts::show;
+using viewparts::setText;
 
 std::string MatchEventRender::scorerName(const MatchEventVO& vo) {
     // The user's own goal names him; a team-mate's goal from his chance names the team-mate drawn.

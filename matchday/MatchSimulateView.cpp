@@ -4,6 +4,7 @@
 #include "core/LM.h"
 #include "core/behaviours/MessageTable.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/ItemViewWatch.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/TeamsConfigProxy.h"
@@ -12,6 +13,7 @@
 #include "core/ui/UISlideEffect.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -34,19 +36,8 @@
 using eng::Object;
 using eng::ui::Text;
 
-namespace {
-
-template <class T>
-T* part(Object& root, const std::string& path) {
-    Object* o = root.find(path);
-    return o ? o->getComponent<T>() : nullptr;
-}
-
-void setText(Object& root, const std::string& path, const std::string& text) {
-    if (Text* t = part<Text>(root, path)) t->setText(text);
-}
-
-}  // namespace
+using viewparts::part;
+using viewparts::setText;
 
 MatchSimulateView* MatchSimulateView::create(const EncounterVO& evo) {
     Object* o = eng::Templates::instantiate(TEMPLATE);
@@ -115,17 +106,9 @@ void MatchSimulateView::start() {
         bg->color = eng::Color(1, 1, 1, 0);
         eng::ui::UITween::fade(*bg, backdropAlpha_, BACKDROP_FADE).setDelay(BACKDROP_DELAY);
     }
-    LeagueSession& session = LeagueSession::instance();
-    itemShowHandler_ = session.onItemViewShow.add(
-        [self] {
-            if (MatchSimulateView* v = self.get()) v->onItemViewShow();
-        },
-        eng::LifeRef(this));
-    itemHideHandler_ = session.onItemViewHide.add(
-        [self] {
-            if (MatchSimulateView* v = self.get()) v->onItemViewHide();
-        },
-        eng::LifeRef(this));
+    ItemViewWatch::watch(
+        *this, [self] { if (MatchSimulateView* v = self.get()) v->onItemViewShow(); },
+        [self] { if (MatchSimulateView* v = self.get()) v->onItemViewHide(); });
     if (MatchSimulator* sim = simulator()) sim->timeScale = _lastTimeScale;
     updateSpeedIcon();
     refreshScore(true);
@@ -133,10 +116,6 @@ void MatchSimulateView::start() {
 
 void MatchSimulateView::onDestroy() {
     if (eng::Engine::exists()) eng::Engine::get().scenes().sceneLoaded.remove(sceneLoadedHandler_);
-    if (LeagueSession::hasInstance()) {
-        LeagueSession::instance().onItemViewShow.remove(itemShowHandler_);
-        LeagueSession::instance().onItemViewHide.remove(itemHideHandler_);
-    }
 }
 
 eng::Routine MatchSimulateView::clock() {

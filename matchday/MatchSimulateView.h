@@ -96,7 +96,7 @@ private:
     eng::Weak<MatchSimulator> _simulator;
     eng::Weak<eng::ui::Text> _timeTxt;
     eng::Weak<eng::ui::Image> _maskBg;
-    int sceneLoadedHandler_ = 0, itemShowHandler_ = 0, itemHideHandler_ = 0;
+    int sceneLoadedHandler_ = 0;
     bool _closing = false;
     float backdropAlpha_ = 1;
 };

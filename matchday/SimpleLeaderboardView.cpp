@@ -2,7 +2,6 @@
 
 #include "career/LeagueMainView.h"
 #include "core/DelayCall.h"
-#include "core/GameConfig.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
@@ -21,8 +20,7 @@
 #include "matchday/StandingsKit.h"
 #include "progression/AssignSkillView.h"
 #include "progression/ExpUtil.h"
-#include "services/AchievementUtil.h"
-#include "services/UAManager.h"
+#include "services/AdPacing.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/StatisticsUtil.h"
@@ -50,12 +48,6 @@ std::pair<int, int> SimpleLeaderboardView::window(int index, int count) {
     if (count <= WINDOW) return {0, count - 1};
     const int first = std::clamp(index - WINDOW / 2, 0, count - WINDOW);
     return {first, first + WINDOW - 1};
-}
-
-bool SimpleLeaderboardView::isFullADDue(bool watchedRewardedVideo, int round, int totalWeeks, double now,
-                                        int lastShowRound, double lastShowTime) {
-    if (watchedRewardedVideo || round == 1) return false;
-    return totalWeeks - lastShowRound > 2 || now - lastShowTime > GameConfig::AWARD_AD_INTERVAL_SEC;
 }
 
 std::string SimpleLeaderboardView::orderText(int order) {
@@ -226,27 +218,16 @@ void SimpleLeaderboardView::fillBottom(int goals, int assists, int scorerOrder, 
     setText("Panel/bottom/assist/Text2", LM::getText("order") + ":" + orderText(assistOrder));
 }
 
-void SimpleLeaderboardView::paceFullAD() {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    const bool watched = LeagueSession::hasInstance() && LeagueSession::instance().showAwardAD;
-    if (vo && isFullADDue(watched, vo->round, vo->totalWeeks, UAManager::nowSeconds(), UAManager::lastShowRound,
-                          UAManager::lastShowTime))
-        if (UAManager* m = UAManager::instance.get()) m->showFullAD();
-}
-
 void SimpleLeaderboardView::close() {
     if (_hiding) return;
     _hiding = true;
-    const auto& vo = CookieForLeague::currentLeagueData();
-    // The league round as the round's runner left it (a cup match day does not move it on).
-    if (vo && vo->season <= 1 && vo->round == 1) AchievementUtil::unlock(AchievementIDS::achievement_first_contract);
     if (UIZoomEffect* z = object().getComponentInChildren<UIZoomEffect>(true))
         z->hide(true);
     else
         Object::destroy(&object(), NEXT_DELAY);
     if (UISlideEffect* s = object().getComponentInChildren<UISlideEffect>(true)) s->hide(false);
     DelayCall::call([] { nextStep(); }, NEXT_DELAY);
-    paceFullAD();
+    AdPacing::onRoundScreenClosed();
     if (LeagueSession::hasInstance()) LeagueSession::instance().slidingUI();
 }
 

@@ -4,8 +4,9 @@
 // a small bracket of his tie: the two sides with the aggregate, the winner
 // (or "?" while a second leg is to come), then a slide to his next opponent
 // or down to the third-place match. Below, his goals and assists in the
-// competition with his places in its tables. Its close paces the full-screen
-// ad and leads to the skill screen or the hub.
+// competition with his places in its tables. Its close tells the services a
+// round-end screen closed (the full-screen ad's pacing, the first-contract
+// achievement) and leads to the skill screen or the hub.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -58,11 +59,6 @@ public:
     /** The first and last index (inclusive) of the five places around index in a table of count teams,
      *  moved inward at the ends; the whole table when it has fewer than five. */
     static std::pair<int, int> window(int index, int count);
-    /** Whether the full-screen ad is due at the close: never after a rewarded video or in round 1; else
-     *  when more than two weeks, or else more than GameConfig::AWARD_AD_INTERVAL_SEC seconds, passed
-     *  since the last one. */
-    static bool isFullADDue(bool watchedRewardedVideo, int round, int totalWeeks, double now, int lastShowRound,
-                            double lastShowTime);
     /** An order as the bottom panel writes it: "N/A" below 1. */
     static std::string orderText(int order);
 
@@ -77,6 +73,4 @@ private:
     void setText(const std::string& path, const std::string& value);
     /** Lets the bracket's scroll view move one way only and slides it there after SLIDE_DELAY. */
     void slide(eng::ui::ScrollRect* scroll, bool sideways);
-    /** Shows the full-screen ad when it is due. */
-    static void paceFullAD();
 };

@@ -1,10 +1,12 @@
 #include "matchday/UseGTCDView.h"
 
 #include "core/LM.h"
+#include "core/career/ItemViewWatch.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/sound/SoundManager.h"
 #include "core/start/MenuKit.h"
+#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -26,15 +28,7 @@
 using eng::Object;
 using namespace eng::ui;
 
-namespace {
-
-template <class T>
-T* part(Object& root, const std::string& path) {
-    Object* o = root.find(path);
-    return o ? o->getComponent<T>() : nullptr;
-}
-
-}  // namespace
+using viewparts::part;
 
 UseGTCDView* UseGTCDView::create(const EncounterVO& evo) {
     Object* o = eng::Templates::instantiate(TEMPLATE);
@@ -66,28 +60,14 @@ void UseGTCDView::start() {
     if (Text* gt = part<Text>(object(), "Panel/price/gtTxt")) gt->setText("-" + std::to_string(gemsForGT()));
     startCountdown(START_DELAY);
     eng::Weak<UseGTCDView> self(this);
-    LeagueSession& session = LeagueSession::instance();
-    showHandler_ = session.onItemViewShow.add(
-        [self] {
-            if (UseGTCDView* v = self.get()) v->onItemViewShow();
-        },
-        eng::LifeRef(this));
-    hideHandler_ = session.onItemViewHide.add(
-        [self] {
-            if (UseGTCDView* v = self.get()) v->onItemViewHide();
-        },
-        eng::LifeRef(this));
+    ItemViewWatch::watch(
+        *this, [self] { if (UseGTCDView* v = self.get()) v->onItemViewShow(); },
+        [self] { if (UseGTCDView* v = self.get()) v->onItemViewHide(); });
     refreshTotalScore();
     AM::logEvent("GTViewShow", "no_set_action");
 }
 
-void UseGTCDView::onDestroy() {
-    _tween.kill();
-    if (LeagueSession::hasInstance()) {
-        LeagueSession::instance().onItemViewShow.remove(showHandler_);
-        LeagueSession::instance().onItemViewHide.remove(hideHandler_);
-    }
-}
+void UseGTCDView::onDestroy() { _tween.kill(); }
 
 void UseGTCDView::startCountdown(float delay) {
     Slider* bar = part<Slider>(object(), "Panel/countdown");
@@ -137,6 +117,7 @@ void UseGTCDView::onUse() {
         return;
     }
     GemsUtil::changeGems(-price, true);
+    LeagueSession::instance().onGemChange();
     close();
     if (MatchSimulator* sim = MatchSimulator::instance.get()) sim->addGoalAttemptForLast();
     SoundManager::playSound(&SoundManager::btnClickSound);

@@ -49,6 +49,5 @@ private:
     void onItemViewHide();
     void close();
     eng::Tween _tween;
-    int showHandler_ = 0, hideHandler_ = 0;
     bool closed_ = false;
 };

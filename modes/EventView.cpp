@@ -3,7 +3,6 @@
 #include "career/LeagueMainView.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
-#include "core/ui/BackWhenClickESC.h"
 #include "core/ui/PopupKit.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -28,12 +27,9 @@ void EventView::registerTemplate() {
         m.body->setText(LM::getText("noEventNow"));
         auto* v = m.root->addComponent<EventView>();
         eng::Weak<EventView> w(v);
-        auto close = [w] {
+        PopupKit::onCloseAll(m, v, [w] {
             if (EventView* x = w.get()) x->onClose();
-        };
-        PopupKit::onClick(m.okBtn, v, close);
-        PopupKit::onClick(m.closeBtn, v, close);
-        m.root->addComponent<BackWhenClickESC>()->callBack = close;
+        });
         return m.root;
     });
     eng::ui::ViewPaths::declare(TEMPLATE, {"Panel", "Panel/desc", "Panel/okBtn"});

@@ -1,7 +1,6 @@
 #include "progression/AddEnergyView.h"
 
 #include "core/LM.h"
-#include "core/ui/BackWhenClickESC.h"
 #include "core/ui/PopupKit.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -29,12 +28,9 @@ void AddEnergyView::registerTemplate() {
         m.body->setText(LM::getText("noEnergyText"));
         auto* v = m.root->addComponent<AddEnergyView>();
         eng::Weak<AddEnergyView> w(v);
-        auto close = [w] {
+        PopupKit::onCloseAll(m, v, [w] {
             if (AddEnergyView* x = w.get()) x->onClose();
-        };
-        PopupKit::onClick(m.okBtn, v, close);
-        PopupKit::onClick(m.closeBtn, v, close);
-        m.root->addComponent<BackWhenClickESC>()->callBack = close;
+        });
         return m.root;
     });
     eng::ui::ViewPaths::declare("ui/league/AddEnergyView", {"Panel", "Panel/desc", "Panel/okBtn", "Panel/closeBtn"});

@@ -1,9 +1,11 @@
 #include "progression/CoinUtil.h"
 
 #include "core/career/CookieForLeague.h"
-#include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "engine/core/Log.h"
+
+#include <algorithm>
+#include <climits>
 
 int CoinUtil::coin() {
     const auto& c = CookieForLeague::currentLeagueData();
@@ -13,14 +15,10 @@ int CoinUtil::coin() {
 void CoinUtil::changeCoin(int value, bool saveNow) {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) {
-        eng::Log::warn("coins change without a career");
+        eng::Log::warn(eng::cat("coins not changed by ", value, ": no career is loaded"));
         return;
     }
-    if (c->coin + value < 0) {
-        eng::Log::warn("a spend of " + std::to_string(-value) + " coins with " + std::to_string(c->coin) + " is refused");
-        return;
-    }
-    c->coin += value;
-    if (LeagueSession::hasInstance()) LeagueSession::instance().onCoinChange();
+    const long long sum = static_cast<long long>(c->coin) + value;
+    c->coin = static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX));
     if (saveNow) CookieForLeague::saveCurrentLeague();
 }

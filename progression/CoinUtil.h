@@ -1,12 +1,14 @@
 #pragma once
-// The coin balance of the career: the only way coins change during play.
+// The coin balance of the career in memory: the only way coins change in play.
+// A change raises no notification; the screen or command that made it raises
+// LeagueSession::onCoinChange where a counter must refresh.
 
-/** Coins (static, main thread). */
+/** Coin balance rules (static). Main thread. */
 class CoinUtil {
 public:
-    /** The career's coins (0 without a career). */
+    /** The career's coins; 0 without a career. */
     static int coin();
-    /** Adds value (negative to spend), tells the screens (onCoinChange) and saves at once when saveNow.
-     *  A spend that would go below 0 is refused with a warning. */
+    /** Adds value (negative to spend) to the balance, kept within 0 and the largest int, and saves
+     *  when saveNow. Without a career nothing changes and a warning is logged. */
     static void changeCoin(int value, bool saveNow);
 };

@@ -1,28 +1,25 @@
 #include "progression/GemsUtil.h"
 
 #include "core/career/CookieForLeague.h"
-#include "core/career/LeagueSession.h"
-#include "core/career/LeagueStatusVO.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 int GemsUtil::gems() {
-    const auto& c = CookieForLeague::currentLeagueData();
-    return c ? c->gems : 0;
+    const auto& r = CookieForLeague::currentLeagueData();
+    return r ? std::max(0, r->gems) : 0;
 }
 
 void GemsUtil::changeGems(int value, bool saveNow) {
-    const auto& c = CookieForLeague::currentLeagueData();
-    if (!c) {
-        eng::Log::warn("gems change without a career");
+    const auto& r = CookieForLeague::currentLeagueData();
+    if (!r) {
+        eng::Log::warn(eng::cat("gems not changed by ", value, ": no career is loaded"));
         return;
     }
-    if (c->gems + value < 0) {
-        eng::Log::warn("a spend of " + std::to_string(-value) + " gems with " + std::to_string(c->gems) + " is refused");
-        return;
-    }
-    c->gems += value;
-    if (value > 0) c->gotGems += value;
-    else c->usedGems -= value;
-    if (LeagueSession::hasInstance()) LeagueSession::instance().onGemChange();
+    if (value >= 1)
+        r->gotGems += value;
+    else
+        r->usedGems -= value;
+    r->gems = std::max(0, r->gems + value);
     if (saveNow) CookieForLeague::saveCurrentLeague();
 }

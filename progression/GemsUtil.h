@@ -1,13 +1,15 @@
 #pragma once
-// The gem balance of the career: the only way gems change during play.
+// The gem balance of the career in memory: the only way gems change in play.
+// A change raises no notification; the screen or command that made it raises
+// LeagueSession::onGemChange where a counter must refresh.
 
-/** Gems (static, main thread). */
+/** Gem balance rules (static). Main thread. */
 class GemsUtil {
 public:
-    /** The career's gems (0 without a career). */
+    /** The career's gems; 0 without a career. */
     static int gems();
-    /** Adds value (negative to spend), counts it into the gained or spent total, tells the screens
-     *  (onGemChange) and saves at once when saveNow. A spend that would go below 0 is refused with a
-     *  warning. */
+    /** Counts the change (a gain in gotGems, a spend of -value in usedGems; 0 counts nowhere), then
+     *  adds value to the balance, floored at 0, and saves when saveNow. Without a career nothing
+     *  changes and a warning is logged. */
     static void changeGems(int value, bool saveNow);
 };

@@ -4,8 +4,8 @@
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/career/LeagueSession.h"
-#include "core/ui/BackWhenClickESC.h"
 #include "core/ui/PopupKit.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -51,7 +51,10 @@ void ItemView::onClose() {
     closing_ = true;
     instance.reset();
     PopupKit::close(object());
-    if (!isBackToConfirmStartMatchView && !MatchSimulator::instance) DelayCall::call([] { LeagueMainView::create(); }, HUB_DELAY);
+    // Closed in the career scene outside a match and not over the pre-match pop-up: back to the hub.
+    const bool career = eng::Engine::get().scenes().activeSceneName() == "LeagueScene";
+    if (career && !isBackToConfirmStartMatchView && !MatchSimulator::instance)
+        DelayCall::call([] { LeagueMainView::create(); }, HUB_DELAY);
 }
 
 void ItemView::registerTemplate() {
@@ -60,12 +63,9 @@ void ItemView::registerTemplate() {
         m.body->setText(LM::getText("shopNothingOnSale"));
         auto* v = m.root->addComponent<ItemView>();
         eng::Weak<ItemView> w(v);
-        auto close = [w] {
+        PopupKit::onCloseAll(m, v, [w] {
             if (ItemView* x = w.get()) x->onClose();
-        };
-        PopupKit::onClick(m.okBtn, v, close);
-        PopupKit::onClick(m.closeBtn, v, close);
-        m.root->addComponent<BackWhenClickESC>()->callBack = close;
+        });
         eng::Log::info("the shop has nothing on sale in this build");
         return m.root;
     });

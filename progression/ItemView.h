@@ -2,8 +2,8 @@
 // The item shop. Its shelves (shoes, boosts, coins and gems, other items)
 // come with the shop; this frame opens on a tab, tells the screens under it
 // that it is up (they pause and hide) and that it is gone, says that nothing
-// is on sale yet, and on closing outside a running match goes back to the
-// career hub unless it was opened from the pre-match pop-up.
+// is on sale yet, and on closing in the career scene outside a running match
+// goes back to the career hub unless it was opened from the pre-match pop-up.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

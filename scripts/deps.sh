@@ -11,6 +11,7 @@ TOUCHLINE_PACKAGES=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-droid-fallback
+  python3
 )
 # The local cloud test servers (scripts/cloud-servers) run on Node.js: Debian's, unless one is
 # already on the machine.

@@ -1,26 +1,58 @@
 #pragma once
-// The full-screen video ads. This build has no video ad network: no video is
-// ever ready, so callers that show one only when it is loaded show nothing.
-// The ad pacing figures are kept as the ad rules read them.
+// Rewarded and full-screen videos, over the video-ads seam (VideoAdService).
+// On this computer there is no video-ads service: no video is ever ready, so
+// no ad button shows and nothing is ever rewarded. Only a video watched to
+// the end rewards, on every platform. The pacing stamps of full-screen videos
+// live for the app run.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "services/ServiceSlot.h"
+#include "services/VideoAdService.h"
 
-/** Persistent full-screen video ad service. */
+#include <functional>
+#include <memory>
+#include <string>
+
+/** Persistent video-ads manager (persistent-singleton rule at creation). */
 class UAManager : public eng::Component {
 public:
+    /** Placement of rewarded videos; full-screen videos use the service's default (""). */
+    static constexpr const char* REWARDED_PLACEMENT = "rewardedVideo";
+
     static inline eng::Weak<UAManager> instance;
-    /** The career's totalWeeks at the last full-screen ad (-10 at start). */
+    /** The career's totalWeeks at the last full-screen video (-10 at app start). */
     static inline int lastShowRound = -10;
-    /** nowSeconds at the last full-screen ad (0 at start). */
+    /** nowSeconds at the last full-screen video (0 at app start). */
     static inline double lastShowTime = 0;
 
-    /** A full-screen video is ready (never in this build). */
-    bool isFullADLoaded() const { return false; }
-    /** Shows the ready video; with none ready logs "full video not ready". */
+    /** The game's id at the video-ads service (a setting). */
+    std::string androidGameId;
+    /** The reward waiting for the current rewarded video; empty when none. */
+    std::function<void()> onRewardHandler;
+    /** What runs instead when that video is skipped or fails; empty when none. */
+    std::function<void()> onNoRewardHandler;
+
+    /** Plays a rewarded video; callBack runs once if, and only if, it was watched to the end, and
+     *  noReward (when given) once if it was skipped or failed. A new request replaces a pending one,
+     *  whose handlers then never run. Not ready: logs "reward video not ready", nothing else. */
+    void showRewardAD(std::function<void()> callBack, std::function<void()> noReward = {});
+    bool isRewardADLoaded() const;
+    /** Plays a full-screen video when one is ready and stamps the pacing; else "full video not ready". */
     void showFullAD();
-    /** Seconds from 1970-01-01 to the device's local clock time (the pacing clock; no time-zone change). */
+    bool isFullADLoaded() const;
+    /** Seconds from 1970-01-01 to the device's local time (the pacing clock). */
     static double nowSeconds();
 
+    /** The service in use (the desktop's unless one was installed). */
+    static VideoAdService& service();
+    /** Installs a service (null: back to the desktop's); the next manager made initialises it. */
+    static void setService(std::unique_ptr<VideoAdService> s);
+
     void awake() override;
+
+private:
+    void onShowResult(VideoAdService::ShowResult r);
+    static ServiceSlot<VideoAdService>& slot();
+    bool initialised_ = false;
 };

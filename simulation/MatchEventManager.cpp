@@ -100,13 +100,18 @@ MatchEventPtr MatchEventManager::addETEvent(bool myChance, int currentTime) {
     return e;
 }
 
-MatchEventPtr MatchEventManager::addGoalAttempEvent(int currentTime, bool firstHalf) {
+MatchEventPtr MatchEventManager::userChance(int time, bool firstHalf) const {
     MatchEventPtr e = make();
-    e->isGoalAttempt = true;
-    e->playerTrigger = true;
-    e->time = currentTime;
+    e->time = time;
     e->isFirstHalf = firstHalf;
     e->attackTeam = _myTeam;
+    e->playerTrigger = true;
+    return e;
+}
+
+MatchEventPtr MatchEventManager::addGoalAttempEvent(int currentTime, bool firstHalf) {
+    MatchEventPtr e = userChance(currentTime, firstHalf);
+    e->isGoalAttempt = true;
     e->action = KickType::NORMAL;
     for (const MatchEventPtr& o : _eventList)
         if (o->time == currentTime && o->isFirstHalf == firstHalf) {
@@ -124,11 +129,7 @@ int MatchEventManager::getLastEventTime() const {
 }
 
 MatchEventPtr MatchEventManager::addPlayerChance(int currentTime, bool firstHalf) {
-    MatchEventPtr e = make();
-    e->time = currentTime;
-    e->isFirstHalf = firstHalf;
-    e->attackTeam = _myTeam;
-    e->playerTrigger = true;
+    MatchEventPtr e = userChance(currentTime, firstHalf);
     _eventList.push_back(e);
     return e;
 }

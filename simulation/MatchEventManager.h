@@ -67,6 +67,8 @@ public:
 private:
     /** A new event of the fixture's teams (its kind drawn). */
     MatchEventPtr make() const;
+    /** A new chance of the user at a minute and half (its kind drawn). */
+    MatchEventPtr userChance(int time, bool firstHalf) const;
     std::vector<MatchEventPtr> _eventList;
     int _myTeam = 0, _enemeyTeam = 0, _homeTeam = 0, _awayTeam = 0;
 };

@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 #include "services/ADManager.h"
+#include "services/ServicesSetup.h"
 #include "services/AM.h"
 #include "services/GPlayService.h"
 
@@ -254,11 +255,7 @@ Object* buildLangRender(Object* parent) {
 
 } // namespace
 
-void addStartPageServices() {
-    eng::Object::create("GPlayService")->addComponent<GPlayService>();
-    eng::Object::create("AM")->addComponent<AM>();
-    eng::Object::create("ADManager")->addComponent<ADManager>();
-}
+void addStartPageServices() { ServicesSetup::addPersistentServices(); }
 
 void registerStartScreens() {
     Templates::add("ui/StartPageView", buildStartPage);

@@ -1,6 +1,7 @@
 #include "core/ui/PopupKit.h"
 
 #include "core/start/MenuKit.h"
+#include "core/ui/BackWhenClickESC.h"
 #include "core/ui/UIZoomEffect.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +29,12 @@ PopupKit::Message PopupKit::message(Object* parent, const std::string& name, con
 
 void PopupKit::onClick(Button* b, Component* owner, std::function<void()> fn) {
     if (b) b->onClick.add(std::move(fn), LifeRef(owner));
+}
+
+void PopupKit::onCloseAll(const Message& m, Component* owner, std::function<void()> fn) {
+    onClick(m.okBtn, owner, fn);
+    onClick(m.closeBtn, owner, fn);
+    m.root->addComponent<BackWhenClickESC>()->callBack = std::move(fn);
 }
 
 void PopupKit::close(Object& root) {

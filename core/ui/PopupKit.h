@@ -30,8 +30,10 @@ struct PopupKit {
     /** A card of a size with a keyed title, a message text (empty) and a main button labelled by a key. */
     static Message message(eng::Object* parent, const std::string& name, const std::string& titleKey,
                            const std::string& okKey, eng::Vec2 size);
-    /** Wires a click (and the back key) of a view's buttons to one of its handlers while it lives. */
+    /** Wires a click of a view's button to one of its handlers while the view lives. */
     static void onClick(eng::ui::Button* b, eng::Component* owner, std::function<void()> fn);
+    /** Wires the main button, the close button and the back key of a message pop-up to one action. */
+    static void onCloseAll(const Message& m, eng::Component* owner, std::function<void()> fn);
     /** Zooms the view out and destroys it (at once when it has no zoom effect). */
     static void close(eng::Object& root);
 };

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/FrameGrab.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -187,12 +188,14 @@ public:
             if (s.context == g_context) pendingDeletes().push_back(s);
         });
         setScreenshotHandler([this](const std::string& path) { return writeScreenshot(path); });
+        FrameGrab::setGrabber([this] { return grabFrame(); });
         Log::info(cat("renderer: ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", ",
                       reinterpret_cast<const char*>(glGetString(GL_VERSION))));
     }
 
     ~GLRenderer() override {
         setScreenshotHandler(nullptr);
+        FrameGrab::setGrabber(nullptr);
         setGpuReleaseHandler(nullptr);
         // Resources that outlive the renderer (shared statics) keep stale names;
         // the context goes with the window, which frees them.
@@ -277,6 +280,21 @@ private:
         if (rbo_[0]) glDeleteRenderbuffers(2, rbo_);
         fbo_ = 0;
         rbo_[0] = rbo_[1] = 0;
+    }
+
+    /** The last finished frame as a texture (GL rows run bottom-up, as a texture's do). */
+    std::shared_ptr<Texture> grabFrame() {
+        if (!fbo_ || !frameDrawn_) return nullptr;
+        std::vector<uint8_t> px(static_cast<size_t>(tw_) * static_cast<size_t>(th_) * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, tw_, th_, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+        auto t = std::make_shared<Texture>();
+        t->setPixels(tw_, th_, std::move(px));
+        t->name = "screenshot";
+        return t;
     }
 
     bool writeScreenshot(const std::string& path) {

@@ -40,6 +40,31 @@ std::shared_ptr<Texture> Texture::loadFile(const std::string& path) {
     return t;
 }
 
+std::shared_ptr<Texture> Texture::loadMemory(const uint8_t* data, size_t size, const std::string& name) {
+    constexpr int kMaxSide = 4096;
+    int w = 0, h = 0, n = 0;
+    if (!data || size == 0 || size > static_cast<size_t>(INT32_MAX) ||
+        !stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &n)) {
+        Log::warn("cannot read the picture " + name + ": not a picture");
+        return nullptr;
+    }
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+        Log::warn(cat("cannot read the picture ", name, ": ", w, " x ", h, " is too large"));
+        return nullptr;
+    }
+    stbi_set_flip_vertically_on_load(1);
+    unsigned char* px = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &n, 4);
+    if (!px) {
+        Log::warn(cat("cannot read the picture ", name, ": ", stbi_failure_reason() ? stbi_failure_reason() : "?"));
+        return nullptr;
+    }
+    auto t = std::make_shared<Texture>();
+    t->setPixels(w, h, std::vector<uint8_t>(px, px + static_cast<size_t>(w) * static_cast<size_t>(h) * 4));
+    stbi_image_free(px);
+    t->name = name;
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::loadPngMemory(const uint8_t* data, size_t size, int maxSide) {
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (!data || size < sizeof signature || !std::equal(signature, signature + 8, data) || size > (64u << 20)) {

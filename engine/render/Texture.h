@@ -25,6 +25,9 @@ public:
 
     /** Loads a PNG (or JPEG) file; null with a warning when it cannot be read. */
     static std::shared_ptr<Texture> loadFile(const std::string& path);
+    /** The same from bytes in memory (a downloaded picture); name says where they came from. A picture
+     *  larger than 4096 pixels a side is refused before its pixels are allocated. */
+    static std::shared_ptr<Texture> loadMemory(const uint8_t* data, size_t size, const std::string& name);
     /** Decodes PNG bytes held in memory (downloaded pictures); null with a warning for anything that
      *  is not a whole PNG or is wider or taller than maxSide pixels (checked before decoding). */
     static std::shared_ptr<Texture> loadPngMemory(const uint8_t* data, size_t size, int maxSide);

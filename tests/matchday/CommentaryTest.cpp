@@ -210,8 +210,11 @@ TEST_F(MatchView, LinesAreDrawnFromTheirKindWithTheNamesFilledIn) {
     for (int id = 0; id < static_cast<int>(LM::LANG_ARR.size()); ++id) {
         LM::setCURRENT_LANG(id);
         p.setSource();
-        for (int k = 0; k < MatchLangConfProxy::KIND_COUNT; ++k)
-            if (k != MatchLangConfProxy::FREEKICK_SHOOT) EXPECT_FALSE(p.allLangs()[static_cast<size_t>(k)].empty()) << k;
+        for (int k = 0; k < MatchLangConfProxy::KIND_COUNT; ++k) {
+            if (k != MatchLangConfProxy::FREEKICK_SHOOT) {
+                EXPECT_FALSE(p.allLangs()[static_cast<size_t>(k)].empty()) << k;
+            }
+        }
     }
     LM::setCURRENT_LANG(1);
 }

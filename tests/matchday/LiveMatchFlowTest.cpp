@@ -8,6 +8,7 @@
 #include "core/behaviours/MessageTable.h"
 #include "core/career/LeagueSession.h"
 #include "core/start/StartPageView.h"
+#include "core/ui/AsynLoadingView.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "matchday/MatchEventRender.h"
@@ -28,14 +29,9 @@ class LineCounter : public eng::Component {
 public:
     int expected = 0;
     void awake() override {
-        for (const std::string* n :
-             {&MatchSimulator::MSG_MATCH_START, &MatchSimulator::MSG_ATTACK, &MatchSimulator::MSG_PRE_SHOOT,
-              &MatchSimulator::MSG_SHOOT, &MatchSimulator::MSG_GOAL, &MatchSimulator::MSG_SHOOT_RESULT,
-              &MatchSimulator::MSG_PASS_RESULT, &MatchSimulator::MSG_DRIBBLE_RESULT,
-              &MatchSimulator::MSG_FIRST_HALF_END, &MatchSimulator::MSG_SECOND_HALF_END, &MatchSimulator::MSG_ET_END,
-              &MatchSimulator::MSG_ET_START}) {
-            const bool goal = *n == MatchSimulator::MSG_GOAL;
-            MessageTable::listenFor<MatchEventPtr>(*this, *n, [this, goal](const MatchEventPtr& e) {
+        for (const std::string& n : MatchSimulator::EVENT_MESSAGES) {
+            const bool goal = n == MatchSimulator::MSG_GOAL;
+            MessageTable::listenFor<MatchEventPtr>(*this, n, [this, goal](const MatchEventPtr& e) {
                 if (!goal || e->isWin) ++expected;  // a goal message of no goal writes nothing
             });
         }
@@ -86,6 +82,41 @@ protected:
         eng::Object* b = continueButton();
         if (!b) return false;
         h.tap(MatchDay::centre(b));
+        return true;
+    }
+    /** The running match keeps only the user's own chances (and its starts and ends). */
+    void onlyUsersChances() {
+        MatchSimulator& s = *sim();
+        std::vector<MatchEventPtr> events;
+        for (const MatchEventPtr& e : s.eventManager()->eventList())
+            if (!e->isChance() || e->attackTeam == s.myTeam()) events.push_back(e);
+        s.replaceEvents(events);
+    }
+    /** Plays on, missing every chance, until the goal-attempt offer opens; it, or none. */
+    UseGTCDView* playUntilOffer() {
+        UseGTCDView* offer = nullptr;
+        day.stepUntil(
+            [&] {
+                if (MatchSimulator* s = sim(); s && s->isWaitingPlayerOperate()) {
+                    day.playChance(false);
+                    ++played;
+                }
+                return (offer = eng::Object::findObjectOfType<UseGTCDView>()) != nullptr;
+            },
+            60000);
+        return offer;
+    }
+    /** The pre-match pop-up opened for a fixture (as the event list or the hub would), its Start, and
+     *  the match running with only the user's own chances at the fastest pace. */
+    bool kickOffFrom(std::shared_ptr<EncounterVO> evo, int cost) {
+        LeagueSession::instance().setEvo(std::move(evo));
+        h.runFor(1.0f);
+        ConfirmNextMatchView* pre = ConfirmNextMatchView::create(cost);
+        h.runFor(1.0f);
+        if (!pre || !day.tap(pre->object(), "Panel/startBtn")) return false;
+        if (!day.stepUntil([] { return MatchSimulator::instance && MatchSimulator::instance->isRunning(); })) return false;
+        onlyUsersChances();
+        sim()->timeScale = 0.1f;
         return true;
     }
     /** From the hub: the pre-match pop-up's Start, the match view running. */
@@ -166,16 +197,8 @@ TEST_F(LiveMatchFlow, ALevelMatchBuysTheGoalAttempt) {
     sim()->timeScale = 0.1f;
     ASSERT_TRUE(playPeriod());
     ASSERT_TRUE(tapContinue());
-    UseGTCDView* offer = nullptr;
-    ASSERT_TRUE(day.stepUntil(
-        [&] {
-            if (MatchSimulator* s = sim(); s && s->isWaitingPlayerOperate()) {
-                day.playChance(false);
-                ++played;
-            }
-            return (offer = eng::Object::findObjectOfType<UseGTCDView>()) != nullptr;
-        },
-        60000));
+    UseGTCDView* offer = playUntilOffer();
+    ASSERT_NE(offer, nullptr);
     const int end = sim()->currentTime();
     const int before = played;
     h.runFor(1.0f);  // it has zoomed in and takes touches; its countdown runs
@@ -223,32 +246,13 @@ TEST_F(LiveMatchFlow, AOneLegCupKnockoutLevelAtFullTimeGoesToExtraTime) {
     evo->team1 = me;
     evo->team2 = entrants[1];
     evo->cupID = cupID;
-    LeagueSession::instance().setEvo(evo);
-    h.runFor(1.0f);
-    ConfirmNextMatchView* pre = ConfirmNextMatchView::create(0);
-    h.runFor(1.0f);
-    ASSERT_TRUE(day.tap(pre->object(), "Panel/startBtn"));
-    ASSERT_TRUE(day.stepUntil([] { return MatchSimulator::instance && MatchSimulator::instance->isRunning(); }));
+    ASSERT_TRUE(kickOffFrom(evo, 0));
     // Only the user's chances, all missed: level at full time.
     MatchSimulator& s = *sim();
-    std::vector<MatchEventPtr> events;
-    for (const MatchEventPtr& e : s.eventManager()->eventList())
-        if (!e->isChance() || e->attackTeam == s.myTeam()) events.push_back(e);
-    s.replaceEvents(events);
-    s.timeScale = 0.1f;
     aim = [](int) { return false; };
     ASSERT_TRUE(playPeriod());
     ASSERT_TRUE(tapContinue());
-    UseGTCDView* offer = nullptr;
-    ASSERT_TRUE(day.stepUntil(
-        [&] {
-            if (s.isWaitingPlayerOperate()) {
-                day.playChance(false);
-                ++played;
-            }
-            return (offer = eng::Object::findObjectOfType<UseGTCDView>()) != nullptr;
-        },
-        60000));
+    ASSERT_NE(playUntilOffer(), nullptr);
     // Nobody answers: the offer runs out and the match ends level.
     ASSERT_TRUE(playPeriod());
     EXPECT_EQ(eng::Object::findObjectOfType<UseGTCDView>(), nullptr);
@@ -261,8 +265,16 @@ TEST_F(LiveMatchFlow, AOneLegCupKnockoutLevelAtFullTimeGoesToExtraTime) {
     EXPECT_NE(s.result->team1Goals, s.result->team2Goals) << "extra time ends decided";
     EXPECT_FALSE(s.needEXMatch(s.evo()));
     EXPECT_EQ(label(MatchDay::view()->object(), "Panel/bottom/continue/continueBtn/Text"), LM::getText("continue"));
+    // Leaving a cup match: the busy overlay 0.5 s later, the reward a second after the cup runner is done.
     ASSERT_TRUE(tapContinue());
-    EXPECT_TRUE(day.stepUntil([] { return eng::Object::findObjectOfType<MyMatchResultView>() != nullptr; }));
+    const double left = eng::Time::timeD();
+    ASSERT_TRUE(day.stepUntil([] { return AsynLoadingView::instance.get() != nullptr; }));
+    EXPECT_NEAR(eng::Time::timeD() - left, MatchSimulateView::LOADING_DELAY, 0.05);
+    ASSERT_TRUE(day.stepUntil([] { return !HandleEndOfCupRoundThread::instance; }));
+    const double back = eng::Time::timeD();
+    ASSERT_TRUE(day.stepUntil([] { return eng::Object::findObjectOfType<MyMatchResultView>() != nullptr; }));
+    EXPECT_NEAR(eng::Time::timeD() - back, MatchSimulateView::REWARD_DELAY, 0.05);
+    EXPECT_EQ(day.vo().cupStatus.back().round, 5) << "the cup round moved on";
 }
 
 TEST_F(LiveMatchFlow, AnEventMatchLevelAtFullTimeGoesToExtraTime) {
@@ -281,21 +293,11 @@ TEST_F(LiveMatchFlow, AnEventMatchLevelAtFullTimeGoesToExtraTime) {
     evo->team2 = ev->team2;
     evo->eventVO = ev;
     evo->myEventTeam = ev->team1;
-    LeagueSession::instance().setEvo(evo);
     day.vo().gems = 5;
-    h.runFor(1.0f);
-    ConfirmNextMatchView* pre = ConfirmNextMatchView::create(2);
-    h.runFor(1.0f);
-    ASSERT_TRUE(day.tap(pre->object(), "Panel/startBtn"));
+    ASSERT_TRUE(kickOffFrom(evo, 2));
     EXPECT_EQ(day.vo().gems, 3) << "the event's price";
-    ASSERT_TRUE(day.stepUntil([] { return MatchSimulator::instance && MatchSimulator::instance->isRunning(); }));
     // Only the user's chances in this match, all missed: level at full time.
     MatchSimulator& s = *sim();
-    std::vector<MatchEventPtr> events;
-    for (const MatchEventPtr& e : s.eventManager()->eventList())
-        if (!e->isChance() || e->attackTeam == s.myTeam()) events.push_back(e);
-    s.replaceEvents(events);
-    s.timeScale = 0.1f;
     aim = [](int) { return false; };
     ASSERT_TRUE(playPeriod());
     ASSERT_TRUE(tapContinue());

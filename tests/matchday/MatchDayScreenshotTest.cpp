@@ -1,5 +1,5 @@
 // What the player sees of a match day, drawn by the real renderer on the offscreen driver and looked
-// at: the pre-match pop-up, the live match with lines of the home and the away side, a goal and a
+// at: the career hub, the pre-match pop-up, the live match with lines of the home and the away side, a goal and a
 // miss, half time and the goal-attempt offer, in English and in Simplified Chinese.
 
 #include "GLScene.h"
@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "matchday/MatchLangConfProxy.h"
 #include "matchday/UseGTCDView.h"
+#include "simulation/MatchEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,9 @@ using namespace matchday;
 
 namespace {
 
-/** An event of the running match. */
+/** An event of the running match's first half. */
 MatchEventPtr event(const MatchSimulator& sim, int minute, bool mine, KickType kind) {
-    auto e = std::make_shared<MatchEventVO>();
-    e->time = minute;
-    e->isFirstHalf = true;
-    e->homeTeam = sim.team1();
-    e->awayTeam = sim.team2();
-    e->myTeam = sim.myTeam();
-    e->attackTeam = mine ? sim.myTeam() : sim.enemeyTeam();
-    e->playerTrigger = mine;
-    e->action = kind;
-    return e;
+    return matchevents::chance(sim, minute, true, mine, kind);
 }
 
 /** The lines of an opponent's goal and of the user's miss and goal, as the simulator sends them. */
@@ -62,6 +54,9 @@ void shootMatchDay(const std::string& lang, int langID) {
     LM::setCURRENT_LANG(langID);
     MatchLangConfProxy::instance().setSource();
     s.h->loadScene("LeagueScene");
+    ASSERT_TRUE(day.waitHub());
+    s.h->runFor(0.8f);
+    s.shot("hub_" + lang);
     ConfirmNextMatchView* pre = day.openPreMatch();
     ASSERT_NE(pre, nullptr);
     s.shot("prematch_" + lang);

@@ -21,6 +21,7 @@
 #include "matchday/MatchEventRender.h"
 #include "matchday/MatchLangConfProxy.h"
 #include "matchday/MatchSimulateView.h"
+#include "simulation/MatchEvents.h"
 #include "simulation/MatchSession.h"
 #include "simulation/MatchSimulator.h"
 
@@ -81,25 +82,9 @@ protected:
         MatchLangConfProxy::instance().setSource();
         MatchSimulateView::_lastTimeScale = MatchSimulateView::FIRST_PACE;
     }
-    static EncounterVO league(int home, int away) {
-        EncounterVO e;
-        e.team1 = home;
-        e.team2 = away;
-        e.leagueIndex = "1_1";
-        return e;
-    }
+    static EncounterVO league(int home, int away) { return matchevents::leagueFixture(home, away); }
     static EncounterVO eventMatch(int home, int away, int mine, bool haveET) {
-        auto ev = std::make_shared<EventVO>();
-        ev->team1 = home;
-        ev->team2 = away;
-        ev->haveET = haveET;
-        ev->name = "Cup of Friends";
-        EncounterVO e;
-        e.team1 = home;
-        e.team2 = away;
-        e.eventVO = ev;
-        e.myEventTeam = mine;
-        return e;
+        return matchevents::eventFixture(home, away, mine, haveET);
     }
     /** Opens the view on a fixture and holds its clock (the test sends the messages). */
     void open(const EncounterVO& evo) {
@@ -111,24 +96,10 @@ protected:
         sim->paused = true;
     }
     MatchEventPtr event(int minute, bool firstHalf, bool mine, KickType kind) const {
-        auto e = std::make_shared<MatchEventVO>();
-        e->time = minute;
-        e->isFirstHalf = firstHalf;
-        e->homeTeam = sim->team1();
-        e->awayTeam = sim->team2();
-        e->myTeam = sim->myTeam();
-        e->attackTeam = mine ? sim->myTeam() : sim->enemeyTeam();
-        e->playerTrigger = mine;
-        e->action = kind;
-        return e;
+        return matchevents::chance(*sim, minute, firstHalf, mine, kind);
     }
     MatchEventPtr marker(bool start, bool firstHalf, bool et = false) const {
-        auto e = event(start ? 1 : 45, firstHalf, false, KickType::NORMAL);
-        e->attackTeam = 0;
-        e->isStartEvent = start;
-        e->isEndEvent = !start;
-        e->isExtraTime = et;
-        return e;
+        return matchevents::marker(*sim, start ? 1 : 45, firstHalf, start, et);
     }
     void say(const std::string& message, const MatchEventPtr& e) { MessageTable::send(sim->object(), message, e); }
     /** The rows in the list, oldest first. */

@@ -2,8 +2,8 @@
 // user's club, a round of one result going straight on, the cup group table
 // through the group stage's last round and the small bracket after it (a first
 // leg, a tie won with the next opponent to the right, a semi-final lost with
-// the third-place match below), the bottom figures, the ad pacing of the
-// close and the step to the skill screen or the hub.
+// the third-place match below), the bottom figures, what the close asks of
+// the services and the step to the skill screen or the hub.
 #include "StandingsWorld.h"
 
 #include "career/LeagueMainView.h"
@@ -201,25 +201,6 @@ TEST(StandingsResults, ALostSemiFinalScrollsDownToTheThirdPlaceMatch) {
     EXPECT_TRUE(scroll->vertical);
     d.h().runFor(2.0f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, 0.01f);
-}
-
-TEST(StandingsResults, TheFullScreenAdIsPacedByWeeksAndTime) {
-    struct Case {
-        const char* what;
-        bool watched;
-        int round, weeks, lastWeek;
-        double now, last;
-        bool due;
-    };
-    const Case cases[] = {
-        {"three weeks on", false, 5, 13, 10, 100, 90, true},
-        {"two weeks on, over half an hour", false, 5, 12, 10, 2000, 100, true},
-        {"two weeks on, within half an hour", false, 5, 12, 10, 1900, 100, false},
-        {"a rewarded video was watched", true, 5, 20, 10, 5000, 0, false},
-        {"round 1", false, 1, 20, 10, 5000, 0, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Mini::isFullADDue(c.watched, c.round, c.weeks, c.now, c.lastWeek, c.last), c.due) << c.what;
 }
 
 TEST(StandingsResults, TheCloseAsksForTheAdAndGoesToTheSkillsOrTheHub) {

@@ -201,8 +201,10 @@ TEST(CupDraw, TheUsersFixtureOnALeagueRoundIsHisClubsCupTieThenHisCountrysThenTh
         return e ? (e->isCup() ? e->cupID : 0) : -1;
     };
     EXPECT_EQ(fixture(2, true), 1) << "his club's cup tie comes first";
+    EXPECT_EQ(AllEncounterUtil::getEncounterVO(1, 2, "1_1", true)->myTeam(), 1);
     w.vo().cupStatus[0].round = 2;
     EXPECT_EQ(fixture(2, true), 2) << "then his national team's";
+    EXPECT_EQ(AllEncounterUtil::getEncounterVO(1, 2, "1_1", true)->myTeam(), 10000) << "his side there";
     EXPECT_EQ(fixture(2, false), 0) << "without asking for the national team: the league";
     w.vo().cupStatus[1].round = 2;
     EXPECT_EQ(fixture(2, true), 0);

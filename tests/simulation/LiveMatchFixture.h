@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
 #include "replay/ReplayData.h"
+#include "simulation/MatchEvents.h"
 #include "simulation/MatchSession.h"
 #include "simulation/MatchSimulator.h"
 
@@ -44,14 +45,10 @@ public:
     std::function<void(const Heard&)> onHeard;
 
     void awake() override {
-        for (const std::string* n :
-             {&MatchSimulator::MSG_MATCH_START, &MatchSimulator::MSG_ATTACK, &MatchSimulator::MSG_PRE_SHOOT,
-              &MatchSimulator::MSG_SHOOT, &MatchSimulator::MSG_GOAL, &MatchSimulator::MSG_SHOOT_RESULT,
-              &MatchSimulator::MSG_PASS_RESULT, &MatchSimulator::MSG_DRIBBLE_RESULT,
-              &MatchSimulator::MSG_FIRST_HALF_END, &MatchSimulator::MSG_SECOND_HALF_END, &MatchSimulator::MSG_ET_END,
-              &MatchSimulator::MSG_ET_START, &MatchSimulator::MSG_GO_KICK_SCENE,
-              &MatchSimulator::MSG_OPEN_GOAL_ATTEMPT}) {
-            const std::string name = *n;
+        std::vector<std::string> names = MatchSimulator::EVENT_MESSAGES;
+        names.push_back(MatchSimulator::MSG_GO_KICK_SCENE);
+        names.push_back(MatchSimulator::MSG_OPEN_GOAL_ATTEMPT);
+        for (const std::string& name : names) {
             MessageTable::listen(*this, name, [this, name](const std::any& a) {
                 Heard e{name, eng::Time::timeD(), 0, nullptr};
                 if (const MatchEventPtr* p = std::any_cast<MatchEventPtr>(&a)) e.event = *p;
@@ -125,13 +122,7 @@ protected:
         ShoesConfProxy::reset();
     }
 
-    static EncounterVO league(int home, int away) {
-        EncounterVO e;
-        e.team1 = home;
-        e.team2 = away;
-        e.leagueIndex = "1_1";
-        return e;
-    }
+    static EncounterVO league(int home, int away) { return matchevents::leagueFixture(home, away); }
     static EncounterVO cup(int home, int away) {
         EncounterVO e;
         e.team1 = home;
@@ -140,16 +131,7 @@ protected:
         return e;
     }
     static EncounterVO event(int home, int away, int mine, bool haveET) {
-        auto ev = std::make_shared<EventVO>();
-        ev->team1 = home;
-        ev->team2 = away;
-        ev->haveET = haveET;
-        EncounterVO e;
-        e.team1 = home;
-        e.team2 = away;
-        e.eventVO = ev;
-        e.myEventTeam = mine;
-        return e;
+        return matchevents::eventFixture(home, away, mine, haveET);
     }
 
     /** The match object as the view's template makes it (event list first, then the simulator). */
@@ -170,23 +152,10 @@ protected:
 
     /** An event of the running fixture. */
     MatchEventPtr chance(int minute, bool firstHalf, bool mine, KickType kind) const {
-        auto e = std::make_shared<MatchEventVO>();
-        e->time = minute;
-        e->isFirstHalf = firstHalf;
-        e->homeTeam = sim->team1();
-        e->awayTeam = sim->team2();
-        e->myTeam = sim->myTeam();
-        e->attackTeam = mine ? sim->myTeam() : sim->enemeyTeam();
-        e->playerTrigger = mine;
-        e->action = kind;
-        return e;
+        return matchevents::chance(*sim, minute, firstHalf, mine, kind);
     }
     MatchEventPtr marker(int minute, bool firstHalf, bool isStart) const {
-        auto e = chance(minute, firstHalf, false, KickType::NORMAL);
-        e->attackTeam = 0;
-        e->isStartEvent = isStart;
-        e->isEndEvent = !isStart;
-        return e;
+        return matchevents::marker(*sim, minute, firstHalf, isStart);
     }
     /** Starts a match whose schedule is the given chances, then the starts and ends of both halves
      *  (the second half ending at secondHalfEnd). */

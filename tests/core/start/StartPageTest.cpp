@@ -236,8 +236,9 @@ TEST_F(StartPage, SideButtonsReachTheSocialPageTheGamesServiceAndTheReplays) {
     EXPECT_EQ(Device::lastOpenedURL(), OtherBtns::SOCIAL_PAGE_URL);
     tapOnPage("Panel/OtherBtns/gplayBtn");
     ASSERT_TRUE(GPlayService::instance);
-    EXPECT_EQ(GPlayService::instance->connectRequests, 1);
     EXPECT_NE(GPlayService::instance->debugLog.find("start connect "), std::string::npos);
+    h.step(2);  // the local games profile answers the next frame
+    EXPECT_TRUE(GPlayService::instance->isReady());
     tapOnPage("Panel/OtherBtns/replayBtn");
     h.runFor(1.1f);
     EXPECT_FALSE(StartPageView::instance);

@@ -1,0 +1,29 @@
+#include "services/RetryOffer.h"
+
+#include "core/DelayCall.h"
+#include "core/ui/StageLoading.h"
+#include "engine/core/Engine.h"
+#include "kickscene/CheckIsGameOver.h"
+#include "kickscene/GameSession.h"
+#include "modes/ArcadeResultView.h"
+
+void RetryOffer::replayLeagueChance() {
+    StageLoading::create("");
+    DelayCall::call([] { eng::Engine::get().scenes().loadScene("KickScene"); }, LEAGUE_RELOAD_DELAY);
+}
+
+void RetryOffer::replayTraining() {
+    if (GameSession* s = GameSession::instance.get())
+        s->setLife(GameSession::maxLife());
+    else
+        GameSession::resetLife();
+    eng::Engine::get().scenes().loadScene("KickScene");
+}
+
+void RetryOffer::endAttempt() {
+    if (GameSession::mode == GameMode::LEAGUE) {
+        if (CheckIsGameOver* c = CheckIsGameOver::instance.get()) c->quickEnd();
+        return;
+    }
+    ArcadeResultView::create();
+}
