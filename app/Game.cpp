@@ -14,8 +14,8 @@
 #include "kickscene/KickSceneBuilder.h"
 #include "modes/ModesTemplates.h"
 #include "matchday/ConfirmNextMatchView.h"
-#include "matchday/HighLightsView.h"
 #include "matchday/MatchSimulateViewTemplate.h"
+#include "matchday/StandingsScreens.h"
 #include "matchday/UseGTCDView.h"
 #include "modes/EventMatchResultView.h"
 #include "modes/EventView.h"
@@ -53,7 +53,6 @@ void registerGame() {
     StartMatchItemRender::registerTemplate();
     MatchSimulateViewTemplate::registerTemplates();
     UseGTCDView::registerTemplate();
-    HighLightsView::registerTemplate();
     MyMatchResultView::registerTemplate();
     AddEnergyView::registerTemplate();
     ItemView::registerTemplate();
@@ -61,6 +60,8 @@ void registerGame() {
     EventMatchResultView::registerTemplate();
     // The online services' screens: retry offers, connection and sign-in prompts, boards, sharing.
     ServicesSetup::registerTemplates();
+    // The tables, boards, brackets, results and highlights.
+    StandingsScreens::registerTemplates();
 }
 
 } // namespace game

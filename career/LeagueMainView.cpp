@@ -28,6 +28,7 @@
 #include "kickscene/GameSession.h"
 #include "kickscene/kits/LeagueKitsView.h"
 #include "matchday/ConfirmNextMatchView.h"
+#include "matchday/LeagueAndCupInfoView.h"
 #include "matchday/MatchDayArt.h"
 #include "matchday/MatchNames.h"
 #include "matchday/TeamStarBar.h"
@@ -130,6 +131,12 @@ void LeagueMainView::onClose() {
     if (LeagueSession::hasInstance()) LeagueSession::instance().slidingUI();
 }
 
+void LeagueMainView::onTable() {
+    if (isHide) return;
+    onClose();
+    DelayCall::call([] { LeagueAndCupInfoView::create(); }, hideDuration);
+}
+
 void LeagueMainView::onNextMatch() {
     if (isHide) return;
     if (!nextFixture()) return;
@@ -226,6 +233,9 @@ void LeagueMainView::registerTemplate() {
         Button* start = MenuKit::keyedButton(panel, "startBtnBig", "nextMatch", ButtonKind::Primary, {460, 110});
         start->getComponent<RectTransform>()->place({0.5f, 0}, {0, 150}, {460, 110}, {0.5f, 0});
         start->onClick.add([w] { if (LeagueMainView* x = w.get()) x->onNextMatch(); }, eng::LifeRef(v));
+        Button* table = MenuKit::keyedButton(panel, "tableBtn", "tablesBtn", ButtonKind::Secondary, {320, 84});
+        table->getComponent<RectTransform>()->place({0.5f, 0}, {0, 44}, {320, 84}, {0.5f, 0});
+        table->onClick.add([w] { if (LeagueMainView* x = w.get()) x->onTable(); }, eng::LifeRef(v));
         root->addComponent<BackWhenClickESC>()->callBack = [w] {
             if (LeagueMainView* x = w.get()) x->onQuit();
         };
@@ -234,5 +244,5 @@ void LeagueMainView::registerTemplate() {
     ViewPaths::declare(TEMPLATE, {"Panel/top/Panel/nameTxt", "Panel/top/Panel/team/teamTxt", "Panel/timeTxt",
                                   "Panel/nextMatch/info", "Panel/nextMatch/info/t1/team1Txt",
                                   "Panel/nextMatch/info/t2/team2Txt", "Panel/nextMatch/info/t1/posTxt",
-                                  "Panel/nextMatch/info/t2/posTxt", "Panel/startBtnBig"});
+                                  "Panel/nextMatch/info/t2/posTxt", "Panel/startBtnBig", "Panel/tableBtn"});
 }

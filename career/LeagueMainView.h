@@ -1,9 +1,10 @@
 #pragma once
-// The career hub. Its full set of buttons (mail, tables, shop, contracts,
+// The career hub. Its full set of buttons (mail, shop, contracts,
 // activities, replays) comes with the career screens; this hub shows the
-// player, his club and season, the user's next fixture with its kits, and
-// the next-match button that opens the pre-match pop-up. Its back key asks
-// whether to leave the career.
+// player, his club and season, the user's next fixture with its kits, the
+// next-match button that opens the pre-match pop-up and the table button
+// that opens the tables screen. Its back key asks whether to leave the
+// career.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -34,6 +35,8 @@ public:
     void refreshView();
     /** The next match: the fixture into the session and, after the slide-out, the pre-match pop-up. */
     void onNextMatch();
+    /** The table button: after the slide-out, the tables screen on the user's competition. */
+    void onTable();
     /** Leaving the career, after a confirmation. */
     void onQuit();
     /** Starts the slide-out; the hub goes after hideDuration. */

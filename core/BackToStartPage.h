@@ -1,7 +1,7 @@
 #pragma once
-// The back key of a scene that has no screen of its own yet (the career scene until its hub is
-// built): it leads back to the start page, so no build ever leaves the player on a screen he can
-// only leave by killing the game.
+// The back key of a scene that shows no screen of its own (the career scene without a career): it
+// leads back to the start page, so the player is never left on a screen he can only leave by
+// killing the game.
 
 #include "engine/core/Component.h"
 

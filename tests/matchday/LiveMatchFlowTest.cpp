@@ -179,7 +179,7 @@ TEST_F(LiveMatchFlow, FromContinueToTheSavedResult) {
     EXPECT_EQ(me->goals, goals);
     h.runFor(1.0f);
     ASSERT_TRUE(day.tap(reward->object(), "Panel/okBtn"));
-    ASSERT_TRUE(day.stepUntil([] { return MatchDay::idle() && LeagueMainView::instance; }));
+    ASSERT_TRUE(day.throughRoundEnd());
     std::shared_ptr<LeagueStatusVO> saved = CookieForLeague::getLeagueData(slot);
     ASSERT_NE(saved, nullptr);
     ASSERT_EQ(saved->records.size(), 1u);

@@ -9,12 +9,17 @@
 #include "kickscene/LeagueLevelManager.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
 #include "career/LeagueMainView.h"
+#include "career/LeagueOrCupEndView.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/SaveLeagueThread.h"
 #include "engine/core/Object.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "matchday/AllMatchResultView.h"
+#include "matchday/SimpleLeaderboardView.h"
+#include "progression/AssignSkillView.h"
 #include "matchday/ConfirmNextMatchView.h"
 #include "matchday/MatchSimulateView.h"
 #include "simulation/HandleEndOfCupRoundThread.h"
@@ -151,6 +156,28 @@ struct MatchDay {
         return a;
     }
 
+    /** After the reward screen's OK: taps through the round's results, the mini standings (or the
+     *  competition's end card) and the skill screen, each once it takes input, until the hub is back. */
+    bool throughRoundEnd() {
+        auto ready = [](eng::Component* c) {
+            auto* canvas = c ? c->getComponentInChildren<eng::ui::Canvas>(true) : nullptr;
+            return c && c->started() && canvas && canvas->inputEnabled;
+        };
+        for (int i = 0; i < 6000; ++i) {
+            if (LeagueMainView::instance && idle()) return true;
+            eng::Component* screen = AllMatchResultView::instance.get();
+            const std::string ok = screen ? "bottom/okBtn" : "Panel/okBtn";
+            if (!screen) screen = SimpleLeaderboardView::instance.get();
+            if (!screen) screen = AssignSkillView::instance.get();
+            if (!screen) screen = eng::Object::findObjectOfType<LeagueOrCupEndView>();
+            if (screen && ready(screen)) {
+                h.runFor(0.5f);
+                if (tap(screen->object(), ok)) h.runFor(0.3f);
+            }
+            step();
+        }
+        return false;
+    }
     /** The running match view. */
     static MatchSimulateView* view() { return eng::Object::findObjectOfType<MatchSimulateView>(); }
 
