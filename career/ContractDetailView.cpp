@@ -321,7 +321,7 @@ void ContractDetailView::registerTemplate() {
         sign->getComponent<RectTransform>()->place({0.5f, 1}, {0, -880}, {620, 88}, {0.5f, 0.5f});
         InputField* field = Style::inputField(sign, "InputField", LM::getText("typeYourName"));
         field->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {560, 80});
-        field->characterLimit = TypedName::MAX_CHARS;
+        field->characterLimit = 2 * TypedName::MAX_CHARS;  // room for what the cleaning drops
         // The offer's state (with a career).
         Image* status = Style::image(p, "status", Palette::surfaceAlt, Style::pill());
         status->getComponent<RectTransform>()->place({0.5f, 1}, {0, -880}, {360, 60}, {0.5f, 0.5f});
