@@ -58,6 +58,17 @@ void LeagueOrCupEndView::start() {
         refreshViewForCup();
 }
 
+namespace {
+
+/** One mark shown stands in the middle; two stand side by side. */
+void placeMarks(Object* a, Object* b) {
+    const bool both = a && b && a->activeSelf() && b->activeSelf();
+    if (a) a->getComponent<RectTransform>()->setAnchoredPosition({both ? -140.0f : 0.0f, 0});
+    if (b) b->getComponent<RectTransform>()->setAnchoredPosition({both ? 140.0f : 0.0f, 0});
+}
+
+}  // namespace
+
 void LeagueOrCupEndView::refreshViewForLeague() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
@@ -69,12 +80,14 @@ void LeagueOrCupEndView::refreshViewForLeague() {
     topScorer = StatisticsUtil::isTopScorer();
     if (Object* o = championObj.get()) o->setActive(champion);
     if (Object* o = topScorerObj.get()) o->setActive(topScorer);
+    placeMarks(championObj.get(), topScorerObj.get());
     AchievementTriggers::onSeasonEndCard(champion, topScorer);
     if (champion || topScorer) SoundManager::playSound(&SoundManager::cheerSound);
     put(orderTxt, LM::getText("order") + ": " + std::to_string(place));
     put(goalTxt, LM::getText("goal") + ": " + std::to_string(c->playerGoals()));
     put(assitTxt, LM::getText("assist") + ": " + std::to_string(c->playerAssists()));
 }
+
 
 void LeagueOrCupEndView::refreshViewForCup() {
     const CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID);
@@ -88,6 +101,7 @@ void LeagueOrCupEndView::refreshViewForCup() {
     topScorer = CupSimulator::isTopScorer(evo->cupID) && cup->isCupEnd();
     if (Object* o = championObj.get()) o->setActive(champion);
     if (Object* o = topScorerObj.get()) o->setActive(topScorer);
+    placeMarks(championObj.get(), topScorerObj.get());
     AchievementTriggers::onCupEndCard(champion, topScorer);
     if (champion || topScorer) SoundManager::playSound(&SoundManager::cheerSound);
     put(orderTxt, LM::getText("order") + ": " + CupSimulator::getOrderName(place));

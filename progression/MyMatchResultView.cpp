@@ -49,8 +49,10 @@ std::string teamName(int id) {
 
 /** Grey for an extra of nothing, white with black text for one that pays. */
 void styleExtra(Object& root, const std::string& badge, int amount) {
-    if (auto* img = part<Image>(root, badge)) img->color = amount > 0 ? Color::white() : Color(0.5f, 0.5f, 0.5f, 1);
-    if (auto* t = part<Text>(root, badge + "/extraTxt")) t->color = amount > 0 ? Color(0, 0, 0, 1) : Color(0.5f, 0.5f, 0.5f, 1);
+    const Color grey(0.34f, 0.38f, 0.42f, 1), greyText(0.62f, 0.66f, 0.7f, 1);
+    if (auto* img = part<Image>(root, badge)) img->color = amount > 0 ? Color::white() : grey;
+    for (const char* t : {"/extraTxt", "/plus"})
+        if (auto* x = part<Text>(root, badge + t)) x->color = amount > 0 ? Color(0, 0, 0, 1) : greyText;
 }
 
 }  // namespace
@@ -139,6 +141,8 @@ void MyMatchResultView::setUpLines() {
             o->setActive(false);
             continue;
         }
+        // Shown lines close up under each other.
+        if (auto* rt = o->getComponent<RectTransform>()) rt->setAnchoredPosition({0, -30.0f - 58.0f * static_cast<float>(i)});
         if (lines[k].coin >= 0) countUp(base + "/coin/Text", lines[k].coin, 0);
         if (LINES[k] == "bullEye") setText(object(), base + "/coin/Text", std::to_string(MatchRewardUtil::BULL_EYE_COINS));
         if (lines[k].exp >= 0) countUp(base + "/exp/Text", lines[k].exp, 0);
