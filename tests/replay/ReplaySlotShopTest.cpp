@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "replay/AddReplaySlotsView.h"
 #include "replay/ReplayExits.h"
+#include "tests/engine/NetTestServer.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ TEST_F(ReplaySlotShop, FiveThousandCoinsBuyFiveSlotsAndTheCareerIsSavedWithTheNe
                   ->getComponent<eng::ui::Text>()
                   ->text(),
               LM::getText("replays") + "(0/10)");
-    ASSERT_TRUE(h.runUntil([] { return !SaveLeagueThread::busy(); }, 5));
+    // The save runs on its worker thread: wait for it in real time, however busy the machine is.
+    ASSERT_TRUE(nettest::runUntilReal(h, [] { return !SaveLeagueThread::busy(); }, 10));
     auto saved = CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(0));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->maxReplays, 10);
