@@ -7,6 +7,7 @@
 
 #include "../kickscene/AttemptDriver.h"
 #include "../kickscene/KickFixture.h"
+#include "career/LeagueMainView.h"
 #include "core/GameConfig.h"
 #include "core/ui/StageLoading.h"
 #include "engine/core/Files.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Canvas.h"
 #include "kickscene/Randomor.h"
 #include "replay/CompleteReplayData.h"
 #include "replay/CookieForReplay.h"
@@ -44,6 +46,11 @@ class ReplayFixture : public KickFixture {
 protected:
     /** The seed of the scripted attempt's engine generator. */
     static constexpr uint64_t SCRIPT_SEED = 7;
+    /** Where the scripted shot is aimed: metres from the goal's middle along its line. The wall and
+     *  the keeper play at the strength of the match's opponent (team 7, one of the strongest): aimed
+     *  here the shot clips the wall and still beats the keeper, with a fifth of a metre of room
+     *  either way. */
+    static constexpr float SCRIPT_AIM_X = -2.4f;
 
     void SetUp() override {
         KickFixture::SetUp();
@@ -55,7 +62,11 @@ protected:
         KickFixture::TearDown();
     }
 
-    /** The career the scripted chance belongs to: slot 1, its id, and a match of teams 5 and 7. */
+    /** The career the scripted chance belongs to: slot 1, its id, and a match of teams 5 and 7. The
+     *  match is held where it stands, as the live match holds while its chance is played: its clock
+     *  would otherwise run on under the kick scene, playing minutes whose chances draw from the
+     *  engine's generator between the attempt's own draws and handing the kick scene a chance of
+     *  its own. A running match also keeps the career scene's router from opening anything. */
     void setUpCareerMatch() {
         auto career = std::make_shared<LeagueStatusVO>();
         career->saveSlotID = 1;
@@ -65,9 +76,11 @@ protected:
         eng::Object* o = eng::Object::create("MatchSimulator");
         o->dontDestroyOnLoad();
         auto* sim = o->addComponent<MatchSimulator>();
-        sim->team1 = 5;
-        sim->evo.team1 = 5;
-        sim->evo.team2 = 7;
+        EncounterVO evo;
+        evo.team1 = 5;
+        evo.team2 = 7;
+        sim->startMatch(5, 7, 5, evo);
+        sim->paused = true;
         simObj_ = o;
     }
 
@@ -83,12 +96,12 @@ protected:
     }
     /** Plays the scripted attempt through the real input (a curled shot that clips the wall and goes in
      *  on the right of the goal) and waits until the recorder stops. True when the attempt was won. */
-    bool playScript(float aimX = -2.8f, float pullMetres = 6.4f, eng::Vec2 contact = {0.5f, -0.2f}) {
+    bool playScript(float aimX = SCRIPT_AIM_X, float pullMetres = 6.4f, eng::Vec2 contact = {0.5f, -0.2f}) {
         return playScriptTo(true, false, aimX, pullMetres, contact);
     }
     /** The script, waiting for the recorder to stop (tail) or only for the result, with the continue
      *  step (the instant-replay prompt of a won career chance) on or off. */
-    bool playScriptTo(bool tail, bool withPrompt, float aimX = -2.8f, float pullMetres = 6.4f,
+    bool playScriptTo(bool tail, bool withPrompt, float aimX = SCRIPT_AIM_X, float pullMetres = 6.4f,
                       eng::Vec2 contact = {0.5f, -0.2f}) {
         withPeople = true;
         withOutcome = true;
@@ -108,11 +121,13 @@ protected:
         if (!d.waitAim()) return false;
         const eng::Vec3 target(GameConfig::doorPos.x + aimX, 0, GameConfig::doorPos.z);
         if (!d.kick(AttemptDriver::aimAt(target), pullMetres, contact)) return false;
-        GameSession* s = AttemptDriver::session();
-        if (!h.runUntil([s] { return s->isWin() || s->isLose(); }, 6)) return false;
-        // The recorder samples on for 2.5 s after the result.
+        eng::Weak<GameSession> s(AttemptDriver::session());
+        if (!h.runUntil([s] { return !s || s->isWin() || s->isLose(); }, 6) || !s) return false;
+        const bool won = s->isWin();
+        // The recorder samples on for 2.5 s after the result; the attempt's session must still be the
+        // one it records.
         if (tail) h.runFor(ReplayManager::RESULT_TAIL_SECONDS + 0.3f);
-        return s->isWin();
+        return won && (!tail || s);
     }
     /** A made-up record of n frames: the ball rolling up the pitch from z 20 to 48, the bodies
      *  standing (each showing a clip of its own), intervals of 16 ms. */
@@ -166,6 +181,13 @@ protected:
      *  (null when refused) and, when asked, the file's bytes. */
     std::shared_ptr<ReplayData> loadThroughLoader(const std::string& name,
                                                   std::optional<std::vector<uint8_t>>* raw = nullptr);
+    /** The library shows, drawn over the hub that the career scene opened under it. */
+    static void expectOverTheHub(ReplayView& v) {
+        ASSERT_TRUE(LeagueMainView::instance);
+        auto* library = v.getComponent<eng::ui::Canvas>();
+        EXPECT_TRUE(library->enabled());
+        EXPECT_GT(library->sortingOrder, LeagueMainView::instance->getComponent<eng::ui::Canvas>()->sortingOrder);
+    }
     /** The source tree's replay test data folder. */
     static std::string dataPath(const std::string& file) {
         return std::string(TOUCHLINE_SOURCE_DIR) + "/tests/replay/data/" + file;

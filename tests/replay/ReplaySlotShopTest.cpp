@@ -2,6 +2,7 @@
 // (with the way to the shop), and a purchase that saves the career with the
 // new limit.
 #include "ReplayFixture.h"
+#include "TestScenes.h"
 #include "core/LM.h"
 #include "core/career/SaveLeagueThread.h"
 #include "core/ui/Alert.h"
@@ -20,7 +21,7 @@ protected:
         career->saveSlotID = 0;
         CookieForLeague::current_league_name = CookieForLeague::getNameBySlotIndex(0);
         CookieForLeague::setCurrentLeagueData(career);
-        h.loadScene("LeagueScene");
+        testscenes::loadServicesScene(h);
     }
     void TearDown() override {
         ReplayExits::openCoinShop = {};
@@ -122,10 +123,16 @@ TEST_F(ReplaySlotShop, FiveThousandCoinsBuyFiveSlotsAndTheCareerIsSavedWithTheNe
                   ->getComponent<eng::ui::Text>()
                   ->text(),
               LM::getText("replays") + "(0/10)");
-    // The save runs on its worker thread: wait for it in real time, however busy the machine is.
-    ASSERT_TRUE(nettest::runUntilReal(h, [] { return !SaveLeagueThread::busy(); }, 10));
-    auto saved = CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(0));
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->maxReplays, 10);
+    // The save starts on a later frame and writes on a thread of its own: frames with a real pause
+    // each, until the slot holds it.
+    std::shared_ptr<LeagueStatusVO> saved;
+    ASSERT_TRUE(nettest::runUntilReal(
+        h,
+        [&] {
+            if (SaveLeagueThread::busy()) return false;
+            saved = CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(0));
+            return saved && saved->maxReplays == 10;
+        },
+        10));
     EXPECT_EQ(saved->coin, 0);
 }
