@@ -32,6 +32,8 @@ namespace {
 
 /** The browser's canvas order: the library's (over the career screens, under pop-ups and toasts). */
 constexpr int BROWSER_ORDER = 60;
+/** The list's distance from the panel's top, under the tabs (canvas units). */
+constexpr float LIST_TOP = 232;
 /** Height of one row, canvas units. */
 constexpr float ROW_HEIGHT = 136;
 /** The pink of the like heart. */
@@ -120,11 +122,11 @@ Object* buildBrowser(Object* parent) {
     Button* close = sheet.closeBtn;
 
     Object* tabs = Style::element("tabs", p);
-    RectTransform::of(tabs)->place({0.5f, 1}, {0, -166}, {600, 80});
+    RectTransform::of(tabs)->place({0.5f, 1}, {0, -134}, {600, 80});
     Button* newest = tabButton(tabs, "newReplayBtn", "cloudNewReplays", -152);
     Button* hot = tabButton(tabs, "hotReplayBtn", "cloudHotReplays", 152);
 
-    SimpleVList* rows = ReplayWidgets::rowList(p, "ui/replay/ReplayCloudRender", {28, 146, 28, 224});
+    SimpleVList* rows = ReplayWidgets::rowList(p, "ui/replay/ReplayCloudRender", {28, 146, 28, LIST_TOP});
 
     Text* notSetUp = MenuKit::keyedText(p, "notSetUp", "cloudNotSetUp", TypeSize::body, Palette::textMuted);
     RectTransform::of(&notSetUp->object())->place({0.5f, 0.5f}, {0, 20}, {560, 200});
@@ -133,7 +135,7 @@ Object* buildBrowser(Object* parent) {
     // The busy overlay over the list and the page controls: it takes the taps while a page or a
     // replay is on its way.
     Image* busy = Style::image(p, "loading", Color(0.04f, 0.09f, 0.15f, 0.55f), Style::roundedPanel());
-    RectTransform::of(&busy->object())->stretch(0, 0, 0, 224);
+    RectTransform::of(&busy->object())->stretch(0, 0, 0, LIST_TOP);
     busy->object().addComponent<CanvasGroup>();
     Image* ring = spinner(&busy->object(), 96);
     RectTransform::of(&ring->object())->place({0.5f, 0.5f}, {0, 60}, {96, 96});
