@@ -195,3 +195,18 @@ TEST_F(CloudBrowser, WithoutTheStoreSetUpNothingIsSentAnywhere) {
     EXPECT_TRUE(servers->rows().empty());
     EXPECT_TRUE(servers->keys().empty());
 }
+
+TEST_F(CloudBrowser, TheBackKeyClosesTheDialogAndOnlyTheDialog) {
+    UploadReplayView* up = openDialog();
+    ASSERT_NE(up, nullptr);
+    h.key(eng::Key::Escape);
+    h.runFor(1.0f);
+    EXPECT_EQ(eng::Object::findObjectOfType<UploadReplayView>(), nullptr);
+    ASSERT_TRUE(screen) << "the replay screen under the dialog stays";
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
+    EXPECT_TRUE(usable(screen->uploadBtn)) << "nothing was uploaded";
+
+    // The screen takes the back key again once the dialog is gone.
+    h.key(eng::Key::Escape);
+    EXPECT_TRUE(wait([&] { return !screen; }, 3));
+}
