@@ -189,7 +189,10 @@ Object* buildUpload(Object* parent) {
     MenuKit::Popup p = MenuKit::popup(parent, "UploadReplayView", "uploadReplayTitle", {640, 720});
     auto* view = p.root->addComponent<UploadReplayView>();
     Text* notSetUp = MenuKit::keyedText(p.panel, "notSetUp", "cloudNotSetUp", TypeSize::small, Palette::danger);
-    RectTransform::of(&notSetUp->object())->place({0.5f, 1}, {0, -146}, {560, 56});
+    // Two lines in every language between the title and the name field.
+    RectTransform::of(&notSetUp->object())->place({0.5f, 1}, {0, -130}, {560, 68});
+    notSetUp->bestFit = true;
+    notSetUp->minFontSize = 14;
     notSetUp->raycastTarget = false;
 
     InputField* name = field(p.panel, "nameTxt", "uploadNameHint", UploadReplayView::NAME_CHARS);

@@ -9,6 +9,7 @@
 
 #include "app/Game.h"
 #include "core/career/CookieForLeague.h"
+#include "core/ui/Alert.h"
 #include "engine/core/Prefs.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Input.h"
@@ -119,4 +120,28 @@ TEST_F(CloudBrowserScreenshot, BothTabsWithPicturesAndTheUploadDialog) {
     s.h->runFor(0.5f);
     EXPECT_TRUE(up->uploadBtn->interactable);
     ASSERT_FALSE(s.shot("cloud_upload_dialog").empty());
+}
+
+TEST_F(CloudBrowserScreenshot, TheStoreNotSetUp) {
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    game::registerGame();
+    Http::setPolicy(NetPolicy::LoopbackOnly);  // the career scene's event list asks nothing outside
+    Prefs::deleteKey(CloudSettings::POOL_ID.pref);
+    unsetenv(CloudSettings::POOL_ID.env);
+    s.h->loadScene("LeagueScene");
+    ASSERT_TRUE(AWSManager::instance && !AWSManager::instance->isSetUp());
+
+    ReplayCloudView* v = ReplayCloudView::create();
+    ASSERT_NE(v, nullptr);
+    s.h->runFor(1.0f);
+    ASSERT_TRUE(Alert::instance) << "the failure alert";
+    Alert::instance->onOk();
+    s.h->runFor(0.5f);
+    ASSERT_FALSE(s.shot("cloud_browser_not_set_up").empty());
+
+    UploadReplayView* up = UploadReplayView::create({});
+    ASSERT_NE(up, nullptr);
+    s.h->runFor(1.0f);
+    ASSERT_FALSE(s.shot("cloud_upload_not_set_up").empty());
 }
