@@ -25,6 +25,7 @@
 #include "progression/StartMatchItemRender.h"
 #include "replay/ReplayView.h"
 #include "services/ServicesSetup.h"
+#include "career/ContractScreens.h"
 #include "replay/ReplayLibraryBuilder.h"
 #include "replay/ReplayScreenBuilder.h"
 
@@ -62,6 +63,7 @@ void registerGame() {
     ServicesSetup::registerTemplates();
     // The tables, boards, brackets, results and highlights.
     StandingsScreens::registerTemplates();
+    ContractScreens::registerTemplates();
 }
 
 } // namespace game

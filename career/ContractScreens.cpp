@@ -1,0 +1,17 @@
+#include "career/ContractScreens.h"
+
+#include "career/ContractDetailView.h"
+#include "career/ContractListView.h"
+#include "career/ContractMoreView.h"
+#include "career/ContractRenderWithOrder.h"
+#include "career/ContractResultView.h"
+#include "career/NegotiatingView.h"
+
+void ContractScreens::registerTemplates() {
+    ContractDetailView::registerTemplate();
+    ContractListView::registerTemplate();
+    ContractMoreView::registerTemplate();
+    ContractRenderWithOrder::registerTemplate();
+    ContractResultView::registerTemplate();
+    NegotiatingView::registerTemplate();
+}
