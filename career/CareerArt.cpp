@@ -61,3 +61,11 @@ const std::shared_ptr<Sprite>& CareerArt::down() {
         p.roundRect(eng::Rect(N * 0.36f, N * 0.14f, N * 0.28f, N * 0.36f), 4, Color::hex(0xec4a55));
     });
 }
+
+const std::shared_ptr<Sprite>& CareerArt::chevron() {
+    static std::shared_ptr<Sprite> s;
+    return once(s, "foldChevron", [](Painter& p) {
+        p.line({N * 0.62f, N * 0.2f}, {N * 0.34f, N * 0.5f}, N * 0.12f, Color::white());
+        p.line({N * 0.34f, N * 0.5f}, {N * 0.62f, N * 0.8f}, N * 0.12f, Color::white());
+    });
+}

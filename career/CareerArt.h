@@ -20,4 +20,6 @@ public:
     /** A green up arrow (promotion places) and a red down arrow (relegation places). */
     static const std::shared_ptr<eng::ui::Sprite>& up();
     static const std::shared_ptr<eng::ui::Sprite>& down();
+    /** A chevron pointing left (an inbox row's fold arrow; turned a quarter when open). */
+    static const std::shared_ptr<eng::ui::Sprite>& chevron();
 };

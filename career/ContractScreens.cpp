@@ -5,6 +5,8 @@
 #include "career/ContractMoreView.h"
 #include "career/ContractRenderWithOrder.h"
 #include "career/ContractResultView.h"
+#include "career/MailRender.h"
+#include "career/MailView.h"
 #include "career/NegotiatingView.h"
 
 void ContractScreens::registerTemplates() {
@@ -14,4 +16,6 @@ void ContractScreens::registerTemplates() {
     ContractRenderWithOrder::registerTemplate();
     ContractResultView::registerTemplate();
     NegotiatingView::registerTemplate();
+    MailView::registerTemplate();
+    MailRender::registerTemplate();
 }
