@@ -5,7 +5,9 @@
 #include "career/ContractMoreView.h"
 #include "career/ContractRenderWithOrder.h"
 #include "career/ContractResultView.h"
+#include "career/LeagueNewsView.h"
 #include "career/MailRender.h"
+#include "career/MatchStarView.h"
 #include "career/MailView.h"
 #include "career/NegotiatingView.h"
 
@@ -18,4 +20,6 @@ void ContractScreens::registerTemplates() {
     NegotiatingView::registerTemplate();
     MailView::registerTemplate();
     MailRender::registerTemplate();
+    LeagueNewsView::registerTemplate();
+    MatchStarView::registerTemplate();
 }
