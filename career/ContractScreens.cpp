@@ -5,11 +5,14 @@
 #include "career/ContractMoreView.h"
 #include "career/ContractRenderWithOrder.h"
 #include "career/ContractResultView.h"
+#include "career/LeagueHistoryRender.h"
+#include "career/LeagueHistoryView.h"
 #include "career/LeagueNewsView.h"
 #include "career/MailRender.h"
 #include "career/MatchStarView.h"
 #include "career/MailView.h"
 #include "career/NegotiatingView.h"
+#include "career/RetireView.h"
 
 void ContractScreens::registerTemplates() {
     ContractDetailView::registerTemplate();
@@ -22,4 +25,7 @@ void ContractScreens::registerTemplates() {
     MailRender::registerTemplate();
     LeagueNewsView::registerTemplate();
     MatchStarView::registerTemplate();
+    LeagueHistoryView::registerTemplate();
+    LeagueHistoryRender::registerTemplate();
+    RetireView::registerTemplate();
 }
