@@ -1,8 +1,9 @@
 #pragma once
-// One contract on screen: the club, its terms (fee, salary, goal and assist
-// pay), its season targets and final award, and where the offer stands. It
-// signs the offer and opens the negotiation pop-up; on the transfer list it
-// sits under the paging strip that turns from offer to offer.
+// One contract shown in full: the club, the transfer fee and salary (with
+// what was raised or asked), the goal and assist pay, the season's targets,
+// the final award and its state. A new career signs its first contract here
+// with the player's name; with a career it is an offer to sign or the
+// running contract to read.
 
 #include "career/PendingContractVO.h"
 #include "engine/core/Component.h"
@@ -14,44 +15,45 @@
 
 class ContractMoreView;
 
-/** What a detail view serves. */
-enum class ContractDetailViewType {
-    FIRST_CONTRACT = 0,      ///< the new-career wizard's offers
-    SIGLE_CONTRACT = 1,      ///< one contract alone (the running one, one opened from the inbox)
-    MULTIPLE_CONTRACTS = 2,  ///< an offer of the transfer list, under the paging strip
+/** What the detail view is showing. */
+enum class ContractDetailViewType : int {
+    FIRST_CONTRACT = 0,      ///< the new-career wizard's offer, signed with a name
+    SIGLE_CONTRACT = 1,      ///< one contract on its own (the running one, one from the inbox)
+    MULTIPLE_CONTRACTS = 2,  ///< an offer of the transfer list, paged through
 };
 
-/** The contract detail view ("ui/league/ContractDetailView"). */
+/** The contract detail ("ui/league/ContractDetailView"). */
 class ContractDetailView : public eng::Component {
 public:
     static inline const std::string TEMPLATE = "ui/league/ContractDetailView";
-    using Action = std::function<void()>;
+    /** The name a first contract is signed with when the field is left empty. */
+    static inline const std::string DEFAULT_NAME = "Bramwick";
 
-    /** Status colours: broken off, accepted, the plain status line. */
-    eng::Color closedColor;
-    eng::Color acceptedColor;
-    eng::Color normalColor;
-    Action onCloseHandler;  ///< called once when the view closes
+    eng::Color closedColor = eng::Color::hex(0xec4a55);
+    eng::Color acceptedColor = eng::Color::hex(0x22c36b);
+    eng::Color normalColor = eng::Color::hex(0x1f4163);
+    std::function<void()> onCloseHandler;  ///< called once when the view closes
     ContractDetailViewType type = ContractDetailViewType::SIGLE_CONTRACT;
     PendingContractVO pvo;
-    eng::Weak<ContractMoreView> moreView;  ///< the paging strip (MULTIPLE_CONTRACTS)
     bool destroyed = false;
-    /** Seconds from the start of the closing to the destroy. */
     float hideDuration = 0.9f;
-    bool createMoreView = true;  ///< (MULTIPLE_CONTRACTS) the view finds or makes the paging strip
+    bool createMoreView = false;
+    eng::Weak<ContractMoreView> moreView;  ///< the paging strip over the transfer list's offers
 
-    /** Opens the view for an offer; the caller sets type right after. */
-    static ContractDetailView* create(const PendingContractVO& pvo, Action onCloseHandler);
-    /** Redraws terms, targets, buttons and status from the career as it is now. */
+    static ContractDetailView* create(const PendingContractVO& pvo, std::function<void()> onCloseHandler);
+    /** A fee line: the key's text and the value, "first > now" once raised, "+ extra" in yellow when asked. */
+    static std::string feeText(const std::string& key, int org, int value, int extra);
+
+    /** Redraws the terms, targets, buttons and state. */
     void refreshView();
-
-    // Career actions.
-    /** Opens the negotiation pop-up, or says why not ("cantNegotiate" with fewer than two open offers). */
-    void confirmNegotiate();
-    /** Signs the offer after the player confirms (at once under auto-play), then closes. */
+    /** Signs: the first contract with the typed name (then the slot picker), or an offer after a question. */
     void onOk();
-    /** Slides (or zooms) the view out and, after hideDuration, calls the handler once and goes. */
+    /** Closes (a first contract goes back to a new list of offers). */
     void onClose();
+    /** Talks about the terms in the negotiation pop-up (needs two open offers); the view redraws when
+     *  the pop-up closes. */
+    void confirmNegotiate();
+    /** Slides the view out (and its paging strip with it). */
     void hide();
 
     void start() override;
@@ -59,7 +61,8 @@ public:
     static void registerTemplate();
 
 private:
-    void sign();
+    void setUp();
+    /** Takes the offer as the career holds it now: negotiation changes the record's copy. */
     void syncFromCareer();
-    bool closing_ = false;
+    bool hiding_ = false;
 };

@@ -26,30 +26,8 @@
 using namespace eng;
 using namespace eng::ui;
 
-namespace {
-
-/** "key: value", or "key: first > value" once raised, with an asked extra in yellow. */
-std::string termText(const std::string& key, int value, int first, int extra) {
-    std::string out = LM::getText(key) + ": ";
-    if (extra != 0)
-        return out + std::to_string(value) + " + <color=" + ContractKit::EXTRA_COLOR + ">" + std::to_string(extra) +
-               "</color>";
-    if (first != 0 && first < value) return out + std::to_string(first) + " > " + std::to_string(value);
-    return out + std::to_string(value);
-}
-
-}  // namespace
-
 int ContractKit::roundEven(float x) {
     return std::isfinite(x) ? static_cast<int>(std::nearbyint(x)) : 0;
-}
-
-std::string ContractKit::feeText(const PendingContractVO& p, int extraFee) {
-    return termText("transferFee", p.contract.transterFee, p.orgTransferFee, extraFee);
-}
-
-std::string ContractKit::salaryText(const PendingContractVO& p, int extraSalary) {
-    return termText("salary", p.contract.salary, p.orgSalary, extraSalary);
 }
 
 bool ContractKit::feeRaised(const PendingContractVO& p) {
@@ -133,17 +111,6 @@ Object* ContractKit::fullView(Object* parent, const std::string& name, int order
         (void)z;
     }
     return root;
-}
-
-Text* ContractKit::termLabel(Object* parent, const std::string& name, float top, float width) {
-    Text* t = Style::text(parent, name, "", TypeSize::body, Palette::text, TextAnchor::MiddleLeft);
-    t->getComponent<RectTransform>()->place({0, 1}, {40, -top}, {width - 120, 48}, {0, 0.5f});
-    t->bestFit = true;
-    t->minFontSize = 16;
-    Image* hint = Style::image(&t->object(), "hint", Palette::accent, MatchDayArt::plus());
-    hint->getComponent<RectTransform>()->place({1, 0.5f}, {24, 0}, {34, 34}, {0.5f, 0.5f});
-    hint->raycastTarget = false;
-    return t;
 }
 
 Image* ContractKit::badge(Object* parent, const std::string& name, Vec2 size, int fontSize) {

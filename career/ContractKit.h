@@ -29,8 +29,6 @@ struct ContractKit {
     static constexpr eng::Color ACCEPTED = eng::Color(0.13f, 0.76f, 0.42f, 1);
     static constexpr eng::Color NEGOTIATED = eng::Color(1.0f, 0.78f, 0.24f, 1);
     static constexpr eng::Color NORMAL = eng::Color(0.12f, 0.25f, 0.39f, 1);
-    /** The colour of an asked extra in a term label. */
-    static constexpr const char* EXTRA_COLOR = "#FFF700FF";
     /** The rows of a contract's targets, top to bottom: their element names. */
     static inline const std::vector<std::string> TARGET_ROWS = {"teamOrder", "goalNum",   "assistNum",
                                                                 "goalRatio", "passRatio", "cupOrder"};
@@ -38,11 +36,6 @@ struct ContractKit {
     static constexpr float TARGET_ROW_H = 58;
 
     // Texts.
-    /** The transfer fee line: "transferFee", ": " and the fee; "first > now" once raised above the first
-     *  offer; with an extra asked, the fee + the extra in yellow. */
-    static std::string feeText(const PendingContractVO& p, int extraFee);
-    /** The salary line, as feeText with "salary". */
-    static std::string salaryText(const PendingContractVO& p, int extraSalary);
     /** The term was raised above the first offer (the first offer is known and below the term). */
     static bool feeRaised(const PendingContractVO& p);
     static bool salaryRaised(const PendingContractVO& p);
@@ -73,9 +66,6 @@ struct ContractKit {
     static std::string leagueNameOf(int team);
     /** The status badge colour and key of an offer in a list row: closed, accepted, raised, or none. */
     static bool rowStatus(const PendingContractVO& p, std::string& key, eng::Color& color);
-    /** A term label "name" (left aligned, at a top offset inside its card) with its "raised" mark
-     *  "name/hint". */
-    static eng::ui::Text* termLabel(eng::Object* parent, const std::string& name, float top, float width);
     /** A status badge "name": a rounded picture with its label "name/Text". */
     static eng::ui::Image* badge(eng::Object* parent, const std::string& name, eng::Vec2 size, int fontSize);
 };

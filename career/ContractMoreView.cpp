@@ -102,7 +102,7 @@ void ContractMoreView::turn(int by) {
 void ContractMoreView::switchContract(bool left2Right) {
     ContractDetailView* old = currentView.get();
     if (!old) return;
-    ContractDetailView::Action handler = std::move(old->onCloseHandler);
+    std::function<void()> handler = std::move(old->onCloseHandler);
     old->onCloseHandler = nullptr;
     old->moreView.reset();
     if (auto* slide = viewparts::part<UISlideEffect>(old->object(), "Panel")) {

@@ -1,6 +1,5 @@
 #include "career/ContractScreens.h"
 
-#include "career/ContractDetailView.h"
 #include "career/ContractListView.h"
 #include "career/ContractMoreView.h"
 #include "career/ContractRenderWithOrder.h"
@@ -15,7 +14,6 @@
 #include "career/RetireView.h"
 
 void ContractScreens::registerTemplates() {
-    ContractDetailView::registerTemplate();
     ContractListView::registerTemplate();
     ContractMoreView::registerTemplate();
     ContractRenderWithOrder::registerTemplate();

@@ -2,8 +2,8 @@
 
 #include "career/ContractKit.h"
 #include "career/LeagueHistoryRender.h"
-#include "career/LeagueMainView.h"
 #include "career/MakeHistroyVOUtil.h"
+#include "career/MoreView.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/career/CookieForHistory.h"
@@ -101,7 +101,7 @@ void LeagueHistoryView::close() {
     if (ScrollRect* s = viewparts::part<ScrollRect>(object(), "Panel/pages")) s->setHorizontalNormalizedPosition(0);
     if (LeagueSession::hasInstance()) LeagueSession::instance().slidingUI();
     Object::destroy(&object(), hideDuration);
-    DelayCall::call([] { LeagueMainView::create(); }, hideDuration);
+    DelayCall::call([] { MoreView::create(); }, hideDuration);
 }
 
 void LeagueHistoryView::registerTemplate() {

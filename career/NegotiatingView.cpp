@@ -1,5 +1,6 @@
 #include "career/NegotiatingView.h"
 
+#include "career/ContractDetailView.h"
 #include "career/ContractKit.h"
 #include "career/NegotiateUtil.h"
 #include "core/LM.h"
@@ -57,8 +58,10 @@ void NegotiatingView::onDestroy() {
 }
 
 void NegotiatingView::updateFeeTxt(int exTranserFee, int exSalary) {
-    if (Text* t = transferFeeTxt.get()) t->setText(ContractKit::feeText(pvo, exTranserFee));
-    if (Text* t = salaryTxt.get()) t->setText(ContractKit::salaryText(pvo, exSalary));
+    const ContractVO& k = pvo.contract;
+    if (Text* t = transferFeeTxt.get())
+        t->setText(ContractDetailView::feeText("transferFee", pvo.orgTransferFee, k.transterFee, exTranserFee));
+    if (Text* t = salaryTxt.get()) t->setText(ContractDetailView::feeText("salary", pvo.orgSalary, k.salary, exSalary));
 }
 
 void NegotiatingView::onSliderChange() {

@@ -308,7 +308,7 @@ TEST_F(ContractScreens, DetailViewRefusesTalksWithFewerThanTwoOpenOffersAndShows
          {"Panel/status", "Panel/bottom/confirmBtn", "Panel/bottom/negoBtn", "Panel/bottom/closeBtn"})
         EXPECT_FALSE(shown(mine->object(), path)) << path;
     EXPECT_TRUE(shown(mine->object(), "backBtn"));
-    EXPECT_EQ(text(mine->object(), "Panel/expection/award/Image/coinTxt"), "1000");
+    EXPECT_EQ(text(mine->object(), "Panel/award/Image/coinTxt"), "1000");
 }
 
 }  // namespace

@@ -88,11 +88,13 @@ TEST_F(RoundCards, TheMatchStarCardNamesTheMatchAndPaysItsExperienceOnce) {
     vo.myPlayerName = "Ayo";
     MatchStarView* v = MatchStarView::create();
     ASSERT_TRUE(v);
+    h.step();
+    const std::string match = text(v->object(), "Panel/matchTxt");
+    EXPECT_NE(match.find(LM::getText("round_", vo.round - 1)), std::string::npos) << match;
     h.runFor(1.0f);
     EXPECT_EQ(text(v->object(), "Panel/t2Txt"), StandingsKit::teamName(13)) << "the user's side played away";
     EXPECT_EQ(text(v->object(), "Panel/s2Txt"), "2");
     EXPECT_EQ(text(v->object(), "Panel/s1Txt"), "1");
-    EXPECT_NE(text(v->object(), "Panel/matchTxt").find(LM::getText("round_", 3)), std::string::npos);
     EXPECT_EQ(text(v->object(), "Panel/starTxt"), LM::getText("manOfMatch") + " - Ayo");
     v->close();
     v->close();
