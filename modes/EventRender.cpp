@@ -134,11 +134,14 @@ void EventRender::startMatch(bool homeTeam) {
 
 namespace {
 
-constexpr float ROW_H = 360, ROW_W = 696, SIDE_W = 300;
+constexpr float ROW_H = 390, ROW_W = 696, SIDE_W = 250;
+const Vec2 TOP{0.5f, 1}, CENTRE{0.5f, 0.5f};
 
+/** A label placed by its centre; it shrinks to one line when its text is too long. */
 Text* placed(Text* t, Vec2 anchor, Vec2 pos, Vec2 size) {
-    t->getComponent<RectTransform>()->place(anchor, pos, size);
+    t->getComponent<RectTransform>()->place(anchor, pos, size, CENTRE);
     t->raycastTarget = false;
+    t->horizontalOverflow = eng::HorizontalWrap::Overflow;
     t->bestFit = true;
     t->minFontSize = 14;
     return t;
@@ -148,16 +151,16 @@ Text* placed(Text* t, Vec2 anchor, Vec2 pos, Vec2 size) {
 void sideColumn(Object* card, int n, float x, EventRender* row) {
     const std::string s = std::to_string(n);
     Object* col = Style::element("team" + s, card);
-    col->getComponent<RectTransform>()->place({0.5f, 1}, {x, -160}, {SIDE_W, 150});
+    col->getComponent<RectTransform>()->place(TOP, {x, -172}, {SIDE_W, 140}, CENTRE);
     Image* icon = Style::image(col, "team" + s + "Icon", Color::white());
-    icon->getComponent<RectTransform>()->place({0.5f, 1}, {0, -30}, {72, 48});
+    icon->getComponent<RectTransform>()->place(CENTRE, {0, 44}, {72, 48}, CENTRE);
     icon->preserveAspect = true;
     icon->raycastTarget = false;
     Text* name = placed(Style::text(col, "team" + s + "Txt", "", TypeSize::body, Palette::text,
                                     eng::TextAnchor::MiddleCenter, true),
-                        {0.5f, 0.5f}, {0, -4}, {SIDE_W, 44});
-    TeamStarBar* star = TeamStarBar::build(col, "team" + s + "Star", 30);
-    star->getComponent<RectTransform>()->place({0.5f, 0}, {0, 22}, {150, 30});
+                        CENTRE, {0, -2}, {SIDE_W, 44});
+    TeamStarBar* star = TeamStarBar::build(col, "team" + s + "Star", 28);
+    star->getComponent<RectTransform>()->place(CENTRE, {0, -44}, {140, 28}, CENTRE);
     (n == 1 ? row->team1Txt : row->team2Txt) = name;
     (n == 1 ? row->team1Icon : row->team2Icon) = icon;
     (n == 1 ? row->team1Star : row->team2Star) = star;
@@ -167,12 +170,12 @@ void sideColumn(Object* card, int n, float x, EventRender* row) {
 Text* rewardChip(Object* card, const std::string& name, float x, const std::shared_ptr<Sprite>& sprite,
                  const std::string& labelKey) {
     Image* chip = Style::image(card, name, Palette::surfaceAlt, Style::pill());
-    chip->getComponent<RectTransform>()->place({0.5f, 1}, {x, -262}, {200, 52});
+    chip->getComponent<RectTransform>()->place(TOP, {x, -268}, {200, 52}, CENTRE);
     chip->raycastTarget = false;
     Object* c = &chip->object();
     if (sprite) {
         Image* icon = Style::image(c, "icon", Color::white(), sprite);
-        icon->getComponent<RectTransform>()->place({0, 0.5f}, {34, 0}, {40, 40});
+        icon->getComponent<RectTransform>()->place({0, 0.5f}, {34, 0}, {40, 40}, CENTRE);
         icon->preserveAspect = true;
         icon->raycastTarget = false;
     } else {
@@ -180,25 +183,31 @@ Text* rewardChip(Object* card, const std::string& name, float x, const std::shar
                                   true),
                {0, 0.5f}, {40, 0}, {64, 40});
     }
-    return placed(Style::text(c, "Text", "", TypeSize::body, Palette::accent, eng::TextAnchor::MiddleLeft, true),
-                  {0, 0.5f}, {126, 0}, {110, 44});
+    return placed(Style::text(c, "Text", "", TypeSize::body, Palette::accent, eng::TextAnchor::MiddleCenter, true),
+                  {0, 0.5f}, {130, 0}, {110, 44});
 }
 
 /** A side's play button: "Play for ..." and its gem price in a chip at the right. */
 Button* playButton(Object* parent, const std::string& name, float x) {
-    Button* b = Style::button(parent, name, "", ButtonKind::Primary, {330, 84});
-    b->getComponent<RectTransform>()->place({0.5f, 0.5f}, {x, 0}, {330, 84});
-    if (Object* label = b->object().find("Text")) label->getComponent<RectTransform>()->stretch(18, 4, 118, 4);
+    Button* b = Style::button(parent, name, "", ButtonKind::Primary, {330, 80});
+    b->getComponent<RectTransform>()->place(CENTRE, {x, 0}, {330, 80}, CENTRE);
+    if (Object* label = b->object().find("Text")) {
+        label->getComponent<RectTransform>()->stretch(20, 4, 104, 4);
+        if (Text* t = label->getComponent<Text>()) {
+            t->fontSize = TypeSize::caption;
+            t->horizontalOverflow = eng::HorizontalWrap::Overflow;
+        }
+    }
     Image* cost = Style::image(&b->object(), "cost", Palette::primaryDark, Style::pill());
-    cost->getComponent<RectTransform>()->place({1, 0.5f}, {-60, 0}, {104, 60});
+    cost->getComponent<RectTransform>()->place({1, 0.5f}, {-52, 0}, {88, 54}, CENTRE);
     cost->raycastTarget = false;
     Image* gem = Style::image(&cost->object(), "icon", Color::white(), MatchDayArt::gem());
-    gem->getComponent<RectTransform>()->place({0, 0.5f}, {26, 0}, {34, 34});
+    gem->getComponent<RectTransform>()->place({0, 0.5f}, {24, 0}, {30, 30}, CENTRE);
     gem->preserveAspect = true;
     gem->raycastTarget = false;
     placed(Style::text(&cost->object(), "Text", "", TypeSize::caption, Palette::text, eng::TextAnchor::MiddleCenter,
                        true),
-           {0.5f, 0.5f}, {16, 0}, {56, 44});
+           CENTRE, {14, 0}, {50, 40});
     return b;
 }
 
@@ -209,24 +218,25 @@ Object* buildRow(Object* parent) {
     auto* row = root->addComponent<EventRender>();
     Image* card = Style::image(root, "Panel", Palette::surface, Style::roundedPanel());
     card->getComponent<RectTransform>()->stretch(0, 0, 0, 0);
+    card->raycastTarget = false;
     card->object().addComponent<FBSocreRenderEffect>();
     Object* p = &card->object();
 
     row->titleTxt = placed(Style::text(p, "titleTxt", "", TypeSize::heading, Palette::accent,
                                        eng::TextAnchor::MiddleCenter, true),
-                           {0.5f, 1}, {0, -36}, {640, 48});
-    row->timeTxt = placed(Style::text(p, "timeTxt", "", TypeSize::caption, Palette::textMuted), {0.5f, 1},
-                          {0, -78}, {640, 34});
-    sideColumn(p, 1, -190, row);
-    sideColumn(p, 2, 190, row);
+                           TOP, {0, -42}, {640, 48});
+    row->timeTxt = placed(Style::text(p, "timeTxt", "", TypeSize::caption, Palette::textMuted), TOP, {0, -84},
+                          {640, 32});
+    sideColumn(p, 1, -210, row);
+    sideColumn(p, 2, 210, row);
     row->pointTxt = placed(Style::text(p, "pointTxt", "-", TypeSize::title, Palette::text,
                                        eng::TextAnchor::MiddleCenter, true),
-                           {0.5f, 1}, {0, -170}, {140, 70});
+                           TOP, {0, -172}, {120, 70});
     row->awardTxt = rewardChip(p, "award", -110, MatchDayArt::coin(), "");
     row->expTxt = rewardChip(p, "exp", 110, nullptr, "exp");
 
     Object* btns = Style::element("btnsObj", p);
-    btns->getComponent<RectTransform>()->place({0.5f, 0}, {0, 60}, {ROW_W, 90});
+    btns->getComponent<RectTransform>()->place(TOP, {0, -338}, {ROW_W, 84}, CENTRE);
     Button* b1 = playButton(btns, "btn1", -172);
     Button* b2 = playButton(btns, "btn2", 172);
     row->btn1 = b1;
@@ -237,14 +247,14 @@ Object* buildRow(Object* parent) {
     b2->onClick.add([w] { if (EventRender* r = w.get()) r->startMatch(false); }, eng::LifeRef(row));
 
     Image* done = Style::image(p, "doneObj", Palette::primaryDark, Style::pill());
-    done->getComponent<RectTransform>()->place({0.5f, 0}, {0, 60}, {340, 76});
+    done->getComponent<RectTransform>()->place(TOP, {0, -338}, {340, 76}, CENTRE);
     done->raycastTarget = false;
     Image* check = Style::image(&done->object(), "icon", Color::white(), StartArt::icon(MenuIcon::Check));
-    check->getComponent<RectTransform>()->place({0, 0.5f}, {48, 0}, {48, 48});
+    check->getComponent<RectTransform>()->place({0, 0.5f}, {48, 0}, {44, 44}, CENTRE);
     check->raycastTarget = false;
     placed(MenuKit::keyedText(&done->object(), "Text", "win", TypeSize::body, Palette::text,
                               eng::TextAnchor::MiddleCenter, true),
-           {0.5f, 0.5f}, {26, 0}, {240, 56});
+           CENTRE, {26, 0}, {240, 56});
     row->doneObj = &done->object();
     return root;
 }
