@@ -118,8 +118,7 @@ TEST_F(EventList, ScreenRowsShowTheSidesTheRewardThePriceAndTheTimeLeft) {
     won.id = "won";
     ended.id = "ended";
     ended.endDate = "2018.3.31";
-    proxy().initData(list({plain, national, won, ended}));
-    serve([body = list({plain, national, won, ended})](const nettest::Request&) { return Reply{200, body}; });
+    publish({plain, national, won, ended});
     c.vo().finishedEvents = {{"won", 3, 1, 1}};
     EventView* v = c.openList();
     ASSERT_NE(v, nullptr);
@@ -232,8 +231,7 @@ TEST_F(EventList, ScreenSendsASideShortOfGemsToTheShopAndTakesItBack) {
     paid.id = "paid";
     free.id = "free";
     free.cost = "0";
-    proxy().initData(list({paid, free}));
-    serve([body = list({paid, free})](const nettest::Request&) { return Reply{200, body}; });
+    publish({paid, free});
     c.vo().gems = 1;
     EventView* v = c.openList();
     ASSERT_NE(v, nullptr);
@@ -283,8 +281,7 @@ TEST_F(EventList, ScreenRowWhoseEventEndsGoesAndTheListRefreshesHalfASecondLater
     ending.id = "ending";
     ending.endDate = "2025.6.14";  // ends at 1749945600
     staying.id = "staying";
-    proxy().initData(list({ending, staying}));
-    serve([body = list({ending, staying})](const nettest::Request&) { return Reply{200, body}; });
+    publish({ending, staying});
     EventView* v = c.openList(1749945600.0 - 30);
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(rows().size(), 2u);
@@ -340,8 +337,7 @@ TEST_F(EventList, ResultOfADrawShowsUncompleteAndPaysNothingWithNoRoundPlayed) {
     ASSERT_TRUE(c.day.ok);
     Ev derby;
     derby.id = "derby";
-    proxy().initData(list({derby}));
-    serve([body = list({derby})](const nettest::Request&) { return Reply{200, body}; });
+    publish({derby});
     const int coins = c.vo().coin, exp = c.vo().exp, round = c.vo().round, weeks = c.vo().totalWeeks;
     auto evo = std::make_shared<EncounterVO>();
     evo->team1 = 1;
@@ -396,8 +392,7 @@ TEST_F(EventList, EndToEndAWonEventPaysCoinsAndExperienceInOneSaveAndShowsDone) 
     derby.award = "700";
     derby.exp = "90";
     other.id = "other";
-    proxy().initData(list({derby, other}));
-    serve([body = list({derby, other})](const nettest::Request&) { return Reply{200, body}; });
+    publish({derby, other});
     // Wins already on record: one of an event still published, one of an event gone since.
     c.vo().finishedEvents = {{"other", 1, 0, 1}, {"withdrawn", 2, 0, 2}};
     c.vo().gems = 0;
