@@ -106,6 +106,8 @@ void AutoPlayRun::tearDown() {
     GameConfig::IS_DEBUG = false;
     CareerID::seed(0);
     GMTTimer::pinStartMinutes(-1);
+    GMTTimer::resetNetworkTime();
+    eng::Clock::useSystemClocks();
 }
 
 AutoPlayRun::Result AutoPlayRun::play(eng::Engine& engine) {
@@ -113,7 +115,7 @@ AutoPlayRun::Result AutoPlayRun::play(eng::Engine& engine) {
     setUp();
     if (o_.screens) {
         driver_ = std::make_unique<ScreenDriver>(*this);
-        driver_->begin();
+        driver_->begin(o_.startScene);
         while (!over_) driver_->tick();
     } else {
         engine.scenes().loadScene("AutoPlayScene");
@@ -270,7 +272,6 @@ int AutoPlayRun::main(const Options& o, const std::string& dataDir, const std::s
         r = AutoPlayRun(o).play(engine);
         eng::Prefs::save();
     }
-    eng::Clock::useSystemClocks();
     std::fprintf(stdout, "%s\n", r.line().c_str());
     std::fflush(stdout);
     if (r.ok && temp) {

@@ -32,6 +32,7 @@ public:
         int rounds = 0;        ///< stop once this league round of the first season is over (0: off)
         bool screens = false;  ///< play through the screens
         uint64_t seed = 1;
+        std::string startScene = "LeagueScene";  ///< where screens mode begins
     };
     struct Result {
         bool ok = false;

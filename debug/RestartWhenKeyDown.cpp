@@ -50,8 +50,10 @@ void RestartWhenKeyDown::nextLevel() {
 }
 
 void RestartWhenKeyDown::retry() {
-    GameSession::retryTime += 1;
+    // The league launch starts a chance's count afresh; the retry keeps the count it raised.
+    const int retries = GameSession::retryTime + 1;
     StartLeagueKickCommand::excute(false);
+    GameSession::retryTime = retries;
 }
 
 void RestartWhenKeyDown::update() {

@@ -9,8 +9,8 @@
 
 ScreenDriver::ScreenDriver(AutoPlayRun& run) : run_(run) {}
 
-void ScreenDriver::begin() {
-    eng::Engine::get().scenes().loadScene("LeagueScene");
+void ScreenDriver::begin(const std::string& scene) {
+    eng::Engine::get().scenes().loadScene(scene);
     eng::Engine::get().processPendingSceneLoad();
 }
 

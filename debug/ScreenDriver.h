@@ -24,8 +24,8 @@ public:
     };
 
     explicit ScreenDriver(AutoPlayRun& run);
-    /** Opens the career scene as a player would. */
-    void begin();
+    /** Opens the scene the run starts in (the career scene, as a player would). */
+    void begin(const std::string& scene);
     /** One step of the driver: the rule of the screen on top, or a frame when nothing waits. */
     void tick();
     /** The name of the screen on top (the active canvas drawn last), "no screen" when none. */
