@@ -4,6 +4,7 @@
 #include "career/LeagueSceneInit.h"
 #include "core/CoreScenes.h"
 #include "core/start/StartScreens.h"
+#include "debug/AutoPlayRun.h"
 #include "core/ui/CoreUi.h"
 #include "kickscene/AttemptUIBuilder.h"
 #include "kickscene/ChooseMissionView.h"
@@ -24,6 +25,7 @@
 #include "progression/StartMatchItemRender.h"
 #include "replay/ReplayView.h"
 #include "services/ServicesSetup.h"
+#include "career/ContractScreens.h"
 #include "replay/ReplayLibraryBuilder.h"
 #include "replay/ReplayScreenBuilder.h"
 
@@ -60,6 +62,9 @@ void registerGame() {
     ServicesSetup::registerTemplates();
     // The tables, boards, brackets, results and highlights.
     StandingsScreens::registerTemplates();
+    ContractScreens::registerTemplates();
+    // The auto-play harness's scene.
+    AutoPlayRun::registerScene();
 }
 
 } // namespace game

@@ -3,7 +3,10 @@
 #include "career/AcceptNewContractCommand.h"
 #include "career/ChooseDataSlotView.h"
 #include "career/ChooseFirstContractView.h"
+#include "career/ContractMoreView.h"
 #include "career/InitLeagueSession.h"
+#include "career/NegotiateUtil.h"
+#include "career/NegotiatingView.h"
 #include "career/TypedName.h"
 #include "career/WizardKit.h"
 #include "core/DelayCall.h"
@@ -59,7 +62,9 @@ std::string ContractDetailView::feeText(const std::string& key, int org, int val
     return s + std::to_string(value);
 }
 
-void ContractDetailView::start() { setUp(); }
+void ContractDetailView::start() {
+    setUp();
+}
 
 void ContractDetailView::onDestroy() {
     destroyed = true;
@@ -77,19 +82,37 @@ void ContractDetailView::setUp() {
         slide->show();
     }
     show(object(), "backBtn", type != ContractDetailViewType::MULTIPLE_CONTRACTS);
+    if (type == ContractDetailViewType::MULTIPLE_CONTRACTS && !moreView) {
+        // The transfer list's offers are paged through from the strip above.
+        moreView = ContractMoreView::instance ? ContractMoreView::instance.get() : ContractMoreView::create(this);
+        if (ContractMoreView* m = moreView.get()) m->currentView = this;
+    }
     const auto& career = CookieForLeague::currentLeagueData();
     TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(pvo.team);
-    const std::string leagueIndex =
-        !team ? std::string() : career ? WorldSimulator::getTeamLeagueIndex(pvo.team) : team->initLeagueIndex;
+    const std::string leagueIndex = !team    ? std::string()
+                                    : career ? WorldSimulator::getTeamLeagueIndex(pvo.team)
+                                             : team->initLeagueIndex;
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(leagueIndex);
     setText(object(), "Panel/simpleInfo/Text",
             (league ? league->name : std::string()) + " " + (team ? team->name : std::string()));
-    if (auto* stars = viewparts::part<TeamStarBar>(object(), "Panel/simpleInfo/stars")) stars->setStar(team ? team->star : 0);
+    if (auto* stars = viewparts::part<TeamStarBar>(object(), "Panel/simpleInfo/stars"))
+        stars->setStar(team ? team->star : 0);
     refreshView();
+}
+
+void ContractDetailView::syncFromCareer() {
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c || pvo.isCurrentSeaonContract) return;
+    for (const PendingContractVO& p : c->pendingContracts)
+        if (p.team == pvo.team) {
+            pvo = p;
+            return;
+        }
 }
 
 void ContractDetailView::refreshView() {
     if (destroyed) return;
+    syncFromCareer();
     if (auto* c = getComponent<Canvas>()) c->inputEnabled = true;
     const auto& career = CookieForLeague::currentLeagueData();
     const ContractVO& k = pvo.contract;
@@ -112,8 +135,10 @@ void ContractDetailView::refreshView() {
                                : LM::getText("c_teamOrder", k.teamOrder));
     setText(object(), e + "goalNum/Text", LM::getText("c_goalNum", k.goalNum));
     setText(object(), e + "assistNum/Text", LM::getText("c_assitNum", k.assistNum));
-    setText(object(), e + "goalRatio/Text", LM::getText("c_goalRatio", static_cast<int>(std::nearbyint(100.0f * k.goalRatio))));
-    setText(object(), e + "passRatio/Text", LM::getText("c_passRatio", static_cast<int>(std::nearbyint(100.0f * k.passRatio))));
+    setText(object(), e + "goalRatio/Text",
+            LM::getText("c_goalRatio", static_cast<int>(std::nearbyint(100.0f * k.goalRatio))));
+    setText(object(), e + "passRatio/Text",
+            LM::getText("c_passRatio", static_cast<int>(std::nearbyint(100.0f * k.passRatio))));
     TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(pvo.team);
     CupVOPtr cup = team ? CupConfProxy::instance().getCupByLeague(team->initLeagueIndex) : nullptr;
     show(object(), e + "cupOrder", cup && k.cupOrder > 0);
@@ -205,15 +230,15 @@ void ContractDetailView::onOk() {
 void ContractDetailView::confirmNegotiate() {
     SoundManager::playSound(&SoundManager::btnClickSound);
     const auto& career = CookieForLeague::currentLeagueData();
-    int open = 0;
-    if (career)
-        for (const PendingContractVO& p : career->pendingContracts)
-            if (!p.closed) ++open;
-    if (open < 2) {
+    if (!career) return;
+    if (!NegotiateUtil::enoughOpenOffers(*career)) {
         Alert::create(LM::getText("cantNegotiate"), nullptr, nullptr, false);
         return;
     }
-    Log::info("the negotiation pop-up is not in this build yet");
+    Weak<ContractDetailView> self(this);
+    NegotiatingView::create(pvo, [self] {
+        if (ContractDetailView* v = self.get()) v->refreshView();
+    });
 }
 
 void ContractDetailView::hide() {
@@ -228,6 +253,7 @@ void ContractDetailView::hide() {
         z->hide(false);
     }
     if (auto* b = viewparts::part<UISlideEffect>(object(), "backBtn")) b->hide(false);
+    if (ContractMoreView* m = moreView.get()) m->onClose();
 }
 
 void ContractDetailView::onClose() {
@@ -291,7 +317,8 @@ void ContractDetailView::registerTemplate() {
         Object* feeBox = &fee->object();
         for (auto [name, y] : {std::pair{"transterFee", -32.0f}, std::pair{"salary", -82.0f}}) {
             Object* l = line(feeBox, name, y);
-            Text* hint = Style::text(l, "hint", "▲", TypeSize::caption, Palette::primary, TextAnchor::MiddleRight, true);
+            Text* hint =
+                Style::text(l, "hint", "▲", TypeSize::caption, Palette::primary, TextAnchor::MiddleRight, true);
             hint->getComponent<RectTransform>()->place({1, 0.5f}, {0, 0}, {50, 46}, {1, 0.5f});
             hint->object().setActive(false);
         }
@@ -321,7 +348,8 @@ void ContractDetailView::registerTemplate() {
             ->stretch(20, 0, 260, 0);
         Image* coin = Style::image(award, "Image", Palette::accent, Style::pill());
         coin->getComponent<RectTransform>()->place({1, 0.5f}, {-10, 0}, {220, 50}, {1, 0.5f});
-        Text* coinTxt = Style::text(&coin->object(), "coinTxt", "", TypeSize::body, Palette::textDark, TextAnchor::MiddleCenter, true);
+        Text* coinTxt = Style::text(&coin->object(), "coinTxt", "", TypeSize::body, Palette::textDark,
+                                    TextAnchor::MiddleCenter, true);
         coinTxt->getComponent<RectTransform>()->stretch();
         // Signing (a new career): the player's name.
         Object* sign = Style::element("sign", p);
@@ -344,23 +372,60 @@ void ContractDetailView::registerTemplate() {
         ok->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {220, 80});
         Button* close = MenuKit::keyedButton(bottom, "closeBtn", "close", ButtonKind::Secondary, {190, 80});
         close->getComponent<RectTransform>()->place({1, 0.5f}, {0, 0}, {190, 80}, {1, 0.5f});
-        nego->onClick.add([w] { if (ContractDetailView* x = w.get()) x->confirmNegotiate(); }, LifeRef(v));
-        ok->onClick.add([w] { if (ContractDetailView* x = w.get()) x->onOk(); }, LifeRef(v));
-        close->onClick.add([w] { if (ContractDetailView* x = w.get()) x->onClose(); }, LifeRef(v));
-        s.backBtn->onClick.add([w] { if (ContractDetailView* x = w.get()) x->onClose(); }, LifeRef(v));
+        nego->onClick.add(
+            [w] {
+                if (ContractDetailView* x = w.get()) x->confirmNegotiate();
+            },
+            LifeRef(v));
+        ok->onClick.add(
+            [w] {
+                if (ContractDetailView* x = w.get()) x->onOk();
+            },
+            LifeRef(v));
+        close->onClick.add(
+            [w] {
+                if (ContractDetailView* x = w.get()) x->onClose();
+            },
+            LifeRef(v));
+        s.backBtn->onClick.add(
+            [w] {
+                if (ContractDetailView* x = w.get()) x->onClose();
+            },
+            LifeRef(v));
         s.root->addComponent<BackWhenClickESC>()->callBack = [w] {
-            if (ContractDetailView* x = w.get()) x->onClose();
+            ContractDetailView* x = w.get();
+            if (!x) return;
+            if (ContractMoreView* m = x->moreView.get())
+                m->onClickBack();
+            else
+                x->onClose();
         };
         return s.root;
     });
-    ViewPaths::declare(TEMPLATE,
-                       {"Panel", "backBtn", "Panel/simpleInfo/Text", "Panel/simpleInfo/stars", "Panel/fee/goalFee",
-                        "Panel/fee/assitFee", "Panel/fee/transterFee/Text", "Panel/fee/transterFee/hint",
-                        "Panel/fee/salary/Text", "Panel/fee/salary/hint", "Panel/expection/teamOrder/Text",
-                        "Panel/expection/teamOrder/gem", "Panel/expection/cupOrder", "Panel/expection/cupOrder/gem",
-                        "Panel/expection/goalNum/Text", "Panel/expection/assistNum/Text",
-                        "Panel/expection/goalRatio/Text", "Panel/expection/passRatio/Text",
-                        "Panel/award/Image/coinTxt", "Panel/sign", "Panel/sign/InputField", "Panel/status",
-                        "Panel/status/Text", "Panel/bottom/negoBtn", "Panel/bottom/confirmBtn",
-                        "Panel/bottom/closeBtn"});
+    ViewPaths::declare(TEMPLATE, {"Panel",
+                                  "backBtn",
+                                  "Panel/simpleInfo/Text",
+                                  "Panel/simpleInfo/stars",
+                                  "Panel/fee/goalFee",
+                                  "Panel/fee/assitFee",
+                                  "Panel/fee/transterFee/Text",
+                                  "Panel/fee/transterFee/hint",
+                                  "Panel/fee/salary/Text",
+                                  "Panel/fee/salary/hint",
+                                  "Panel/expection/teamOrder/Text",
+                                  "Panel/expection/teamOrder/gem",
+                                  "Panel/expection/cupOrder",
+                                  "Panel/expection/cupOrder/gem",
+                                  "Panel/expection/goalNum/Text",
+                                  "Panel/expection/assistNum/Text",
+                                  "Panel/expection/goalRatio/Text",
+                                  "Panel/expection/passRatio/Text",
+                                  "Panel/award/Image/coinTxt",
+                                  "Panel/sign",
+                                  "Panel/sign/InputField",
+                                  "Panel/status",
+                                  "Panel/status/Text",
+                                  "Panel/bottom/negoBtn",
+                                  "Panel/bottom/confirmBtn",
+                                  "Panel/bottom/closeBtn"});
 }

@@ -7,10 +7,13 @@
 
 #include "career/PendingContractVO.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 
 #include <functional>
 #include <string>
+
+class ContractMoreView;
 
 /** What the detail view is showing. */
 enum class ContractDetailViewType : int {
@@ -35,6 +38,7 @@ public:
     bool destroyed = false;
     float hideDuration = 0.9f;
     bool createMoreView = false;
+    eng::Weak<ContractMoreView> moreView;  ///< the paging strip over the transfer list's offers
 
     static ContractDetailView* create(const PendingContractVO& pvo, std::function<void()> onCloseHandler);
     /** A fee line: the key's text and the value, "first > now" once raised, "+ extra" in yellow when asked. */
@@ -46,15 +50,19 @@ public:
     void onOk();
     /** Closes (a first contract goes back to a new list of offers). */
     void onClose();
-    /** Talks about the terms (needs two open offers). */
+    /** Talks about the terms in the negotiation pop-up (needs two open offers); the view redraws when
+     *  the pop-up closes. */
     void confirmNegotiate();
+    /** Slides the view out (and its paging strip with it). */
+    void hide();
 
     void start() override;
     void onDestroy() override;
     static void registerTemplate();
 
 private:
-    void hide();
     void setUp();
+    /** Takes the offer as the career holds it now: negotiation changes the record's copy. */
+    void syncFromCareer();
     bool hiding_ = false;
 };

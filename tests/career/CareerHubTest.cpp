@@ -6,6 +6,7 @@
 
 #include "career/ChooseNationView.h"
 #include "career/MailHintView.h"
+#include "career/MailView.h"
 #include "career/MoreView.h"
 #include "core/LM.h"
 #include "core/QuitLeagueCommand.h"
@@ -134,10 +135,14 @@ TEST_F(CareerHub, AFinishedSeasonShowsTransfersOrTheNextSeasonNeverBoth) {
     Alert::instance->onOk();
     h.runFor(0.5f);
     EXPECT_TRUE(v->isHide) << "off to the inbox";
+    ASSERT_TRUE(season.stepUntil([] { return MailView::instance.get() != nullptr; }, 120));
     EXPECT_EQ(season.vo().season, 1);
 
     // Read: OK turns the season over and a new hub comes 1.5 s later.
     for (MailVO& m : season.vo().mails) m.readed = true;
+    eng::Object::destroy(&MailView::instance->object());
+    h.step();
+    LeagueMainView::create();
     ASSERT_TRUE(hub());
     LeagueMainView::instance->onNextSeason();
     h.step();
