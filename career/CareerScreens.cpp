@@ -4,6 +4,7 @@
 #include "career/ChooseFirstContractView.h"
 #include "career/ChooseNationView.h"
 #include "career/ContractDetailView.h"
+#include "career/CustomTeamView.h"
 #include "career/LeagueMainView.h"
 #include "career/MailHintView.h"
 #include "career/MoreView.h"
@@ -17,6 +18,7 @@ void CareerScreens::registerTemplates() {
     ContractDetailView::registerTemplate();
     ChooseDataSlotView::registerTemplate();
     MoreView::registerTemplate();
+    CustomTeamView::registerTemplate();
     MailHintView::registerTemplate();
     // The screens that leave for the career go back to its hub.
     ConnectGPlayView::openCareerHub = [] { LeagueMainView::create(); };
