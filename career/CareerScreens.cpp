@@ -2,6 +2,7 @@
 
 #include "career/ChooseDataSlotView.h"
 #include "career/ChooseFirstContractView.h"
+#include "career/ChooseLeagueAndTeamView.h"
 #include "career/ChooseNationView.h"
 #include "career/ContractDetailView.h"
 #include "career/CustomTeamView.h"
@@ -17,6 +18,7 @@ void CareerScreens::registerTemplates() {
     ChooseFirstContractView::registerTemplate();
     ContractDetailView::registerTemplate();
     ChooseDataSlotView::registerTemplate();
+    ChooseLeagueAndTeamView::registerTemplate();
     MoreView::registerTemplate();
     CustomTeamView::registerTemplate();
     MailHintView::registerTemplate();
