@@ -1,5 +1,8 @@
 #include "debug/ScreenDriver.h"
 
+#include "career/ChooseDataSlotView.h"
+#include "career/ChooseFirstContractView.h"
+#include "career/ChooseNationView.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
@@ -100,6 +103,14 @@ eng::ui::Button* ScreenDriver::findButton(Object& o, const std::string& name) {
     return nullptr;
 }
 
+bool ScreenDriver::onScreen(eng::ui::Button& b) {
+    eng::Vec2 c[4];
+    eng::ui::RectTransform::of(&b.object())->worldCorners(c);
+    const eng::Vec2 m = (c[0] + c[2]) * 0.5f;
+    return m.x > 0 && m.y > 0 && m.x < static_cast<float>(eng::Screen::width()) &&
+           m.y < static_cast<float>(eng::Screen::height());
+}
+
 bool ScreenDriver::toss(double chance) {
     return std::uniform_real_distribution<double>(0, 1)(gen_) < chance;
 }
@@ -111,8 +122,8 @@ bool ScreenDriver::press(Object& screen, const std::string& name) {
     eng::ui::RectTransform::of(&b->object())->worldCorners(c);
     AttemptDriver d([this](int n) { run_.step(n); });
     eng::Log::info("auto-play: " + screen.name + ": " + name);
+    eng::Weak<Object> was(&screen);  // before the tap: the frames it runs may take the screen
     d.h.tap((c[0] + c[2]) * 0.5f);
-    eng::Weak<Object> was(&screen);
     run_.runUntil([this, was] { return !was || topCanvas() != was.get(); }, LEAVE_SECONDS);
     return true;
 }
@@ -128,6 +139,64 @@ void ScreenDriver::buildRules() {
         return [this, names](Object& s) { return pressAny(s, names); };
     };
     rules_ = {
+        // The new career: nation 10015, the first club offered (list picks go through the picker's own
+        // handler, as a tap on the row does).
+        {"ChooseNationView",
+         [](Object& s) {
+             ChooseNationView* v = s.getComponent<ChooseNationView>();
+             if (!v) return false;
+             for (const NationVOPtr& n : ChooseNationView::sortedNations())
+                 if (n->id == AutoPlay::NATION) {
+                     eng::Log::info("auto-play: ChooseNationView: nation " + std::to_string(n->id));
+                     v->onSelectTeam(n);
+                     return true;  // tick waits for the screen to go
+                 }
+             return false;
+         }},
+        {"ChooseFirstContractView",
+         [this](Object& s) {
+             ChooseFirstContractView* v = s.getComponent<ChooseFirstContractView>();
+             if (!v || v->res.empty()) return false;
+             eng::Log::info("auto-play: ChooseFirstContractView: club " + std::to_string(v->res.front()->id));
+             v->onChooseContract(ChooseFirstContractView::offerOf(*v->res.front()));
+             return true;
+         }},
+        {"ContractDetailView", ok({"confirmBtn"})},
+        // The games-profile sign-in offer after a new career: taken.
+        {"ConnectGPlayView", ok({"okBtn"})},
+        {"ChooseDataSlotView",
+         [](Object& s) {
+             ChooseDataSlotView* v = s.getComponent<ChooseDataSlotView>();
+             if (!v || v->forLoad) return false;
+             eng::Log::info("auto-play: ChooseDataSlotView: slot 1");
+             v->onSave(AutoPlayRun::SLOT);
+             return true;
+         }},
+        // The unread-mail reminder: to the inbox once a season (for its awards), else dismissed.
+        {"MailHintView",
+         [this](Object& s) {
+             const auto& c = CookieForLeague::currentLeagueData();
+             const int season = c ? c->season : 0;
+             if (inboxSeason_ != season && press(s, "okBtn")) {
+                 inboxSeason_ = season;
+                 inboxPresses_ = 0;
+                 return true;
+             }
+             return pressAny(s, {"cancelBtn", "closeBtn"});
+         }},
+        // The inbox: the awards that show, then back.
+        {"MailView",
+         [this](Object& s) {
+             if (inboxPresses_ < MAX_AWARD_PRESSES)
+                 for (const char* b : {"coinBtn", "gemBtn"})
+                     if (eng::ui::Button* btn = findButton(s, b); btn && onScreen(*btn)) {
+                         ++inboxPresses_;
+                         return press(s, b);
+                     }
+             return press(s, "backBtn");
+         }},
+        // The season-end review: its award, then on.
+        {"ContractResultView", ok({"continueBtn"})},
         {"LeagueMainView", [this](Object& s) { return hub(s); }},
         {"ConfirmNextMatchView", ok({"startBtn"})},
         {"AddEnergyView", [this](Object& s) { return outOfEnergy(s); }},
@@ -164,12 +233,21 @@ void ScreenDriver::tick() {
         seen_ = top;
         seenAt_ = eng::Time::unscaledTime();
     }
+    if (career.get() != career_) {
+        career_ = career.get();  // a career made or loaded
+        run_.progressed();
+    }
     if (!career && newCareer()) return;
     if (top && eng::Time::unscaledTime() - seenAt_ >= SETTLE_SECONDS)
         for (const Rule& r : rules_)
             if (r.screen == top->name) {
-                if (r.act(*top)) return;
-                break;
+                const uint64_t frame = eng::Time::frameCount();
+                eng::Weak<Object> was(top);
+                if (!r.act(*top)) break;
+                // An action that ran no frame (a picker's handler) waits for its screen to go, like a tap.
+                if (eng::Time::frameCount() == frame)
+                    run_.runUntil([this, was] { return !was || topCanvas() != was.get(); }, LEAVE_SECONDS);
+                return;
             }
     if (InitScene::instance && !GameSession::isReplay && kickScene()) return;
     run_.step(1);

@@ -40,6 +40,8 @@ public:
     static constexpr float LEAVE_SECONDS = 3.0f;
     /** The chance of taking an affordable paid offer (a retry, a goal attempt, the instant replay). */
     static constexpr double TAKE_OFFER = 0.5;
+    /** Award buttons pressed in one visit of the inbox at most (a row that does not take the tap is left). */
+    static constexpr int MAX_AWARD_PRESSES = 12;
 
     explicit ScreenDriver(AutoPlayRun& run);
     /** Opens the scene the run starts in (the career scene, as a player would). */
@@ -53,6 +55,8 @@ public:
 
     /** The active, interactable button named name below o; null when none. */
     static eng::ui::Button* findButton(eng::Object& o, const std::string& name);
+    /** The button's middle lies on the screen. */
+    static bool onScreen(eng::ui::Button& b);
 
 private:
     eng::Object* topCanvas() const;
@@ -81,6 +85,9 @@ private:
     int leagueOrder_ = 0;
     eng::Weak<eng::Object> seen_;  ///< the top screen when it was first seen
     float seenAt_ = 0;             ///< game time then
+    const void* career_ = nullptr;
+    int inboxSeason_ = 0;          ///< the season whose inbox was visited
+    int inboxPresses_ = 0;         ///< award presses in this visit  ///< the career in memory when last seen
     int attemptsInScene_ = 0;      ///< attempts played since the kick scene loaded
     uint64_t kickSceneFrame_ = 0;  ///< frame of that load
 };
