@@ -7,6 +7,7 @@
 #include "career/LeagueMainView.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "debug/AutoPlay.h"
 #include "debug/ShowFPS.h"
 #include "engine/core/Object.h"
@@ -28,6 +29,9 @@ TEST(DebugShots, TheHubsDebugPanelAndTheFrameRateOverlay) {
     game::registerGame();
     ASSERT_TRUE(WorldSimulator::initLeague(0, AutoPlay::TEAM, AutoPlay::NATION, AutoPlay::PLAYER_NAME));
     QuickSimulateMatchUtil::initRandom();
+    // No skill points waiting, so the career scene opens on the hub.
+    PlayerSkillVO& skill = CookieForLeague::currentLeagueData()->skill;
+    skill.power = skill.spin = skill.drop = skill.volly = skill.dribble = GameConfig::SKILL_TOP_VALUE;
     s.h->loadScene("LeagueScene");
     ASSERT_TRUE(s.h->runUntil([] { return LeagueMainView::instance && LeagueMainView::instance->started(); }, 5));
     s.h->runFor(1.5f);
