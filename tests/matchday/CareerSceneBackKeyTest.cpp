@@ -1,0 +1,81 @@
+// The back key through the career scene's real screens, one press each: over
+// the hub, the tables screen and a row's team card, the card closes alone;
+// then the tables screen goes back to the hub; then the hub asks to quit, and
+// the alert closes alone. The kit picker over the hub closes alone too.
+#include "StandingsFixture.h"
+#include "StandingsWorld.h"
+
+#include "core/ui/Alert.h"
+#include "kickscene/kits/ChooseKitView.h"
+#include "matchday/LeagueAndCupInfoView.h"
+#include "matchday/LeagueLeaderBoardRender.h"
+#include "matchday/LeagueLeaderboardView.h"
+#include "matchday/TeamInfoView.h"
+
+#include <gtest/gtest.h>
+
+using namespace standings;
+
+TEST(CareerSceneBackKey, EachPressClosesOnlyTheTopmostScreen) {
+    eng::test::Harness h;
+    Season season{h};
+    ASSERT_TRUE(season.ok);
+    h.loadScene("LeagueScene");
+    ASSERT_TRUE(season.waitHub());
+    h.runFor(1.0f);
+    ASSERT_TRUE(season.tap(LeagueMainView::instance->object(), "Panel/tableBtn"));
+    ASSERT_TRUE(season.stepUntil([] { return find<LeagueLeaderboardView>() != nullptr; }, 200));
+    h.runFor(1.5f);
+    eng::Weak<LeagueAndCupInfoView> frame(find<LeagueAndCupInfoView>());
+    ASSERT_TRUE(frame);
+    std::vector<LeagueLeaderBoardRender*> rows =
+        rowsOf<LeagueLeaderBoardRender>(*find<LeagueLeaderboardView>()->object().find("mask/list"));
+    ASSERT_FALSE(rows.empty());
+    ASSERT_TRUE(season.tap(rows[0]->object(), "Panel"));
+    h.runFor(1.0f);
+    eng::Weak<TeamInfoView> card(find<TeamInfoView>());
+    ASSERT_TRUE(card);
+
+    h.key(eng::Key::Escape);
+    h.runFor(1.5f);
+    EXPECT_FALSE(card) << "the card closed";
+    ASSERT_TRUE(frame) << "the tables screen under it stays";
+    EXPECT_FALSE(LeagueMainView::instance);
+
+    h.key(eng::Key::Escape);
+    ASSERT_TRUE(season.waitHub()) << "the tables screen went back to the hub";
+    EXPECT_FALSE(frame);
+    h.runFor(1.0f);
+
+    h.key(eng::Key::Escape);
+    h.step(2);
+    ASSERT_TRUE(Alert::instance) << "the hub asks whether to quit the career";
+    h.key(eng::Key::Escape);
+    h.runFor(1.0f);
+    EXPECT_FALSE(Alert::instance);
+    EXPECT_TRUE(LeagueMainView::instance) << "the alert closed alone";
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
+}
+
+TEST(CareerSceneBackKey, TheKitPickerOverTheHubClosesAlone) {
+    eng::test::Harness h;
+    Season season{h};
+    ASSERT_TRUE(season.ok);
+    h.loadScene("LeagueScene");
+    ASSERT_TRUE(season.waitHub());
+    h.runFor(1.0f);
+    ASSERT_TRUE(season.tap(LeagueMainView::instance->object(), "Panel/nextMatch/info/LeagueKitsView"));
+    eng::Weak<ChooseKitView> picker(ChooseKitView::instance.get());
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(season.stepUntil([&] { return picker && picker->getComponent<eng::ui::Canvas>()->inputEnabled; }, 300));
+
+    h.key(eng::Key::Escape);
+    h.runFor(2.0f);
+    EXPECT_FALSE(picker) << "the picker closed";
+    EXPECT_FALSE(Alert::instance) << "the hub under it did not ask to quit";
+    ASSERT_TRUE(season.waitHub());
+    h.runFor(0.5f);
+    h.key(eng::Key::Escape);
+    h.step(2);
+    EXPECT_TRUE(Alert::instance) << "back on the hub, the key is the hub's again";
+}
