@@ -71,7 +71,9 @@ bool roundsWithoutMe(LeagueSceneInit& router) {
 bool seasonEndReview(LeagueSceneInit&) {
     const auto& c = CookieForLeague::currentLeagueData();
     if (c->finalAwardGot || !c->myContract) return false;
-    // The season and every cup are over here (the case before looked).
+    // Only once the season and every cup are over: the case before also lets a round with the
+    // user's own fixture through.
+    if (!(c->isAllSeasonEnd() && CupSimulator::isAllCupEnd())) return false;
     TopMainView::create();
     if (ContractResultView::create(*c->myContract)) return true;
     // Without the review the finished season waits at the hub.
