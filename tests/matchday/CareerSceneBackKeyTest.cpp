@@ -16,14 +16,26 @@
 
 using namespace standings;
 
-TEST(CareerSceneBackKey, EachPressClosesOnlyTheTopmostScreen) {
+namespace {
+
+struct CareerSceneBackKey : testing::Test {
     eng::test::Harness h;
     Season season{h};
-    ASSERT_TRUE(season.ok);
-    h.loadScene("LeagueScene");
-    ASSERT_TRUE(season.waitHub());
-    h.runFor(1.0f);
-    ASSERT_TRUE(season.tap(LeagueMainView::instance->object(), "Panel/tableBtn"));
+    /** A new career's hub, up and settled. */
+    bool openHub() {
+        if (!season.ok) return false;
+        h.loadScene("LeagueScene");
+        if (!season.waitHub()) return false;
+        h.runFor(1.0f);
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST_F(CareerSceneBackKey, EachPressClosesOnlyTheTopmostScreen) {
+    ASSERT_TRUE(openHub());
+    ASSERT_TRUE(season.tap(LeagueMainView::instance->object(), "Panel/btns/leaderBoardBtn"));
     ASSERT_TRUE(season.stepUntil([] { return find<LeagueLeaderboardView>() != nullptr; }, 200));
     h.runFor(1.5f);
     eng::Weak<LeagueAndCupInfoView> frame(find<LeagueAndCupInfoView>());
@@ -57,13 +69,8 @@ TEST(CareerSceneBackKey, EachPressClosesOnlyTheTopmostScreen) {
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
 }
 
-TEST(CareerSceneBackKey, TheKitPickerOverTheHubClosesAlone) {
-    eng::test::Harness h;
-    Season season{h};
-    ASSERT_TRUE(season.ok);
-    h.loadScene("LeagueScene");
-    ASSERT_TRUE(season.waitHub());
-    h.runFor(1.0f);
+TEST_F(CareerSceneBackKey, TheKitPickerOverTheHubClosesAlone) {
+    ASSERT_TRUE(openHub());
     ASSERT_TRUE(season.tap(LeagueMainView::instance->object(), "Panel/nextMatch/info/LeagueKitsView"));
     eng::Weak<ChooseKitView> picker(ChooseKitView::instance.get());
     ASSERT_TRUE(picker);
