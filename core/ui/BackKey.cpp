@@ -2,6 +2,7 @@
 
 #include "core/ui/Alert.h"
 #include "core/ui/BackWhenClickESC.h"
+#include "engine/core/EngineRun.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -17,8 +18,9 @@ using namespace eng::ui;
 
 namespace {
 
-/** This frame's decision. */
+/** This frame's decision (a frame of this engine: each engine counts its frames from 0). */
 struct Press {
+    uint64_t engineRun = 0;
     uint64_t frame = UINT64_MAX;
     bool taken = false;
     Weak<BackWhenClickESC> actor;
@@ -40,9 +42,9 @@ bool takesInput(BackWhenClickESC& h) {
 }
 
 void resolve() {
-    const uint64_t now = Time::frameCount();
-    if (g_press.frame == now) return;
-    g_press = Press{now, false, {}};
+    const uint64_t run = engineRunNumber(), now = Time::frameCount();
+    if (g_press.engineRun == run && g_press.frame == now) return;
+    g_press = Press{run, now, false, {}};
     if (!Input::getKeyDown(Key::Escape)) return;
     if (Alert::instance) {
         g_press.taken = true;

@@ -202,3 +202,22 @@ TEST_F(BackKeyStacks, ATakenPressIsUsedForTheWayBackToTheStartPageAndForOtherKey
     h.step(2);
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "StartScene");
 }
+
+TEST(BackKeyRuns, APressInANewEngineIsDecidedAfreshOnTheSameFrameNumber) {
+    // Each engine counts its frames from 0: the same script in a second engine presses on the same frame
+    // number, and must not be answered with the first engine's decision.
+    game::registerGame();
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        test::Harness h;
+        eng::SceneManager::registerScene("BackKeyRunScene", [] { core::addPersistentServices(); });
+        h.loadScene("BackKeyRunScene");
+        h.step(2);
+        int backs = 0;
+        Canvas* c = Style::canvas("View");
+        c->object().addComponent<BackWhenClickESC>()->callBack = [&backs] { ++backs; };
+        h.step(2);
+        h.key(Key::Escape);
+        EXPECT_EQ(backs, 1);
+    }
+}
