@@ -129,8 +129,9 @@ int Physics::defineLayer(const std::string& name) {
     // Layers below 8 are the engine's own (Default, TransparentFX, UI, ...).
     for (int k = 8; k < maxLayers; ++k)
         if (Layers::layerToName(k).empty()) {
+            // Only a name: a new layer collides with every layer, as an unnamed one did, so the
+            // world keeps its pairs (re-adding everything would upset an attempt under way).
             Layers::setName(k, name);
-            ++settings().revision;
             return k;
         }
     return -1;

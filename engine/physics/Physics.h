@@ -55,7 +55,8 @@ public:
     static bool getIgnoreLayerCollision(int a, int b);
     /** Layers that layer collides with. */
     static LayerMask collisionMask(int layer);
-    /** Changes whenever a layer name, the matrix, gravity or the bounce threshold changes. */
+    /** Changes whenever the matrix, gravity or the bounce threshold changes (naming a layer does not:
+     *  it collides with every layer, as it did unnamed). */
     static uint32_t layerRevision();
     /** Makes every pair of layers collide again (tests); names stay. */
     static void resetLayers();

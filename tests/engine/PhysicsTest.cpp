@@ -339,6 +339,37 @@ TEST_F(PhysicsTest, ContinuousBallBouncesOffThinPost) {
     EXPECT_GT(vd, 39.0f);  // passed straight through
 }
 
+TEST_F(PhysicsTest, NamingALayerDuringPlayChangesNothingInTheWorld) {
+    // The close-up ball names its layer at the first kick of a run: the bodies under way (a ball
+    // rolling on the grass, a kinematic body moved by code) must go on exactly as they would have.
+    struct Run {
+        Vec3 ballPos, ballVel, pushedPos;
+        bool operator==(const Run&) const = default;
+    };
+    SceneManager::registerScene("Empty", [] {});
+    auto run = [&](const char* newLayer) {
+        h.loadScene("Empty");  // each run steps from the same point
+        ground(0.0f);
+        Object* b = ball({0, 0.11f, 0});
+        auto* rb = b->getComponent<Rigidbody>();
+        // A kinematic body walks into the ball and pushes it along.
+        Object* p = Object::create("pusher");
+        p->transform().setPosition({-0.35f, 0.3f, 0.02f});
+        p->addComponent<BoxCollider>()->setSize({0.4f, 0.6f, 0.4f});
+        auto* prb = p->addComponent<Rigidbody>();
+        prb->setKinematic(true);
+        for (int i = 0; i < 60; ++i) {
+            if (newLayer && i == 30) Physics::defineLayer(newLayer);
+            p->transform().setPosition(p->transform().position() + Vec3(0.01f, 0, 0));
+            h.step();
+        }
+        return Run{rb->position(), rb->velocity(), p->transform().position()};
+    };
+    const Run plain = run(nullptr);
+    EXPECT_EQ(run("lateLayer"), plain);
+    EXPECT_EQ(run(nullptr), plain);
+}
+
 TEST_F(PhysicsTest, InterpolationShowsBlendButStepsSeePhysicsPose) {
     Object* b = ball({0, 1, 0});
     auto* rb = b->getComponent<Rigidbody>();

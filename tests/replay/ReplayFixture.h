@@ -81,15 +81,19 @@ protected:
         s->groundID = 2;
         return s;
     }
+    /** The scripted kick: aimed this far along the goal line from its centre (m), a pull of this many
+     *  metres, a tap at this contact point (in ball radii). */
+    static constexpr float SCRIPT_AIM_X = -2.4f, SCRIPT_PULL = 6.4f;
+    static constexpr eng::Vec2 SCRIPT_CONTACT{0.3f, -0.3f};
     /** Plays the scripted attempt through the real input (a curled shot that clips the wall and goes in
-     *  on the right of the goal) and waits until the recorder stops. True when the attempt was won. */
-    bool playScript(float aimX = -2.8f, float pullMetres = 6.4f, eng::Vec2 contact = {0.5f, -0.2f}) {
+     *  on the left of the goal) and waits until the recorder stops. True when the attempt was won. */
+    bool playScript(float aimX = SCRIPT_AIM_X, float pullMetres = SCRIPT_PULL, eng::Vec2 contact = SCRIPT_CONTACT) {
         return playScriptTo(true, false, aimX, pullMetres, contact);
     }
     /** The script, waiting for the recorder to stop (tail) or only for the result, with the continue
      *  step (the instant-replay prompt of a won career chance) on or off. */
-    bool playScriptTo(bool tail, bool withPrompt, float aimX = -2.8f, float pullMetres = 6.4f,
-                      eng::Vec2 contact = {0.5f, -0.2f}) {
+    bool playScriptTo(bool tail, bool withPrompt, float aimX = SCRIPT_AIM_X, float pullMetres = SCRIPT_PULL,
+                      eng::Vec2 contact = SCRIPT_CONTACT) {
         withPeople = true;
         withOutcome = true;
         withContinue = withPrompt;
