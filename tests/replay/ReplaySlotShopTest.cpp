@@ -9,6 +9,9 @@
 #include "replay/AddReplaySlotsView.h"
 #include "replay/ReplayExits.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 class ReplaySlotShop : public ReplayFixture {
@@ -121,7 +124,13 @@ TEST_F(ReplaySlotShop, FiveThousandCoinsBuyFiveSlotsAndTheCareerIsSavedWithTheNe
                   ->getComponent<eng::ui::Text>()
                   ->text(),
               LM::getText("replays") + "(0/10)");
-    ASSERT_TRUE(h.runUntil([] { return !SaveLeagueThread::busy(); }, 5));
+    // The background save lands (its worker needs real time, which headless frames hardly take).
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (SaveLeagueThread::busy() && std::chrono::steady_clock::now() < until) {
+        h.step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_FALSE(SaveLeagueThread::busy());
     auto saved = CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(0));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->maxReplays, 10);
