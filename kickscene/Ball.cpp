@@ -209,6 +209,9 @@ void Ball::onCollisionStay(const eng::Collision& col) {
             return;
         }
     }
+    // Against the net the mesh gives and soaks up the ball's pace, where a rigid surface would steer
+    // it: a shot into the bottom corner would bounce up under the sloping back and out of the goal.
+    if (col.collider && col.collider->object().tag == "net") rb->setVelocity(rb->velocity() * NET_KEEP);
 }
 
 void Ball::onCollisionExit(const eng::Collision& col) {

@@ -36,6 +36,9 @@ public:
     static constexpr float ROLL_STOP_SPEED = 0.3f;
     /** Share of horizontal speed a ground contact keeps per physics step. */
     static constexpr float GROUND_KEEP = 0.995f;
+    /** Share of its speed a ball keeps in each physics step it stays against the net (the net
+     *  holds it: a shot into the goal drops and stays there). */
+    static constexpr float NET_KEEP = 0.8f;
     /** After the goal frame or the keeper was hit, a player contact within this many seconds
      *  does not slow the ball. */
     static constexpr float AFTER_FRAME_OR_KEEPER_WINDOW = 0.65f;

@@ -22,6 +22,9 @@ constexpr float kTouchDistance = 0.01f;
 constexpr float kSweepShare = 0.5f;
 /** Gap left in front of a surface a swept body is stopped at (metres). */
 constexpr float kSweepBackOff = 0.002f;
+/** The swept sphere is this much smaller than the body's shape (metres), so the body stopped in
+ *  front of a surface overlaps it by a few millimetres and the step resolves a real contact. */
+constexpr float kSweepInset = 0.005f;
 
 /** Material values of the collider behind one side of a contact point. */
 const PhysicMaterial& materialOf(const btCollisionObject* o, int index) {
@@ -336,6 +339,13 @@ void PhysicsWorldImpl::buildBody(PhysicsBodyEntry& b) {
         b.compound->addChildShape(poseOf(lp, lq), ch->shape.get());
     }
     btCollisionShape* shape = b.compound.get();
+    if (!b.children.empty()) {
+        btVector3 lo, hi;
+        shape->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 half = (hi - lo) * 0.5f;
+        b.sweepRadius = std::max(std::min({half.x(), half.y(), half.z()}) - kSweepInset, kSweepInset);
+        b.sweepCentre = (lo + hi) * 0.5f;
+    }
     if (b.children.empty()) {
         if (!b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.05f);
         shape = b.placeholder.get();
@@ -568,31 +578,41 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     }
 };
 
-void PhysicsWorldImpl::sweepFast(PhysicsBodyEntry& b, float dt) {
-    if (b.children.empty()) return;
-    btVector3 v = b.body->getLinearVelocity() * b.body->getLinearFactor();
-    btVector3 aabbMin, aabbMax;
-    b.body->getCollisionShape()->getAabb(b.body->getWorldTransform(), aabbMin, aabbMax);
-    btVector3 half = (aabbMax - aabbMin) * 0.5f;
-    float radius = std::max(std::min({half.x(), half.y(), half.z()}) - 0.005f, 0.005f);
-    btVector3 motion = v * dt;
-    if (motion.length() <= radius * kSweepShare) return;
-    btVector3 from = (aabbMin + aabbMax) * 0.5f;
-    btVector3 to = from + motion;
-    btSphereShape probe(radius);
+bool PhysicsWorldImpl::sweepTo(PhysicsBodyEntry& b, const btVector3& from, const btVector3& to) {
+    btVector3 motion = to - from;
+    float len = motion.length();
+    if (len <= b.sweepRadius * kSweepShare) return false;
+    btSphereShape probe(b.sweepRadius);
     SweepCallback cb(&b, from, to);
     world->convexSweepTest(&probe, btTransform(btQuaternion::getIdentity(), from),
                            btTransform(btQuaternion::getIdentity(), to), cb, 0.0f);
-    if (!cb.hasHit() || cb.m_closestHitFraction >= 1.0f) return;
-    float len = motion.length();
-    float travel = cb.m_closestHitFraction * len - kSweepBackOff;
-    if (travel <= 0) return;
+    if (!cb.hasHit() || cb.m_closestHitFraction >= 1.0f) return false;
+    float travel = std::max(cb.m_closestHitFraction * len - kSweepBackOff, 0.0f);
     btTransform pose = b.body->getWorldTransform();
-    pose.setOrigin(pose.getOrigin() + motion / len * travel);
+    const btVector3 centre = pose * b.sweepCentre;
+    pose.setOrigin(pose.getOrigin() + (from + motion / len * travel - centre));
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
     b.body->setCenterOfMassTransform(pose);
     world->updateSingleAabb(b.body.get());
+    return true;
+}
+
+void PhysicsWorldImpl::sweepFast(PhysicsBodyEntry& b, float dt) {
+    if (b.children.empty()) return;
+    btVector3 v = b.body->getLinearVelocity() * b.body->getLinearFactor();
+    btVector3 from = b.body->getWorldTransform() * b.sweepCentre;
+    sweepTo(b, from, from + v * dt);
+    b.sweptFrom = b.body->getWorldTransform() * b.sweepCentre;
+    b.swept = true;
+}
+
+void PhysicsWorldImpl::checkSweptMotion(PhysicsBodyEntry& b) {
+    if (!b.swept) return;
+    b.swept = false;
+    // The step moved the body on from where the sweep left it, after resolving that contact: a
+    // bounce off one surface must not carry it through another (a ball off the grass into the net).
+    sweepTo(b, b.sweptFrom, b.body->getWorldTransform() * b.sweepCentre);
 }
 
 void PhysicsWorldImpl::step(float dt) {
@@ -616,6 +636,8 @@ void PhysicsWorldImpl::step(float dt) {
     }
     world->stepSimulation(dt, 1, dt);
     ++steps;
+    for (auto& b : bodies)
+        if (b->inWorld && !b->kinematic) checkSweptMotion(*b);
     // Dynamic bodies write their pose back.
     for (auto& b : bodies) {
         if (!b->inWorld || b->kinematic) continue;

@@ -59,7 +59,12 @@ struct PhysicsWorldImpl {
     void buildBody(PhysicsBodyEntry& b);
     void applyConstraints(PhysicsBodyEntry& b);
     void applyGravity(PhysicsBodyEntry& b, bool force);
+    /** Sweeps a Continuous body along its step's motion and stops it in front of the first solid. */
     void sweepFast(PhysicsBodyEntry& b, float dt);
+    /** After the step: stops a swept body in front of a solid its step's motion would pass. */
+    void checkSweptMotion(PhysicsBodyEntry& b);
+    /** Sweeps b's sphere from one centre to another; on a hit, puts the body in front of it. */
+    bool sweepTo(PhysicsBodyEntry& b, const btVector3& from, const btVector3& to);
     void dispatchContacts();
 
     struct PairKey {

@@ -339,6 +339,96 @@ TEST_F(PhysicsTest, ContinuousBallBouncesOffThinPost) {
     EXPECT_GT(vd, 39.0f);  // passed straight through
 }
 
+TEST_F(PhysicsTest, ContinuousBallStopsAtThinSurfacesWhateverItsSpin) {
+    // A spinning body's world box grows as it turns (up to 1.7 times for a ball): the sweep must
+    // still be the ball's own size, or it stops the ball too far in front of the surface for the
+    // step to see a contact and the ball goes through on the next move.
+    struct Case {
+        const char* what;
+        bool sheet;  ///< a one-sided mesh sheet (like a net), else a 6 cm box (like a post)
+        float speed;
+        Vec3 spin;
+    };
+    const Case cases[] = {
+        {"box, no spin, 30 m/s", false, 30, {}},
+        {"box, top and side spin, 30 m/s", false, 30, {8, 13, 0}},
+        {"box, side spin, 45 m/s", false, 45, {0, 18, 0}},
+        {"sheet, no spin, 20 m/s", true, 20, {}},
+        {"sheet, top spin, 20 m/s", true, 20, {8, 0, 0}},
+        {"sheet, top and side spin, 30 m/s", true, 30, {8, 13, 0}},
+        {"sheet, spin on every axis, 45 m/s", true, 45, {6, 9, 12}},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        x += 10;  // each case on its own lane
+        Object* wall = Object::create("wall");
+        wall->transform().setPosition({x, 1, 10});
+        if (c.sheet) {
+            auto* m = wall->addComponent<MeshCollider>();
+            m->setMesh({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, {0, 1, 2, 0, 2, 3});
+            m->setMaterial(PhysicMaterial::make(0.8f, 0.0f));
+        } else {
+            wall->addComponent<BoxCollider>()->setSize({2, 2, 0.06f});
+            wall->getComponent<BoxCollider>()->setMaterial(PhysicMaterial::make(0.3f, 0.7f));
+        }
+        Object* b = ball({x, 1, 0.0f}, 0.11f, 0.7f);
+        auto* rb = b->getComponent<Rigidbody>();
+        rb->setUseGravity(false);
+        rb->setMass(0.011f);
+        rb->setMaxAngularVelocity(18);
+        rb->setCollisionDetection(CollisionDetection::Continuous);
+        rb->setVelocity({0, 0, c.speed});
+        rb->setAngularVelocity(c.spin);
+        float furthest = 0;
+        for (int i = 0; i < 30; ++i) {
+            h.step();
+            furthest = std::max(furthest, rb->position().z);
+        }
+        EXPECT_LT(furthest, 10.0f - 0.1f) << "the ball passed the surface";
+        EXPECT_LE(rb->velocity().z, 0.0f) << "the ball did not stop at the surface";
+        Object::destroy(wall);
+        Object::destroy(b);
+        h.step();
+    }
+}
+
+TEST_F(PhysicsTest, ContinuousBallOffTheGroundStopsAtASurfaceInTheSameStep) {
+    // A fast low ball meets the grass part way through a step: the sweep stops it there and the step
+    // bounces it, then moves it on by the rest of its motion, which must not carry it through a thin
+    // surface just ahead (a low shot into the bottom of the net).
+    ground(0.7f);
+    const float speeds[] = {20, 30, 45};
+    float x = 0;
+    for (float speed : speeds) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(speed)) + " m/s");
+        x += 10;
+        const float stepRun = speed * 0.02f;
+        // It falls 0.1 m a step and touches the grass 0.3 of the way into its sixth step.
+        const float hitZ = stepRun * 5.3f, sheetZ = hitZ + 0.11f + 0.3f * stepRun;
+        Object* wall = Object::create("sheet");
+        wall->transform().setPosition({x, 1, sheetZ});
+        auto* m = wall->addComponent<MeshCollider>();
+        m->setMesh({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, {0, 1, 2, 0, 2, 3});
+        m->setMaterial(PhysicMaterial::make(0.8f, 0.0f));
+        Object* b = ball({x, 0.11f + 0.1f * 5.3f, 0}, 0.11f, 0.7f);
+        auto* rb = b->getComponent<Rigidbody>();
+        rb->setUseGravity(false);
+        rb->setMass(0.011f);
+        rb->setCollisionDetection(CollisionDetection::Continuous);
+        rb->setVelocity({0, -5, speed});
+        float furthest = 0;
+        for (int i = 0; i < 30; ++i) {
+            h.step();
+            furthest = std::max(furthest, rb->position().z);
+        }
+        EXPECT_LT(furthest, sheetZ - 0.1f) << "the ball passed the surface";
+        Object::destroy(wall);
+        Object::destroy(b);
+        h.step();
+    }
+}
+
 TEST_F(PhysicsTest, NamingALayerDuringPlayChangesNothingInTheWorld) {
     // The close-up ball names its layer at the first kick of a run: the bodies under way (a ball
     // rolling on the grass, a kinematic body moved by code) must go on exactly as they would have.
