@@ -33,10 +33,10 @@ AbilityInputs AbilityInputs::now() {
     MatchSimulator* sim = MatchSimulator::instance.get();
     in.haveSimulator = sim != nullptr;
     if (sim) {
-        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(sim->enemeyTeam)) in.a = t->clampledAblity() / 100;
+        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(sim->enemeyTeam())) in.a = t->clampledAblity() / 100;
         if (sim->result) {
             in.haveResult = true;
-            bool first = sim->team1 == sim->myTeam;
+            bool first = sim->team1() == sim->myTeam();
             int mine = first ? sim->result->team1Goals : sim->result->team2Goals;
             int theirs = first ? sim->result->team2Goals : sim->result->team1Goals;
             in.L = mine - theirs;

@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
 #include "career/ChooseDataSlotView.h"
+#include "career/LeagueMainView.h"
+#include "career/LeagueSceneInit.h"
 #include "core/CoreScenes.h"
 #include "core/start/StartScreens.h"
 #include "core/ui/CoreUi.h"
@@ -11,6 +13,16 @@
 #include "kickscene/KickInputBuilder.h"
 #include "kickscene/KickSceneBuilder.h"
 #include "modes/ModesTemplates.h"
+#include "matchday/ConfirmNextMatchView.h"
+#include "matchday/MatchSimulateViewTemplate.h"
+#include "matchday/StandingsScreens.h"
+#include "matchday/UseGTCDView.h"
+#include "modes/EventMatchResultView.h"
+#include "modes/EventView.h"
+#include "progression/AddEnergyView.h"
+#include "progression/ItemView.h"
+#include "progression/MyMatchResultView.h"
+#include "progression/StartMatchItemRender.h"
 #include "replay/ReplayView.h"
 #include "services/ServicesSetup.h"
 #include "replay/ReplayLibraryBuilder.h"
@@ -34,8 +46,22 @@ void registerGame() {
     ReplayScreenBuilder::registerTemplates();
     ChooseMissionView::registerTemplate();
     DSlider::registerTemplate();
+    // The career: its scene's router, the hub and the match day's screens.
+    LeagueSceneInit::registerScene();
+    LeagueMainView::registerTemplate();
+    ConfirmNextMatchView::registerTemplate();
+    StartMatchItemRender::registerTemplate();
+    MatchSimulateViewTemplate::registerTemplates();
+    UseGTCDView::registerTemplate();
+    MyMatchResultView::registerTemplate();
+    AddEnergyView::registerTemplate();
+    ItemView::registerTemplate();
+    EventView::registerTemplate();
+    EventMatchResultView::registerTemplate();
     // The online services' screens: retry offers, connection and sign-in prompts, boards, sharing.
     ServicesSetup::registerTemplates();
+    // The tables, boards, brackets, results and highlights.
+    StandingsScreens::registerTemplates();
 }
 
 } // namespace game

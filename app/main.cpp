@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     eng::App app(opts);
+    // Without its text table the game would show raw keys: the one file it cannot start without.
+    app.requireResources({"lang/lang.xml"});
     app.onSetup([](eng::Engine&) { game::registerGame(); });
     return app.run();
 }

@@ -2,6 +2,7 @@
 // One inbox mail and the mail types.
 
 #include <string>
+#include <vector>
 
 /** A mail of the career inbox: its type, the club, its award and whether it was read and paid. */
 struct MailVO {
@@ -36,6 +37,37 @@ struct MailVO {
     static inline const std::string CUP_END_LEAGUE = "CUP_END_LEAGUE";
     static inline const std::string JOIN_NATIONAL_TEAM = "JOIN_NATIONAL_TEAM";
     static inline const std::string JOIN_WC_CONDITION = "JOIN_WC_CONDITION";
+    /** Every type above, in that order. */
+    static inline const std::vector<std::string> TYPES = {CLUB_NEW_JOIN,
+                                                          CLUB_HALF_CHAMPION,
+                                                          CLUB_OWN_SCORER,
+                                                          CLUB_HAT_TRICK,
+                                                          CLUB_WIN_3,
+                                                          CLUB_WIN_5,
+                                                          CLUB_WIN_10,
+                                                          CLUB_LOSE_3,
+                                                          CLUB_LOSE_5,
+                                                          CLUB_POOR_PERFORMENCE,
+                                                          CLUB_GOOD_PERFORMENCE,
+                                                          CLUB_GREAT_PERFORMENCE,
+                                                          CLUB_AMAZING_PERFORMENCE,
+                                                          CLUB_PERFECT_PERFORMENCE,
+                                                          SET_EXPECT_TEAM,
+                                                          FREE_SHOES,
+                                                          FREE_ENERGY,
+                                                          FREE_GEMS,
+                                                          ITEM_EXPIRE,
+                                                          REVIEW,
+                                                          CLUB_STAR_MAN_5,
+                                                          CLUB_STAR_MAN_10,
+                                                          CLUB_STAR_MAN_20,
+                                                          BEST_PLAYER,
+                                                          CUP_CHAMPION_LEAGUE,
+                                                          CUP_CHAMPION_NATION,
+                                                          CUP_END_NATION,
+                                                          CUP_END_LEAGUE,
+                                                          JOIN_NATIONAL_TEAM,
+                                                          JOIN_WC_CONDITION};
 
     std::string type;
     int team = 0;  ///< the user's club when the mail was sent

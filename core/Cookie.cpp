@@ -28,8 +28,14 @@ bool Cookie::submitScoreHint() { return byContent("submitScoreHint"); }
 void Cookie::setSubmitScoreHint(bool) { setFlag("submitScoreHint"); }
 bool Cookie::cupHint() { return byContent("cupHint"); }
 void Cookie::setCupHint(bool) { setFlag("cupHint"); }
+bool Cookie::tutoFinished() { return byContent("tutoFinished"); }
+void Cookie::setTutoFinished(bool) { setFlag("tutoFinished"); }
 
-int Cookie::langID() { return Prefs::getInt("langID", 0); }
+int Cookie::langID() {
+    if (!Prefs::hasKey("langID")) return 0;
+    // Stored but not a number: an id no language has, so the language falls back to English.
+    return Prefs::getInt("langID", LANG_NOT_A_NUMBER);
+}
 void Cookie::setLangID(int id) { Prefs::setInt("langID", id); }
 
 int Cookie::getPageStar(int page) { return Prefs::getInt("pageStar" + std::to_string(page), 0); }

@@ -30,9 +30,15 @@ public:
     static void setSubmitScoreHint(bool ignored);
     static bool cupHint();
     static void setCupHint(bool ignored);
+    /** The tutorial's finished screen was confirmed or the tutorial skipped: the start page offers the
+     *  challenge levels and training from then on. */
+    static bool tutoFinished();
+    static void setTutoFinished(bool ignored);
 
-    /** The chosen text language id, 0 until one is stored. */
+    /** The chosen text language id, 0 until one is stored; LANG_NOT_A_NUMBER when what is stored
+     *  is not a number. */
     static int langID();
+    static constexpr int LANG_NOT_A_NUMBER = -1;
     static void setLangID(int id);
 
     /** Best stars of a challenge page, 0 when none are stored. */

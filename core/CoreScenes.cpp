@@ -10,12 +10,9 @@
 #include "core/start/StartScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
-#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneBuilder.h"
 #include "replay/cloud/AWSManager.h"
-#include "modes/CoinKickView.h"
 #include "modes/EventLoader.h"
-#include "simulation/MatchSimulator.h"
 
 namespace core {
 
@@ -44,14 +41,9 @@ static void buildStartScene() {
     StartPageView::create();
 }
 
-// ---- LeagueScene: the career. Its router so far: nothing while a simulated match still runs (its
-// view carries on); back from a training run (the kick scene's mode is still training), the
-// training entry screen again.
-static void buildLeagueScene() {
-    addPersistentServices();
-    if (MatchSimulator::instance) return;
-    if (GameSession::mode == GameMode::ACADEMY) CoinKickView::create();
-}
+// ---- LeagueScene: the career. The game registers its router over this (career/LeagueSceneInit);
+// this bare scene serves engines that register only the core.
+static void buildLeagueScene() { addPersistentServices(); }
 
 // ---- KickScene: one attempt of any mode.
 static void buildKickScene() {

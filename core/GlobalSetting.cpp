@@ -63,6 +63,10 @@ void GlobalSetting::update() {
 void GlobalSetting::onLoadConfigSuccess(const std::string& text) {
     configLoaded = true;
     retryAt_ = -1;
+    applySettings(text);
+}
+
+void GlobalSetting::applySettings(const std::string& text) {
     eng::XmlDoc doc;
     doc.parse(text);
     auto read = [&](const char* key, float& into) {

@@ -41,6 +41,9 @@ public:
     void startLoad();
     /** Applies a received file. */
     void onLoadConfigSuccess(const std::string& text);
+    /** Sets the multipliers from a settings file's text, each clamped to its range; a value missing
+     *  keeps its multiplier, one that is not a number gives the range's low end. */
+    static void applySettings(const std::string& text);
     /** Fetches started by this component (for the debug panel and tests). */
     int requestsMade() const { return requests_; }
     /** Game time of the next try after a failure; negative when none is pending. */

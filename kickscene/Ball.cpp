@@ -34,7 +34,7 @@ void Ball::start() {
     _predict = getComponent<MovePredict>();
     groundLayer = eng::Physics::nameToLayer("ground");
     MatchSimulator* sim = MatchSimulator::instance.get();
-    if (ShoesBuff::manuSpin() && GameSession::mode == GameMode::LEAGUE && sim && !sim->evo.isEvent())
+    if (ShoesBuff::manuSpin() && GameSession::mode == GameMode::LEAGUE && sim && !sim->evo().isEvent())
         object().addComponent<BallManuSpinControler>();
 }
 

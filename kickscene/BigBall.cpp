@@ -29,7 +29,7 @@ float BigBallSpdUtil::getSpd(float s) {
     if (GameSession::mode != GameMode::LEAGUE) return Mathf::lerp(0.8f, 0.65f, r) * s;
     float a = 20;
     if (MatchSimulator* sim = MatchSimulator::instance.get())
-        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(sim->enemeyTeam)) a = t->clampledAblity();
+        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(sim->enemeyTeam())) a = t->clampledAblity();
     return Mathf::lerp(0.65f, 1, (std::max(a, 20.0f) - 20) / 100) * s * Mathf::lerp(1, 0.7f, r);
 }
 

@@ -98,7 +98,7 @@ void DragBallDirtection::start() {
         return;
     }
     MatchSimulator* sim = MatchSimulator::instance.get();
-    _superPowerEnable = ShoesBuff::superPower() && GameSession::mode == GameMode::LEAGUE && sim && !sim->evo.isEvent();
+    _superPowerEnable = ShoesBuff::superPower() && GameSession::mode == GameMode::LEAGUE && sim && !sim->evo().isEvent();
 }
 
 void DragBallDirtection::reset() {
@@ -151,8 +151,10 @@ void DragBallDirtection::update() {
                 commit();
         }
         _isDragingBall = false;
-    } else if (_isDragingBall) {
-        if (_realDrag) refreshView(getDownPos());
+    } else if (_isDragingBall && _realDrag) {
+        // Only the player's own pull is drawn and warned about: the lesson's demonstration pull
+        // must not light the edge bars wherever the pointer happens to be (on the pause button).
+        refreshView(getDownPos());
         isMouseOffScreen();
     }
 }

@@ -80,8 +80,10 @@ Object* DribbleTutoView::build(Object* parent) {
     pic->getComponent<RectTransform>()->place({0.5f, 1}, {0, -150}, {540, 380}, {0.5f, 1});
     pic->raycastTarget = false;
     Text* t = Style::text(p.panel, "Text", LM::getText("dribbleTuto"), TypeSize::body, Palette::text, TextAnchor::MiddleCenter, true);
-    t->getComponent<RectTransform>()->place({0.5f, 1}, {0, -550}, {560, 130}, {0.5f, 1});
+    t->getComponent<RectTransform>()->place({0.5f, 1}, {0, -548}, {580, 150}, {0.5f, 1});
     t->raycastTarget = false;
+    t->bestFit = true;  // the press, hold and let go take three or four lines in some languages
+    t->minFontSize = 20;
     Button* ok = Style::button(p.panel, "closeBtn", LM::getText("ok"), ButtonKind::Primary, {260, Metrics::buttonHeight});
     ok->getComponent<RectTransform>()->place({0.5f, 0}, {150, 44}, {260, Metrics::buttonHeight}, {0.5f, 0});
     Button* skip = Style::button(p.panel, "skipButton", LM::getText("skipTuto"), ButtonKind::Secondary, {260, Metrics::buttonHeight});

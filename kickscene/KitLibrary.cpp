@@ -8,6 +8,7 @@
 #include "kickscene/ClothManager.h"
 #include "kickscene/Mannequin.h"
 #include "kickscene/Pose.h"
+#include "kickscene/PoseMeshCache.h"
 #include "kickscene/kits/KitDesign.h"
 
 #include <algorithm>
@@ -182,12 +183,10 @@ Vec2 KitLibrary::uvFor(int kitId, const std::string& matName, Vec2 partUv) {
 }
 
 std::shared_ptr<eng::Mesh> KitLibrary::poseMesh(const Pose& pose, const std::array<int, 10>& partKits) {
-    static std::map<std::string, std::shared_ptr<eng::Mesh>> cache;
-    std::string key(reinterpret_cast<const char*>(&pose), sizeof(Pose) - sizeof(bool));
-    key += static_cast<char>(pose.grounded);
+    static PoseMeshCache cache;
+    std::string key = PoseMeshCache::poseKey(pose);
     for (int k : partKits) key += "|" + std::to_string(k);
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
+    if (auto shared = cache.find(key)) return shared;
     PoseRig::Places places = PoseRig::solve(pose);
     auto mesh = std::make_shared<eng::Mesh>();
     mesh->name = "pose";
@@ -214,6 +213,6 @@ std::shared_ptr<eng::Mesh> KitLibrary::poseMesh(const Pose& pose, const std::arr
             mesh->append(hm, t * eng::Mat4::trs({0, 0.025f, -0.02f}, eng::Quat::identity(), {1, 0.8f, 1}));
         }
     }
-    cache[key] = mesh;
+    cache.put(key, mesh);
     return mesh;
 }

@@ -1,4 +1,5 @@
 #include "kickscene/Mannequin.h"
+#include "kickscene/PoseMeshCache.h"
 
 #include "ai/BaseAI.h"
 #include "ai/BasePlayer.h"
@@ -89,21 +90,13 @@ eng::Color partColor(Segment s, int kit) {
     }
 }
 
-/** A bit-exact key of a pose (clips share key poses, so equal poses share meshes). */
-std::string poseKey(const Pose& p, int kit) {
-    std::string k(reinterpret_cast<const char*>(&p), sizeof(Pose) - sizeof(bool));
-    k += static_cast<char>(p.grounded);
-    k += std::to_string(kit);
-    return k;
-}
 
 } // namespace
 
 std::shared_ptr<eng::Mesh> Mannequin::poseMesh(const Pose& pose, int kit) {
-    static std::map<std::string, std::shared_ptr<eng::Mesh>> cache;
-    std::string key = poseKey(pose, kit);
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
+    static PoseMeshCache cache;
+    const std::string key = PoseMeshCache::poseKey(pose) + std::to_string(kit);
+    if (auto shared = cache.find(key)) return shared;
     PoseRig::Places places = PoseRig::solve(pose);
     auto mesh = std::make_shared<eng::Mesh>();
     mesh->name = "pose";
@@ -120,7 +113,7 @@ std::shared_ptr<eng::Mesh> Mannequin::poseMesh(const Pose& pose, int kit) {
             mesh->append(h, t * eng::Mat4::trs({0, 0.025f, -0.02f}, eng::Quat::identity(), {1, 0.8f, 1}));
         }
     }
-    cache[key] = mesh;
+    cache.put(key, mesh);
     return mesh;
 }
 

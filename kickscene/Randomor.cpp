@@ -70,7 +70,7 @@ int Randomor::randomSeed() {
     if (LeagueSession::hasInstance())
         if (const auto& evo = LeagueSession::instance().evo()) sum += myTeamIn(*evo, *career) + LeagueSession::instance().randomValue;
     if (MatchSimulator* sim = MatchSimulator::instance.get()) {
-        sum += sim->currentFullTime;
+        sum += sim->currentFullTime();
         sum += static_cast<int32_t>(sim->passedEventList.size());
     }
     if (GameSession::mode == GameMode::ACADEMY) sum += GameSession::level();

@@ -22,6 +22,8 @@ void TutoFinishedView::start() {
 }
 
 void TutoFinishedView::leaveToCareer() {
+    // Confirmed or skipped: the tutorial is behind the player for good (the start page offers the other modes).
+    Cookie::setTutoFinished(true);
     if (!Cookie::noAds())
         if (UAManager* ua = UAManager::instance.get())
             if (ua->isFullADLoaded()) ua->showFullAD();

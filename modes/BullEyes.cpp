@@ -74,7 +74,7 @@ std::string BullEyes::leagueRefusal(const LevelData& d) {
     if (!d.bullEye) return "the chance has no target";
     if (!ShoesBuff::kickBullEye()) return "no bull's-eye shoes";
     if (MatchSimulator* sim = MatchSimulator::instance.get())
-        if (!sim->evo.isLeague()) return "not a league match";
+        if (!sim->evo().isLeague()) return "not a league match";
     if (GameSession::shownBullEye) return "a target was shown in this match";
     if (!d.isNormal() && !d.isFreeKick()) return "not a shot or a free kick";
     return "";

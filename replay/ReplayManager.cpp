@@ -173,8 +173,8 @@ void ReplayManager::startRecord() {
         data->kit1 = LeagueClothesSession::myKit;
         data->kit2 = LeagueClothesSession::enemeyKit;
         if (MatchSimulator* sim = MatchSimulator::instance.get()) {
-            data->team1 = sim->team1;
-            data->team2 = sim->evo.team2;
+            data->team1 = sim->team1();
+            data->team2 = sim->team2();
         }
         if (const auto& record = CookieForLeague::currentLeagueData()) {
             data->slot = record->saveSlotID;

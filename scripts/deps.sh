@@ -5,7 +5,7 @@ set -euo pipefail
 
 TOUCHLINE_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
-  libsdl2-dev libbullet-dev libpugixml-dev zlib1g-dev libcurl4-openssl-dev libstb-dev
+  libsdl2-dev libbullet-dev libpugixml-dev zlib1g-dev libpng-dev libcurl4-openssl-dev libstb-dev
   libssl-dev nlohmann-json3-dev
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libgtest-dev libbenchmark-dev

@@ -5,19 +5,20 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <climits>
 
 int CoinUtil::coin() {
-    const auto& r = CookieForLeague::currentLeagueData();
-    return r ? r->coin : 0;
+    const auto& c = CookieForLeague::currentLeagueData();
+    return c ? c->coin : 0;
 }
 
 void CoinUtil::changeCoin(int value, bool saveNow) {
-    const auto& r = CookieForLeague::currentLeagueData();
-    if (!r) {
-        eng::Log::warn("coins not changed: no career in memory");
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c) {
+        eng::Log::warn(eng::cat("coins not changed by ", value, ": no career is loaded"));
         return;
     }
-    const long long sum = static_cast<long long>(r->coin) + value;
-    r->coin = static_cast<int>(std::clamp<long long>(sum, 0, 2147483647LL));
+    const long long sum = static_cast<long long>(c->coin) + value;
+    c->coin = static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX));
     if (saveNow) CookieForLeague::saveCurrentLeague();
 }

@@ -1,13 +1,14 @@
 #pragma once
-// The one way coins change during play.
+// The coin balance of the career in memory: the only way coins change in play.
+// A change raises no notification; the screen or command that made it raises
+// LeagueSession::onCoinChange where a counter must refresh.
 
-/** Coins of the current career (static). */
+/** Coin balance rules (static). Main thread. */
 class CoinUtil {
 public:
-    /** The current career's coins (0 without a career). */
+    /** The career's coins; 0 without a career. */
     static int coin();
-    /** Adds value (which may be negative) to the current career's coins, never below 0, and saves
-     *  the career when saveNow. Raises no change notification: the caller raises
-     *  LeagueSession::onCoinChange where a screen must refresh. Without a career: a warning. */
+    /** Adds value (negative to spend) to the balance, kept within 0 and the largest int, and saves
+     *  when saveNow. Without a career nothing changes and a warning is logged. */
     static void changeCoin(int value, bool saveNow);
 };

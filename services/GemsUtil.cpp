@@ -3,22 +3,23 @@
 #include "core/career/CookieForLeague.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 int GemsUtil::gems() {
     const auto& r = CookieForLeague::currentLeagueData();
-    return r ? r->gems : 0;
+    return r ? std::max(0, r->gems) : 0;
 }
 
 void GemsUtil::changeGems(int value, bool saveNow) {
     const auto& r = CookieForLeague::currentLeagueData();
     if (!r) {
-        eng::Log::warn("gems not changed: no career is loaded");
+        eng::Log::warn(eng::cat("gems not changed by ", value, ": no career is loaded"));
         return;
     }
     if (value >= 1)
         r->gotGems += value;
     else
         r->usedGems -= value;
-    r->gems += value;
-    if (r->gems < 0) r->gems = 0;
-    if (saveNow) CookieForLeague::saveCurrentLeague(true);
+    r->gems = std::max(0, r->gems + value);
+    if (saveNow) CookieForLeague::saveCurrentLeague();
 }

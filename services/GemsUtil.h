@@ -1,14 +1,15 @@
 #pragma once
-// The one way gems change during play: the current career's gems and their
-// got and used counters.
+// The gem balance of the career in memory: the only way gems change in play.
+// A change raises no notification; the screen or command that made it raises
+// LeagueSession::onGemChange where a counter must refresh.
 
-/** Gems of the current career (static). */
+/** Gem balance rules (static). Main thread. */
 class GemsUtil {
 public:
-    /** The current career's gems; 0 without a career. */
+    /** The career's gems; 0 without a career. */
     static int gems();
-    /** Counts a gain into gotGems or a spend into usedGems, then adds value to the gems (floored at 0)
-     *  and saves the career when saveNow. Without a current career nothing changes (a warning). Raises
-     *  no change notice (callers raise LeagueSession::onGemChange). */
+    /** Counts the change (a gain in gotGems, a spend of -value in usedGems; 0 counts nowhere), then
+     *  adds value to the balance, floored at 0, and saves when saveNow. Without a career nothing
+     *  changes and a warning is logged. */
     static void changeGems(int value, bool saveNow);
 };

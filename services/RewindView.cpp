@@ -16,7 +16,7 @@
 #include "kickscene/ACam.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/InitScene.h"
-#include "progression/GemsUtil.h"
+#include "services/GemsUtil.h"
 #include "progression/TopMainView.h"
 #include "services/AM.h"
 #include "services/RetryCountdown.h"

@@ -1,12 +1,12 @@
 #include "services/ShowBuyCoinViewCommand.h"
 
-#include "core/LM.h"
-#include "core/ui/GameHint.h"
+#include "core/career/LeagueSession.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Style.h"
+#include "progression/ItemView.h"
 
 void ShowBuyCoinViewCommand::excute(bool backToReplayView, bool gemFirst) {
+    if (LeagueSession::hasInstance() && LeagueSession::instance().isSlideUI()) return;
     eng::Log::info(eng::cat("coin and gem shop asked for (back to replays ", backToReplayView, ", gems first ",
-                            gemFirst, "): the shop is not open yet"));
-    GameHint::create(LM::getText("shopNotOpen"), eng::ui::Palette::textMuted);
+                            gemFirst, "): its tab opens, with nothing on sale yet"));
+    ItemView::create(ItemView::COINS_TAB, gemFirst, false);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The one way other screens send the player to the shop's coin and gem tab
-// when coins or gems run short. The shop is not in the game yet: the command
-// says so with a toast and opens nothing, grants nothing.
+// when coins or gems run short. The coin and gem products come with the
+// store: the tab opens (the shop says nothing is on sale) and nothing is
+// granted.
 
 /** Opens the coin and gem tab of the shop. */
 class ShowBuyCoinViewCommand {
 public:
-    /** backToReplayView: the shop returns to the replay library; gemFirst: gem products first. */
+    /** Switches an open shop to the coin and gem tab or opens one there; nothing while a screen is
+     *  sliding in or out. backToReplayView: the shop returns to the replay library; gemFirst: gem
+     *  products first. */
     static void excute(bool backToReplayView, bool gemFirst);
 };

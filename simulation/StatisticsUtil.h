@@ -93,4 +93,7 @@ public:
     /** Free skill points of the career in memory: level - 1 - (sum of the five skills) / 5 (integer
      *  division); may be 0 or negative. 0 without a career. */
     static int enableSkills();
+    /** All five skills of the career in memory are at GameConfig::SKILL_TOP_VALUE (100) or more; false
+     *  without a career. */
+    static bool isSKillFull();
 };

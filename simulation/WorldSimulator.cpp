@@ -4,8 +4,10 @@
 #include "career/HandleMailCommand.h"
 #include "career/MakeHistroyVOUtil.h"
 #include "core/GameConfig.h"
+#include "core/career/CareerID.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Log.h"
@@ -48,6 +50,7 @@ bool WorldSimulator::initLeague(int saveSlotID, int teamID, int myNation, const 
     const std::string key = CookieForLeague::getNameBySlotIndex(saveSlotID);
 
     auto vo = std::make_shared<LeagueStatusVO>();
+    vo->careerID = CareerID::make();
     vo->saveSlotID = saveSlotID;
     vo->date = today();
     vo->myTeam = teamID;
@@ -81,6 +84,9 @@ bool WorldSimulator::initLeague(int saveSlotID, int teamID, int myNation, const 
         vo->myNationalTeam = TeamsConfigProxy::instance().getNationalTeam(myNation);
 
     CupSimulator::initCup();
+    // The last fixture belongs to the career that was in memory: the new career's first mail run
+    // must not judge it.
+    if (LeagueSession::hasInstance()) LeagueSession::instance().setEvo(nullptr);
     bool written = CookieForLeague::createLeagueData(*vo, key);
     if (written) {
         CookieForReplay::deleteSlot(saveSlotID);
@@ -268,7 +274,8 @@ void WorldSimulator::handleEndOfSeason() {
     vo->myLeagueIndex = getTeamLeagueIndex(vo->myTeam, *vo);
     if (!GameConfig::AUTO_PLAY())
         eng::Log::info(eng::cat(">>> new season ", vo->season, "  with team:", vo->myTeam, "  ", vo->myLeagueIndex));
-    HandleMailCommand().excute(false);
+    // The last match belongs to the season just ended: only the new season's rules may send.
+    HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(false);
     CookieForLeague::saveCurrentLeague(true);
 }
 

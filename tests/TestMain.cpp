@@ -1,6 +1,8 @@
 // Shared test entry: quiet console (warnings still print), resources from the source tree, and
 // the kick scene's chances laid out the same whatever minute the clock reads (the start minute
-// joins their random seed): minute 0, or TOUCHLINE_TEST_MINUTE to try another.
+// joins their random seed): minute 0, or TOUCHLINE_TEST_MINUTE to try another. Started as a child
+// of a kill test (ChildProcess.h), it plays the role it is given instead of running the tests.
+#include "ChildProcess.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "services/GMTTimer.h"
@@ -15,5 +17,6 @@ int main(int argc, char** argv) {
     eng::Paths::setResourceDir(TOUCHLINE_SOURCE_DIR "/resources");
     const char* minute = std::getenv("TOUCHLINE_TEST_MINUTE");
     GMTTimer::pinStartMinutes(minute ? std::atoi(minute) : 0);
+    if (std::optional<int> code = child::runIfAsked()) return *code;
     return RUN_ALL_TESTS();
 }

@@ -1,9 +1,13 @@
 #include "core/career/CookieForHistory.h"
 
+#include "core/career/CareerID.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/SeralizeUtil.h"
 #include "engine/core/Prefs.h"
 
-std::optional<std::vector<HistroyVO>> CookieForHistory::getHistory(int slotDex) {
+#include <algorithm>
+
+std::optional<std::vector<HistroyVO>> CookieForHistory::read(int slotDex) {
     std::string text = eng::Prefs::getString(keyOf(slotDex), "");
     if (text.empty()) return std::vector<HistroyVO>{};
     auto list = SeralizeUtil::DeserializeObject<std::vector<HistroyVO>>(text, LIST_TYPE);
@@ -11,8 +15,38 @@ std::optional<std::vector<HistroyVO>> CookieForHistory::getHistory(int slotDex) 
     return list;
 }
 
-void CookieForHistory::setHistory(int slotDex, const std::vector<HistroyVO>& list) {
+void CookieForHistory::write(int slotDex, const std::vector<HistroyVO>& list) {
     eng::Prefs::setString(keyOf(slotDex), SeralizeUtil::SerializeObject(list, LIST_TYPE));
+}
+
+std::optional<std::vector<HistroyVO>> CookieForHistory::getHistory(int slotDex) {
+    std::optional<std::string> id = CookieForLeague::careerIDOfSlot(slotDex);
+    return id ? getHistory(slotDex, *id) : read(slotDex);
+}
+
+std::optional<std::vector<HistroyVO>> CookieForHistory::getHistory(int slotDex, const std::string& careerID) {
+    auto list = read(slotDex);
+    if (!list) return list;
+    const size_t before = list->size();
+    std::erase_if(*list, [&](const HistroyVO& h) { return !CareerID::owns(careerID, h.careerID); });
+    if (list->size() != before) {
+        eng::Log::info(eng::cat("the history of slot ", slotDex, " held ", before - list->size(),
+                                " seasons of an earlier career; they are removed"));
+        if (list->empty()) deleteSlot(slotDex);
+        else write(slotDex, *list);
+    }
+    return list;
+}
+
+void CookieForHistory::setHistory(int slotDex, std::vector<HistroyVO> list) {
+    std::optional<std::string> id = CookieForLeague::careerIDOfSlot(slotDex);
+    if (id) setHistory(slotDex, std::move(list), *id);
+    else write(slotDex, list);
+}
+
+void CookieForHistory::setHistory(int slotDex, std::vector<HistroyVO> list, const std::string& careerID) {
+    for (HistroyVO& h : list) h.careerID = careerID;
+    write(slotDex, list);
 }
 
 void CookieForHistory::deleteSlot(int slotDex) { eng::Prefs::deleteKey(keyOf(slotDex)); }

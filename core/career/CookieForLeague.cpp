@@ -1,5 +1,6 @@
 #include "core/career/CookieForLeague.h"
 
+#include "core/career/CareerID.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/SaveFile.h"
 #include "core/career/SaveLeagueThread.h"
@@ -35,6 +36,9 @@ SlotRead readSlot(const std::string& key) {
         case SaveFile::Status::Ok:
             out.state = CookieForLeague::SlotState::Career;
             out.record = std::move(r.record);
+            // Saved before careers had ids: it takes on its slot's adopted id (written with its next save).
+            if (out.record->careerID.empty())
+                out.record->careerID = CareerID::adopted(CookieForLeague::slotIndexOf(key));
             break;
         case SaveFile::Status::Newer:
             out.state = CookieForLeague::SlotState::Newer;
@@ -97,6 +101,25 @@ void CookieForLeague::setCurrentLeauge(const std::string& name) {
     current_league_name = name;
     _data = getLeagueData(name);
     eng::Log::warn("set current league " + name);
+    // Seasons another career of this slot left behind (its end cut short) are dropped here.
+    const int slot = slotIndexOf(name);
+    if (_data && slot >= 0) CookieForHistory::getHistory(slot, _data->careerID);
+}
+
+std::optional<std::string> CookieForLeague::careerIDOfSlot(int dex) {
+    const std::string key = getNameBySlotIndex(dex);
+    if (key.empty()) return std::nullopt;
+    // The file, not the record in memory: what is stored beside the slot belongs to the career
+    // written there (a new career in memory whose first write failed owns nothing yet).
+    SlotRead r = readSlot(key);
+    if (!r.record) return std::nullopt;
+    return r.record->careerID;
+}
+
+int CookieForLeague::slotIndexOf(const std::string& key) {
+    for (size_t i = 0; i < LEAGUE_DATA_NAMES.size(); ++i)
+        if (LEAGUE_DATA_NAMES[i] == key) return static_cast<int>(i);
+    return -1;
 }
 
 bool CookieForLeague::createLeagueData(const LeagueStatusVO& vo, const std::string& name) {

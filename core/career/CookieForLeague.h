@@ -52,7 +52,8 @@ public:
     static std::shared_ptr<LeagueStatusVO> getLeagueData(const std::string& name);
     /** Whether a slot is empty, holds a career, or holds a damaged file or one of a newer game. */
     static SlotState getSlotState(int dex);
-    /** Makes name the current slot and loads its career into memory (none when missing). */
+    /** Makes name the current slot and loads its career into memory (none when missing); the slot's
+     *  history keeps only that career's seasons. */
     static void setCurrentLeauge(const std::string& name);
     static void setCurrentLeauge(int slotDex) { setCurrentLeauge(getNameBySlotIndex(slotDex)); }
 
@@ -71,6 +72,12 @@ public:
     static void setLastUsedLeagueName(const std::string& name);
     /** Whether one of the older preference keys exists. */
     static bool haveOldData();
+
+    /** The id of the career written in slot dex (one saved without an id has CareerID::adopted);
+     *  none when the slot holds no career that can be read. */
+    static std::optional<std::string> careerIDOfSlot(int dex);
+    /** The slot index of a slot key; -1 for another key. */
+    static int slotIndexOf(const std::string& key);
 
     /** The path of a slot's file; empty for a key that is not a plain file name. */
     static std::string slotPath(const std::string& key);

@@ -25,8 +25,9 @@
 /** Encoding and decoding of slot files. */
 class SaveFile {
 public:
-    /** The format this build writes; files of a higher version are refused, never misread. */
-    static constexpr uint16_t kFormatVersion = 1;
+    /** The format this build writes; files of a higher version are refused, never misread.
+     *  2: the career id. */
+    static constexpr uint16_t kFormatVersion = 2;
     /** Bytes of the header. */
     static constexpr size_t kHeaderSize = 20;
     /** Largest slot file read, in bytes (a rich late career takes about 110 KB). */

@@ -222,6 +222,8 @@ void serialize(Ar& ar, HistroyVO& v) {
     ar.field("leagueIndex", v.leagueIndex);
     ar.field("finishContract", v.finishContract);
     ar.field("cupRecords", v.cupRecords);
+    // The history lives in XML only, where a season saved before career ids simply lacks it.
+    ar.field("careerID", v.careerID);
 }
 
 template <class Ar>
@@ -280,4 +282,5 @@ void serialize(Ar& ar, LeagueStatusVO& v) {
     ar.field("boughtItems", v.boughtItems);
     ar.field("_usingItemIDs", v._usingItemIDs);
     ar.field("finishContract", v.finishContract);
+    if (ar.version() >= 2) ar.field("careerID", v.careerID);  // format 1 careers have none (CareerID::adopted)
 }

@@ -57,6 +57,9 @@ void StartPageView::onDestroy() {
 }
 
 void StartPageView::refreshView() {
+    // A saved career means the tutorial was finished or skipped (before the flag existed, too).
+    if (!Cookie::tutoFinished() && !CookieForLeague::lastUsedLeagueName().empty()) Cookie::setTutoFinished(true);
+    if (Object* modes = object().find("Panel/btns/modes")) modes->setActive(Cookie::tutoFinished());
     Button* cont = continueBtn.get();
     Object* label = cont ? cont->object().find("Text") : nullptr;
     Object* panel = cont ? cont->object().find("Panel") : nullptr;
@@ -101,6 +104,11 @@ void StartPageView::leaveThen(void (*next)()) {
             if (StartPageView* p = self.get()) Object::destroy(&p->object());
         },
         LEAVE_DELAY);
+}
+
+void StartPageView::leaveFor(void (*next)()) {
+    if (hiding) return;
+    leaveThen(next);
 }
 
 void StartPageView::onNew() {

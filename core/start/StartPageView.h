@@ -45,8 +45,11 @@ public:
     void showAD();
     /** Switches off input to the page, plays the outro and ignores every later button. */
     void hide();
-    /** Shows the Continue button's career summary, or greys Continue and Load without a career. */
+    /** Shows the Continue button's career summary, or greys Continue and Load without a career; shows
+     *  the row of other modes once the tutorial is done. */
     void refreshView();
+    /** Unless the page is already leaving: plays the outro and, 1 s later, runs next and goes. */
+    void leaveFor(void (*next)());
 
     void start() override;
     void update() override;

@@ -9,6 +9,7 @@
 #include "core/start/StartArt.h"
 #include "core/start/StartPageTweenEffect.h"
 #include "core/start/StartPageView.h"
+#include "core/start/StartView.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/BaseCanvas.h"
 #include "core/ui/GameHint.h"
@@ -41,9 +42,11 @@ constexpr float LOGO_Y = 250;            ///< centre of the logo
 constexpr float LOGO_SIZE = 300;
 constexpr float RAYS_SIZE = 660;         ///< the light burst behind the logo
 constexpr float TITLE_Y = 500;           ///< centre of the title block
-constexpr float FIRST_BTN_Y = 706;       ///< centre of New
-constexpr float BTN_STEP = 132;          ///< centre to centre of the main buttons
+constexpr float FIRST_BTN_Y = 682;       ///< centre of New
+constexpr float BTN_STEP = 124;          ///< centre to centre of the main buttons
 constexpr Vec2 BTN_SIZE{500, 112};
+constexpr float MODES_Y = 1040;          ///< centre of the row of the other modes (challenges, training)
+constexpr Vec2 MODE_BTN_SIZE{242, 92};   ///< one of its two buttons; together as wide as a main button
 constexpr float BTN_OFFSCREEN_X = 760;   ///< how far outside the screen a main button waits
 constexpr float SIDE_ROW_BOTTOM = 124;   ///< centre of the side buttons above the bottom edge
 constexpr float SIDE_BTN = 92;
@@ -103,6 +106,39 @@ RectTransform* marker(Object* parent, const std::string& name, float x, float y)
     return rt;
 }
 
+/** A dark glassy fill inside an outlined button, so it reads over the pitch. */
+void glassFill(Button* b, Vec2 size) {
+    Image* fill = Style::image(&b->object(), "fill", Color(0.04f, 0.1f, 0.17f, 0.78f), Style::pill());
+    fill->getComponent<RectTransform>()->stretch(3, 3, 3, 3);
+    fill->pixelsPerUnitMultiplier = PILL_HEIGHT / (size.y - 6);
+    fill->raycastTarget = false;
+    fill->object().transform().setAsFirstSibling();
+}
+
+/** The other modes under the main buttons: the challenge levels and a training run (StartView). Shown
+ *  once the tutorial is behind the player. */
+Object* buildModes(Object* btns) {
+    Object* row = Style::element("modes", btns);
+    auto* modes = row->addComponent<StartView>();
+    Weak<StartView> wm(modes);
+    struct Mode {
+        const char* name;
+        const char* key;
+        float x;
+        void (StartView::*go)();
+    } list[] = {{"challengeBtn", "challengeLevels", -(BTN_SIZE.x - MODE_BTN_SIZE.x) / 2, &StartView::goChallenge},
+                {"trainingBtn", "training", (BTN_SIZE.x - MODE_BTN_SIZE.x) / 2, &StartView::goAcademy}};
+    for (const Mode& m : list) {
+        Button* b = MenuKit::keyedButton(row, m.name, m.key, ButtonKind::Secondary, MODE_BTN_SIZE);
+        b->getComponent<RectTransform>()->place({0.5f, 0.5f}, {m.x, 0}, MODE_BTN_SIZE);
+        glassFill(b, MODE_BTN_SIZE);
+        auto go = m.go;
+        b->onClick.add([wm, go] { if (StartView* v = wm.get()) (v->*go)(); }, LifeRef(modes));
+    }
+    row->setActive(false);
+    return row;
+}
+
 Object* buildStartPage(Object* parent) {
     Canvas* canvas = Style::canvas("StartPageView");
     Object* root = &canvas->object();
@@ -135,20 +171,18 @@ Object* buildStartPage(Object* parent) {
     Button* newBtn = MenuKit::keyedButton(btns, "newBtn", "newGame", ButtonKind::Primary, BTN_SIZE);
     Button* contBtn = buildContinue(btns);
     Button* loadBtn = MenuKit::keyedButton(btns, "loadBtn", "loadGame", ButtonKind::Secondary, BTN_SIZE);
-    // The outlined button gets a dark glassy fill so it reads over the pitch.
-    Image* fill = Style::image(&loadBtn->object(), "fill", Color(0.04f, 0.1f, 0.17f, 0.78f), Style::pill());
-    fill->getComponent<RectTransform>()->stretch(3, 3, 3, 3);
-    fill->pixelsPerUnitMultiplier = PILL_HEIGHT / (BTN_SIZE.y - 6);
-    fill->raycastTarget = false;
-    fill->object().transform().setAsFirstSibling();
+    glassFill(loadBtn, BTN_SIZE);
+    Object* modes = buildModes(btns);
 
     auto* effect = root->addComponent<StartPageTweenEffect>();
-    Button* order[] = {newBtn, contBtn, loadBtn};
-    for (int i = 0; i < 3; ++i) {
-        const float y = FIRST_BTN_Y + BTN_STEP * static_cast<float>(i);
+    // The main buttons and the row of modes slide in one after the other.
+    RectTransform* order[] = {newBtn->getComponent<RectTransform>(), contBtn->getComponent<RectTransform>(),
+                              loadBtn->getComponent<RectTransform>(), RectTransform::of(modes)};
+    for (int i = 0; i < 4; ++i) {
+        const float y = i < 3 ? FIRST_BTN_Y + BTN_STEP * static_cast<float>(i) : MODES_Y;
         const float outX = (i % 2 == 0 ? -1.0f : 1.0f) * BTN_OFFSCREEN_X;
-        auto* rt = order[i]->getComponent<RectTransform>();
-        rt->place({0.5f, 1}, {outX, -y}, BTN_SIZE, {0.5f, 0.5f});
+        RectTransform* rt = order[i];
+        rt->place({0.5f, 1}, {outX, -y}, i < 3 ? BTN_SIZE : Vec2{BTN_SIZE.x, MODE_BTN_SIZE.y}, {0.5f, 0.5f});
         effect->btnArr.emplace_back(rt);
         effect->btnStartPosArr.emplace_back(marker(btns, "startPos" + std::to_string(i), outX, y));
         effect->btnEndPosArr.emplace_back(marker(btns, "endPos" + std::to_string(i), 0, y));
@@ -262,7 +296,8 @@ void registerStartScreens() {
     ViewPaths::declare("ui/StartPageView",
                        {"Bg", "Panel/verTxt", "Panel/logo", "Panel/title", "Panel/OtherBtns", "Panel/OtherBtns/soundBtnOn",
                         "Panel/OtherBtns/soundBtnOff", "Panel/btns/newBtn", "Panel/btns/continueBtn/Text",
-                        "Panel/btns/continueBtn/Panel/infoTxt", "Panel/btns/loadBtn"});
+                        "Panel/btns/continueBtn/Panel/infoTxt", "Panel/btns/loadBtn", "Panel/btns/modes/challengeBtn",
+                        "Panel/btns/modes/trainingBtn"});
     Templates::add("ui/league/ChooseLangView", buildChooseLang);
     ViewPaths::declare("ui/league/ChooseLangView", {"Panel", "Panel/list", "Panel/closeBtn"});
     Templates::add("ui/league/LangRender", buildLangRender);

@@ -1,6 +1,8 @@
 #pragma once
 // A small menu with two ways into the kick scene: the challenge levels (the
-// mission picker) and a training run.
+// mission picker) and a training run. It is the row of modes under the start
+// page's main buttons (shown once the tutorial is done), and the page plays
+// its outro before either opens.
 
 #include "engine/core/Component.h"
 

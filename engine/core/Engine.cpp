@@ -295,7 +295,7 @@ void Engine::frame(float realDelta) {
     routines_->tick(true);
     flushDestroys();
     for (System* s : order_) s->endFrame();
-    Prefs::save();
+    Prefs::saveDue(Time::unscaledTimeD());
     processSceneLoad();
 }
 

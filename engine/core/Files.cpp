@@ -42,12 +42,20 @@ std::optional<std::vector<uint8_t>> Files::readBytes(const std::string& path, si
 }
 
 bool Files::writeAtomic(const std::string& path, const void* data, size_t size) {
+    std::string error;
+    if (writeAtomic(path, data, size, &error)) return true;
+    Log::error(error);
+    return false;
+}
+
+bool Files::writeAtomic(const std::string& path, const void* data, size_t size, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
     std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::error(cat("cannot write ", tmp, ": ", std::strerror(errno)));
-        return false;
-    }
+    if (fd < 0) return fail(cat("cannot write ", tmp, ": ", std::strerror(errno)));
     const auto* p = static_cast<const uint8_t*>(data);
     size_t done = 0;
     bool ok = true;
@@ -64,14 +72,13 @@ bool Files::writeAtomic(const std::string& path, const void* data, size_t size) 
     int err = errno;
     if (::close(fd) != 0) ok = false;
     if (!ok) {
-        Log::error(cat("cannot write ", tmp, ": ", std::strerror(err)));
         ::unlink(tmp.c_str());
-        return false;
+        return fail(cat("cannot write ", tmp, ": ", std::strerror(err)));
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        Log::error(cat("cannot replace ", path, ": ", std::strerror(errno)));
+        err = errno;
         ::unlink(tmp.c_str());
-        return false;
+        return fail(cat("cannot replace ", path, ": ", std::strerror(err)));
     }
     // Make the rename itself durable.
     std::string dir = std::filesystem::path(path).parent_path().string();

@@ -19,6 +19,11 @@ public:
     static bool writeAtomic(const std::string& path, const std::string& text) {
         return writeAtomic(path, text.data(), text.size());
     }
+    /** As writeAtomic, but a failure is not logged: its reason goes to error. */
+    static bool writeAtomic(const std::string& path, const void* data, size_t size, std::string* error);
+    static bool writeAtomic(const std::string& path, const std::string& text, std::string* error) {
+        return writeAtomic(path, text.data(), text.size(), error);
+    }
     static bool remove(const std::string& path);
     static std::vector<std::string> list(const std::string& dir);
 };

@@ -4,6 +4,11 @@
 // happen in (and by save()), always with an atomic replace. A damaged file
 // gives empty preferences and a warning; it is kept aside as
 // prefs.xml.damaged and replaced by the next successful save.
+//
+// A write that fails (a full or read-only disk) keeps the preferences in
+// memory and warns once; the end of frame tries again after 1 s, then after
+// pauses doubling to 60 s, and at once when a value changes again. The first
+// write that succeeds after that is logged once.
 
 #include <string>
 
@@ -26,8 +31,18 @@ public:
 
     /** Writes now when anything changed; false when the write failed (the old file stays). */
     static bool save();
+    /** The end of a frame: writes what changed, unless an earlier write failed and neither its
+     *  pause (real seconds) is over nor a value changed since. */
+    static void saveDue(double realTime);
+    /** Whether the last write failed (the values wait in memory). */
+    static bool writeFailing();
     /** Drops what is in memory and reads the file again (the data folder may have changed). */
     static void reload();
+    /** Replaces what is in memory with the values of a preferences file's text (nothing is written);
+     *  false, with empty preferences and the reason in error, when the text is not one. */
+    static bool loadText(const std::string& text, std::string* error = nullptr);
+    /** The preferences file's text for what is in memory. */
+    static std::string toText();
     /** The file behind the store. */
     static std::string filePath();
 };

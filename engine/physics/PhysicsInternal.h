@@ -27,6 +27,8 @@ inline Quat fromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()};
 /** One registered collider. */
 struct PhysicsColliderEntry {
     Collider* col = nullptr;
+    /** Registration number: the order colliders were registered in (1, 2, ...). */
+    uint64_t serial = 0;
     /** The body whose compound holds this (solid) collider, or null. */
     PhysicsBodyEntry* body = nullptr;
     /** The body the collider belongs to (solid or trigger), or null when static. */

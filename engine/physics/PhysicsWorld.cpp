@@ -111,14 +111,49 @@ void PhysicsMotionState::getWorldTransform(btTransform& t) const {
 // ---------------------------------------------------------------- world impl
 
 PhysicsWorldImpl::PhysicsWorldImpl() {
-    dispatcher = std::make_unique<btCollisionDispatcher>(&config);
-    broadphase = std::make_unique<btDbvtBroadphase>();
-    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), &config);
-    world->getPairCache()->setOverlapFilterCallback(&filter);
-    world->getDispatchInfo().m_useContinuous = false;  // fast bodies are swept by sweepFast instead
+    makeWorld();
     gContactAddedCallback = &contactAdded;
     applySettings();
+}
+
+void PhysicsWorldImpl::makeWorld() {
+    config = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+    world->getPairCache()->setOverlapFilterCallback(&filter);
+    world->getDispatchInfo().m_useContinuous = false;  // fast bodies are swept by sweepFast instead
+}
+
+void PhysicsWorldImpl::restartWorld() {
+    purge();
+    for (auto& c : colliders)
+        if (c->inWorld) {
+            world->removeCollisionObject(c->object.get());
+            c->inWorld = false;
+        }
+    for (auto& b : bodies) {
+        if (b->inWorld) {
+            if (!b->kinematic && !b->stashed) {  // what the body resumes with in the new world
+                b->rb->velocity_ = fromBt(b->body->getLinearVelocity());
+                b->rb->angularVelocity_ = fromBt(b->body->getAngularVelocity());
+            }
+            world->removeRigidBody(b->body.get());
+            b->inWorld = false;
+        }
+        b->rebuild = true;
+        b->swept = false;
+    }
+    pairs.clear();
+    world.reset();
+    solver.reset();
+    broadphase.reset();
+    dispatcher.reset();
+    config.reset();
+    makeWorld();
+    applySettings();
+    membershipDirty = true;
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
@@ -145,6 +180,7 @@ void PhysicsWorldImpl::addCollider(Collider* c) {
     if (c->entry_) return;
     auto e = std::make_unique<PhysicsColliderEntry>();
     e->col = c;
+    e->serial = ++lastSerial;
     c->entry_ = e.get();
     colliders.push_back(std::move(e));
     membershipDirty = true;
@@ -557,11 +593,14 @@ void PhysicsWorldImpl::sync(float dt, bool forStep) {
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     PhysicsBodyEntry* self;
     btVector3 dir;
-    SweepCallback(PhysicsBodyEntry* s, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), self(s), dir((to - from).normalized()) {}
+    /** Only static scenery counts (bodies and colliders that move are left out). */
+    bool staticOnly;
+    SweepCallback(PhysicsBodyEntry* s, const btVector3& from, const btVector3& to, bool onlyStatic)
+        : ClosestConvexResultCallback(from, to), self(s), dir((to - from).normalized()), staticOnly(onlyStatic) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (o == self->body.get()) return false;
+        if (staticOnly && !o->isStaticObject()) return false;
         PhysicsWorldImpl::Side a = PhysicsWorldImpl::sideOf(self->body.get());
         PhysicsWorldImpl::Side b = PhysicsWorldImpl::sideOf(o);
         if (b.trigger) return false;
@@ -578,12 +617,12 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     }
 };
 
-bool PhysicsWorldImpl::sweepTo(PhysicsBodyEntry& b, const btVector3& from, const btVector3& to) {
+bool PhysicsWorldImpl::sweepTo(PhysicsBodyEntry& b, const btVector3& from, const btVector3& to, bool staticOnly) {
     btVector3 motion = to - from;
     float len = motion.length();
     if (len <= b.sweepRadius * kSweepShare) return false;
     btSphereShape probe(b.sweepRadius);
-    SweepCallback cb(&b, from, to);
+    SweepCallback cb(&b, from, to, staticOnly);
     world->convexSweepTest(&probe, btTransform(btQuaternion::getIdentity(), from),
                            btTransform(btQuaternion::getIdentity(), to), cb, 0.0f);
     if (!cb.hasHit() || cb.m_closestHitFraction >= 1.0f) return false;
@@ -602,7 +641,7 @@ void PhysicsWorldImpl::sweepFast(PhysicsBodyEntry& b, float dt) {
     if (b.children.empty()) return;
     btVector3 v = b.body->getLinearVelocity() * b.body->getLinearFactor();
     btVector3 from = b.body->getWorldTransform() * b.sweepCentre;
-    sweepTo(b, from, from + v * dt);
+    sweepTo(b, from, from + v * dt, false);
     b.sweptFrom = b.body->getWorldTransform() * b.sweepCentre;
     b.swept = true;
 }
@@ -612,7 +651,9 @@ void PhysicsWorldImpl::checkSweptMotion(PhysicsBodyEntry& b) {
     b.swept = false;
     // The step moved the body on from where the sweep left it, after resolving that contact: a
     // bounce off one surface must not carry it through another (a ball off the grass into the net).
-    sweepTo(b, b.sweptFrom, b.body->getWorldTransform() * b.sweepCentre);
+    // Only against static scenery: the bodies have moved in the step too, so a sweep against where
+    // they are now would stop the ball at places they were not when it passed (a jumping wall).
+    sweepTo(b, b.sweptFrom, b.body->getWorldTransform() * b.sweepCentre, true);
 }
 
 void PhysicsWorldImpl::step(float dt) {
@@ -707,8 +748,9 @@ void PhysicsWorldImpl::dispatchContacts() {
             Collider* a = colliderOf(o0, p.m_index0);
             Collider* b = colliderOf(o1, p.m_index1);
             if (!a || !b || a == b) continue;
-            bool swap = a > b;
-            PairKey key{swap ? b : a, swap ? a : b};
+            const uint64_t na = a->entry_ ? a->entry_->serial : 0, nb = b->entry_ ? b->entry_->serial : 0;
+            bool swap = na > nb;
+            PairKey key{swap ? nb : na, swap ? na : nb, swap ? b : a, swap ? a : b};
             auto [it, fresh] = now.try_emplace(key);
             PairState& ps = it->second;
             if (fresh) {
@@ -833,7 +875,7 @@ PhysicsWorld* PhysicsWorld::current() { return Engine::exists() ? Engine::get().
 void PhysicsWorld::earlyUpdate() { impl_->restorePhysicsPoses(); }
 void PhysicsWorld::fixedStep(float dt) { impl_->step(dt); }
 void PhysicsWorld::update() { impl_->showInterpolated(); }
-void PhysicsWorld::sceneUnloaded() { impl_->pairs.clear(); }
+void PhysicsWorld::sceneUnloaded() { impl_->restartWorld(); }
 uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
 int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }

@@ -14,14 +14,17 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <thread>
 
 namespace eng {
 
 namespace {
 AppContext g_ctx;
-std::function<bool(const std::string&)> g_shot;
+std::function<ScreenshotResult(const std::string&)> g_shot;
 
 bool parseLong(const char* s, long& out) {
     char* end = nullptr;
@@ -117,16 +120,34 @@ AppOptions parseAppOptions(int argc, char** argv) {
 
 const AppContext& App::context() { return g_ctx; }
 
-bool captureScreenshot(const std::string& path) { return g_shot ? g_shot(path) : false; }
-void setScreenshotHandler(std::function<bool(const std::string&)> fn) { g_shot = std::move(fn); }
+ScreenshotResult takeScreenshot(const std::string& path) { return g_shot ? g_shot(path) : ScreenshotResult::NoFrame; }
+bool captureScreenshot(const std::string& path) { return takeScreenshot(path) == ScreenshotResult::Written; }
+void setScreenshotHandler(std::function<ScreenshotResult(const std::string&)> fn) { g_shot = std::move(fn); }
 
 App::App(AppOptions opts) : opts_(std::move(opts)) {}
 
 App::~App() { closeWindow(); }
 
-bool App::openWindow() {
+std::string App::checkResources(const std::vector<std::string>& required) {
+    const std::string& dir = Paths::resourceDir();
+    const std::string hint = " (give the folder with --resources DIR or TOUCHLINE_RESOURCES)";
+    if (DIR* d = ::opendir(dir.c_str())) {
+        ::closedir(d);
+    } else {
+        return cat("the resources folder ", dir, " cannot be read: ", std::strerror(errno), hint);
+    }
+    for (const std::string& f : required) {
+        const std::string path = dir + "/" + f;
+        std::FILE* in = std::fopen(path.c_str(), "rb");
+        if (!in) return cat("the resources folder ", dir, " lacks ", f, ": ", std::strerror(errno), hint);
+        std::fclose(in);
+    }
+    return {};
+}
+
+bool App::openWindow(std::string& why) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::error(cat("cannot start video: ", SDL_GetError()));
+        why = cat("cannot start video (", SDL_GetError(), ")");
         return false;
     }
     sdlVideo_ = true;
@@ -140,7 +161,7 @@ bool App::openWindow() {
     SDL_Window* w = SDL_CreateWindow("Touchline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts_.width,
                                      opts_.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w) {
-        Log::error(cat("cannot open a window: ", SDL_GetError()));
+        why = cat("cannot open a window of ", opts_.width, "x", opts_.height, " (", SDL_GetError(), ")");
         return false;
     }
     window_ = w;
@@ -232,6 +253,10 @@ int App::run() {
     if (!opts_.logFile.empty() && !Log::setFile(opts_.logFile)) Log::warn("cannot open the log file " + opts_.logFile);
     if (!opts_.dataDir.empty()) Paths::setDataDir(opts_.dataDir);
     if (!opts_.resourceDir.empty()) Paths::setResourceDir(opts_.resourceDir);
+    if (std::string bad = checkResources(required_); !bad.empty()) {
+        Log::error(bad);
+        return kExitBadStart;
+    }
     Prefs::reload();
     Random::seed(opts_.seed >= 0 ? static_cast<uint64_t>(opts_.seed)
                                  : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -240,14 +265,15 @@ int App::run() {
         std::vector<std::string> errors;
         if (!InputScript::load(opts_.inputScript, script, &errors)) {
             Log::error("cannot read the input script " + opts_.inputScript);
-            return 2;
+            return kExitBadStart;
         }
         for (auto& e : errors) Log::warn("input script " + e);
     }
     Screen::setSize(opts_.width, opts_.height);
-    if (!opts_.headless && !openWindow()) {
-        Log::warn("running without a window");
+    if (std::string why; !opts_.headless && !openWindow(why)) {
+        Log::error(why + "; --headless runs without a window");
         closeWindow();
+        return kExitBadStart;
     }
     const bool fixed = opts_.headless || opts_.fixedStep || !window_;
     Device::setInteractive(window_ != nullptr && !fixed);
@@ -267,16 +293,26 @@ int App::run() {
             for (auto& ev : script.due(scriptClock, static_cast<uint64_t>(frame))) {
                 Vec2 p{ev.pos.x, static_cast<float>(Screen::height()) - ev.pos.y};
                 Key k{};
-                if (ev.kind == "down") Input::queuePointerDown(ev.id, p);
-                else if (ev.kind == "move") Input::queuePointerMove(ev.id, p);
-                else if (ev.kind == "up") Input::queuePointerUp(ev.id, p);
-                else if (ev.kind == "keydown" && Input::keyFromName(ev.arg, k)) Input::queueKeyDown(k);
-                else if (ev.kind == "keyup" && Input::keyFromName(ev.arg, k)) Input::queueKeyUp(k);
-                else if (ev.kind == "text") Input::queueText(ev.arg);
-                else if (ev.kind == "pause") engine.setAppPaused(true);
-                else if (ev.kind == "resume") engine.setAppPaused(false);
-                else if (ev.kind == "screenshot" && !captureScreenshot(ev.arg)) Log::warn("no frame to capture");
-                else if (ev.kind == "quit") Device::quit();
+                using Kind = InputScript::Kind;
+                const std::string& arg = script.argOf(ev);
+                switch (ev.kind) {
+                    case Kind::Down: Input::queuePointerDown(ev.id, p); break;
+                    case Kind::Move: Input::queuePointerMove(ev.id, p); break;
+                    case Kind::Up: Input::queuePointerUp(ev.id, p); break;
+                    case Kind::KeyDown:
+                        if (Input::keyFromName(arg, k)) Input::queueKeyDown(k);
+                        break;
+                    case Kind::KeyUp:
+                        if (Input::keyFromName(arg, k)) Input::queueKeyUp(k);
+                        break;
+                    case Kind::Text: Input::queueText(arg); break;
+                    case Kind::Pause: engine.setAppPaused(true); break;
+                    case Kind::Resume: engine.setAppPaused(false); break;
+                    case Kind::Screenshot:
+                        if (takeScreenshot(arg) == ScreenshotResult::NoFrame) Log::warn("no frame to capture for " + arg);
+                        break;
+                    case Kind::Quit: Device::quit(); break;
+                }
             }
             Input::beginFrame();
             float dt = opts_.frameTime;
@@ -306,9 +342,8 @@ int App::run() {
                 std::this_thread::sleep_until(target);
             }
         }
-        if (!opts_.screenshot.empty() && !captureScreenshot(opts_.screenshot)) {
+        if (!opts_.screenshot.empty() && takeScreenshot(opts_.screenshot) == ScreenshotResult::NoFrame)
             Log::warn("no frame to capture for " + opts_.screenshot + " (headless runs draw nothing)");
-        }
         Prefs::save();
         g_ctx = AppContext{};
     }

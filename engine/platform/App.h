@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -47,16 +48,26 @@ public:
     ~App();
     /** Called once the engine exists and its systems are installed: register scenes and templates. */
     void onSetup(std::function<void(Engine&)> fn) { setup_ = std::move(fn); }
-    /** Runs until quit or the frame limit; returns the exit code. */
+    /** Resource files (paths with extension below the resources folder) the game cannot start
+     *  without; run() checks them first. */
+    void requireResources(std::vector<std::string> files) { required_ = std::move(files); }
+    /** Runs until quit or the frame limit; returns the exit code: 0, or kExitBadStart when the
+     *  resources are missing or unreadable, the input script cannot be read, or no window opens
+     *  (unless headless). */
     int run();
+    static constexpr int kExitBadStart = 2;
+    /** Empty when the resources folder and every required file can be read; else the one line
+     *  that says what is wrong. */
+    static std::string checkResources(const std::vector<std::string>& required);
     static const AppContext& context();
 
 private:
-    bool openWindow();
+    bool openWindow(std::string& why);
     void closeWindow();
     void pumpEvents();
     AppOptions opts_;
     std::function<void(Engine&)> setup_;
+    std::vector<std::string> required_;
     void* window_ = nullptr;
     void* gl_ = nullptr;
     bool sdlVideo_ = false;
@@ -64,8 +75,16 @@ private:
 
 /** Installs the engine's subsystems (renderer, audio, physics, UI) for this context. */
 void installEngineSystems(Engine& engine, const AppContext& ctx);
-/** Writes the current frame to a PNG; false when there is no frame to read. Set by the renderer. */
+/** What writing a screenshot came to. */
+enum class ScreenshotResult {
+    Written,
+    NoFrame,     ///< nothing was drawn (headless, or no GL context)
+    WriteFailed  ///< the frame exists but the file could not be written (the writer said why)
+};
+/** Writes the current frame to a PNG. The handler is set by the renderer. */
+ScreenshotResult takeScreenshot(const std::string& path);
+/** takeScreenshot(path) == Written. */
 bool captureScreenshot(const std::string& path);
-void setScreenshotHandler(std::function<bool(const std::string&)> fn);
+void setScreenshotHandler(std::function<ScreenshotResult(const std::string&)> fn);
 
 } // namespace eng

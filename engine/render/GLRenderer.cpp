@@ -22,6 +22,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace eng {
@@ -134,8 +135,8 @@ struct MeshVertex {
 };
 
 /** Names queued for deletion by resources that went away (deleted at the next frame). */
-std::vector<GpuSlot>& pendingDeletes() {
-    static std::vector<GpuSlot> v;
+std::vector<GpuNames>& pendingDeletes() {
+    static std::vector<GpuNames> v;
     return v;
 }
 
@@ -184,8 +185,8 @@ public:
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D), reinterpret_cast<void*>(16));
         glBindVertexArray(0);
-        setGpuReleaseHandler([](const GpuSlot& s) {
-            if (s.context == g_context) pendingDeletes().push_back(s);
+        setGpuReleaseHandler([](const GpuNames& n) {
+            if (n.context == g_context) pendingDeletes().push_back(n);
         });
         setScreenshotHandler([this](const std::string& path) { return writeScreenshot(path); });
         FrameGrab::setGrabber([this] { return grabFrame(); });
@@ -240,21 +241,32 @@ protected:
 
 private:
     void flushDeletes() {
-        for (const GpuSlot& s : pendingDeletes()) releaseSlot(s);
+        for (const GpuNames& n : pendingDeletes()) releaseNames(n);
         pendingDeletes().clear();
     }
 
-    static void releaseSlot(const GpuSlot& s) {
-        if (s.kind == kMeshSlot) {
-            glDeleteVertexArrays(1, &s.ids[0]);
-            glDeleteBuffers(2, &s.ids[1]);
-        } else if (s.kind == kTextureSlot) {
-            glDeleteTextures(1, &s.ids[0]);
-        } else if (s.kind == kTargetSlot) {
-            glDeleteTextures(1, &s.ids[0]);
-            glDeleteFramebuffers(1, &s.ids[1]);
-            glDeleteRenderbuffers(1, &s.ids[2]);
+    /** Frees the names of a resource and takes them off the count. */
+    void releaseNames(const GpuNames& n) {
+        if (n.kind == kMeshSlot) {
+            glDeleteVertexArrays(1, &n.ids[0]);
+            glDeleteBuffers(2, &n.ids[1]);
+            --gpu_.meshes;
+        } else if (n.kind == kTextureSlot) {
+            glDeleteTextures(1, &n.ids[0]);
+            --gpu_.textures;
+        } else if (n.kind == kTargetSlot) {
+            glDeleteTextures(1, &n.ids[0]);
+            glDeleteFramebuffers(1, &n.ids[1]);
+            glDeleteRenderbuffers(1, &n.ids[2]);
+            --gpu_.renderTargets;
         }
+        gpu_.bytes -= n.bytes;
+    }
+
+    /** Sets the bytes a slot holds after an upload, keeping the total. */
+    void account(GpuSlot& s, uint64_t bytes) {
+        gpu_.bytes = gpu_.bytes - s.bytes + bytes;
+        s.bytes = bytes;
     }
 
     void ensureTarget(int w, int h) {
@@ -304,14 +316,16 @@ private:
         return t;
     }
 
-    bool writeScreenshot(const std::string& path) {
+    ScreenshotResult writeScreenshot(const std::string& path) {
         std::vector<uint8_t> px = readPixels();
-        if (px.empty()) return false;
+        if (px.empty()) return ScreenshotResult::NoFrame;
         // GL rows run bottom-up; a PNG's run top-down.
         const int stride = tw_ * 4;
+        errno = 0;
         int ok = stbi_write_png(path.c_str(), tw_, th_, 4, px.data() + static_cast<size_t>(stride) * static_cast<size_t>(th_ - 1), -stride);
-        if (!ok) Log::warn("cannot write the screenshot " + path);
-        return ok != 0;
+        if (ok) return ScreenshotResult::Written;
+        Log::warn("cannot write the screenshot " + path + (errno ? std::string(": ") + std::strerror(errno) : ""));
+        return ScreenshotResult::WriteFailed;
     }
 
     // ---- Resources
@@ -328,6 +342,8 @@ private:
             glGenTextures(1, &s.ids[0]);
             s.kind = kTextureSlot;
             s.context = g_context;
+            s.bytes = 0;
+            ++gpu_.textures;
         }
         glBindTexture(GL_TEXTURE_2D, s.ids[0]);
         if (s.uploadedVersion != t->version()) {
@@ -343,13 +359,17 @@ private:
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
             s.uploadedVersion = t->version();
+            const uint64_t px = static_cast<uint64_t>(t->width()) * static_cast<uint64_t>(t->height()) * 4;
+            account(s, mip ? px * 4 / 3 : px);
         }
     }
 
     void ensureRenderTarget(const RenderTexture& rt) {
         GpuSlot& s = rt.gpu;
         if (current(s) && s.uploadedVersion == rt.version()) return;
-        if (s.uploaded()) releaseSlot(s);
+        if (s.uploaded()) releaseNames(s.names());
+        s.bytes = 0;
+        ++gpu_.renderTargets;
         GLint prevFbo = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prevFbo);
         s.kind = kTargetSlot;
@@ -372,6 +392,7 @@ private:
         glClear(GL_COLOR_BUFFER_BIT);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prevFbo));
         s.uploadedVersion = rt.version();
+        account(s, static_cast<uint64_t>(rt.width()) * static_cast<uint64_t>(rt.height()) * 8);  // colour + depth
     }
 
     void bindMesh(const Mesh& m) {
@@ -379,6 +400,8 @@ private:
         if (!current(s)) {
             s.kind = kMeshSlot;
             s.context = g_context;
+            s.bytes = 0;
+            ++gpu_.meshes;
             glGenVertexArrays(1, &s.ids[0]);
             glGenBuffers(2, &s.ids[1]);
             glBindVertexArray(s.ids[0]);
@@ -419,6 +442,7 @@ private:
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)),
                          m.indices.data(), GL_DYNAMIC_DRAW);
             s.uploadedVersion = m.version();
+            account(s, scratch_.size() * sizeof(MeshVertex) + m.indices.size() * sizeof(uint32_t));
         }
     }
 

@@ -25,6 +25,15 @@ struct RenderStats {
     int overlayLists = 0;
 };
 
+/** What the renderer holds on the GPU right now, by its own count (not the driver's). */
+struct GpuStats {
+    int textures = 0;       ///< picture textures
+    int meshes = 0;         ///< meshes (a vertex array and two buffers each)
+    int renderTargets = 0;  ///< render textures (texture, framebuffer, depth buffer)
+    uint64_t bytes = 0;     ///< their pixels, mip levels, depth buffers and vertex and index data
+    bool operator==(const GpuStats&) const = default;
+};
+
 /** The renderer (null or OpenGL ES 3). */
 class RenderSystem : public System {
 public:
@@ -41,6 +50,9 @@ public:
      *  Lower orders draw first. The list must live until the end of the frame. */
     void submitOverlay(const Camera* camera, int order, const DrawList2D* list);
     const RenderStats& stats() const { return stats_; }
+    /** The GPU objects the renderer holds (none for the null renderer). Names of resources that went
+     *  this frame are freed at the start of the next drawn frame. */
+    const GpuStats& gpuStats() const { return gpu_; }
 
     void render() override;
 
@@ -56,6 +68,7 @@ protected:
     virtual void drawFrame() {}
     std::vector<Overlay> overlays_;
     RenderStats stats_;
+    GpuStats gpu_;
 };
 
 } // namespace eng

@@ -1,9 +1,10 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/render/PngImage.h"
 
-#include <stb/stb_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,53 +27,34 @@ Texture::Texture(int width, int height, Color fill) : w_(std::max(0, width)), h_
 }
 
 std::shared_ptr<Texture> Texture::loadFile(const std::string& path) {
-    int w = 0, h = 0, n = 0;
-    stbi_set_flip_vertically_on_load(1);
-    unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
-    if (!data) {
-        Log::warn(cat("cannot read the image ", path, ": ", stbi_failure_reason() ? stbi_failure_reason() : "?"));
+    auto bytes = Files::readBytes(path, PngImage::kMaxFileBytes);
+    if (!bytes) {
+        Log::warn("cannot read the picture " + path + " (missing, unreadable or larger than any picture)");
         return nullptr;
     }
-    auto t = std::make_shared<Texture>();
-    t->setPixels(w, h, std::vector<uint8_t>(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4));
-    stbi_image_free(data);
-    t->name = std::filesystem::path(path).stem().string();
-    return t;
+    return loadMemory(bytes->data(), bytes->size(), path);
 }
 
 std::shared_ptr<Texture> Texture::loadMemory(const uint8_t* data, size_t size, const std::string& name,
                                              int maxSide) {
-    const int kMaxSide = std::min(maxSide, 4096);
-    int w = 0, h = 0, n = 0;
-    if (!data || size == 0 || size > static_cast<size_t>(INT32_MAX) ||
-        !stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &n)) {
-        Log::warn("cannot read the picture " + name + ": not a picture");
-        return nullptr;
-    }
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
-        Log::warn(cat("cannot read the picture ", name, ": ", w, " x ", h, " is too large"));
-        return nullptr;
-    }
-    stbi_set_flip_vertically_on_load(1);
-    unsigned char* px = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &n, 4);
-    if (!px) {
-        Log::warn(cat("cannot read the picture ", name, ": ", stbi_failure_reason() ? stbi_failure_reason() : "?"));
+    PngImage img;
+    std::string why;
+    if (!PngImage::decode(data, size, img, why, maxSide)) {
+        Log::warn("the picture " + name + " is refused: " + why);
         return nullptr;
     }
     auto t = std::make_shared<Texture>();
-    t->setPixels(w, h, std::vector<uint8_t>(px, px + static_cast<size_t>(w) * static_cast<size_t>(h) * 4));
-    stbi_image_free(px);
-    t->name = name;
+    t->setPixels(img.width, img.height, std::move(img.rgba));
+    t->name = std::filesystem::path(name).stem().string();
     return t;
 }
 
+
 std::shared_ptr<Texture> Texture::loadResource(const std::string& path) {
-    std::string base = Paths::resourceDir() + "/" + path;
-    for (const char* ext : {".png", ".jpg"}) {
-        std::error_code ec;
-        if (std::filesystem::exists(base + ext, ec)) return loadFile(base + ext);
-    }
-    Log::warn("no image resource " + path);
+    const std::string file = Paths::resourceDir() + "/" + path + ".png";
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) return loadFile(file);
+    Log::warn("no picture resource " + path);
     return nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Textures: RGBA8 images kept on the CPU (so headless runs and tests can read
-// them) and uploaded by the renderer when their version changes. Images load
-// from PNG resources or are generated in code.
+// them) and uploaded by the renderer when their version changes. Pictures load
+// from PNG files only (PngImage: libpng, size-checked) or are generated in code.
 
 #include "engine/math/Color.h"
 #include "engine/render/GpuResource.h"
@@ -23,7 +23,8 @@ public:
     Texture(int width, int height, Color fill = Color::clear());
     virtual ~Texture() = default;
 
-    /** Loads a PNG (or JPEG) file; null with a warning when it cannot be read. */
+    /** Loads a PNG file; null with a warning naming the file when it cannot be read, is no PNG,
+     *  is larger than PngImage allows or is damaged. */
     static std::shared_ptr<Texture> loadFile(const std::string& path);
     /** The same from bytes in memory (a downloaded picture); name says where they came from. A picture
      *  larger than maxSide pixels a side is refused before its pixels are allocated. */

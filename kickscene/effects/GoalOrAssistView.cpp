@@ -30,9 +30,6 @@ namespace {
 
 /** Sorting order of the card: over the kick HUD. */
 constexpr int CARD_ORDER = 700;
-/** Match action of a free kick. */
-constexpr int FREE_KICK_ACTION = 3;
-
 /** Career totals from the user's match records. */
 struct CareerFigures {
     int passes = 0, dribbles = 0, freeKickGoals = 0;
@@ -111,7 +108,7 @@ void GoalOrAssistView::start() {
         Object::destroy(&object());
         return;
     }
-    const MatchResult res = sim->result.value_or(MatchResult{});
+    const MatchResult res = sim->result ? *sim->result : MatchResult{};
     const CareerFigures career = careerFigures();
     std::string key;
     int count = 0;
@@ -128,9 +125,9 @@ void GoalOrAssistView::start() {
         count = res.playerGoals + 1;
         if (res.playerGoals == 2) AchievementUtil::unlock(AchievementIDS::achievement_hat_trick);
         else if (res.playerGoals == 0) AchievementUtil::unlock(AchievementIDS::achievement_first_goal);
-        if (career.freeKickGoals > MASTER_FREE_KICKS && sim->currentMatchEvent.action == FREE_KICK_ACTION)
+        if (career.freeKickGoals > MASTER_FREE_KICKS && sim->currentMatchEvent() && sim->currentMatchEvent()->action == KickType::FREEKICK)
             AchievementUtil::unlock(AchievementIDS::achievement_freekick_master);
-        if (!sim->isFirstHalf && sim->currentTime > KEY_MAN_MINUTE) AchievementUtil::unlock(AchievementIDS::achievement_key_man);
+        if (!sim->isFirstHalf() && sim->currentTime() > KEY_MAN_MINUTE) AchievementUtil::unlock(AchievementIDS::achievement_key_man);
     } else {
         key = "assistadd_";
         count = res.playerAssist + 1;

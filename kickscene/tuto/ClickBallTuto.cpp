@@ -35,7 +35,7 @@ void ClickBallTuto::startTuto() {
 }
 
 void ClickBallTuto::update() {
-    if (_removed || !eng::Input::getMouseButtonDown(0)) return;
+    if (_removed || !eng::Input::getMouseButtonDown(0) || !tuto::touchActs()) return;
     _removed = true;
     eng::Object::destroy(&object());
 }

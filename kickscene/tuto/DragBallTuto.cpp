@@ -75,7 +75,7 @@ void DragBallTuto::scheduleRun(float delay) {
 
 void DragBallTuto::update() {
     if (_removed) return;
-    if (eng::Input::getMouseButton(0) && eng::Time::time() - _startTime > TOUCH_GRACE) {
+    if (eng::Input::getMouseButton(0) && eng::Time::time() - _startTime > TOUCH_GRACE && tuto::touchActs()) {
         _removed = true;
         eng::Object::destroy(&object());
     }

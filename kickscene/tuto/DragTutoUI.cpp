@@ -28,7 +28,7 @@ void DragTutoUI::show() {
 
 void DragTutoUI::update() {
     if (_removed) return;
-    if (eng::Input::getMouseButton(0) && eng::Time::timeScale() == 1.0f) {
+    if (eng::Input::getMouseButton(0) && eng::Time::timeScale() == 1.0f && tuto::touchActs()) {
         _removed = true;
         eng::Object::destroy(&object());
     }

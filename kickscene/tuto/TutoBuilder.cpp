@@ -71,7 +71,11 @@ Object* dressedTouchBallPanel(Object* parent) {
         Object* tuto = Style::element("TouchBallTutoUI", ui);
         tuto->getComponent<RectTransform>()->stretch();
         Image* panel = Style::panel(tuto, "Panel", Color(0.075f, 0.165f, 0.25f, 0.92f));
-        panel->getComponent<RectTransform>()->place({0.5f, 0}, {0, TouchBallPanel::UI_HEIGHT + 24}, {640, 120}, {0.5f, 0});
+        // Inside the top of the close-up view, over its empty stands: clear of the close-up ball below
+        // and of the real ball in the view above.
+        panel->getComponent<RectTransform>()->place(
+            {0.5f, 0}, {0, TouchBallPanel::UI_HEIGHT - TutoBuilder::TAP_HINT_TOP_GAP - TutoBuilder::TAP_HINT_HEIGHT},
+            {640, TutoBuilder::TAP_HINT_HEIGHT}, {0.5f, 0});
         panel->raycastTarget = false;
         lessonText(&panel->object(), "Text1", "touchTuto1");
         lessonText(&panel->object(), "Text2", "touchTuto2");
@@ -107,7 +111,9 @@ void TutoBuilder::build() {
     Object* root = &c->object();
     root->addComponent<BaseCanvas>()->playSound = false;
     Image* panel = Style::panel(root, "Panel", Color(0.075f, 0.165f, 0.25f, 0.92f));
-    panel->getComponent<RectTransform>()->place({0.5f, 1}, {0, -300}, {640, 150}, {0.5f, 1});
+    // Along the bottom of the screen, under the ball and the finger's pull: the goal mouth, the keeper
+    // and the wall stay in sight. The first touch takes it away.
+    panel->getComponent<RectTransform>()->place({0.5f, 0}, {0, DRAG_HINT_BOTTOM}, {640, DRAG_HINT_HEIGHT}, {0.5f, 0});
     panel->raycastTarget = false;
     lessonText(&panel->object(), "Text1", "dragTuto1");
     lessonText(&panel->object(), "Text3", "dragTuto3");

@@ -20,6 +20,12 @@ public:
     static constexpr float GROUND_FORESHORTEN = 0.55f;
     /** Height of the lying hand over the grass, m. */
     static constexpr float HAND_LIFT = 0.03f;
+    /** The drag instruction's distance from the bottom of the screen and its height, canvas units:
+     *  below the ball, the kicker behind it and the finger's pull. */
+    static constexpr float DRAG_HINT_BOTTOM = 20, DRAG_HINT_HEIGHT = 136;
+    /** The contact-point instruction: its height and its gap below the top of the close-up view,
+     *  canvas units (the close-up ball rests 200 units tall on the view's floor). */
+    static constexpr float TAP_HINT_HEIGHT = 120, TAP_HINT_TOP_GAP = 20;
 
     /** Adds the scene's tutorial objects. */
     static void build();

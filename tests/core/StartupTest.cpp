@@ -6,6 +6,7 @@
 #include "core/LM.h"
 #include "core/LoadingNextScene.h"
 #include "core/QuitLeagueCommand.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
@@ -48,12 +49,29 @@ TEST_F(Startup, FirstRunStoresTheSystemLanguageOnceAndOpensTheStartPage) {
     EXPECT_EQ(LM::CURRENT_LANG(), 4);
 }
 
-TEST_F(Startup, AStoredLanguageOutsideTheTableFallsBackToEnglish) {
-    eng::Prefs::setInt("langID", 9);
-    eng::Log::Capture log;
-    InitApplication::initLang();
-    EXPECT_EQ(LM::CURRENT_LANG(), 1);
-    EXPECT_TRUE(log.hasWarning("unknown language id 9"));
+TEST_F(Startup, AStoredLanguageOutsideTheTableOrNotANumberFallsBackToEnglish) {
+    struct Case {
+        const char* stored;  // the entry in the preferences file
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"<i k=\"langID\">9</i>", "unknown language id 9"},
+        {"<s k=\"langID\">two</s>", "unknown language id -1"},
+        {"<i k=\"langID\">2x</i>", "holds '2x' for langID, which is not a number"},
+        {"<i k=\"langID\"></i>", "unknown language id -1"},
+        {"<f k=\"langID\">3.5</f>", "unknown language id -1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        eng::Files::writeAtomic(eng::Prefs::filePath(), std::string("<prefs>") + c.stored + "</prefs>");
+        eng::Prefs::reload();
+        LM::setCURRENT_LANG(2);
+        eng::Log::Capture log;
+        InitApplication::initLang();
+        EXPECT_EQ(LM::CURRENT_LANG(), 1);  // never Traditional Chinese, which the picker does not offer
+        EXPECT_TRUE(log.hasWarning(c.warning));
+        EXPECT_TRUE(log.hasWarning("using English"));
+    }
 }
 
 TEST_F(Startup, EverySceneEndsWithOneCopyOfEachPersistentService) {

@@ -1,6 +1,7 @@
 // Text look-ups, placeholders and the language switch.
 #include "career/MailConfProxy.h"
 #include "career/NewsLangConfig.h"
+#include "core/career/LeagueStatusVO.h"
 #include "core/LM.h"
 #include "core/SwitchLangCommand.h"
 #include "engine/core/Files.h"
@@ -42,8 +43,10 @@ TEST(LM, EveryOccurrenceOfAPlaceholderIsFilled) {
 
 TEST(SwitchLangCommand, StoresSetsAndReloadsTheOtherTables) {
     eng::test::Harness h;
-    NewsLangConfig::instance().markLoaded();
-    MailConfProxy::instance().markLoaded();
+    NewsLangConfig::instance().getStrByID(1, LeagueStatusVO{});
+    MailConfProxy::instance().dic();
+    ASSERT_TRUE(NewsLangConfig::instance().loaded());
+    ASSERT_TRUE(MailConfProxy::instance().loaded());
     SwitchLangCommand::excute(3);
     EXPECT_EQ(eng::Prefs::getInt("langID"), 3);
     EXPECT_EQ(LM::CURRENT_LANG(), 3);

@@ -2,6 +2,7 @@
 // in every language, holding only the names and figures the news fills (the same as the English;
 // none from a match record in the season's first news, before any match), and no copy of the
 // English.
+#include "career/NewsLangConfig.h"
 #include "core/LM.h"
 #include "data/TextChecks.h"
 #include "engine/core/Xml.h"
@@ -15,13 +16,9 @@
 
 namespace {
 
-/** The ids the news rules pick from: 1 to 29 and 100 to 125, without 121. */
+/** The ids the news rules pick from. */
 std::vector<int> newsIds() {
-    std::vector<int> ids;
-    for (int i = 1; i <= 29; ++i) ids.push_back(i);
-    for (int i = 100; i <= 125; ++i)
-        if (i != 121) ids.push_back(i);
-    return ids;
+    return NewsLangConfig::newsIds();
 }
 
 /** Everything a headline may name. */

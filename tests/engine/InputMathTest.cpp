@@ -36,15 +36,75 @@ TEST(InputScript, ParsesTimedEventsAndReportsBadLines) {
     auto s = InputScript::parse("# demo\n0.5 tap 100 200\nf10 key back\n1.0 drag 0 0 10 0 0.05\nx bad\n2 warp 1\n",
                                 &errors);
     EXPECT_EQ(errors.size(), 2u);
-    auto due = s.due(0.5, 0);
-    ASSERT_EQ(due.size(), 1u);
-    EXPECT_EQ(due[0].kind, "down");
-    EXPECT_EQ(due[0].pos, Vec2(100, 200));
-    EXPECT_EQ(s.due(0.6, 10).size(), 2u);  // the tap's release and the key press
-    auto rest = s.due(5, 100);
-    EXPECT_EQ(rest.front().kind, "keyup");
-    EXPECT_EQ(rest.back().kind, "up");
+    // Frames and seconds interleave at 60 frames a second: frame 10 comes before 0.5 s.
+    EXPECT_TRUE(s.due(0.1, 6).empty());
+    using Kind = InputScript::Kind;
+    auto due = s.due(0.5, 30);
+    ASSERT_EQ(due.size(), 3u);
+    EXPECT_EQ(due[0].kind, Kind::KeyDown);
+    EXPECT_EQ(s.argOf(due[0]), "back");
+    EXPECT_EQ(due[1].kind, Kind::KeyUp);
+    EXPECT_EQ(due[2].kind, Kind::Down);
+    EXPECT_EQ(due[2].pos, Vec2(100, 200));
+    EXPECT_EQ(s.due(0.6, 36).size(), 1u);  // the tap's release
+    auto rest = s.due(5, 300);
+    EXPECT_EQ(rest.front().kind, Kind::Down);
+    EXPECT_EQ(rest.back().kind, Kind::Up);
     EXPECT_TRUE(s.finished());
+}
+
+TEST(InputScript, RefusesLinesNotReadWholeOrOutOfBoundsNamingTheLineAndRunsTheRest) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"1.0junk tap 10 10", "bad time '1.0junk'"},
+        {"-1 tap 10 10", "bad time '-1'"},
+        {"nan tap 10 10", "bad time 'nan'"},
+        {"inf key back", "bad time 'inf'"},
+        {"3600.5 quit", "bad time '3600.5'"},
+        {"f216001 quit", "bad time 'f216001'"},
+        {"0 drag 0 0 1 1 1000000", "bad duration '1000000'"},
+        {"0 drag 0 0 1 1 1e308", "bad duration '1e308'"},
+        {"0 drag 0 0 1 1 -2", "bad duration '-2'"},
+        {"0 drag 0 0 1 1 nan", "bad duration 'nan'"},
+        {"0 tap 10 1x", "needs x y"},
+        {"0 down 10 10 2.5", "bad pointer id '2.5'"},
+        {"0 key warp", "unknown key 'warp'"},
+        {"0 keydown", "needs a key name"},
+        {"0 tap 10 10 now", "unexpected words after the tap event"},
+        {"0 quit please", "unexpected words after the quit event"},
+        {"0 screenshot a.png b.png", "unexpected words after the screenshot event"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> errors;
+        auto s = InputScript::parse(std::string("0.5 tap 1 2\n") + c.line + "\n2 key escape\n", &errors);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("line 2: ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+        EXPECT_EQ(s.events().size(), 4u);  // the tap and the key around it still run
+    }
+    std::vector<std::string> errors;
+    auto edge = InputScript::parse("3600 quit\nf216000 quit\n0 text keeps  # the rest\n", &errors);
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(edge.events().size(), 3u);
+    EXPECT_EQ(edge.argOf(edge.events()[0]), "keeps  ");
+}
+
+TEST(InputScript, ADragIsCappedPerCommandAndTheScriptAsAWhole) {
+    std::vector<std::string> errors;
+    const std::string hour = "0 drag 0 0 100 100 3600\n";
+    auto s = InputScript::parse(hour + hour + hour + hour + hour + "1 tap 5 5\n", &errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "line 5: the script would hold more than 1000000 events");
+    EXPECT_EQ(s.events().size(), 4 * InputScript::kMaxEventsPerCommand + 2);
+    // Each hour-long drag keeps its press, its release an hour later and moves evenly between.
+    EXPECT_EQ(s.events().front().kind, InputScript::Kind::Down);
+    EXPECT_EQ(s.events().back().kind, InputScript::Kind::Up);
+    EXPECT_NEAR(s.events().back().time, 3600 + 1.0 / 60.0, 1e-9);
+    EXPECT_EQ(s.events().back().pos, Vec2(100, 100));
 }
 
 TEST(Transform, ParentsCarryChildrenAndPathsFindThem) {

@@ -239,7 +239,7 @@ TEST(RenderTexture, GeneratedImagesAndPixelAccess) {
     EXPECT_EQ(t->getPixel(9, 9), Color::clear());
     Log::Capture log;
     EXPECT_EQ(Texture::loadFile("/nonexistent.png"), nullptr);
-    EXPECT_TRUE(log.hasWarning("cannot read the image"));
+    EXPECT_TRUE(log.hasWarning("cannot read the picture /nonexistent.png"));
 }
 
 TEST(RenderEffects, ParticlesBurstLiveTheirLifeAndLeaveTheGameDrawsAlone) {

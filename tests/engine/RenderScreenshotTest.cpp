@@ -1,6 +1,7 @@
 // The real renderer on the offscreen video driver: what a camera draws lands
 // where the player would see it. Skipped when no GL context can be made.
 #include "GLScene.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/platform/App.h"
 #include "engine/render/Camera.h"
@@ -78,6 +79,12 @@ TEST(RenderScreenshot, LitSceneWithCamerasLinesSpritesAndRenderTexture) {
     EXPECT_EQ(RenderSystem::get()->stats().cameras, 2);
     std::string path = s.shot("render_lit_scene");
     ASSERT_FALSE(path.empty());
+    {
+        Log::Capture log;  // a frame that cannot be written says only that
+        EXPECT_EQ(takeScreenshot("/no/such/folder/shot.png"), ScreenshotResult::WriteFailed);
+        ASSERT_EQ(log.warnings().size(), 1u);
+        EXPECT_TRUE(log.hasWarning("cannot write the screenshot /no/such/folder/shot.png"));
+    }
     auto img = Texture::loadFile(path);
     ASSERT_TRUE(img);
     ASSERT_EQ(img->width(), 540);

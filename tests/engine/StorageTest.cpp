@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace eng;
 
 TEST(Prefs, TypedValuesSurviveAReload) {
@@ -40,6 +42,42 @@ TEST(Prefs, ADamagedFileGivesEmptyPreferencesAndIsKeptUntilTheNextSave) {
     EXPECT_TRUE(Prefs::save());
     Prefs::reload();
     EXPECT_EQ(Prefs::getInt("langID"), 2);
+}
+
+TEST(Prefs, AFailingDiskKeepsThemInMemoryWarnsOnceAndRetriesWithGrowingPauses) {
+    test::Harness h;
+    // A folder where the temporary file must go makes every write fail, as a full disk would.
+    const std::string blocker = Prefs::filePath() + ".tmp";
+    auto block = [&] { std::filesystem::create_directory(blocker); };
+    auto unblock = [&] { std::filesystem::remove(blocker); };
+    auto stored = [] { return Files::readText(Prefs::filePath()).value_or(""); };
+    Log::Capture log;
+    block();
+    Prefs::setInt("langID", 3);
+    h.runFor(10.0f);  // tries at 0, 1, 3 and 7 s
+    EXPECT_EQ(Prefs::getInt("langID"), 3);  // kept in memory
+    EXPECT_TRUE(Prefs::writeFailing());
+    EXPECT_EQ(log.warnings().size(), 1u) << "one warning, not one per frame or per try";
+    unblock();
+    h.runFor(4.5f);  // the next try is 8 s after the one at 7 s
+    EXPECT_EQ(stored().find("langID"), std::string::npos);
+    h.runFor(1.0f);
+    EXPECT_NE(stored().find("langID"), std::string::npos);
+    EXPECT_FALSE(Prefs::writeFailing());
+    EXPECT_TRUE(log.contains("written again"));
+
+    // A change while failing is tried at the end of its frame, whatever the pause.
+    log.clear();
+    block();
+    Prefs::setInt("langID", 4);
+    h.step();
+    EXPECT_TRUE(Prefs::writeFailing());
+    unblock();
+    Prefs::setInt("soundOn", 0);
+    h.step();
+    EXPECT_FALSE(Prefs::writeFailing());
+    EXPECT_NE(stored().find("soundOn"), std::string::npos);
+    EXPECT_EQ(log.warnings().size(), 1u);
 }
 
 TEST(Xml, ElementPathsSelectAllOrOneAndReadText) {

@@ -12,6 +12,7 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/start/StartPageView.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "kickscene/NextLevelView.h"
@@ -211,7 +212,13 @@ TEST_F(ChallengeFlowTest, LeavingTheTutorialDropsOnlyTheCareerInMemory) {
     record->myPlayerName = "Keeper of the slot";
     ASSERT_TRUE(CookieForLeague::createLeagueData(*record, CookieForLeague::getNameBySlotIndex(0)));
     h.step();
-    const auto files = dataFiles();
+    // The career files stay as they are; the preferences only learn that the tutorial is behind.
+    auto careerFiles = [this] {
+        auto all = dataFiles();
+        all.erase(eng::Prefs::filePath());
+        return all;
+    };
+    const auto files = careerFiles();
     ASSERT_FALSE(files.empty());
     for (int way = 0; way < 2; ++way) {
         CookieForLeague::setCurrentLeagueData(record);
@@ -235,7 +242,9 @@ TEST_F(ChallengeFlowTest, LeavingTheTutorialDropsOnlyTheCareerInMemory) {
         EXPECT_FALSE(CookieForLeague::currentLeagueData()) << way;
         EXPECT_EQ(Time::timeScale(), 1);
         h.step(3);
-        EXPECT_EQ(dataFiles(), files) << way;
+        EXPECT_EQ(careerFiles(), files) << way;
+        EXPECT_TRUE(Cookie::tutoFinished()) << way;
+        eng::Prefs::deleteKey("tutoFinished");
     }
 }
 

@@ -84,10 +84,10 @@ TEST_F(GeneratedScene, AMatchChanceOfTheUserIsGeneratedAndPlayedInTheKickScene) 
     o->dontDestroyOnLoad();
     auto* sim = o->addComponent<MatchSimulator>();
     MatchEventVO vo;
-    vo.action = static_cast<int>(KickType::FREEKICK);
+    vo.action = KickType::FREEKICK;
     vo.isGoalAttempt = true;
     sim->goKickScene(vo);
-    EXPECT_TRUE(sim->isWaitingPlayerOperate);
+    EXPECT_TRUE(sim->isWaitingPlayerOperate());
     EXPECT_EQ(GameSession::mode, GameMode::LEAGUE);
     LevelData* d = LeagueLevelManager::getLevelData();
     ASSERT_NE(d, nullptr);

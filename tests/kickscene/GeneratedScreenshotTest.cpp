@@ -159,7 +159,7 @@ TEST(GeneratedScreenshot, GoalEffects) {
     generate(KickType::NORMAL, 2, 20, 5);
     stage(s);
     auto* m = Object::create("MatchSimulator")->addComponent<MatchSimulator>();
-    m->result = MatchResult{};
+    m->result = std::make_shared<MatchResult>();
     m->result->playerGoals = 1;
     GameSession::instance->setIsWin(true);
     GoalOrAssistView::create(true, false, false);

@@ -99,7 +99,7 @@ protected:
     }
     MatchSimulator* match() {
         auto* m = eng::Object::create("MatchSimulator")->addComponent<MatchSimulator>();
-        m->result = MatchResult{};
+        m->result = std::make_shared<MatchResult>();
         return m;
     }
     std::string cardText(GoalOrAssistView* v) {
@@ -119,8 +119,7 @@ TEST_F(FiguresCard, TextsIconsAndAchievementsByWhatCameOff) {
     loadWith(situation(KickType::NORMAL, CamType::FORWARD));
     MatchSimulator* m = match();
     m->result->playerGoals = 2;
-    m->isFirstHalf = false;
-    m->currentTime = 45;
+    m->debugSetClock(45, false);
     eng::Log::Capture cap;
     GoalOrAssistView* v = GoalOrAssistView::create(true, false, false);
     h.step(2);

@@ -257,7 +257,7 @@ TEST_F(BookingTest, LeagueHandBack) {
     Object* match = Object::create("MatchSimulateView");
     match->dontDestroyOnLoad();
     auto* sim = match->addComponent<MatchSimulator>();
-    sim->isWaitingPlayerOperate = true;
+    MatchEventPtr chance = sim->eventManager()->addPlayerChance(0, true, KickType::NORMAL);
     ReplayManager::data = std::make_shared<ReplayData>();
     auto shot = situation(KickType::NORMAL, CamType::FORWARD);
     loadWith(shot);
@@ -265,9 +265,10 @@ TEST_F(BookingTest, LeagueHandBack) {
     session().isFirstPlayerGoal = true;
     finish(true);
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
-    EXPECT_FALSE(sim->isWaitingPlayerOperate);
-    EXPECT_TRUE(sim->currentMatchEvent.isWin);
-    EXPECT_EQ(sim->currentMatchEvent.passNum, 1);
+    EXPECT_FALSE(sim->isWaitingPlayerOperate());
+    EXPECT_EQ(sim->currentMatchEvent(), chance);
+    EXPECT_TRUE(chance->isWin);
+    EXPECT_EQ(chance->passNum, 1);
     ASSERT_EQ(sim->replays.size(), 1u);
     EXPECT_TRUE(sim->replays[0].status);
     // A completed pass: no recording, no pass count.
@@ -275,12 +276,12 @@ TEST_F(BookingTest, LeagueHandBack) {
     session().passNum = 2;
     finish(true);
     EXPECT_EQ(sim->replays.size(), 1u);
-    EXPECT_EQ(sim->currentMatchEvent.passNum, 0);
-    EXPECT_EQ(sim->playerShootTimes, 2);  // the match's current event is not a pass
+    EXPECT_EQ(chance->passNum, 0);
+    EXPECT_EQ(sim->playerShootTimes(), 2);  // the match's current event is not a pass
     // A lost shot: no goal, a miss in the recordings, a life less.
     loadWith(shot);
     finish(false);
-    EXPECT_FALSE(sim->currentMatchEvent.isWin);
+    EXPECT_FALSE(chance->isWin);
     ASSERT_EQ(sim->replays.size(), 2u);
     EXPECT_FALSE(sim->replays[1].status);
     Object::destroy(match);

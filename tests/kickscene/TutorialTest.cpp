@@ -3,15 +3,23 @@
 // the close-up ball panel.
 #include "KickFixture.h"
 
+#include "core/GameConfig.h"
 #include "core/LM.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "kickscene/ACam.h"
 #include "kickscene/DragBallDirtection.h"
 #include "kickscene/DribbleTutoView.h"
+#include "kickscene/InitScene.h"
+#include "kickscene/KickSceneObjects.h"
 #include "kickscene/StartChallengeCommand.h"
+#include "kickscene/TouchBallPanel.h"
 #include "kickscene/TutoImageView.h"
 #include "kickscene/tuto/ClickBallTuto.h"
 #include "kickscene/tuto/DragBallTuto.h"
@@ -118,6 +126,96 @@ TEST_F(Tutorials, ATouchInTheFirstMomentDoesNotEndTheDemonstration) {
     h.step(2);
     EXPECT_EQ(find<DragBallTuto>(), nullptr);
     h.pointerUp({100, 100});
+}
+
+TEST_F(Tutorials, PausingAndResumingALessonLeavesItAsItWas) {
+    openLevel(3);
+    auto* drag = Object::findByName("DragBallDirection")->getComponent<DragBallDirtection>();
+    h.runFor(1.0f);  // the finger is pulling
+    ASSERT_TRUE(drag->isDragingBall());
+    auto tapUI = [&](Object* o) {
+        eng::Vec2 c[4];
+        eng::ui::RectTransform::of(o)->worldCorners(c);
+        h.tap((c[0] + c[2]) * 0.5f);
+    };
+    Object* pause = Object::findByName("PauseBtn");
+    ASSERT_NE(pause, nullptr);
+    tapUI(pause);  // the pause button sits within the edge band of the screen
+    h.runFor(1.2f);  // the pop-up takes touches once it has zoomed in (on real time)
+    ASSERT_EQ(eng::Time::timeScale(), 0.0f);
+    Object* view = Object::findByName("PauseView");
+    ASSERT_NE(view, nullptr);
+    tapUI(view->find("Panel/btns/resumeBtn"));
+    h.step(2);
+    ASSERT_EQ(eng::Time::timeScale(), 1.0f);
+    for (const eng::Weak<Object>* bar : {&drag->leftHint, &drag->rightHint, &drag->topHint, &drag->downHint})
+        EXPECT_FALSE(bar->get() && bar->get()->activeSelf()) << "an edge bar stays lit";
+    ASSERT_NE(find<DragTutoUI>(), nullptr) << "the drag instruction is gone";
+    EXPECT_NE(dragText(), nullptr);
+    ASSERT_NE(find<DragBallTuto>(), nullptr) << "the finger demonstration is gone";
+    EXPECT_TRUE(h.runUntil([&] { return fingerFrame() && fingerFrame()->name == "sprite1"; }, 5.5f))
+        << "the demonstration does not run again";
+}
+
+TEST_F(Tutorials, TheLessonHintsStayClearOfTheGoalMouthTheKeeperAndTheBall) {
+    auto closeUpImage = [] { return find<TouchBallPanel>()->_image.get(); };
+    struct ScreenRect {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        void add(eng::Vec2 p) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        bool overlaps(const ScreenRect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    auto ofUI = [](Object* o) {
+        eng::Vec2 c[4];
+        eng::ui::RectTransform::of(o)->worldCorners(c);
+        ScreenRect r;
+        for (eng::Vec2 p : c) r.add(p);
+        return r;
+    };
+    auto ofWorld = [](eng::Camera* cam, const eng::Bounds& b) {
+        ScreenRect r;
+        for (int i = 0; i < 8; ++i) {
+            Vec3 p(i & 1 ? b.max().x : b.min().x, i & 2 ? b.max().y : b.min().y, i & 4 ? b.max().z : b.min().z);
+            Vec3 s = cam->worldToScreenPoint(p);
+            r.add({s.x, s.y});
+        }
+        return r;
+    };
+    for (int level : {1, 3, 4}) {
+        SCOPED_TRACE("lesson " + std::to_string(level));
+        openLevel(level);
+        if (TutoImageView* pic = find<TutoImageView>()) pic->close();
+        h.runFor(0.3f);
+        ASSERT_TRUE(InitScene::instance && InitScene::instance->enableCam);
+        eng::Camera* cam = InitScene::instance->enableCam->cam();
+        Object *left = Object::findWithTag("leftPost"), *right = Object::findWithTag("rightPost"),
+               *keeper = Object::findWithTag("keeper");
+        ASSERT_TRUE(cam && left && right);
+        Vec3 l = left->transform().position(), r = right->transform().position();
+        eng::Bounds mouth((l + r) * 0.5f + Vec3(0, GameConfig::doorHeight / 2, 0), Vec3(r.x - l.x, GameConfig::doorHeight, 0.2f));
+        const Vec3 ball = KickSceneObjects::ball()->transform().position();
+        std::vector<std::pair<const char*, ScreenRect>> keepClear = {
+            {"the goal mouth", ofWorld(cam, mouth)}, {"the ball", ofWorld(cam, eng::Bounds(ball, Vec3(1, 1, 1)))}};
+        if (keeper)  // the first lesson has none
+            if (eng::Collider* body = keeper->getComponentInChildren<eng::Collider>())
+                keepClear.push_back({"the keeper", ofWorld(cam, body->bounds())});
+        EXPECT_EQ(keepClear.size(), level == 4 ? 3u : 2u);  // only the penalty's lesson has a keeper
+        ASSERT_NE(find<DragTutoUI>(), nullptr);
+        const ScreenRect dragHint = ofUI(&find<DragTutoUI>()->object());
+        for (const auto& [what, rect] : keepClear) EXPECT_FALSE(dragHint.overlaps(rect)) << "the drag hint covers " << what;
+        if (level == 4) continue;  // no contact-point lesson
+        eng::Templates::instantiate("prefabs/TouchBallPanel");
+        h.step(2);
+        TouchBallTutoUI* tap = find<TouchBallTutoUI>();
+        ASSERT_NE(tap, nullptr);
+        const ScreenRect tapHint = ofUI(tap->object().find("Panel"));
+        const ScreenRect closeUp = ofUI(&closeUpImage()->object());
+        for (const auto& [what, rect] : keepClear) {
+            if (rect.y0 < closeUp.y1 - 1) continue;  // what lies under the close-up view is hidden by it anyway
+            EXPECT_FALSE(tapHint.overlaps(rect)) << "the tap hint covers " << what;
+        }
+    }
 }
 
 TEST_F(Tutorials, WhatEachLessonShows) {

@@ -127,10 +127,13 @@ struct BullEye : ::testing::Test {
         match = Object::create("MatchSimulateView");
         match->dontDestroyOnLoad();
         auto* sim = match->addComponent<MatchSimulator>();
-        sim->evo.leagueIndex = leagueIndex;
-        sim->evo.cupID = cupID;
-        if (event) sim->evo.eventVO = std::make_shared<EventVO>();
-        sim->result = MatchResult{};
+        EncounterVO evo;
+        evo.team1 = 1;
+        evo.team2 = 2;
+        evo.leagueIndex = leagueIndex;
+        evo.cupID = cupID;
+        if (event) evo.eventVO = std::make_shared<EventVO>();
+        sim->startMatch(evo.team1, evo.team2, evo.team1, evo);  // a fresh result, the clock not started
         return sim;
     }
     static BullEyes& eyes() { return *BullEyes::instance.get(); }

@@ -91,6 +91,9 @@ TEST_F(EventList, LoaderLetsOnlyTheNewerAnswerLandAndNeverTriesAgainByItself) {
     EventLoader* l = place();
     h.step(2);  // its first frame starts the first download
     ASSERT_TRUE(l->loading());
+    // The first download is at the server (which holds its answer) before the second starts: else
+    // the second could be the first the server sees, and the late old list its own answer.
+    ASSERT_TRUE(runUntilReal(h, [this] { return server.requestCount() == 1; }));
     int calls = 0;
     l->retry([&] { ++calls; });
     ASSERT_TRUE(runUntilReal(h, [&] { return proxy().inited(); }));

@@ -1,6 +1,7 @@
 #pragma once
 // The training run's test fixture: an engine, the game registered, a career in the first slot on the network
 // clock, and helpers for the result screen and the save.
+#include "TestScenes.h"
 #include "ai/ReduceBallVelWhenCollide.h"
 #include "app/Game.h"
 #include "core/GameConfig.h"
@@ -96,7 +97,9 @@ struct TrainingRun : ::testing::Test {
         auto r = CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(0));
         return r ? r->coin : -1;
     }
+    /** The result screen of a run of goals goals; the mode is training's, as at the end of a run. */
     ArcadeResultView* result(int goals, bool practice = false) {
+        GameSession::mode = GameMode::ACADEMY;
         GameSession::goalNum = goals;
         LeagueSession::instance().isPracticeForCoinKick = practice;
         ArcadeResultView* v = ArcadeResultView::create();
@@ -105,6 +108,15 @@ struct TrainingRun : ::testing::Test {
     }
     static Object* find(Object* root, const char* path) { return root ? root->find(path) : nullptr; }
     static bool on(Object* o) { return o && o->activeInHierarchy(); }
+    /** Back in the career scene from a run: the training entry screen opens again. */
+    bool backOnTheEntryScreen() {
+        return h.runUntil(
+            [this] {
+                return h.engine().scenes().activeSceneName() == "LeagueScene" &&
+                       Object::findObjectOfType<CoinKickView>() != nullptr;
+            },
+            2);
+    }
 };
 
 } // namespace training_test

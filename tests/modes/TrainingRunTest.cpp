@@ -65,7 +65,7 @@ TEST_F(TrainingRun, ARewardedRunPaysAndSavesOnceASecondAfterTheResult) {
     GameHint* hint = Object::findObjectOfType<GameHint>();
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->desc, LM::getText("coinsadd_", 310));
-    EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
+    EXPECT_TRUE(backOnTheEntryScreen());
 }
 
 TEST_F(TrainingRun, APracticeRunPaysNothingButCanSetTheBest) {
@@ -79,6 +79,7 @@ TEST_F(TrainingRun, APracticeRunPaysNothingButCanSetTheBest) {
     h.step(3);
     EXPECT_EQ(Object::findObjectOfType<GameHint>(), nullptr) << "no coins, no toast";
     EXPECT_EQ(career->coin, 1000);
+    EXPECT_TRUE(backOnTheEntryScreen());
 }
 
 TEST_F(TrainingRun, NoGoalsNoCoinsNoUploadNoToast) {
@@ -97,8 +98,7 @@ TEST_F(TrainingRun, LeavingInTheFirstSecondPaysAtOnceAndOnlyOnce) {
     h.runFor(0.3f);
     v->onMenu();
     EXPECT_EQ(career->coin, 1120) << "paid as the player leaves";
-    h.step(3);
-    EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
+    EXPECT_TRUE(backOnTheEntryScreen());
     h.runFor(2);
     EXPECT_EQ(career->coin, 1120);
     EXPECT_EQ(savedCoins(), 1120);
@@ -135,7 +135,7 @@ TEST_F(TrainingRun, AContinuedRunIsPaidOnlyWhatItHasNotBeenPaid) {
 }
 
 TEST_F(TrainingRun, TheVideoAndTheGamesServiceSayWhatTheyCannotDo) {
-    h.loadScene("LeagueScene");  // a scene with the persistent services
+    testscenes::loadServicesScene(h);
     ArcadeResultView* v = result(8);
     v->onAd();
     h.step(2);
@@ -173,7 +173,7 @@ TEST_F(TrainingRun, PlayOpensAtExactlyADayOfNetworkTime) {
     EXPECT_TRUE(CoinKickView::leftSeconds(GMTTimer::nowServerSeconds() - DAY) <= 0);
     // An hour and half a second left (the count-down shows whole seconds, rounded up).
     career->lastTrainTime = GMTTimer::nowServerSeconds() - DAY + 3600.5;
-    h.loadScene("LeagueScene");
+    testscenes::loadServicesScene(h);
     CoinKickView* v = CoinKickView::create();
     h.runFor(1.2f);
     eng::ui::Button* play = v->playBtn.get();
@@ -182,7 +182,8 @@ TEST_F(TrainingRun, PlayOpensAtExactlyADayOfNetworkTime) {
     EXPECT_FALSE(CoinKickView::isReady());
     v->play();
     h.runFor(1.5f);
-    EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene") << "nothing starts before the day is over";
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), testscenes::SERVICES_SCENE)
+        << "nothing starts before the day is over";
     // The day runs out while the screen is open: within a second it turns ready.
     career->lastTrainTime -= 3601;
     h.runFor(1.05f);
@@ -227,17 +228,18 @@ TEST_F(TrainingRun, TheEntryScreenStartsARewardedOrAPracticeRun) {
             EXPECT_NEAR(saved->lastTrainTime, career->lastTrainTime, 1e-3);
         }
     }
-    // Without a best run the best label's row is hidden.
+    // Without a best run the best label's row is hidden. The scene's router opens the screen on the
+    // scene's first frame.
     career->bestTrainGoals = 0;
     h.loadScene("LeagueScene");
+    h.step(2);
     CoinKickView* v = Object::findObjectOfType<CoinKickView>();
     ASSERT_NE(v, nullptr);
-    h.step(2);
     EXPECT_FALSE(on(find(&v->object(), "Panel/best")));
 }
 
 TEST_F(TrainingRun, TheLeaderboardButtonAsksToSignInOnceAndThanksOnSignIn) {
-    h.loadScene("LeagueScene");
+    testscenes::loadServicesScene(h);
     CoinKickView* v = CoinKickView::create();
     h.step(2);
     GPlayService* gp = GPlayService::instance.get();
@@ -263,7 +265,7 @@ TEST_F(TrainingRun, TheLeaderboardButtonAsksToSignInOnceAndThanksOnSignIn) {
 
 TEST_F(TrainingRun, TheCountDownWidgetTurnsGreenWhenTheRunIsDue) {
     career->lastTrainTime = GMTTimer::nowServerSeconds() - DAY + 3600;
-    h.loadScene("LeagueScene");
+    testscenes::loadServicesScene(h);
     Object* root = &eng::ui::Style::canvas("W")->object();
     eng::ui::Button* btn = eng::ui::Style::button(root, "btn", "Go");
     eng::ui::Text* t = eng::ui::Style::text(root, "time", "");

@@ -7,6 +7,7 @@
 
 #include "../kickscene/AttemptDriver.h"
 #include "../kickscene/KickFixture.h"
+#include "career/LeagueMainView.h"
 #include "core/GameConfig.h"
 #include "core/ui/StageLoading.h"
 #include "engine/core/Files.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Canvas.h"
 #include "kickscene/Randomor.h"
 #include "replay/CompleteReplayData.h"
 #include "replay/CookieForReplay.h"
@@ -44,6 +46,14 @@ class ReplayFixture : public KickFixture {
 protected:
     /** The seed of the scripted attempt's engine generator. */
     static constexpr uint64_t SCRIPT_SEED = 7;
+    /** Where the scripted shot is aimed: metres from the goal's middle along its line. The wall and
+     *  the keeper play at the strength of the match's opponent (team 7, one of the strongest): aimed
+     *  here, with SCRIPT_CONTACT's curl, the shot clips the wall and still beats the keeper, with a
+     *  tenth of a metre of room either way. */
+    static constexpr float SCRIPT_AIM_X = -1.1f;
+    /** The scripted kick's pull (metres) and its tap's contact point on the ball (in ball radii). */
+    static constexpr float SCRIPT_PULL = 6.4f;
+    static constexpr eng::Vec2 SCRIPT_CONTACT{0.6f, -0.2f};
 
     void SetUp() override {
         KickFixture::SetUp();
@@ -55,7 +65,11 @@ protected:
         KickFixture::TearDown();
     }
 
-    /** The career the scripted chance belongs to: slot 1, its id, and a match of teams 5 and 7. */
+    /** The career the scripted chance belongs to: slot 1, its id, and a match of teams 5 and 7. The
+     *  match is held where it stands, as the live match holds while its chance is played: its clock
+     *  would otherwise run on under the kick scene, playing minutes whose chances draw from the
+     *  engine's generator between the attempt's own draws and handing the kick scene a chance of
+     *  its own. A running match also keeps the career scene's router from opening anything. */
     void setUpCareerMatch() {
         auto career = std::make_shared<LeagueStatusVO>();
         career->saveSlotID = 1;
@@ -65,9 +79,11 @@ protected:
         eng::Object* o = eng::Object::create("MatchSimulator");
         o->dontDestroyOnLoad();
         auto* sim = o->addComponent<MatchSimulator>();
-        sim->team1 = 5;
-        sim->evo.team1 = 5;
-        sim->evo.team2 = 7;
+        EncounterVO evo;
+        evo.team1 = 5;
+        evo.team2 = 7;
+        sim->startMatch(5, 7, 5, evo);
+        sim->paused = true;
         simObj_ = o;
     }
 
@@ -81,12 +97,8 @@ protected:
         s->groundID = 2;
         return s;
     }
-    /** The scripted kick: aimed this far along the goal line from its centre (m), a pull of this many
-     *  metres, a tap at this contact point (in ball radii). */
-    static constexpr float SCRIPT_AIM_X = -2.4f, SCRIPT_PULL = 6.4f;
-    static constexpr eng::Vec2 SCRIPT_CONTACT{0.3f, -0.3f};
     /** Plays the scripted attempt through the real input (a curled shot that clips the wall and goes in
-     *  on the left of the goal) and waits until the recorder stops. True when the attempt was won. */
+     *  left of the middle) and waits until the recorder stops. True when the attempt was won. */
     bool playScript(float aimX = SCRIPT_AIM_X, float pullMetres = SCRIPT_PULL, eng::Vec2 contact = SCRIPT_CONTACT) {
         return playScriptTo(true, false, aimX, pullMetres, contact);
     }
@@ -112,11 +124,13 @@ protected:
         if (!d.waitAim()) return false;
         const eng::Vec3 target(GameConfig::doorPos.x + aimX, 0, GameConfig::doorPos.z);
         if (!d.kick(AttemptDriver::aimAt(target), pullMetres, contact)) return false;
-        GameSession* s = AttemptDriver::session();
-        if (!h.runUntil([s] { return s->isWin() || s->isLose(); }, 6)) return false;
-        // The recorder samples on for 2.5 s after the result.
+        eng::Weak<GameSession> s(AttemptDriver::session());
+        if (!h.runUntil([s] { return !s || s->isWin() || s->isLose(); }, 6) || !s) return false;
+        const bool won = s->isWin();
+        // The recorder samples on for 2.5 s after the result; the attempt's session must still be the
+        // one it records.
         if (tail) h.runFor(ReplayManager::RESULT_TAIL_SECONDS + 0.3f);
-        return s->isWin();
+        return won && (!tail || s);
     }
     /** A made-up record of n frames: the ball rolling up the pitch from z 20 to 48, the bodies
      *  standing (each showing a clip of its own), intervals of 16 ms. */
@@ -170,6 +184,13 @@ protected:
      *  (null when refused) and, when asked, the file's bytes. */
     std::shared_ptr<ReplayData> loadThroughLoader(const std::string& name,
                                                   std::optional<std::vector<uint8_t>>* raw = nullptr);
+    /** The library shows, drawn over the hub that the career scene opened under it. */
+    static void expectOverTheHub(ReplayView& v) {
+        ASSERT_TRUE(LeagueMainView::instance);
+        auto* library = v.getComponent<eng::ui::Canvas>();
+        EXPECT_TRUE(library->enabled());
+        EXPECT_GT(library->sortingOrder, LeagueMainView::instance->getComponent<eng::ui::Canvas>()->sortingOrder);
+    }
     /** The source tree's replay test data folder. */
     static std::string dataPath(const std::string& file) {
         return std::string(TOUCHLINE_SOURCE_DIR) + "/tests/replay/data/" + file;

@@ -1,7 +1,9 @@
 // Whole roads through the replays, headless through real input: a won career
 // chance watched at once, saved, found in the library, played from it and
-// closed back to the library; and a damaged file played from the library.
+// closed back to the library; and a damaged file played from the library
+// opened over the career hub.
 #include "ReplayFixture.h"
+#include "TestScenes.h"
 #include "core/LM.h"
 #include "core/ui/GameHint.h"
 #include "engine/ui/Canvas.h"
@@ -93,10 +95,9 @@ TEST_F(ReplayFlow, AWonChanceIsWatchedSavedListedPlayedFromTheLibraryAndClosedBa
 }
 
 TEST_F(ReplayFlow, ADamagedFileInTheLibraryPlaysAsBrokenAndLeavesTheLibraryStanding) {
-    auto career = std::make_shared<LeagueStatusVO>();
-    career->saveSlotID = 2;
-    CookieForLeague::setCurrentLeagueData(career);
-    h.loadScene("LeagueScene");
+    testscenes::NewCareer career(2);
+    ASSERT_TRUE(career.record);
+    ASSERT_NE(testscenes::openHub(h), nullptr);
     std::vector<uint8_t> cut = encode(*synthetic(60), "R_1_500_0_1_2_2.rp0");
     cut.resize(cut.size() / 3);
     writeFile("R_1_500_0_1_2_2.rp0", cut);
@@ -114,4 +115,7 @@ TEST_F(ReplayFlow, ADamagedFileInTheLibraryPlaysAsBrokenAndLeavesTheLibraryStand
     EXPECT_FALSE(StageLoading::instance);
     EXPECT_TRUE(ReplayView::instance);
     EXPECT_TRUE(library->getComponent<eng::ui::Canvas>()->enabled());
+    // The career scene was loaded again to leave the play list: its hub opens again, under the library.
+    h.runFor(LeagueSceneInit::HUB_DELAY + 0.2f);
+    expectOverTheHub(*library);
 }

@@ -1,7 +1,8 @@
 // The replay library: its rows, title and hint, deleting a row, the library
-// without a career, play one and play all in a loop, and the title following
-// a slot purchase.
+// without a career, play one and play all in a loop (back to the career hub
+// each time), and the title following a slot purchase.
 #include "ReplayFixture.h"
+#include "TestScenes.h"
 #include "core/LM.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/TeamsConfigProxy.h"
@@ -24,9 +25,20 @@ protected:
         career->saveSlotID = 1;
         career->careerID = "lib";
         CookieForLeague::setCurrentLeagueData(career);
-        h.loadScene("LeagueScene");
+        testscenes::loadServicesScene(h);
+    }
+    /** A real career in slot 1 with the same id, its hub open in the career scene (where the library
+     *  opens from and where playing from it returns to). Before any replay file: making it clears the
+     *  slot's replays. */
+    void inCareer() {
+        newCareer_.emplace(1);
+        ASSERT_TRUE(newCareer_->record);
+        career = newCareer_->record;
+        career->careerID = "lib";
+        ASSERT_NE(testscenes::openHub(h), nullptr);
     }
     std::shared_ptr<LeagueStatusVO> career;
+    std::optional<testscenes::NewCareer> newCareer_;
 
     /** A playable replay file of the slot, with a record of frames frames. */
     void replay(const std::string& name, int frames = 40) {
@@ -150,6 +162,7 @@ TEST_F(ReplayLibrary, WithoutACareerTheLibraryIsEmptyHasNoSlotShopAndLeadsBackTo
 }
 
 TEST_F(ReplayLibrary, OnlyOlderFilesAreCountedShowTheHintAndPlayAllReturnsToTheCareer) {
+    inCareer();
     writeFile("R_0_200_0_1_2_1.rp0", {'o'});
     writeFile("R_0_300_0_1_2_1.rp0", {'o'});
     ReplayView* v = open();
@@ -160,14 +173,18 @@ TEST_F(ReplayLibrary, OnlyOlderFilesAreCountedShowTheHintAndPlayAllReturnsToTheC
     d.tapUI(v->object().find("Panel/btns/playAllBtn"));
     h.step(3);
     h.engine().scenes().sceneLoaded.remove(handler);
-    // A play list with no entries: straight back to the career scene.
+    // A play list with no entries: straight back to the career scene, where the library stays over
+    // the hub the scene opens again.
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
     EXPECT_FALSE(ReplayAllControler::instance);
-    EXPECT_TRUE(ReplayView::instance);
+    ASSERT_TRUE(ReplayView::instance);
+    h.runFor(0.5f);
+    expectOverTheHub(*v);
 }
 
 TEST_F(ReplayLibrary, PlayOneLoopsItAndPlayAllGoesRoundTheSlotInOrder) {
+    inCareer();
     replay("R_1_100_0_1_2_1.rp0", 40);
     replay("R_1_200_0_1_2_1.rp0", 40);
     replay("R_1_300_0_1_2_1.rp0", 40);
@@ -185,7 +202,7 @@ TEST_F(ReplayLibrary, PlayOneLoopsItAndPlayAllGoesRoundTheSlotInOrder) {
     h.runFor(3.0f);  // four loops of a 40-frame record
     EXPECT_EQ(played, std::vector<std::string>{order[1]});
     EXPECT_FALSE(v->getComponent<eng::ui::Canvas>()->enabled());  // hidden under the kick scene
-    // Closing the replay goes back to the career, where the library shows again.
+    // Closing the replay goes back to the career, where the library shows again over the hub.
     ReplayUI* ui = eng::Object::findObjectOfType<ReplayUI>();
     ASSERT_NE(ui, nullptr);
     ui->onClose();
@@ -194,6 +211,7 @@ TEST_F(ReplayLibrary, PlayOneLoopsItAndPlayAllGoesRoundTheSlotInOrder) {
 
     played.clear();
     h.runFor(0.6f);
+    expectOverTheHub(*v);
     d.tapUI(v->object().find("Panel/btns/playAllBtn"));
     ASSERT_TRUE(h.runUntil([&] { return played.size() >= 4; }, 6));
     EXPECT_EQ(std::vector<std::string>(played.begin(), played.begin() + 4),

@@ -5,6 +5,7 @@
 // GL context can be made.
 #include "GLScene.h"
 #include "ReplayFixture.h"
+#include "TestScenes.h"
 #include "app/Game.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -114,7 +115,7 @@ TEST_F(ReplayScreenshot, TheLibraryAndTheSlotShop) {
     career->maxReplays = 10;
     career->coin = 12000;
     CookieForLeague::setCurrentLeagueData(career);
-    s.h->loadScene("LeagueScene");
+    testscenes::loadServicesScene(*s.h);
     auto record = ReplayFormat::decode(goldenBytes());
     ASSERT_TRUE(record);
     Paths::makeDirs(CookieForReplay::folderPath());

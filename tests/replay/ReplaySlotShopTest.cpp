@@ -2,15 +2,14 @@
 // (with the way to the shop), and a purchase that saves the career with the
 // new limit.
 #include "ReplayFixture.h"
+#include "TestScenes.h"
 #include "core/LM.h"
 #include "core/career/SaveLeagueThread.h"
 #include "core/ui/Alert.h"
 #include "engine/ui/Text.h"
 #include "replay/AddReplaySlotsView.h"
 #include "replay/ReplayExits.h"
-
-#include <chrono>
-#include <thread>
+#include "tests/engine/NetTestServer.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ protected:
         career->saveSlotID = 0;
         CookieForLeague::current_league_name = CookieForLeague::getNameBySlotIndex(0);
         CookieForLeague::setCurrentLeagueData(career);
-        h.loadScene("LeagueScene");
+        testscenes::loadServicesScene(h);
     }
     void TearDown() override {
         ReplayExits::openCoinShop = {};
@@ -124,15 +123,16 @@ TEST_F(ReplaySlotShop, FiveThousandCoinsBuyFiveSlotsAndTheCareerIsSavedWithTheNe
                   ->getComponent<eng::ui::Text>()
                   ->text(),
               LM::getText("replays") + "(0/10)");
-    // The background save lands (its worker needs real time, which headless frames hardly take).
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (SaveLeagueThread::busy() && std::chrono::steady_clock::now() < until) {
-        h.step();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    ASSERT_FALSE(SaveLeagueThread::busy());
-    auto saved = CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(0));
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->maxReplays, 10);
+    // The save starts on a later frame and writes on a thread of its own: frames with a real pause
+    // each, until the slot holds it.
+    std::shared_ptr<LeagueStatusVO> saved;
+    ASSERT_TRUE(nettest::runUntilReal(
+        h,
+        [&] {
+            if (SaveLeagueThread::busy()) return false;
+            saved = CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(0));
+            return saved && saved->maxReplays == 10;
+        },
+        5));
     EXPECT_EQ(saved->coin, 0);
 }

@@ -397,7 +397,7 @@ TEST_F(GoalBanner, TheThirdGoalOfAMatchIsAHatTrickNotAFirstGoal) {
     GPlayService::instance->ConnectService();
     h.step(2);
     auto* m = Object::create("MatchSimulator")->addComponent<MatchSimulator>();
-    m->result = MatchResult{};
+    m->result = std::make_shared<MatchResult>();
     m->result->playerGoals = 2;
     GoalOrAssistView::create(true, false, false);
     h.step(2);

@@ -21,6 +21,7 @@
 #include "modes/EventVO.h"
 #include "services/RetryCountdown.h"
 #include "services/RewindByAdsView.h"
+#include "progression/ItemView.h"
 #include "services/RewindView.h"
 #include "services/UAManager.h"
 #include "simulation/EncounterVO.h"
@@ -198,18 +199,21 @@ TEST_F(RetryFixture, ARetryPaysOnceCountsAndPlaysTheChanceAgain) {
 TEST_F(RetryFixture, ShortOfGemsGoesToTheGemTabAndTheCountdownWaitsForTheShop) {
     career(3, 5, 1);
     GameSession::retryTime = 2;  // price 3, one gem
+    h.runFor(1.1f);  // past the first second, which counts as a screen sliding (the shop stays shut)
     RewindView* v = RewindView::create(nullptr);
     eng::Weak<RewindView> w(v);
     h.runFor(0.9f);
     tapUI(h, child(v, "Panel/btns/rewindBtn"));
     EXPECT_EQ(GameSession::retryTime, 2) << "no retry";
-    EXPECT_NE(Object::findObjectOfType<GameHint>(), nullptr) << "the gem tab's stand-in says the shop is not open";
-    // The shop opens over the offer: hidden, the countdown stopped and emptied.
-    LeagueSession::instance().onItemViewShow();
+    // The shop opens on its gem tab over the offer: hidden, the countdown stopped and emptied.
+    ItemView* shop = ItemView::instance.get();
+    ASSERT_NE(shop, nullptr) << "the gem tab opens";
+    EXPECT_EQ(shop->tab, ItemView::COINS_TAB);
     h.runFor(3.0f);
     ASSERT_TRUE(w) << "the countdown does not run under the shop";
     EXPECT_FALSE(v->getComponent<eng::ui::Canvas>()->enabled());
-    LeagueSession::instance().onItemViewHide();
+    shop->onClose();
+    ASSERT_TRUE(h.runUntil([] { return !Object::findObjectOfType<ItemView>(); }, 2));
     EXPECT_TRUE(v->getComponent<eng::ui::Canvas>()->enabled());
     auto* slider = v->countdown->slider.get();
     h.runFor(0.95f);

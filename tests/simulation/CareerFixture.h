@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "career/ContractGenerator.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
 #include "core/career/SaveLeagueThread.h"
 #include "engine/testing/Harness.h"
 #include "simulation/AllEncounterUtil.h"
@@ -87,8 +88,9 @@ struct Career {
 /**
  * Plays the running season to its end as the career hub does, every match quick-simulated: each time
  * the hub starts, the due cup rounds without the user, then his next fixture of the league round (his
- * club's cup tie, his national team's, his league match) through its runner and a save, as the reward
- * screen makes; the skipper for rounds without one. betweenRounds runs before each league round.
+ * club's cup tie, his national team's, his league match), set as the session's fixture, through its
+ * runner and a save, as the reward screen makes; the skipper for rounds without one. betweenRounds runs
+ * before each league round.
  */
 inline void playSeason(Career& c, const std::function<void()>& betweenRounds = nullptr) {
     while (!(c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd())) {
@@ -99,6 +101,8 @@ inline void playSeason(Career& c, const std::function<void()>& betweenRounds = n
             c.settle();
             bool back = false;
             auto e = AllEncounterUtil::getEncounterVO(c.vo().myTeam, round, c.vo().myLeagueIndex, true);
+            // The hub keeps the fixture it sets until it sets the next: the rules after the round judge it.
+            if (e) LeagueSession::instance().setEvo(e);
             if (e && e->isCup()) {
                 const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID);
                 ASSERT_TRUE(cup);

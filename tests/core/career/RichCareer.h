@@ -75,6 +75,7 @@ inline LeagueStatusVO make(uint64_t seed = 7, const Shape& shape = {}) {
     eng::Rng g(seed);
     LeagueStatusVO v;
     v.myPlayerName = "Tomás Ødegård-Reyes";  // non-ASCII on purpose
+    v.careerID = "career-" + std::to_string(seed);
     v.myTeam = 45;
     v.myNationalTeam = 10015;
     v.myLeagueIndex = "8_3";  // team 45 plays there

@@ -10,6 +10,7 @@
 #include "core/start/OtherBtns.h"
 #include "core/start/StartPageTweenEffect.h"
 #include "core/ui/Alert.h"
+#include "core/ui/BackWhenClickESC.h"
 #include "core/ui/GameHint.h"
 #include "engine/ui/Style.h"
 #include "engine/core/Engine.h"
@@ -20,7 +21,9 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+#include "kickscene/ChooseMissionView.h"
 #include "kickscene/LevelManager.h"
+#include "kickscene/TutoFinishedView.h"
 #include "replay/ReplayView.h"
 #include "services/GPlayService.h"
 #include "simulation/QuickSimulateMatchUtil.h"
@@ -253,6 +256,63 @@ TEST_F(StartPage, SideButtonsReachTheSocialPageTheGamesServiceAndTheReplays) {
     EXPECT_EQ(GameSession::mode, GameMode::LEAGUE);
     h.step(2);
     EXPECT_TRUE(StartPageView::instance);
+}
+
+TEST_F(StartPage, TheOtherModesAppearOnceTheTutorialIsBehindAndLeadToThePickerAndTraining) {
+    auto modes = [] { return StartPageView::instance->object().find("Panel/btns/modes"); };
+    ASSERT_NE(openStartPage(), nullptr);
+    EXPECT_FALSE(modes()->activeSelf()) << "before the tutorial, New is the way in";
+    // Confirming the tutorial's finished screen (or skipping the tutorial) is stored for good.
+    TutoFinishedView::leaveToCareer();
+    h.runFor(0.5f);
+    EXPECT_TRUE(Cookie::tutoFinished());
+    ASSERT_NE(openStartPage(), nullptr);
+    ASSERT_TRUE(modes()->activeInHierarchy());
+    EXPECT_TRUE(missingTexts(*modes()).empty());
+    EXPECT_EQ(textAt(modes(), "challengeBtn/Text"), LM::getText("challengeLevels"));
+    EXPECT_EQ(textAt(modes(), "trainingBtn/Text"), LM::getText("training"));
+
+    // Challenges: the page leaves, the mission picker opens, and its back brings the page again.
+    tapOnPage("Panel/btns/modes/challengeBtn");
+    h.runFor(1.2f);
+    ChooseMissionView* picker = Object::findObjectOfType<ChooseMissionView>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(StartPageView::instance);
+    picker->onBack();
+    h.runFor(1.2f);
+    ASSERT_TRUE(StartPageView::instance);
+    h.runFor(2.6f);
+    // Training: a training run in the kick scene.
+    tapOnPage("Panel/btns/modes/trainingBtn");
+    h.runFor(1.5f);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
+    EXPECT_EQ(GameSession::mode, GameMode::ACADEMY);
+}
+
+TEST_F(StartPage, APlayerWithACareerHasTheOtherModesToo) {
+    saveCareer(0, "Lia", 2, 5);  // saved before the tutorial flag existed
+    ASSERT_NE(openStartPage(), nullptr);
+    EXPECT_TRUE(StartPageView::instance->object().find("Panel/btns/modes")->activeSelf());
+    EXPECT_TRUE(Cookie::tutoFinished());
+}
+
+TEST_F(StartPage, TheEmptyCareerSceneIsNoTrapItsBackKeyLeadsToTheStartPage) {
+    h.loadScene("LeagueScene");
+    h.runFor(0.5f);
+    // A view with a back action of its own takes the key first.
+    int backs = 0;
+    Canvas* view = Style::canvas("View");
+    view->object().addComponent<BackWhenClickESC>()->callBack = [&backs] { ++backs; };
+    h.step();
+    h.key(Key::Escape);
+    h.step(2);
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
+    Object::destroy(&view->object());
+    h.step();
+    h.key(Key::Escape);
+    h.step(2);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "StartScene");
 }
 
 TEST_F(StartPage, ASaveThatFailsIsToldWithARedToast) {

@@ -1,6 +1,7 @@
 // Pop-ups, toasts, overlays, canvases and view effects: their timings on
 // game time, the back key, and the shared templates.
 #include "app/Game.h"
+#include "core/CoreScenes.h"
 #include "core/sound/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
@@ -42,7 +43,10 @@ namespace {
 struct Popups : ::testing::Test {
     void SetUp() override {
         game::registerGame();
-        h.loadScene("LeagueScene");  // a menu scene without a view of its own (the start page takes the back key)
+        // A menu scene without a view or a router of its own (the start page and the career scene take
+        // the back key).
+        eng::SceneManager::registerScene("PopupTestScene", [] { core::addPersistentServices(); });
+        h.loadScene("PopupTestScene");
         h.step(2);
     }
     void TearDown() override { Time::setTimeScale(1); }

@@ -1,0 +1,106 @@
+#include "career/AddTeamInvitationCommand.h"
+
+#include "career/ContractGenerator.h"
+#include "career/ContractUtil.h"
+#include "core/career/CookieForLeague.h"
+#include "core/data/LeagueConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "progression/ExpUtil.h"
+#include "simulation/StatisticsUtil.h"
+#include "simulation/WorldSimulator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool hasOffer(const LeagueStatusVO& vo, int team) {
+    return std::any_of(vo.pendingContracts.begin(), vo.pendingContracts.end(),
+                       [team](const PendingContractVO& p) { return p.team == team; });
+}
+
+}  // namespace
+
+void AddTeamInvitationCommand::exucte() {
+    const auto& vo = CookieForLeague::currentLeagueData();
+    if (!vo || vo->nextContract) return;
+    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(vo->myLeagueIndex);
+    if (!league || vo->round <= league->totalRounds) {
+        eng::Log::warn("season is not end ,cant add team invitations");
+        return;
+    }
+    if (!vo->pendingContracts.empty()) {
+        eng::Log::warn("the teams have been inited");
+        return;
+    }
+    addOwnTeamContract(*vo);
+    const int draws = drawCount(StatisticsUtil::scorerOrder());
+    for (int i = 0; i < draws; ++i) addRandomTeamContract(*vo);
+    CookieForLeague::saveCurrentLeague(true);
+}
+
+int AddTeamInvitationCommand::drawCount(int scorerOrder) {
+    return scorerOrder <= 0 ? MIN_DRAWS : std::max(MIN_DRAWS, 10 - scorerOrder);
+}
+
+void AddTeamInvitationCommand::addOwnTeamContract(LeagueStatusVO& statusVO) {
+    if (TeamVOPtr own = TeamsConfigProxy::instance().getTeamVOByID(statusVO.myTeam)) addContract(statusVO, *own);
+}
+
+void AddTeamInvitationCommand::addRandomTeamContract(LeagueStatusVO& statusVO) {
+    std::vector<TeamVOPtr> teams = ContractUtil::getEnableTeams();
+    if (teams.empty()) {
+        eng::Log::warn("NO TEAM CAN INVITE YOU");
+        return;
+    }
+    std::stable_sort(teams.begin(), teams.end(), [](const TeamVOPtr& a, const TeamVOPtr& b) {
+        return a->needPlayerLevel() > b->needPlayerLevel();
+    });
+    const int among = std::min(PICK_AMONG, static_cast<int>(teams.size()));
+    const TeamVOPtr& pick = teams[static_cast<size_t>(eng::Random::range(0, among))];
+    if (StatisticsUtil::isInDegrade(pick->id)) return;
+    addContract(statusVO, *pick);
+}
+
+void AddTeamInvitationCommand::addContract(LeagueStatusVO& statusVO, const TeamVO& t) {
+    if (hasOffer(statusVO, t.id)) return;
+    std::string next = WorldSimulator::getTeamLeagueIndex(t.id, statusVO);
+    if (LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(next)) {
+        if (StatisticsUtil::isInUpgrade(t.id))
+            next = league->upLeagueIndex;
+        else if (StatisticsUtil::isInDegrade(t.id))
+            next = league->downLeagueIndex;
+    }
+    PendingContractVO offer;
+    offer.team = t.id;
+    offer.contract = ContractGenerator().generate(t.id, next);
+    offer.contract.salary += getExtraSalary(statusVO);
+    offer.contract.transterFee += getExtraTransferFee(statusVO);
+    offer.orgSalary = offer.contract.salary;
+    offer.orgTransferFee = offer.contract.transterFee;
+    const float r = eng::Random::range(1.0f, MAX_SALARY_RAISE);
+    offer.maxSalary = std::max(static_cast<int>(std::ceil(r * static_cast<float>(offer.orgSalary))),
+                               offer.orgSalary + MIN_SALARY_ROOM);
+    const float rf = eng::Random::range(1.0f, MAX_FEE_RAISE);
+    offer.maxTransferFee = static_cast<int>(std::ceil(rf * static_cast<float>(offer.orgTransferFee)));
+    statusVO.pendingContracts.push_back(offer);
+}
+
+void AddTeamInvitationCommand::addExpectTeam(LeagueStatusVO& statusVO, int teamID) {
+    statusVO.expectTeams.push_back(teamID);
+    if (hasOffer(statusVO, teamID))
+        eng::Log::warn("expect team have been in pendingList");
+    else if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(teamID))
+        addContract(statusVO, *t);
+    CookieForLeague::saveCurrentLeague(true);
+}
+
+int AddTeamInvitationCommand::getExtraSalary(const LeagueStatusVO&) {
+    return ExpUtil::currentLevel() / 10;
+}
+
+int AddTeamInvitationCommand::getExtraTransferFee(const LeagueStatusVO&) {
+    return ExpUtil::currentLevel() / 2;
+}

@@ -1,0 +1,80 @@
+#include "career/ContractUtil.h"
+
+#include "core/career/CookieForLeague.h"
+#include "core/data/LeagueConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "progression/ExpUtil.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+int difficultyOf(const std::string& leagueIndex) {
+    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(leagueIndex);
+    return league ? league->difficulty : 0;
+}
+
+}  // namespace
+
+std::vector<TeamVOPtr> ContractUtil::getEnableTeams() {
+    std::vector<TeamVOPtr> out;
+    teamLeagueDic.clear();
+    const auto& vo = CookieForLeague::currentLeagueData();
+    if (!vo) return out;
+    const int myDifficulty = difficultyOf(vo->myLeagueIndex);
+    std::vector<TeamVOPtr> collected;
+    for (const auto& [index, teams] : vo->teamsStatus) {
+        if (!isEnableLeague(index, false)) continue;
+        for (const TeamStatusVO& t : teams) {
+            teamLeagueDic[t.id] = index;
+            if (TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id)) collected.push_back(team);
+        }
+    }
+    const bool atTop = myDifficulty == LeagueConfProxy::instance().maxDifficulty();
+    int seen = 0;
+    for (const TeamVOPtr& team : collected) {
+        if (!isTeamEnable(team->id)) continue;
+        const int d = difficultyOf(teamLeagueDic[team->id]);
+        if (d < myDifficulty || d > myDifficulty + 1) continue;
+        // Same-level and higher clubs take turns, so the offers mix both.
+        const int turn = seen++;
+        if (!atTop && d != (turn % 2 == 0 ? myDifficulty : myDifficulty + 1)) continue;
+        const bool offered = std::any_of(vo->pendingContracts.begin(), vo->pendingContracts.end(),
+                                         [&](const PendingContractVO& p) { return p.team == team->id; });
+        if (!offered) out.push_back(team);
+    }
+    return out;
+}
+
+bool ContractUtil::isEnableLeague(const std::string& leagueIndex, bool allowLowerLeague) {
+    const auto& vo = CookieForLeague::currentLeagueData();
+    if (!vo) return false;
+    const int gap = difficultyOf(leagueIndex) - difficultyOf(vo->myLeagueIndex);
+    return gap < 2 && (allowLowerLeague || gap >= 0);
+}
+
+bool ContractUtil::isTeamEnable(int teamID) {
+    const auto& vo = CookieForLeague::currentLeagueData();
+    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(teamID);
+    return vo && team && teamID != vo->myTeam && ExpUtil::currentLevel() >= team->needPlayerLevel();
+}
+
+std::vector<PendingContractVO> ContractUtil::getSortedPendingContracts(const LeagueStatusVO& vo) {
+    std::vector<PendingContractVO> list = vo.pendingContracts;
+    std::stable_partition(list.begin(), list.end(), [&](const PendingContractVO& p) {
+        return std::find(vo.expectTeams.begin(), vo.expectTeams.end(), p.team) != vo.expectTeams.end();
+    });
+    return list;
+}
+
+std::optional<int> ContractUtil::teamOfAnswer(const std::string* answer) {
+    if (!answer || answer->empty()) return std::nullopt;
+    int id = 0;
+    const char* end = answer->data() + answer->size();
+    auto [p, ec] = std::from_chars(answer->data(), end, id);
+    if (ec != std::errc() || p != end) return std::nullopt;
+    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(id);
+    if (!team || team->isNationalTeam()) return std::nullopt;
+    return id;
+}

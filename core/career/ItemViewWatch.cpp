@@ -1,0 +1,18 @@
+#include "core/career/ItemViewWatch.h"
+
+#include "core/career/LeagueSession.h"
+#include "engine/core/Object.h"
+
+ItemViewWatch* ItemViewWatch::watch(eng::Component& view, std::function<void()> onShow, std::function<void()> onHide) {
+    auto* w = view.object().addComponent<ItemViewWatch>();
+    LeagueSession& s = LeagueSession::instance();
+    w->show_ = s.onItemViewShow.add(std::move(onShow), eng::LifeRef(&view));
+    w->hide_ = s.onItemViewHide.add(std::move(onHide), eng::LifeRef(&view));
+    return w;
+}
+
+void ItemViewWatch::onDestroy() {
+    if (!LeagueSession::hasInstance()) return;
+    LeagueSession::instance().onItemViewShow.remove(show_);
+    LeagueSession::instance().onItemViewHide.remove(hide_);
+}

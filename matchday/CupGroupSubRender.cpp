@@ -1,0 +1,15 @@
+#include "matchday/CupGroupSubRender.h"
+
+#include "core/data/TeamVO.h"
+#include "engine/core/Object.h"
+#include "matchday/CupGroupRender.h"
+#include "matchday/TeamInfoView.h"
+
+void CupGroupSubRender::onClickRender() {
+    ARender::onClickRender();
+    const TeamVOPtr* team = dataAs<TeamVOPtr>();
+    eng::Object* parent = object().parent();
+    CupGroupRender* group = parent ? parent->getComponentInParent<CupGroupRender>() : nullptr;
+    const int* cupID = group ? group->dataAs<int>() : nullptr;
+    if (team && *team && cupID) TeamInfoView::create((*team)->id, "", *cupID);
+}

@@ -1,0 +1,134 @@
+// The career id: made when a career is created, kept through save and load, stamped into the
+// history seasons; seasons of another career of the slot are ignored and removed when the slot
+// loads; careers saved before ids existed take on an id and keep what is theirs.
+
+#include "core/career/CareerID.h"
+#include "core/career/CookieForHistory.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/SaveFile.h"
+#include "core/career/SeralizeUtil.h"
+#include "engine/core/Files.h"
+#include "engine/core/Prefs.h"
+#include "engine/testing/Harness.h"
+#include "tests/core/career/Format1Slot.h"
+#include "tests/core/career/RichCareer.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+namespace {
+
+struct CareerId : ::testing::Test {
+    void SetUp() override {
+        CookieForLeague::clearCurrentLeagueData();
+        CookieForLeague::current_league_name.clear();
+    }
+    void TearDown() override { CookieForLeague::clearCurrentLeagueData(); }
+    /** A slot file as the game wrote it before careers had ids (format 1). */
+    static void writeFormat1(const LeagueStatusVO& v, int slot) {
+        ASSERT_TRUE(CookieForLeague::save(CookieForLeague::getNameBySlotIndex(slot), format1::file(v)));
+    }
+    static std::vector<HistroyVO> seasons(int n, const std::string& careerID) {
+        auto list = richcareer::history(n);
+        for (auto& h : list) h.careerID = careerID;
+        return list;
+    }
+    eng::test::Harness h;
+};
+
+TEST_F(CareerId, NewIdsAreRandomUnlessSeededAndSurviveSaveAndLoad) {
+    std::set<std::string> seen;
+    for (int i = 0; i < 50; ++i) {
+        std::string id = CareerID::make();
+        EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
+        EXPECT_FALSE(CareerID::isAdopted(id));
+        seen.insert(id);
+    }
+    EXPECT_EQ(seen.size(), 50u);
+    CareerID::seed(42);
+    const std::string a = CareerID::make();
+    CareerID::seed(42);
+    EXPECT_EQ(CareerID::make(), a);
+    CareerID::seed(0);
+    EXPECT_NE(CareerID::make(), a);
+
+    LeagueStatusVO v = richcareer::make(3);
+    v.careerID = a;
+    ASSERT_TRUE(CookieForLeague::createLeagueData(v, "NEW_LEAGUE_DATA1"));
+    CookieForLeague::setCurrentLeauge(0);
+    ASSERT_TRUE(CookieForLeague::currentLeagueData());
+    EXPECT_EQ(CookieForLeague::currentLeagueData()->careerID, a);
+    EXPECT_EQ(CookieForLeague::careerIDOfSlot(0), a);
+    EXPECT_EQ(CookieForLeague::careerIDOfSlot(1), std::nullopt);
+}
+
+TEST_F(CareerId, SeasonsAreStampedWithTheSlotsCareerAndAnotherCareersAreRemovedAtLoad) {
+    LeagueStatusVO v = richcareer::make(3);
+    v.careerID = "c-new";
+    ASSERT_TRUE(CookieForLeague::createLeagueData(v, "NEW_LEAGUE_DATA2"));
+    // What an earlier career of the slot left: two of its seasons around one of this career.
+    std::vector<HistroyVO> mixed = seasons(2, "c-old");
+    mixed.insert(mixed.begin() + 1, seasons(1, "c-new")[0]);
+    eng::Prefs::setString(CookieForHistory::keyOf(1),
+                          SeralizeUtil::SerializeObject(mixed, CookieForHistory::LIST_TYPE));
+    CookieForLeague::setCurrentLeauge(1);
+    const std::string stored = eng::Prefs::getString(CookieForHistory::keyOf(1));
+    EXPECT_EQ(stored.find("c-old"), std::string::npos);  // removed from the store, not only hidden
+    EXPECT_NE(stored.find("c-new"), std::string::npos);
+    auto kept = CookieForHistory::getHistory(1);
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->size(), 1u);
+    EXPECT_EQ((*kept)[0].careerID, "c-new");
+
+    // A season stored for the slot carries its career's id, whatever the caller filled in.
+    auto next = seasons(3, "");
+    next[1].careerID = "someone-else";
+    CookieForHistory::setHistory(1, next);
+    auto back = CookieForHistory::getHistory(1);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->size(), 3u);
+    for (const HistroyVO& s : *back) EXPECT_EQ(s.careerID, "c-new");
+}
+
+TEST_F(CareerId, ACareerSavedBeforeIdsKeepsItsSeasonsAndItsIdFromThenOn) {
+    LeagueStatusVO old = richcareer::make(5);
+    old.careerID.clear();
+    writeFormat1(old, 2);
+    CookieForHistory::setHistory(2, seasons(4, ""), "");  // seasons saved before ids: none carry one
+    CookieForLeague::setCurrentLeauge(2);
+    ASSERT_TRUE(CookieForLeague::currentLeagueData());
+    const std::string adopted = CookieForLeague::currentLeagueData()->careerID;
+    EXPECT_EQ(adopted, CareerID::adopted(2));
+    EXPECT_EQ(CookieForHistory::getHistory(2)->size(), 4u);
+    // Saved again it is a format 2 file with that id; seasons stored now carry it too.
+    ASSERT_TRUE(CookieForLeague::createLeagueData(*CookieForLeague::currentLeagueData(), "NEW_LEAGUE_DATA3"));
+    auto bytes = eng::Files::readBytes(CookieForLeague::slotPath("NEW_LEAGUE_DATA3"));
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ((*bytes)[4], SaveFile::kFormatVersion);
+    EXPECT_EQ(CookieForLeague::careerIDOfSlot(2), adopted);
+    auto list = *CookieForHistory::getHistory(2);
+    list.push_back(seasons(1, "")[0]);
+    CookieForHistory::setHistory(2, list);
+    EXPECT_EQ(CookieForHistory::getHistory(2, adopted)->size(), 5u);
+    // A new career written over it never sees them.
+    LeagueStatusVO fresh;
+    fresh.careerID = CareerID::make();
+    ASSERT_TRUE(CookieForLeague::createLeagueData(fresh, "NEW_LEAGUE_DATA3"));
+    EXPECT_TRUE(CookieForHistory::getHistory(2)->empty());
+}
+
+TEST(CareerIdRule, AnEntryBelongsToItsOwnCareerAndUnmarkedOnesOnlyToAnAdoptedOne) {
+    struct Case {
+        const char* career;
+        const char* entry;
+        bool owns;
+    };
+    const Case cases[] = {{"abc", "abc", true},    {"abc", "abd", false},    {"abc", "", false},
+                          {"old-1", "", true},     {"old-1", "old-1", true}, {"old-1", "old-2", false},
+                          {"old-1", "abc", false}, {"", "", true},           {"", "abc", false}};
+    for (const Case& c : cases) EXPECT_EQ(CareerID::owns(c.career, c.entry), c.owns) << c.career << " / " << c.entry;
+}
+
+}  // namespace

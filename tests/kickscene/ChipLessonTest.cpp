@@ -1,0 +1,76 @@
+// The chip lesson (challenge level 3) played as a new player would on a 540 x 960 screen: the
+// finger's pull and a tap on the pointer lift the ball over the wall and under the bar, and so do
+// taps a little off the pointer and pulls a tenth shorter or longer; a kick through the middle of
+// the ball still meets the wall.
+#include "AttemptDriver.h"
+#include "KickFixture.h"
+#include "kickscene/tuto/ClickBallTuto.h"
+#include "kickscene/tuto/DragBallTuto.h"
+
+using eng::Object;
+using eng::Vec2;
+using eng::Vec3;
+
+namespace {
+
+class ChipLesson : public KickFixture {
+protected:
+    AttemptDriver d{h};
+
+    /** Screen pixels of a point in the close-up ball's own world. */
+    static Vec2 onPanel(TouchBallPanel& p, const Vec3& world) {
+        Vec3 vp = p._cam.get()->worldToViewportPoint(world);
+        Vec2 c[4];
+        p._image.get()->getComponent<eng::ui::RectTransform>()->worldCorners(c);
+        return {c[0].x + vp.x * (c[2].x - c[0].x), c[0].y + vp.y * (c[2].y - c[0].y)};
+    }
+    /** One attempt: the lesson's pull scaled by pullScale, then a tap at an offset in pixels from the
+     *  pointer's fingertip (or from the ball's centre); whether it scored. */
+    bool attempt(float pullScale, Vec2 offset, bool fromCentre = false) {
+        GameSession::mode = GameMode::CHALLANGE;
+        GameSession::canUseForceLevel = false;
+        GameSession::setLevel(3);
+        h.loadScene("KickScene");
+        h.step(2);
+        EXPECT_TRUE(d.waitAim());
+        d.pull(-DragBallTuto::dragDir(3), DragBallTuto::dragDis(3) * pullScale);
+        EXPECT_TRUE(h.runUntil([] { return AttemptDriver::panel() != nullptr; }, 1));
+        h.runFor(0.3f);  // the pointer shows 0.2 s after the close-up ball
+        TouchBallPanel* p = AttemptDriver::panel();
+        ClickBallTuto* pointer = Object::findObjectOfType<ClickBallTuto>();
+        Object* tip = pointer ? pointer->object().find("sprite") : nullptr;
+        Object* ball = p ? p->object().find("ball") : nullptr;
+        if (!p || !tip || !tip->activeSelf() || !ball) {
+            ADD_FAILURE() << "no close-up ball with the lesson's pointer";
+            return false;
+        }
+        const float radius =
+            onPanel(*p, ball->transform().position() + Vec3(ball->getComponent<BigBall>()->ballRadius, 0, 0)).x -
+            onPanel(*p, ball->transform().position()).x;
+        EXPECT_NEAR(radius * 2, 150, 15) << "the close-up ball is not the size a player sees";
+        const Vec2 at = onPanel(*p, (fromCentre ? ball : tip)->transform().position()) + offset;
+        h.pointerDown(at);
+        h.step();
+        h.pointerUp(at);
+        h.step();
+        EXPECT_TRUE(h.runUntil([] { return AttemptDriver::session() && AttemptDriver::session()->isEnd; }, 8));
+        return AttemptDriver::session() && AttemptDriver::session()->isWin();
+    }
+};
+
+TEST_F(ChipLesson, TheTaughtChipScoresOverABandOfTapsAndPullLengths) {
+    std::string misses;
+    for (float pull : {0.9f, 1.0f, 1.1f})
+        for (float dy : {-5.0f, 0.0f, 5.0f})
+            for (float dx : {-10.0f, 0.0f, 10.0f})
+                if (!attempt(pull, {dx, dy}))
+                    misses += " (pull x" + std::to_string(pull).substr(0, 3) + ", tap " + std::to_string(int(dx)) +
+                              "," + std::to_string(int(dy)) + " px)";
+    EXPECT_TRUE(misses.empty()) << "missed:" << misses;
+}
+
+TEST_F(ChipLesson, AKickThroughTheMiddleOfTheBallMeetsTheWall) {
+    EXPECT_FALSE(attempt(1.0f, {0, 0}, true));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#pragma once
+// A career in the shipped world played on into its season through the real
+// round runners (the user's matches quick-simulated, as the hub would play
+// them), and taps and drags on the standings screens by their element paths.
+
+#include "MatchDayDriver.h"
+
+#include "app/Game.h"
+#include "career/LeagueMainView.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/career/SaveLeagueThread.h"
+#include "engine/core/Object.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "simulation/AllEncounterUtil.h"
+#include "simulation/CupSimulator.h"
+#include "simulation/HandleEndOfCupRoundThread.h"
+#include "simulation/HandleEndOfLeagueRoundThread.h"
+#include "simulation/LeagueEncounterUtil.h"
+#include "simulation/QuickSimulateMatchUtil.h"
+#include "simulation/RoundWorker.h"
+#include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
+#include "simulation/SkipNoMeRound.h"
+#include "simulation/WorldSimulator.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace standings {
+
+/** A new career (club 7 of the shipped world: a 20-team league and the two-legged Champions Cup) on a
+ *  harness, made as the match-day driver makes it, with helpers that play its rounds through the runners. */
+struct Season : matchday::MatchDay {
+    explicit Season(eng::test::Harness& harness, int club = 7) : MatchDay(harness, club) {}
+
+    /** The user's fixture of the current league round (a due cup tie first), or none. */
+    std::shared_ptr<EncounterVO> myFixture() {
+        const TeamStatusVO* mine = vo().myTeamStatus();
+        return AllEncounterUtil::getEncounterVO(vo().myTeam, vo().round, mine ? mine->leagueIndex : vo().myLeagueIndex,
+                                                true);
+    }
+
+    /** Plays the user's next match day (or the rounds without him up to it) through the runners, the
+     *  way the hub does; the fixture played stays in the session. False when nothing could be played. */
+    bool playMatchDay() {
+        SimulateNoMeCupsBeforeRoundCommand().excute(true);
+        if (!stepUntil(idle)) return false;
+        bool back = false;
+        std::shared_ptr<EncounterVO> e = myFixture();
+        if (!e) {
+            if (!SkipNoMeRound::create([&] { back = true; })) return false;
+            return stepUntil([&] { return back; }) && stepUntil(idle);
+        }
+        LeagueSession::instance().setEvo(e);
+        if (e->isCup()) {
+            const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID);
+            if (!cup) return false;
+            lastResult =
+                QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true);
+            if (!HandleEndOfCupRoundThread::run(
+                    lastResult, e->cupID, cup->round, [&] { back = true; }, false, false))
+                return false;
+        } else {
+            lastResult = QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false);
+            if (!HandleEndOfLeagueRoundThread::run(
+                    lastResult, vo().round, [&] { back = true; }, false, false))
+                return false;
+        }
+        return stepUntil([&] { return back; }) && stepUntil(idle);
+    }
+    /** Plays match days until the league round reaches round. */
+    bool playTo(int round) {
+        while (vo().round < round)
+            if (!playMatchDay()) return false;
+        return true;
+    }
+    /** Plays match days until pred holds (at most limit of them). */
+    bool playUntil(const std::function<bool()>& pred, int limit = 80) {
+        for (int i = 0; i < limit && !pred(); ++i)
+            if (!playMatchDay()) return false;
+        return pred();
+    }
+
+    /** Drags from the middle of an element by a distance in screen pixels over seconds. */
+    void drag(eng::Object* o, eng::Vec2 by, float seconds = 0.4f) {
+        const eng::Vec2 a = centre(o);
+        h.drag(a, a + by, seconds);
+    }
+
+    /** The user's result of the last match day played. */
+    MatchResult lastResult;
+};
+
+/** The first live component of a type, or null. */
+template <class T>
+T* find() {
+    return eng::Object::findObjectOfType<T>();
+}
+
+}  // namespace standings
