@@ -48,12 +48,12 @@ protected:
     static constexpr uint64_t SCRIPT_SEED = 7;
     /** Where the scripted shot is aimed: metres from the goal's middle along its line. The wall and
      *  the keeper play at the strength of the match's opponent (team 7, one of the strongest): aimed
-     *  here, with SCRIPT_CONTACT's curl, the shot clips the wall and still beats the keeper, with a
-     *  tenth of a metre of room either way. */
-    static constexpr float SCRIPT_AIM_X = -1.1f;
+     *  here, with SCRIPT_CONTACT's curl, the shot bends round the wall and beats the keeper, with more
+     *  than half a metre of room either way. */
+    static constexpr float SCRIPT_AIM_X = -1.8f;
     /** The scripted kick's pull (metres) and its tap's contact point on the ball (in ball radii). */
     static constexpr float SCRIPT_PULL = 6.4f;
-    static constexpr eng::Vec2 SCRIPT_CONTACT{0.6f, -0.2f};
+    static constexpr eng::Vec2 SCRIPT_CONTACT{0.5f, -0.1f};
 
     void SetUp() override {
         KickFixture::SetUp();
@@ -97,7 +97,7 @@ protected:
         s->groundID = 2;
         return s;
     }
-    /** Plays the scripted attempt through the real input (a curled shot that clips the wall and goes in
+    /** Plays the scripted attempt through the real input (a curled shot round the wall that goes in
      *  left of the middle) and waits until the recorder stops. True when the attempt was won. */
     bool playScript(float aimX = SCRIPT_AIM_X, float pullMetres = SCRIPT_PULL, eng::Vec2 contact = SCRIPT_CONTACT) {
         return playScriptTo(true, false, aimX, pullMetres, contact);
