@@ -157,6 +157,10 @@ void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
     if (s.matrix != before) ++s.revision;
 }
 
+void Physics::ignoreCollision(const Collider& a, const Collider& b, bool ignore) {
+    if (PhysicsWorld* w = PhysicsWorld::current()) w->impl().ignoreCollision(a, b, ignore);
+}
+
 bool Physics::getIgnoreLayerCollision(int a, int b) {
     if (a < 0 || b < 0 || a >= maxLayers || b >= maxLayers) return false;
     return (settings().matrix[a] & (1u << b)) == 0;

@@ -227,6 +227,12 @@ void PhysicsWorldImpl::purge() {
         return !kv.second.a->entry_ || !kv.second.b->entry_ || kv.second.a->entry_->removed ||
                kv.second.b->entry_->removed;
     });
+    // Ignored pairs: a removed collider's go, and none stays set on an object that goes.
+    std::erase_if(ignored, [](IgnoredPair& p) {
+        const bool gone = p.a->removed || p.b->removed;
+        if (gone || (p.a->body && p.a->body->removed) || (p.b->body && p.b->body->removed)) unapply(p);
+        return gone;
+    });
     for (auto& c : colliders) {
         if (!c->removed) continue;
         if (c->inWorld) world->removeCollisionObject(c->object.get());
@@ -260,6 +266,52 @@ void PhysicsWorldImpl::purge() {
     }
     std::erase_if(colliders, [](const auto& c) { return c->removed; });
     std::erase_if(bodies, [](const auto& b) { return b->removed; });
+}
+
+void PhysicsWorldImpl::unapply(IgnoredPair& p) {
+    if (p.oa && p.ob) {
+        p.oa->setIgnoreCollisionCheck(p.ob, false);
+        p.ob->setIgnoreCollisionCheck(p.oa, false);
+    }
+    p.oa = p.ob = nullptr;
+}
+
+void PhysicsWorldImpl::ignoreCollision(const Collider& a, const Collider& b, bool ignore) {
+    PhysicsColliderEntry* ea = a.entry_;
+    PhysicsColliderEntry* eb = b.entry_;
+    if (!ea || !eb || ea == eb || ea->removed || eb->removed) return;
+    auto it = std::find_if(ignored.begin(), ignored.end(), [&](const IgnoredPair& p) {
+        return (p.a == ea && p.b == eb) || (p.a == eb && p.b == ea);
+    });
+    if (ignore && it == ignored.end()) {
+        ignored.push_back({ea, eb});
+    } else if (!ignore && it != ignored.end()) {
+        unapply(*it);
+        ignored.erase(it);
+    }
+}
+
+void PhysicsWorldImpl::applyIgnores() {
+    auto holder = [](PhysicsColliderEntry* e) -> btCollisionObject* {
+        if (e->body) return e->body->inWorld ? e->body->body.get() : nullptr;
+        return e->inWorld ? e->object.get() : nullptr;
+    };
+    for (IgnoredPair& p : ignored) {
+        btCollisionObject* oa = holder(p.a);
+        btCollisionObject* ob = holder(p.b);
+        if (oa == ob) oa = ob = nullptr;  // one body's own parts never touch anyway
+        if (oa == p.oa && ob == p.ob) continue;
+        unapply(p);
+        if (!oa || !ob) continue;
+        oa->setIgnoreCollisionCheck(ob, true);
+        ob->setIgnoreCollisionCheck(oa, true);
+        p.oa = oa;
+        p.ob = ob;
+        // A contact already under way ends now (its manifold goes with the pair).
+        if (oa->getBroadphaseHandle() && ob->getBroadphaseHandle())
+            world->getPairCache()->removeOverlappingPair(oa->getBroadphaseHandle(), ob->getBroadphaseHandle(),
+                                                         dispatcher.get());
+    }
 }
 
 PhysicsBodyEntry* PhysicsWorldImpl::findBodyFor(Collider* c) const {
@@ -542,6 +594,7 @@ void PhysicsWorldImpl::sync(float dt, bool forStep) {
     for (auto& b : bodies)
         if (b->rebuild) membershipDirty = true;
     if (membershipDirty) updateMembership();
+    applyIgnores();
 
     // Objects that code moved.
     for (auto& c : colliders) {
@@ -600,6 +653,7 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (o == self->body.get()) return false;
+        if (!self->body->checkCollideWith(o)) return false;  // a pair told to pass through
         if (staticOnly && !o->isStaticObject()) return false;
         PhysicsWorldImpl::Side a = PhysicsWorldImpl::sideOf(self->body.get());
         PhysicsWorldImpl::Side b = PhysicsWorldImpl::sideOf(o);

@@ -49,6 +49,11 @@ struct PhysicsWorldImpl {
     void showInterpolated();
     void restorePhysicsPoses();
 
+    /** Records (or drops) a pair of colliders whose holders pass through each other. */
+    void ignoreCollision(const Collider& a, const Collider& b, bool ignore);
+    /** Puts the ignored pairs on the collision objects that hold them now (bodies get rebuilt). */
+    void applyIgnores();
+
     /** A fresh Bullet world with what is registered put back in it (at a scene change): nothing of
      *  the last scene's broadphase tree, pair cache, contact pools or solver carries over, so a
      *  scene loaded again steps exactly as it did the first time. */
@@ -102,6 +107,17 @@ struct PhysicsWorldImpl {
     std::vector<std::unique_ptr<PhysicsColliderEntry>> colliders;
     std::vector<std::unique_ptr<PhysicsBodyEntry>> bodies;
     std::map<PairKey, PairState> pairs;
+    /** Colliders whose holders (their body, or their own object) do not touch, and the collision
+     *  objects that is set on. */
+    struct IgnoredPair {
+        PhysicsColliderEntry* a;
+        PhysicsColliderEntry* b;
+        btCollisionObject* oa = nullptr;
+        btCollisionObject* ob = nullptr;
+    };
+    std::vector<IgnoredPair> ignored;
+    /** Takes a pair's ignore off the objects it was put on. */
+    static void unapply(IgnoredPair& p);
     bool membershipDirty = true;
     int dispatching = 0;
     uint64_t steps = 0;

@@ -429,6 +429,67 @@ TEST_F(PhysicsTest, ContinuousBallOffTheGroundStopsAtASurfaceInTheSameStep) {
     }
 }
 
+TEST_F(PhysicsTest, AnIgnoredPairPassesThroughUntilSetBack) {
+    // A fast ball and a thin wall, and a ball resting inside a moving body: told to pass through, they
+    // neither touch nor stop one another (the fast-ball sweep included); set back, they collide again.
+    struct Case {
+        const char* what;
+        bool fast;  ///< a 30 m/s swept ball at a thin fixed wall, else a ball inside a pushing body
+    } cases[] = {{"fast ball, thin wall", true}, {"ball inside a moving body", false}};
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        x += 10;
+        Object* other = Object::create("other");
+        Object* b = ball({x, 1, 0});
+        auto* rb = b->getComponent<Rigidbody>();
+        rb->setUseGravity(false);
+        auto* heard = b->addComponent<Listener>();
+        Rigidbody* orb = nullptr;
+        if (c.fast) {
+            other->transform().setPosition({x, 1, 5});
+            other->addComponent<BoxCollider>()->setSize({2, 2, 0.06f});
+            rb->setCollisionDetection(CollisionDetection::Continuous);
+        } else {
+            other->transform().setPosition({x, 1, 0.2f});
+            other->addComponent<BoxCollider>()->setSize({0.4f, 0.6f, 0.4f});
+            orb = other->addComponent<Rigidbody>();
+            orb->setKinematic(true);
+        }
+        h.step();
+        Collider& mine = *b->getComponent<Collider>();
+        Collider& theirs = *other->getComponent<Collider>();
+        auto run = [&](bool ignore) {
+            Physics::ignoreCollision(mine, theirs, ignore);
+            rb->setPosition({x, 1, 0});
+            rb->setVelocity({0, 0, c.fast ? 30.0f : 0.0f});
+            if (orb) orb->setPosition({x, 1, 0.2f});
+            heard->enter = 0;
+            for (int i = 0; i < 15; ++i) {
+                if (orb) other->transform().setPosition(other->transform().position() + Vec3(0, 0, -0.02f));
+                h.step();
+            }
+        };
+        run(true);
+        EXPECT_EQ(heard->enter, 0);
+        if (c.fast) {
+            EXPECT_GT(rb->position().z, 5.5f) << "the wall stopped it";
+        } else {
+            EXPECT_NEAR(rb->position().z, 0.0f, 1e-4f) << "the body pushed it";
+        }
+        run(false);
+        EXPECT_GE(heard->enter, 1);
+        if (c.fast) {
+            EXPECT_LT(rb->position().z, 5.0f) << "it went through the wall";
+        } else {
+            EXPECT_LT(rb->position().z, -0.05f) << "the body did not push it";
+        }
+        Object::destroy(other);
+        Object::destroy(b);
+        h.step();
+    }
+}
+
 TEST_F(PhysicsTest, NamingALayerDuringPlayChangesNothingInTheWorld) {
     // The close-up ball names its layer at the first kick of a run: the bodies under way (a ball
     // rolling on the grass, a kinematic body moved by code) must go on exactly as they would have.
