@@ -61,7 +61,7 @@ BoostVOPtr boostInUse(bool coin) {
 }
 
 int careerEnergy() {
-    if (EnergyControler* e = EnergyControler::instance.get()) return e->currentEnergy();
+    if (EnergyControler::instance) return EnergyControler::currentEnergy();
     const auto& c = CookieForLeague::currentLeagueData();
     return c ? c->energy : 0;
 }

@@ -1,11 +1,26 @@
 #include "progression/EnergyControler.h"
 
+#include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/career/SaveLeagueThread.h"
 #include "engine/core/Object.h"
 #include "engine/core/Singleton.h"
+#include "services/GMTTimer.h"
 
-void EnergyControler::awake() { eng::claimPersistentInstance(this, instance); }
+#include <algorithm>
+#include <cmath>
+
+void EnergyControler::awake() { own_ = eng::claimPersistentInstance(this, instance); }
+
+void EnergyControler::start() {
+    if (own_) startRoutine(recover());
+}
+
+void EnergyControler::onDestroy() {
+    if (own_ && instance.get() == this) instance.reset();
+}
 
 void EnergyControler::destroy() {
     if (EnergyControler* e = instance.get()) eng::Object::destroy(&e->object());
@@ -15,7 +30,83 @@ void EnergyControler::init() {
     if (!instance) eng::Object::create("EnergyControler")->addComponent<EnergyControler>();
 }
 
-int EnergyControler::currentEnergy() const {
+int EnergyControler::currentEnergy() {
     const auto& c = CookieForLeague::currentLeagueData();
     return c ? c->energy : 0;
+}
+
+int EnergyControler::energyRecoverTime() {
+    const auto& c = CookieForLeague::currentLeagueData();
+    return c && c->energyRecoverFast ? FAST_RECOVER_SECONDS : GameConfig::ENERGY_RECOVER_SECONDS;
+}
+
+float EnergyControler::getProgress() {
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c || c->energy > GameConfig::TOTAL_ENERGY - 1) return 0;
+    const double period = energyRecoverTime();
+    const double elapsed = GMTTimer::nowLocalSeconds() - c->energyBeginTime;
+    const double part = elapsed - std::trunc(elapsed / period) * period;
+    return static_cast<float>(std::clamp(part / period, 0.0, 1.0));
+}
+
+int EnergyControler::getLeftTime() {
+    const auto& c = CookieForLeague::currentLeagueData();
+    const int period = energyRecoverTime();
+    if (!c || c->energy > GameConfig::TOTAL_ENERGY - 1) return period;
+    const double elapsed = GMTTimer::nowLocalSeconds() - c->energyBeginTime;
+    if (elapsed < 0) return period;
+    // In double from the elapsed seconds: going through the float progress loses a second at some
+    // whole seconds (5 energy at 1799 s would read 2).
+    return period - static_cast<int>(std::trunc(std::fmod(elapsed, static_cast<double>(period))));
+}
+
+int EnergyControler::getTotalLeftTime() {
+    const int left = getLeftTime();
+    const int energy = currentEnergy();
+    if (energy > GameConfig::TOTAL_ENERGY - 2) return left;
+    return left + energyRecoverTime() * (GameConfig::TOTAL_ENERGY - 1 - energy);
+}
+
+void EnergyControler::addEnergy(int num, bool saveNow) {
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c) return;
+    c->energy = std::min(c->energy + num, GameConfig::TOTAL_ENERGY);
+    if (saveNow) CookieForLeague::saveCurrentLeague();
+}
+
+bool EnergyControler::costOneEnergy(bool saveNow) {
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c || c->energy <= 0) return false;
+    if (c->energy > GameConfig::TOTAL_ENERGY - 1) c->energyBeginTime = GMTTimer::nowLocalSeconds();
+    --c->energy;
+    if (saveNow) CookieForLeague::saveCurrentLeague();
+    return true;
+}
+
+bool EnergyControler::tick(double now) {
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c) return false;
+    const double period = energyRecoverTime();
+    const double elapsed = now - c->energyBeginTime;
+    if (elapsed > 0 && c->energy <= GameConfig::TOTAL_ENERGY - 1 && elapsed >= period) {
+        c->energyBeginTime = now;
+        // Capped at 6 by addEnergy; the count itself is capped so a clock years ahead cannot wrap it.
+        addEnergy(static_cast<int>(std::min(std::trunc(elapsed / period), 1000.0)), false);
+        if (LeagueSession::hasInstance()) LeagueSession::instance().onEnergyChange();
+    }
+    if (c->haveNoLimitEnergyItem && now - c->noLimitEnergyStartTime >= GameConfig::NO_ENERGY_LIMIT_TIME) {
+        c->haveNoLimitEnergyItem = false;
+        if (LeagueSession::hasInstance()) LeagueSession::instance().onItemExpire();
+    }
+    return true;
+}
+
+eng::Routine EnergyControler::recover() {
+    co_await eng::WaitSeconds{FIRST_CHECK_DELAY};
+    for (;;) {
+        // The record is neither read nor changed while a save of it is under way.
+        while (SaveLeagueThread::busy()) co_await eng::NextFrame{};
+        if (!tick(GMTTimer::nowLocalSeconds())) co_return;
+        co_await eng::WaitSeconds{CHECK_INTERVAL};
+    }
 }

@@ -1,17 +1,59 @@
 #pragma once
-// The energy meter: a persistent object while a career runs.
+// The energy meter: how many career matches the player can start in a row.
+// A career holds at most 6 energy; a match start spends one, and one comes
+// back for every 30 minutes of device time (15 with the fast-recovery item)
+// while energy is below 6. The unlimited-energy item lets matches start
+// without spending energy for 24 hours of device time.
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
-/** The energy meter on the career record. */
+/**
+ * The meter's rules (static, on the career in memory) and the recovery clock: a persistent component
+ * on its own object "EnergyControler", made when the career hub wakes and destroyed when the career is
+ * left. Times are the device's local seconds (GMTTimer::nowLocalSeconds). Main thread.
+ */
 class EnergyControler : public eng::Component {
 public:
+    /** Seconds of a recovery period with the fast-recovery item. */
+    static constexpr int FAST_RECOVER_SECONDS = 900;
+    /** Game seconds before the first check, and between two checks. */
+    static constexpr float FIRST_CHECK_DELAY = 0.03f;
+    static constexpr float CHECK_INTERVAL = 1.0f;
+
     static inline eng::Weak<EnergyControler> instance;
     /** Makes the meter when there is none (the career hub does when it wakes). */
     static void init();
-    /** The career's energy (0 without a career). */
-    int currentEnergy() const;
-    void awake() override;
     /** Destroys the meter's object when one exists. */
     static void destroy();
+
+    /** The career's energy (0 without a career). */
+    static int currentEnergy();
+    /** The recovery period: 900 s with the fast-recovery item, else 1800 s. */
+    static int energyRecoverTime();
+    /** How far the running period is, 0..1; 0 when energy is above 5. */
+    static float getProgress();
+    /** Whole seconds until the next point: the whole period when energy is above 5 or the device clock
+     *  stands before the period's begin. */
+    static int getLeftTime();
+    /** Seconds until energy is full. */
+    static int getTotalLeftTime();
+    /** Adds energy, capped at 6; saves when saveNow. Raises no notification (callers raise
+     *  onEnergyChange). */
+    static void addEnergy(int num, bool saveNow);
+    /** Spends one point: false (no change) at 0; from 6 the recovery clock starts now. Saves when
+     *  saveNow. */
+    static bool costOneEnergy(bool saveNow);
+    /** One check of the recovery clock at local time now: whole periods passed since the begin add
+     *  their points (the part of a period already run is dropped) and the clock restarts; the
+     *  unlimited-energy item ends 24 h after its purchase. False when there is no career. */
+    static bool tick(double now);
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+private:
+    eng::Routine recover();
+    bool own_ = false;
 };

@@ -2,7 +2,8 @@
 // Experience and level: a fixed quadratic curve turns the career's experience
 // total into a level from 1 to 150.
 
-/** The experience rules (static, no state). */
+/** The experience rules (static, no state). Every query but getExp and getLevel reads the career in
+ *  memory. Main thread. */
 class ExpUtil {
 public:
     /** Experience total that requires the last level (150); exp never goes above it. */
@@ -13,4 +14,11 @@ public:
     static int getLevel(int exp);
     /** The level of the career in memory (1 without a career). */
     static int currentLevel();
+    /** How far the career is into its level, 0..1 (0 without a career). */
+    static float getProgressToNextLevel();
+    /** Experience still missing to the next level (0 without a career). */
+    static int getLeftExpToNextLevel();
+    /** Adds experience to the career unless it is at the last level already; the total is capped at
+     *  MAX_EXP. Saves when saveNow. Raises no notification: the caller raises onExpChange. */
+    static void addExp(int value, bool saveNow);
 };

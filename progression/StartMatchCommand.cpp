@@ -5,6 +5,27 @@
 #include "core/career/LeagueStatusVO.h"
 #include "engine/core/Log.h"
 #include "progression/BoostConfProxy.h"
+#include "progression/EnergyControler.h"
+
+namespace {
+
+BoostVOPtr firstBoost(bool coin) {
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c) return std::make_shared<const BoostVO>();
+    for (BoughtItemVO* item : c->usingItems()) {
+        ItemVOPtr def = item->item();
+        if (!def || def->type() != ItemVO::BOOST) continue;
+        BoostVOPtr b = BoostConfProxy::instance().getItemVOByID(item->itemID);
+        if (!b || b->isBoostCoin() != coin) continue;
+        return item->expired() ? std::make_shared<const BoostVO>() : b;
+    }
+    return std::make_shared<const BoostVO>();
+}
+
+}  // namespace
+
+BoostVOPtr StartMatchCommand::getExpBoost() { return firstBoost(false); }
+BoostVOPtr StartMatchCommand::getCoinBoost() { return firstBoost(true); }
 
 void StartMatchCommand::excute() {
     const auto& c = CookieForLeague::currentLeagueData();
@@ -13,23 +34,7 @@ void StartMatchCommand::excute() {
         return;
     }
     LeagueSession& session = LeagueSession::instance();
-    if (!c->haveNoLimitEnergyItem && c->energy > 0) {
-        --c->energy;
-        session.onEnergyChange();
-        CookieForLeague::saveCurrentLeague();
-    }
-    session.expBoost = std::make_shared<const BoostVO>();
-    session.coinBoost = std::make_shared<const BoostVO>();
-    bool haveExp = false, haveCoin = false;
-    for (BoughtItemVO* item : c->getUsingItems(ItemVO::BOOST)) {
-        BoostVOPtr b = BoostConfProxy::instance().getItemVOByID(item->itemID);
-        if (!b) continue;
-        if (b->isBoostCoin() && !haveCoin) {
-            session.coinBoost = b;
-            haveCoin = true;
-        } else if (!b->isBoostCoin() && !haveExp) {
-            session.expBoost = b;
-            haveExp = true;
-        }
-    }
+    if (!c->haveNoLimitEnergyItem && EnergyControler::costOneEnergy(true)) session.onEnergyChange();
+    session.expBoost = getExpBoost();
+    session.coinBoost = getCoinBoost();
 }

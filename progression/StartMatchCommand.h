@@ -2,10 +2,17 @@
 // What starting a career match costs and arms: one energy (unless the
 // unlimited-energy item runs) and the experience and coin boosts in use.
 
+#include "progression/BoostVO.h"
+
 /** The match start (static). */
 class StartMatchCommand {
 public:
     /** Spends one energy with a save unless the unlimited-energy item is active (nothing is spent at
      *  0), and arms the boosts in use for the match on the career session. */
     static void excute();
+    /** The experience boost to arm: the first equipped boost that is not a coin boost; an empty boost
+     *  when there is none or that one has expired (a later one is not taken instead). */
+    static BoostVOPtr getExpBoost();
+    /** The same for the coin boost. */
+    static BoostVOPtr getCoinBoost();
 };

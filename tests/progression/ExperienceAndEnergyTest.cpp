@@ -1,0 +1,232 @@
+// Experience, levels, the experience bar, and the energy meter's rules,
+// recovery clock and pips.
+
+#include "core/GameConfig.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/career/SaveLeagueThread.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Clock.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "progression/Energybar.h"
+#include "progression/EnergyControler.h"
+#include "progression/ExpBar.h"
+#include "progression/ExpUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+TEST(Experience, LevelsFollowTheCurve) {
+    struct Case {
+        int exp, level;
+    };
+    for (Case c : {Case{-1, 0}, {0, 1}, {99, 1}, {100, 2}, {211, 2}, {212, 3}, {348, 4}, {1668, 10},
+                   {277747, 149}, {277748, 150}, {999999, 150}})
+        EXPECT_EQ(ExpUtil::getLevel(c.exp), c.level) << c.exp;
+    EXPECT_EQ(ExpUtil::getExp(0), 0);
+    EXPECT_EQ(ExpUtil::getExp(1), 0);
+    EXPECT_EQ(ExpUtil::getExp(50), 32548);
+    EXPECT_EQ(ExpUtil::getExp(150), ExpUtil::MAX_EXP);
+}
+
+struct CareerInMemory : ::testing::Test {
+    void SetUp() override {
+        record = std::make_shared<LeagueStatusVO>();
+        CookieForLeague::setCurrentLeagueData(record);
+    }
+    void TearDown() override { CookieForLeague::clearCurrentLeagueData(); }
+    std::shared_ptr<LeagueStatusVO> record;
+};
+
+using ExperienceGain = CareerInMemory;
+
+TEST_F(ExperienceGain, StopsAtTheLastLevel) {
+    record->exp = 150;
+    ExpUtil::addExp(62, false);
+    EXPECT_EQ(record->exp, 212);
+    EXPECT_EQ(ExpUtil::currentLevel(), 3);
+    EXPECT_EQ(ExpUtil::getLeftExpToNextLevel(), 136);
+    EXPECT_FLOAT_EQ(ExpUtil::getProgressToNextLevel(), 0.0f);
+    record->exp = ExpUtil::MAX_EXP - 10;
+    ExpUtil::addExp(1000000, false);
+    EXPECT_EQ(record->exp, ExpUtil::MAX_EXP) << "a gain past the cap leaves exactly the cap";
+    ExpUtil::addExp(-500, false);
+    EXPECT_EQ(record->exp, ExpUtil::MAX_EXP) << "at level 150 nothing changes, a loss neither";
+}
+
+TEST_F(ExperienceGain, TheBarFillsLevelByLevel) {
+    eng::test::Harness h;
+    ExpBar* bar = ExpBar::build(nullptr, "bar");
+    std::vector<int> ups, done;
+    // 50 of level 1, plus 250: 50 to level 2, 112 to level 3, 88 inside level 3.
+    bar->setValue(50, 250, [&](int lv) { ups.push_back(lv); }, [&](int lv) { done.push_back(lv); });
+    EXPECT_EQ(bar->currentLv, 1);
+    EXPECT_FLOAT_EQ(bar->slider->maxValue, 100);
+    h.runFor(0.6f);
+    EXPECT_EQ(ups, std::vector<int>{}) << "the first step of 50 takes half a second (and its end)";
+    h.runFor(4.0f);
+    EXPECT_EQ(ups, (std::vector<int>{2, 3}));
+    EXPECT_EQ(done, std::vector<int>{3});
+    EXPECT_EQ(bar->currentLv, 3);
+    EXPECT_FLOAT_EQ(bar->currentValue, 88);
+    EXPECT_FLOAT_EQ(bar->slider->maxValue, 136);
+    EXPECT_EQ(bar->expTxt->text(), "88/136");
+    EXPECT_EQ(bar->lvTxt->text(), "3");
+    // A new total animates on from what is shown; the callbacks of the first call are gone.
+    bar->setNewValue(348);
+    h.runFor(2.0f);
+    EXPECT_EQ(bar->currentLv, 4);
+    EXPECT_EQ(ups.size(), 2u);
+}
+
+TEST_F(ExperienceGain, ABarNeverSetRefusesANewValue) {
+    eng::test::Harness h;
+    ExpBar* bar = ExpBar::build(nullptr, "bar");
+    bar->setNewValue(500);
+    h.runFor(1.0f);
+    EXPECT_EQ(bar->currentLv, 0);
+}
+
+// ---------------------------------------------------------------- energy
+
+struct Energy : CareerInMemory {
+    static constexpr double T0 = 1.7e9;
+    void SetUp() override {
+        CareerInMemory::SetUp();
+        setNow(T0);
+    }
+    void TearDown() override {
+        eng::Clock::useSystemClocks();
+        CareerInMemory::TearDown();
+    }
+    void setNow(double t) {
+        now = t;
+        eng::Clock::setDeviceClock([this] { return now; }, 0);
+    }
+    double now = 0;
+};
+
+TEST_F(Energy, RecoveryAndCountdowns) {
+    struct Case {
+        int energy;
+        bool fast;
+        double elapsed;
+        int afterTick, leftBefore, totalBefore;
+    };
+    const Case cases[] = {
+        {3, false, 4200, 5, 1800 - 600, 1200 + 2 * 1800},  // two points; the 600 s run of the third are lost
+        {0, false, 20000, 6, 1800 - 200, 1600 + 5 * 1800},  // full in one tick, never 11
+        {5, false, 1799, 5, 1, 1},
+        {2, true, 600, 2, 300, 300 + 3 * 900},
+        {6, false, 5000, 6, 1800, 1800},  // full: the clock does not run
+        {4, false, -50, 4, 1800, 1800 + 1800},  // the device clock stands before the begin
+    };
+    for (const Case& c : cases) {
+        record->energy = c.energy;
+        record->energyRecoverFast = c.fast;
+        record->energyBeginTime = T0;
+        setNow(T0 + c.elapsed);
+        EXPECT_EQ(EnergyControler::getLeftTime(), c.leftBefore) << c.energy << " " << c.elapsed;
+        EXPECT_EQ(EnergyControler::getTotalLeftTime(), c.totalBefore) << c.energy << " " << c.elapsed;
+        EXPECT_TRUE(EnergyControler::tick(now));
+        EXPECT_EQ(record->energy, c.afterTick) << c.energy << " " << c.elapsed;
+        const bool recovered = c.afterTick != c.energy;
+        EXPECT_EQ(record->energyBeginTime, recovered ? now : T0) << c.energy << " " << c.elapsed;
+    }
+    record->energy = 6;
+    EXPECT_FLOAT_EQ(EnergyControler::getProgress(), 0.0f);
+    record->energy = 3;
+    record->energyRecoverFast = false;
+    record->energyBeginTime = T0;
+    setNow(T0 + 900);
+    EXPECT_FLOAT_EQ(EnergyControler::getProgress(), 0.5f);
+}
+
+TEST_F(Energy, SpendingAPoint) {
+    record->energy = 6;
+    record->energyBeginTime = 5;
+    EXPECT_TRUE(EnergyControler::costOneEnergy(false));
+    EXPECT_EQ(record->energy, 5);
+    EXPECT_EQ(record->energyBeginTime, now) << "the first point spent from full starts the clock";
+    record->energy = 4;
+    record->energyBeginTime = 5;
+    EXPECT_TRUE(EnergyControler::costOneEnergy(false));
+    EXPECT_EQ(record->energy, 3);
+    EXPECT_EQ(record->energyBeginTime, 5);
+    record->energy = 0;
+    EXPECT_FALSE(EnergyControler::costOneEnergy(false));
+    EXPECT_EQ(record->energy, 0);
+    EnergyControler::addEnergy(9, false);
+    EXPECT_EQ(record->energy, 6);
+}
+
+TEST_F(Energy, TheUnlimitedItemEndsOnceADayAfterItsPurchase) {
+    eng::test::Harness h;
+    int expired = 0;
+    LeagueSession::instance().onItemExpire.add([&] { ++expired; });
+    record->energy = 6;
+    record->haveNoLimitEnergyItem = true;
+    record->noLimitEnergyStartTime = T0;
+    EnergyControler::tick(T0 + 86399);
+    EXPECT_TRUE(record->haveNoLimitEnergyItem);
+    EnergyControler::tick(T0 + 86400);
+    EnergyControler::tick(T0 + 86401);
+    EXPECT_FALSE(record->haveNoLimitEnergyItem);
+    EXPECT_EQ(expired, 1);
+}
+
+TEST_F(Energy, TheClockWaitsWhileTheCareerIsBeingSaved) {
+    eng::test::Harness h;
+    setNow(T0);  // the harness starts on the system clocks
+    CookieForLeague::current_league_name = CookieForLeague::getNameBySlotIndex(0);
+    EnergyControler::init();
+    record->energy = 2;
+    record->energyBeginTime = T0 - 1800;
+    // A career writer holds the snapshot: the saver stays up frame after frame.
+    SaveLeagueThread::snapshotHolds = 1;
+    CookieForLeague::saveCurrentLeague();
+    h.runFor(2.0f);
+    EXPECT_TRUE(SaveLeagueThread::busy());
+    EXPECT_EQ(record->energy, 2) << "the record is not touched while it is saved";
+    SaveLeagueThread::snapshotHolds = 0;
+    // The saver's worker writes on its own thread: give it real time between frames.
+    for (int i = 0; i < 2000 && record->energy != 3; ++i) {
+        h.step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_EQ(record->energy, 3) << "checked again once the save is done";
+    EnergyControler::destroy();
+    h.runUntil([] { return !SaveLeagueThread::busy(); }, 5);
+}
+
+TEST(Energybar, FlashesOnlyThePipsThatChange) {
+    eng::test::Harness h;
+    Energybar* bar = Energybar::build(nullptr, "energy");
+    auto flashing = [&] {
+        std::vector<int> on;
+        for (int i = 0; i < Energybar::PIPS; ++i)
+            if (bar->object().find("pip" + std::to_string(i) + "/flash")->activeSelf()) on.push_back(i);
+        return on;
+    };
+    bar->setEnergy(5);
+    EXPECT_EQ(flashing(), std::vector<int>{}) << "the first value sets the colours without a flash";
+    EXPECT_EQ(bar->object().find("pip4")->getComponent<eng::ui::Image>()->color, bar->enableColor);
+    EXPECT_EQ(bar->object().find("pip5")->getComponent<eng::ui::Image>()->color, bar->disableColor);
+    bar->setEnergy(4);
+    EXPECT_EQ(flashing(), std::vector<int>{4});
+    EXPECT_EQ(bar->object().find("pip4")->getComponent<eng::ui::Image>()->color, bar->disableColor);
+    h.runFor(1.0f);
+    EXPECT_EQ(flashing(), std::vector<int>{});
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// What a career match pays, the match start (energy and armed boosts) and
+// the ageing of the equipped items after the match.
+
+#include "core/career/LeagueSession.h"
+#include "core/data/LeagueConfProxy.h"
+#include "engine/testing/Harness.h"
+#include "progression/MatchRewardUtil.h"
+#include "progression/StartMatchCommand.h"
+#include "progression/UpdateUsingItemCommand.h"
+#include "tests/core/career/CatalogueFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string league(const std::string& index, int difficulty) {
+    return eng::cat("<league><name>L</name><index>", index, "</index><upLeagueIndex>", index,
+                    "</upLeagueIndex><downLeagueIndex>", index, "</downLeagueIndex><teamNum>10</teamNum>",
+                    "<upTeamNum>0</upTeamNum><downTeamNum>0</downTeamNum><totalRounds>18</totalRounds>",
+                    "<difficulty>", difficulty, "</difficulty><counterNum>2</counterNum></league>");
+}
+
+std::string boost(int id, int rounds, int salary, int goal, int assist, float exp, int freeEvery) {
+    return eng::cat("<item><id>", id, "</id><coin>50</coin><gems>0</gems><rounds>", rounds, "</rounds><expBoost>", exp,
+                    "</expBoost><freeEnergyRound>", freeEvery, "</freeEnergyRound><addSalary>", salary,
+                    "</addSalary><addGoalAward>", goal, "</addGoalAward><addAssistAward>", assist,
+                    "</addAssistAward><useType>", salary > 0 ? 2 : 1, "</useType></item>");
+}
+
+/** A career in a league of each difficulty, a contract of 20 a match, 10 a goal, 5 an assist; boosts
+ *  200 (experience, a quarter, 3 rounds, an energy every 3), 201 (coins 50/20/10), 202 (half the
+ *  experience, 3 rounds). */
+struct Rewards : careertest::CareerItems {
+    void SetUp() override {
+        CareerItems::SetUp();
+        LeagueConfProxy::loadFromText("<Leagues>" + league("1_3", 1) + league("1_2", 2) + league("1_1", 3) + "</Leagues>");
+        BoostConfProxy::loadFromText("<Items>" + boost(200, 3, 0, 0, 0, 0.25f, 3) + boost(201, 10, 50, 20, 10, 0, 0) +
+                                     boost(202, 3, 0, 0, 0, 0.5f, 0) + "</Items>");
+        record->myLeagueIndex = "1_3";
+        record->myTeam = 7;
+        ContractVO c;
+        c.salary = 20;
+        c.goalAward = 10;
+        c.assitAward = 5;
+        record->myContract = c;
+    }
+    void TearDown() override {
+        LeagueConfProxy::reset();
+        CareerItems::TearDown();
+    }
+    MatchResult result(int goals, int assists, int passes, int dribbles, bool someoneBetter) {
+        MatchResult r;
+        r.team1 = 7;
+        r.team2 = 8;
+        r.team1Goals = goals + 1;
+        r.playerGoals = goals;
+        r.playerAssist = assists;
+        r.passSucess = passes;
+        r.dribbleSucess = dribbles;
+        if (someoneBetter) r.team2GoalPlayers = {0, 0, 0};
+        return r;
+    }
+    BoostVO none;
+};
+
+TEST_F(Rewards, ExperienceByTheDivision) {
+    struct Case {
+        const char* league;
+        int goals, assists, passes;
+        bool man;
+        int match, manExp, total;
+    };
+    const Case cases[] = {
+        {"1_3", 2, 1, 3, false, 3, 0, 20 + 4 + 3 + 6},
+        {"1_2", 0, 0, 0, true, 5, 5, 10},   // ceil(4.5)
+        {"1_1", 0, 0, 0, true, 6, 6, 12},
+    };
+    for (const Case& c : cases) {
+        record->myLeagueIndex = c.league;
+        MatchReward m = MatchRewardUtil::compute(*record, result(c.goals, c.assists, c.passes, 0, !c.man), 7, none, none);
+        EXPECT_EQ(m.matchExp, c.match) << c.league;
+        EXPECT_EQ(m.manExp, c.manExp) << c.league;
+        EXPECT_EQ(m.totalExp, c.total) << c.league;
+        EXPECT_EQ(m.dribbleExp, 0) << c.league;
+    }
+    MatchReward m = MatchRewardUtil::compute(*record, result(2, 1, 3, 0, true), 7, none, none);
+    EXPECT_EQ(m.totalCoin, 20 + 2 * 10 + 5);
+    EXPECT_EQ(m.winBonus, 0) << "no shoes that pay a win";
+}
+
+TEST_F(Rewards, WhatTheBoostsAdd) {
+    BoostVOPtr quarter = BoostConfProxy::instance().getItemVOByID(200);
+    BoostVOPtr half = BoostConfProxy::instance().getItemVOByID(202);
+    BoostVOPtr agent = BoostConfProxy::instance().getItemVOByID(201);
+    EXPECT_EQ(MatchRewardUtil::compute(*record, result(2, 1, 3, 0, true), 7, *quarter, none).extraExp, 8);  // 8.25
+    record->myLeagueIndex = "1_2";
+    EXPECT_EQ(MatchRewardUtil::compute(*record, result(0, 0, 0, 0, true), 7, *half, none).extraExp, 2);  // 2.5: even
+    EXPECT_EQ(MatchRewardUtil::compute(*record, result(2, 0, 0, 0, true), 7, none, *agent).extraCoin, 90);
+}
+
+TEST_F(Rewards, ABoostGivesItsFreeEnergyEveryThirdMatch) {
+    equip({200});
+    std::vector<int> free;
+    for (int match = 1; match <= 6; ++match) {
+        if (MatchRewardUtil::haveFreeEnergy(*record)) free.push_back(match);
+        record->findBoughtItem(200)->totalUsedRounds = match;  // what the ageing counts after the match
+    }
+    EXPECT_EQ(free, (std::vector<int>{3, 6}));
+}
+
+TEST_F(Rewards, TheMatchStartSpendsEnergyAndArmsTheBoosts) {
+    eng::test::Harness h;
+    equip({201});
+    record->energy = 4;
+    StartMatchCommand::excute();
+    EXPECT_EQ(record->energy, 3);
+    EXPECT_EQ(LeagueSession::instance().coinBoost->id, 201);
+    EXPECT_EQ(LeagueSession::instance().expBoost->id, 0) << "no experience boost: the empty one";
+    equip({200});
+    record->haveNoLimitEnergyItem = true;
+    StartMatchCommand::excute();
+    EXPECT_EQ(record->energy, 3) << "the unlimited-energy item spends nothing";
+    EXPECT_EQ(LeagueSession::instance().expBoost->id, 200);
+    EXPECT_EQ(LeagueSession::instance().coinBoost->id, 201);
+}
+
+TEST_F(Rewards, ItemsAgeWithEveryMatch) {
+    eng::test::Harness h;
+    int expired = 0;
+    LeagueSession::instance().onItemExpire.add([&] { ++expired; });
+    equip({200, 1, 4});  // 3 rounds; shoes of 10 rounds; shoes with no limit
+    std::vector<int> counted;
+    for (int match = 1; match <= 3; ++match) {
+        UpdateUsingItemCommand::excute(false);
+        if (BoughtItemVO* b = record->findBoughtItem(200)) counted.push_back(b->totalUsedRounds);
+        EXPECT_EQ(expired, match == 3 ? 1 : 0) << match;
+    }
+    EXPECT_EQ(counted, (std::vector<int>{1, 2}));
+    EXPECT_EQ(record->findBoughtItem(200), nullptr) << "used up on its third match";
+    EXPECT_EQ(record->findBoughtItem(1)->usedRounds, 3);
+    EXPECT_EQ(record->findBoughtItem(4)->usedRounds, 0) << "an item with no limit is never touched";
+    // Two items running out on the same match: one notice.
+    record->findBoughtItem(1)->usedRounds = 9;
+    equip({202});
+    record->findBoughtItem(202)->usedRounds = 2;
+    UpdateUsingItemCommand::excute(false);
+    EXPECT_EQ(expired, 2);
+    EXPECT_EQ(record->findBoughtItem(1), nullptr);
+    EXPECT_EQ(record->findBoughtItem(202), nullptr);
+}
+
+}  // namespace
