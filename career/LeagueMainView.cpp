@@ -33,6 +33,7 @@
 #include "matchday/MatchNames.h"
 #include "matchday/TeamStarBar.h"
 #include "progression/EnergyControler.h"
+#include "progression/TopMainView.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/SkipNoMeRound.h"
@@ -65,6 +66,7 @@ void LeagueMainView::awake() {
     instance = this;
     own_ = true;
     EnergyControler::init();
+    TopMainView::create();
 }
 
 void LeagueMainView::onDestroy() {
