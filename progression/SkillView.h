@@ -24,7 +24,7 @@ public:
     /** A row's shoe button: the shoe shelf, this screen kept under it. */
     void addItem(int dex);
     void onFaq();
-    void showHelp(int dex) {}
+    void showHelp(int) {}
     void close();
 
     void start() override;

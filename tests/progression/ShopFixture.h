@@ -61,6 +61,7 @@ protected:
         CookieForLeague::current_league_name = CookieForLeague::getNameBySlotIndex(0);
         CookieForLeague::setCurrentLeagueData(career);
         PurchaseStore::install(nullptr);
+        h.runFor(1.05f);  // the shop commands wait out the first second's screen slide
     }
     void TearDown() override {
         settle();

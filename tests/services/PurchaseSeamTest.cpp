@@ -120,6 +120,7 @@ TEST_F(PurchaseSeam, ACoinOrGemPriceNeverReachesTheStore) {
     OtherItemVOPtr fast = OtherItemConProxy::instance().getItemVOByID(3);
     ASSERT_TRUE(fast && !fast->productID.empty() && fast->gems > 0);
     career->gems = fast->gems;
+    settle();  // a buy during a save is ignored
     row<OtherItemRender>(OtherItemRender::TEMPLATE, fast)->onClickBuy();
     EXPECT_EQ(career->gems, 0);
     EXPECT_TRUE(career->energyRecoverFast);
