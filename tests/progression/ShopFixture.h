@@ -25,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -72,7 +74,11 @@ protected:
     }
     /** Waits for the background saves to end. */
     void settle() {
-        h.runUntil([] { return !SaveLeagueThread::busy(); }, 5);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (SaveLeagueThread::busy() && std::chrono::steady_clock::now() < end) {
+            h.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     /** The career as saved in slot 0. */
     std::shared_ptr<LeagueStatusVO> saved() {

@@ -121,7 +121,10 @@ TEST_F(PurchaseSeam, ACoinOrGemPriceNeverReachesTheStore) {
     ASSERT_TRUE(fast && !fast->productID.empty() && fast->gems > 0);
     career->gems = fast->gems;
     settle();  // a buy during a save is ignored
-    row<OtherItemRender>(OtherItemRender::TEMPLATE, fast)->onClickBuy();
+    OtherItemRender* other = row<OtherItemRender>(OtherItemRender::TEMPLATE, fast);
+    ASSERT_FALSE(SaveLeagueThread::busy());
+    ASSERT_TRUE(other->item());
+    other->onClickBuy();
     EXPECT_EQ(career->gems, 0);
     EXPECT_TRUE(career->energyRecoverFast);
     EXPECT_TRUE(store->requests.empty());
