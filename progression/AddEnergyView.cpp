@@ -69,14 +69,12 @@ int AddEnergyView::coinToGems(int coins) {
 void AddEnergyView::awake() { instance = this; }
 
 void AddEnergyView::start() {
-    if (LeagueSession::hasInstance()) {
-        Weak<AddEnergyView> self(this);
-        sub_ = LeagueSession::instance().onEnergyChange.add(
-            [self] {
-                if (AddEnergyView* v = self.get()) v->refreshView();
-            },
-            this);
-    }
+    Weak<AddEnergyView> self(this);
+    sub_ = LeagueSession::instance().onEnergyChange.add(
+        [self] {
+            if (AddEnergyView* v = self.get()) v->refreshView();
+        },
+        this);
     refreshView();
     startRoutine(countdown());
 }
@@ -125,7 +123,7 @@ Routine AddEnergyView::countdown() {
 }
 
 void AddEnergyView::raiseEnergyChange() {
-    if (LeagueSession::hasInstance()) LeagueSession::instance().onEnergyChange();
+    LeagueSession::instance().onEnergyChange();
 }
 
 void AddEnergyView::onAdd1() {

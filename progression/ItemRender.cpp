@@ -55,7 +55,6 @@ ItemVOPtr ItemRender::item() const {
 }
 
 void ItemRender::start() {
-    if (!LeagueSession::hasInstance()) return;
     Weak<ItemRender> self(this);
     sub_ = LeagueSession::instance().onBuyPack.add(
         [self] {

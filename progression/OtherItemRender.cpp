@@ -51,7 +51,6 @@ OtherItemVOPtr OtherItemRender::item() const {
 }
 
 void OtherItemRender::start() {
-    if (!LeagueSession::hasInstance()) return;
     LeagueSession& s = LeagueSession::instance();
     Weak<OtherItemRender> self(this);
     auto redraw = [self] {

@@ -81,7 +81,6 @@ void SkillView::start() {
             };
         }
     refreshView();
-    if (!LeagueSession::hasInstance()) return;
     LeagueSession& s = LeagueSession::instance();
     Weak<SkillView> self(this);
     subs_[0] = s.onItemViewShow.add(

@@ -39,7 +39,6 @@ std::shared_ptr<const MoneyItemVO> money(const ARender& r) {
 }  // namespace
 
 void CoinGemItemRender::start() {
-    if (!LeagueSession::hasInstance()) return;
     Weak<CoinGemItemRender> self(this);
     sub_ = LeagueSession::instance().onBuyPack.add(
         [self] {

@@ -104,9 +104,9 @@ protected:
         return o && o->activeInHierarchy();
     }
     /** A toast with the text of a key is up. */
-    static bool hinted(const std::string& key) {
+    static bool hinted(const std::string& key, const std::vector<std::string>& params = {}) {
         for (GameHint* g : eng::Object::findObjectsOfType<GameHint>())
-            if (g->desc == LM::getText(key)) return true;
+            if (g->desc == LM::getText(key, params)) return true;
         return false;
     }
     /** A row (or view) made from its template with its data set, run to its first frame. */
