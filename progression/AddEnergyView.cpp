@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
@@ -218,11 +219,15 @@ void AddEnergyView::onClose() {
 
 void AddEnergyView::registerTemplate() {
     Templates::add(TEMPLATE, [](Object* parent) {
-        svc::Popup p = svc::popup(parent, "AddEnergyView", "addEnergyTitle", {640, 980});
+        svc::Popup p = svc::popup(parent, "AddEnergyView", "addEnergyTitle", {640, 960});
         Text* time = Style::text(p.panel, "timeTxt", "", TypeSize::caption, Palette::textMuted);
         time->getComponent<RectTransform>()->place({0.5f, 1}, {0, -150}, {560, 40}, {0.5f, 1});
         Object* content = Style::element("content", p.panel);
         content->getComponent<RectTransform>()->place({0.5f, 1}, {0, -200}, {580, 740}, {0.5f, 1});
+        auto* col = content->addComponent<VerticalLayoutGroup>();
+        col->childControlWidth = true;
+        col->childForceExpandWidth = true;
+        col->spacing = 12;
         auto* v = p.root->addComponent<AddEnergyView>();
         v->timeTxt = time;
         struct RowDef {
@@ -239,22 +244,21 @@ void AddEnergyView::registerTemplate() {
         for (int i = 0; i < 5; ++i) {
             const RowDef& d = rows[i];
             Image* row = Style::image(content, d.name, Palette::surface, Style::roundedSmall());
-            row->getComponent<RectTransform>()->place({0.5f, 1}, {0, -static_cast<float>(i) * 148}, {580, 136},
-                                                      {0.5f, 1});
+            row->object().addComponent<LayoutElement>()->preferredHeight = 136;
             Image* img = Style::image(&row->object(), "Image", Color::white(),
                                       i == 4 ? ItemArt::icon("buffs/noEnergyLimit") : MatchDayArt::energy());
             if (i != 4) img->color = Palette::accent;
             img->getComponent<RectTransform>()->place({0, 0.5f}, {20, 0}, {84, 84}, {0, 0.5f});
             Text* label = svc::keyedText(&row->object(), "label", d.key, TypeSize::body, Palette::text,
                                          TextAnchor::MiddleLeft, true);
-            label->getComponent<RectTransform>()->place({0, 1}, {120, -16}, {250, 50}, {0, 1});
+            label->getComponent<RectTransform>()->place({0, 1}, {120, i == 4 ? -6 : -16}, {210, i == 4 ? 40 : 50}, {0, 1});
             label->bestFit = true;
             label->minFontSize = 16;
-            Text* amount = Style::text(&img->object(), "Text", i == 2 ? "+1" : i == 3 ? "+6" : i == 0 ? "+1" : "",
-                                       TypeSize::caption, Palette::textDark, TextAnchor::MiddleCenter, true);
-            amount->getComponent<RectTransform>()->stretch();
+            Text* amount = Style::text(&img->object(), "Text", i == 2 || i == 0 ? "+1" : "", TypeSize::caption,
+                                       Palette::accent, TextAnchor::MiddleLeft, true);
+            amount->getComponent<RectTransform>()->place({0, 0.5f}, {100, -22}, {200, 50}, {0, 0.5f});
             if (i == 4) {
-                amount->getComponent<RectTransform>()->place({0, 0.5f}, {100, -22}, {270, 60}, {0, 0.5f});
+                amount->getComponent<RectTransform>()->place({0, 0.5f}, {100, -26}, {210, 64}, {0, 0.5f});
                 amount->color = Palette::textMuted;
                 amount->alignment = TextAnchor::MiddleLeft;
                 amount->bestFit = true;

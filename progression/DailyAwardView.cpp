@@ -93,10 +93,15 @@ void DailyAwardView::start() {
                            (shoe ? shoe->name() : std::string()) + " " + LM::getText("addRounds", rounds));
         if (Image* icon = viewparts::part<Image>(*list->child(2), "Panel/icon"))
             icon->sprite = ItemArt::icon(shoe ? shoe->icon() : std::string());
+        if (Image* prize = viewparts::part<Image>(object(), "Panel/prize"))
+            prize->sprite = ItemArt::icon(shoe ? shoe->icon() : std::string());
         for (int i = 0; i < 3; ++i)
             if (CanvasGroup* g = groupOf(list->child(i))) g->alpha = 0;
     }
-    if (Button* b = adBtn.get()) b->object().setActive(!fromAD && ShowAwardADCommand::haveRewardAds());
+    const bool video = !fromAD && ShowAwardADCommand::haveRewardAds();
+    if (Button* b = adBtn.get()) b->object().setActive(video);
+    if (Button* b = closeBtn.get(); b && !video)
+        b->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {260, 88}, {0.5f, 0.5f});
     setButtons(false);
     if (Object* p = particle.get()) p->setActive(false);
     startRoutine(reveal());
@@ -210,10 +215,12 @@ void DailyAwardView::registerTemplate() {
                                     Sprite::fromTexture(Texture::radialBlob(256, 0.1f)));
         light->getComponent<RectTransform>()->place({0.5f, 1}, {0, -300}, {520, 520}, {0.5f, 0.5f});
         light->raycastTarget = false;
-        Image* icon = Style::image(panel, "awardIcon", Palette::accent, MatchDayArt::boost(false));
-        icon->getComponent<RectTransform>()->place({0.5f, 1}, {0, -300}, {200, 200}, {0.5f, 0.5f});
-        icon->sprite = ServiceArt::gem();
-        icon->color = Color::white();
+        // The prize (the awarded shoe) waits under the mask; the closed gift shakes above it and opens.
+        Image* prize = Style::image(panel, "prize", Color::white());
+        prize->getComponent<RectTransform>()->place({0.5f, 1}, {0, -300}, {210, 210}, {0.5f, 0.5f});
+        prize->raycastTarget = false;
+        Image* icon = Style::image(panel, "awardIcon", Color::white(), ItemArt::icon("shop/gift"));
+        icon->getComponent<RectTransform>()->place({0.5f, 1}, {0, -300}, {220, 220}, {0.5f, 0.5f});
         icon->raycastTarget = false;
         Image* mask = Style::image(panel, "mask", Color(0.04f, 0.08f, 0.13f, 0.55f), Style::circle());
         mask->getComponent<RectTransform>()->place({0.5f, 1}, {0, -300}, {230, 230}, {0.5f, 0.5f});

@@ -69,6 +69,14 @@ void paint(Painter& p, const std::string& path) {
                  20);
         return;
     }
+    if (path == "shop/gift") {
+        p.roundRect(Rect(N * 0.14f, N * 0.18f, N * 0.72f, N * 0.46f), 8, Color::hex(0xd6336c));
+        p.roundRect(Rect(N * 0.08f, N * 0.56f, N * 0.84f, N * 0.2f), 8, Color::hex(0xeb5757));
+        p.roundRect(Rect(N * 0.44f, N * 0.18f, N * 0.12f, N * 0.58f), 2, Color::hex(0xffc83d));
+        p.circle({N * 0.4f, N * 0.82f}, N * 0.1f, Color::hex(0xffc83d));
+        p.circle({N * 0.6f, N * 0.82f}, N * 0.1f, Color::hex(0xffc83d));
+        return;
+    }
     if (path.rfind("items/coinBoost", 0) == 0) {
         badge(p, Color::hex(0xe0a21b));
         coin(p, c, 30);

@@ -78,8 +78,6 @@ void TopMainView::start() {
     refreshGem();
     if (ExpBar* b = expBar.get()) b->setValue(_lastExp, 0, nullptr, nullptr);
     refreshEnergy();
-    if (Image* i = coinIcon.get()) _coinIconOrgPos = i->object().transform().localPosition();
-    if (Image* i = gemIcon.get()) _gemIconOrgPos = i->object().transform().localPosition();
     if (CanvasGroup* g = sliderPanel.get()) g->object().setActive(false);
     if (CanvasGroup* g = energyTimePanel.get()) g->object().setActive(false);
     LeagueSession& s = LeagueSession::instance();
@@ -168,8 +166,10 @@ void TopMainView::roll(Text* txt, Component* owner, int to, float duration) {
     });
 }
 
-void TopMainView::shake(Image* icon, Vec3 home, float duration) {
+void TopMainView::shake(Image* icon, Vec3& home, float duration) {
     if (!icon) return;
+    // The resting place is taken before the first shake, once the layout has placed the icon.
+    if (home == Vec3()) home = icon->object().transform().localPosition();
     Tweens::killTweensOf(&icon->object().transform());
     icon->object().transform().setLocalPosition(home);
     Tweens::shakePosition(icon->object().transform(), duration, Vec3(7, 7, 0), 40);

@@ -75,7 +75,7 @@ public:
 private:
     void flashPanel(eng::ui::CanvasGroup* g, eng::Tween& t);
     static void roll(eng::ui::Text* txt, eng::Component* owner, int to, float duration);
-    static void shake(eng::ui::Image* icon, eng::Vec3 home, float duration);
+    static void shake(eng::ui::Image* icon, eng::Vec3& home, float duration);
     eng::Tween _t, _t2;
     eng::Tween coinRoll_, gemRoll_;
     int subs_[6] = {-1, -1, -1, -1, -1, -1};
