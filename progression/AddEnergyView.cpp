@@ -251,7 +251,7 @@ void AddEnergyView::registerTemplate() {
             img->getComponent<RectTransform>()->place({0, 0.5f}, {20, 0}, {84, 84}, {0, 0.5f});
             Text* label = svc::keyedText(&row->object(), "label", d.key, TypeSize::body, Palette::text,
                                          TextAnchor::MiddleLeft, true);
-            label->getComponent<RectTransform>()->place({0, 1}, {120, i == 4 ? -6 : -16}, {210, i == 4 ? 40 : 50}, {0, 1});
+            label->getComponent<RectTransform>()->place({0, 1}, {120, i == 4 ? -6.0f : -16.0f}, {210, i == 4 ? 40.0f : 50.0f}, {0, 1});
             label->bestFit = true;
             label->minFontSize = 16;
             Text* amount = Style::text(&img->object(), "Text", i == 2 || i == 0 ? "+1" : "", TypeSize::caption,
