@@ -1,10 +1,10 @@
 #include "app/Game.h"
 
-#include "career/ChooseDataSlotView.h"
-#include "career/LeagueMainView.h"
+#include "career/CareerScreens.h"
 #include "career/LeagueSceneInit.h"
 #include "core/CoreScenes.h"
 #include "core/start/StartScreens.h"
+#include "debug/AutoPlayRun.h"
 #include "core/ui/CoreUi.h"
 #include "kickscene/AttemptUIBuilder.h"
 #include "kickscene/ChooseMissionView.h"
@@ -26,6 +26,7 @@
 #include "progression/StartMatchItemRender.h"
 #include "replay/ReplayView.h"
 #include "services/ServicesSetup.h"
+#include "career/ContractScreens.h"
 #include "replay/ReplayLibraryBuilder.h"
 #include "replay/ReplayScreenBuilder.h"
 
@@ -42,14 +43,13 @@ void registerGame() {
     ModesTemplates::registerTemplates();
     // The title screen, its pickers and the frames of the views it opens.
     core::registerStartScreens();
-    ChooseDataSlotView::registerTemplate();
     ReplayLibraryBuilder::registerTemplates();
     ReplayScreenBuilder::registerTemplates();
     ChooseMissionView::registerTemplate();
     DSlider::registerTemplate();
     // The career: its scene's router, the hub and the match day's screens.
     LeagueSceneInit::registerScene();
-    LeagueMainView::registerTemplate();
+    CareerScreens::registerTemplates();
     ConfirmNextMatchView::registerTemplate();
     StartMatchItemRender::registerTemplate();
     MatchSimulateViewTemplate::registerTemplates();
@@ -64,6 +64,9 @@ void registerGame() {
     ServicesSetup::registerTemplates();
     // The tables, boards, brackets, results and highlights.
     StandingsScreens::registerTemplates();
+    ContractScreens::registerTemplates();
+    // The auto-play harness's scene.
+    AutoPlayRun::registerScene();
 }
 
 } // namespace game

@@ -1,24 +1,35 @@
 #pragma once
-// The save-slot picker ("ui/league/ChooseDataSlotView"). So far only its
-// frame: it opens with its flag and, when cancelled, brings the start page
-// back; the slot rows join it with the career screens.
+// The save-slot picker ("ui/league/ChooseDataSlotView"): the three slots,
+// to load a career (from the start page) or to keep the new one (the last
+// step of a new career, which then makes it, asks about the games profile
+// and goes to the hub).
 
 #include "engine/core/Component.h"
+
+#include <string>
 
 /** The slot picker. */
 class ChooseDataSlotView : public eng::Component {
 public:
+    static inline const std::string TEMPLATE = "ui/league/ChooseDataSlotView";
     /** Opened to load a career (true) or to pick a slot for a new one (false). */
     bool forLoad = false;
-    /** Game seconds between closing the picker and the start page coming back. */
+    /** Game seconds of the slide-out before the next screen. */
+    float hideDuration = 0.8f;
     static constexpr float REOPEN_DELAY = 0.8f;
 
     static ChooseDataSlotView* create(bool forLoad);
-    /** Closes the picker and creates the start page again. */
+    /** Makes the new career in the slot; false (the picker stays, the player was told) when it could not. */
+    bool onSave(int slotDex);
+    /** Makes the slot's career current and loads the career scene. */
+    void onLoad(int slotDex);
+    /** Back: the start page (loading) or a new list of first-contract offers (saving). */
     void onCancel();
-    /** Registers the picker's template. */
+
+    void start() override;
     static void registerTemplate();
 
 private:
+    void hide(int direction);
     bool closing_ = false;
 };

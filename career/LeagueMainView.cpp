@@ -1,11 +1,20 @@
 #include "career/LeagueMainView.h"
 
+#include "career/ContractListView.h"
+#include "career/MailBoxUtil.h"
+#include "career/MailHint.h"
+#include "career/MailHintView.h"
+#include "career/MailView.h"
+#include "career/MoreView.h"
+#include "career/RetireView.h"
 #include "core/DelayCall.h"
+#include "debug/DebugLeague.h"
 #include "core/LM.h"
 #include "core/QuitLeagueCommand.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/data/CupVO.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/start/MenuKit.h"
@@ -14,8 +23,8 @@
 #include "core/ui/BaseCanvas.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/UIZoomEffect.h"
-#include "engine/core/Engine.h"
 #include "core/ui/ViewParts.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -30,14 +39,19 @@
 #include "matchday/ConfirmNextMatchView.h"
 #include "matchday/LeagueAndCupInfoView.h"
 #include "matchday/MatchDayArt.h"
-#include "matchday/MatchNames.h"
+#include "matchday/TeamInfoView.h"
 #include "matchday/TeamStarBar.h"
+#include "progression/ActivityView.h"
 #include "progression/EnergyControler.h"
+#include "progression/ItemView.h"
 #include "progression/TopMainView.h"
+#include "replay/ReplayView.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupSimulator.h"
+#include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
 #include "simulation/SkipNoMeRound.h"
 #include "simulation/StatisticsUtil.h"
+#include "simulation/WorldSimulator.h"
 
 using eng::Object;
 using namespace eng::ui;
@@ -49,6 +63,16 @@ namespace {
 std::string teamName(int id) {
     TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
     return t ? t->name : std::string();
+}
+
+/** Goals the side scored in the first leg of the tie now played, from its last cup record. */
+int firstLegGoals(const CupStatusVO& cup, int side, int team) {
+    for (const TeamStatusVO& s : cup.teamsStatus) {
+        if (s.id != side || s.simpleRoundRecords.empty()) continue;
+        const SimpleRoundRecords& r = s.simpleRoundRecords.back();
+        return team == r.myTeam ? r.myTeamGoals : r.opponentGoals;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -76,6 +100,7 @@ void LeagueMainView::onDestroy() {
 void LeagueMainView::start() {
     if (!own_) return;
     GameSession::mode = GameMode::LEAGUE;
+    SimulateNoMeCupsBeforeRoundCommand().excute(true);
     refreshView();
 }
 
@@ -86,42 +111,95 @@ std::shared_ptr<EncounterVO> LeagueMainView::nextFixture() {
     return AllEncounterUtil::getEncounterVO(c->myTeam, c->round, me ? me->leagueIndex : c->myLeagueIndex, true);
 }
 
+bool LeagueMainView::seasonOver() {
+    const auto& c = CookieForLeague::currentLeagueData();
+    return c && c->isAllSeasonEnd() && CupSimulator::isAllCupEnd();
+}
+
+int LeagueMainView::totalRounds() {
+    const auto& c = CookieForLeague::currentLeagueData();
+    const TeamStatusVO* me = c ? c->myTeamStatus() : nullptr;
+    LeagueVOPtr l = me ? LeagueConfProxy::instance().getLeagueVOByIndex(me->leagueIndex) : nullptr;
+    return l ? l->totalRounds : 0;
+}
+
 void LeagueMainView::refreshView() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
     std::shared_ptr<EncounterVO> fixture = nextFixture();
     Object* card = object().find("Panel/nextMatch/info");
+    const std::string info = "Panel/nextMatch/info/";
+    Object* start = startBtnBig.get();
+    Object* transfer = transferBtn.get();
     if (fixture) {
         if (LeagueKitsView* kits = kitView.get()) kits->setKit();
-        setText(object(), "Panel/nextMatch/info/t1/team1Txt", teamName(fixture->team1));
-        setText(object(), "Panel/nextMatch/info/t2/team2Txt", teamName(fixture->team2));
-        const bool league = fixture->isLeague();
-        setText(object(), "Panel/nextMatch/info/t1/posTxt",
-                league ? LM::getText("order") + ":" + std::to_string(StatisticsUtil::getTeamOrder(fixture->team1)) : "");
-        setText(object(), "Panel/nextMatch/info/t2/posTxt",
-                league ? LM::getText("order") + ":" + std::to_string(StatisticsUtil::getTeamOrder(fixture->team2)) : "");
-        setText(object(), "Panel/timeTxt", MatchNames::title(*fixture));
+        std::string home = teamName(fixture->team1), away = teamName(fixture->team2);
+        std::string pos1, pos2, time;
+        if (fixture->isLeague()) {
+            pos1 = LM::getText("order") + ":" + std::to_string(StatisticsUtil::getTeamOrder(fixture->team1));
+            pos2 = LM::getText("order") + ":" + std::to_string(StatisticsUtil::getTeamOrder(fixture->team2));
+            LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(fixture->leagueIndex);
+            time = (l ? l->name : std::string()) + " " + LM::getText("round_", c->round);
+        } else if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(fixture->cupID)) {
+            CupVOPtr cv = cup->info();
+            time = (cv ? cv->name : std::string()) + " " + CupSimulator::getRoundName(cup, cup->round, false);
+            if (CupSimulator::isSecondRoundInKnouts(cup->round, cup)) {
+                const int side = CupSimulator::getMyTeamByCup(cup);
+                home += " (" + std::to_string(firstLegGoals(*cup, side, fixture->team1)) + ")";
+                away += " (" + std::to_string(firstLegGoals(*cup, side, fixture->team2)) + ")";
+            } else if (cv && cup->round <= cv->totalRoundsInGroupStage()) {
+                pos1 = LM::getText("order") + ":" + std::to_string(CupSimulator::getTeamOrderInGroupStage(fixture->team1, cup));
+                pos2 = LM::getText("order") + ":" + std::to_string(CupSimulator::getTeamOrderInGroupStage(fixture->team2, cup));
+            }
+        }
+        setText(object(), info + "t1/team1Txt", home);
+        setText(object(), info + "t2/team2Txt", away);
+        setText(object(), info + "t1/posTxt", pos1);
+        setText(object(), info + "t2/posTxt", pos2);
+        setText(object(), "Panel/timeTxt", time);
         if (card) card->setActive(true);
-    } else {
+        if (start) start->setActive(true);
+        if (transfer) transfer->setActive(false);
+        setText(object(), "Panel/startBtnBig/Text", LM::getText("nextMatch"));
+    } else if (seasonOver()) {
         if (card) card->setActive(false);
         setText(object(), "Panel/timeTxt", LM::getText("seasonOver"));
-        if (!(c->isAllSeasonEnd() && CupSimulator::isAllCupEnd())) {
-            eng::Weak<LeagueMainView> self(this);
-            SkipNoMeRound::create([self] {
+        if (start) start->setActive(c->nextContract.has_value());
+        if (transfer) transfer->setActive(!c->nextContract.has_value());
+        if (c->nextContract) setText(object(), "Panel/startBtnBig/Text", LM::getText("nextSeason"));
+    } else {
+        // No fixture on this round yet: the rounds without the user's club are played on, then again.
+        if (card) card->setActive(false);
+        if (start) start->setActive(false);
+        if (transfer) transfer->setActive(false);
+        eng::Weak<LeagueMainView> self(this);
+        if (!SkipNoMeRound::create([self] {
                 if (LeagueMainView* v = self.get()) v->refreshView();
-            });
-        }
+            }))
+            refreshAfterSkip_ = true;  // one already runs: look again once it has ended
     }
-    if (Object* start = object().find("Panel/startBtnBig")) start->setActive(fixture != nullptr);
-    setText(object(), "Panel/top/Panel/nameTxt", c->myPlayerName);
+    if (c->retired) {
+        if (card) card->setActive(false);
+        if (transfer) transfer->setActive(false);
+        if (start) start->setActive(true);
+        setText(object(), "Panel/startBtnBig/Text", LM::getText("retired"));
+    }
+    setText(object(), "Panel/top/Panel/nameTxt",
+            LM::getText("name_", c->myPlayerName) + "   " +
+                LM::getText("goalAndAssist", c->playerGoals(), c->playerAssists()));
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(c->myLeagueIndex);
     setText(object(), "Panel/top/Panel/team/teamTxt",
             teamName(c->myTeam) + " " + (league ? league->name : std::string()) + " " + std::to_string(c->year()));
-    if (Object* bar = object().find("Panel/top/Panel/team/stars"))
-        if (auto* stars = bar->getComponent<TeamStarBar>()) {
-            TeamVOPtr club = TeamsConfigProxy::instance().getTeamVOByID(c->myTeam);
-            stars->setStar(club ? club->star : 0);
-        }
+    if (auto* stars = viewparts::part<TeamStarBar>(object(), "Panel/top/Panel/team/stars")) {
+        TeamVOPtr club = TeamsConfigProxy::instance().getTeamVOByID(c->myTeam);
+        stars->setStar(club ? club->star : 0);
+    }
+}
+
+void LeagueMainView::update() {
+    if (!refreshAfterSkip_ || SkipNoMeRound::instance) return;
+    refreshAfterSkip_ = false;
+    refreshView();
 }
 
 void LeagueMainView::onClose() {
@@ -133,24 +211,111 @@ void LeagueMainView::onClose() {
     if (LeagueSession::hasInstance()) LeagueSession::instance().slidingUI();
 }
 
-void LeagueMainView::onTable() {
+void LeagueMainView::leaveTo(std::function<bool()> open) {
     if (isHide) return;
     onClose();
-    DelayCall::call([] { LeagueAndCupInfoView::create(); }, hideDuration);
+    DelayCall::call(
+        [open] {
+            if (!open()) LeagueMainView::create();
+        },
+        hideDuration);
+}
+
+void LeagueMainView::onMore() {
+    leaveTo([] { return MoreView::create() != nullptr; });
+}
+
+void LeagueMainView::onSchedule() {
+    leaveTo([] { return MailView::create() != nullptr; });
+}
+
+void LeagueMainView::onScorer() {
+    leaveTo([] { return ItemView::create(ItemView::SHOES_TAB, false, true) != nullptr; });
+}
+
+void LeagueMainView::onLeaderBoard() {
+    if (isHide) return;
+    if (TopMainView* bar = TopMainView::instance.get()) bar->hide();
+    leaveTo([] { return LeagueAndCupInfoView::create() != nullptr; });
+}
+
+void LeagueMainView::onCoinKick() {
+    leaveTo([] { return ActivityView::create() != nullptr; });
+}
+
+void LeagueMainView::onTranster() {
+    leaveTo([] { return ContractListView::create() != nullptr; });
+}
+
+void LeagueMainView::onReplay() {
+    leaveTo([] { return ReplayView::create(false) != nullptr; });
 }
 
 void LeagueMainView::onNextMatch() {
     if (isHide) return;
-    if (!nextFixture()) return;
-    onClose();
-    DelayCall::call(
-        [] {
-            std::shared_ptr<EncounterVO> fixture = nextFixture();
-            if (!fixture) return;
-            LeagueSession::instance().setEvo(fixture);
-            ConfirmNextMatchView::create(0);
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c) return;
+    if (c->retired) {
+        RetireView::create();
+        return;
+    }
+    if (nextFixture() && MailBoxUtil::unreadCount(*c) > 0) {
+        eng::Weak<LeagueMainView> self(this);
+        MailHintView::create(
+            [self] {
+                if (LeagueMainView* v = self.get()) v->onSchedule();
+            },
+            [self] {
+                if (LeagueMainView* v = self.get()) v->confirmStartNextMatch();
+            });
+        return;
+    }
+    confirmStartNextMatch();
+}
+
+void LeagueMainView::confirmStartNextMatch() {
+    if (isHide) return;
+    if (seasonOver()) {
+        onNextSeason();
+        return;
+    }
+    leaveTo([] {
+        std::shared_ptr<EncounterVO> fixture = nextFixture();
+        if (!fixture) return false;
+        LeagueSession::instance().setEvo(fixture);
+        return ConfirmNextMatchView::create(0) != nullptr;
+    });
+}
+
+void LeagueMainView::onNextSeason() {
+    if (isHide) return;
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c) return;
+    eng::Weak<LeagueMainView> self(this);
+    if (MailBoxUtil::unreadCount(*c) > 0) {
+        Alert::create(
+            LM::getText("haveUnreadMail"),
+            [self] {
+                if (LeagueMainView* v = self.get()) v->onSchedule();
+            },
+            nullptr, false);
+        return;
+    }
+    if (!c->nextContract) {
+        // The season can only turn over once a contract for it is signed.
+        eng::Log::warn("next season asked without a signed contract");
+        return;
+    }
+    Alert::create(
+        LM::getText("confirmNextSeason_", c->season + 1),
+        [self] {
+            LeagueMainView* v = self.get();
+            if (!v || v->isHide) return;
+            WorldSimulator::handleEndOfSeason();
+            DelayCall::call([] { LeagueMainView::create(); }, NEXT_SEASON_DELAY);
+            v->onClose();
         },
-        hideDuration);
+        nullptr, true);
 }
 
 void LeagueMainView::onQuit() {
@@ -160,7 +325,7 @@ void LeagueMainView::onQuit() {
         LM::getText("quitConfirmAlert"),
         [self] {
             LeagueMainView* v = self.get();
-            if (!v) return;
+            if (!v || v->isHide) return;
             const float wait = v->hideDuration;
             v->onClose();
             QuitLeagueCommand::excute();
@@ -168,14 +333,15 @@ void LeagueMainView::onQuit() {
         },
         [self] {
             if (LeagueMainView* v = self.get())
-                if (auto* back = v->getComponent<BackWhenClickESC>()) {
-                    back->callBack = [self] {
-                        if (LeagueMainView* x = self.get()) x->onQuit();
-                    };
-                    back->setEnabled(true);
-                }
+                if (auto* back = v->getComponent<BackWhenClickESC>()) back->setEnabled(true);
         },
         true);
+}
+
+void LeagueMainView::onTeamInfo(bool homeTeam) {
+    std::shared_ptr<EncounterVO> f = nextFixture();
+    if (!f) return;
+    TeamInfoView::create(homeTeam ? f->team1 : f->team2, f->leagueIndex, f->cupID);
 }
 
 void LeagueMainView::registerTemplate() {
@@ -186,32 +352,37 @@ void LeagueMainView::registerTemplate() {
         root->addComponent<BaseCanvas>();
         auto* v = root->addComponent<LeagueMainView>();
         eng::Weak<LeagueMainView> w(v);
+        auto wire = [w, v](Button* b, void (LeagueMainView::*fn)()) {
+            b->onClick.add([w, fn] { if (LeagueMainView* x = w.get()) (x->*fn)(); }, eng::LifeRef(v));
+        };
         Object* panel = Style::element("Panel", root);
         panel->getComponent<RectTransform>()->stretch();
         Image* bg = Style::image(panel, "bg", eng::Color::white(), MatchDayArt::backdrop());
         bg->getComponent<RectTransform>()->stretch();
-        // The header: the player, his club, its league and the season.
+        // The header: the player with his season's goals and assists, his club, its league and the season.
         Object* top = Style::element("top", panel);
-        top->getComponent<RectTransform>()->place({0.5f, 1}, {0, -20}, {680, 200}, {0.5f, 1});
+        top->getComponent<RectTransform>()->place({0.5f, 1}, {0, -110}, {680, 190}, {0.5f, 1});
         Image* head = Style::panel(top, "Panel", Palette::panel);
         head->getComponent<RectTransform>()->stretch();
         Text* name = Style::text(&head->object(), "nameTxt", "", TypeSize::heading, Palette::text,
                                  eng::TextAnchor::MiddleCenter, true);
-        name->getComponent<RectTransform>()->place({0.5f, 1}, {0, -50}, {620, 60}, {0.5f, 0.5f});
+        name->getComponent<RectTransform>()->place({0.5f, 1}, {0, -46}, {640, 60}, {0.5f, 0.5f});
         name->bestFit = true;
+        name->richText = false;
         Object* team = Style::element("team", &head->object());
-        team->getComponent<RectTransform>()->place({0.5f, 1}, {0, -130}, {620, 100}, {0.5f, 0.5f});
+        team->getComponent<RectTransform>()->place({0.5f, 1}, {0, -124}, {640, 100}, {0.5f, 0.5f});
         Text* teamTxt = Style::text(team, "teamTxt", "", TypeSize::body, Palette::textMuted, eng::TextAnchor::MiddleCenter);
-        teamTxt->getComponent<RectTransform>()->place({0.5f, 1}, {0, -20}, {620, 44}, {0.5f, 0.5f});
+        teamTxt->getComponent<RectTransform>()->place({0.5f, 1}, {0, -20}, {640, 44}, {0.5f, 0.5f});
         teamTxt->bestFit = true;
         TeamStarBar* stars = TeamStarBar::build(team, "stars", 32);
-        stars->getComponent<RectTransform>()->place({0.5f, 1}, {0, -68}, {160, 32}, {0.5f, 0.5f});
+        stars->getComponent<RectTransform>()->place({0.5f, 1}, {0, -66}, {160, 32}, {0.5f, 0.5f});
+        top->addComponent<UISlideEffect>()->showEffect = SlideDirection::topToBottom;
         // The next fixture: the competition and round, both sides with their places, the kits.
         Text* time = Style::text(panel, "timeTxt", "", TypeSize::body, Palette::accent, eng::TextAnchor::MiddleCenter, true);
-        time->getComponent<RectTransform>()->place({0.5f, 1}, {0, -280}, {640, 50}, {0.5f, 0.5f});
+        time->getComponent<RectTransform>()->place({0.5f, 1}, {0, -330}, {640, 50}, {0.5f, 0.5f});
         time->bestFit = true;
         Object* next = Style::element("nextMatch", panel);
-        next->getComponent<RectTransform>()->place({0.5f, 1}, {0, -330}, {680, 340}, {0.5f, 1});
+        next->getComponent<RectTransform>()->place({0.5f, 1}, {0, -370}, {680, 330}, {0.5f, 1});
         Image* info = Style::panel(next, "info", Palette::surface);
         info->getComponent<RectTransform>()->stretch();
         for (int side = 1; side <= 2; ++side) {
@@ -223,28 +394,80 @@ void LeagueMainView::registerTemplate() {
             tn->bestFit = true;
             Text* pos = Style::text(t, "posTxt", "", TypeSize::caption, Palette::textMuted);
             pos->getComponent<RectTransform>()->place({0.5f, 1}, {0, -86}, {300, 40}, {0.5f, 0.5f});
+            // A tap on a side opens its card; the hub stays.
+            Button* infoBtn = Style::button(t, "infoBtn", "", ButtonKind::Ghost);
+            infoBtn->getComponent<RectTransform>()->stretch();
+            const bool home = side == 1;
+            infoBtn->onClick.add([w, home] { if (LeagueMainView* x = w.get()) x->onTeamInfo(home); }, eng::LifeRef(v));
         }
         Object* kits = eng::Templates::instantiate("ui/league/LeagueKitsView", &info->object());
         if (kits) {
-            kits->getComponent<RectTransform>()->place({0.5f, 0}, {0, 40}, {300, 130}, {0.5f, 0});
+            kits->getComponent<RectTransform>()->place({0.5f, 0}, {0, 30}, {300, 130}, {0.5f, 0});
             if (auto* k = kits->getComponent<LeagueKitsView>()) {
                 k->useLeagueSessionVO = false;
                 v->kitView = k;
             }
         }
+        next->addComponent<UIZoomEffect>();
+        // The career's screens, three to a row.
+        Object* grid = Style::element("btns", panel);
+        grid->getComponent<RectTransform>()->place({0.5f, 1}, {0, -730}, {680, 190}, {0.5f, 1});
+        struct Entry {
+            const char* name;
+            const char* key;
+            void (LeagueMainView::*fn)();
+        };
+        const Entry entries[] = {
+            {"scheduleBtn", "hubMail", &LeagueMainView::onSchedule},
+            {"scorerBtn", "hubShop", &LeagueMainView::onScorer},
+            {"leaderBoardBtn", "tablesBtn", &LeagueMainView::onLeaderBoard},
+            {"coinKickBtn", "hubActivity", &LeagueMainView::onCoinKick},
+            {"replayBtn", "replays", &LeagueMainView::onReplay},
+            {"moreBtn", "hubMore", &LeagueMainView::onMore},
+        };
+        for (int i = 0; i < 6; ++i) {
+            Button* b = MenuKit::keyedButton(grid, entries[i].name, entries[i].key, ButtonKind::Secondary, {216, 84});
+            b->getComponent<RectTransform>()->place({0.5f, 1}, {(i % 3 - 1) * 228.0f, -42.0f - (i / 3) * 100.0f},
+                                                    {216, 84}, {0.5f, 0.5f});
+            wire(b, entries[i].fn);
+        }
+        Object* mail = grid->find("scheduleBtn");
+        Object* badge = Style::element("mailHint", mail);
+        badge->getComponent<RectTransform>()->place({1, 1}, {-8, -8}, {40, 40}, {0.5f, 0.5f});
+        Style::image(badge, "bg", Palette::danger, Style::circle())->getComponent<RectTransform>()->stretch();
+        Style::text(badge, "Text", "", TypeSize::small, Palette::text, eng::TextAnchor::MiddleCenter, true)
+            ->getComponent<RectTransform>()
+            ->stretch();
+        badge->addComponent<MailHint>();
+        grid->addComponent<UISlideEffect>()->showEffect = SlideDirection::bottomToTop;
+        // The big button (next match, next season, retired) and, at the season's end, the transfer button.
         Button* start = MenuKit::keyedButton(panel, "startBtnBig", "nextMatch", ButtonKind::Primary, {460, 110});
-        start->getComponent<RectTransform>()->place({0.5f, 0}, {0, 150}, {460, 110}, {0.5f, 0});
+        start->getComponent<RectTransform>()->place({0.5f, 0}, {0, 170}, {460, 110}, {0.5f, 0});
         start->onClick.add([w] { if (LeagueMainView* x = w.get()) x->onNextMatch(); }, eng::LifeRef(v));
-        Button* table = MenuKit::keyedButton(panel, "tableBtn", "tablesBtn", ButtonKind::Secondary, {320, 84});
-        table->getComponent<RectTransform>()->place({0.5f, 0}, {0, 44}, {320, 84}, {0.5f, 0});
-        table->onClick.add([w] { if (LeagueMainView* x = w.get()) x->onTable(); }, eng::LifeRef(v));
+        start->object().addComponent<UISlideEffect>()->showEffect = SlideDirection::bottomToTop;
+        v->startBtnBig = &start->object();
+        Button* transfer = MenuKit::keyedButton(panel, "transferBtn", "hubTransfer", ButtonKind::Accent, {460, 110});
+        transfer->getComponent<RectTransform>()->place({0.5f, 0}, {0, 170}, {460, 110}, {0.5f, 0});
+        wire(transfer, &LeagueMainView::onTranster);
+        transfer->object().addComponent<UISlideEffect>()->showEffect = SlideDirection::bottomToTop;
+        transfer->object().setActive(false);
+        v->transferBtn = &transfer->object();
+        Button* quit = MenuKit::keyedButton(panel, "quitBtn", "quit", ButtonKind::Ghost, {240, 76});
+        quit->getComponent<RectTransform>()->place({0.5f, 0}, {0, 60}, {240, 76}, {0.5f, 0});
+        wire(quit, &LeagueMainView::onQuit);
         root->addComponent<BackWhenClickESC>()->callBack = [w] {
             if (LeagueMainView* x = w.get()) x->onQuit();
         };
+        DebugLeague::attach(root);
         return root;
     });
-    ViewPaths::declare(TEMPLATE, {"Panel/top/Panel/nameTxt", "Panel/top/Panel/team/teamTxt", "Panel/timeTxt",
-                                  "Panel/nextMatch/info", "Panel/nextMatch/info/t1/team1Txt",
-                                  "Panel/nextMatch/info/t2/team2Txt", "Panel/nextMatch/info/t1/posTxt",
-                                  "Panel/nextMatch/info/t2/posTxt", "Panel/startBtnBig", "Panel/tableBtn"});
+    ViewPaths::declare(TEMPLATE, {"Panel/top/Panel/nameTxt", "Panel/top/Panel/team/teamTxt",
+                                  "Panel/top/Panel/team/stars", "Panel/timeTxt", "Panel/nextMatch/info",
+                                  "Panel/nextMatch/info/t1/team1Txt", "Panel/nextMatch/info/t2/team2Txt",
+                                  "Panel/nextMatch/info/t1/posTxt", "Panel/nextMatch/info/t2/posTxt",
+                                  "Panel/nextMatch/info/t1/infoBtn", "Panel/nextMatch/info/t2/infoBtn",
+                                  "Panel/startBtnBig", "Panel/startBtnBig/Text", "Panel/transferBtn",
+                                  "Panel/quitBtn", "Panel/btns/scheduleBtn", "Panel/btns/scheduleBtn/mailHint",
+                                  "Panel/btns/scorerBtn", "Panel/btns/leaderBoardBtn", "Panel/btns/coinKickBtn",
+                                  "Panel/btns/replayBtn", "Panel/btns/moreBtn"});
 }

@@ -1,19 +1,24 @@
 #pragma once
-// The career hub. Its full set of buttons (mail, shop, contracts,
-// activities, replays) comes with the career screens; this hub shows the
-// player, his club and season, the user's next fixture with its kits, the
-// next-match button that opens the pre-match pop-up and the table button
-// that opens the tables screen. Its back key asks whether to leave the
-// career.
+// The career hub: the player's next fixture (both sides with their places,
+// or the cup round with the first leg's goals or the group places), his name
+// with his season's goals and assists, his club, league, season and stars,
+// and the buttons that lead to every career screen. At the season's end the
+// big button starts the next season once a contract is signed, or the
+// transfer button leads to the offers; a retired player's button says so.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "simulation/EncounterVO.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class LeagueKitsView;
+namespace eng::ui {
+class Image;
+}
 
 /** The hub ("ui/league/LeagueMainView"). */
 class LeagueMainView : public eng::Component {
@@ -21,8 +26,13 @@ public:
     static inline const std::string TEMPLATE = "ui/league/LeagueMainView";
     /** Seconds of the slide-out before the next screen opens and the hub goes. */
     static constexpr float HIDE_DURATION = 0.96f;
+    /** Seconds from the next season's OK to the new season's hub. */
+    static constexpr float NEXT_SEASON_DELAY = 1.5f;
 
     static inline eng::Weak<LeagueMainView> instance;
+    eng::Weak<eng::Object> transferBtn;  ///< leads to the contract list at the season's end
+    eng::Weak<eng::Object> startBtnBig;  ///< next match, next season or retired
+    std::vector<eng::Weak<eng::ui::Image>> buffIcons;  ///< kept empty
     eng::Weak<LeagueKitsView> kitView;
     float hideDuration = HIDE_DURATION;
     bool isHide = false;  ///< the hub is leaving; its buttons do nothing
@@ -31,22 +41,42 @@ public:
     static LeagueMainView* create();
     /** The user's fixture of the current round, or none. */
     static std::shared_ptr<EncounterVO> nextFixture();
-    /** Fills the hub: the fixture card (or a round skip while the user has none), the header. */
+    /** The league season and every cup of the season are over. */
+    static bool seasonOver();
+    /** Rounds of the league the user's club plays in. */
+    static int totalRounds();
+
+    /** Fills the hub: the fixture card (or a round skip while the user has none), the buttons, the header. */
     void refreshView();
-    /** The next match: the fixture into the session and, after the slide-out, the pre-match pop-up. */
+    /** The big button: the inbox hint with unread mail, else the confirmation (or the next season). */
     void onNextMatch();
-    /** The table button: after the slide-out, the tables screen on the user's competition. */
-    void onTable();
-    /** Leaving the career, after a confirmation. */
+    /** Straight to the pre-match pop-up after the slide-out, or the next season when the season is over. */
+    void confirmStartNextMatch();
+    /** Asks for the next season (only OK with unread mail, which opens the inbox). */
+    void onNextSeason();
+    void onMore();
+    void onSchedule();
+    void onScorer();
+    void onLeaderBoard();
+    void onCoinKick();
+    void onTranster();
+    void onReplay();
+    /** Leaving the career, after a confirmation; the slot stays. */
     void onQuit();
+    /** The card of a side of the next fixture (the hub stays). */
+    void onTeamInfo(bool homeTeam);
     /** Starts the slide-out; the hub goes after hideDuration. */
     void onClose();
 
     void awake() override;
     void start() override;
     void onDestroy() override;
+    void update() override;
     static void registerTemplate();
 
 private:
+    bool refreshAfterSkip_ = false;
+    /** Closes the hub and opens a screen after the slide-out; back to a hub when it opened nothing. */
+    void leaveTo(std::function<bool()> open);
     bool own_ = false;
 };

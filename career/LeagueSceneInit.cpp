@@ -1,5 +1,7 @@
 #include "career/LeagueSceneInit.h"
 
+#include "career/ChooseNationView.h"
+#include "career/ContractResultView.h"
 #include "career/LeagueMainView.h"
 #include "core/CoreScenes.h"
 #include "core/BackToStartPage.h"
@@ -10,10 +12,14 @@
 #include "kickscene/GameSession.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "modes/CoinKickView.h"
+#include "progression/AssignSkillView.h"
+#include "progression/ExpUtil.h"
+#include "progression/TopMainView.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/MatchSimulator.h"
 #include "simulation/SkipNoMeRound.h"
+#include "simulation/StatisticsUtil.h"
 
 namespace {
 
@@ -31,10 +37,21 @@ bool resetKits(LeagueSceneInit&) {
     return false;
 }
 
+bool replayMode(LeagueSceneInit&) { return GameSession::mode == GameMode::REPLAY; }
+
 bool noCareer(LeagueSceneInit& router) {
     if (CookieForLeague::currentLeagueData()) return false;
     // The back key leads to the start page unless a view on screen takes it itself.
     router.object().addComponent<BackToStartPage>();
+    ChooseNationView::create();
+    return true;
+}
+
+bool skillPoints(LeagueSceneInit&) {
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (c->retired || StatisticsUtil::enableSkills() <= 0) return false;
+    if (StatisticsUtil::isSKillFull() && c->lastLevelShowed >= ExpUtil::currentLevel()) return false;
+    AssignSkillView::create();
     return true;
 }
 
@@ -44,10 +61,23 @@ bool roundsWithoutMe(LeagueSceneInit& router) {
     const TeamStatusVO* me = c->myTeamStatus();
     if (AllEncounterUtil::getEncounterVO(c->myTeam, c->round, me ? me->leagueIndex : c->myLeagueIndex, true)) return false;
     eng::Weak<LeagueSceneInit> self(&router);
-    SkipNoMeRound::create([self] {
-        if (LeagueSceneInit* r = self.get()) r->init();
-    });
+    if (!SkipNoMeRound::create([self] {
+            if (LeagueSceneInit* r = self.get()) r->init();
+        }))
+        router.waitForRoundSkip();  // one already runs: route again once it has ended
     return true;
+}
+
+bool seasonEndReview(LeagueSceneInit&) {
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (c->finalAwardGot || !c->myContract) return false;
+    // Only once the season and every cup are over: the case before also lets a round with the
+    // user's own fixture through.
+    if (!(c->isAllSeasonEnd() && CupSimulator::isAllCupEnd())) return false;
+    TopMainView::create();
+    if (ContractResultView::create(*c->myContract)) return true;
+    // Without the review the finished season waits at the hub.
+    return false;
 }
 
 bool openHub(LeagueSceneInit&) {
@@ -62,16 +92,27 @@ const std::vector<LeagueSceneInit::Case>& LeagueSceneInit::cases() {
     // return, the replays) and of the season's end take their place in this list.
     static const std::vector<Case> list = {
         {"a running match carries on", matchRunning},
-        {"back from a training run: the training entry screen", backFromTraining},
         {"the kits chosen for the last match are cleared", resetKits},
-        {"no career: nothing opens", noCareer},
+        {"back from a training run: the training entry screen", backFromTraining},
+        {"replays being watched: nothing opens", replayMode},
+        {"no career: the new-career wizard", noCareer},
+        {"free skill points: the skill screen", skillPoints},
         {"rounds without the user's club are played on", roundsWithoutMe},
+        {"the season over and its award untaken: the contract review", seasonEndReview},
         {"the career hub", openHub},
     };
     return list;
 }
 
 void LeagueSceneInit::start() { init(); }
+
+void LeagueSceneInit::waitForRoundSkip() { waitingSkip_ = true; }
+
+void LeagueSceneInit::update() {
+    if (!waitingSkip_ || SkipNoMeRound::instance) return;
+    waitingSkip_ = false;
+    init();
+}
 
 void LeagueSceneInit::init() {
     for (const Case& c : cases())

@@ -34,16 +34,9 @@ std::string decimal(double v) {
 
 }  // namespace
 
-BoostDetailView* BoostDetailView::create(BoostVOPtr vo, std::function<void()> buyByCoin,
-                                         std::function<void()> buyByGems, std::function<void()> buyByCash) {
-    Object* o = Templates::instantiate(TEMPLATE);
-    BoostDetailView* v = o ? o->getComponent<BoostDetailView>() : nullptr;
-    if (!v) return nullptr;
-    v->item = std::move(vo);
-    v->buyByCoins = std::move(buyByCoin);
-    v->buyByGems = std::move(buyByGems);
-    v->buyByCash = std::move(buyByCash);
-    return v;
+BoostDetailView* BoostDetailView::create(BoostVOPtr vo, std::function<void()> buyByCoin, std::function<void()> buyByGems,
+                              std::function<void()> buyByCash) {
+    return DetailCard::open<BoostDetailView>(std::move(vo), std::move(buyByCoin), std::move(buyByGems), std::move(buyByCash));
 }
 
 void BoostDetailView::start() {

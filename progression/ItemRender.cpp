@@ -150,30 +150,13 @@ void ItemRender::buyWith(bool gems) {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!it || !c) return;
     const int price = gems ? it->gems : it->coins;
-    if ((gems ? GemsUtil::gems() : CoinUtil::coin()) < price) {
-        Alert::create(LM::getText(gems ? "noGemAlert" : "noCoinAlert"),
-                      [gems] { ShowBuyCoinViewCommand::excute(false, gems); }, {}, true);
-        return;
-    }
+    if (!ShopKit::afford(gems, price)) return;
     c->addItem(it->id);
     c->addUsingItem(it->id);
-    if (gems)
-        GemsUtil::changeGems(-price, false);
-    else
-        CoinUtil::changeCoin(-price, false);
+    ShopKit::charge(gems, price);
     CookieForLeague::saveCurrentLeague();
-    LeagueSession& s = LeagueSession::instance();
-    s.onItemAdd();
-    if (gems)
-        s.onGemChange();
-    else
-        s.onCoinChange();
-    if (gems)
-        AM::logEvent("buy_item_by_gems", it->name());
-    else
-        AM::logEvent("buy_item_by_coins", std::to_string(it->id));
-    AchievementTriggers::onItemBought();
-    SoundManager::playSound(&SoundManager::pruchaseSuccess);
+    LeagueSession::instance().onItemAdd();
+    ShopKit::bought(gems, it->id, it->name());
     if (ItemView* v = ItemView::instance.get()) v->onStatusChange();
 }
 

@@ -169,29 +169,11 @@ void OtherItemRender::buyWith(bool gems) {
     OtherItemVOPtr it = item();
     if (!it || !CookieForLeague::currentLeagueData()) return;
     const int price = gems ? it->gems : it->coins;
-    if ((gems ? GemsUtil::gems() : CoinUtil::coin()) < price) {
-        Alert::create(LM::getText(gems ? "noGemAlert" : "noCoinAlert"),
-                      [gems] { ShowBuyCoinViewCommand::excute(false, gems); }, {}, true);
-        return;
-    }
-    if (gems)
-        GemsUtil::changeGems(-price, false);
-    else
-        CoinUtil::changeCoin(-price, false);
+    if (!ShopKit::afford(gems, price)) return;
+    ShopKit::charge(gems, price);
     onBuySuccess();
     CookieForLeague::saveCurrentLeague();
-    if (LeagueSession::hasInstance()) {
-        if (gems)
-            LeagueSession::instance().onGemChange();
-        else
-            LeagueSession::instance().onCoinChange();
-    }
-    if (gems)
-        AM::logEvent("buy_item_by_gems", it->name());
-    else
-        AM::logEvent("buy_item_by_coins", std::to_string(it->id));
-    AchievementTriggers::onItemBought();
-    SoundManager::playSound(&SoundManager::pruchaseSuccess);
+    ShopKit::bought(gems, it->id, it->name());
     sendStatusChange();
 }
 

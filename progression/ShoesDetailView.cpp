@@ -21,16 +21,9 @@
 using namespace eng;
 using namespace eng::ui;
 
-ShoesDetailView* ShoesDetailView::create(ShoesVOPtr vo, std::function<void()> buyByCoin,
-                                         std::function<void()> buyByGems, std::function<void()> buyByCash) {
-    Object* o = Templates::instantiate(TEMPLATE);
-    ShoesDetailView* v = o ? o->getComponent<ShoesDetailView>() : nullptr;
-    if (!v) return nullptr;
-    v->item = std::move(vo);
-    v->buyByCoins = std::move(buyByCoin);
-    v->buyByGems = std::move(buyByGems);
-    v->buyByCash = std::move(buyByCash);
-    return v;
+ShoesDetailView* ShoesDetailView::create(ShoesVOPtr vo, std::function<void()> buyByCoin, std::function<void()> buyByGems,
+                              std::function<void()> buyByCash) {
+    return DetailCard::open<ShoesDetailView>(std::move(vo), std::move(buyByCoin), std::move(buyByGems), std::move(buyByCash));
 }
 
 void ShoesDetailView::start() {

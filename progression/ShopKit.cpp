@@ -1,6 +1,14 @@
 #include "progression/ShopKit.h"
 
 #include "core/LM.h"
+#include "core/career/LeagueSession.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/Alert.h"
+#include "services/AM.h"
+#include "services/AchievementTriggers.h"
+#include "services/CoinUtil.h"
+#include "services/GemsUtil.h"
+#include "services/ShowBuyCoinViewCommand.h"
 #include "core/sound/BtnSound.h"
 #include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
@@ -101,6 +109,33 @@ void ShopKit::paint(Object& btn, const std::string& key, Color text, Color bg) {
         t->color = clamped(text);
     }
     if (Image* img = btn.getComponent<Image>()) img->color = clamped(bg);
+}
+
+bool ShopKit::afford(bool gems, int price) {
+    if ((gems ? GemsUtil::gems() : CoinUtil::coin()) >= price) return true;
+    Alert::create(LM::getText(gems ? "noGemAlert" : "noCoinAlert"), [gems] { ShowBuyCoinViewCommand::excute(false, gems); },
+                  {}, true);
+    return false;
+}
+
+void ShopKit::charge(bool gems, int price) {
+    if (gems)
+        GemsUtil::changeGems(-price, false);
+    else
+        CoinUtil::changeCoin(-price, false);
+}
+
+void ShopKit::bought(bool gems, int id, const std::string& name) {
+    LeagueSession& s = LeagueSession::instance();
+    if (gems) {
+        s.onGemChange();
+        AM::logEvent("buy_item_by_gems", name);
+    } else {
+        s.onCoinChange();
+        AM::logEvent("buy_item_by_coins", std::to_string(id));
+    }
+    AchievementTriggers::onItemBought();
+    SoundManager::playSound(&SoundManager::pruchaseSuccess);
 }
 
 Color ShopKit::clamped(Color c) {

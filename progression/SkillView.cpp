@@ -1,5 +1,6 @@
 #include "progression/SkillView.h"
 
+#include "career/MoreView.h"
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
 #include "core/LM.h"
@@ -177,9 +178,10 @@ void SkillView::close() {
     Weak<SkillView> self(this);
     DelayCall::call(
         [self, more] {
-            // The more menu comes with the career screens; until then both ways lead to the career scene.
-            (void)more;
-            Engine::get().scenes().loadScene("LeagueScene");
+            if (more)
+                MoreView::create();
+            else
+                Engine::get().scenes().loadScene("LeagueScene");
             if (SkillView* v = self.get()) Object::destroy(&v->object());
         },
         NEXT_DELAY);

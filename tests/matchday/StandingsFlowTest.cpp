@@ -79,7 +79,7 @@ TEST_F(StandingsFlow, FromTheHubThroughEveryTabAndBack) {
     h.loadScene("LeagueScene");
     ASSERT_TRUE(season.stepUntil([] { return LeagueMainView::instance && LeagueMainView::instance->started(); }));
     h.runFor(1.0f);
-    ASSERT_TRUE(tapWhenReady(LeagueMainView::instance->object(), "Panel/tableBtn"));
+    ASSERT_TRUE(tapWhenReady(LeagueMainView::instance->object(), "Panel/btns/leaderBoardBtn"));
     ASSERT_TRUE(season.stepUntil([this] { return frame() && find<LeagueLeaderboardView>(); }, 200));
     EXPECT_FALSE(LeagueMainView::instance) << "the hub made way";
     F* f = frame();

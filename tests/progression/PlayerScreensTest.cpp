@@ -96,6 +96,7 @@ TEST_F(Skills, AllFullWithPointsLeftShowsOnceAndCloses) {
 }
 
 TEST_F(Skills, TheLastPointClosesToTheCareerOrTheEventList) {
+    GMTTimer::setNetworkTime(localNow);  // the event list needs the network clock
     for (bool events : {true, false}) {
         career->skill = {};
         AssignSkillView* v = open(2);

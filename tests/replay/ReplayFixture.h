@@ -181,12 +181,11 @@ protected:
      *  (null when refused) and, when asked, the file's bytes. */
     std::shared_ptr<ReplayData> loadThroughLoader(const std::string& name,
                                                   std::optional<std::vector<uint8_t>>* raw = nullptr);
-    /** The library shows, drawn over the hub that the career scene opened under it. */
-    static void expectOverTheHub(ReplayView& v) {
-        ASSERT_TRUE(LeagueMainView::instance);
-        auto* library = v.getComponent<eng::ui::Canvas>();
-        EXPECT_TRUE(library->enabled());
-        EXPECT_GT(library->sortingOrder, LeagueMainView::instance->getComponent<eng::ui::Canvas>()->sortingOrder);
+    /** The library shows again in the career scene, alone: while replays are watched the scene's
+     *  router opens nothing under it (its close opens the hub). */
+    static void expectBackInTheCareerScene(ReplayView& v) {
+        EXPECT_FALSE(LeagueMainView::instance);
+        EXPECT_TRUE(v.getComponent<eng::ui::Canvas>()->enabled());
     }
     /** The source tree's replay test data folder. */
     static std::string dataPath(const std::string& file) {

@@ -117,5 +117,5 @@ TEST_F(ReplayFlow, ADamagedFileInTheLibraryPlaysAsBrokenAndLeavesTheLibraryStand
     EXPECT_TRUE(library->getComponent<eng::ui::Canvas>()->enabled());
     // The career scene was loaded again to leave the play list: its hub opens again, under the library.
     h.runFor(LeagueSceneInit::HUB_DELAY + 0.2f);
-    expectOverTheHub(*library);
+    expectBackInTheCareerScene(*library);
 }

@@ -173,14 +173,13 @@ TEST_F(ReplayLibrary, OnlyOlderFilesAreCountedShowTheHintAndPlayAllReturnsToTheC
     d.tapUI(v->object().find("Panel/btns/playAllBtn"));
     h.step(3);
     h.engine().scenes().sceneLoaded.remove(handler);
-    // A play list with no entries: straight back to the career scene, where the library stays over
-    // the hub the scene opens again.
+    // A play list with no entries: straight back to the career scene, where the library stays.
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
     EXPECT_FALSE(ReplayAllControler::instance);
     ASSERT_TRUE(ReplayView::instance);
     h.runFor(0.5f);
-    expectOverTheHub(*v);
+    expectBackInTheCareerScene(*v);
 }
 
 TEST_F(ReplayLibrary, PlayOneLoopsItAndPlayAllGoesRoundTheSlotInOrder) {
@@ -202,7 +201,7 @@ TEST_F(ReplayLibrary, PlayOneLoopsItAndPlayAllGoesRoundTheSlotInOrder) {
     h.runFor(3.0f);  // four loops of a 40-frame record
     EXPECT_EQ(played, std::vector<std::string>{order[1]});
     EXPECT_FALSE(v->getComponent<eng::ui::Canvas>()->enabled());  // hidden under the kick scene
-    // Closing the replay goes back to the career, where the library shows again over the hub.
+    // Closing the replay goes back to the career, where the library shows again.
     ReplayUI* ui = eng::Object::findObjectOfType<ReplayUI>();
     ASSERT_NE(ui, nullptr);
     ui->onClose();
@@ -211,7 +210,7 @@ TEST_F(ReplayLibrary, PlayOneLoopsItAndPlayAllGoesRoundTheSlotInOrder) {
 
     played.clear();
     h.runFor(0.6f);
-    expectOverTheHub(*v);
+    expectBackInTheCareerScene(*v);
     d.tapUI(v->object().find("Panel/btns/playAllBtn"));
     ASSERT_TRUE(h.runUntil([&] { return played.size() >= 4; }, 6));
     EXPECT_EQ(std::vector<std::string>(played.begin(), played.begin() + 4),

@@ -1,0 +1,42 @@
+#pragma once
+// The second step of a new career: one first-contract offer from a weaker
+// club of each lowest division (and of each league outside the promotion
+// ladder), clubs of the player's nation first. Choosing one opens its
+// contract to sign; back returns to the nation list.
+
+#include "career/PendingContractVO.h"
+#include "core/data/TeamVO.h"
+#include "engine/core/Component.h"
+
+#include <string>
+#include <vector>
+
+/** The first-contract list ("ui/league/ChooseFirstContractView"). */
+class ChooseFirstContractView : public eng::Component {
+public:
+    static inline const std::string TEMPLATE = "ui/league/ChooseFirstContractView";
+    float hideDuration = 1.0f;
+    std::vector<TeamVOPtr> res;  ///< the clubs drawn, kept while the list lives
+
+    static ChooseFirstContractView* create();
+    /** One club at random from the weaker half of each taking-part league, in league order, then those of
+     *  the nation first (order kept otherwise). A league without such a club gives none (warning). */
+    static std::vector<TeamVOPtr> drawClubs(int nationID);
+    /** The first-contract offer of a club, priced for its first league. */
+    static PendingContractVO offerOf(const TeamVO& team);
+
+    /** Draws the clubs when none are drawn and lists their offers. */
+    void refreshList();
+    /** An offer was chosen: its contract opens to be signed. */
+    void onChooseContract(const PendingContractVO& c);
+    /** Back to the nation list. */
+    void onCancel();
+
+    void awake() override;
+    void start() override;
+    static void registerTemplate();
+
+private:
+    void hide(int direction);
+    bool hiding_ = false;
+};

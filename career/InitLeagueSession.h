@@ -1,0 +1,12 @@
+#pragma once
+// The new-career wizard's choices on their way from screen to screen, until
+// the slot picker makes the career from them.
+
+#include <string>
+
+/** The wizard's choices (static; they keep their values for the rest of the run). */
+struct InitLeagueSession {
+    static inline int teamID = 0;           ///< the first club, from the first-contract list
+    static inline int myNation = 0;         ///< the nation's id, from the nation list
+    static inline std::string playerName;  ///< the signed name, from the contract detail
+};

@@ -1,0 +1,103 @@
+#include "career/WizardKit.h"
+
+#include "core/start/MenuKit.h"
+#include "core/start/StartArt.h"
+#include "core/ui/BaseCanvas.h"
+#include "core/ui/SimpleVList.h"
+#include "core/ui/UISlideEffect.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+
+using namespace eng;
+using namespace eng::ui;
+
+WizardKit::Screen WizardKit::screen(Object* parent, const std::string& name, const std::string& titleKey,
+                                    float cardHeight) {
+    Screen s;
+    Canvas* c = Style::canvas(name, SCREEN_ORDER);
+    if (parent) c->object().transform().setParent(&parent->transform(), false);
+    c->object().addComponent<BaseCanvas>();
+    s.root = &c->object();
+    Image* bg = Style::image(s.root, "bg", Color::white(), StartArt::backdrop());
+    bg->getComponent<RectTransform>()->stretch();
+    Image* shade = Style::image(s.root, "shade", Color(0.02f, 0.05f, 0.09f, 0.45f));
+    shade->getComponent<RectTransform>()->stretch();
+    Image* card = Style::panel(s.root, "Panel");
+    card->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 70}, {660, cardHeight});
+    s.panel = &card->object();
+    Object* top = Style::element("top", s.panel);
+    top->getComponent<RectTransform>()->place({0.5f, 1}, {0, -20}, {600, 90}, {0.5f, 1});
+    s.title = titleKey.empty() ? Style::text(top, "Text", "", TypeSize::title, Palette::text, TextAnchor::MiddleCenter, true)
+                               : MenuKit::keyedText(top, "Text", titleKey, TypeSize::title, Palette::text,
+                                                    TextAnchor::MiddleCenter, true);
+    s.title->getComponent<RectTransform>()->stretch();
+    s.title->bestFit = true;
+    s.title->minFontSize = 24;
+    Image* bar = Style::image(s.panel, "titleBar", Palette::accent, Style::pill());
+    bar->getComponent<RectTransform>()->place({0.5f, 1}, {0, -118}, {96, 6}, {0.5f, 0.5f});
+    bar->raycastTarget = false;
+    auto* slide = s.panel->addComponent<UISlideEffect>();
+    slide->showEffect = SlideDirection::rightToLeft;
+    s.backBtn = MenuKit::keyedButton(s.root, "backBtn", "back", ButtonKind::Secondary, {280, 88});
+    s.backBtn->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 70 - cardHeight * 0.5f - 80}, {280, 88});
+    s.backBtn->object().addComponent<UISlideEffect>()->showEffect = SlideDirection::bottomToTop;
+    return s;
+}
+
+SimpleVList* WizardKit::list(Object* card, const std::string& rowTemplate, float top, float bottom) {
+    Object* mask = Style::element("mask", card);
+    mask->getComponent<RectTransform>()->stretch(24, bottom, 24, top);
+    auto* hit = mask->addComponent<Image>();  // takes the drags between the rows
+    hit->color = Color(1, 1, 1, 0.001f);
+    mask->addComponent<RectMask>();
+    Object* list = Style::element("list", mask);
+    auto* lrt = list->getComponent<RectTransform>();
+    lrt->anchorMin = {0, 1};
+    lrt->anchorMax = {1, 1};
+    lrt->pivot = {0.5f, 1};
+    lrt->setSizeDelta({0, 0});
+    auto* col = list->addComponent<VerticalLayoutGroup>();
+    col->childControlWidth = true;
+    col->childForceExpandWidth = true;
+    col->spacing = 10;
+    col->padding = {0, 0, 4, 12};
+    list->addComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    auto* scroll = mask->addComponent<ScrollRect>();
+    scroll->vertical = true;
+    scroll->horizontal = false;
+    scroll->setViewport(mask->getComponent<RectTransform>());
+    scroll->setContent(lrt);
+    auto* v = list->addComponent<SimpleVList>();
+    v->renderPrefab = rowTemplate;
+    return v;
+}
+
+Image* WizardKit::row(Object* parent, const std::string& name, float height) {
+    Object* root = Style::element(name, parent);
+    root->getComponent<RectTransform>()->setSizeDelta({600, height});
+    auto* le = root->addComponent<LayoutElement>();
+    le->preferredHeight = height;
+    le->minHeight = height;
+    Image* card = Style::image(root, "Panel", Palette::surface, Style::roundedSmall());
+    card->getComponent<RectTransform>()->stretch();
+    return card;
+}
+
+Image* WizardKit::badge(Object* parent, const std::string& name, float size) {
+    Image* b = Style::image(parent, name, Palette::surfaceAlt, Style::circle());
+    b->getComponent<RectTransform>()->setSizeDelta({size, size});
+    Text* t = Style::text(&b->object(), "Text", "", TypeSize::small, Palette::text, TextAnchor::MiddleCenter, true);
+    t->getComponent<RectTransform>()->stretch(4, 4, 4, 4);
+    t->bestFit = true;
+    t->raycastTarget = false;
+    b->raycastTarget = false;
+    return b;
+}
