@@ -1,5 +1,7 @@
 #include "progression/ShopGate.h"
 
+#include "career/ContractListView.h"
+#include "career/ContractResultView.h"
 #include "core/career/LeagueSession.h"
 #include "engine/core/Object.h"
 #include "matchday/AllMatchResultView.h"
@@ -8,7 +10,6 @@
 #include "progression/AssignSkillView.h"
 #include "progression/DailyAwardView.h"
 #include "progression/MyMatchResultView.h"
-#include "progression/ShopBlocker.h"
 #include "simulation/MatchSimulator.h"
 
 bool ShopGate::quiet() {
@@ -20,8 +21,8 @@ bool ShopGate::quiet() {
 bool ShopGate::refused(bool matchBlocks) {
     if (matchBlocks && inMatch()) return true;
     return eng::Object::findObjectOfType<MyMatchResultView>() || AllMatchResultView::instance.get() ||
-           SimpleLeaderboardView::instance.get() || DailyAwardView::instance.get() ||
-           eng::Object::findObjectOfType<ShopBlocker>();
+           SimpleLeaderboardView::instance.get() || DailyAwardView::instance.get() || ContractListView::instance.get() ||
+           ContractResultView::instance.get();
 }
 
 bool ShopGate::inMatch() { return MatchSimulator::instance.get() != nullptr; }

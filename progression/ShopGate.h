@@ -3,7 +3,7 @@
 // nothing while screens slide or while the event result or the skill-point
 // screen is up, and refuse with a red toast while a screen that must be dealt
 // with first is open: the post-match rewards, the round results, the mini
-// standings, the daily award, and any screen marked with ShopBlocker.
+// standings, the daily award, the contract list and the season-end review.
 
 /** The shop commands' gate (static). Main thread. */
 class ShopGate {

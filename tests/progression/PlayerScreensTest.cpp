@@ -16,7 +16,6 @@
 #include "progression/Energybar.h"
 #include "progression/ExpUtil.h"
 #include "progression/ItemView.h"
-#include "progression/ShopBlocker.h"
 #include "progression/ShowBuyExpViewCommand.h"
 #include "progression/TopMainView.h"
 #include "services/ConnectInternetView.h"
@@ -382,8 +381,9 @@ TEST_F(TopBar, TheEnergyButton) {
 }
 
 TEST_F(TopBar, BlockingScreensRefuseWithAToast) {
-    eng::Object* blocker = eng::Object::create("contracts", nullptr);
-    blocker->addComponent<ShopBlocker>();
+    GMTTimer::setNetworkTime(localNow);
+    DailyAwardView* blocker = DailyAwardView::create(false);
+    h.step(2);
     bar->onAddEnergy();
     ShowBuyCoinViewCommand::excute(false, false);
     ShowBuyExpViewCommand::excute();
@@ -393,7 +393,7 @@ TEST_F(TopBar, BlockingScreensRefuseWithAToast) {
     EXPECT_TRUE(hinted("addExpDisable"));
     EXPECT_EQ(ItemView::instance.get(), nullptr);
     EXPECT_EQ(AddEnergyView::instance.get(), nullptr);
-    eng::Object::destroy(blocker);
+    eng::Object::destroy(&blocker->object());
     h.step();
     // While screens slide nothing happens, without a toast.
     LeagueSession::instance().slidingUI();
