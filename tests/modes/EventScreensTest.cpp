@@ -412,9 +412,10 @@ TEST_F(EventList, EndToEndAWonEventPaysCoinsAndExperienceInOneSaveAndShowsDone) 
     h.runFor(1.0f);  // it zooms in
     EXPECT_TRUE(ItemView::instance->gemFirst);
     ASSERT_TRUE(c.tap(ItemView::instance->object(), "pack/closeBtn"));
-    h.runFor(1.2f);
+    eng::ui::Canvas* canvas = v->getComponent<eng::ui::Canvas>();
+    ASSERT_TRUE(h.runUntil([canvas] { return canvas->enabled(); }, 3.0f));
+    h.runFor(1.0f);
     ASSERT_EQ(EventView::instance.get(), v);
-    EXPECT_TRUE(v->getComponent<eng::ui::Canvas>()->enabled());
     EXPECT_EQ(LeagueMainView::instance.get(), nullptr);
 
     // With gems: the pre-match pop-up with the event's name; its start takes the price.
