@@ -177,7 +177,15 @@ struct MatchDay {
             eng::Component* screen = AllMatchResultView::instance.get();
             const std::string ok = screen ? "bottom/okBtn" : "Panel/okBtn";
             if (!screen) screen = SimpleLeaderboardView::instance.get();
-            if (!screen) screen = AssignSkillView::instance.get();
+            if (!screen && AssignSkillView::instance) {
+                // The skill-point screen closes once its points are spent: spend one on an offered skill.
+                screen = AssignSkillView::instance.get();
+                if (ready(screen) && !AssignSkillView::instance->locked())
+                    for (int s = 1; s <= 5; ++s)
+                        if (tap(screen->object(), "Panel/ItemBuffUI/skill" + std::to_string(s) + "/add")) break;
+                step();
+                continue;
+            }
             if (!screen) screen = eng::Object::findObjectOfType<LeagueOrCupEndView>();
             if (screen && ready(screen)) {
                 h.runFor(0.5f);

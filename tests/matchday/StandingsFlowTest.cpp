@@ -178,7 +178,8 @@ TEST_F(StandingsFlow, AfterACupKnockoutMatchTheRoundEndsInTheMiniBracket) {
     EXPECT_EQ(SimpleLeaderboardView::instance.get(), nullptr);
     if (AssignSkillView* skills = AssignSkillView::instance.get()) {
         h.runFor(1.2f);
-        ASSERT_TRUE(season.tap(skills->object(), "Panel/okBtn"));
+        for (int s = 1; s <= 5 && AssignSkillView::instance && !skills->locked(); ++s)
+            if (season.tap(skills->object(), "Panel/ItemBuffUI/skill" + std::to_string(s) + "/add")) h.step(2);
         EXPECT_TRUE(season.stepUntil([] { return LeagueMainView::instance.get() != nullptr; }, 300));
     }
 }

@@ -410,7 +410,8 @@ TEST_F(EventList, EndToEndAWonEventPaysCoinsAndExperienceInOneSaveAndShowsDone) 
     ASSERT_NE(ItemView::instance.get(), nullptr);
     EXPECT_EQ(ItemView::instance->tab, ItemView::COINS_TAB);
     h.runFor(1.0f);  // it zooms in
-    ASSERT_TRUE(c.tap(ItemView::instance->object(), "Panel/okBtn"));
+    EXPECT_TRUE(ItemView::instance->gemFirst);
+    ASSERT_TRUE(c.tap(ItemView::instance->object(), "pack/closeBtn"));
     eng::ui::Canvas* canvas = v->getComponent<eng::ui::Canvas>();
     ASSERT_TRUE(h.runUntil([canvas] { return canvas->enabled(); }, 3.0f));
     h.runFor(1.0f);
