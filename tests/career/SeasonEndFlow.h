@@ -247,6 +247,7 @@ struct Flow {
 
     void history() {
         h.runFor(1.0f);
+        ASSERT_TRUE(until([] { return LeagueMainView::instance && LeagueMainView::instance->started(); }, 4));
         ASSERT_TRUE(tap(LeagueMainView::instance->object(), "Panel/btns/moreBtn"));
         ASSERT_TRUE(until([] { return !eng::Object::findObjectsOfType<MoreView>().empty(); }, 4));
         MoreView* more = eng::Object::findObjectsOfType<MoreView>().front();
