@@ -216,8 +216,11 @@ struct Flow {
             const int coins = vo().coin, gems = vo().gems;
             ASSERT_TRUE(
                 tap(award->object(), m.awardCoins > 0 ? "Panel/content/btns/coinBtn" : "Panel/content/btns/gemBtn"));
-            EXPECT_EQ(vo().coin, coins + m.awardCoins * (m.awardCoins > 0 ? 1 : 0));
-            if (m.awardCoins <= 0) EXPECT_EQ(vo().gems, gems + m.awardGems);
+            if (m.awardCoins > 0) {
+                EXPECT_EQ(vo().coin, coins + m.awardCoins);
+            } else {
+                EXPECT_EQ(vo().gems, gems + m.awardGems);
+            }
             EXPECT_TRUE(award->dataAs<MailVO>()->awardGot);
         }
         // The rest are read one after another (as the player scrolls down to them).
