@@ -22,12 +22,7 @@ TEST(CareerScreensShots, SeasonEnd) {
         s.h->runFor(0.3f);
         EXPECT_FALSE(s.shot(name).empty()) << name;
     };
-    ASSERT_NO_FATAL_FAILURE(f.playSeason());
-    ASSERT_NO_FATAL_FAILURE(f.review());
-    ASSERT_NO_FATAL_FAILURE(f.transfers());
-    ASSERT_NO_FATAL_FAILURE(f.inbox());
-    ASSERT_NO_FATAL_FAILURE(f.nextSeason());
-    ASSERT_NO_FATAL_FAILURE(f.history());
+    ASSERT_NO_FATAL_FAILURE(f.play());
 
     // The inbox again, in Simplified Chinese, with its newest mail open.
     SwitchLangCommand::excute(2);

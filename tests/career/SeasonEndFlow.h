@@ -83,6 +83,16 @@ struct Flow {
         return nullptr;
     }
 
+    /** Every step in order, stopping at the first that fails. */
+    void play() {
+        ASSERT_NO_FATAL_FAILURE(playSeason());
+        ASSERT_NO_FATAL_FAILURE(review());
+        ASSERT_NO_FATAL_FAILURE(transfers());
+        ASSERT_NO_FATAL_FAILURE(inbox());
+        ASSERT_NO_FATAL_FAILURE(nextSeason());
+        ASSERT_NO_FATAL_FAILURE(history());
+    }
+
     void playSeason() {
         ASSERT_TRUE(season.ok);
         ASSERT_TRUE(season.playUntil([&] { return vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(); }, 200));
