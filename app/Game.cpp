@@ -4,6 +4,7 @@
 #include "career/LeagueSceneInit.h"
 #include "core/CoreScenes.h"
 #include "core/start/StartScreens.h"
+#include "debug/AutoPlayRun.h"
 #include "core/ui/CoreUi.h"
 #include "kickscene/AttemptUIBuilder.h"
 #include "kickscene/ChooseMissionView.h"
@@ -62,6 +63,8 @@ void registerGame() {
     // The tables, boards, brackets, results and highlights.
     StandingsScreens::registerTemplates();
     ContractScreens::registerTemplates();
+    // The auto-play harness's scene.
+    AutoPlayRun::registerScene();
 }
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "career/MoreView.h"
 #include "career/RetireView.h"
 #include "core/DelayCall.h"
+#include "debug/DebugLeague.h"
 #include "core/LM.h"
 #include "core/QuitLeagueCommand.h"
 #include "core/career/CookieForLeague.h"
@@ -457,6 +458,7 @@ void LeagueMainView::registerTemplate() {
         root->addComponent<BackWhenClickESC>()->callBack = [w] {
             if (LeagueMainView* x = w.get()) x->onQuit();
         };
+        DebugLeague::attach(root);
         return root;
     });
     ViewPaths::declare(TEMPLATE, {"Panel/top/Panel/nameTxt", "Panel/top/Panel/team/teamTxt",

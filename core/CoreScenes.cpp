@@ -1,5 +1,8 @@
 #include "core/CoreScenes.h"
 
+#include "core/GameConfig.h"
+#include "debug/ShowFPS.h"
+
 #include "core/AppStatusManager.h"
 #include "core/GlobalSetting.h"
 #include "core/InitApplication.h"
@@ -27,6 +30,8 @@ void addPersistentServices() {
     eng::Object::create("EventLoader")->addComponent<EventLoader>();
     // The games service, analytics hook and ads.
     addStartPageServices();
+    // The frame-rate overlay of development runs.
+    if (GameConfig::DEV_BUILD) ShowFPS::addToScene();
 }
 
 // ---- BootScene: the first scene of the app.

@@ -53,8 +53,11 @@ public:
     static inline eng::Vec3 doorPos{0.0f, 0.0f, 50.5f};
     /** When true, simple shadows of players and targets remove themselves at their first frame. */
     static inline bool useDynamicShadow = false;
-    /** Debug switch; only the auto-play harness sets it. */
+    /** Debug switch: set by the auto-play harness and by a development run (--debug). */
     static inline bool IS_DEBUG = false;
+    /** A development run (--debug): the developer aids that stay off in a player's game turn on
+     *  (debug keys, the frame-rate overlay's key, the debug buttons of the live match). */
+    static inline bool DEV_BUILD = false;
     /** The auto-play harness runs (read through AUTO_PLAY). */
     static inline bool autoPlay = false;
 

@@ -14,4 +14,6 @@ public:
     static void initLang();
     /** The language id for a system locale name: Chinese 2, Spanish 3, Portuguese 4, Italian 5, else 1. */
     static int langIdForLocale(const std::string& locale);
+    /** Set for a Portuguese or Spanish system language (and by the debug panel); nothing reads it. */
+    static inline bool isBrzil = false;
 };

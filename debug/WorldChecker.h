@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <cstdint>
+
 class LeagueStatusVO;
 struct TeamStatusVO;
+struct HistroyVO;
 
 /**
  * Checks a career record against the rules the league world must keep. Each check returns its problems,
@@ -48,6 +51,24 @@ public:
      *  entrants stand at its entry places in the finished tables (before), every place of a rule with
      *  several places taken; the user's national team plays his zone's cup and the world cup. */
     static std::vector<std::string> checkCupDraw(const LeagueStatusVO& before, const LeagueStatusVO& after);
+
+    // The career around the world (WorldCheckerCareer.cpp).
+    /** coin and gems not below 0, energy within 0..TOTAL_ENERGY. */
+    static std::vector<std::string> checkPurse(const LeagueStatusVO& vo);
+    /** The club's league schedule has the league's totalRounds entries, all played (the season is over). */
+    static std::vector<std::string> checkSchedule(const LeagueStatusVO& vo);
+    /** A new season has begun: round 1, and the history holds seasons 1 to season - 1, once each. */
+    static std::vector<std::string> checkHistory(const LeagueStatusVO& vo, const std::vector<HistroyVO>& history);
+    /** The slot file of key loads back to exactly the snapshot payload a save wrote (both serialised). */
+    static std::vector<std::string> checkSlotFile(const std::string& key, const std::vector<uint8_t>& payload);
+    /** What holds after any round: the leagues, the user's league and cup records, the cups, the purse. */
+    static std::vector<std::string> checkRound(const LeagueStatusVO& vo);
+    /** What holds once every league round and cup of the season is over: checkRound, every team's season
+     *  played, the club's schedule, every cup played to its end. */
+    static std::vector<std::string> checkSeasonEnd(const LeagueStatusVO& vo);
+    /** After a season change from before: the season one higher, the league moves, the history. */
+    static std::vector<std::string> checkNewSeason(const LeagueStatusVO& before, const LeagueStatusVO& after,
+                                                   const std::vector<HistroyVO>& history);
 
 private:
     /** Each team's counters against its round records (matches, points, goals, no round twice) and the

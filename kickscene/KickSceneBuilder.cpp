@@ -1,5 +1,8 @@
 #include "kickscene/KickSceneBuilder.h"
 
+#include "debug/CameraZone.h"
+#include "debug/RestartWhenKeyDown.h"
+
 #include "ai/GameStatus.h"
 #include "ai/MovePredict.h"
 #include "ai/keeper/KeeperAI.h"
@@ -187,6 +190,10 @@ void KickSceneBuilder::build() {
         cam->setCamOn(false);
     }
     forward->setCamOn(true);
+    // Developer aids (they switch themselves off outside development runs).
+    for (ACam* cam : std::initializer_list<ACam*>{forward, leftCorner, rightCorner, leftSide, rightSide})
+        cam->object().addComponent<CameraZone>();
+    eng::Object::create("RestartWhenKeyDown")->addComponent<RestartWhenKeyDown>();
     keeper->addComponent<KeeperAI>();
     eng::Object* setup = eng::Object::create("InitScene");
     auto* init = setup->addComponent<InitScene>();

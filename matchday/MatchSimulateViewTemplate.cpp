@@ -3,6 +3,8 @@
 
 #include "matchday/MatchSimulateViewTemplate.h"
 
+#include "debug/SKipMatch.h"
+
 #include "core/behaviours/Motions.h"
 #include "core/sound/BtnSound.h"
 #include "core/start/MenuKit.h"
@@ -222,6 +224,7 @@ Object* buildView(Object* parent) {
     high->getComponent<RectTransform>()->place({0.5f, 0}, {0, 28}, {440, 72}, {0.5f, 0});
     high->onClick.add([wv] { if (MatchSimulateView* v = wv.get()) v->onHighLights(); }, eng::LifeRef(view));
     cont->setActive(false);
+    SKipMatch::attach(root);
     return root;
 }
 

@@ -3,34 +3,245 @@
 #include "career/LeagueMainView.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
-#include "core/ui/PopupKit.h"
+#include "core/career/ItemViewWatch.h"
+#include "core/career/LeagueSession.h"
+#include "core/start/MenuKit.h"
+#include "core/start/StartArt.h"
+#include "core/ui/BackWhenClickESC.h"
+#include "core/ui/DataProviderUtil.h"
+#include "core/ui/RowEffects.h"
+#include "core/ui/SimpleVList.h"
+#include "core/ui/UISlideEffect.h"
+#include "core/ui/ViewKit.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/UITween.h"
 #include "engine/ui/ViewPaths.h"
+#include "kickscene/LeagueClothesSession.h"
+#include "matchday/ConfirmNextMatchView.h"
+#include "matchday/MatchDayArt.h"
+#include "matchday/StandingsKit.h"
+#include "modes/EventConfProxy.h"
+#include "modes/EventLoader.h"
+#include "modes/EventRender.h"
+#include "modes/EventUtil.h"
+#include "progression/ActivityView.h"
+#include "progression/ItemView.h"
+#include "services/ConnectInternetView.h"
+#include "services/GMTTimer.h"
+#include "services/GemsUtil.h"
+#include "simulation/EncounterVO.h"
+
+#include <any>
+#include <vector>
+
+using eng::Color;
+using eng::Object;
 
 EventView* EventView::create() {
-    eng::Object* o = eng::Templates::instantiate(TEMPLATE);
+    if (!GMTTimer::isReady()) {
+        ConnectInternetView::create([] {
+            if (GMTTimer::isReady()) EventView::create();
+            else LeagueMainView::create();
+        });
+        return nullptr;
+    }
+    Object* o = eng::Templates::instantiate(TEMPLATE);
     return o ? o->getComponent<EventView>() : nullptr;
 }
 
-void EventView::onClose() {
-    if (closing_) return;
-    closing_ = true;
-    PopupKit::close(object());
-    DelayCall::call([] { LeagueMainView::create(); }, HUB_DELAY);
+bool EventView::isOutDate(const EventVO& e) {
+    return EventUtil::isOutDate(e);
 }
 
+void EventView::awake() {
+    instance = this;
+}
+
+void EventView::start() {
+    LeagueClothesSession::myKit = 0;
+    LeagueClothesSession::enemeyKit = 0;
+    eng::Weak<EventView> self(this);
+    ItemViewWatch::watch(
+        *this, [self] { if (EventView* v = self.get()) v->onItemViewShow(); },
+        [self] { if (EventView* v = self.get()) v->onItemViewHide(); });
+    if (eng::ui::Text* t = timeTxt.get()) t->setText(LM::getText("events"));
+    refreshView();
+}
+
+void EventView::onDestroy() {
+    _destroyed = true;
+    if (instance.get() == this || !instance) instance.reset();
+}
+
+void EventView::refreshView() {
+    const EventConfProxy& proxy = EventConfProxy::instance();
+    std::vector<EventVOPtr> rows;
+    for (const EventVOPtr& e : proxy.eventList())
+        if (!isOutDate(*e)) rows.push_back(e);
+    if (Object* o = noEventObj.get()) o->setActive(proxy.inited() && rows.empty());
+    if (Object* o = retryObj.get()) o->setActive(!proxy.inited());
+    if (eng::ui::Text* t = loadingTxt.get()) t->setText(LM::getText("noEvent2"));
+    if (SimpleVList* l = list.get()) l->setDataProvider(DataProviderUtil::getDataProvier(rows));
+}
+
+void EventView::onEventOutOfDate() {
+    stopRoutine(pendingRefresh_);
+    pendingRefresh_ = startRoutine(refreshLater());
+}
+
+eng::Routine EventView::refreshLater() {
+    co_await eng::WaitSeconds{OUT_OF_DATE_REFRESH};
+    if (!_destroyed && !_hiding) refreshView();
+}
+
+void EventView::onRetry() {
+    if (_hiding) return;
+    if (eng::ui::Text* t = loadingTxt.get()) t->setText(LM::getText("loading"));
+    if (eng::ui::Button* b = retryBtn.get()) b->interactable = false;
+    eng::Weak<EventView> self(this);
+    auto answered = [self] {
+        EventView* v = self.get();
+        if (!v || v->_destroyed || v->_hiding) return;
+        if (eng::ui::Button* b = v->retryBtn.get()) b->interactable = true;
+        v->refreshView();
+    };
+    EventLoader* loader = EventLoader::instance.get();
+    if (!loader) {
+        eng::Log::warn("no event loader to download the event list");
+        answered();
+        return;
+    }
+    loader->retry(answered);
+}
+
+void EventView::startEventMatch(std::shared_ptr<EncounterVO> evo, const EventVO& e) {
+    if (_hiding || !evo || isOutDate(e)) return;
+    LeagueSession::instance().setEvo(evo);
+    const int cost = e.costGems;
+    if (GemsUtil::gems() < cost && cost > 0) {
+        if (ItemView* shop = ItemView::create(ItemView::COINS_TAB, true, true)) shop->isBackToEventView = true;
+        if (auto* c = getComponent<eng::ui::Canvas>()) c->setEnabled(false);
+        return;
+    }
+    hide();
+    DelayCall::call([cost] { ConfirmNextMatchView::create(cost); }, CONFIRM_DELAY);
+}
+
+void EventView::onItemViewShow() {
+    if (auto* c = getComponent<eng::ui::Canvas>()) c->setEnabled(false);
+    if (ItemView* shop = ItemView::instance.get()) shop->isBackToEventView = true;
+}
+
+void EventView::onItemViewHide() {
+    if (_hiding) return;
+    if (auto* c = getComponent<eng::ui::Canvas>()) c->setEnabled(true);
+    if (auto* g = getComponent<eng::ui::CanvasGroup>()) {
+        g->alpha = 0;
+        eng::ui::UITween::fade(*g, 1, SHOW_AGAIN_FADE);
+    }
+    refreshView();
+}
+
+void EventView::hide() {
+    if (_hiding) return;
+    _hiding = true;
+    if (auto* c = getComponent<eng::ui::Canvas>()) c->inputEnabled = false;
+    for (UISlideEffect* s : object().getComponentsInChildren<UISlideEffect>(true)) s->hide(false);
+    for (FBSocreRenderEffect* e : object().getComponentsInChildren<FBSocreRenderEffect>()) e->hide();
+    for (eng::ui::ScrollRect* s : object().getComponentsInChildren<eng::ui::ScrollRect>())
+        s->setVerticalNormalizedPosition(1);
+    for (const eng::Weak<Object>& w : {retryObj, noEventObj})
+        if (Object* o = w.get())
+            if (auto* g = o->getComponent<eng::ui::CanvasGroup>()) eng::ui::UITween::fade(*g, 0, AREA_FADE);
+    LeagueSession::instance().slidingUI();
+    Object::destroy(&object(), HIDE_DURATION);
+}
+
+void EventView::onClose() {
+    if (_hiding) return;
+    hide();
+    // The hub of the activities; until it exists in a build, the career hub takes the player in.
+    DelayCall::call([] {
+        if (!ActivityView::create()) LeagueMainView::create();
+    }, HIDE_DURATION);
+}
+
+// ---------------------------------------------------------------- template
+
+namespace {
+
+Object* build(Object* parent) {
+    using namespace eng::ui;
+    Object* root = core::viewRoot("EventView", EventView::SORTING_ORDER, parent);
+    root->addComponent<CanvasGroup>();
+    auto* view = root->addComponent<EventView>();
+    Image* bg = Style::image(root, "bg", Palette::background.withAlpha(0.96f));
+    bg->getComponent<RectTransform>()->stretch();
+
+    Image* top = Style::image(root, "top", Palette::surface, Style::roundedPanel());
+    top->getComponent<RectTransform>()->place({0.5f, 1}, {0, -40}, {696, 110}, {0.5f, 1});
+    top->raycastTarget = false;
+    top->object().addComponent<UISlideEffect>()->showEffect = SlideDirection::topToBottom;
+    Text* title = Style::text(&top->object(), "timeTxt", "", TypeSize::title, Palette::text,
+                              eng::TextAnchor::MiddleCenter, true);
+    title->getComponent<RectTransform>()->stretch(110, 8, 110, 8);
+    title->raycastTarget = false;
+    title->bestFit = true;
+    Button* close = MenuKit::iconButton(&top->object(), "closeBtn", MenuIcon::Close, 76, Palette::panel);
+    close->getComponent<RectTransform>()->place({1, 0.5f}, {-20, 0}, {76, 76}, {1, 0.5f});
+    view->timeTxt = title;
+
+    view->list = StandingsKit::list(root, EventRender::TEMPLATE, 12, 40, 12, 170);
+
+    // Centred notes over the empty list: no event open, or no list downloaded (with its retry).
+    auto area = [root](const std::string& name) {
+        Image* a = Style::panel(root, name, Palette::panel);
+        a->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 60}, {600, 330});
+        a->object().addComponent<CanvasGroup>();
+        return &a->object();
+    };
+    Object* none = area("noEventObj");
+    Image* noneIcon = Style::image(none, "icon", Color::white(), MatchDayArt::ball());
+    noneIcon->getComponent<RectTransform>()->place({0.5f, 1}, {0, -90}, {110, 110});
+    noneIcon->raycastTarget = false;
+    Text* noneTxt = MenuKit::keyedText(none, "Text", "noEvent", TypeSize::body, Palette::textMuted);
+    noneTxt->getComponent<RectTransform>()->place({0.5f, 0}, {0, 80}, {540, 110});
+    noneTxt->bestFit = true;
+    view->noEventObj = none;
+
+    Object* retry = area("retryObj");
+    Text* loading = Style::text(retry, "loadingTxt", "", TypeSize::body, Palette::textMuted);
+    loading->getComponent<RectTransform>()->place({0.5f, 1}, {0, -110}, {540, 150});
+    loading->bestFit = true;
+    Button* again = MenuKit::keyedButton(retry, "retryBtn", "retryBtn", ButtonKind::Primary, {300, Metrics::buttonHeight});
+    again->getComponent<RectTransform>()->place({0.5f, 0}, {0, 80}, {300, Metrics::buttonHeight});
+    view->retryObj = retry;
+    view->loadingTxt = loading;
+    view->retryBtn = again;
+
+    core::wire(again, view, &EventView::onRetry);
+    core::wire(close, view, &EventView::onClose);
+    eng::Weak<EventView> w(view);
+    root->addComponent<BackWhenClickESC>()->callBack = [w] {
+        if (EventView* v = w.get()) v->onClose();
+    };
+    return root;
+}
+
+}  // namespace
+
 void EventView::registerTemplate() {
-    eng::Templates::add(TEMPLATE, [](eng::Object* parent) {
-        PopupKit::Message m = PopupKit::message(parent, "EventView", "eventsTitle", "back", {600, 520});
-        m.body->setText(LM::getText("noEventNow"));
-        auto* v = m.root->addComponent<EventView>();
-        eng::Weak<EventView> w(v);
-        PopupKit::onCloseAll(m, v, [w] {
-            if (EventView* x = w.get()) x->onClose();
-        });
-        return m.root;
-    });
-    eng::ui::ViewPaths::declare(TEMPLATE, {"Panel", "Panel/desc", "Panel/okBtn"});
+    EventRender::registerTemplate();
+    eng::Templates::add(TEMPLATE, build);
+    eng::ui::ViewPaths::declare(TEMPLATE, {"top/timeTxt", "top/closeBtn", "mask/list", "noEventObj", "retryObj",
+                                           "retryObj/loadingTxt", "retryObj/retryBtn"});
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/ViewPaths.h"
+#include "modes/EventView.h"
 
 using namespace eng;
 
@@ -28,7 +29,8 @@ void AssignSkillView::close() {
     if (closing_) return;
     closing_ = true;
     PopupKit::close(object());
-    DelayCall::call([] { LeagueMainView::create(); }, HUB_DELAY);
+    if (backToEventView) DelayCall::call([] { EventView::create(); }, HUB_DELAY);
+    else DelayCall::call([] { LeagueMainView::create(); }, HUB_DELAY);
 }
 
 void AssignSkillView::registerTemplate() {

@@ -15,6 +15,8 @@ public:
     static constexpr float HUB_DELAY = 0.8f;
     /** The open skill screen (the shop commands stay shut while it is up). */
     static inline eng::Weak<AssignSkillView> instance;
+    /** Opened after an event result: closing returns to the event list rather than the hub. */
+    bool backToEventView = false;
 
     static AssignSkillView* create();
     void close();

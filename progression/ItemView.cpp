@@ -51,9 +51,9 @@ void ItemView::onClose() {
     closing_ = true;
     instance.reset();
     PopupKit::close(object());
-    // Closed in the career scene outside a match and not over the pre-match pop-up: back to the hub.
+    // Closed in the career scene outside a match and not over a screen it returns to: back to the hub.
     const bool career = eng::Engine::get().scenes().activeSceneName() == "LeagueScene";
-    if (career && !isBackToConfirmStartMatchView && !MatchSimulator::instance)
+    if (career && !isBackToConfirmStartMatchView && !isBackToEventView && !MatchSimulator::instance)
         DelayCall::call([] { LeagueMainView::create(); }, HUB_DELAY);
 }
 

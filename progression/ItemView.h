@@ -23,6 +23,8 @@ public:
     bool showUnBoughtItemFirst = false;
     /** Closing goes back to the pre-match pop-up under it rather than to the career hub. */
     bool isBackToConfirmStartMatchView = false;
+    /** Closing goes back to the event list under it rather than to the career hub. */
+    bool isBackToEventView = false;
 
     /** Opens the shop on a tab, or switches the open one; returns it. */
     static ItemView* create(int tab, bool gemFirst, bool agentFirst);

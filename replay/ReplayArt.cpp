@@ -64,6 +64,15 @@ std::shared_ptr<eng::Texture> paintIcon(ReplayIcon which) {
             p.roundRect({s * 0.12f, s * 0.32f, s * 0.5f, s * 0.4f}, 8, w);
             p.polygon({{s * 0.62f, s * 0.52f}, {s * 0.88f, s * 0.34f}, {s * 0.88f, s * 0.7f}}, w);
             break;
+        case ReplayIcon::Cloud:
+            // A cloud with a play mark cut out of it: the replays other players shared.
+            p.circle({s * 0.34f, s * 0.6f}, s * 0.17f, w);
+            p.circle({s * 0.55f, s * 0.48f}, s * 0.23f, w);
+            p.circle({s * 0.74f, s * 0.62f}, s * 0.15f, w);
+            p.roundRect({s * 0.17f, s * 0.6f, s * 0.72f, s * 0.17f}, 8, w);
+            p.polygon({{s * 0.47f, s * 0.44f}, {s * 0.65f, s * 0.56f}, {s * 0.47f, s * 0.68f}},
+                      Color(0.1f, 0.2f, 0.3f, 1));
+            break;
     }
     return p.toTexture("replayIcon");
 }
@@ -71,7 +80,7 @@ std::shared_ptr<eng::Texture> paintIcon(ReplayIcon which) {
 }  // namespace
 
 const std::shared_ptr<eng::ui::Sprite>& ReplayArt::icon(ReplayIcon which) {
-    static std::array<std::shared_ptr<eng::ui::Sprite>, 7> cache;
+    static std::array<std::shared_ptr<eng::ui::Sprite>, 8> cache;
     auto& s = cache[static_cast<size_t>(which)];
     if (!s) s = eng::ui::Sprite::fromTexture(paintIcon(which));
     return s;
@@ -106,4 +115,21 @@ const std::shared_ptr<eng::Texture>& ReplayArt::spark() {
         return p.toTexture("spark");
     }();
     return t;
+}
+
+const std::shared_ptr<eng::ui::Sprite>& ReplayArt::ownerPicture() {
+    static const std::shared_ptr<eng::ui::Sprite> s = [] {
+        constexpr float S = 128;
+        Painter p(static_cast<int>(S), static_cast<int>(S));
+        // A badge in the kit blue with a lighter rim, and a player's head and shoulders in white.
+        p.circle({S * 0.5f, S * 0.5f}, S * 0.5f, Color::hex(0x3d8bfd));
+        p.circle({S * 0.5f, S * 0.5f}, S * 0.44f, Color::hex(0x1f4163));
+        const Color body(0.9f, 0.95f, 1.0f, 1);
+        p.circle({S * 0.5f, S * 0.4f}, S * 0.16f, body);
+        p.roundRect({S * 0.24f, S * 0.6f, S * 0.52f, S * 0.3f}, S * 0.14f, body);
+        p.mask([&](Vec2 q) { return Painter::sdCircle(q, {S * 0.5f, S * 0.5f}, S * 0.44f); });
+        p.ring({S * 0.5f, S * 0.5f}, S * 0.47f, S * 0.06f, Color::hex(0x3d8bfd));
+        return eng::ui::Sprite::fromTexture(p.toTexture("ownerPicture"));
+    }();
+    return s;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The replay screen's pictures, painted in code once per run: the play and
-// pause symbols and the icons of its buttons (camera, save, upload, like,
-// screenshot), the scan-line texture of the scrubbing effect and the kick
-// burst's spark.
+// The replay screens' pictures, painted in code once per run: the play and
+// pause symbols and the icons of their buttons (camera, save, upload, like,
+// screenshot, the library's way to the shared replays), the scan-line texture
+// of the scrubbing effect, the kick burst's spark and the cloud rows' default
+// owner picture.
 
 #include <memory>
 
@@ -14,7 +15,7 @@ struct Sprite;
 }  // namespace eng
 
 /** Which picture of the replay screen. */
-enum class ReplayIcon { Play, Pause, Save, Upload, Like, Shot, Camera };
+enum class ReplayIcon { Play, Pause, Save, Upload, Like, Shot, Camera, Cloud };
 
 /** The replay screen's generated pictures. */
 class ReplayArt {
@@ -25,4 +26,7 @@ public:
     static const std::shared_ptr<eng::Texture>& scanLines();
     /** A soft star spark for the kick burst. */
     static const std::shared_ptr<eng::Texture>& spark();
+    /** The owner picture a cloud row shows until (or instead of) the owner's own: a player's head
+     *  and shoulders on a round badge. */
+    static const std::shared_ptr<eng::ui::Sprite>& ownerPicture();
 };

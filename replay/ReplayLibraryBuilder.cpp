@@ -3,18 +3,14 @@
 #include "core/start/MenuKit.h"
 #include "core/start/StartArt.h"
 #include "core/ui/BackWhenClickESC.h"
-#include "core/ui/BaseCanvas.h"
 #include "core/ui/RowEffects.h"
-#include "core/ui/SimpleVList.h"
 #include "core/ui/TText.h"
-#include "core/ui/UISlideEffect.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
@@ -93,43 +89,21 @@ Object* buildRow(Object* parent) {
 }
 
 Object* buildLibrary(Object* parent) {
-    Canvas* c = Style::canvas("ReplayView", LIBRARY_ORDER);
-    if (parent) c->object().transform().setParent(&parent->transform(), false);
-    Object* root = &c->object();
-    root->addComponent<BaseCanvas>();
-    root->addComponent<CanvasGroup>();
+    ReplayWidgets::Sheet sheet = ReplayWidgets::sheet(parent, "ReplayView", LIBRARY_ORDER, 150);
+    Object* root = sheet.root;
+    Object* panel = sheet.panel;
     auto* view = root->addComponent<ReplayView>();
-    Image* panel = Style::panel(root, "Panel");
-    RectTransform::of(&panel->object())->stretch(24, 150, 24, 150);
-    panel->object().addComponent<UISlideEffect>();
-    Text* top =
-        Style::text(&panel->object(), "top", "", TypeSize::title, Palette::text, TextAnchor::MiddleCenter, true);
-    RectTransform::of(&top->object())->place({0.5f, 1}, {0, -64}, {520, 72}, {0.5f, 0.5f});
-    Image* bar = Style::image(&panel->object(), "titleBar", Palette::accent, Style::pill());
-    RectTransform::of(&bar->object())->place({0.5f, 1}, {0, -112}, {96, 6}, {0.5f, 0.5f});
-    bar->pixelsPerUnitMultiplier = Metrics::buttonHeight / 6;
-    bar->raycastTarget = false;
-    Button* close = MenuKit::iconButton(&panel->object(), "closeBtn", MenuIcon::Close, 76, Palette::surface);
-    RectTransform::of(&close->object())->place({1, 1}, {-20, -20}, {76, 76}, {1, 1});
-    Button* cloud = ReplayWidgets::roundButton(&panel->object(), "cloudBtn", ReplayArt::icon(ReplayIcon::Upload), 76,
-                                               Palette::info);
+    Button* close = sheet.closeBtn;
+    Button* cloud =
+        ReplayWidgets::roundButton(panel, "cloudBtn", ReplayArt::icon(ReplayIcon::Cloud), 76, Palette::info);
     RectTransform::of(&cloud->object())->place({0, 1}, {20, -20}, {76, 76}, {0, 1});
+    ReplayWidgets::rowList(panel, "ui/replay/ReplayRender", {28, 150, 28, 140});
 
-    ScrollRect* scroll = Style::scrollView(&panel->object(), "list");
-    RectTransform::of(&scroll->object())->stretch(28, 150, 28, 140);
-    scroll->horizontal = false;
-    Object* content = scroll->object().find("Viewport/Content");
-    if (auto* g = content->getComponent<VerticalLayoutGroup>()) {
-        g->childControlHeight = true;
-        g->childForceExpandHeight = false;
-    }
-    content->addComponent<SimpleVList>()->renderPrefab = "ui/replay/ReplayRender";
-
-    Text* hint = MenuKit::keyedText(&panel->object(), "hint", "noReplayHint", TypeSize::body, Palette::textMuted);
+    Text* hint = MenuKit::keyedText(panel, "hint", "noReplayHint", TypeSize::body, Palette::textMuted);
     RectTransform::of(&hint->object())->place({0.5f, 0.5f}, {0, 40}, {560, 200});
     hint->object().addComponent<CanvasGroup>()->blocksRaycasts = false;
 
-    Object* btns = Style::element("btns", &panel->object());
+    Object* btns = Style::element("btns", panel);
     RectTransform::of(btns)->place({0.5f, 0}, {0, 40}, {600, 88}, {0.5f, 0});
     Button* all = labelled(btns, "playAllBtn", "playAllReplays", ButtonKind::Primary, {290, 88});
     RectTransform::of(&all->object())->place({0, 0.5f}, {0, 0}, {290, 88}, {0, 0.5f});

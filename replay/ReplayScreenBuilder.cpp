@@ -29,8 +29,7 @@
 #include "replay/ReplayWidgets.h"
 #include "replay/ScreenScanLine.h"
 #include "replay/ScreenShotFrame.h"
-#include "replay/cloud/ReplayCloudView.h"
-#include "replay/cloud/UploadReplayView.h"
+#include "replay/cloud/CloudScreensBuilder.h"
 #include "services/ShareScreenShotView.h"
 
 using namespace eng;
@@ -199,8 +198,7 @@ void ReplayScreenBuilder::registerTemplates() {
                         "Panel/bottom/timeline/controlSlider", "Panel/camHint"});
     Templates::add(ReplayManager::SHOOT_EFFECT, buildShootEffect);
     ScreenShotFrame::registerTemplate();
-    UploadReplayView::registerTemplate();
-    ReplayCloudView::registerTemplate();
+    CloudScreensBuilder::registerTemplates();
 }
 
 void ReplayScreenBuilder::build(Object* ball) {

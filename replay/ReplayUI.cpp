@@ -196,10 +196,14 @@ void ReplayUI::onUpload() {
         return;
     }
     pause(true);
+    // The dialog takes the back key and the taps while it is up: the screen under it waits.
+    if (auto* canvas = getComponent<eng::ui::Canvas>()) canvas->inputEnabled = false;
     eng::Weak<ReplayUI> self(this);
     ReplayCloudActions::openUpload([self] {
-        if (ReplayUI* ui = self.get())
-            setUsable(ui->uploadBtn, !CookieForReplay::isReplayUploaded(ReplayManager::replayName));
+        ReplayUI* ui = self.get();
+        if (!ui) return;
+        if (auto* canvas = ui->getComponent<eng::ui::Canvas>()) canvas->inputEnabled = true;
+        setUsable(ui->uploadBtn, !CookieForReplay::isReplayUploaded(ReplayManager::replayName));
     });
 }
 

@@ -1,10 +1,20 @@
 #include "replay/ReplayWidgets.h"
 
+#include "core/start/MenuKit.h"
+#include "core/start/StartArt.h"
+#include "core/ui/BaseCanvas.h"
+#include "core/ui/SimpleVList.h"
+#include "core/ui/TText.h"
+#include "core/ui/UISlideEffect.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -23,4 +33,44 @@ Button* ReplayWidgets::roundButton(Object* parent, const std::string& name, cons
     Style::styleButton(*b, ButtonKind::Secondary);
     b->pressScale = 0.9f;
     return b;
+}
+
+ReplayWidgets::Sheet ReplayWidgets::sheet(Object* parent, const std::string& name, int order, float margin,
+                                          const std::string& titleKey) {
+    Sheet out;
+    Canvas* c = Style::canvas(name, order);
+    if (parent) c->object().transform().setParent(&parent->transform(), false);
+    out.root = &c->object();
+    out.root->addComponent<BaseCanvas>();
+    out.root->addComponent<CanvasGroup>();
+    Image* panel = Style::panel(out.root, "Panel");
+    RectTransform::of(&panel->object())->stretch(24, margin, 24, margin);
+    panel->object().addComponent<UISlideEffect>();
+    out.panel = &panel->object();
+    out.title = Style::text(out.panel, "top", "", TypeSize::title, Palette::text, TextAnchor::MiddleCenter, true);
+    RectTransform::of(&out.title->object())->place({0.5f, 1}, {0, -64}, {460, 72}, {0.5f, 0.5f});
+    out.title->bestFit = true;
+    out.title->minFontSize = 24;
+    if (!titleKey.empty()) out.title->object().addComponent<TText>(titleKey);
+    Image* bar = Style::image(out.panel, "titleBar", Palette::accent, Style::pill());
+    RectTransform::of(&bar->object())->place({0.5f, 1}, {0, -112}, {96, 6}, {0.5f, 0.5f});
+    bar->pixelsPerUnitMultiplier = Metrics::buttonHeight / 6;
+    bar->raycastTarget = false;
+    out.closeBtn = MenuKit::iconButton(out.panel, "closeBtn", MenuIcon::Close, 76, Palette::surface);
+    RectTransform::of(&out.closeBtn->object())->place({1, 1}, {-20, -20}, {76, 76}, {1, 1});
+    return out;
+}
+
+SimpleVList* ReplayWidgets::rowList(Object* panel, const std::string& rowTemplate, Vec4 margins) {
+    ScrollRect* scroll = Style::scrollView(panel, "list");
+    RectTransform::of(&scroll->object())->stretch(margins.x, margins.y, margins.z, margins.w);
+    scroll->horizontal = false;
+    Object* content = scroll->object().find("Viewport/Content");
+    if (auto* g = content->getComponent<VerticalLayoutGroup>()) {
+        g->childControlHeight = true;
+        g->childForceExpandHeight = false;
+    }
+    auto* rows = content->addComponent<SimpleVList>();
+    rows->renderPrefab = rowTemplate;
+    return rows;
 }

@@ -103,6 +103,7 @@ void SaveLeagueThread::takeResult(bool startWaiting) {
             CookieForLeague::reportSaveFailure(key);
         }
         CookieForLeague::setLastUsedLeagueName(key);
+        if (bytes && onWritten) onWritten(key, *bytes);
     }
     bytes.reset();
     if (!newKey.empty()) {

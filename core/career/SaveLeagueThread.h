@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,11 +45,16 @@ public:
     /** Before a slot is written or deleted directly: drops every waiting save of key and waits for
      *  one of key that is being written, so that no older save lands afterwards. */
     static void settleSlot(const std::string& key);
+    /** Its worker was started (its write is under way or done: _serialized tells which). */
+    bool workerStarted() const { return started_; }
     /** Whether a saver exists. */
     static bool busy() { return instance.get() != nullptr; }
     /** Background writers of the career that are running (main thread). While above 0 no snapshot is
      *  taken: a saver waits frame by frame. */
     static inline int snapshotHolds = 0;
+    /** Told on the main thread, after each background save was written, of its slot key and the
+     *  snapshot it wrote (the auto-play run checks the file against it); empty by default. */
+    static inline std::function<void(const std::string&, const std::vector<uint8_t>&)> onWritten;
 
     ~SaveLeagueThread() override;
     void awake() override;

@@ -6,6 +6,7 @@
 #include "core/start/ChooseLangView.h"
 #include "core/start/MenuKit.h"
 #include "core/start/OtherBtns.h"
+#include "debug/ShowInDebugMode.h"
 #include "core/start/StartArt.h"
 #include "core/start/StartPageTweenEffect.h"
 #include "core/start/StartPageView.h"
@@ -231,6 +232,11 @@ Object* buildStartPage(Object* parent) {
     newBtn->onClick.add([wp] { if (StartPageView* p = wp.get()) p->onNew(); }, LifeRef(page));
     contBtn->onClick.add([wp] { if (StartPageView* p = wp.get()) p->onContinue(); }, LifeRef(page));
     loadBtn->onClick.add([wp] { if (StartPageView* p = wp.get()) p->onLoad(); }, LifeRef(page));
+    // Debug runs only: wipes the stored preferences (a developer's label, not a player's text).
+    Button* clear = Style::button(panel, "clearCacheBtn", "Clear cache", ButtonKind::Danger, {220, 56});
+    clear->getComponent<RectTransform>()->place({0, 0}, {26, 22}, {220, 56}, {0, 0});
+    clear->object().addComponent<clearCacheBtn>();
+    clear->onClick.add([wp] { if (StartPageView* p = wp.get()) p->clearCache(); }, LifeRef(page));
     return root;
 }
 

@@ -5,7 +5,9 @@
 #include "replay/cloud/UploadReplayView.h"
 
 void ReplayCloudActions::openUpload(std::function<void()> onClose) {
-    UploadReplayView::create(std::move(onClose));
+    // A dialog that could not be made closes at once, so the caller never waits on it.
+    std::function<void()> closed = onClose;
+    if (!UploadReplayView::create(std::move(onClose)) && closed) closed();
 }
 
 void ReplayCloudActions::like(const std::string& cloudReplayName) {

@@ -16,6 +16,7 @@
 #include "progression/AddEnergyView.h"
 #include "progression/ExpUtil.h"
 #include "progression/ItemView.h"
+#include "services/GMTTimer.h"
 
 using namespace matchview;
 
@@ -181,10 +182,13 @@ TEST_F(PreMatch, BackReturnsToTheHubOrTheEventList) {
     h.runFor(0.2f);
     EXPECT_NE(LeagueMainView::instance.get(), nullptr);
     eng::Object::destroy(&LeagueMainView::instance->object());
+    // The event list stands on the network clock.
+    GMTTimer::setNetworkTime(1.9e9);
     confirm(eventMatch(1, 2, 1, false), 2);
     pre->onCancel();
     h.runFor(1.1f);
     EXPECT_NE(eng::Object::findObjectOfType<EventView>(), nullptr);
+    GMTTimer::resetNetworkTime();
 }
 
 class Offer : public MatchView {

@@ -89,6 +89,12 @@ struct EventList : ::testing::Test {
         std::lock_guard<std::mutex> lock(mutex);
         route = std::move(f);
     }
+    /** A list read now and served to any later download. */
+    void publish(const std::vector<Ev>& events) {
+        const std::string body = list(events);
+        proxy().initData(body);
+        serve([body](const nettest::Request&) { return Reply{200, body}; });
+    }
     /** Places a loader (it starts its download on its first frame) with a short time limit. */
     EventLoader* place() {
         auto* l = eng::Object::create("EventLoader")->addComponent<EventLoader>();

@@ -251,7 +251,7 @@ TEST_F(ReplayScreen, UploadNeedsLevelFiveAndALikeIsNotedOnce) {
     UploadReplayView* up = eng::Object::findObjectOfType<UploadReplayView>();
     ASSERT_NE(up, nullptr);
     EXPECT_TRUE(m->paused);
-    up->onClose();  // nothing was uploaded: the button stays usable
+    up->close();  // nothing was uploaded: the button stays usable
     EXPECT_TRUE(usable(u->uploadBtn));
     eng::Object::destroy(&list->object());
 

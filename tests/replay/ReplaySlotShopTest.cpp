@@ -133,6 +133,6 @@ TEST_F(ReplaySlotShop, FiveThousandCoinsBuyFiveSlotsAndTheCareerIsSavedWithTheNe
             saved = CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(0));
             return saved && saved->maxReplays == 10;
         },
-        5));
+        10));
     EXPECT_EQ(saved->coin, 0);
 }

@@ -49,18 +49,16 @@ TEST(WorldSeasons, TwoSeasonsOfTheShippedWorldStayConsistent) {
     for (int season = 1; season <= 2; ++season) {
         SCOPED_TRACE(testing::Message() << "season " << season);
         ASSERT_NO_FATAL_FAILURE(playSeason(c));
-        EXPECT_EQ(WorldChecker::checkLeagues(c.vo()), std::vector<std::string>{});
-        EXPECT_EQ(WorldChecker::checkSeasonPlayed(c.vo()), std::vector<std::string>{});
-        EXPECT_EQ(WorldChecker::checkUserRecords(c.vo()), std::vector<std::string>{});
+        EXPECT_EQ(WorldChecker::checkSeasonEnd(c.vo()), std::vector<std::string>{});
         EXPECT_EQ(c.vo().totalWeeks, 38 * season);
         const LeagueStatusVO before = c.vo();
         changeSeason(c);
         EXPECT_EQ(c.vo().season, season + 1);
         EXPECT_EQ(c.vo().round, 1);
         EXPECT_TRUE(c.vo().records.empty());
-        EXPECT_EQ(WorldChecker::checkSeasonChange(before, c.vo()), std::vector<std::string>{});
         auto history = CookieForHistory::getHistory(0);
         ASSERT_TRUE(history);
+        EXPECT_EQ(WorldChecker::checkNewSeason(before, c.vo(), *history), std::vector<std::string>{});
         ASSERT_EQ(history->size(), static_cast<size_t>(season));
         EXPECT_EQ(history->back().season, season);
         EXPECT_EQ(history->back().roundRecords.size(), 38u);

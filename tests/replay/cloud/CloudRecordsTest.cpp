@@ -12,6 +12,7 @@
 #include "replay/cloud/CloudReplayUserData.h"
 #include "replay/cloud/CloudSettings.h"
 #include "tests/engine/NetTestServer.h"
+#include "tests/replay/cloud/CloudServers.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
@@ -27,25 +28,6 @@ CloudReplayUserData stored() {
     EXPECT_TRUE(d) << eng::Prefs::getString(KEY);
     return d.value_or(CloudReplayUserData{});
 }
-
-/** Sets an environment variable for one scope. */
-struct ScopedEnv {
-    ScopedEnv(const char* name, const char* value) : name(name) {
-        if (const char* old = std::getenv(name)) before = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (before)
-            setenv(name, before->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    const char* name;
-    std::optional<std::string> before;
-};
 
 std::string png(int w, int h) {
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4, 200);
@@ -100,22 +82,22 @@ TEST(CloudReplayUserData, EachDataFolderReadsItsOwnAndDamageStartsEmpty) {
 
 TEST(CloudSettings, EnvironmentOverridesPreferenceOverridesDefault) {
     eng::test::Harness h;
-    ScopedEnv noEnv(CloudSettings::HOTLIST_URL.env, nullptr);
+    cloudtest::ScopedEnv noEnv(CloudSettings::HOTLIST_URL.env, nullptr);
     EXPECT_EQ(CloudSettings::get(CloudSettings::HOTLIST_URL), "https://s3.amazonaws.com");
     EXPECT_EQ(AWSManager::xmlURL(), "https://s3.amazonaws.com/kickdata/good_replays.xml");
     eng::Prefs::setString(CloudSettings::HOTLIST_URL.pref, "https://mirror.example.org/");
     EXPECT_EQ(AWSManager::xmlURL(), "https://mirror.example.org/kickdata/good_replays.xml");
-    ScopedEnv env(CloudSettings::HOTLIST_URL.env, "http://127.0.0.1:4568");
+    cloudtest::ScopedEnv env(CloudSettings::HOTLIST_URL.env, "http://127.0.0.1:4568");
     EXPECT_EQ(AWSManager::xmlURL(), "http://127.0.0.1:4568/kickdata/good_replays.xml");
-    ScopedEnv empty(CloudSettings::HOTLIST_URL.env, "");
+    cloudtest::ScopedEnv empty(CloudSettings::HOTLIST_URL.env, "");
     EXPECT_EQ(CloudSettings::get(CloudSettings::HOTLIST_URL), "https://mirror.example.org/")
         << "an empty variable is no setting";
 }
 
 TEST(CloudSettings, TheStoreIsSetUpOnlyWithAPoolIdAndSafeAddresses) {
     eng::test::Harness h;
-    ScopedEnv pool(CloudSettings::POOL_ID.env, nullptr);
-    ScopedEnv table(CloudSettings::TABLE_URL.env, nullptr);
+    cloudtest::ScopedEnv pool(CloudSettings::POOL_ID.env, nullptr);
+    cloudtest::ScopedEnv table(CloudSettings::TABLE_URL.env, nullptr);
     const struct {
         const char* pool;
         const char* tableUrl;

@@ -31,6 +31,27 @@ inline std::string env(const char* name) {
     return v ? v : "";
 }
 
+/** Sets an environment variable for one scope (null: unsets it). */
+struct ScopedEnv {
+    ScopedEnv(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) before = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (before)
+            setenv(name, before->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+    const char* name;
+    std::optional<std::string> before;
+};
+
 /** Whether scripts/cloud-servers' addresses are in the environment. */
 inline bool serversListed() {
     return !env(CloudSettings::IDENTITY_URL.env).empty() && !env(CloudSettings::TABLE_URL.env).empty() &&

@@ -1,0 +1,222 @@
+#include "debug/AutoPlay.h"
+
+#include "career/AddTeamInvitationCommand.h"
+#include "core/DelayCall.h"
+#include "core/GameConfig.h"
+#include "core/LM.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/data/CupVO.h"
+#include "core/data/LeagueConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "debug/SkipMatchComp.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "progression/AssignSkillView.h"
+#include "simulation/CupSimulator.h"
+#include "simulation/CupStatusVO.h"
+#include "simulation/QuickSimulateMatchUtil.h"
+#include "simulation/StatisticsUtil.h"
+#include "simulation/WorldSimulator.h"
+
+namespace {
+
+std::string leagueName(const std::string& index) {
+    LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(index);
+    return l ? l->name : index;
+}
+
+std::string teamName(int id) {
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
+    return t ? t->name : std::to_string(id);
+}
+
+/** The club's cups, then the national team's. */
+std::vector<CupStatusVO*> joinedCups(LeagueStatusVO& c) {
+    std::vector<CupStatusVO*> out;
+    for (int team : {c.myTeam, c.myNationalTeam}) {
+        if (team == 0) continue;
+        for (CupStatusVO& cup : c.cupStatus)
+            if (CupSimulator::isTeamJoinedCup(team, &cup)) out.push_back(&cup);
+    }
+    return out;
+}
+
+}  // namespace
+
+void AutoPlay::log(const std::string& s) {
+    eng::Log::info(LOG_PREFIX + s);
+}
+
+void AutoPlay::start() {
+    GameConfig::IS_DEBUG = true;
+    GameConfig::setAUTO_PLAY(true);
+    if (!drawValue) drawValue = [] { return eng::Random::value(); };
+    if (!drawIndex) drawIndex = [](int n) { return eng::Random::range(0, n); };
+    _skiper = getComponent<SkipMatchComp>();
+    if (!_skiper) _skiper = object().addComponent<SkipMatchComp>();
+    if (!WorldSimulator::initLeague(SLOT, TEAM, NATION, PLAYER_NAME)) {
+        eng::Log::error("auto-play: the test career could not be created");
+        return;
+    }
+    CookieForLeague::setCurrentLeauge(SLOT);
+    CupSimulator::initCup();
+    QuickSimulateMatchUtil::initRandom();
+    playNextRound();
+}
+
+void AutoPlay::onDestroy() {
+    _destroyed = true;
+}
+
+void AutoPlay::playNextRound() {
+    if (_destroyed || !_skiper) return;
+    eng::Weak<AutoPlay> self(this);
+    if (_skiper->simNextMatch([self] {
+            if (AutoPlay* a = self.get()) a->onRoundEnd();
+        }))
+        return;
+    log("skiper ignored");
+    DelayCall::call(
+        [self] {
+            if (AutoPlay* a = self.get()) a->playNextRound();
+        },
+        RETRY_DELAY);
+}
+
+void AutoPlay::onRoundEnd() {
+    if (_destroyed) return;
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c) return;
+    if (!(c->isAllSeasonEnd() && CupSimulator::isAllCupEnd())) {
+        playNextRound();
+        return;
+    }
+    if (bounded && !buttonsDone_) {
+        buttonsDone_ = true;
+        getFinalAward();
+        return;
+    }
+    if (c->nextContract)
+        onSeasonEnd();
+    else
+        transter();
+}
+
+void AutoPlay::transter() {
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c) return;
+    tryData();
+    const auto& leagues = LeagueConfProxy::instance().getLeagueIndexList();
+    if (leagues.empty()) return;
+    const std::string leagueIndex = leagues[static_cast<size_t>(leagueOrder) % leagues.size()];
+    leagueOrder = (leagueOrder + 1) % static_cast<int>(leagues.size());
+    AddTeamInvitationCommand().exucte();
+    const std::vector<TeamStatusVO>* teams = c->teamsStatus.find(leagueIndex);
+    if (teams && !teams->empty()) {
+        const int pick = drawIndex(static_cast<int>(teams->size()));
+        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID((*teams)[static_cast<size_t>(pick)].id))
+            AddTeamInvitationCommand::addContract(*c, *t);
+    }
+    if (!c->pendingContracts.empty()) c->nextContract = c->pendingContracts.back();
+    if (drawValue() <= STAY_CHANCE)
+        for (const auto& p : c->pendingContracts)
+            if (p.team == c->myTeam) {
+                c->nextContract = p;
+                break;
+            }
+    const auto& nationals = TeamsConfigProxy::instance().nationalTeamList();
+    if (!nationals.empty()) {
+        const TeamVOPtr& n = nationals[static_cast<size_t>(drawIndex(static_cast<int>(nationals.size())))];
+        c->myNationalTeam = n->id;
+        const int club = c->nextContract ? c->nextContract->team : c->myTeam;
+        log(eng::cat("joined club ", club, "(", teamName(club), ") in ", leagueName(leagueIndex), "    national team ",
+                     n->id, "(", n->name, ")"));
+    }
+    onRoundEnd();
+}
+
+void AutoPlay::onSeasonEnd() {
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c) return;
+    log(eng::cat("<color=green>", "season end ", c->season, "</color>"));
+    WorldSimulator::handleEndOfSeason();
+    buttonsDone_ = false;
+    eng::Weak<AutoPlay> self(this);
+    DelayCall::call(
+        [self] {
+            if (AutoPlay* a = self.get()) a->startNewSeason();
+        },
+        NEW_SEASON_DELAY);
+}
+
+void AutoPlay::startNewSeason() {
+    if (_destroyed) return;
+    if (const auto& c = CookieForLeague::currentLeagueData())
+        for (CupStatusVO* cup : joinedCups(*c)) {
+            CupVOPtr info = cup->info();
+            log("Joined cup " + (info ? info->name : std::to_string(cup->cupID)));
+        }
+    playNextRound();
+}
+
+bool AutoPlay::tryData() {
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c) return false;
+    const TeamStatusVO* me = c->myTeamStatus();
+    const std::string index = me ? me->leagueIndex : c->myLeagueIndex;
+    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(index);
+    const int total = league ? league->totalRounds : 0;
+    const std::vector<ScheduleVO> schedule = StatisticsUtil::getLeagueTeamSchedule(c->myTeam);
+    bool ok = true;
+    if (static_cast<int>(schedule.size()) != total) {
+        eng::Log::error("error");
+        ok = false;
+        int played = 0;
+        for (const ScheduleVO& s : schedule) played += s.isDone ? 1 : 0;
+        if (played != total) eng::Log::error("error");
+    }
+    log(eng::cat("League:", leagueName(index), "   teamOrder:", StatisticsUtil::teamOrder(),
+                 "  scorerOrder:", StatisticsUtil::scorerOrder(), "   assitOrder:", StatisticsUtil::assistOrder(),
+                 "   goals:", c->playerGoals(), "  assits:", c->playerAssists()));
+    for (CupStatusVO* cup : joinedCups(*c)) {
+        const int side = CupSimulator::getMyTeamByCup(cup);
+        CupVOPtr info = cup->info();
+        log(eng::cat("Cup:", info ? info->name : std::to_string(cup->cupID),
+                     "  teamOrder:", CupSimulator::getOrderName(CupSimulator::getOrder(side, cup)),
+                     "  scorerOrder:", CupSimulator::scorerOrder(cup->cupID, side),
+                     "   assitOrder:", CupSimulator::assistOrder(cup->cupID, side), "   goals:", cup->playerGoals(),
+                     "  assits:", cup->playerAssists()));
+    }
+    return ok;
+}
+
+void AutoPlay::getFinalAward() {
+    // The season-end contract review pays the award; until it exists the harness goes straight on.
+    log("no contract review in this build: no final award taken");
+    if (bounded)
+        showAssignSkillView();
+    else
+        onRoundEnd();
+}
+
+void AutoPlay::showAssignSkillView() {
+    AssignSkillView::create();
+    assignSkill(SKILL_FIRST_DELAY);
+}
+
+void AutoPlay::assignSkill(float delay) {
+    eng::Weak<AutoPlay> self(this);
+    DelayCall::call(
+        [self] {
+            AutoPlay* a = self.get();
+            if (!a) return;
+            // The skill screen of this build assigns nothing: it is closed and the loop goes on.
+            if (AssignSkillView* v = AssignSkillView::instance.get()) eng::Object::destroy(&v->object());
+            log(">>> skillAdded end");
+            a->onRoundEnd();
+        },
+        delay);
+}

@@ -1,0 +1,160 @@
+#include "debug/DebugLeague.h"
+
+#include "career/LeagueMainView.h"
+#include "core/InitApplication.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/data/LeagueConfProxy.h"
+#include "core/ui/AsynLoadingView.h"
+#include "core/ui/StageLoading.h"
+#include "debug/ShowInDebugMode.h"
+#include "debug/SkipMatchComp.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "progression/ExpUtil.h"
+#include "services/CoinUtil.h"
+#include "services/GemsUtil.h"
+#include "simulation/CupSimulator.h"
+#include "simulation/HandleEndOfLeagueRoundThread.h"
+#include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
+#include "simulation/SkipNoMeRound.h"
+
+#include <algorithm>
+
+using eng::Object;
+using namespace eng::ui;
+
+DebugLeague* DebugLeague::attach(Object* hubRoot) {
+    hubRoot->addComponent<SkipMatchComp>();
+    auto* d = hubRoot->addComponent<DebugLeague>();
+    eng::Weak<DebugLeague> w(d);
+    Object* panelParent = hubRoot->find("Panel");
+    Object* row = Style::element("debugPanel", panelParent ? panelParent : hubRoot);
+    row->getComponent<RectTransform>()->place({0.5f, 0}, {0, 300}, {700, 132}, {0.5f, 0});
+    auto* grid = row->addComponent<GridLayoutGroup>();
+    grid->cellSize = {168, 58};
+    grid->spacing = {8, 12};
+    grid->childAlignment = eng::TextAnchor::MiddleCenter;
+    row->addComponent<ShowInDebugMode>();
+    struct Entry {
+        const char* name;
+        const char* label;
+        void (DebugLeague::*fn)();
+    } entries[] = {{"skipBtn", "Skip match", &DebugLeague::debugSkipMarch},
+                   {"skipAllBtn", "Skip season", &DebugLeague::debugSkipAllMarch},
+                   {"coinBtn", "+100 coins", &DebugLeague::debugAddCoin},
+                   {"expBtn", "+500 exp", &DebugLeague::onAddExp},
+                   {"gemBtn", "+100 gems", &DebugLeague::onAddGem},
+                   {"energyBtn", "-1 energy", &DebugLeague::onAddEnergy},
+                   {"contractsBtn", "Contracts", &DebugLeague::showContracts}};
+    for (const Entry& e : entries) {
+        Button* b = Style::button(row, e.name, e.label, ButtonKind::Secondary, {168, 58});
+        auto fn = e.fn;
+        b->onClick.add(
+            [w, fn] {
+                if (DebugLeague* x = w.get()) (x->*fn)();
+            },
+            eng::LifeRef(d));
+    }
+    return d;
+}
+
+int DebugLeague::totalRounds() {
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c) return 0;
+    const TeamStatusVO* me = c->myTeamStatus();
+    LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(me ? me->leagueIndex : c->myLeagueIndex);
+    return l ? l->totalRounds : 0;
+}
+
+SkipMatchComp* DebugLeague::skiper() {
+    return getComponent<SkipMatchComp>();
+}
+
+void DebugLeague::debugSkipMarch() {
+    if (HandleEndOfLeagueRoundThread::instance || StageLoading::instance || SkipNoMeRound::instance) return;
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c) return;
+    if (c->isAllSeasonEnd() && CupSimulator::isAllCupEnd() && !c->finalAwardGot) {
+        if (eng::Templates::has(CONTRACT_REVIEW))
+            eng::Templates::instantiate(CONTRACT_REVIEW);
+        else
+            eng::Log::warn("the contract review is not available in this build");
+        return;
+    }
+    SkipMatchComp* s = skiper();
+    if (!s) return;
+    AsynLoadingView::create();
+    eng::Weak<DebugLeague> self(this);
+    const bool ok = s->simNextMatch([self] {
+        SimulateNoMeCupsBeforeRoundCommand().excute(false);
+        if (DebugLeague* d = self.get())
+            if (auto* hub = d->getComponent<LeagueMainView>()) hub->refreshView();
+        AsynLoadingView::close();
+    });
+    if (!ok) {
+        eng::Log::warn("too fast");
+        AsynLoadingView::close();
+    }
+}
+
+eng::Routine DebugLeague::skipAll() {
+    while (true) {
+        const auto& c = CookieForLeague::currentLeagueData();
+        if (!c) co_return;
+        if (c->round > totalRounds()) {
+            _skipAllCor = {};
+            co_return;
+        }
+        debugSkipMarch();
+        co_await eng::NextFrame{};
+    }
+}
+
+void DebugLeague::debugSkipAllMarch() {
+    if (_skipAllCor) {
+        stopRoutine(_skipAllCor);
+        _skipAllCor = {};
+        return;
+    }
+    _skipAllCor = startRoutine(skipAll());
+}
+
+void DebugLeague::debugAddCoin() {
+    CoinUtil::changeCoin(ADD_COINS, true);
+}
+
+void DebugLeague::onAddExp() {
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c) return;
+    c->exp = std::min(c->exp + ADD_EXP, ExpUtil::MAX_EXP);
+    CookieForLeague::saveCurrentLeague(true);
+    LeagueSession::instance().onExpChange();
+}
+
+void DebugLeague::onAddGem() {
+    GemsUtil::changeGems(ADD_GEMS, false);
+}
+
+void DebugLeague::onAddEnergy() {
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c || c->energy <= 0) return;
+    c->energy -= 1;
+    CookieForLeague::saveCurrentLeague(true);
+    LeagueSession::instance().onEnergyChange();
+}
+
+void DebugLeague::showContracts() {
+    InitApplication::isBrzil = true;
+}
+
+void DebugLeague::onDestroy() {
+    _destroyed = true;
+}

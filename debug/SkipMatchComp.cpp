@@ -1,0 +1,171 @@
+#include "debug/SkipMatchComp.h"
+
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/ui/StageLoading.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "simulation/AllEncounterUtil.h"
+#include "simulation/CupEncounterUtil.h"
+#include "simulation/CupSimulator.h"
+#include "simulation/CupStatusVO.h"
+#include "simulation/HandleEndOfCupRoundThread.h"
+#include "simulation/HandleEndOfLeagueRoundThread.h"
+#include "simulation/MatchResult.h"
+#include "simulation/QuickSimulateMatchUtil.h"
+#include "simulation/SkipNoMeRound.h"
+
+#include <string>
+
+namespace {
+
+/** Inclusive integer range of the engine generator. */
+int draw(int lo, int hi) {
+    return eng::Random::range(lo, hi + 1);
+}
+
+std::string clubLeague(const LeagueStatusVO& c) {
+    const TeamStatusVO* me = c.myTeamStatus();
+    return me ? me->leagueIndex : c.myLeagueIndex;
+}
+
+}  // namespace
+
+bool SkipMatchComp::busy() {
+    return HandleEndOfLeagueRoundThread::instance || HandleEndOfCupRoundThread::instance || StageLoading::instance ||
+           SkipNoMeRound::instance;
+}
+
+bool SkipMatchComp::simNextMatch(std::function<void()> callBack) {
+    if (busy()) return false;
+    _callBack = std::move(callBack);
+    startRoutine(skip());
+    return true;
+}
+
+void SkipMatchComp::finish() {
+    std::function<void()> cb = _callBack;
+    if (cb) cb();
+}
+
+void SkipMatchComp::makeLeagueWin(MatchResult& r, int myTeam) {
+    r.team1Goals = draw(0, 1);
+    r.team2Goals = draw(0, 1);
+    if (r.team1 == myTeam)
+        r.team1Goals += 3;
+    else
+        r.team2Goals += 3;
+    r.playerAssist = draw(0, 1);
+    r.playerGoals = draw(0, 1);
+}
+
+void SkipMatchComp::makeCupWin(MatchResult& r, int side) {
+    r.team1Goals = draw(0, 3);
+    r.team2Goals = draw(0, 3);
+    if (side == r.team1) {
+        r.team1Goals = draw(2, 3);
+        r.team2Goals = draw(0, 1);
+    } else {
+        r.team2Goals = draw(2, 3);
+        r.team1Goals = draw(0, 1);
+    }
+    r.playerAssist = draw(0, 1);
+    r.playerGoals = draw(0, 1);
+}
+
+eng::Routine SkipMatchComp::skip() {
+    co_await eng::NextFrame{};
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c) {
+        eng::Log::warn("no career to skip in");
+        finish();
+        co_return;
+    }
+    if (c->isAllSeasonEnd() && CupSimulator::isAllCupEnd()) {
+        eng::Log::info("All season done");
+        finish();
+        co_return;
+    }
+    const int round = c->round;
+    std::shared_ptr<EncounterVO> evo = AllEncounterUtil::getEncounterVO(c->myTeam, round, clubLeague(*c), true);
+    if (!evo) {
+        eng::Log::info("Skiping no me round " + std::to_string(round));
+        eng::Weak<SkipMatchComp> self(this);
+        SkipNoMeRound::create([self] {
+            SkipMatchComp* s = self.get();
+            if (!s) return;
+            if (const auto& cur = CookieForLeague::currentLeagueData())
+                eng::Log::info("skiped to round " + std::to_string(cur->round));
+            s->finish();
+        });
+        co_return;
+    }
+    CupStatusVO* nextCup = CupEncounterUtil::getNextCup(round);
+    bool mineNext = !nextCup || evo->cupID == nextCup->cupID;
+    if (!mineNext) {
+        const int side = CupSimulator::getMyTeamByCup(nextCup);
+        mineNext = CupEncounterUtil::getEncounterVO(side, nextCup->round, *nextCup) != nullptr;
+    }
+    if (!mineNext) {
+        eng::Log::info("!!!!!!!!!!!!!!!!!!!!!!!+++++++++++++++++++++skip no user cup " +
+                       std::to_string(nextCup->cupID) + "    round:" + std::to_string(nextCup->round));
+        CupSimulator::handleRestTeamsResults(nextCup->round, nextCup->cupID);
+        CupSimulator::handleEndOfRound(*nextCup, true);
+        finish();
+        co_return;
+    }
+    if (evo->isLeague()) {
+        simMyNextLeague(*evo);
+        co_return;
+    }
+    CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID);
+    if (!cup) {
+        eng::Log::warn("the fixture's cup " + std::to_string(evo->cupID) + " does not run");
+        finish();
+        co_return;
+    }
+    eng::Log::info("+++++++++++++++++++++++cup " + std::to_string(evo->cupID) + " " + std::to_string(evo->team1) +
+                   " v " + std::to_string(evo->team2) + "      round:" + std::to_string(cup->round) + "    " +
+                   CupSimulator::getRoundName(cup, cup->round, false));
+    simMyNextCupRound();
+    const int side = CupSimulator::getMyTeamByCup(cup);
+    if (CupSimulator::isCupEndForTeam(side, evo->cupID)) {
+        CupVOPtr info = cup->info();
+        eng::Log::info("****** my cup " + (info ? info->name : std::to_string(evo->cupID)) + " is end");
+    }
+    finish();
+}
+
+void SkipMatchComp::simMyNextLeague(const EncounterVO& evo) {
+    const auto& c = CookieForLeague::currentLeagueData();
+    MatchResult r = QuickSimulateMatchUtil::getResult(evo.team1, evo.team2, true, false);
+    makeLeagueWin(r, c->myTeam);
+    eng::Weak<SkipMatchComp> self(this);
+    HandleEndOfLeagueRoundThread::run(
+        r, c->round,
+        [self] {
+            SkipMatchComp* s = self.get();
+            if (!s) return;
+            if (const auto& cur = CookieForLeague::currentLeagueData())
+                eng::Log::info("Round end " + std::to_string(cur->round - 1) + "  " + std::string(40, '<'));
+            s->finish();
+        },
+        false, true);
+}
+
+void SkipMatchComp::simMyNextCupRound() {
+    const auto& c = CookieForLeague::currentLeagueData();
+    std::shared_ptr<EncounterVO> evo = AllEncounterUtil::getEncounterVO(c->myTeam, c->round, clubLeague(*c), true);
+    if (!evo || !evo->isCup()) return;
+    CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID);
+    if (!cup) return;
+    const int side = CupSimulator::getMyTeamByCup(cup);
+    MatchResult r;
+    r.team1 = evo->team1;
+    r.team2 = evo->team2;
+    makeCupWin(r, side);
+    CupSimulator::handleMyResult(&r, *cup);
+    CupSimulator::handleRestTeamsResults(cup->round, cup->cupID);
+    CupSimulator::handleEndOfRound(*cup, false);
+}
