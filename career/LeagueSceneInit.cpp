@@ -71,7 +71,9 @@ bool roundsWithoutMe(LeagueSceneInit& router) {
 bool seasonEndReview(LeagueSceneInit&) {
     const auto& c = CookieForLeague::currentLeagueData();
     if (c->finalAwardGot || !c->myContract) return false;
-    // The season and every cup are over here (the case before looked).
+    // Only once the league season and every cup are over (a round with the user's own match also
+    // reaches this case).
+    if (!(c->isAllSeasonEnd() && CupSimulator::isAllCupEnd())) return false;
     TopMainView::create();
     if (ContractResultView::create(*c->myContract)) return true;
     // Without the review the finished season waits at the hub.

@@ -158,8 +158,7 @@ TEST_F(StandingsFlow, AfterACupKnockoutMatchTheRoundEndsInTheMiniBracket) {
     eng::Object::destroy(&LeagueMainView::instance->object());
     MyMatchResultView* reward = MyMatchResultView::create(season.lastResult);
     ASSERT_NE(reward, nullptr);
-    h.runFor(1.5f);
-    ASSERT_TRUE(season.tap(reward->object(), "Panel/okBtn"));
+    ASSERT_TRUE(season.takeRewards(reward->object()));
     ASSERT_TRUE(season.stepUntil([] { return AllMatchResultView::instance.get() != nullptr; }, 300));
     AllMatchResultView* results = AllMatchResultView::instance.get();
     h.runFor(1.5f);
