@@ -71,8 +71,8 @@ bool roundsWithoutMe(LeagueSceneInit& router) {
 bool seasonEndReview(LeagueSceneInit&) {
     const auto& c = CookieForLeague::currentLeagueData();
     if (c->finalAwardGot || !c->myContract) return false;
-    // Only once the league season and every cup are over (a round with the user's own match also
-    // reaches this case).
+    // Only once the season and every cup are over: the case before also lets a round with the
+    // user's own fixture through.
     if (!(c->isAllSeasonEnd() && CupSimulator::isAllCupEnd())) return false;
     TopMainView::create();
     if (ContractResultView::create(*c->myContract)) return true;

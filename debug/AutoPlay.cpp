@@ -53,8 +53,6 @@ void AutoPlay::log(const std::string& s) {
 void AutoPlay::start() {
     GameConfig::IS_DEBUG = true;
     GameConfig::setAUTO_PLAY(true);
-    if (!drawValue) drawValue = [] { return eng::Random::value(); };
-    if (!drawIndex) drawIndex = [](int n) { return eng::Random::range(0, n); };
     _skiper = getComponent<SkipMatchComp>();
     if (!_skiper) _skiper = object().addComponent<SkipMatchComp>();
     if (!WorldSimulator::initLeague(SLOT, TEAM, NATION, PLAYER_NAME)) {
@@ -105,36 +103,40 @@ void AutoPlay::onRoundEnd() {
         transter();
 }
 
+std::string AutoPlay::arrangeTransfer(LeagueStatusVO& c, int& leagueOrder, const std::function<float()>& drawValue,
+                                      const std::function<int(int)>& drawIndex) {
+    const auto& leagues = LeagueConfProxy::instance().getLeagueIndexList();
+    if (leagues.empty()) return "no leagues";
+    const std::string leagueIndex = leagues[static_cast<size_t>(leagueOrder) % leagues.size()];
+    leagueOrder = (leagueOrder + 1) % static_cast<int>(leagues.size());
+    AddTeamInvitationCommand().exucte();
+    const std::vector<TeamStatusVO>* teams = c.teamsStatus.find(leagueIndex);
+    if (teams && !teams->empty()) {
+        const int pick = drawIndex(static_cast<int>(teams->size()));
+        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID((*teams)[static_cast<size_t>(pick)].id))
+            AddTeamInvitationCommand::addContract(c, *t);
+    }
+    if (!c.pendingContracts.empty()) c.nextContract = c.pendingContracts.back();
+    if (drawValue() <= STAY_CHANCE)
+        for (const auto& p : c.pendingContracts)
+            if (p.team == c.myTeam) {
+                c.nextContract = p;
+                break;
+            }
+    const auto& nationals = TeamsConfigProxy::instance().nationalTeamList();
+    if (nationals.empty()) return "no national teams";
+    const TeamVOPtr& n = nationals[static_cast<size_t>(drawIndex(static_cast<int>(nationals.size())))];
+    c.myNationalTeam = n->id;
+    const int club = c.nextContract ? c.nextContract->team : c.myTeam;
+    return eng::cat("joined club ", club, "(", teamName(club), ") in ", leagueName(leagueIndex), "    national team ",
+                    n->id, "(", n->name, ")");
+}
+
 void AutoPlay::transter() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
     tryData();
-    const auto& leagues = LeagueConfProxy::instance().getLeagueIndexList();
-    if (leagues.empty()) return;
-    const std::string leagueIndex = leagues[static_cast<size_t>(leagueOrder) % leagues.size()];
-    leagueOrder = (leagueOrder + 1) % static_cast<int>(leagues.size());
-    AddTeamInvitationCommand().exucte();
-    const std::vector<TeamStatusVO>* teams = c->teamsStatus.find(leagueIndex);
-    if (teams && !teams->empty()) {
-        const int pick = drawIndex(static_cast<int>(teams->size()));
-        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID((*teams)[static_cast<size_t>(pick)].id))
-            AddTeamInvitationCommand::addContract(*c, *t);
-    }
-    if (!c->pendingContracts.empty()) c->nextContract = c->pendingContracts.back();
-    if (drawValue() <= STAY_CHANCE)
-        for (const auto& p : c->pendingContracts)
-            if (p.team == c->myTeam) {
-                c->nextContract = p;
-                break;
-            }
-    const auto& nationals = TeamsConfigProxy::instance().nationalTeamList();
-    if (!nationals.empty()) {
-        const TeamVOPtr& n = nationals[static_cast<size_t>(drawIndex(static_cast<int>(nationals.size())))];
-        c->myNationalTeam = n->id;
-        const int club = c->nextContract ? c->nextContract->team : c->myTeam;
-        log(eng::cat("joined club ", club, "(", teamName(club), ") in ", leagueName(leagueIndex), "    national team ",
-                     n->id, "(", n->name, ")"));
-    }
+    log(arrangeTransfer(*c, leagueOrder, drawValue, drawIndex));
     onRoundEnd();
 }
 

@@ -2,6 +2,7 @@
 // The auto-play career harness: plays seasons on its own for soak runs.
 
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 
 #include <functional>
 #include <string>
@@ -40,15 +41,21 @@ public:
     /** The bounded run: take the final award and the skill screen at each season end. */
     bool bounded = false;
     /** Uniform draws in [0, 1] for the stay rule (the engine generator unless replaced). */
-    std::function<float()> drawValue;
+    std::function<float()> drawValue = [] { return eng::Random::value(); };
     /** Uniform draws in [0, n) for the offering club and the national team. */
-    std::function<int(int)> drawIndex;
+    std::function<int(int)> drawIndex = [](int n) { return eng::Random::range(0, n); };
 
     /** Scene button: the skill screen, then one point at a time on skill 0, then onRoundEnd. */
     void showAssignSkillView();
     /** Scene button: the contract review's final award, then onRoundEnd. */
     void getFinalAward();
 
+    /** The season-end move: the season's offers, one more from a club drawn in league leagueOrder of the
+     *  league list (leagueOrder then moves on, cycling), and as next contract the last offer or, when
+     *  drawValue() <= STAY_CHANCE, the club's own offer if it made one; a drawn national team. Returns the
+     *  log line. */
+    static std::string arrangeTransfer(LeagueStatusVO& c, int& leagueOrder, const std::function<float()>& drawValue,
+                                       const std::function<int(int)>& drawIndex);
     /** Writes s at info level behind LOG_PREFIX. */
     static void log(const std::string& s);
 

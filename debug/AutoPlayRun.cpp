@@ -120,6 +120,7 @@ AutoPlayRun::Result AutoPlayRun::play(eng::Engine& engine) {
     } else {
         engine.scenes().loadScene("AutoPlayScene");
         engine.processPendingSceneLoad();
+        quietNetworkClock();
         while (!over_) step(1);
     }
     // Let a save that is under way land before the engine goes.
@@ -175,9 +176,13 @@ void AutoPlayRun::fail(const std::string& why) {
     result_.failure = why;
 }
 
+void AutoPlayRun::quietNetworkClock() {
+    if (GMTTimer* g = GMTTimer::instance.get()) g->urls.clear();
+}
+
 void AutoPlayRun::afterFrame() {
     // No request leaves for the network clock: it stands ready from the fixed instant.
-    if (GMTTimer* g = GMTTimer::instance.get()) g->urls.clear();
+    quietNetworkClock();
     checkSaves();
     if (over_) return;
     if (eng::Time::unscaledTime() - lastProgress_ > STALL_SECONDS) {

@@ -80,7 +80,8 @@ public:
     bool runUntil(const std::function<bool()>& pred, float seconds);
     /** Moves the simulated clocks on, as when the player waits (energy comes back). */
     void wait(double seconds);
-    /** Marks progress (resets the stall timer). */
+    /** Marks progress (resets the stall timer): a save, a kick-scene attempt, a new career or season. A
+     *  press on a screen is not progress by itself, so screens sending each other round fail too. */
     void progressed();
     /** Ends the run with a failure (the first one stands). */
     void fail(const std::string& why);
@@ -88,6 +89,9 @@ public:
     Result& result() { return result_; }
     /** Counts one kick-scene attempt. */
     void countChance() { ++result_.chances; }
+    uint64_t seed() const { return o_.seed; }
+    /** Takes the network clock's addresses away (it stands ready from the fixed instant instead). */
+    static void quietNetworkClock();
     /** Seconds the simulated clocks stand ahead of the engine's time. */
     double waited() const { return waited_; }
 

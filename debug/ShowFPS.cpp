@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/ProcessMemory.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,10 @@ ShowFPS* ShowFPS::addToScene() {
     auto* fps = root->addComponent<ShowFPS>();
     eng::Object* labels = Style::element("labels", root);
     labels->getComponent<RectTransform>()->stretch();
+    // A dark backing so the figures read over any screen.
+    Image* back = Style::image(labels, "bg", eng::Color(0, 0, 0, 0.6f), Style::roundedSmall());
+    back->getComponent<RectTransform>()->place({0, 1}, {4, -52}, {190, 88}, {0, 1});
+    back->raycastTarget = false;
     // Two labels of 200 x 200 from the top-left corner, at 60 and 100 units down.
     auto label = [&](const char* name, float y) {
         Text* t = Style::text(labels, name, "", TypeSize::caption, eng::Color::hex(0xffff00),

@@ -1,5 +1,7 @@
 #include "matchday/UseGTCDView.h"
 
+#include "engine/core/Log.h"
+
 #include "core/LM.h"
 #include "core/career/ItemViewWatch.h"
 #include "core/career/LeagueSession.h"
@@ -67,7 +69,15 @@ void UseGTCDView::start() {
     AM::logEvent("GTViewShow", "no_set_action");
 }
 
-void UseGTCDView::onDestroy() { _tween.kill(); }
+void UseGTCDView::onDestroy() {
+    _tween.kill();
+    // Gone unanswered (a scene change took it): the match must not wait for it for ever.
+    if (!closed_)
+        if (MatchSimulator* sim = MatchSimulator::instance.get()) {
+            eng::Log::info("the goal-attempt offer went unanswered; the match goes on without it");
+            sim->needWaitGT = false;
+        }
+}
 
 void UseGTCDView::startCountdown(float delay) {
     Slider* bar = part<Slider>(object(), "Panel/countdown");

@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/EngineRun.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,7 @@ namespace eng {
 
 namespace {
 Engine* g_engine = nullptr;
+uint64_t g_engineRuns = 0;
 }
 
 // ---------------------------------------------------------------- scenes
@@ -44,8 +46,11 @@ Engine::Engine() : routines_(std::make_unique<RoutineScheduler>()), tweens_(std:
         std::abort();
     }
     g_engine = this;
+    ++g_engineRuns;
     Time::s_ = Time::State{};
 }
+
+uint64_t engineRunNumber() { return g_engineRuns; }
 
 Engine::~Engine() {
     destroyEverything();

@@ -242,13 +242,17 @@ struct Flow {
             [] { return !MailView::instance && LeagueMainView::instance && LeagueMainView::instance->started(); }, 4));
     }
 
+    /** The hub is on screen and staying: the old season's hub leaves while the new one waits to open. */
+    static bool hubOpen() {
+        return LeagueMainView::instance && LeagueMainView::instance->started() && !LeagueMainView::instance->isHide;
+    }
     void nextSeason() {
         const int coins = vo().coin;
         h.runFor(1.0f);
         ASSERT_TRUE(tap(LeagueMainView::instance->object(), "Panel/startBtnBig"));
         ASSERT_TRUE(tapAlertOk());
         ASSERT_TRUE(until(
-            [&] { return vo().season == 2 && LeagueMainView::instance && LeagueMainView::instance->started(); }, 8));
+            [&] { return vo().season == 2 && hubOpen(); }, 8));
         season.stepUntil(matchday::MatchDay::idle, 600);
         EXPECT_EQ(vo().myTeam, signedTeam) << "season 2 at the new club";
         EXPECT_EQ(vo().coin, coins + signedFee) << "with its fee";
@@ -259,6 +263,7 @@ struct Flow {
     }
 
     void history() {
+        ASSERT_TRUE(until(hubOpen, 10));
         h.runFor(1.0f);
         ASSERT_TRUE(until([] { return LeagueMainView::instance && LeagueMainView::instance->started(); }, 4));
         ASSERT_TRUE(tap(LeagueMainView::instance->object(), "Panel/btns/moreBtn"));
@@ -267,15 +272,20 @@ struct Flow {
         h.runFor(1.5f);
         ASSERT_TRUE(tap(more->object(), "Panel/statsBtn"));
         ASSERT_TRUE(until([] { return !eng::Object::findObjectsOfType<LeagueHistoryView>().empty(); }, 4));
-        LeagueHistoryView* v = eng::Object::findObjectsOfType<LeagueHistoryView>().front();
+        eng::Weak<LeagueHistoryView> v(eng::Object::findObjectsOfType<LeagueHistoryView>().front());
         h.runFor(3.5f);
-        auto pages = standings::rowsOf<LeagueHistoryRender>(*v->object().find("Panel/pages/Viewport/Content"));
+        ASSERT_TRUE(v) << "the history screen stays open";
+        eng::Object* content = v->object().find("Panel/pages/Viewport/Content");
+        ASSERT_NE(content, nullptr);
+        auto pages = standings::rowsOf<LeagueHistoryRender>(*content);
         ASSERT_EQ(pages.size(), 2u) << "season 1 and the running season 2";
+        ASSERT_TRUE(pages[0]->dataAs<HistroyVO>() && pages[1]->dataAs<HistroyVO>());
         EXPECT_EQ(pages[0]->dataAs<HistroyVO>()->season, 1);
         EXPECT_EQ(pages[1]->dataAs<HistroyVO>()->team, signedTeam);
         EXPECT_FALSE(text(pages[0]->object(), "Panel/infoList/l1/Text").empty());
         // Back to the first season with a swipe to the right.
         eng::Object* area = v->object().find("Panel/pages");
+        ASSERT_TRUE(area && area->getComponent<ViewFlipper>());
         const eng::Vec2 mid = standings::centre(area);
         h.drag(mid, mid + eng::Vec2{120, 0}, 0.12f);
         h.runFor(1.2f);

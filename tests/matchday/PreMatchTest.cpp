@@ -272,3 +272,10 @@ TEST_F(Offer, GemsBuyTheChanceAndTooFewOpenTheShop) {
     ASSERT_NE(gt, nullptr);
     EXPECT_TRUE(gt->isGoalAttempt);
 }
+
+TEST_F(Offer, GoneUnansweredTheMatchGoesOn) {
+    show(league(1, 2));
+    eng::Object::destroy(&offer->object());  // as a scene load takes it
+    h.step(2);
+    EXPECT_FALSE(sim->needWaitGT) << "the match does not wait for an offer that is gone";
+}
