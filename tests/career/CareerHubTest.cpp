@@ -148,13 +148,13 @@ TEST_F(CareerHub, AFinishedSeasonShowsTransfersOrTheNextSeasonNeverBoth) {
     h.step();
     ASSERT_TRUE(Alert::instance);
     Alert::instance->onOk();
-    ASSERT_TRUE(season.stepUntil(matchday::MatchDay::idle, 600));
     EXPECT_EQ(season.vo().season, 2);
     h.runFor(1.4f);
     EXPECT_FALSE(LeagueMainView::instance && !LeagueMainView::instance->isHide) << "not before 1.5 s";
     h.runFor(0.3f);
     ASSERT_TRUE(LeagueMainView::instance);
     EXPECT_FALSE(LeagueMainView::instance->isHide);
+    EXPECT_TRUE(season.stepUntil(matchday::MatchDay::idle, 600));
 }
 
 TEST_F(CareerHub, UnreadMailAsksFirstAndPlayingOnSetsTheFixture) {
