@@ -12,6 +12,7 @@
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "matchday/StandingsKit.h"
+#include "simulation/SkipNoMeRound.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,8 @@ TEST_F(RoundCards, TheMatchStarCardNamesTheMatchAndPaysItsExperienceOnce) {
     h.runFor(0.3f);
     EXPECT_TRUE(LeagueMainView::instance);
     eng::Object::destroy(&LeagueMainView::instance->object());
+    // The hub plays on the rounds in which the user's club has no fixture: let that run end first.
+    h.runUntil([] { return !SkipNoMeRound::instance; }, 30);
     h.step();
 
     vo.records.back().isStarMan = true;
