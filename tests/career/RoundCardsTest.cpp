@@ -82,8 +82,8 @@ TEST_F(RoundCards, TheMatchStarCardNamesTheMatchAndPaysItsExperienceOnce) {
     h.runFor(0.3f);
     EXPECT_TRUE(LeagueMainView::instance);
     eng::Object::destroy(&LeagueMainView::instance->object());
-    // The hub plays on the rounds without the user: let that end before the card reads the round.
-    h.runUntil([] { return !SkipNoMeRound::instance; }, 10);
+    // The hub plays on the rounds in which the user's club has no fixture: let that run end first.
+    h.runUntil([] { return !SkipNoMeRound::instance; }, 30);
     h.step();
 
     vo.records.back().isStarMan = true;
