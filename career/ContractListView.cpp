@@ -1,8 +1,7 @@
 #include "career/ContractListView.h"
 
 #include "career/AddTeamInvitationCommand.h"
-#include "career/ChooseCupOrLeagueView.h"
-#include "career/ChooseTeamView.h"
+#include "career/ChooseLeagueAndTeamView.h"
 #include "career/ContractDetailView.h"
 #include "career/ContractKit.h"
 #include "career/ContractUtil.h"
@@ -11,7 +10,6 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "core/data/TeamsConfigProxy.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
@@ -59,14 +57,6 @@ void ContractListView::start() {
     if (!own_) return;
     AddTeamInvitationCommand().exucte();
     refreshView();
-}
-
-void ContractListView::update() {
-    // A picker closed without a club (its cancel answers nothing): the list comes back.
-    if (picking_ && !leaguePicker_ && !teamPicker_) {
-        picking_ = false;
-        onBack();
-    }
 }
 
 void ContractListView::refreshView() {
@@ -119,22 +109,11 @@ void ContractListView::onSet() {
     setShown(false);
     picking_ = true;
     Weak<ContractListView> self(this);
-    leaguePicker_ = ChooseCupOrLeagueView::create(
-        [self](const std::string& leagueIndex, int) {
-            ContractListView* l = self.get();
-            const auto& c = CookieForLeague::currentLeagueData();
-            if (!l || !c) return;
-            std::vector<TeamVOPtr> clubs;
-            if (const std::vector<TeamStatusVO>* teams = c->teamsStatus.find(leagueIndex))
-                for (const TeamStatusVO& t : *teams)
-                    if (TeamVOPtr club = TeamsConfigProxy::instance().getTeamVOByID(t.id)) clubs.push_back(club);
-            l->teamPicker_ = ChooseTeamView::create(
-                [self](const std::string& answer) {
-                    if (ContractListView* x = self.get()) x->onExpectTeamChosen(answer);
-                },
-                std::move(clubs));
-        },
-        ChooseCupOrLeagueView::LEAGUE_TAB);
+    // The picker always answers: a club's id, or nothing when closed without a choice.
+    if (!ChooseLeagueAndTeamView::create([self](const std::optional<std::string>& answer) {
+            if (ContractListView* l = self.get()) l->onExpectTeamChosen(answer ? *answer : std::string());
+        }))
+        onExpectTeamChosen("");
 }
 
 void ContractListView::onExpectTeamChosen(const std::string& answer) {

@@ -10,9 +10,6 @@
 
 #include <string>
 
-class ChooseCupOrLeagueView;
-class ChooseTeamView;
-
 /** The transfer list ("ui/league/ContractListView"); at most one at a time. */
 class ContractListView : public eng::Component {
 public:
@@ -30,7 +27,7 @@ public:
     void onChooseContract(const PendingContractVO& c);
     /** A detail view closed: back to the hub once a contract is signed, else the list again. */
     void onBack();
-    /** The wish button: the club picker (a league, then its club). */
+    /** The wish button: the league-and-club picker. */
     void onSet();
     /** The picker's answer: the club's id as text; empty or not a club: cancelled. */
     void onExpectTeamChosen(const std::string& answer);
@@ -38,7 +35,6 @@ public:
 
     void awake() override;
     void start() override;
-    void update() override;
     void onDestroy() override;
     static void registerTemplate();
 
@@ -47,6 +43,4 @@ private:
     bool own_ = false;
     bool closing_ = false;
     bool picking_ = false;
-    eng::Weak<ChooseCupOrLeagueView> leaguePicker_;
-    eng::Weak<ChooseTeamView> teamPicker_;
 };

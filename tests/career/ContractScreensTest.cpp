@@ -5,7 +5,7 @@
 
 #include "CareerScreensFixture.h"
 #include "career/AddTeamInvitationCommand.h"
-#include "career/ChooseCupOrLeagueView.h"
+#include "career/ChooseLeagueAndTeamView.h"
 #include "career/ContractDetailView.h"
 #include "career/ContractListView.h"
 #include "career/ContractMoreView.h"
@@ -176,19 +176,19 @@ TEST_F(ContractScreens, ListMakesTheOffersOnceAndShowsTheWishedForClubFirst) {
     EXPECT_NE(text(listed.front()->object(), "Panel/Text").find(StandingsKit::teamName(wish) + " ("),
               std::string::npos);
 
-    // The wish button opens the league picker; closing it brings the list back.
-    ContractListView::instance->refreshView();
+    // The wish button opens the league-and-club picker; closing it without a club brings the list back.
     vo.expectTeams.clear();
     ContractListView::instance->refreshView();
     h.runFor(0.2f);
     ASSERT_TRUE(tap(l->object(), "Panel/mask/list/expectTeam/btn"));
     h.runFor(0.8f);
     EXPECT_FALSE(l->getComponent<eng::ui::Canvas>()->enabled());
-    auto pickers = eng::Object::findObjectsOfType<ChooseCupOrLeagueView>();
+    auto pickers = eng::Object::findObjectsOfType<ChooseLeagueAndTeamView>();
     ASSERT_EQ(pickers.size(), 1u);
-    pickers.front()->close();
-    h.runFor(1.0f);
+    pickers.front()->onClose();
+    h.runFor(1.5f);
     EXPECT_TRUE(l->getComponent<eng::ui::Canvas>()->enabled()) << "a cancelled picker returns to the list";
+    EXPECT_TRUE(vo.expectTeams.empty());
 }
 
 TEST_F(ContractScreens, PagingStripWrapsAndIgnoresASecondTurnWithinItsGap) {

@@ -12,7 +12,6 @@
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "matchday/StandingsKit.h"
-#include "simulation/SkipNoMeRound.h"
 
 #include <gtest/gtest.h>
 
@@ -77,23 +76,17 @@ TEST_F(RoundCards, TheMatchStarCardNamesTheMatchAndPaysItsExperienceOnce) {
     r.myTeamGoals = 2;
     r.opponentGoals = 1;
     vo.records = {r};
+    r.isStarMan = true;
+    vo.records = {r};
     played(false);
-    EXPECT_FALSE(MatchStarView::create()) << "not the star: no card";
-    h.runFor(0.3f);
-    EXPECT_TRUE(LeagueMainView::instance);
-    eng::Object::destroy(&LeagueMainView::instance->object());
-    // The hub plays on the rounds in which the user's club has no fixture: let that run end first.
-    h.runUntil([] { return !SkipNoMeRound::instance; }, 30);
-    h.step();
-
-    vo.records.back().isStarMan = true;
     vo.exp = 0;
     vo.myPlayerName = "Ayo";
+    const int round = vo.round;
     MatchStarView* v = MatchStarView::create();
     ASSERT_TRUE(v);
     h.step();
     const std::string match = text(v->object(), "Panel/matchTxt");
-    EXPECT_NE(match.find(LM::getText("round_", vo.round - 1)), std::string::npos) << match;
+    EXPECT_NE(match.find(LM::getText("round_", round - 1)), std::string::npos) << match;
     h.runFor(1.0f);
     EXPECT_EQ(text(v->object(), "Panel/t2Txt"), StandingsKit::teamName(13)) << "the user's side played away";
     EXPECT_EQ(text(v->object(), "Panel/s2Txt"), "2");
@@ -104,6 +97,10 @@ TEST_F(RoundCards, TheMatchStarCardNamesTheMatchAndPaysItsExperienceOnce) {
     h.runFor(1.0f);
     EXPECT_EQ(vo.exp, MatchStarAward::getExpByMan());
     EXPECT_FALSE(MatchStarView::instance);
+    EXPECT_TRUE(LeagueMainView::instance) << "then the hub";
+
+    vo.records.back().isStarMan = false;
+    EXPECT_FALSE(MatchStarView::create()) << "not the star: no card";
 }
 
 }  // namespace

@@ -11,8 +11,7 @@
 #include "matchday/StandingsFixture.h"
 #include "matchday/StandingsWorld.h"
 
-#include "career/ChooseCupOrLeagueView.h"
-#include "career/ChooseTeamView.h"
+#include "career/ChooseLeagueAndTeamView.h"
 #include "career/ContractDetailView.h"
 #include "career/ContractListView.h"
 #include "career/ContractRenderWithOrder.h"
@@ -132,27 +131,28 @@ struct Flow {
         ASSERT_GE(offers, 2u) << "his club and the clubs his scoring earned";
         picture("contract_list");
 
-        // The dream club: a league, then a club of it that has made no offer.
+        // The dream club: a league unfolded, then a club of it that has made no offer, confirmed.
         ASSERT_TRUE(tap(l->object(), "Panel/mask/list/expectTeam/btn"));
-        ASSERT_TRUE(until([] { return !eng::Object::findObjectsOfType<ChooseCupOrLeagueView>().empty(); }, 3));
-        ChooseCupOrLeagueView* leagues = eng::Object::findObjectsOfType<ChooseCupOrLeagueView>().front();
+        ASSERT_TRUE(until([] { return !eng::Object::findObjectsOfType<ChooseLeagueAndTeamView>().empty(); }, 3));
+        ChooseLeagueAndTeamView* picker = eng::Object::findObjectsOfType<ChooseLeagueAndTeamView>().front();
         h.runFor(1.2f);
-        eng::Object* leagueRows = leagues->object().find("Panel/mask/list");
+        eng::Object* leagueRows = picker->object().find("Panel/mask/list");
         ASSERT_TRUE(leagueRows && leagueRows->childCount() > 0);
-        ASSERT_TRUE(tapObj(*leagueRows->child(0)));
-        ASSERT_TRUE(until([] { return !eng::Object::findObjectsOfType<ChooseTeamView>().empty(); }, 3));
-        ChooseTeamView* clubs = eng::Object::findObjectsOfType<ChooseTeamView>().front();
-        h.runFor(1.2f);
-        eng::Object* clubRows = clubs->object().find("Panel/mask/list");
+        ASSERT_TRUE(tap(*leagueRows->child(0), "league"));
+        h.runFor(1.0f);
+        eng::Object* clubRows = leagueRows->child(0)->find("teams");
+        ASSERT_TRUE(clubRows && clubRows->childCount() > 0);
         int wish = 0;
-        for (int i = 0; i < std::min(6, clubRows->childCount()) && !wish; ++i) {
-            const TeamVOPtr* t = clubRows->child(i)->getComponent<ARender>()->dataAs<TeamVOPtr>();
+        for (int i = 0; i < std::min(5, clubRows->childCount()) && !wish; ++i) {
+            auto* row = clubRows->child(i)->getComponent<ARender>();
+            const TeamVOPtr* t = row ? row->dataAs<TeamVOPtr>() : nullptr;
             if (!t || !*t) continue;
             const int id = (*t)->id;
             if (std::none_of(vo().pendingContracts.begin(), vo().pendingContracts.end(),
                              [id](const PendingContractVO& p) { return p.team == id; })) {
                 wish = id;
                 ASSERT_TRUE(tapObj(*clubRows->child(i)));
+                ASSERT_TRUE(tapAlertOk()) << "the club is confirmed";
             }
         }
         ASSERT_GT(wish, 0);
@@ -251,8 +251,7 @@ struct Flow {
         h.runFor(1.0f);
         ASSERT_TRUE(tap(LeagueMainView::instance->object(), "Panel/startBtnBig"));
         ASSERT_TRUE(tapAlertOk());
-        ASSERT_TRUE(until(
-            [&] { return vo().season == 2 && hubOpen(); }, 8));
+        ASSERT_TRUE(until([&] { return vo().season == 2 && hubOpen(); }, 8));
         season.stepUntil(matchday::MatchDay::idle, 600);
         EXPECT_EQ(vo().myTeam, signedTeam) << "season 2 at the new club";
         EXPECT_EQ(vo().coin, coins + signedFee) << "with its fee";
