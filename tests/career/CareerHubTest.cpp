@@ -98,8 +98,9 @@ TEST_F(CareerHub, EachStateOfTheCareerOpensItsScreen) {
         c.setUp();
         route(1.5f);
         EXPECT_TRUE(c.opened()) << c.name;
-        if (!LeagueMainView::instance)  // the hub chooses the next match's kits itself
+        if (!LeagueMainView::instance) {  // the hub chooses the next match's kits itself
             EXPECT_EQ(LeagueClothesSession::myKit, 0) << c.name << ": the kits are cleared";
+        }
     }
 }
 

@@ -79,7 +79,9 @@ protected:
         return day.stepUntil(
             [&] {
                 MatchSimulator* s = MatchSimulator::instance.get();
-                if (s && s->isWaitingPlayerOperate()) EXPECT_TRUE(day.playChance(true).played);
+                if (s && s->isWaitingPlayerOperate()) {
+                    EXPECT_TRUE(day.playChance(true).played);
+                }
                 return continueButton() && MatchSimulator::instance && !MatchSimulator::instance->isRunning() &&
                        eng::Engine::get().scenes().activeSceneName() == "LeagueScene";
             },
@@ -134,7 +136,9 @@ TEST_F(FirstCareerFlow, FromNewToTheSecondRoundAndBackThroughLoad) {
     for (int i = 0; i < offerList->getRenderNum(); ++i) {
         const TeamVOPtr& t = offers->res[static_cast<size_t>(i)];
         othersBegun |= t->nationID != nation->id;
-        if (othersBegun) EXPECT_NE(t->nationID, nation->id) << "the nation's clubs come first";
+        if (othersBegun) {
+            EXPECT_NE(t->nationID, nation->id) << "the nation's clubs come first";
+        }
         const auto* shown = offerList->getRender(i)->getComponent<ARender>()->dataAs<PendingContractVO>();
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->contract, ContractGenerator().generate(t->id, t->initLeagueIndex)) << t->name;

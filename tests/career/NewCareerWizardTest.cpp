@@ -102,7 +102,9 @@ TEST_F(NewCareerWizard, OneWeakerClubOfEachTakingPartLeagueTheNationFirst) {
             EXPECT_TRUE(seen.insert(t->initLeagueIndex).second) << "one club per league";
             EXPECT_GE(t->abilityOrder, l->teamNum / 2) << t->name << " is of the weaker half";
             others |= t->nationID != n->id;
-            if (others) EXPECT_NE(t->nationID, n->id) << n->name << ": the nation's clubs first";
+            if (others) {
+                EXPECT_NE(t->nationID, n->id) << n->name << ": the nation's clubs first";
+            }
         }
         // The offer of a club is its generated first contract; club 7 is set a Champions Cup target.
         for (const TeamVOPtr& t : drawn)
