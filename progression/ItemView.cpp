@@ -163,8 +163,7 @@ std::vector<ItemVOPtr> ItemView::boostOrder() const {
 void ItemView::fill(const std::string& rowTemplate, std::vector<std::any> items) {
     SimpleVList* list = listOf(object());
     if (!list) return;
-    for (int i = list->object().childCount() - 1; i >= 0; --i)
-        if (Object* row = list->object().child(i)) Object::destroy(row);
+    // The list's rebuild destroys every row of the old shelf (it reuses none).
     list->renderPrefab = rowTemplate;
     list->setDataProvider(std::make_shared<std::vector<std::any>>(std::move(items)));
 }
