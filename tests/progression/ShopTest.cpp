@@ -208,6 +208,8 @@ TEST_F(ShopView, EquipAndUnequipSaveOnceWhenTheShopGoesAndSaveTimeTapsAreIgnored
     EXPECT_EQ(career->coin, 1000);
     settle();
     const int before = CookieForLeague::saveRequests;
+    // As if opened from the event list: closing opens no hub, whose round skip would save as well.
+    v->isBackToEventView = true;
     v->close();
     h.runFor(1.2f);
     EXPECT_EQ(CookieForLeague::saveRequests, before + 1);
