@@ -216,7 +216,7 @@ void AutoPlay::assignSkill(float delay) {
             AutoPlay* a = self.get();
             if (!a) return;
             // The skill screen of this build assigns nothing: it is closed and the loop goes on.
-            if (AssignSkillView* v = AssignSkillView::instance.get()) eng::Object::destroy(&v->object());
+            if (AssignSkillView* v = AssignSkillView::instance.get()) v->close();
             log(">>> skillAdded end");
             a->onRoundEnd();
         },

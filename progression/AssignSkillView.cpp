@@ -1,5 +1,7 @@
 #include "progression/AssignSkillView.h"
 
+#include "core/GameConfig.h"
+
 #include "career/LeagueMainView.h"
 #include "core/DelayCall.h"
 #include "core/ui/BackWhenClickESC.h"
@@ -29,6 +31,7 @@ void AssignSkillView::close() {
     if (closing_) return;
     closing_ = true;
     PopupKit::close(object());
+    if (GameConfig::AUTO_PLAY()) return;  // the harness goes on by itself: the screen only goes
     if (backToEventView) DelayCall::call([] { EventView::create(); }, HUB_DELAY);
     else DelayCall::call([] { LeagueMainView::create(); }, HUB_DELAY);
 }

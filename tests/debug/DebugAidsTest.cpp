@@ -3,6 +3,7 @@
 
 #include "kickscene/KickFixture.h"
 
+#include "career/LeagueMainView.h"
 #include "core/Cookie.h"
 #include "core/GameConfig.h"
 #include "core/career/SaveLeagueThread.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "kickscene/Randomor.h"
+#include "progression/AssignSkillView.h"
 #include "simulation/MatchSession.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +88,25 @@ TEST(DebugSwitches, EachReaderFollowsItsSwitch) {
         EXPECT_EQ(logged(cap, "there have been a SaveLeagueThread running"), !on);
         h.runUntil([] { return !SaveLeagueThread::busy(); }, 5);
         GameConfig::setAUTO_PLAY(false);
+    }
+}
+
+TEST(DebugSwitches, UnderAutoPlayTheSkillScreenOnlyGoes) {
+    Switches keep;
+    eng::test::Harness h;
+    game::registerGame();
+    h.loadScene("LeagueScene");
+    for (bool autoPlay : {true, false}) {
+        GameConfig::IS_DEBUG = true;
+        GameConfig::setAUTO_PLAY(autoPlay);
+        AssignSkillView* v = AssignSkillView::create();
+        ASSERT_NE(v, nullptr);
+        h.step(2);
+        v->close();
+        h.runFor(AssignSkillView::HUB_DELAY + 0.5f);
+        EXPECT_EQ(LeagueMainView::instance.get() != nullptr, !autoPlay) << "auto-play " << autoPlay;
+        if (LeagueMainView* hub = LeagueMainView::instance.get()) eng::Object::destroy(&hub->object());
+        h.step(2);
     }
 }
 
