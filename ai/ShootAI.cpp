@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "kickscene/Ball.h"
 #include "kickscene/ClipLibrary.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
@@ -235,8 +236,11 @@ void ShootAI::clearKickersBody() {
 void ShootAI::realShoot() {
     if (_destroyed) return;
     clearKickersBody();
-    if (eng::Object* b = ball())
+    if (eng::Object* b = ball()) {
         if (Shoot* sh = b->getComponent<Shoot>()) sh->realShoot(shootTypeOf(_shootAniName));
+        // The struck ball leaves the foot through the kicker's own body, never off it.
+        if (Ball* bl = b->getComponent<Ball>()) bl->passThroughKicker(object());
+    }
     if (GameSession* s = session()) {
         s->isPlayerNotShooted = false;
         s->shooting = false;

@@ -22,6 +22,7 @@
 #include "progression/AddEnergyView.h"
 #include "progression/ItemView.h"
 #include "progression/MyMatchResultView.h"
+#include "progression/ProgressionScreens.h"
 #include "progression/StartMatchItemRender.h"
 #include "replay/ReplayView.h"
 #include "services/ServicesSetup.h"
@@ -56,6 +57,7 @@ void registerGame() {
     MyMatchResultView::registerTemplate();
     AddEnergyView::registerTemplate();
     ItemView::registerTemplate();
+    ProgressionScreens::registerTemplates();
     EventView::registerTemplate();
     EventMatchResultView::registerTemplate();
     // The online services' screens: retry offers, connection and sign-in prompts, boards, sharing.

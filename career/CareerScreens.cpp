@@ -2,8 +2,10 @@
 
 #include "career/ChooseDataSlotView.h"
 #include "career/ChooseFirstContractView.h"
+#include "career/ChooseLeagueAndTeamView.h"
 #include "career/ChooseNationView.h"
 #include "career/ContractDetailView.h"
+#include "career/CustomTeamView.h"
 #include "career/LeagueMainView.h"
 #include "career/MailHintView.h"
 #include "career/MoreView.h"
@@ -16,7 +18,9 @@ void CareerScreens::registerTemplates() {
     ChooseFirstContractView::registerTemplate();
     ContractDetailView::registerTemplate();
     ChooseDataSlotView::registerTemplate();
+    ChooseLeagueAndTeamView::registerTemplate();
     MoreView::registerTemplate();
+    CustomTeamView::registerTemplate();
     MailHintView::registerTemplate();
     // The screens that leave for the career go back to its hub.
     ConnectGPlayView::openCareerHub = [] { LeagueMainView::create(); };

@@ -143,8 +143,14 @@ void ContractDetailView::refreshView() {
     CupVOPtr cup = team ? CupConfProxy::instance().getCupByLeague(team->initLeagueIndex) : nullptr;
     show(object(), e + "cupOrder", cup && k.cupOrder > 0);
     if (cup && k.cupOrder > 0)
-        setText(object(), e + "cupOrder/Text",
-                LM::getText("c_cupOrder", cup->name, CupSimulator::getOrderName(k.cupOrder)));
+        setText(object(), e + "cupOrder/Text", LM::getText("c_cupOrder", cup->name, CupSimulator::getOrderName(k.cupOrder)));
+    // The shown targets close up (the cup line only shows for a club in a cup).
+    float y = -70;
+    for (const char* name : {"teamOrder", "cupOrder", "goalNum", "assistNum", "goalRatio", "passRatio"})
+        if (Object* l = object().find(e + name); l && l->activeSelf()) {
+            if (auto* rt = l->getComponent<RectTransform>()) rt->setAnchoredPosition({0, y});
+            y -= 46;
+        }
     show(object(), e + "teamOrder/gem", false);
     show(object(), e + "cupOrder/gem", false);
     setText(object(), "Panel/award/Image/coinTxt", std::to_string(k.finalAward));
@@ -298,7 +304,7 @@ void ContractDetailView::registerTemplate() {
         s.panel->addComponent<UIZoomEffect>()->setEnabled(false);
         // The club.
         Object* info = Style::element("simpleInfo", p);
-        info->getComponent<RectTransform>()->place({0.5f, 1}, {0, -150}, {600, 80}, {0.5f, 0.5f});
+        info->getComponent<RectTransform>()->place({0.5f, 1}, {0, -172}, {600, 80}, {0.5f, 0.5f});
         Text* club = Style::text(info, "Text", "", TypeSize::heading, Palette::accent, TextAnchor::MiddleCenter, true);
         club->getComponent<RectTransform>()->place({0.5f, 1}, {0, -20}, {600, 46}, {0.5f, 0.5f});
         club->bestFit = true;
@@ -307,7 +313,7 @@ void ContractDetailView::registerTemplate() {
         stars->getComponent<RectTransform>()->place({0.5f, 0}, {0, 6}, {150, 28}, {0.5f, 0});
         // The money.
         Image* fee = Style::panel(p, "fee", Palette::surface);
-        fee->getComponent<RectTransform>()->place({0.5f, 1}, {0, -205}, {620, 220}, {0.5f, 1});
+        fee->getComponent<RectTransform>()->place({0.5f, 1}, {0, -222}, {620, 220}, {0.5f, 1});
         Object* feeBox = &fee->object();
         for (auto [name, y] : {std::pair{"transterFee", -32.0f}, std::pair{"salary", -82.0f}}) {
             Object* l = line(feeBox, name, y);
@@ -323,7 +329,7 @@ void ContractDetailView::registerTemplate() {
         }
         // The season's targets.
         Image* exp = Style::panel(p, "expection", Palette::surface);
-        exp->getComponent<RectTransform>()->place({0.5f, 1}, {0, -440}, {620, 330}, {0.5f, 1});
+        exp->getComponent<RectTransform>()->place({0.5f, 1}, {0, -454}, {620, 330}, {0.5f, 1});
         MenuKit::keyedText(&exp->object(), "title", "contractTargets", TypeSize::caption, Palette::textMuted)
             ->getComponent<RectTransform>()
             ->place({0.5f, 1}, {0, -26}, {580, 36}, {0.5f, 0.5f});
@@ -336,7 +342,7 @@ void ContractDetailView::registerTemplate() {
         }
         // The award at the season's end.
         Object* award = Style::element("award", p);
-        award->getComponent<RectTransform>()->place({0.5f, 1}, {0, -800}, {620, 56}, {0.5f, 0.5f});
+        award->getComponent<RectTransform>()->place({0.5f, 1}, {0, -818}, {620, 56}, {0.5f, 0.5f});
         MenuKit::keyedText(award, "Text", "finalAward", TypeSize::body, Palette::text, TextAnchor::MiddleLeft)
             ->getComponent<RectTransform>()
             ->stretch(20, 0, 260, 0);
@@ -347,15 +353,14 @@ void ContractDetailView::registerTemplate() {
         coinTxt->getComponent<RectTransform>()->stretch();
         // Signing (a new career): the player's name.
         Object* sign = Style::element("sign", p);
-        sign->getComponent<RectTransform>()->place({0.5f, 1}, {0, -880}, {620, 88}, {0.5f, 0.5f});
+        sign->getComponent<RectTransform>()->place({0.5f, 1}, {0, -892}, {620, 88}, {0.5f, 0.5f});
         InputField* field = Style::inputField(sign, "InputField", LM::getText("typeYourName"));
         field->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {560, 80});
-        field->characterLimit = TypedName::MAX_CHARS;
+        field->characterLimit = 2 * TypedName::MAX_CHARS;  // room for what the cleaning drops
         // The offer's state (with a career).
         Image* status = Style::image(p, "status", Palette::surfaceAlt, Style::pill());
-        status->getComponent<RectTransform>()->place({0.5f, 1}, {0, -880}, {360, 60}, {0.5f, 0.5f});
-        Text* st =
-            Style::text(&status->object(), "Text", "", TypeSize::body, Palette::text, TextAnchor::MiddleCenter, true);
+        status->getComponent<RectTransform>()->place({0.5f, 1}, {0, -892}, {360, 60}, {0.5f, 0.5f});
+        Text* st = Style::text(&status->object(), "Text", "", TypeSize::body, Palette::text, TextAnchor::MiddleCenter, true);
         st->getComponent<RectTransform>()->stretch();
         status->object().setActive(false);
         // The buttons.

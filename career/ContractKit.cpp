@@ -3,14 +3,9 @@
 #include "career/CareerArt.h"
 
 #include "core/LM.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueStatusVO.h"
-#include "core/data/LeagueConfProxy.h"
-#include "core/data/TeamsConfigProxy.h"
 #include "core/ui/BaseCanvas.h"
 #include "core/ui/TText.h"
 #include "core/ui/UISlideEffect.h"
-#include "core/ui/UIZoomEffect.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -19,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "matchday/MatchDayArt.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/WorldSimulator.h"
 
 #include <cmath>
 
@@ -68,16 +62,6 @@ void ContractKit::writeLeagueTargets(Object& targets, const ContractVO& c) {
             if (auto* t = o->getComponent<Text>()) t->setText(texts[i]);
 }
 
-std::string ContractKit::leagueNameOf(int team) {
-    std::string index;
-    if (CookieForLeague::currentLeagueData())
-        index = WorldSimulator::getTeamLeagueIndex(team);
-    else if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team))
-        index = t->initLeagueIndex;
-    LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(index);
-    return l ? l->name : std::string();
-}
-
 bool ContractKit::rowStatus(const PendingContractVO& p, std::string& key, Color& color) {
     if (p.closed) {
         key = "contract_closed";
@@ -94,7 +78,7 @@ bool ContractKit::rowStatus(const PendingContractVO& p, std::string& key, Color&
     return true;
 }
 
-Object* ContractKit::fullView(Object* parent, const std::string& name, int order, bool zoom) {
+Object* ContractKit::fullView(Object* parent, const std::string& name, int order) {
     Canvas* canvas = Style::canvas(name, order);
     if (parent) canvas->object().transform().setParent(&parent->transform(), false);
     Object* root = &canvas->object();
@@ -104,17 +88,12 @@ Object* ContractKit::fullView(Object* parent, const std::string& name, int order
     Object* panel = Style::element("Panel", root);
     panel->getComponent<RectTransform>()->stretch();
     panel->addComponent<CanvasGroup>();
-    auto* slide = panel->addComponent<UISlideEffect>();
-    if (zoom) {
-        slide->autoShow = false;
-        auto* z = panel->addComponent<UIZoomEffect>();
-        (void)z;
-    }
+    panel->addComponent<UISlideEffect>();
     return root;
 }
 
 Image* ContractKit::badge(Object* parent, const std::string& name, Vec2 size, int fontSize) {
-    Image* b = Style::image(parent, name, NORMAL, Style::roundedSmall());
+    Image* b = Style::image(parent, name, Palette::surfaceAlt, Style::roundedSmall());
     b->getComponent<RectTransform>()->setSizeDelta(size);
     b->raycastTarget = false;
     Text* t = Style::text(&b->object(), "Text", "", fontSize, Palette::text, TextAnchor::MiddleCenter, true);
@@ -124,7 +103,7 @@ Image* ContractKit::badge(Object* parent, const std::string& name, Vec2 size, in
     return b;
 }
 
-Object* ContractKit::targetsCard(Object* parent, float top, float width, bool withResults) {
+Object* ContractKit::targetsCard(Object* parent, float top, float width) {
     const float h = 70 + TARGET_ROW_H * static_cast<float>(TARGET_ROWS.size()) + 110;
     Image* card = Style::image(parent, "expection", Palette::surface, Style::roundedPanel());
     card->getComponent<RectTransform>()->place({0.5f, 1}, {0, -top}, {width, h}, {0.5f, 1});
@@ -140,22 +119,20 @@ Object* ContractKit::targetsCard(Object* parent, float top, float width, bool wi
         line->getComponent<RectTransform>()->place({0.5f, 0}, {0, 0}, {width - 60, 2}, {0.5f, 0});
         line->raycastTarget = false;
         Text* t = Style::text(r, "Text", "", TypeSize::body, Palette::text, TextAnchor::MiddleLeft);
-        t->getComponent<RectTransform>()->stretch(20, 0, withResults ? 90 : 70, 0);
+        t->getComponent<RectTransform>()->stretch(20, 0, 90, 0);
         t->bestFit = true;
         t->minFontSize = 16;
         Image* gem = Style::image(r, "gem", Color::white(), MatchDayArt::gem());
         gem->getComponent<RectTransform>()->place({1, 0.5f}, {-30, 0}, {40, 40}, {0.5f, 0.5f});
         gem->object().setActive(false);
-        if (withResults) {
-            Object* res = Style::element("result", r);
-            res->getComponent<RectTransform>()->place({1, 0.5f}, {-40, 0}, {52, 52}, {0.5f, 0.5f});
-            Image* done = Style::image(res, "done", Color::white(), CareerArt::done());
-            done->getComponent<RectTransform>()->stretch();
-            Image* undone = Style::image(res, "undone", Color::white(), CareerArt::undone());
-            undone->getComponent<RectTransform>()->stretch();
-            done->object().setActive(false);
-            undone->object().setActive(false);
-        }
+        Object* res = Style::element("result", r);
+        res->getComponent<RectTransform>()->place({1, 0.5f}, {-40, 0}, {52, 52}, {0.5f, 0.5f});
+        Image* done = Style::image(res, "done", Color::white(), CareerArt::done());
+        done->getComponent<RectTransform>()->stretch();
+        Image* undone = Style::image(res, "undone", Color::white(), CareerArt::undone());
+        undone->getComponent<RectTransform>()->stretch();
+        done->object().setActive(false);
+        undone->object().setActive(false);
         y += TARGET_ROW_H;
     }
     Object* award = Style::element("award", &card->object());
@@ -164,20 +141,17 @@ Object* ContractKit::targetsCard(Object* parent, float top, float width, bool wi
     label->getComponent<RectTransform>()->stretch(20, 0, width * 0.45f, 0);
     label->object().addComponent<TText>("finalAward");
     label->bestFit = true;
-    Object* holder = Style::element(withResults ? "Panel" : "Image", award);
+    Object* holder = Style::element("Panel", award);
     holder->getComponent<RectTransform>()->place({1, 0.5f}, {-20, 0}, {width * 0.45f, 80}, {1, 0.5f});
-    Object* coinRoot = withResults ? Style::element("coin", holder) : holder;
-    if (withResults) coinRoot->getComponent<RectTransform>()->stretch();
+    Object* coinRoot = Style::element("coin", holder);
+    coinRoot->getComponent<RectTransform>()->stretch();
     Image* coin = Style::image(coinRoot, "icon", Color::white(), MatchDayArt::coin());
     coin->getComponent<RectTransform>()->place({0, 0.5f}, {34, 0}, {56, 56}, {0.5f, 0.5f});
     coin->raycastTarget = false;
-    Text* coins = Style::text(coinRoot, withResults ? "Text" : "coinTxt", "0", TypeSize::title, Palette::accent,
-                              TextAnchor::MiddleLeft, true);
+    Text* coins = Style::text(coinRoot, "Text", "0", TypeSize::title, Palette::accent, TextAnchor::MiddleLeft, true);
     coins->getComponent<RectTransform>()->stretch(72, 0, 0, 0);
-    if (withResults) {
-        Image* gem = Style::image(holder, "gem", Color::white(), MatchDayArt::gem());
-        gem->getComponent<RectTransform>()->place({1, 0.5f}, {-20, 0}, {48, 48}, {0.5f, 0.5f});
-        gem->object().setActive(false);
-    }
+    Image* awardGem = Style::image(holder, "gem", Color::white(), MatchDayArt::gem());
+    awardGem->getComponent<RectTransform>()->place({1, 0.5f}, {-20, 0}, {48, 48}, {0.5f, 0.5f});
+    awardGem->object().setActive(false);
     return &card->object();
 }

@@ -23,12 +23,10 @@ class Text;
 
 /** The contract screens' texts and shared template parts (static). */
 struct ContractKit {
-    /** The status colours of an offer: broken off, accepted, raised above the first offer, and the
-     *  plain background of the detail view's status line. */
+    /** The status colours of an offer: broken off, accepted, raised above the first offer. */
     static constexpr eng::Color CLOSED = eng::Color(0.87f, 0.27f, 0.31f, 1);
     static constexpr eng::Color ACCEPTED = eng::Color(0.13f, 0.76f, 0.42f, 1);
     static constexpr eng::Color NEGOTIATED = eng::Color(1.0f, 0.78f, 0.24f, 1);
-    static constexpr eng::Color NORMAL = eng::Color(0.12f, 0.25f, 0.39f, 1);
     /** The rows of a contract's targets, top to bottom: their element names. */
     static inline const std::vector<std::string> TARGET_ROWS = {"teamOrder", "goalNum",   "assistNum",
                                                                 "goalRatio", "passRatio", "cupOrder"};
@@ -54,16 +52,14 @@ struct ContractKit {
     static int roundEven(float x);
 
     // Template parts.
-    /** A targets card "expection" of a width at a top offset: a keyed title and the six target rows
-     *  (each with "Text" and a hidden "gem" mark; with results, also "result/done" and
-     *  "result/undone"), and under them the row "award": a keyed label and the coins, "Image/coinTxt"
-     *  (detail view) or "Panel/coin/Text" with a gem mark "Panel/gem" (review). */
-    static eng::Object* targetsCard(eng::Object* parent, float top, float width, bool withResults);
-    /** A full-screen view's canvas (with BaseCanvas) of a sorting order and its stretched "Panel", which
-     *  carries a slide effect (and, when zoom, a zoom effect that does not show by itself). */
-    static eng::Object* fullView(eng::Object* parent, const std::string& name, int order, bool zoom);
-    /** The name of a club's league: its current league with a career, else its initial league. */
-    static std::string leagueNameOf(int team);
+    /** The review's targets card "expection" of a width at a top offset: a keyed title, the six target
+     *  rows (each with "Text", a hidden "gem" mark and the hidden marks "result/done" and
+     *  "result/undone"), and under them the row "award": a keyed label, the coins "Panel/coin/Text" and
+     *  a hidden gem mark "Panel/gem". */
+    static eng::Object* targetsCard(eng::Object* parent, float top, float width);
+    /** A full-screen view's canvas (with BaseCanvas) of a sorting order and its stretched "Panel" (with a
+     *  canvas group), which slides in. */
+    static eng::Object* fullView(eng::Object* parent, const std::string& name, int order);
     /** The status badge colour and key of an offer in a list row: closed, accepted, raised, or none. */
     static bool rowStatus(const PendingContractVO& p, std::string& key, eng::Color& color);
     /** A status badge "name": a rounded picture with its label "name/Text". */

@@ -157,7 +157,7 @@ void ContractListView::close() {
 
 void ContractListView::registerTemplate() {
     Templates::add(TEMPLATE, [](Object* parent) {
-        Object* root = ContractKit::fullView(parent, "ContractListView", 30, false);
+        Object* root = ContractKit::fullView(parent, "ContractListView", 30);
         Object* panel = root->find("Panel");
         auto* v = root->addComponent<ContractListView>();
         Image* bg = Style::panel(panel, "bg", Palette::panel);

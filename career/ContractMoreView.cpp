@@ -155,17 +155,23 @@ void ContractMoreView::registerTemplate() {
         root->addComponent<BaseCanvas>();
         auto* v = root->addComponent<ContractMoreView>();
         Image* panel = Style::panel(root, "Panel", Palette::surface);
-        panel->getComponent<RectTransform>()->place({0.5f, 1}, {0, -12}, {680, 100}, {0.5f, 1});
-        panel->object().addComponent<UISlideEffect>()->showEffect = SlideDirection::topToBottom;
+        // Under the offer's card, clear of its title and buttons.
+        panel->getComponent<RectTransform>()->place({0.5f, 0}, {0, 16}, {680, 100}, {0.5f, 0});
+        panel->object().addComponent<UISlideEffect>()->showEffect = SlideDirection::bottomToTop;
         Text* count = Style::text(&panel->object(), "Text", "1/1", TypeSize::heading, Palette::text,
                                   TextAnchor::MiddleCenter, true);
-        count->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {160, 60}, {0.5f, 0.5f});
-        Button* prev = StandingsKit::keyedButton(&panel->object(), "preBtn", "prevOffer", false, {140, 76});
-        prev->getComponent<RectTransform>()->place({0.5f, 0.5f}, {-130, 0}, {140, 76}, {0.5f, 0.5f});
-        Button* next = StandingsKit::keyedButton(&panel->object(), "nextBtn", "nextOffer", false, {140, 76});
-        next->getComponent<RectTransform>()->place({0.5f, 0.5f}, {130, 0}, {140, 76}, {0.5f, 0.5f});
+        count->getComponent<RectTransform>()->place({0.5f, 0.5f}, {31, 0}, {66, 60}, {0.5f, 0.5f});
+        count->bestFit = true;
+        Button* prev = StandingsKit::keyedButton(&panel->object(), "preBtn", "prevOffer", false, {160, 76});
+        prev->getComponent<RectTransform>()->place({0.5f, 0.5f}, {-118, 0}, {160, 76}, {0.5f, 0.5f});
+        Button* next = StandingsKit::keyedButton(&panel->object(), "nextBtn", "nextOffer", false, {160, 76});
+        next->getComponent<RectTransform>()->place({0.5f, 0.5f}, {182, 0}, {160, 76}, {0.5f, 0.5f});
         Button* back = StandingsKit::keyedButton(&panel->object(), "backBtn", "back", true, {100, 76});
-        back->getComponent<RectTransform>()->place({0, 0.5f}, {60, 0}, {100, 76}, {0.5f, 0.5f});
+        back->getComponent<RectTransform>()->place({0.5f, 0.5f}, {-285, 0}, {100, 76}, {0.5f, 0.5f});
+        // Long labels shrink to one line rather than wrap.
+        for (Button* b : {prev, next, back})
+            if (auto* label = viewparts::part<Text>(b->object(), "Text"))
+                label->horizontalOverflow = HorizontalWrap::Overflow;
         core::wire(prev, v, &ContractMoreView::onPrev);
         core::wire(next, v, &ContractMoreView::onNext);
         core::wire(back, v, &ContractMoreView::onClickBack);

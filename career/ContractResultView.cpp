@@ -195,7 +195,7 @@ void ContractResultView::onContinue() {
 
 void ContractResultView::registerTemplate() {
     Templates::add(TEMPLATE, [](Object* parent) {
-        Object* root = ContractKit::fullView(parent, "ContractResultView", 35, false);
+        Object* root = ContractKit::fullView(parent, "ContractResultView", 35);
         Object* panel = root->find("Panel");
         auto* v = root->addComponent<ContractResultView>();
         v->doneColor = ContractKit::ACCEPTED;
@@ -210,7 +210,7 @@ void ContractResultView::registerTemplate() {
         Text* club = Style::text(top, "Text", "", TypeSize::heading, Palette::text, TextAnchor::MiddleCenter, true);
         club->getComponent<RectTransform>()->stretch();
         club->bestFit = true;
-        ContractKit::targetsCard(panel, 250, 640, true);
+        ContractKit::targetsCard(panel, 250, 640);
         Image* status = ContractKit::badge(panel, "status", {560, 70}, TypeSize::heading);
         status->getComponent<RectTransform>()->place({0.5f, 1}, {0, -860}, {560, 70}, {0.5f, 0.5f});
         Object* bottom = Style::element("bottom", panel);

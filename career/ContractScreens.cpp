@@ -8,8 +8,8 @@
 #include "career/LeagueHistoryView.h"
 #include "career/LeagueNewsView.h"
 #include "career/MailRender.h"
-#include "career/MatchStarView.h"
 #include "career/MailView.h"
+#include "career/MatchStarView.h"
 #include "career/NegotiatingView.h"
 #include "career/RetireView.h"
 

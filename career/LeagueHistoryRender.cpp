@@ -85,7 +85,9 @@ std::string LeagueHistoryRender::getTrainAvgGoals(const HistroyVO& vo) {
 void LeagueHistoryRender::start() {
     Canvas* canvas = object().getComponentInParent<Canvas>();
     RectTransform* rt = canvas ? canvas->getComponent<RectTransform>() : nullptr;
-    object().getOrAddComponent<LayoutElement>()->preferredWidth = (rt ? rt->size().x : 720.0f) - MARGIN;
+    const float width = (rt ? rt->size().x : 720.0f) - MARGIN;
+    object().getOrAddComponent<LayoutElement>()->preferredWidth = width;
+    if (auto* own = getComponent<RectTransform>()) own->setSizeDelta({width, own->sizeDelta().y});
 }
 
 void LeagueHistoryRender::refreshView() {
@@ -207,6 +209,7 @@ void LeagueHistoryRender::registerTemplate() {
     Templates::add(TEMPLATE, [](Object* parent) {
         Object* page = Style::element("LeagueHistoryRender", parent);
         page->addComponent<LayoutElement>()->preferredWidth = 720 - MARGIN;
+        page->getComponent<RectTransform>()->setSizeDelta({720 - MARGIN, 0});
         auto* r = page->addComponent<LeagueHistoryRender>();
         Object* center = Style::element("center", page);
         center->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {10, 10}, {0.5f, 0.5f});
@@ -236,7 +239,7 @@ void LeagueHistoryRender::registerTemplate() {
             LifeRef(r));
         // The figures.
         Object* info = Style::element("infoList", p);
-        info->getComponent<RectTransform>()->stretch(24, 220, 24, 100);
+        info->getComponent<RectTransform>()->stretch(24, 100, 24, 96);
         Object* title = Style::element("title", info);
         title->getComponent<RectTransform>()->place({0.5f, 1}, {0, -24}, {620, 48}, {0.5f, 0.5f});
         Text* tt = Style::text(title, "Text", "", TypeSize::body, Palette::accent, TextAnchor::MiddleCenter, true);
@@ -254,10 +257,12 @@ void LeagueHistoryRender::registerTemplate() {
         }
         // The honours.
         Object* honors = Style::element("honors", p);
-        honors->getComponent<RectTransform>()->place({0.5f, 0}, {0, 110}, {630, 200}, {0.5f, 0.5f});
+        honors->getComponent<RectTransform>()->place({0.5f, 0}, {0, 52}, {630, 66}, {0.5f, 0.5f});
         auto* grid = honors->addComponent<GridLayoutGroup>();
-        grid->cellSize = {96, 96};
-        grid->spacing = {8, 8};
+        grid->cellSize = {62, 62};
+        grid->spacing = {6, 0};
+        grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+        grid->constraintCount = HONOURS;
         grid->childAlignment = TextAnchor::MiddleCenter;
         for (int i = 1; i <= HONOURS; ++i) {
             Image* icon = Style::image(honors, eng::cat("a", i), NOT_EARNED, ServiceArt::achievementIcon(i));

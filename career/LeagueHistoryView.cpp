@@ -106,7 +106,7 @@ void LeagueHistoryView::close() {
 
 void LeagueHistoryView::registerTemplate() {
     Templates::add(TEMPLATE, [](Object* parent) {
-        Object* root = ContractKit::fullView(parent, "LeagueHistoryView", 30, false);
+        Object* root = ContractKit::fullView(parent, "LeagueHistoryView", 30);
         Object* panel = root->find("Panel");
         auto* v = root->addComponent<LeagueHistoryView>();
         Image* bg = Style::panel(panel, "bg", Palette::panel);

@@ -170,7 +170,7 @@ void MailView::onCheckContract(const std::optional<PendingContractVO>& c, Contra
 
 void MailView::registerTemplate() {
     Templates::add(TEMPLATE, [](Object* parent) {
-        Object* root = ContractKit::fullView(parent, "MailView", 30, false);
+        Object* root = ContractKit::fullView(parent, "MailView", 30);
         Object* panel = root->find("Panel");
         auto* v = root->addComponent<MailView>();
         Image* bg = Style::panel(panel, "bg", Palette::panel);

@@ -1,49 +1,18 @@
 #include "career/TypedName.h"
 
+#include "engine/render/Font.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace {
 
-/** Splits UTF-8 into code points; a broken byte is dropped. */
+/** The code points of UTF-8 text; broken bytes are dropped. */
 std::vector<uint32_t> decode(const std::string& s) {
     std::vector<uint32_t> out;
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > s.size()) {
-            ++i;
-            continue;
-        }
-        uint32_t cp = n == 1 ? c : c & (0x7F >> n);
-        bool ok = true;
-        for (int k = 1; k < n; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + k]);
-            if ((b >> 6) != 2) ok = false;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        i += ok ? n : 1;
-        if (ok) out.push_back(cp);
-    }
+    for (size_t i = 0; i < s.size();)
+        if (const uint32_t cp = eng::decodeUtf8(s, i); cp != 0xFFFD) out.push_back(cp);
     return out;
-}
-
-void encode(uint32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 bool isControl(uint32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x2028 || cp == 0x2029; }
@@ -76,6 +45,6 @@ std::string TypedName::clean(const std::string& typed) {
     if (e - b > static_cast<size_t>(MAX_CHARS)) e = b + MAX_CHARS;
     while (e > b && isBlank(plain[e - 1])) --e;
     std::string out;
-    for (size_t i = b; i < e; ++i) encode(plain[i], out);
+    for (size_t i = b; i < e; ++i) eng::appendUtf8(out, plain[i]);
     return out;
 }

@@ -5,6 +5,7 @@
 #include "core/ui/BaseCanvas.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
+#include "matchday/StandingsKit.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -53,30 +54,8 @@ WizardKit::Screen WizardKit::screen(Object* parent, const std::string& name, con
 }
 
 SimpleVList* WizardKit::list(Object* card, const std::string& rowTemplate, float top, float bottom) {
-    Object* mask = Style::element("mask", card);
-    mask->getComponent<RectTransform>()->stretch(24, bottom, 24, top);
-    auto* hit = mask->addComponent<Image>();  // takes the drags between the rows
-    hit->color = Color(1, 1, 1, 0.001f);
-    mask->addComponent<RectMask>();
-    Object* list = Style::element("list", mask);
-    auto* lrt = list->getComponent<RectTransform>();
-    lrt->anchorMin = {0, 1};
-    lrt->anchorMax = {1, 1};
-    lrt->pivot = {0.5f, 1};
-    lrt->setSizeDelta({0, 0});
-    auto* col = list->addComponent<VerticalLayoutGroup>();
-    col->childControlWidth = true;
-    col->childForceExpandWidth = true;
-    col->spacing = 10;
-    col->padding = {0, 0, 4, 12};
-    list->addComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
-    auto* scroll = mask->addComponent<ScrollRect>();
-    scroll->vertical = true;
-    scroll->horizontal = false;
-    scroll->setViewport(mask->getComponent<RectTransform>());
-    scroll->setContent(lrt);
-    auto* v = list->addComponent<SimpleVList>();
-    v->renderPrefab = rowTemplate;
+    SimpleVList* v = StandingsKit::list(card, rowTemplate, 24, bottom, 24, top);
+    if (auto* col = v->getComponent<VerticalLayoutGroup>()) col->spacing = 10;
     return v;
 }
 

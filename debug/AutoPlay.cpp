@@ -215,8 +215,19 @@ void AutoPlay::assignSkill(float delay) {
         [self] {
             AutoPlay* a = self.get();
             if (!a) return;
-            // The skill screen of this build assigns nothing: it is closed and the loop goes on.
-            if (AssignSkillView* v = AssignSkillView::instance.get()) v->close();
+            // The points go to the skills the screen offers (else the first below the top); then it goes.
+            if (AssignSkillView* v = AssignSkillView::instance.get()) {
+                for (int guard = 0; guard < 200 && !v->locked() && StatisticsUtil::enableSkills() > 0; ++guard) {
+                    int dex = -1;
+                    for (int i = 0; i < 5 && dex < 0; ++i)
+                        if (AssignSkillView::needShow(i)) dex = i;
+                    for (int i = 0; i < 5 && dex < 0; ++i)
+                        if (AssignSkillView::skillValue(i) < AssignSkillView::TOP) dex = i;
+                    if (dex < 0) break;
+                    v->addSkill(dex);
+                }
+                eng::Object::destroy(&v->object());
+            }
             log(">>> skillAdded end");
             a->onRoundEnd();
         },

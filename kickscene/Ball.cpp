@@ -43,6 +43,27 @@ void Ball::reset() {
     _startTime = eng::Time::time();
 }
 
+void Ball::passThroughKicker(eng::Object& kicker) {
+    endPassThrough();
+    eng::Collider* mine = getComponent<eng::Collider>();
+    if (!mine) return;
+    for (eng::Collider* c : kicker.getComponentsInChildren<eng::Collider>()) {
+        if (c->isTrigger()) continue;
+        eng::Physics::ignoreCollision(*mine, *c, true);
+        _passedKicker.emplace_back(c);
+    }
+    _kicker = &kicker;
+    _passStart = eng::Time::time();
+}
+
+void Ball::endPassThrough() {
+    eng::Collider* mine = getComponent<eng::Collider>();
+    for (const eng::Weak<eng::Collider>& w : _passedKicker)
+        if (eng::Collider* c = w.get(); c && mine) eng::Physics::ignoreCollision(*mine, *c, false);
+    _passedKicker.clear();
+    _kicker = nullptr;
+}
+
 float Ball::movedDis() const { return (transform().position() - startPos).magnitude(); }
 
 const BallDropPoint& Ball::getDropPoint(float y) {
@@ -79,6 +100,12 @@ void Ball::update() {
 }
 
 void Ball::fixedUpdate() {
+    if (passingKicker()) {
+        const float t = eng::Time::time() - _passStart;
+        eng::Object* k = _kicker.get();
+        const bool clear = !k || (k->transform().position() - transform().position()).magnitude() >= KICKER_CLEAR_DIS;
+        if (t >= KICKER_PASS_MAX_SECONDS || (t >= KICKER_PASS_SECONDS && clear)) endPassThrough();
+    }
     GameSession* s = GameSession::instance.get();
     eng::Rigidbody* rb = _rig.get();
     if (!s || !s->shooted || !rb) return;
@@ -209,6 +236,9 @@ void Ball::onCollisionStay(const eng::Collision& col) {
             return;
         }
     }
+    // Against the net the mesh gives and soaks up the ball's pace, where a rigid surface would steer
+    // it: a shot into the bottom corner would bounce up under the sloping back and out of the goal.
+    if (col.collider && col.collider->object().tag == "net") rb->setVelocity(rb->velocity() * NET_KEEP);
 }
 
 void Ball::onCollisionExit(const eng::Collision& col) {

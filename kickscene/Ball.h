@@ -11,8 +11,12 @@
 #include "engine/math/Geometry.h"
 #include "kickscene/BallDropPoint.h"
 
+#include <vector>
+
 class MovePredict;
 namespace eng {
+class Collider;
+class Object;
 class Rigidbody;
 }
 
@@ -36,6 +40,16 @@ public:
     static constexpr float ROLL_STOP_SPEED = 0.3f;
     /** Share of horizontal speed a ground contact keeps per physics step. */
     static constexpr float GROUND_KEEP = 0.995f;
+    /** Share of its speed a ball keeps in each physics step it stays against the net (the net
+     *  holds it: a shot into the goal drops and stays there). */
+    static constexpr float NET_KEEP = 0.8f;
+    /** After a kick the ball passes through its kicker's body for at least this long, s, and then
+     *  until it is KICKER_CLEAR_DIS from him (or KICKER_PASS_MAX_SECONDS have gone): the kicking foot
+     *  and the body behind it never touch the ball they have just struck (a strong chip rising off the
+     *  foot brushed his capsule and lost a fifth of its speed). */
+    static constexpr float KICKER_PASS_SECONDS = 0.3f;
+    static constexpr float KICKER_CLEAR_DIS = 1.0f;
+    static constexpr float KICKER_PASS_MAX_SECONDS = 1.0f;
     /** After the goal frame or the keeper was hit, a player contact within this many seconds
      *  does not slow the ball. */
     static constexpr float AFTER_FRAME_OR_KEEPER_WINDOW = 0.65f;
@@ -67,6 +81,10 @@ public:
 
     /** Marks a kick: startPos = here, startTime = now. */
     void reset();
+    /** The ball was just struck by kicker: it passes through his body for a moment (KICKER_PASS_SECONDS). */
+    void passThroughKicker(eng::Object& kicker);
+    /** The ball is passing through its kicker's body. */
+    bool passingKicker() const { return !_passedKicker.empty(); }
     float startTime() const { return _startTime; }
     eng::Transform& myTrans() const { return transform(); }
     /** Downward acceleration in the current physics step: 11, more while the dip pulls, m/s². */
@@ -90,6 +108,8 @@ public:
 
 private:
     void record(const char* sound, float volume);
+    /** The kicker's colliders touch the ball again. */
+    void endPassThrough();
     eng::Weak<eng::Rigidbody> _rig;
     float _ballRadius = 0.11f;
     eng::Weak<MovePredict> _predict;
@@ -98,4 +118,8 @@ private:
     eng::Plane _plane{eng::Vec3(0, 1, 0), eng::Vec3()};
     float _realGravity = 0;
     BallDropPoint _dropPoint;
+    /** The kicker passed through and his colliders, and when the kick was. */
+    eng::Weak<eng::Object> _kicker;
+    std::vector<eng::Weak<eng::Collider>> _passedKicker;
+    float _passStart = 0;
 };

@@ -179,7 +179,8 @@ void KickStadium::buildGoal() {
     net->tag = "net";
     auto* mc = net->addComponent<eng::MeshCollider>();
     mc->setMesh(v, idx);
-    mc->setMaterial(eng::PhysicMaterial::make(0.8f, 0.0f));
+    mc->setMaterial(eng::PhysicMaterial::make(NET_FRICTION, NET_BOUNCE, eng::PhysicCombine::Maximum,
+                                              eng::PhysicCombine::Minimum));
     eng::MeshBuilder nb;
     auto face = [&](int a, int b, int c, int d, float u, float w) {
         eng::Vec3 n = eng::Vec3::cross(v[static_cast<size_t>(b)] - v[static_cast<size_t>(a)], v[static_cast<size_t>(c)] - v[static_cast<size_t>(a)]).normalized();

@@ -29,6 +29,12 @@ public:
     static constexpr float GRASS_FRICTION = 0.6f, GRASS_BOUNCE = 0.7f;
     /** Bounce of the goal frame (averaged with the ball's). */
     static constexpr float FRAME_BOUNCE = 0.6f;
+    /** Grip of the net on the ball, taken over the ball's own (the larger wins): the mesh holds a
+     *  ball instead of letting it skid along, as it does along the grass. */
+    static constexpr float NET_FRICTION = 0.8f;
+    /** Bounce of the net, taken over the ball's (the smaller wins): a net gives back none of a
+     *  shot's pace (averaged, a 30 m/s shot would come back off it at 10 m/s). */
+    static constexpr float NET_BOUNCE = 0.0f;
 
     /** Builds the whole stadium under a new object "Stadium" and returns its component. */
     static KickStadium* build();

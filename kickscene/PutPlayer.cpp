@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using eng::Vec3;
 
@@ -156,19 +157,41 @@ void PutPlayer::putFreeKicker() {
     if (GameSession* s = session()) s->teamMates.insert(s->teamMates.begin(), o);
 }
 
+float PutPlayer::wallDistance(const Vec3& b, float goalZ, const Vec3& d, const Vec3& p, float spacing, int num,
+                              float jitter) {
+    const float reach = jitter * std::fabs(d.z);  // the most a figure's jitter moves it towards the line
+    // The largest distance along d at which every figure stands `room` in front of the line.
+    auto farthest = [&](float room) {
+        float most = std::numeric_limits<float>::infinity();
+        for (int i = 0; i < num; ++i) {
+            const float across = spacing * (static_cast<float>(i) - static_cast<float>(num) / 2.0f);
+            const float z = b.z + across * p.z + reach;  // the figure's z at distance 0
+            if (d.z > 0)
+                most = std::min(most, (goalZ - room - z) / d.z);
+            else if (z >= goalZ - room)
+                most = -std::numeric_limits<float>::infinity();
+        }
+        return most;
+    };
+    if (farthest(WALL_GOAL_MARGIN) > WALL_DISTANCE) return WALL_DISTANCE;
+    const float nearer = std::min(farthest(WALL_LINE_ROOM), WALL_DISTANCE);
+    return nearer >= WALL_MIN_DISTANCE ? nearer : WALL_DISTANCE;
+}
+
 void PutPlayer::putWall(int num) {
     eng::Object* b = ball.get();
     eng::Object* g = door.get();
     if (!b || !g || num <= 0) return;
     const Vec3 G = g->transform().position(), B = b->transform().position();
     const Vec3 d = ai::flatDir(B, G);
-    const Vec3 C = B + d * WALL_DISTANCE;
     const Vec3 p = ai::yaw(90) * d;
     const int k = duckingFigure(eng::Random::range(-2, 3), num);
+    Vec3 C;
     for (int i = 0; i < num; ++i) {
         eng::Object* o = makeBody(playerPrefab, false);
         if (!o) return;
         const float w = WALL_SPACING * colliderWidth(*o);
+        if (i == 0) C = B + d * wallDistance(B, G.z, d, p, w, num, WALL_JITTER);
         Vec3 pos = C + p * (w * (static_cast<float>(i) - static_cast<float>(num) / 2.0f));
         pos.y = 0;
         pos = pos + d * eng::Random::range(-WALL_JITTER, WALL_JITTER);
@@ -191,18 +214,19 @@ void PutPlayer::putPlayerModelWall(int num) {
     LevelData& R = *_R;
     const Vec3 G = g->transform().position(), B = b->transform().position();
     Vec3 d = ai::flatDir(B, G);
-    float dis = WALL_DISTANCE;
+    float dis = -1;  // towards the goal: as far as wallDistance says
     if (R.isPass() && !R.friends.empty()) {
         const Vec3 mate = ratioToPos(R.friends.front());
         d = ai::flatDir(B, mate);
         dis = ai::flat(mate - B).magnitude() * eng::Random::range(0.35f, 0.65f);
     }
-    const Vec3 C = B + d * dis;
     const Vec3 p = ai::yaw(90) * d;
+    Vec3 C;
     for (int i = 0; i < num; ++i) {
         eng::Object* o = eng::Templates::instantiate(playerModelPrefab);
         if (!o) return;
         const float w = MODEL_WALL_SPACING * colliderWidth(*o);
+        if (i == 0) C = B + d * (dis >= 0 ? dis : wallDistance(B, G.z, d, p, w, num, MODEL_WALL_JITTER));
         Vec3 pos = C + p * (w * (static_cast<float>(i) - static_cast<float>(num) / 2.0f));
         pos.y = 0;
         pos = pos + d * eng::Random::range(-MODEL_WALL_JITTER, MODEL_WALL_JITTER);

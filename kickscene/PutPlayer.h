@@ -25,6 +25,14 @@ public:
     static constexpr float WALL_JITTER = 0.1f, MODEL_WALL_JITTER = 0.03f;
     /** A wall figure closer than this to the goal line is left out, m. */
     static constexpr float WALL_GOAL_MARGIN = 0.5f;
+    /** A wall that would stand past the goal line at WALL_DISTANCE (a short free kick) comes nearer
+     *  the ball, as far as keeps every figure this far in front of the line, m: half a metre clear of
+     *  the figures' own cut, so a body stays out of the goal mouth whatever its jitter. */
+    static constexpr float WALL_LINE_ROOM = 1.0f;
+    /** Least distance from the ball of a wall brought nearer, m: any nearer and a shot could not rise
+     *  over it and dip under the bar. A ball closer to the line keeps the WALL_DISTANCE wall and
+     *  loses the figures past the line (a ball on the line by the corner flag has no room in front). */
+    static constexpr float WALL_MIN_DISTANCE = 4.0f;
     /** The corner defender's place from the goal centre, m. */
     static constexpr float POST_X = 3.9f, POST_Z = -0.85f;
     /** An opponent this close to the keeper is moved this far sideways, m. */
@@ -56,6 +64,13 @@ public:
     static bool canMoveForward(const LevelData& R, const eng::Vec3& f);
     /** The index (0 .. num-1) of the wall figure that ducks, from a draw of -2..2. */
     static int duckingFigure(int draw, int num);
+    /** How far from the ball b a wall towards the goal line z = goalZ stands along d: num figures
+     *  `spacing` apart across p, each moved up to `jitter` along d. WALL_DISTANCE when every figure
+     *  stays in front of the line's cut there; else the farthest distance keeping every figure
+     *  WALL_LINE_ROOM in front of the line, when that is at least WALL_MIN_DISTANCE; else
+     *  WALL_DISTANCE, whose figures past the line are then left out. */
+    static float wallDistance(const eng::Vec3& b, float goalZ, const eng::Vec3& d, const eng::Vec3& p, float spacing,
+                              int num, float jitter);
 
     void awake() override;
 

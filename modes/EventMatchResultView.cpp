@@ -25,6 +25,7 @@
 #include "modes/EventView.h"
 #include "progression/AssignSkillView.h"
 #include "progression/ExpUtil.h"
+#include "progression/TopMainView.h"
 #include "services/AM.h"
 #include "services/CoinUtil.h"
 #include "simulation/EncounterVO.h"
@@ -76,6 +77,7 @@ bool EventMatchResultView::isWin() const {
 }
 
 void EventMatchResultView::start() {
+    TopMainView::create();
     const std::shared_ptr<EncounterVO> evo = sessionFixture();
     if (!evo || !evo->isEvent()) eng::Log::warn("event result without an event fixture: nothing to pay");
     const bool win = isWin();
@@ -118,9 +120,9 @@ void EventMatchResultView::onClose() {
 
 void EventMatchResultView::openNext() {
     const auto& career = CookieForLeague::currentLeagueData();
-    const bool skills = career && !career->retired && StatisticsUtil::enableSkills() >= 1 &&
+    const bool points = career && !career->retired && StatisticsUtil::enableSkills() >= 1 &&
                         (!StatisticsUtil::isSKillFull() || career->lastLevelShowed < ExpUtil::currentLevel());
-    if (skills) {
+    if (points) {
         if (AssignSkillView* v = AssignSkillView::create()) {
             v->backToEventView = true;
             return;

@@ -169,9 +169,10 @@ void EventView::hide() {
 void EventView::onClose() {
     if (_hiding) return;
     hide();
-    // The hub of the activities; until it exists in a build, the career hub takes the player in.
+    // The activity hub; a build without one (it answers none although the clock is there) sends the
+    // player to the career hub instead of leaving him on an empty scene.
     DelayCall::call([] {
-        if (!ActivityView::create()) LeagueMainView::create();
+        if (!ActivityView::create() && GMTTimer::isReady()) LeagueMainView::create();
     }, HIDE_DURATION);
 }
 
@@ -184,11 +185,13 @@ Object* build(Object* parent) {
     Object* root = core::viewRoot("EventView", EventView::SORTING_ORDER, parent);
     root->addComponent<CanvasGroup>();
     auto* view = root->addComponent<EventView>();
+    // Below the career's top bar, which stays in sight with the player's gems.
+    const float barH = EventView::TOP_BAR_SPACE;
     Image* bg = Style::image(root, "bg", Palette::background.withAlpha(0.96f));
-    bg->getComponent<RectTransform>()->stretch();
+    bg->getComponent<RectTransform>()->stretch(0, 0, 0, barH);
 
     Image* top = Style::image(root, "top", Palette::surface, Style::roundedPanel());
-    top->getComponent<RectTransform>()->place({0.5f, 1}, {0, -40}, {696, 110}, {0.5f, 1});
+    top->getComponent<RectTransform>()->place({0.5f, 1}, {0, -barH - 16}, {696, 104}, {0.5f, 1});
     top->raycastTarget = false;
     top->object().addComponent<UISlideEffect>()->showEffect = SlideDirection::topToBottom;
     Text* title = Style::text(&top->object(), "timeTxt", "", TypeSize::title, Palette::text,
@@ -200,7 +203,7 @@ Object* build(Object* parent) {
     close->getComponent<RectTransform>()->place({1, 0.5f}, {-20, 0}, {76, 76}, {1, 0.5f});
     view->timeTxt = title;
 
-    view->list = StandingsKit::list(root, EventRender::TEMPLATE, 12, 40, 12, 170);
+    view->list = StandingsKit::list(root, EventRender::TEMPLATE, 12, 40, 12, barH + 136);
 
     // Centred notes over the empty list: no event open, or no list downloaded (with its retry).
     auto area = [root](const std::string& name) {

@@ -38,6 +38,8 @@ public:
     static constexpr float AREA_FADE = 0.5f;
     /** Sorting order of the list (a full view of the career scene, under the shop and pop-ups). */
     static constexpr int SORTING_ORDER = 50;
+    /** Canvas units left free at the top for the career's top bar (coins and gems stay in sight). */
+    static constexpr float TOP_BAR_SPACE = 116;
 
     /** The open list, if any. */
     static inline eng::Weak<EventView> instance;

@@ -59,7 +59,7 @@ void ReplayUI::start() {
         return;
     }
     if (!manager) manager = ReplayManager::instance;
-    startTime = eng::Time::time();
+    startTime = eng::Time::timeD();
     const int last = ReplayManager::data ? static_cast<int>(ReplayManager::data->frames.size()) - 1 : 0;
     for (auto* s : {controlSlider.get(), showSlider.get()})
         if (s) {
@@ -95,7 +95,7 @@ void ReplayUI::update() {
     if (eng::ui::Slider* s = showSlider.get())
         if (static_cast<int>(s->value()) != m->currentFrame())
             s->setValue(static_cast<float>(m->currentFrame()), false);
-    if (eng::Input::getMouseButtonDown(0) && !UICamera::isHitUI() && eng::Time::time() - startTime > SWITCH_GUARD)
+    if (eng::Input::getMouseButtonDown(0) && !UICamera::isHitUI() && eng::Time::timeD() - startTime > SWITCH_GUARD)
         onSwitchCam();
 }
 

@@ -42,7 +42,8 @@ public:
     eng::Weak<eng::ui::Slider> controlSlider, showSlider;
     eng::Weak<eng::ui::Button> playBtn, uploadBtn, saveBtn, likeBtn;
     std::shared_ptr<eng::ui::Sprite> playSprite, pauseSprite;
-    float startTime = 0;
+    /** Engine game time the screen started (it outlives scene loads). */
+    double startTime = 0;
     /** The pause chosen with the button, restored after scrubbing. */
     bool _orgPaused = false;
     /** A screenshot is being taken. */

@@ -137,6 +137,7 @@ void RewindView::onRewind() {
 
 void RewindView::onGetMoreGems() {
     if (ended_) return;
+    TopMainView::create();  // the gem counter shows above the shop
     ShowBuyCoinViewCommand::excute(false, true);
 }
 

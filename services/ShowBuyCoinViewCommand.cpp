@@ -1,12 +1,27 @@
 #include "services/ShowBuyCoinViewCommand.h"
 
-#include "core/career/LeagueSession.h"
-#include "engine/core/Log.h"
+#include "core/LM.h"
+#include "core/ui/GameHint.h"
 #include "progression/ItemView.h"
+#include "progression/ShopGate.h"
 
 void ShowBuyCoinViewCommand::excute(bool backToReplayView, bool gemFirst) {
-    if (LeagueSession::hasInstance() && LeagueSession::instance().isSlideUI()) return;
-    eng::Log::info(eng::cat("coin and gem shop asked for (back to replays ", backToReplayView, ", gems first ",
-                            gemFirst, "): its tab opens, with nothing on sale yet"));
-    ItemView::create(ItemView::COINS_TAB, gemFirst, false);
+    if (ShopGate::quiet()) return;
+    if (ShopGate::refused(false)) {
+        GameHint::create(LM::getText("addCoinsDisable"), eng::Color::red());
+        return;
+    }
+    ItemView* shop = ItemView::instance.get();
+    if (!shop) {
+        shop = ItemView::create(ItemView::COINS_TAB, gemFirst, true);
+        if (!shop) return;
+    }
+    shop->isBackToReplayView = backToReplayView;
+    if (ShopGate::inMatch()) shop->canOnlyBuyCoinOrGem = true;
+    const bool reorder = shop->tab == ItemView::COINS_TAB && shop->gemFirst != gemFirst;
+    shop->gemFirst = gemFirst;
+    if (reorder)
+        shop->refreshView();
+    else
+        shop->onSwitchTab(ItemView::COINS_TAB);
 }

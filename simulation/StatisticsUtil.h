@@ -93,6 +93,8 @@ public:
     /** Free skill points of the career in memory: level - 1 - (sum of the five skills) / 5 (integer
      *  division); may be 0 or negative. 0 without a career. */
     static int enableSkills();
+    /** The sum of the five skills of the career (0 without one). */
+    static int totalSkills();
     /** All five skills of the career in memory are at GameConfig::SKILL_TOP_VALUE (100) or more; false
      *  without a career. */
     static bool isSKillFull();

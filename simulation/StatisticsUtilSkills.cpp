@@ -10,6 +10,11 @@ int StatisticsUtil::enableSkills() {
     return ExpUtil::getLevel(data->exp) - 1 - data->skill.total() / 5;
 }
 
+int StatisticsUtil::totalSkills() {
+    const auto& data = CookieForLeague::currentLeagueData();
+    return data ? data->skill.total() : 0;
+}
+
 bool StatisticsUtil::isSKillFull() {
     const auto& data = CookieForLeague::currentLeagueData();
     if (!data) return false;

@@ -147,6 +147,7 @@ void CookieForLeague::deleteSlot(const std::string& key, int slotID) {
 
 void CookieForLeague::saveCurrentLeague(bool asyc) {
     (void)asyc;  // every save runs in the background
+    ++saveRequests;
     SaveLeagueThread::run(_data, current_league_name);
 }
 

@@ -64,6 +64,8 @@ public:
     static bool save(const std::string& key, const std::vector<uint8_t>& value);
     /** Deletes the slot file of key, then the replays and the history of slot slotID. */
     static void deleteSlot(const std::string& key, int slotID);
+    /** How many saves of the record in memory were asked for since the start (tests count them). */
+    static inline int saveRequests = 0;
     /** Saves the record in memory under current_league_name in the background. */
     static void saveCurrentLeague(bool asyc = true);
 

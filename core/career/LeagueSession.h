@@ -25,7 +25,7 @@ public:
     static constexpr int MAX_RANDOM_VALUE = 99998;
 
     bool isPracticeForCoinKick = false;  ///< the training run being started is a practice run
-    float _slideUITime = 0;              ///< game time when a view last started to slide out
+    double _slideUITime = 0;             ///< engine game time when a view last started to slide out
     OnNoParamDelegate onCoinChange;
     OnNoParamDelegate onGemChange;
     OnNoParamDelegate onExpChange;

@@ -1,6 +1,7 @@
 #include "core/ui/Alert.h"
 
 #include "core/sound/SoundManager.h"
+#include "core/ui/BackKey.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -50,12 +51,12 @@ void Alert::start() {
 
 void Alert::update() {
     if (closing_ || !Input::getKeyDown(Key::Escape)) return;
-    backFrame_ = Time::frameCount();
+    BackKey::markTaken();
     SoundManager::playSound(&SoundManager::btnClickSound);
     onCancel();
 }
 
-bool Alert::backKeyUsedThisFrame() { return backFrame_ == Time::frameCount(); }
+bool Alert::backKeyUsedThisFrame() { return BackKey::takenThisFrame(); }
 
 void Alert::close(Action a) {
     if (closing_) return;

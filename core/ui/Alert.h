@@ -1,7 +1,7 @@
 #pragma once
 // The confirmation box: a text with OK (and optionally Cancel). The back key
 // cancels it. While it is open, back-key handlers of the views behind it
-// stand still. Alert2 is the variant with its own button labels.
+// stand still, whatever their place on screen. Alert2 is the variant with its own button labels.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -31,7 +31,8 @@ public:
     static Alert* create(const std::string& text, Action ok, Action cancel, bool showCancel);
     void onOk();
     void onCancel();
-    /** Whether an alert took the back key in this frame (views behind it must not act on it too). */
+    /** Whether the back key's press in this frame was taken, by an alert or by the topmost view's back action
+     *  (other handlers must not act on it too). */
     static bool backKeyUsedThisFrame();
 
     void start() override;
@@ -46,7 +47,6 @@ protected:
 private:
     void close(Action a);
     bool closing_ = false;
-    static inline uint64_t backFrame_ = UINT64_MAX;
 };
 
 /** The alert with its own button labels ("ui/Alert2"). */

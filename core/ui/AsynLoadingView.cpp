@@ -21,11 +21,11 @@ void AsynLoadingView::close() {
 
 void AsynLoadingView::awake() {
     instance = this;
-    _startTime = eng::Time::time();
+    _startTime = eng::Time::timeD();
 }
 
 void AsynLoadingView::update() {
-    if (needDestroy && !_hiding && eng::Time::time() - _startTime >= MIN_SECONDS) hide();
+    if (needDestroy && !_hiding && eng::Time::timeD() - _startTime >= MIN_SECONDS) hide();
 }
 
 void AsynLoadingView::hide() {

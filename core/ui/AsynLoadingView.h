@@ -11,7 +11,8 @@ public:
     static inline eng::Weak<AsynLoadingView> instance;
     bool needDestroy = false;
     bool _hiding = false;
-    float _startTime = 0;
+    /** Engine game time it went up (it stays up across a scene load). */
+    double _startTime = 0;
 
     static constexpr float MIN_SECONDS = 1.0f;  ///< least time on screen
 

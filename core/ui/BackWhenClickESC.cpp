@@ -1,17 +1,14 @@
 #include "core/ui/BackWhenClickESC.h"
 
 #include "core/sound/SoundManager.h"
-#include "core/ui/Alert.h"
+#include "core/ui/BackKey.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Input.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 
 void BackWhenClickESC::update() {
-    if (!eng::Input::getKeyDown(eng::Key::Escape)) return;
-    eng::ui::Canvas* c = object().getComponentInParent<eng::ui::Canvas>();
-    if (c && !(c->isActiveAndEnabled() && c->inputEnabled)) return;
-    if (Alert::instance || Alert::backKeyUsedThisFrame()) return;
+    // Only the topmost view on screen acts on a press (see BackKey).
+    if (!eng::Input::getKeyDown(eng::Key::Escape) || BackKey::actingHandler() != this) return;
     if (callBack) callBack();
     SoundManager::playSound(&SoundManager::btnClickSound);
     if (disableWhenESC) {

@@ -1,13 +1,14 @@
 #pragma once
 // The back key (Escape, the phone's back button) on a view: runs the view's
-// back action, unless an alert is open over it or the view's canvas is not
-// taking input (it is still moving in or already leaving).
+// back action when the view is the topmost one on screen with a back action,
+// no alert is open and the view's canvas is taking input (it is not still
+// moving in or already leaving). BackKey picks the one taker of each press.
 
 #include "engine/core/Component.h"
 
 #include <functional>
 
-/** Runs callBack when the back key goes down. */
+/** Runs callBack when the back key goes down and this view is the one that takes the press. */
 class BackWhenClickESC : public eng::Component {
 public:
     std::function<void()> callBack;

@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/EngineRun.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,7 @@ namespace eng {
 
 namespace {
 Engine* g_engine = nullptr;
+uint64_t g_engineRuns = 0;
 }
 
 // ---------------------------------------------------------------- scenes
@@ -44,8 +46,11 @@ Engine::Engine() : routines_(std::make_unique<RoutineScheduler>()), tweens_(std:
         std::abort();
     }
     g_engine = this;
+    ++g_engineRuns;
     Time::s_ = Time::State{};
 }
+
+uint64_t engineRunNumber() { return g_engineRuns; }
 
 Engine::~Engine() {
     destroyEverything();
@@ -243,6 +248,10 @@ void Engine::processSceneLoad() {
     // Every scene starts its physics steps from the same point, whatever time the last one left over.
     fixedAccumulator_ = 0;
     Time::s_.sinceFixed = 0;
+    // And its clock starts at 0: game code keeps times in floats, whose rounding would otherwise
+    // depend on how long the game has run.
+    Time::s_.sceneTime = 0;
+    Time::s_.sceneFixedTime = 0;
     scenes_.active_ = name;
     auto it = SceneManager::registry().find(name);
     if (it != SceneManager::registry().end() && it->second) it->second();
@@ -256,6 +265,7 @@ void Engine::frame(float realDelta) {
     t.delta = real * t.timeScale;
     t.unscaledTime += real;
     t.time += t.delta;
+    t.sceneTime += t.delta;
     ++t.frame;
 
     for (System* s : order_) s->earlyUpdate();
@@ -273,6 +283,7 @@ void Engine::frame(float realDelta) {
         }
         t.inFixed = true;
         t.fixedTime += fixed;
+        t.sceneFixedTime += fixed;
         eachComponent([](Component* c) { c->fixedUpdate(); });
         for (System* s : order_) s->fixedStep(static_cast<float>(fixed));
         t.inFixed = false;

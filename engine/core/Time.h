@@ -2,6 +2,12 @@
 // Game time. Game time advances by the frame's real delta times the time
 // scale (0 stops it); real time always advances. Physics runs in fixed steps
 // of 0.02 s of game time.
+//
+// Two game clocks: the scene's (time(), fixedTime()) starts at 0 with every
+// scene load, so a scene loaded again sees the very same clock values and a
+// retried chance repeats exactly (absolute times in floats round differently
+// the longer the game has run); the engine's (timeD()) runs on across scene
+// loads, for what outlives a scene (persistent services, their waits).
 
 #include <cstdint>
 
@@ -10,6 +16,8 @@ namespace eng {
 /** The clock's values (engine-internal). */
 struct TimeState {
     double time = 0, unscaledTime = 0, fixedTime = 0;
+    /** Game time and physics time since the scene loaded (both 0 at a load). */
+    double sceneTime = 0, sceneFixedTime = 0;
     /** Game seconds since the last physics step (what the fixed-step accumulator holds). */
     double sinceFixed = 0;
     float delta = 0, unscaledDelta = 0;
@@ -22,7 +30,9 @@ struct TimeState {
 /** The clock of the current frame. Written only by the engine. */
 class Time {
 public:
-    static float time() { return static_cast<float>(s_.time); }
+    /** Game seconds since the scene loaded. */
+    static float time() { return static_cast<float>(s_.sceneTime); }
+    /** Game seconds since the engine started: runs on across scene loads. */
     static double timeD() { return s_.time; }
     /** Game seconds of this frame (the fixed step while physics steps run). */
     static float deltaTime() { return s_.inFixed ? s_.fixedDelta : s_.delta; }
@@ -33,7 +43,8 @@ public:
     static float timeScale() { return s_.timeScale; }
     static void setTimeScale(float s) { s_.timeScale = s < 0 ? 0 : s; }
     static float fixedDeltaTime() { return s_.fixedDelta; }
-    static float fixedTime() { return static_cast<float>(s_.fixedTime); }
+    /** Game time of the last physics step since the scene loaded. */
+    static float fixedTime() { return static_cast<float>(s_.sceneFixedTime); }
     static bool inFixedStep() { return s_.inFixed; }
     /** Game seconds since the last physics step, below one fixed step (the share of the next step
      *  interpolated bodies show); 0 right after a scene load. */

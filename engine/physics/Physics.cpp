@@ -129,8 +129,9 @@ int Physics::defineLayer(const std::string& name) {
     // Layers below 8 are the engine's own (Default, TransparentFX, UI, ...).
     for (int k = 8; k < maxLayers; ++k)
         if (Layers::layerToName(k).empty()) {
+            // Only a name: a new layer collides with every layer, as an unnamed one did, so the
+            // world keeps its pairs (re-adding everything would upset an attempt under way).
             Layers::setName(k, name);
-            ++settings().revision;
             return k;
         }
     return -1;
@@ -154,6 +155,10 @@ void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
         s.matrix[b] |= 1u << a;
     }
     if (s.matrix != before) ++s.revision;
+}
+
+void Physics::ignoreCollision(const Collider& a, const Collider& b, bool ignore) {
+    if (PhysicsWorld* w = PhysicsWorld::current()) w->impl().ignoreCollision(a, b, ignore);
 }
 
 bool Physics::getIgnoreLayerCollision(int a, int b) {

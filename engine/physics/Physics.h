@@ -53,9 +53,14 @@ public:
     /** Whether objects on layers a and b pass through each other (every pair collides by default). */
     static void ignoreLayerCollision(int a, int b, bool ignore = true);
     static bool getIgnoreLayerCollision(int a, int b);
+    /** Whether what holds a and what holds b (their bodies, or a fixed collider itself) pass through
+     *  each other: no contact between them and no stop in the fast-body sweep, until set back. Both
+     *  must be in the world (enabled, in an active object); a contact under way ends at once. */
+    static void ignoreCollision(const Collider& a, const Collider& b, bool ignore = true);
     /** Layers that layer collides with. */
     static LayerMask collisionMask(int layer);
-    /** Changes whenever a layer name, the matrix, gravity or the bounce threshold changes. */
+    /** Changes whenever the matrix, gravity or the bounce threshold changes (naming a layer does not:
+     *  it collides with every layer, as it did unnamed). */
     static uint32_t layerRevision();
     /** Makes every pair of layers collide again (tests); names stay. */
     static void resetLayers();

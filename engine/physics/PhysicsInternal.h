@@ -27,6 +27,8 @@ inline Quat fromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()};
 /** One registered collider. */
 struct PhysicsColliderEntry {
     Collider* col = nullptr;
+    /** Registration number: the order colliders were registered in (1, 2, ...). */
+    uint64_t serial = 0;
     /** The body whose compound holds this (solid) collider, or null. */
     PhysicsBodyEntry* body = nullptr;
     /** The body the collider belongs to (solid or trigger), or null when static. */
@@ -81,6 +83,14 @@ struct PhysicsBodyEntry {
     Quat shownRot;
     /** Velocity before the current step (relative velocities of contacts). */
     Vec3 preVel;
+    /** Radius of the sphere a Continuous body is swept as (metres) and the sphere's centre in the
+     *  body's frame: taken from the shape in its own frame when the body is built, so a turning body
+     *  sweeps as the same sphere (its world box grows with the turn, up to 1.7 times for a ball). */
+    float sweepRadius = 0;
+    btVector3 sweepCentre{0, 0, 0};
+    /** The sweep ran before this step, leaving the sphere's centre at sweptFrom. */
+    bool swept = false;
+    btVector3 sweptFrom{0, 0, 0};
 };
 
 } // namespace eng

@@ -22,6 +22,9 @@ constexpr float kTouchDistance = 0.01f;
 constexpr float kSweepShare = 0.5f;
 /** Gap left in front of a surface a swept body is stopped at (metres). */
 constexpr float kSweepBackOff = 0.002f;
+/** The swept sphere is this much smaller than the body's shape (metres), so the body stopped in
+ *  front of a surface overlaps it by a few millimetres and the step resolves a real contact. */
+constexpr float kSweepInset = 0.005f;
 
 /** Material values of the collider behind one side of a contact point. */
 const PhysicMaterial& materialOf(const btCollisionObject* o, int index) {
@@ -108,14 +111,49 @@ void PhysicsMotionState::getWorldTransform(btTransform& t) const {
 // ---------------------------------------------------------------- world impl
 
 PhysicsWorldImpl::PhysicsWorldImpl() {
-    dispatcher = std::make_unique<btCollisionDispatcher>(&config);
-    broadphase = std::make_unique<btDbvtBroadphase>();
-    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), &config);
-    world->getPairCache()->setOverlapFilterCallback(&filter);
-    world->getDispatchInfo().m_useContinuous = false;  // fast bodies are swept by sweepFast instead
+    makeWorld();
     gContactAddedCallback = &contactAdded;
     applySettings();
+}
+
+void PhysicsWorldImpl::makeWorld() {
+    config = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+    world->getPairCache()->setOverlapFilterCallback(&filter);
+    world->getDispatchInfo().m_useContinuous = false;  // fast bodies are swept by sweepFast instead
+}
+
+void PhysicsWorldImpl::restartWorld() {
+    purge();
+    for (auto& c : colliders)
+        if (c->inWorld) {
+            world->removeCollisionObject(c->object.get());
+            c->inWorld = false;
+        }
+    for (auto& b : bodies) {
+        if (b->inWorld) {
+            if (!b->kinematic && !b->stashed) {  // what the body resumes with in the new world
+                b->rb->velocity_ = fromBt(b->body->getLinearVelocity());
+                b->rb->angularVelocity_ = fromBt(b->body->getAngularVelocity());
+            }
+            world->removeRigidBody(b->body.get());
+            b->inWorld = false;
+        }
+        b->rebuild = true;
+        b->swept = false;
+    }
+    pairs.clear();
+    world.reset();
+    solver.reset();
+    broadphase.reset();
+    dispatcher.reset();
+    config.reset();
+    makeWorld();
+    applySettings();
+    membershipDirty = true;
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
@@ -142,6 +180,7 @@ void PhysicsWorldImpl::addCollider(Collider* c) {
     if (c->entry_) return;
     auto e = std::make_unique<PhysicsColliderEntry>();
     e->col = c;
+    e->serial = ++lastSerial;
     c->entry_ = e.get();
     colliders.push_back(std::move(e));
     membershipDirty = true;
@@ -188,6 +227,12 @@ void PhysicsWorldImpl::purge() {
         return !kv.second.a->entry_ || !kv.second.b->entry_ || kv.second.a->entry_->removed ||
                kv.second.b->entry_->removed;
     });
+    // Ignored pairs: a removed collider's go, and none stays set on an object that goes.
+    std::erase_if(ignored, [](IgnoredPair& p) {
+        const bool gone = p.a->removed || p.b->removed;
+        if (gone || (p.a->body && p.a->body->removed) || (p.b->body && p.b->body->removed)) unapply(p);
+        return gone;
+    });
     for (auto& c : colliders) {
         if (!c->removed) continue;
         if (c->inWorld) world->removeCollisionObject(c->object.get());
@@ -221,6 +266,52 @@ void PhysicsWorldImpl::purge() {
     }
     std::erase_if(colliders, [](const auto& c) { return c->removed; });
     std::erase_if(bodies, [](const auto& b) { return b->removed; });
+}
+
+void PhysicsWorldImpl::unapply(IgnoredPair& p) {
+    if (p.oa && p.ob) {
+        p.oa->setIgnoreCollisionCheck(p.ob, false);
+        p.ob->setIgnoreCollisionCheck(p.oa, false);
+    }
+    p.oa = p.ob = nullptr;
+}
+
+void PhysicsWorldImpl::ignoreCollision(const Collider& a, const Collider& b, bool ignore) {
+    PhysicsColliderEntry* ea = a.entry_;
+    PhysicsColliderEntry* eb = b.entry_;
+    if (!ea || !eb || ea == eb || ea->removed || eb->removed) return;
+    auto it = std::find_if(ignored.begin(), ignored.end(), [&](const IgnoredPair& p) {
+        return (p.a == ea && p.b == eb) || (p.a == eb && p.b == ea);
+    });
+    if (ignore && it == ignored.end()) {
+        ignored.push_back({ea, eb});
+    } else if (!ignore && it != ignored.end()) {
+        unapply(*it);
+        ignored.erase(it);
+    }
+}
+
+void PhysicsWorldImpl::applyIgnores() {
+    auto holder = [](PhysicsColliderEntry* e) -> btCollisionObject* {
+        if (e->body) return e->body->inWorld ? e->body->body.get() : nullptr;
+        return e->inWorld ? e->object.get() : nullptr;
+    };
+    for (IgnoredPair& p : ignored) {
+        btCollisionObject* oa = holder(p.a);
+        btCollisionObject* ob = holder(p.b);
+        if (oa == ob) oa = ob = nullptr;  // one body's own parts never touch anyway
+        if (oa == p.oa && ob == p.ob) continue;
+        unapply(p);
+        if (!oa || !ob) continue;
+        oa->setIgnoreCollisionCheck(ob, true);
+        ob->setIgnoreCollisionCheck(oa, true);
+        p.oa = oa;
+        p.ob = ob;
+        // A contact already under way ends now (its manifold goes with the pair).
+        if (oa->getBroadphaseHandle() && ob->getBroadphaseHandle())
+            world->getPairCache()->removeOverlappingPair(oa->getBroadphaseHandle(), ob->getBroadphaseHandle(),
+                                                         dispatcher.get());
+    }
 }
 
 PhysicsBodyEntry* PhysicsWorldImpl::findBodyFor(Collider* c) const {
@@ -336,6 +427,13 @@ void PhysicsWorldImpl::buildBody(PhysicsBodyEntry& b) {
         b.compound->addChildShape(poseOf(lp, lq), ch->shape.get());
     }
     btCollisionShape* shape = b.compound.get();
+    if (!b.children.empty()) {
+        btVector3 lo, hi;
+        shape->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 half = (hi - lo) * 0.5f;
+        b.sweepRadius = std::max(std::min({half.x(), half.y(), half.z()}) - kSweepInset, kSweepInset);
+        b.sweepCentre = (lo + hi) * 0.5f;
+    }
     if (b.children.empty()) {
         if (!b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.05f);
         shape = b.placeholder.get();
@@ -496,6 +594,7 @@ void PhysicsWorldImpl::sync(float dt, bool forStep) {
     for (auto& b : bodies)
         if (b->rebuild) membershipDirty = true;
     if (membershipDirty) updateMembership();
+    applyIgnores();
 
     // Objects that code moved.
     for (auto& c : colliders) {
@@ -547,11 +646,15 @@ void PhysicsWorldImpl::sync(float dt, bool forStep) {
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     PhysicsBodyEntry* self;
     btVector3 dir;
-    SweepCallback(PhysicsBodyEntry* s, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), self(s), dir((to - from).normalized()) {}
+    /** Only static scenery counts (bodies and colliders that move are left out). */
+    bool staticOnly;
+    SweepCallback(PhysicsBodyEntry* s, const btVector3& from, const btVector3& to, bool onlyStatic)
+        : ClosestConvexResultCallback(from, to), self(s), dir((to - from).normalized()), staticOnly(onlyStatic) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (o == self->body.get()) return false;
+        if (!self->body->checkCollideWith(o)) return false;  // a pair told to pass through
+        if (staticOnly && !o->isStaticObject()) return false;
         PhysicsWorldImpl::Side a = PhysicsWorldImpl::sideOf(self->body.get());
         PhysicsWorldImpl::Side b = PhysicsWorldImpl::sideOf(o);
         if (b.trigger) return false;
@@ -568,31 +671,43 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     }
 };
 
-void PhysicsWorldImpl::sweepFast(PhysicsBodyEntry& b, float dt) {
-    if (b.children.empty()) return;
-    btVector3 v = b.body->getLinearVelocity() * b.body->getLinearFactor();
-    btVector3 aabbMin, aabbMax;
-    b.body->getCollisionShape()->getAabb(b.body->getWorldTransform(), aabbMin, aabbMax);
-    btVector3 half = (aabbMax - aabbMin) * 0.5f;
-    float radius = std::max(std::min({half.x(), half.y(), half.z()}) - 0.005f, 0.005f);
-    btVector3 motion = v * dt;
-    if (motion.length() <= radius * kSweepShare) return;
-    btVector3 from = (aabbMin + aabbMax) * 0.5f;
-    btVector3 to = from + motion;
-    btSphereShape probe(radius);
-    SweepCallback cb(&b, from, to);
+bool PhysicsWorldImpl::sweepTo(PhysicsBodyEntry& b, const btVector3& from, const btVector3& to, bool staticOnly) {
+    btVector3 motion = to - from;
+    float len = motion.length();
+    if (len <= b.sweepRadius * kSweepShare) return false;
+    btSphereShape probe(b.sweepRadius);
+    SweepCallback cb(&b, from, to, staticOnly);
     world->convexSweepTest(&probe, btTransform(btQuaternion::getIdentity(), from),
                            btTransform(btQuaternion::getIdentity(), to), cb, 0.0f);
-    if (!cb.hasHit() || cb.m_closestHitFraction >= 1.0f) return;
-    float len = motion.length();
-    float travel = cb.m_closestHitFraction * len - kSweepBackOff;
-    if (travel <= 0) return;
+    if (!cb.hasHit() || cb.m_closestHitFraction >= 1.0f) return false;
+    float travel = std::max(cb.m_closestHitFraction * len - kSweepBackOff, 0.0f);
     btTransform pose = b.body->getWorldTransform();
-    pose.setOrigin(pose.getOrigin() + motion / len * travel);
+    const btVector3 centre = pose * b.sweepCentre;
+    pose.setOrigin(pose.getOrigin() + (from + motion / len * travel - centre));
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
     b.body->setCenterOfMassTransform(pose);
     world->updateSingleAabb(b.body.get());
+    return true;
+}
+
+void PhysicsWorldImpl::sweepFast(PhysicsBodyEntry& b, float dt) {
+    if (b.children.empty()) return;
+    btVector3 v = b.body->getLinearVelocity() * b.body->getLinearFactor();
+    btVector3 from = b.body->getWorldTransform() * b.sweepCentre;
+    sweepTo(b, from, from + v * dt, false);
+    b.sweptFrom = b.body->getWorldTransform() * b.sweepCentre;
+    b.swept = true;
+}
+
+void PhysicsWorldImpl::checkSweptMotion(PhysicsBodyEntry& b) {
+    if (!b.swept) return;
+    b.swept = false;
+    // The step moved the body on from where the sweep left it, after resolving that contact: a
+    // bounce off one surface must not carry it through another (a ball off the grass into the net).
+    // Only against static scenery: the bodies have moved in the step too, so a sweep against where
+    // they are now would stop the ball at places they were not when it passed (a jumping wall).
+    sweepTo(b, b.sweptFrom, b.body->getWorldTransform() * b.sweepCentre, true);
 }
 
 void PhysicsWorldImpl::step(float dt) {
@@ -616,6 +731,8 @@ void PhysicsWorldImpl::step(float dt) {
     }
     world->stepSimulation(dt, 1, dt);
     ++steps;
+    for (auto& b : bodies)
+        if (b->inWorld && !b->kinematic) checkSweptMotion(*b);
     // Dynamic bodies write their pose back.
     for (auto& b : bodies) {
         if (!b->inWorld || b->kinematic) continue;
@@ -685,8 +802,9 @@ void PhysicsWorldImpl::dispatchContacts() {
             Collider* a = colliderOf(o0, p.m_index0);
             Collider* b = colliderOf(o1, p.m_index1);
             if (!a || !b || a == b) continue;
-            bool swap = a > b;
-            PairKey key{swap ? b : a, swap ? a : b};
+            const uint64_t na = a->entry_ ? a->entry_->serial : 0, nb = b->entry_ ? b->entry_->serial : 0;
+            bool swap = na > nb;
+            PairKey key{swap ? nb : na, swap ? na : nb, swap ? b : a, swap ? a : b};
             auto [it, fresh] = now.try_emplace(key);
             PairState& ps = it->second;
             if (fresh) {
@@ -811,7 +929,7 @@ PhysicsWorld* PhysicsWorld::current() { return Engine::exists() ? Engine::get().
 void PhysicsWorld::earlyUpdate() { impl_->restorePhysicsPoses(); }
 void PhysicsWorld::fixedStep(float dt) { impl_->step(dt); }
 void PhysicsWorld::update() { impl_->showInterpolated(); }
-void PhysicsWorld::sceneUnloaded() { impl_->pairs.clear(); }
+void PhysicsWorld::sceneUnloaded() { impl_->restartWorld(); }
 uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
 int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }

@@ -49,7 +49,19 @@ struct PhysicsWorldImpl {
     void showInterpolated();
     void restorePhysicsPoses();
 
+    /** Records (or drops) a pair of colliders whose holders pass through each other. */
+    void ignoreCollision(const Collider& a, const Collider& b, bool ignore);
+    /** Puts the ignored pairs on the collision objects that hold them now (bodies get rebuilt). */
+    void applyIgnores();
+
+    /** A fresh Bullet world with what is registered put back in it (at a scene change): nothing of
+     *  the last scene's broadphase tree, pair cache, contact pools or solver carries over, so a
+     *  scene loaded again steps exactly as it did the first time. */
+    void restartWorld();
+
     // Internals.
+    /** Makes the Bullet world (collision set-up, dispatcher, broadphase, solver). */
+    void makeWorld();
     void purge();
     void applySettings();
     void updateMembership();
@@ -59,13 +71,22 @@ struct PhysicsWorldImpl {
     void buildBody(PhysicsBodyEntry& b);
     void applyConstraints(PhysicsBodyEntry& b);
     void applyGravity(PhysicsBodyEntry& b, bool force);
+    /** Sweeps a Continuous body along its step's motion and stops it in front of the first solid. */
     void sweepFast(PhysicsBodyEntry& b, float dt);
+    /** After the step: stops a swept body in front of static scenery its step's motion would pass. */
+    void checkSweptMotion(PhysicsBodyEntry& b);
+    /** Sweeps b's sphere from one centre to another (against static scenery only, or every solid);
+     *  on a hit, puts the body in front of it. */
+    bool sweepTo(PhysicsBodyEntry& b, const btVector3& from, const btVector3& to, bool staticOnly);
     void dispatchContacts();
 
+    /** A touching pair, ordered by the colliders' registration order (never by their addresses, which
+     *  differ from one scene load to the next: the order contacts are told in must not). */
     struct PairKey {
+        uint64_t sa, sb;
         Collider* a;
         Collider* b;
-        bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
+        bool operator<(const PairKey& o) const { return sa != o.sa ? sa < o.sa : sb < o.sb; }
     };
     struct PairState {
         Collider* a = nullptr;
@@ -77,7 +98,7 @@ struct PhysicsWorldImpl {
     enum class Phase { Enter, Stay, Exit };
     void deliver(PairState& ps, Phase phase);
 
-    btDefaultCollisionConfiguration config;
+    std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
@@ -86,9 +107,22 @@ struct PhysicsWorldImpl {
     std::vector<std::unique_ptr<PhysicsColliderEntry>> colliders;
     std::vector<std::unique_ptr<PhysicsBodyEntry>> bodies;
     std::map<PairKey, PairState> pairs;
+    /** Colliders whose holders (their body, or their own object) do not touch, and the collision
+     *  objects that is set on. */
+    struct IgnoredPair {
+        PhysicsColliderEntry* a;
+        PhysicsColliderEntry* b;
+        btCollisionObject* oa = nullptr;
+        btCollisionObject* ob = nullptr;
+    };
+    std::vector<IgnoredPair> ignored;
+    /** Takes a pair's ignore off the objects it was put on. */
+    static void unapply(IgnoredPair& p);
     bool membershipDirty = true;
     int dispatching = 0;
     uint64_t steps = 0;
+    /** The last registration number given to a collider. */
+    uint64_t lastSerial = 0;
     uint32_t layerRevision = 0;
     Vec3 gravity;
     float bounce = 2.0f;

@@ -62,7 +62,7 @@ void UISystem::sceneUnloaded() {
     pointers_.clear();
 }
 
-std::vector<Canvas*> UISystem::canvasesInDrawOrder() const {
+std::vector<Canvas*> UISystem::canvasesInDrawOrder() {
     struct Entry {
         Canvas* c;
         int overlay;

@@ -39,6 +39,9 @@ public:
     std::vector<Object*> raycastAll(Vec2 screen) const;
     /** The topmost element under a point that takes input, or null. */
     Object* raycast(Vec2 screen) const;
+    /** Every canvas drawn in its own place (shown roots and nested ones that override sorting), first drawn
+     *  first: the last one is on top. */
+    static std::vector<Canvas*> canvasesInDrawOrder();
     /** Lays out and rebuilds everything now (tests, and before the first frame). */
     void refresh();
 
@@ -93,7 +96,6 @@ private:
     void buildCanvas(Canvas& c);
     void drawNode(RectTransform& rt, DrawState st, Canvas& canvas);
     void processPointer(const Touch& t);
-    std::vector<Canvas*> canvasesInDrawOrder() const;
 
     std::vector<HitRecord> hits_;
     std::map<int, PointerState> pointers_;

@@ -8,7 +8,7 @@
 eng::Vec3 ClickBallTuto::getOffset(int t) {
     switch (t) {
         case 2: return {1.2f, -0.2f, 0};
-        case 3: return {0, -0.55f, 0};
+        case 3: return {0, -0.64f, 0};
         default: return {0, 0, 0};
     }
 }

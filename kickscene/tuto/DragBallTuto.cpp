@@ -24,7 +24,7 @@ float DragBallTuto::dragDis(int t) {
     switch (t) {
         case 1: return 5.0f;
         case 2: return 7.0f;
-        case 3: return 4.5f;
+        case 3: return 2.5f;
         default: return 0.0f;
     }
 }

@@ -12,6 +12,7 @@
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "matchday/StandingsKit.h"
+#include "simulation/SkipNoMeRound.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,8 @@ TEST_F(RoundCards, TheMatchStarCardNamesTheMatchAndPaysItsExperienceOnce) {
     h.runFor(0.3f);
     EXPECT_TRUE(LeagueMainView::instance);
     eng::Object::destroy(&LeagueMainView::instance->object());
+    // The hub plays on the rounds without the user: let that end before the card reads the round.
+    h.runUntil([] { return !SkipNoMeRound::instance; }, 10);
     h.step();
 
     vo.records.back().isStarMan = true;

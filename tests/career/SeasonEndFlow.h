@@ -83,6 +83,16 @@ struct Flow {
         return nullptr;
     }
 
+    /** Every step in order, stopping at the first that fails. */
+    void play() {
+        ASSERT_NO_FATAL_FAILURE(playSeason());
+        ASSERT_NO_FATAL_FAILURE(review());
+        ASSERT_NO_FATAL_FAILURE(transfers());
+        ASSERT_NO_FATAL_FAILURE(inbox());
+        ASSERT_NO_FATAL_FAILURE(nextSeason());
+        ASSERT_NO_FATAL_FAILURE(history());
+    }
+
     void playSeason() {
         ASSERT_TRUE(season.ok);
         ASSERT_TRUE(season.playUntil([&] { return vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(); }, 200));
@@ -216,8 +226,9 @@ struct Flow {
             const int coins = vo().coin, gems = vo().gems;
             ASSERT_TRUE(
                 tap(award->object(), m.awardCoins > 0 ? "Panel/content/btns/coinBtn" : "Panel/content/btns/gemBtn"));
-            EXPECT_EQ(vo().coin, coins + m.awardCoins * (m.awardCoins > 0 ? 1 : 0));
-            if (m.awardCoins <= 0) {
+            if (m.awardCoins > 0) {
+                EXPECT_EQ(vo().coin, coins + m.awardCoins);
+            } else {
                 EXPECT_EQ(vo().gems, gems + m.awardGems);
             }
             EXPECT_TRUE(award->dataAs<MailVO>()->awardGot);
@@ -254,6 +265,7 @@ struct Flow {
     void history() {
         ASSERT_TRUE(until(hubOpen, 10));
         h.runFor(1.0f);
+        ASSERT_TRUE(until([] { return LeagueMainView::instance && LeagueMainView::instance->started(); }, 4));
         ASSERT_TRUE(tap(LeagueMainView::instance->object(), "Panel/btns/moreBtn"));
         ASSERT_TRUE(until([] { return !eng::Object::findObjectsOfType<MoreView>().empty(); }, 4));
         MoreView* more = eng::Object::findObjectsOfType<MoreView>().front();

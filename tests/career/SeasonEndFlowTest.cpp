@@ -8,10 +8,5 @@
 TEST(SeasonEndFlow, FromTheReviewThroughTheTransfersAndTheInboxIntoSeasonTwo) {
     eng::test::Harness h;
     seasonend::Flow f(h);
-    ASSERT_NO_FATAL_FAILURE(f.playSeason());
-    ASSERT_NO_FATAL_FAILURE(f.review());
-    ASSERT_NO_FATAL_FAILURE(f.transfers());
-    ASSERT_NO_FATAL_FAILURE(f.inbox());
-    ASSERT_NO_FATAL_FAILURE(f.nextSeason());
-    ASSERT_NO_FATAL_FAILURE(f.history());
+    ASSERT_NO_FATAL_FAILURE(f.play());
 }

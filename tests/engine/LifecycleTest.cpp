@@ -136,3 +136,34 @@ TEST_F(Lifecycle, EverySceneStartsItsPhysicsStepsAfresh) {
     }
     EXPECT_EQ(firstFrames, std::vector<int>(3, firstFrames.front()));
 }
+
+TEST_F(Lifecycle, EverySceneStartsItsClockAtZero) {
+    // However long the game ran before, a scene sees the same clock values frame by frame (times kept
+    // in floats would round differently further from zero), while the engine's clock runs on.
+    struct Clock : Component {
+        std::vector<float> times, fixedTimes;
+        void update() override { times.push_back(Time::time()); }
+        void fixedUpdate() override { fixedTimes.push_back(Time::fixedTime()); }
+    };
+    SceneManager::registerScene("Timed", [] { Object::create("c")->addComponent<Clock>(); });
+    std::vector<std::vector<float>> seen, seenFixed;
+    double engineBefore = -1;
+    for (float ranBefore : {0.0f, 7.3f, 1234.5f}) {
+        h.loadScene("B");
+        h.runFor(ranBefore, 0.1f);
+        EXPECT_GT(Time::timeD(), engineBefore);
+        engineBefore = Time::timeD();
+        h.loadScene("Timed");
+        EXPECT_EQ(Time::time(), 0.0f);
+        h.step(40, 1.0f / 60.0f);
+        auto* c = Object::findObjectOfType<Clock>();
+        ASSERT_NE(c, nullptr);
+        seen.push_back(c->times);
+        seenFixed.push_back(c->fixedTimes);
+    }
+    EXPECT_NEAR(seen.front().back(), 40.0f / 60.0f, 1e-5f);
+    for (size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i], seen.front());
+        EXPECT_EQ(seenFixed[i], seenFixed.front());
+    }
+}

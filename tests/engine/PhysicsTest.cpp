@@ -339,6 +339,188 @@ TEST_F(PhysicsTest, ContinuousBallBouncesOffThinPost) {
     EXPECT_GT(vd, 39.0f);  // passed straight through
 }
 
+TEST_F(PhysicsTest, ContinuousBallStopsAtThinSurfacesWhateverItsSpin) {
+    // A spinning body's world box grows as it turns (up to 1.7 times for a ball): the sweep must
+    // still be the ball's own size, or it stops the ball too far in front of the surface for the
+    // step to see a contact and the ball goes through on the next move.
+    struct Case {
+        const char* what;
+        bool sheet;  ///< a one-sided mesh sheet (like a net), else a 6 cm box (like a post)
+        float speed;
+        Vec3 spin;
+    };
+    const Case cases[] = {
+        {"box, no spin, 30 m/s", false, 30, {}},
+        {"box, top and side spin, 30 m/s", false, 30, {8, 13, 0}},
+        {"box, side spin, 45 m/s", false, 45, {0, 18, 0}},
+        {"sheet, no spin, 20 m/s", true, 20, {}},
+        {"sheet, top spin, 20 m/s", true, 20, {8, 0, 0}},
+        {"sheet, top and side spin, 30 m/s", true, 30, {8, 13, 0}},
+        {"sheet, spin on every axis, 45 m/s", true, 45, {6, 9, 12}},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        x += 10;  // each case on its own lane
+        Object* wall = Object::create("wall");
+        wall->transform().setPosition({x, 1, 10});
+        if (c.sheet) {
+            auto* m = wall->addComponent<MeshCollider>();
+            m->setMesh({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, {0, 1, 2, 0, 2, 3});
+            m->setMaterial(PhysicMaterial::make(0.8f, 0.0f));
+        } else {
+            wall->addComponent<BoxCollider>()->setSize({2, 2, 0.06f});
+            wall->getComponent<BoxCollider>()->setMaterial(PhysicMaterial::make(0.3f, 0.7f));
+        }
+        Object* b = ball({x, 1, 0.0f}, 0.11f, 0.7f);
+        auto* rb = b->getComponent<Rigidbody>();
+        rb->setUseGravity(false);
+        rb->setMass(0.011f);
+        rb->setMaxAngularVelocity(18);
+        rb->setCollisionDetection(CollisionDetection::Continuous);
+        rb->setVelocity({0, 0, c.speed});
+        rb->setAngularVelocity(c.spin);
+        float furthest = 0;
+        for (int i = 0; i < 30; ++i) {
+            h.step();
+            furthest = std::max(furthest, rb->position().z);
+        }
+        EXPECT_LT(furthest, 10.0f - 0.1f) << "the ball passed the surface";
+        EXPECT_LE(rb->velocity().z, 0.0f) << "the ball did not stop at the surface";
+        Object::destroy(wall);
+        Object::destroy(b);
+        h.step();
+    }
+}
+
+TEST_F(PhysicsTest, ContinuousBallOffTheGroundStopsAtASurfaceInTheSameStep) {
+    // A fast low ball meets the grass part way through a step: the sweep stops it there and the step
+    // bounces it, then moves it on by the rest of its motion, which must not carry it through a thin
+    // surface just ahead (a low shot into the bottom of the net).
+    ground(0.7f);
+    const float speeds[] = {20, 30, 45};
+    float x = 0;
+    for (float speed : speeds) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(speed)) + " m/s");
+        x += 10;
+        const float stepRun = speed * 0.02f;
+        // It falls 0.1 m a step and touches the grass 0.3 of the way into its sixth step.
+        const float hitZ = stepRun * 5.3f, sheetZ = hitZ + 0.11f + 0.3f * stepRun;
+        Object* wall = Object::create("sheet");
+        wall->transform().setPosition({x, 1, sheetZ});
+        auto* m = wall->addComponent<MeshCollider>();
+        m->setMesh({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, {0, 1, 2, 0, 2, 3});
+        m->setMaterial(PhysicMaterial::make(0.8f, 0.0f));
+        Object* b = ball({x, 0.11f + 0.1f * 5.3f, 0}, 0.11f, 0.7f);
+        auto* rb = b->getComponent<Rigidbody>();
+        rb->setUseGravity(false);
+        rb->setMass(0.011f);
+        rb->setCollisionDetection(CollisionDetection::Continuous);
+        rb->setVelocity({0, -5, speed});
+        float furthest = 0;
+        for (int i = 0; i < 30; ++i) {
+            h.step();
+            furthest = std::max(furthest, rb->position().z);
+        }
+        EXPECT_LT(furthest, sheetZ - 0.1f) << "the ball passed the surface";
+        Object::destroy(wall);
+        Object::destroy(b);
+        h.step();
+    }
+}
+
+TEST_F(PhysicsTest, AnIgnoredPairPassesThroughUntilSetBack) {
+    // A fast ball and a thin wall, and a ball resting inside a moving body: told to pass through, they
+    // neither touch nor stop one another (the fast-ball sweep included); set back, they collide again.
+    struct Case {
+        const char* what;
+        bool fast;  ///< a 30 m/s swept ball at a thin fixed wall, else a ball inside a pushing body
+    } cases[] = {{"fast ball, thin wall", true}, {"ball inside a moving body", false}};
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        x += 10;
+        Object* other = Object::create("other");
+        Object* b = ball({x, 1, 0});
+        auto* rb = b->getComponent<Rigidbody>();
+        rb->setUseGravity(false);
+        auto* heard = b->addComponent<Listener>();
+        Rigidbody* orb = nullptr;
+        if (c.fast) {
+            other->transform().setPosition({x, 1, 5});
+            other->addComponent<BoxCollider>()->setSize({2, 2, 0.06f});
+            rb->setCollisionDetection(CollisionDetection::Continuous);
+        } else {
+            other->transform().setPosition({x, 1, 0.2f});
+            other->addComponent<BoxCollider>()->setSize({0.4f, 0.6f, 0.4f});
+            orb = other->addComponent<Rigidbody>();
+            orb->setKinematic(true);
+        }
+        h.step();
+        Collider& mine = *b->getComponent<Collider>();
+        Collider& theirs = *other->getComponent<Collider>();
+        auto run = [&](bool ignore) {
+            Physics::ignoreCollision(mine, theirs, ignore);
+            rb->setPosition({x, 1, 0});
+            rb->setVelocity({0, 0, c.fast ? 30.0f : 0.0f});
+            if (orb) orb->setPosition({x, 1, 0.2f});
+            heard->enter = 0;
+            for (int i = 0; i < 15; ++i) {
+                if (orb) other->transform().setPosition(other->transform().position() + Vec3(0, 0, -0.02f));
+                h.step();
+            }
+        };
+        run(true);
+        EXPECT_EQ(heard->enter, 0);
+        if (c.fast) {
+            EXPECT_GT(rb->position().z, 5.5f) << "the wall stopped it";
+        } else {
+            EXPECT_NEAR(rb->position().z, 0.0f, 1e-4f) << "the body pushed it";
+        }
+        run(false);
+        EXPECT_GE(heard->enter, 1);
+        if (c.fast) {
+            EXPECT_LT(rb->position().z, 5.0f) << "it went through the wall";
+        } else {
+            EXPECT_LT(rb->position().z, -0.05f) << "the body did not push it";
+        }
+        Object::destroy(other);
+        Object::destroy(b);
+        h.step();
+    }
+}
+
+TEST_F(PhysicsTest, NamingALayerDuringPlayChangesNothingInTheWorld) {
+    // The close-up ball names its layer at the first kick of a run: the bodies under way (a ball
+    // rolling on the grass, a kinematic body moved by code) must go on exactly as they would have.
+    struct Run {
+        Vec3 ballPos, ballVel, pushedPos;
+        bool operator==(const Run&) const = default;
+    };
+    SceneManager::registerScene("Empty", [] {});
+    auto run = [&](const char* newLayer) {
+        h.loadScene("Empty");  // each run steps from the same point
+        ground(0.0f);
+        Object* b = ball({0, 0.11f, 0});
+        auto* rb = b->getComponent<Rigidbody>();
+        // A kinematic body walks into the ball and pushes it along.
+        Object* p = Object::create("pusher");
+        p->transform().setPosition({-0.35f, 0.3f, 0.02f});
+        p->addComponent<BoxCollider>()->setSize({0.4f, 0.6f, 0.4f});
+        auto* prb = p->addComponent<Rigidbody>();
+        prb->setKinematic(true);
+        for (int i = 0; i < 60; ++i) {
+            if (newLayer && i == 30) Physics::defineLayer(newLayer);
+            p->transform().setPosition(p->transform().position() + Vec3(0.01f, 0, 0));
+            h.step();
+        }
+        return Run{rb->position(), rb->velocity(), p->transform().position()};
+    };
+    const Run plain = run(nullptr);
+    EXPECT_EQ(run("lateLayer"), plain);
+    EXPECT_EQ(run(nullptr), plain);
+}
+
 TEST_F(PhysicsTest, InterpolationShowsBlendButStepsSeePhysicsPose) {
     Object* b = ball({0, 1, 0});
     auto* rb = b->getComponent<Rigidbody>();

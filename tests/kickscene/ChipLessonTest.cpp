@@ -1,9 +1,12 @@
 // The chip lesson (challenge level 3) played as a new player would on a 540 x 960 screen: the
 // finger's pull and a tap on the pointer lift the ball over the wall and under the bar, and so do
-// taps a little off the pointer and pulls a tenth shorter or longer; a kick through the middle of
-// the ball still meets the wall.
+// taps up to 10 px to either side and 7.5 px above or below the pointer and pulls a tenth shorter
+// or longer; the struck ball leaves through its kicker's body; a kick through the middle of the
+// ball still meets the wall.
 #include "AttemptDriver.h"
 #include "KickFixture.h"
+#include "kickscene/Ball.h"
+#include "kickscene/KickSceneObjects.h"
 #include "kickscene/tuto/ClickBallTuto.h"
 #include "kickscene/tuto/DragBallTuto.h"
 
@@ -24,9 +27,9 @@ protected:
         p._image.get()->getComponent<eng::ui::RectTransform>()->worldCorners(c);
         return {c[0].x + vp.x * (c[2].x - c[0].x), c[0].y + vp.y * (c[2].y - c[0].y)};
     }
-    /** One attempt: the lesson's pull scaled by pullScale, then a tap at an offset in pixels from the
-     *  pointer's fingertip (or from the ball's centre); whether it scored. */
-    bool attempt(float pullScale, Vec2 offset, bool fromCentre = false) {
+    /** The kick of one attempt: the lesson's pull scaled by pullScale, then a tap at an offset in pixels
+     *  from the pointer's fingertip (or from the ball's centre). False when the lesson did not show. */
+    bool strike(float pullScale, Vec2 offset, bool fromCentre = false) {
         GameSession::mode = GameMode::CHALLANGE;
         GameSession::canUseForceLevel = false;
         GameSession::setLevel(3);
@@ -53,6 +56,11 @@ protected:
         h.step();
         h.pointerUp(at);
         h.step();
+        return true;
+    }
+    /** One attempt (see strike); whether it scored. */
+    bool attempt(float pullScale, Vec2 offset, bool fromCentre = false) {
+        if (!strike(pullScale, offset, fromCentre)) return false;
         EXPECT_TRUE(h.runUntil([] { return AttemptDriver::session() && AttemptDriver::session()->isEnd; }, 8));
         return AttemptDriver::session() && AttemptDriver::session()->isWin();
     }
@@ -61,12 +69,49 @@ protected:
 TEST_F(ChipLesson, TheTaughtChipScoresOverABandOfTapsAndPullLengths) {
     std::string misses;
     for (float pull : {0.9f, 1.0f, 1.1f})
-        for (float dy : {-5.0f, 0.0f, 5.0f})
-            for (float dx : {-10.0f, 0.0f, 10.0f})
+        for (float dy : {-7.5f, -5.0f, -2.5f, 0.0f, 2.5f, 5.0f, 7.5f})
+            for (float dx : {-10.0f, -5.0f, 0.0f, 5.0f, 10.0f})
                 if (!attempt(pull, {dx, dy}))
                     misses += " (pull x" + std::to_string(pull).substr(0, 3) + ", tap " + std::to_string(int(dx)) +
-                              "," + std::to_string(int(dy)) + " px)";
+                              "," + std::to_string(dy).substr(0, 4) + " px)";
     EXPECT_TRUE(misses.empty()) << "missed:" << misses;
+}
+
+TEST_F(ChipLesson, TheStruckBallLeavesThroughItsKickersBody) {
+    // The ball starts within reach of the kicker's capsule, and a strong chip rises past it: in the
+    // moments after the strike it neither touches him (a touch takes a fifth of its speed) nor is
+    // stopped by him, and afterwards the kicker is solid to it again.
+    struct Case {
+        const char* what;
+        float pull;
+        Vec2 tap;
+    } cases[] = {
+        {"the taught chip", 1.0f, {0, 0}},
+        {"a tap well under the pointer", 1.0f, {0, -15}},
+        {"a driven chip: a tenth more pull, a tap higher", 1.1f, {0, 10}},
+        {"a driven chip: a third more pull", 1.35f, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(strike(c.pull, c.tap));
+        Object* b = KickSceneObjects::ball();
+        Ball* ball = b->getComponent<Ball>();
+        eng::Rigidbody* rb = b->getComponent<eng::Rigidbody>();
+        ASSERT_TRUE(h.runUntil([&] { return !rb->isKinematic() && rb->velocity().magnitude() > 5; }, 2)) << "no kick";
+        EXPECT_TRUE(ball->passingKicker());
+        // Speed along the flight over the first 0.3 s: only the ball's own fall changes it.
+        const Vec3 v0 = rb->velocity();
+        const Vec3 dir = Vec3(v0.x, 0, v0.z).normalized();
+        const float flat0 = Vec3::dot(v0, dir);
+        float least = flat0;
+        for (int i = 0; i < 18; ++i) {
+            h.step();
+            least = std::min(least, Vec3::dot(rb->velocity(), dir));
+        }
+        EXPECT_GT(least, flat0 * 0.97f) << "the ball lost pace off its kicker";
+        EXPECT_TRUE(h.runUntil([&] { return !ball->passingKicker(); }, Ball::KICKER_PASS_MAX_SECONDS + 0.1f))
+            << "the kicker stays see-through";
+    }
 }
 
 TEST_F(ChipLesson, AKickThroughTheMiddleOfTheBallMeetsTheWall) {

@@ -14,6 +14,7 @@
 #include "ai/FriendPlayerMoveForwardAI.h"
 #include "ai/PlayerWallAI.h"
 #include "ai/RunToShootAI.h"
+#include "ai/ReduceBallVelWhenCollide.h"
 #include "core/GameConfig.h"
 #include "core/career/LeagueStatusVO.h"
 #include "engine/core/Log.h"
@@ -123,6 +124,57 @@ TEST_F(PutPlayerTest, WallFiguresOnTheGoalLineAreLeftOut) {
     EXPECT_LT(wall.size(), 6u);
     EXPECT_GT(wall.size(), 0u);
     for (Object* o : wall) EXPECT_LT(o->transform().position().z, goal().z - PutPlayer::WALL_GOAL_MARGIN);
+}
+
+TEST_F(PutPlayerTest, ShortFreeKickWallComesNearerAndStandsWhole) {
+    // Where 9.15 m would put the wall past the goal line, it stands as far out as fits with every figure
+    // a metre in front of the line, between the ball and the goal; players and dummies alike.
+    struct Case {
+        const char* what;
+        Vec3 ratio;
+        int num;
+        bool dummies;
+        bool nearer;  ///< the wall comes nearer than 9.15 m
+    } cases[] = {
+        {"8 m out, straight, three players", {0, 0, 0.26f}, 3, false, true},
+        {"9 m out, to the right, four dummies", {0.4f, 0, 0.29f}, 4, true, true},
+        {"8.5 m out, to the left, two dummies", {-0.3f, 0, 0.27f}, 2, true, true},
+        {"7.5 m out, far to the right, four players", {0.45f, 0, 0.24f}, 4, false, true},
+        {"11 m out, straight, three dummies: 9.15 m fits", {0, 0, 0.36f}, 3, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto d = situation(KickType::FREEKICK, CamType::FORWARD, c.ratio);
+        d->playerWallNum = c.num;
+        d->useModel = c.dummies;
+        loadFirstFrame(d);
+        const Vec3 b = ballObj().transform().position(), g = goal();
+        const Vec3 dir = ai::flatDir(b, g);
+        std::vector<Object*> wall;
+        if (c.dummies)
+            for (PlayerModel* m : Object::findObjectsOfType<PlayerModel>()) wall.push_back(&m->object());
+        else
+            wall = named("wall");
+        ASSERT_EQ(wall.size(), static_cast<size_t>(c.num)) << "the whole wall stands";
+        const float jitter = c.dummies ? PutPlayer::MODEL_WALL_JITTER : PutPlayer::WALL_JITTER;
+        float nearestLine = 1e9f;
+        for (Object* o : wall) {
+            const Vec3 at = o->transform().position();
+            const float along = Vec3::dot(ai::flat(at - b), dir);
+            EXPECT_GE(along, PutPlayer::WALL_MIN_DISTANCE - jitter) << "between ball and goal";
+            EXPECT_LE(along, PutPlayer::WALL_DISTANCE + jitter);
+            EXPECT_LT(at.z, g.z - PutPlayer::WALL_GOAL_MARGIN) << "in front of the goal line";
+            nearestLine = std::min(nearestLine, g.z - at.z);
+            if (!c.nearer) {
+                EXPECT_NEAR(along, PutPlayer::WALL_DISTANCE, jitter + 1e-3f);
+            }
+        }
+        if (c.nearer) {
+            // As far out as fits: the figure nearest the line stands a metre in front of it, give or take its jitter.
+            EXPECT_GE(nearestLine, PutPlayer::WALL_LINE_ROOM - 1e-3f);
+            EXPECT_LE(nearestLine, PutPlayer::WALL_LINE_ROOM + 2 * jitter + 1e-3f);
+        }
+    }
 }
 
 TEST_F(PutPlayerTest, CornerDefenderAtTheNearPost) {

@@ -1,6 +1,6 @@
 // The first lessons drawn by the real renderer: the finger pulling back from
 // the ball under the drag instruction, and the close-up ball panel with the
-// tap pointer and its instruction.
+// tap pointer and its instruction (the curl's and the chip's).
 #include "GLScene.h"
 
 #include "app/Game.h"
@@ -38,6 +38,16 @@ TEST(TutoScreenshot, FingerDemoAndTapPointer) {
     Templates::instantiate("prefabs/TouchBallPanel");
     s.h->runFor(0.5f);
     EXPECT_FALSE(s.shot("tuto_tap_pointer").empty());
+    // The chip lesson: the wall between the ball and the goal, the finger's short pull, then the
+    // pointer under the ball.
+    GameSession::setLevel(3);
+    s.h->loadScene("KickScene");
+    s.h->step(3);
+    s.h->runFor(1.2f);
+    EXPECT_FALSE(s.shot("tuto_chip_pull").empty());
+    Templates::instantiate("prefabs/TouchBallPanel");
+    s.h->runFor(0.5f);
+    EXPECT_FALSE(s.shot("tuto_chip_pointer").empty());
     // The dribble lesson, on its third showing (skipping offered).
     GameSession::setLevel(5);
     s.h->loadScene("KickScene");

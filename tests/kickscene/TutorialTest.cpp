@@ -227,7 +227,7 @@ TEST_F(Tutorials, WhatEachLessonShows) {
         Vec3 pointer;
     } rows[] = {
         {2, true, nullptr, "Panel/Text2", {1.2f, -0.2f, 0}},
-        {3, true, "Text3", "Panel/Text3", {0, -0.55f, 0}},
+        {3, true, "Text3", "Panel/Text3", {0, -0.64f, 0}},
         {4, false, "Text4", nullptr, {}},
         {5, false, nullptr, nullptr, {}},
     };

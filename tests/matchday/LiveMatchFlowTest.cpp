@@ -177,8 +177,7 @@ TEST_F(LiveMatchFlow, FromContinueToTheSavedResult) {
     ASSERT_NE(me, nullptr);
     EXPECT_EQ(me->playedRound, 1);
     EXPECT_EQ(me->goals, goals);
-    h.runFor(1.0f);
-    ASSERT_TRUE(day.tap(reward->object(), "Panel/okBtn"));
+    ASSERT_TRUE(day.takeRewards(reward->object()));
     ASSERT_TRUE(day.throughRoundEnd());
     std::shared_ptr<LeagueStatusVO> saved = CookieForLeague::getLeagueData(slot);
     ASSERT_NE(saved, nullptr);

@@ -16,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/RectTransform.h"
 #include "matchday/AllMatchResultView.h"
 #include "matchday/SimpleLeaderboardView.h"
@@ -156,6 +157,14 @@ struct MatchDay {
         return a;
     }
 
+    /** Waits until the reward screen's OK takes taps (its lines and totals have counted up) and taps it. */
+    bool takeRewards(eng::Object& reward) {
+        eng::Object* ok = reward.find("Panel/bottom/closeBtn");
+        auto* b = ok ? ok->getComponent<eng::ui::Button>() : nullptr;
+        if (!b || !stepUntil([b] { return b->interactable; }, 600)) return false;
+        h.runFor(0.1f);
+        return tap(reward, "Panel/bottom/closeBtn");
+    }
     /** After the reward screen's OK: taps through the round's results, the mini standings (or the
      *  competition's end card) and the skill screen, each once it takes input, until the hub is back. */
     bool throughRoundEnd() {
@@ -168,7 +177,15 @@ struct MatchDay {
             eng::Component* screen = AllMatchResultView::instance.get();
             const std::string ok = screen ? "bottom/okBtn" : "Panel/okBtn";
             if (!screen) screen = SimpleLeaderboardView::instance.get();
-            if (!screen) screen = AssignSkillView::instance.get();
+            if (!screen && AssignSkillView::instance) {
+                // The skill-point screen closes once its points are spent: spend one on an offered skill.
+                screen = AssignSkillView::instance.get();
+                if (ready(screen) && !AssignSkillView::instance->locked())
+                    for (int s = 1; s <= 5; ++s)
+                        if (tap(screen->object(), "Panel/ItemBuffUI/skill" + std::to_string(s) + "/add")) break;
+                step();
+                continue;
+            }
             if (!screen) screen = eng::Object::findObjectOfType<LeagueOrCupEndView>();
             if (screen && ready(screen)) {
                 h.runFor(0.5f);

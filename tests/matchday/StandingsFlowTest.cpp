@@ -158,8 +158,7 @@ TEST_F(StandingsFlow, AfterACupKnockoutMatchTheRoundEndsInTheMiniBracket) {
     eng::Object::destroy(&LeagueMainView::instance->object());
     MyMatchResultView* reward = MyMatchResultView::create(season.lastResult);
     ASSERT_NE(reward, nullptr);
-    h.runFor(1.5f);
-    ASSERT_TRUE(season.tap(reward->object(), "Panel/okBtn"));
+    ASSERT_TRUE(season.takeRewards(reward->object()));
     ASSERT_TRUE(season.stepUntil([] { return AllMatchResultView::instance.get() != nullptr; }, 300));
     AllMatchResultView* results = AllMatchResultView::instance.get();
     h.runFor(1.5f);
@@ -179,7 +178,8 @@ TEST_F(StandingsFlow, AfterACupKnockoutMatchTheRoundEndsInTheMiniBracket) {
     EXPECT_EQ(SimpleLeaderboardView::instance.get(), nullptr);
     if (AssignSkillView* skills = AssignSkillView::instance.get()) {
         h.runFor(1.2f);
-        ASSERT_TRUE(season.tap(skills->object(), "Panel/okBtn"));
+        for (int s = 1; s <= 5 && AssignSkillView::instance && !skills->locked(); ++s)
+            if (season.tap(skills->object(), "Panel/ItemBuffUI/skill" + std::to_string(s) + "/add")) h.step(2);
         EXPECT_TRUE(season.stepUntil([] { return LeagueMainView::instance.get() != nullptr; }, 300));
     }
 }

@@ -15,6 +15,7 @@
 #include "modes/EventMatchResultView.h"
 #include "modes/EventRender.h"
 #include "modes/EventView.h"
+#include "progression/TopMainView.h"
 #include "services/GMTTimer.h"
 #include "simulation/EncounterVO.h"
 
@@ -34,6 +35,9 @@ TEST(EventListScreenshot, TheListWithAnOpenADoneEventAndTheWonResult) {
     EventConfProxy::reset();
     EventConfProxy::instance().initData(Resources::loadText("conf/events/events", ".xml").value_or(""));
 
+    career->coin = 2400;
+    career->gems = 5;
+    TopMainView::create();
     ASSERT_NE(EventView::create(), nullptr);
     s.h->runFor(1.5f);
     EXPECT_EQ(Object::findObjectsOfType<EventRender>().size(), 2u) << "the ended event has no row";

@@ -410,10 +410,12 @@ TEST_F(EventList, EndToEndAWonEventPaysCoinsAndExperienceInOneSaveAndShowsDone) 
     ASSERT_NE(ItemView::instance.get(), nullptr);
     EXPECT_EQ(ItemView::instance->tab, ItemView::COINS_TAB);
     h.runFor(1.0f);  // it zooms in
-    ASSERT_TRUE(c.tap(ItemView::instance->object(), "Panel/okBtn"));
+    EXPECT_TRUE(ItemView::instance->gemFirst);
+    ASSERT_TRUE(c.tap(ItemView::instance->object(), "pack/closeBtn"));
+    eng::ui::Canvas* canvas = v->getComponent<eng::ui::Canvas>();
+    ASSERT_TRUE(h.runUntil([canvas] { return canvas->enabled(); }, 3.0f));
     h.runFor(1.0f);
     ASSERT_EQ(EventView::instance.get(), v);
-    EXPECT_TRUE(v->getComponent<eng::ui::Canvas>()->enabled());
     EXPECT_EQ(LeagueMainView::instance.get(), nullptr);
 
     // With gems: the pre-match pop-up with the event's name; its start takes the price.

@@ -160,6 +160,38 @@ TEST_F(TrainingRun, SetUpsNoRunPlays) {
     EXPECT_EQ(corner.playerWallNum, 4) << "corners have no training set-up";
 }
 
+TEST_F(TrainingRun, ShortFreeKicksPlayWithTheirWholeWallBetweenBallAndGoal) {
+    // Levels 4 to 15 lie 8 to 10 m out, where a wall 9.15 m from the ball would stand past the goal line:
+    // over many runs, every level with a wall shows all its dummies, each between the ball and the goal
+    // and in front of the line, whichever camera and side the level drew.
+    int levelsWithWalls = 0;
+    for (uint64_t seed = 1; seed <= 6; ++seed)
+        for (int level = 4; level <= 15; ++level) {
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << " level " << level);
+            eng::Random::seed(seed * 100 + static_cast<uint64_t>(level));
+            GameSession::mode = GameMode::ACADEMY;
+            GameSession::canUseForceLevel = false;
+            GameSession::setLevel(level);
+            GameSession::resetLife();
+            AcademyLevelManager::reset();
+            const LevelData* d = AcademyLevelManager::getLevelData(level);
+            if (d->playerWallNum == 0) continue;
+            ++levelsWithWalls;
+            h.loadScene("KickScene");
+            h.step(2);
+            const eng::Vec3 ball = KickSceneObjects::ball()->transform().position();
+            const eng::Vec3 goal = KickSceneObjects::door()->transform().position();
+            const std::vector<PlayerModel*> dummies = Object::findObjectsOfType<PlayerModel>();
+            EXPECT_EQ(static_cast<int>(dummies.size()), d->playerWallNum);
+            for (PlayerModel* m : dummies) {
+                const eng::Vec3 at = m->transform().position();
+                EXPECT_GT(at.z, ball.z + 3) << "in front of the ball";
+                EXPECT_LT(at.z, goal.z - 0.5f) << "in front of the goal line";
+            }
+        }
+    EXPECT_GT(levelsWithWalls, 40);
+}
+
 TEST_F(TrainingRun, EveryBandSetsUpInTheKickScene) {
     // One level of each band, the played-in ball and the wind forced on the later ones.
     const int levels[] = {1, 5, 8, 11, 14, 18, 25, 60, 120};
@@ -182,13 +214,10 @@ TEST_F(TrainingRun, EveryBandSetsUpInTheKickScene) {
         GameSession* s = AttemptDriver::session();
         EXPECT_EQ(KickSceneObjects::keeper() != nullptr, d->haveKeeper);
         ASSERT_NE(s, nullptr);
-        // The wall of dummies stands 9.15 m out; on the short early kicks that is past the goal line,
-        // where the set-up leaves its figures out. From 60 on (18 m) it stands whole.
+        // The wall of dummies stands whole: 9.15 m out, or nearer on the short early kicks, where that
+        // would be past the goal line.
         const int dummies = static_cast<int>(Object::findObjectsOfType<PlayerModel>().size());
-        EXPECT_LE(dummies, d->playerWallNum);
-        if (level >= 60) {
-            EXPECT_EQ(dummies, d->playerWallNum);
-        }
+        EXPECT_EQ(dummies, d->playerWallNum);
         for (const std::string& w : log.warnings())
             EXPECT_EQ(w.rfind("event list:", 0), 0u) << w;  // the list's download is refused here, nothing else warns
     }

@@ -4,15 +4,18 @@
 // rewarded and of a practice run. The pictures land in screens/ (or
 // TOUCHLINE_SCREEN_DIR) for a person to look at; skipped without GL.
 #include "GLScene.h"
+#include "ai/ReduceBallVelWhenCollide.h"
 #include "app/Game.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Texture.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
+#include "kickscene/LevelData.h"
 #include "modes/AcademyLevelManager.h"
 #include "modes/ArcadeResultView.h"
 #include "modes/BullEyes.h"
@@ -103,4 +106,21 @@ TEST_F(TrainingRunScreenshot, EntryAttemptTargetRatingWordAndBothResults) {
     ArcadeResultView::create();
     s.h->runFor(1.2f);
     s.shot("training_result_practice");
+}
+
+TEST_F(TrainingRunScreenshot, AShortFreeKickWithItsWallOfDummies) {
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    // Level 5 lies some 8 m out: the three dummies stand nearer than 9.15 m, in front of the goal line.
+    Random::seed(5);
+    GameSession::mode = GameMode::ACADEMY;
+    GameSession::canUseForceLevel = false;
+    GameSession::setLevel(5);
+    GameSession::resetLife();
+    AcademyLevelManager::reset();
+    const LevelData* d = AcademyLevelManager::getLevelData(5);
+    s.h->loadScene("KickScene");
+    s.h->runFor(1.2f);
+    EXPECT_EQ(static_cast<int>(Object::findObjectsOfType<PlayerModel>().size()), d->playerWallNum);
+    s.shot("training_short_free_kick_wall");
 }

@@ -1,7 +1,8 @@
 // One scripted attempt (seed and clock minute pinned, played through the real
-// pointer input) records the same way every time, and its record survives the
-// saver, the file and the loader to play back exactly: every frame the player
-// shows puts every body where the live attempt had it.
+// pointer input) records the same way every time, in fresh runs and again
+// within one run, and its record survives the saver, the file and the loader
+// to play back exactly: every frame the player shows puts every body where the
+// live attempt had it.
 #include "ReplayFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "kickscene/SimpleAni.h"
@@ -64,10 +65,8 @@ std::map<std::string, int> soundsOf(const std::deque<eng::AudioSystem::PlayRecor
 
 }  // namespace
 
-// Each recording is made by its own run of this test program, as a player's game is one run: within
-// one run the engine's sums are not bit-stable from one attempt to the next (which memory an attempt
-// lands in decides how some of them round), so two attempts of one run may differ in a pose's last
-// bit while a record made by a fresh run never does.
+// Each recording is made by its own run of this test program, as every player's game is a run of its
+// own: two fresh runs of the same script record the same attempt.
 TEST_F(ReplayDeterminism, OneScriptedAttemptRecordedTwiceGivesIdenticalRecords) {
     const std::string out = h.dataDir() + "/record";
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
@@ -88,6 +87,20 @@ TEST_F(ReplayDeterminism, OneScriptedAttemptRecordedTwiceGivesIdenticalRecords) 
     EXPECT_FALSE(first->data.events.empty());
     // Float for float: the shortest texts tell every bit apart (-0 from 0 as well).
     EXPECT_EQ(xmls[0], xmls[1]);
+}
+
+// A retried chance repeats exactly within one run too: the same attempt played again, right after
+// itself or after another attempt in between, records the same frames, float for float.
+TEST_F(ReplayDeterminism, TheSameScriptedAttemptAgainInOneRunGivesIdenticalRecords) {
+    ASSERT_TRUE(playScript());
+    const std::string first = xml(*ReplayManager::data);
+    ASSERT_TRUE(playScript());
+    EXPECT_EQ(xml(*ReplayManager::data), first) << "played again at once";
+    // Another kick in between (wide of the wall, into the other corner).
+    playScript(2.4f, 6.8f, {-0.3f, -0.32f});
+    EXPECT_NE(xml(*ReplayManager::data), first);
+    ASSERT_TRUE(playScript());
+    EXPECT_EQ(xml(*ReplayManager::data), first) << "played again after another attempt";
 }
 
 // The recording run of the test above: plays the script and writes its record's XML where asked.

@@ -48,9 +48,12 @@ protected:
     static constexpr uint64_t SCRIPT_SEED = 7;
     /** Where the scripted shot is aimed: metres from the goal's middle along its line. The wall and
      *  the keeper play at the strength of the match's opponent (team 7, one of the strongest): aimed
-     *  here the shot clips the wall and still beats the keeper, with a fifth of a metre of room
-     *  either way. */
-    static constexpr float SCRIPT_AIM_X = -2.4f;
+     *  here, with SCRIPT_CONTACT's curl, the shot bends round the wall and beats the keeper, with more
+     *  than half a metre of room either way. */
+    static constexpr float SCRIPT_AIM_X = -1.8f;
+    /** The scripted kick's pull (metres) and its tap's contact point on the ball (in ball radii). */
+    static constexpr float SCRIPT_PULL = 6.4f;
+    static constexpr eng::Vec2 SCRIPT_CONTACT{0.5f, -0.1f};
 
     void SetUp() override {
         KickFixture::SetUp();
@@ -94,15 +97,15 @@ protected:
         s->groundID = 2;
         return s;
     }
-    /** Plays the scripted attempt through the real input (a curled shot that clips the wall and goes in
-     *  on the right of the goal) and waits until the recorder stops. True when the attempt was won. */
-    bool playScript(float aimX = SCRIPT_AIM_X, float pullMetres = 6.4f, eng::Vec2 contact = {0.5f, -0.2f}) {
+    /** Plays the scripted attempt through the real input (a curled shot round the wall that goes in
+     *  left of the middle) and waits until the recorder stops. True when the attempt was won. */
+    bool playScript(float aimX = SCRIPT_AIM_X, float pullMetres = SCRIPT_PULL, eng::Vec2 contact = SCRIPT_CONTACT) {
         return playScriptTo(true, false, aimX, pullMetres, contact);
     }
     /** The script, waiting for the recorder to stop (tail) or only for the result, with the continue
      *  step (the instant-replay prompt of a won career chance) on or off. */
-    bool playScriptTo(bool tail, bool withPrompt, float aimX = SCRIPT_AIM_X, float pullMetres = 6.4f,
-                      eng::Vec2 contact = {0.5f, -0.2f}) {
+    bool playScriptTo(bool tail, bool withPrompt, float aimX = SCRIPT_AIM_X, float pullMetres = SCRIPT_PULL,
+                      eng::Vec2 contact = SCRIPT_CONTACT) {
         withPeople = true;
         withOutcome = true;
         withContinue = withPrompt;

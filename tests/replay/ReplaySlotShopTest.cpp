@@ -136,3 +136,25 @@ TEST_F(ReplaySlotShop, FiveThousandCoinsBuyFiveSlotsAndTheCareerIsSavedWithTheNe
         10));
     EXPECT_EQ(saved->coin, 0);
 }
+
+TEST_F(ReplaySlotShop, OverTheReplayScreenTheBackKeyClosesTheShopAlone) {
+    career->maxReplays = 0;  // full: the save button opens the shop
+    playRecord(synthetic(400), false, GameMode::LEAGUE);
+    eng::Weak<ReplayUI> screen(eng::Object::findObjectOfType<ReplayUI>());
+    ASSERT_TRUE(screen);
+    h.runFor(0.5f);
+    ASSERT_TRUE(screen->saveBtn->object().activeInHierarchy());
+    d.tapUI(&screen->saveBtn->object());
+    eng::Weak<AddReplaySlotsView> shop(eng::Object::findObjectOfType<AddReplaySlotsView>());
+    ASSERT_TRUE(shop);
+    h.runFor(1.0f);  // it zooms in
+
+    h.key(eng::Key::Escape);
+    h.runFor(1.0f);
+    EXPECT_FALSE(shop);
+    ASSERT_TRUE(screen) << "the replay screen under the shop stays";
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
+
+    h.key(eng::Key::Escape);
+    EXPECT_TRUE(h.runUntil([&] { return !screen; }, 3)) << "the next press closes the replay screen";
+}

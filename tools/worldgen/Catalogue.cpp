@@ -53,7 +53,7 @@ const std::vector<Shoe>& shoes() {
         {14, 900, 0, 10, 0, true, "", {"attackBoost"}, "more chances in the simulated match"},
         {15, 0, 30, 0, 259200, true, "touchline.shoes.superpower", {"superPower"}, "the super-power kick, three days"},
         {16, 650, 0, 10, 0, true, "", {"kickBullEye"}, "bull's-eye targets in league chances"},
-        {17, 0, 25, 0, 172800, true, "touchline.shoes.freerewind", {"freeRewind"}, "cheaper retries, two days"},
+        {17, 0, 25, 10, 0, true, "touchline.shoes.freerewind", {"freeRewind"}, "cheaper retries, ten matches"},
         {18, 600, 0, 10, 0, true, "", {"dragTeammate"}, "drag a team-mate's run"},
         {19, 0, 0, 0, 86400, false, "", {"noEnergyLimit"}, "kept for old careers; not in the shop"},
     };

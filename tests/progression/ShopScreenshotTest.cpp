@@ -1,0 +1,104 @@
+// The shop's four tabs, a shoe card, the daily award after its reveal, the skill-point screen, the
+// energy pop-up and the top bar, drawn by the real renderer on the offscreen driver. The pictures
+// land in screens/ (or TOUCHLINE_SCREEN_DIR) for a person to look at; skipped without GL.
+#include "GLScene.h"
+
+#include "app/Game.h"
+#include "core/CoreScenes.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/career/SaveLeagueThread.h"
+#include "core/data/ShoesConfProxy.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Clock.h"
+#include "progression/AddEnergyView.h"
+#include "progression/AssignSkillView.h"
+#include "progression/DailyAwardView.h"
+#include "progression/ExpUtil.h"
+#include "progression/ItemRender.h"
+#include "progression/ItemView.h"
+#include "progression/ShoesDetailView.h"
+#include "progression/TopMainView.h"
+#include "services/GMTTimer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace eng;
+
+TEST(ShopScreenshot, ShopTabsCardsAwardSkillsEnergyAndTopBar) {
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    game::registerGame();
+    SceneManager::registerScene("ShopShotScene", [] { core::addPersistentServices(); });
+    s.h->loadScene("ShopShotScene");
+    auto c = std::make_shared<LeagueStatusVO>();
+    c->myLeagueIndex = "10000_2";
+    c->coin = 2450;
+    c->gems = 64;
+    c->energy = 3;
+    c->exp = ExpUtil::getExp(7) + 40;
+    c->addItem(6);
+    c->addUsingItem(6);
+    c->addItem(2);
+    c->addItem(201);
+    c->addUsingItem(201);
+    CookieForLeague::current_league_name = CookieForLeague::getNameBySlotIndex(0);
+    CookieForLeague::setCurrentLeagueData(c);
+    s.h->runFor(1.1f);
+    TopMainView::create();
+    s.h->runFor(0.5f);
+
+    ItemView* shop = ItemView::create(ItemView::SHOES_TAB, false, true);
+    s.h->runFor(1.2f);
+    ASSERT_FALSE(s.shot("shop_shoes").empty());
+    const char* names[] = {"shop_shoes", "shop_boosts", "shop_coins_gems", "shop_others"};
+    for (int t = 1; t < 4; ++t) {
+        shop->onSwitchTab(t);
+        s.h->runFor(0.6f);
+        ASSERT_FALSE(s.shot(names[t]).empty());
+    }
+    shop->onSwitchTab(ItemView::SHOES_TAB);
+    s.h->runFor(0.4f);
+    for (ItemRender* r : Object::findObjectsOfType<ItemRender>())
+        if (r->item() && r->item()->id == 15) r->onClickRender();
+    s.h->runFor(1.0f);
+    ASSERT_FALSE(s.shot("shoe_card").empty());
+    for (auto* o : Object::findObjectsOfType<ItemView>()) Object::destroy(&o->object());
+    for (auto* o : Object::findObjectsOfType<ShoesDetailView>()) Object::destroy(&o->object());
+    s.h->runFor(0.5f);
+
+    // The daily award after its reveal.
+    GMTTimer::setNetworkTime(1600000000.0);
+    DailyAwardView::create(false);
+    s.h->runFor(7.0f);
+    ASSERT_FALSE(s.shot("daily_award").empty());
+    for (auto* o : Object::findObjectsOfType<DailyAwardView>()) Object::destroy(&o->object());
+    s.h->runFor(0.3f);
+
+    // The skill-point screen with points to spend.
+    c->exp = ExpUtil::getExp(9);
+    c->skill.spin = 15;
+    AssignSkillView::create();
+    s.h->runFor(2.0f);
+    ASSERT_FALSE(s.shot("skill_points").empty());
+    for (auto* o : Object::findObjectsOfType<AssignSkillView>()) Object::destroy(&o->object());
+    s.h->runFor(0.3f);
+
+    // The energy pop-up at 2 energy.
+    c->energy = 2;
+    AddEnergyView::create();
+    s.h->runFor(1.2f);
+    ASSERT_FALSE(s.shot("energy_popup").empty());
+    for (auto* o : Object::findObjectsOfType<AddEnergyView>()) Object::destroy(&o->object());
+    s.h->runFor(0.5f);
+    ASSERT_FALSE(s.shot("top_bar").empty());
+    while (SaveLeagueThread::busy()) {
+        s.h->step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    GMTTimer::resetNetworkTime();
+    CookieForLeague::clearCurrentLeagueData();
+}
