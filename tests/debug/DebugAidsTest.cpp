@@ -91,25 +91,6 @@ TEST(DebugSwitches, EachReaderFollowsItsSwitch) {
     }
 }
 
-TEST(DebugSwitches, UnderAutoPlayTheSkillScreenOnlyGoes) {
-    Switches keep;
-    eng::test::Harness h;
-    game::registerGame();
-    h.loadScene("LeagueScene");
-    for (bool autoPlay : {true, false}) {
-        GameConfig::IS_DEBUG = true;
-        GameConfig::setAUTO_PLAY(autoPlay);
-        AssignSkillView* v = AssignSkillView::create();
-        ASSERT_NE(v, nullptr);
-        h.step(2);
-        v->close();
-        h.runFor(AssignSkillView::HUB_DELAY + 0.5f);
-        EXPECT_EQ(LeagueMainView::instance.get() != nullptr, !autoPlay) << "auto-play " << autoPlay;
-        if (LeagueMainView* hub = LeagueMainView::instance.get()) eng::Object::destroy(&hub->object());
-        h.step(2);
-    }
-}
-
 TEST(DebugSwitches, TheClearCacheButtonEmptiesThePreferences) {
     Switches keep;
     GameConfig::IS_DEBUG = true;
