@@ -36,9 +36,9 @@ namespace {
 
 /** Overlays that never wait for a person. */
 const std::set<std::string>& overlays() {
-    static const std::set<std::string> s = {"ShowFPS",       "BlockCanvas",    "bgCanvas", "DragEdgeHints",
-                                            "CheerWhenGoal", "OffsideHint",    "DisTxt",   "BullEyeAddNum",
-                                            "WindPanel",     "ScreenShotFrame"};
+    static const std::set<std::string> s = {"ShowFPS",       "BlockCanvas",     "bgCanvas",   "DragEdgeHints",
+                                            "CheerWhenGoal", "OffsideHint",     "DisTxt",     "BullEyeAddNum",
+                                            "WindPanel",     "ScreenShotFrame", "TopMainView"};
     return s;
 }
 
@@ -215,11 +215,11 @@ void ScreenDriver::buildRules() {
         {"RewindByAdsView", [this](Object& s) { return paidOffer(s, "rewindBtn", "cancelBtn", false); }},
         // The shop, where a paid offer sends a player short of gems: closed, nothing bought.
         {"ItemView", ok({"closeBtn"})},
-        {"MyMatchResultView", ok({"okBtn"})},
+        {"MyMatchResultView", ok({"okBtn", "closeBtn"})},
         {"AllMatchResultView", ok({"okBtn"})},
         {"SimpleLeaderboardView", ok({"okBtn"})},
         {"LeagueOrCupEndView", ok({"okBtn"})},
-        {"AssignSkillView", ok({"okBtn", "closeBtn"})},
+        {"AssignSkillView", ok({"add", "okBtn", "closeBtn"})},
         {"TutoImageView", ok({"closeBtn"})},
         {"DribbleTutoView", ok({"closeBtn", "skipButton"})},
         {"ChooseKitView", ok({"closeBtn"})},

@@ -128,7 +128,7 @@ void LeagueLevelManager::generate(const LevelDataCondition& c) {
                            DifficultyUtil::getCornorDifficulty());
     }
     if (vo->isNormal()) vo->bullEye = true;
-    _data = std::move(vo);
+    replaceData(std::move(vo));
 }
 
 void LeagueLevelManager::setWind(LevelData& vo) {
@@ -180,7 +180,7 @@ void LeagueLevelManager::generateDataForPass() {
     const int defenderNum = DifficultyUtil::getPassDefenderNum();
     const int difficulty = DifficultyUtil::getPassDifficulty();
     PlayerPosForPass(friendNum, defenderNum, *vo, difficulty);
-    _data = std::move(vo);
+    replaceData(std::move(vo));
 }
 
 void LeagueLevelManager::generateDataForDribble() {
@@ -194,5 +194,5 @@ void LeagueLevelManager::generateDataForDribble() {
     const int n = DifficultyUtil::getDribbleDefenderNum();
     vo->enemeys.assign(static_cast<size_t>(std::max(0, n)), eng::Vec3(0, 0, 0));
     vo->ballPos = {Random::range(-0.5f, 0.5f), 0, Random::range(0.7f, 0.8f)};
-    _data = std::move(vo);
+    replaceData(std::move(vo));
 }

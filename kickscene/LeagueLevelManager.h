@@ -45,5 +45,13 @@ private:
     static void setDoorLineEnemey(int num, LevelData& data);
 
     static inline int _lastCamTypeDex = 0;
+    /** Makes d the current situation. The one it replaces is kept alive until the next replacement: the
+     *  kick scene's people still read the situation they were placed for in the frames before the scene
+     *  goes, while the live match may already have drawn the next chance. */
+    static void replaceData(std::shared_ptr<LevelData> d) {
+        _previous = std::move(_data);
+        _data = std::move(d);
+    }
     static inline std::shared_ptr<LevelData> _data;
+    static inline std::shared_ptr<LevelData> _previous;  ///< the situation before the current one
 };

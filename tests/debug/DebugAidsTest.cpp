@@ -3,6 +3,7 @@
 
 #include "kickscene/KickFixture.h"
 
+#include "career/LeagueMainView.h"
 #include "core/Cookie.h"
 #include "core/GameConfig.h"
 #include "core/career/SaveLeagueThread.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "kickscene/Randomor.h"
+#include "progression/AssignSkillView.h"
 #include "simulation/MatchSession.h"
 
 #include <gtest/gtest.h>
