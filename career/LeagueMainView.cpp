@@ -78,6 +78,8 @@ int firstLegGoals(const CupStatusVO& cup, int side, int team) {
 }  // namespace
 
 LeagueMainView* LeagueMainView::create() {
+    // There is one hub: a second copy would only tear itself down again.
+    if (LeagueMainView* live = instance.get()) return live;
     Object* o = eng::Templates::instantiate(TEMPLATE);
     return o ? o->getComponent<LeagueMainView>() : nullptr;
 }

@@ -197,6 +197,17 @@ void Engine::flushDestroys() {
             }
             deadObjects.push_back(o);
         }
+        // A child made or re-parented under an object after its destroy was queued goes with it too;
+        // left behind, it would keep pointing at the freed parent.
+        for (Object* o : deadObjects)
+            for (Transform* ch : o->transform_.children()) {
+                Object* c = &ch->object();
+                if (c->destroyQueued_) continue;
+                c->markDestroyed();
+                c->destroyQueued_ = true;
+                destroyObjects_.push_back(c);
+                any = true;
+            }
         // Lone components on live objects are freed now.
         for (Component* c : comps) {
             Object* o = c->object_;

@@ -64,6 +64,20 @@ TEST_F(Lifecycle, CallbacksRunInOrderAndDestroyIsDeferred) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"r:disable", "r:destroy"}));
 }
 
+TEST_F(Lifecycle, ChildMadeUnderAnObjectAlreadyDestroyedGoesWithIt) {
+    Object* parent = Object::create("p");
+    Object::destroy(parent);
+    Object* child = Object::create("c", parent);
+    Object* moved = Object::create("m");
+    moved->transform().setParent(&parent->transform(), false);
+    Weak<Object> wc(child), wm(moved);
+    h.step();
+    EXPECT_FALSE(wc);
+    EXPECT_FALSE(wm);
+    EXPECT_EQ(Object::findByName("c"), nullptr);
+    EXPECT_EQ(Object::findByName("m"), nullptr);
+}
+
 TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     Object::create("o")->addComponent<Spawner>();
     h.step();  // spawner starts and updates; adds the recorder
