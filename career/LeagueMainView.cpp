@@ -78,14 +78,15 @@ int firstLegGoals(const CupStatusVO& cup, int side, int team) {
 }  // namespace
 
 LeagueMainView* LeagueMainView::create() {
-    // There is one hub: a second copy would only tear itself down again.
-    if (LeagueMainView* live = instance.get()) return live;
+    // There is one hub: a second copy of a hub on screen would only tear itself down again. A hub
+    // that is leaving is replaced (it goes at the end of its slide, whichever runs first).
+    if (LeagueMainView* live = instance.get(); live && !live->isHide) return live;
     Object* o = eng::Templates::instantiate(TEMPLATE);
     return o ? o->getComponent<LeagueMainView>() : nullptr;
 }
 
 void LeagueMainView::awake() {
-    if (instance && instance.get() != this) {
+    if (instance && instance.get() != this && !instance->isHide) {
         Object::destroy(&object());
         return;
     }
