@@ -18,6 +18,7 @@
 #include "kickscene/InitScene.h"
 #include "services/GemsUtil.h"
 #include "progression/TopMainView.h"
+#include "replay/ReplayManager.h"
 #include "services/AM.h"
 #include "services/RetryCountdown.h"
 #include "services/RetryOffer.h"
@@ -137,6 +138,8 @@ void RewindView::onRewind() {
 
 void RewindView::onGetMoreGems() {
     if (ended_) return;
+    // What happens from here on is shopping, not the attempt: the replay stops recording.
+    if (ReplayManager* r = ReplayManager::instance.get()) r->recordStop = true;
     TopMainView::create();  // the gem counter shows above the shop
     ShowBuyCoinViewCommand::excute(false, true);
 }

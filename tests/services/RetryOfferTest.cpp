@@ -22,6 +22,8 @@
 #include "services/RetryCountdown.h"
 #include "services/RewindByAdsView.h"
 #include "progression/ItemView.h"
+#include "progression/TopMainView.h"
+#include "replay/ReplayManager.h"
 #include "services/RewindView.h"
 #include "services/UAManager.h"
 #include "simulation/EncounterVO.h"
@@ -200,11 +202,16 @@ TEST_F(RetryFixture, ShortOfGemsGoesToTheGemTabAndTheCountdownWaitsForTheShop) {
     career(3, 5, 1);
     GameSession::retryTime = 2;  // price 3, one gem
     h.runFor(1.1f);  // past the first second, which counts as a screen sliding (the shop stays shut)
+    // The attempt's recorder (the kick scene's; here on its own).
+    eng::Weak<ReplayManager> recorder(Object::create("recorder", nullptr)->addComponent<ReplayManager>());
     RewindView* v = RewindView::create(nullptr);
     eng::Weak<RewindView> w(v);
     h.runFor(0.9f);
     tapUI(h, child(v, "Panel/btns/rewindBtn"));
     EXPECT_EQ(GameSession::retryTime, 2) << "no retry";
+    ASSERT_TRUE(recorder);
+    EXPECT_TRUE(recorder->recordStop) << "shopping is not recorded";
+    EXPECT_TRUE(TopMainView::instance) << "the gem counter shows above the shop";
     // The shop opens on its gem tab over the offer: hidden, the countdown stopped and emptied.
     ItemView* shop = ItemView::instance.get();
     ASSERT_NE(shop, nullptr) << "the gem tab opens";
