@@ -243,14 +243,19 @@ void ReplayUI::onClose() {
     if (ReplayManager* m = manager.get()) m->paused = true;
     GameSession::isReplay = false;
     const bool library = GameSession::mode == GameMode::REPLAY;
+    // Only the instant replay of the attempt just played hands that attempt's result on; a kept
+    // highlight replayed after the match (its session, if one lingers, long ended) goes back to the
+    // career scene.
+    const GameSession* session = GameSession::instance.get();
+    const bool attemptOpen = session && !session->isSessionEnd;
     if (library) StageLoading::create("");
     eng::Weak<ReplayUI> self(this);
     DelayCall::call(
-        [self, library] {
+        [self, library, attemptOpen] {
             if (ReplayUI* ui = self.get()) Object::destroy(&ui->object());
             if (library) {
                 eng::Engine::get().scenes().loadScene("LeagueScene");
-            } else if (CheckIsGameOver* c = CheckIsGameOver::instance.get()) {
+            } else if (CheckIsGameOver* c = CheckIsGameOver::instance.get(); c && attemptOpen) {
                 c->showResultView();
             } else {
                 eng::Engine::get().scenes().loadScene("LeagueScene");

@@ -13,6 +13,8 @@
 #include "matchday/HighLightsView.h"
 #include "matchday/PlayerHighLightsRender.h"
 #include "replay/ReplayManager.h"
+#include "replay/ReplayUI.h"
+#include "simulation/MatchSimulator.h"
 
 #include <gtest/gtest.h>
 
@@ -101,10 +103,26 @@ TEST(StandingsHighlights, ARowReplayedComesBackWithTheSameRows) {
     ASSERT_TRUE(alive) << "the highlights wait across the scene load";
     EXPECT_FALSE(alive->getComponent<eng::ui::Canvas>()->enabled()) << "hidden over the replay";
 
-    // The replay's close brings the career scene back.
+    // The replay's close brings the career scene back, and hands nothing to the match: not even when
+    // the session of an earlier chance lingers (an instant replay keeps it across scene loads).
     GameSession::isReplay = false;
-    h.loadScene("LeagueScene");
+    eng::Object* lingering = eng::Object::create("GameSession");
+    lingering->addComponent<GameSession>(1)->isSessionEnd = true;
+    lingering->dontDestroyOnLoad();
+    GameSession::isReplay = true;
+    eng::Object* simObj = eng::Object::create("sim", nullptr);
+    simObj->dontDestroyOnLoad();
+    MatchSimulator* sim = simObj->addComponent<MatchSimulator>();
+    const size_t kept = sim->replays.size();
+    ReplayUI* ui = eng::Object::findObjectOfType<ReplayUI>();
+    ASSERT_NE(ui, nullptr);
+    ui->onClose();
+    ASSERT_TRUE(season.stepUntil([&] { return h.engine().scenes().activeSceneName() == "LeagueScene"; }, 120));
     h.step(3);
+    EXPECT_EQ(sim->replays.size(), kept) << "no chance handed to the match";
+    eng::Object::destroy(simObj);
+    eng::Object::destroy(lingering);
+    h.step();
     ASSERT_TRUE(alive);
     EXPECT_TRUE(alive->getComponent<eng::ui::Canvas>()->enabled());
     EXPECT_EQ(rowsText(), before);
