@@ -10,11 +10,15 @@ using namespace eng::ui;
 
 void UIZoomEffect::awake() { _canvasGroup = object().getOrAddComponent<CanvasGroup>(); }
 
-void UIZoomEffect::start() { show(); }
+void UIZoomEffect::start() {
+    // A view closed in the frame it was made stays closing: its first frame must not zoom it back in.
+    if (!hiding_) show();
+}
 
 Canvas* UIZoomEffect::canvas() const { return object().getComponentInParent<Canvas>(); }
 
 void UIZoomEffect::show() {
+    hiding_ = false;
     if (disableCanvasWhenShow)
         if (Canvas* c = canvas()) c->inputEnabled = false;
     CanvasGroup* g = _canvasGroup.get();
@@ -36,6 +40,7 @@ void UIZoomEffect::show() {
 }
 
 void UIZoomEffect::hide(bool destroy) {
+    hiding_ = true;
     const float d = randomDelay ? Random::cosmetic().range(0.0f, 0.3f) : 0.0f;
     CanvasGroup* g = _canvasGroup.get();
     Tweens::killTweensOf(&transform());

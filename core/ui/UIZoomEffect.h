@@ -33,4 +33,5 @@ public:
 
 private:
     eng::ui::Canvas* canvas() const;
+    bool hiding_ = false;  ///< hide() was called after the last show()
 };

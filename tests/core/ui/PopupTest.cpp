@@ -205,6 +205,16 @@ TEST_F(Popups, ZoomAndSlideTimingsFollowTheirSpeedAndTheTimeScale) {
         EXPECT_FALSE(view);
     }
     Time::setTimeScale(1);
+    {
+        // Shown and closed in the same frame: it goes, and never zooms back in.
+        Canvas* c = Style::canvas("Popup");
+        Object* panel = Style::element("Panel", &c->object());
+        auto* z = panel->addComponent<UIZoomEffect>();
+        Weak<Object> view(&c->object());
+        z->hide(true);
+        h.runFor(1.0f);
+        EXPECT_FALSE(view);
+    }
     // A slide from below enters from below and leaves downwards.
     Canvas* c = Style::canvas("Full");
     Object* panel = Style::element("Panel", &c->object());
