@@ -69,9 +69,11 @@ protected:
 
 TEST_F(ShopView, ShoeFifteenBuysForThirtyGemsFromItsRowAndFromItsCard) {
     for (bool viaCard : {false, true}) {
+        settle();  // buying waits for no save (the last round's, the hub's round skip) to run
         career->boughtItems.clear();
         career->gems = 50;
         ItemView* v = open(ItemView::SHOES_TAB);
+        settle();
         ItemRender* r = rowFor<ItemRender>(v, 15);
         ASSERT_NE(r, nullptr);
         EXPECT_TRUE(shown(r->object(), "Panel/buyBtn/gems")) << "the row shows the gem price";
