@@ -73,9 +73,9 @@ std::string AwsService::urlOf(const Call& call) const {
 HttpRequestId AwsService::send(Call call, const AwsCredentials* creds, double now, LifeRef owner, HttpCallback done,
                                HttpOptions opt) const {
     if (!endpoint_) return 0;
-    HttpRequestSpec spec;
-    spec.method = call.method;
-    spec.url = urlOf(call);
+    HttpRequestParts req;
+    req.method = call.method;
+    req.url = urlOf(call);
     SigV4Request sr;
     sr.method = call.method;
     sr.path = call.path.empty() ? "/" : call.path;
@@ -86,10 +86,10 @@ HttpRequestId AwsService::send(Call call, const AwsCredentials* creds, double no
         sr.payloadHash = SigV4::sha256Hex(call.body.data(), call.body.size());
         SigV4::sign(sr, *creds, region_, service_, now);
     }
-    for (const auto& [name, value] : sr.headers) spec.headers.push_back(name + ": " + value);
-    spec.body = std::move(call.body);
+    for (const auto& [name, value] : sr.headers) req.headers.push_back(name + ": " + value);
+    req.body = std::move(call.body);
     opt.keepErrorBody = true;
-    return Http::send(std::move(spec), std::move(owner), std::move(done), opt);
+    return Http::send(std::move(req), std::move(owner), std::move(done), opt);
 }
 
 AwsError AwsService::error(const HttpResponse& r) {

@@ -327,7 +327,7 @@ HttpRequestId Http::postForm(const std::string& url, std::vector<HttpFormPart> p
     return submitRequest(std::move(r));
 }
 
-HttpRequestId Http::send(HttpRequestSpec req, LifeRef owner, HttpCallback done, const HttpOptions& opt) {
+HttpRequestId Http::send(HttpRequestParts req, LifeRef owner, HttpCallback done, const HttpOptions& opt) {
     auto r = std::make_unique<HttpSystem::Request>();
     r->url = std::move(req.url);
     r->general = true;

@@ -46,7 +46,7 @@ struct HttpOptions {
 };
 
 /** A general request: method, address, raw body and headers. */
-struct HttpRequestSpec {
+struct HttpRequestParts {
     std::string method = "GET";        ///< "GET", "PUT", "POST", "DELETE", "HEAD", ...
     std::string url;
     std::vector<uint8_t> body;         ///< sent as it is; with no Content-Type header none is added
@@ -85,7 +85,7 @@ public:
                                   HttpCallback done, const HttpOptions& opt = {});
     /** Any method with a raw body and headers; done receives the status, body and response
      *  headers. Returns 0 (and never calls done) when there is no engine or no HTTP system. */
-    static HttpRequestId send(HttpRequestSpec req, LifeRef owner, HttpCallback done, const HttpOptions& opt = {});
+    static HttpRequestId send(HttpRequestParts req, LifeRef owner, HttpCallback done, const HttpOptions& opt = {});
     /** Drops a request: its callback never runs. */
     static void cancel(HttpRequestId id);
     /** True until the request's callback has run (or been dropped). */

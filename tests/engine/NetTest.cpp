@@ -168,9 +168,9 @@ TEST(Http, SendCarriesMethodBodyAndHeaders) {
     };
     for (const Case& c : cases) {
         std::optional<eng::HttpResponse> got;
-        eng::HttpRequestSpec spec{c.method, server.url("/object/86400%7CD"), std::vector<uint8_t>(c.body.begin(), c.body.end()),
+        eng::HttpRequestParts req{c.method, server.url("/object/86400%7CD"), std::vector<uint8_t>(c.body.begin(), c.body.end()),
                                   c.headers};
-        eng::Http::send(spec, {}, [&](const eng::HttpResponse& r) { got = r; });
+        eng::Http::send(req, {}, [&](const eng::HttpResponse& r) { got = r; });
         ASSERT_TRUE(runUntilReal(h, [&] { return got.has_value(); }, 10.0f)) << c.method;
         ASSERT_TRUE(got->ok()) << c.method << ": " << got->error;
         EXPECT_EQ(got->text(), c.answer) << c.method;
@@ -207,13 +207,13 @@ TEST(Http, SendCarriesMethodBodyAndHeaders) {
 TEST(Http, SendRefusesHeaderLineBreaksAndOddMethods) {
     eng::test::Harness h;
     LocalHttpServer server(routes());
-    const eng::HttpRequestSpec cases[] = {
+    const eng::HttpRequestParts cases[] = {
         {"GET", server.url("/object/a"), {}, {"X-Title: one\r\nX-Injected: two"}},
         {"GET", server.url("/object/a"), {}, {"X-Title: one\nHost: elsewhere"}},
         {"GET /other HTTP/1.1\r\n", server.url("/object/a"), {}, {}},
         {"get", server.url("/object/a"), {}, {}},
     };
-    for (const eng::HttpRequestSpec& c : cases) {
+    for (const eng::HttpRequestParts& c : cases) {
         std::optional<eng::HttpResponse> got;
         eng::Http::send(c, {}, [&](const eng::HttpResponse& r) { got = r; });
         ASSERT_TRUE(runUntilReal(h, [&] { return got.has_value(); }));

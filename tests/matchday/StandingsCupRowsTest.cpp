@@ -40,7 +40,7 @@ TEST(StandingsCupRows, TheNextYearACupIsHeld) {
 
 TEST(StandingsCupRows, ACupNotHeldIsGreyAndRefusedWithARedToast) {
     // Cup 2 is held (the season's), cup 3 every four years from 2018; the career year is 2017.
-    CupSpec later = format('D', 3);
+    CupLayout later = format('D', 3);
     later.startYear = 2018;
     later.interval = 4;
     World w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(format('D', 2)) + cup(later), 1);

@@ -99,9 +99,9 @@ TEST(StandingsCup, TheUsersSideIsLitInItsGroupAndItsBracketBox) {
         nations += nation(n, 1);
         teams += nationalTeam(n, 80.0f - static_cast<float>(n - 10000));
     }
-    CupSpec spec = format('C', 5);
-    spec.national = true;
-    World w(teams, league("1_1", 10, 18), cup(spec), 1, nations);
+    CupLayout layout = format('C', 5);
+    layout.national = true;
+    World w(teams, league("1_1", 10, 18), cup(layout), 1, nations);
     w.vo().myNationalTeam = 10001;
     CupStatusVO& c = w.w.enter(5, ids(10000, 16));
     playRound(c);

@@ -28,7 +28,7 @@ namespace {
 struct FrameWorld : World {
     FrameWorld() : World(clubs(1, 16, "1_1"), league("1_1", 16, 30), cupXml(), 1) { cup = &w.enter(2, ids(1, 16)); }
     static std::string cupXml() {
-        CupSpec d = format('D', 2);
+        CupLayout d = format('D', 2);
         d.rounds = "2|4|6|8|10|12";
         return cupfixture::cup(d);
     }

@@ -33,7 +33,7 @@ struct TableWorld : World {
     static std::string cups() {
         std::string out;
         for (auto [id, last] : {std::pair{7, 2}, {6, 4}, {3, 5}}) {
-            CupSpec c = format('D', id);
+            CupLayout c = format('D', id);
             c.teams = eng::cat("1_1#1_", last);
             out += cupfixture::cup(c);
         }

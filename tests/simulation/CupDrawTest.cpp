@@ -29,7 +29,7 @@ std::vector<int> heldCups(LeagueStatusVO& vo, int year) {
 }  // namespace
 
 TEST(CupDraw, ACupIsHeldFromItsStartYearEveryIntervalYears) {
-    CupSpec every = format('D', 1), fourYears = format('D', 2), future = format('D', 3);
+    CupLayout every = format('D', 1), fourYears = format('D', 2), future = format('D', 3);
     fourYears.startYear = 2018;
     fourYears.interval = 4;
     future.startYear = 2030;
@@ -162,7 +162,7 @@ TEST(CupDraw, AFinalistsNextMatchInTheThirdPlaceRoundIsTheFinal) {
 }
 
 TEST(CupDraw, ACupRoundIsDueOnItsLeagueRoundOnlyWhileTheCupStandsThere) {
-    CupSpec d = format('D');
+    CupLayout d = format('D');
     d.rounds = "3|5|5|9|11|13";  // two cup rounds named on league round 5: the later counts
     CupWorld w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(d), 4);
     CupStatusVO& c = w.enter(1, ids(1, 16));
@@ -188,7 +188,7 @@ TEST(CupDraw, TheUsersFixtureOnALeagueRoundIsHisClubsCupTieThenHisCountrysThenTh
         nations += nation(10000 + i, 1);
         teams += nationalTeam(10000 + i, 70);
     }
-    CupSpec club = format('D', 1), national = format('D', 2);
+    CupLayout club = format('D', 1), national = format('D', 2);
     club.rounds = "2|4|6|8|10|12";
     national.national = true;
     national.rounds = "2|3|6|8|10|12";

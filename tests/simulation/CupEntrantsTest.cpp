@@ -49,7 +49,7 @@ TEST(CupEntrants, AClubCupTakesTheStrongestInTheFirstSeasonAndTheTableLater) {
     // Abilities are not in id order: club i has 50 + (7 i mod 20).
     std::string teams;
     for (int id = 1; id <= 20; ++id) teams += team(id, "1_1", 50.0f + static_cast<float>(id * 7 % 20), id);
-    CupSpec d = format('D');
+    CupLayout d = format('D');
     d.teams = "1_1#1_4|1_1#5_16";
     CupWorld w(teams, league("1_1", 20, 38), cup(d), 1);
     std::vector<int> byAbility = ids(1, 20);
@@ -88,7 +88,7 @@ TEST(CupEntrants, ASurplusIsDrawnOutAmongSinglePlacesButNeverTheUsersClub) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        CupSpec d = format('D');
+        CupLayout d = format('D');
         d.teams = k.rules;
         CupWorld w(clubs(1, 20, "1_1"), league("1_1", 20, 38), cup(d), 15);
         std::map<int, int> kept;
@@ -115,7 +115,7 @@ TEST(CupEntrants, ASurplusIsDrawnOutAmongSinglePlacesButNeverTheUsersClub) {
 TEST(CupEntrants, TheUsersNationalTeamIsForcedIntoHisZonesCupAndTheWorldCup) {
     std::string nations;
     const std::string teams = clubs(1, 10, "1_1") + twoZones(nations);
-    CupSpec world = format('A', 1), zone2 = format('D', 2), zone1 = format('D', 3);
+    CupLayout world = format('A', 1), zone2 = format('D', 2), zone1 = format('D', 3);
     world.national = zone2.national = zone1.national = true;
     zone2.zone = 2;
     zone1.zone = 1;
@@ -180,7 +180,7 @@ TEST(CupEntrants, TheNationalRankingNeverPutsATeamAboveOneMoreThanNinePointsStro
         ability[10000 + i] = 50.0f + 2.0f * static_cast<float>(i);
         teams += nationalTeam(10000 + i, ability[10000 + i]);
     }
-    CupSpec c = format('D');
+    CupLayout c = format('D');
     c.national = true;
     c.zone = 1;
     CupWorld w(clubs(1, 10, "1_1") + teams, league("1_1", 10, 18), cup(c), 1, nations);
@@ -208,7 +208,7 @@ TEST(CupEntrants, TheDrawDealsSeedsFirstInNationalCupsAndEveryoneInTurnInClubCup
         nations += nation(10000 + i, 1);
         teams += nationalTeam(10000 + i, i == 1 ? 95.0f : i == 3 ? 92.0f : i == 4 ? 90.0f : 50.0f);
     }
-    CupSpec n = format('A', 1);
+    CupLayout n = format('A', 1);
     n.national = true;
     CupWorld w(clubs(1, 16, "1_1") + teams, league("1_1", 16, 30), cup(n) + cup(format('D', 2)), 1, nations);
     CupStatusVO& national = w.enter(1, ids(10000, 32));
@@ -235,7 +235,7 @@ TEST(CupEntrants, The2018WorldCupPlaysItsFixedGroups) {
     }
     nations += nation(10032, 1);
     teams += nationalTeam(10032, 20.0f);  // the user's, in no fixed group
-    CupSpec wc = format('A', 4);
+    CupLayout wc = format('A', 4);
     wc.national = true;
     wc.startYear = 2018;
     wc.interval = 4;
@@ -256,7 +256,7 @@ TEST(CupEntrants, The2018WorldCupPlaysItsFixedGroups) {
 }
 
 TEST(CupEntrants, TheSeasonChangeDrawsTheNewCupsFromTheFinishedTables) {
-    CupSpec d = format('D');
+    CupLayout d = format('D');
     d.teams = "1_1#7_8|2_1#1_14";
     CupWorld w(
         clubs(1, 8, "1_1") + clubs(11, 10, "1_2") + clubs(21, 14, "2_1"),

@@ -20,7 +20,7 @@ namespace cupfixture {
 using namespace worldfixture;
 
 /** One cup's configuration. */
-struct CupSpec {
+struct CupLayout {
     int id = 1;
     int maxTeams = 16;
     bool homeAway = false;
@@ -35,8 +35,8 @@ struct CupSpec {
 
 /** The four round plans: A 32 teams with a third-place match, B 32 in two legs, C 16 with a
  *  third-place match, D 16 without. */
-inline CupSpec format(char f, int id = 1) {
-    CupSpec c;
+inline CupLayout format(char f, int id = 1) {
+    CupLayout c;
     c.id = id;
     c.maxTeams = f == 'A' || f == 'B' ? 32 : 16;
     c.homeAway = f == 'B';
@@ -44,7 +44,7 @@ inline CupSpec format(char f, int id = 1) {
     return c;
 }
 
-inline std::string cup(const CupSpec& c) {
+inline std::string cup(const CupLayout& c) {
     std::string rounds = c.rounds;
     if (rounds.empty()) {
         CupVO v;

@@ -27,10 +27,10 @@ bool listed(const std::vector<KnokoutTeam>& list, int team) {
 TEST(CupQueries, WholeCupsOfEveryFormatEndWithTheirPlacingsAndTheirResults) {
     for (char f : {'A', 'B', 'C', 'D'}) {
         SCOPED_TRACE(testing::Message() << "format " << f);
-        const CupSpec spec = format(f);
+        const CupLayout layout = format(f);
         // The user's club 40 plays in no cup.
-        CupWorld w(clubs(1, 40, "1_1"), league("1_1", 40, 78), cup(spec), 40);
-        CupStatusVO& c = w.enter(1, ids(1, spec.maxTeams));
+        CupWorld w(clubs(1, 40, "1_1"), league("1_1", 40, 78), cup(layout), 40);
+        CupStatusVO& c = w.enter(1, ids(1, layout.maxTeams));
         const CupVO& conf = *c.info();
         const int t = conf.totalRounds();
 
@@ -45,7 +45,7 @@ TEST(CupQueries, WholeCupsOfEveryFormatEndWithTheirPlacingsAndTheirResults) {
         EXPECT_EQ(WorldChecker::checkCupsPlayed(w.vo()), std::vector<std::string>{});
 
         const std::vector<MatchResult> round1 = CupSimulator::getMatchResults(1, &c);
-        ASSERT_EQ(round1.size(), static_cast<size_t>(spec.maxTeams / 2));
+        ASSERT_EQ(round1.size(), static_cast<size_t>(layout.maxTeams / 2));
         std::set<int> sides;
         for (const MatchResult& m : round1) {
             sides.insert(m.team1);
@@ -53,7 +53,7 @@ TEST(CupQueries, WholeCupsOfEveryFormatEndWithTheirPlacingsAndTheirResults) {
             EXPECT_EQ(m.group, CupSimulator::getTeamGroup(m.team1, &c));
             EXPECT_EQ(m.group, CupSimulator::getTeamGroup(m.team2, &c));
         }
-        EXPECT_EQ(sides.size(), static_cast<size_t>(spec.maxTeams)) << "each entrant once";
+        EXPECT_EQ(sides.size(), static_cast<size_t>(layout.maxTeams)) << "each entrant once";
 
         const std::vector<MatchResult> final = CupSimulator::getMatchResults(t, &c);
         ASSERT_EQ(final.size(), 1u);
@@ -80,10 +80,10 @@ TEST(CupQueries, WholeCupsOfEveryFormatEndWithTheirPlacingsAndTheirResults) {
                 } else {
                     EXPECT_EQ(order, 4) << "semi-final loser " << e.id;
                 }
-            } else if (spec.maxTeams == 32 && listed(c.knokoutTeams16, e.id) && !listed(c.knokoutTeams8, e.id)) {
+            } else if (layout.maxTeams == 32 && listed(c.knokoutTeams16, e.id) && !listed(c.knokoutTeams8, e.id)) {
                 EXPECT_EQ(order, 16) << "out in the last 16: " << e.id;
-            } else if (!listed(c.knokoutTeams8, e.id) && (spec.maxTeams == 16 || !listed(c.knokoutTeams16, e.id))) {
-                EXPECT_EQ(order, spec.maxTeams) << "out in the group stage: " << e.id;
+            } else if (!listed(c.knokoutTeams8, e.id) && (layout.maxTeams == 16 || !listed(c.knokoutTeams16, e.id))) {
+                EXPECT_EQ(order, layout.maxTeams) << "out in the group stage: " << e.id;
             }
         }
     }
@@ -136,7 +136,7 @@ TEST(CupQueries, TheScorerTablesListNamedScorersAndTheUserWhenHeScored) {
 }
 
 TEST(CupQueries, ACupPastItsLastLeagueRoundNoLongerHoldsTheSeasonOpen) {
-    CupSpec d = format('D');
+    CupLayout d = format('D');
     d.rounds = "3|5|7|9|11|13";
     CupWorld w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(d), 1);
     CupStatusVO& c = w.enter(1, ids(1, 16));
@@ -187,7 +187,7 @@ TEST(CupQueries, RoundNamesFollowTheStageAndTheLeg) {
 }
 
 TEST(CupQueries, ATeamsCupScheduleListsItsPlayedAndComingRounds) {
-    CupSpec d = format('D');
+    CupLayout d = format('D');
     d.rounds = "3|5|7|9|11|13";
     CupWorld w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(d), 1);
     CupStatusVO& c = w.enter(1, ids(1, 16));

@@ -12,7 +12,7 @@ using namespace cupfixture;
 namespace {
 
 CupVO conf(char f) {
-    const CupSpec s = format(f);
+    const CupLayout s = format(f);
     CupVO c;
     c.maxTeams = s.maxTeams;
     c.homeAwayRound = s.homeAway;
@@ -102,7 +102,7 @@ TEST(CupRecords, CanJoinCoversTheEntryPlacesOfTheListedLeaguesOnly) {
 }
 
 TEST(CupRecords, ACupTheConfigurationCannotPlayIsOverAndAnswersNothing) {
-    CupSpec single = format('D', 2);
+    CupLayout single = format('D', 2);
     single.rounds = "5";  // one number: no round list is read
     CupWorld w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(format('D', 1)) + cup(single), 1);
     for (int id : {2, 9}) {

@@ -64,7 +64,7 @@ TEST(CupRounds, TheGroupOrderIsPointsThenGoalDifferenceThenGoalsThenTheUsersNati
          10000},
     };
     std::string nations;
-    CupSpec c = format('D');
+    CupLayout c = format('D');
     c.national = true;
     CupWorld w(clubs(1, 10, "1_1") + nationalTeams(nations), league("1_1", 10, 18), cup(c), 1, nations);
     w.vo().myNationalTeam = 10000;
