@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Rigidbody.h"
+
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelManager.h"
 #include "kickscene/SimpleAni.h"
@@ -12,9 +13,13 @@
 
 namespace ai {
 
-LevelData* level() { return LevelManager::instance().getDataByLevel(GameSession::level()); }
+LevelData* level() {
+    return LevelManager::instance().getDataByLevel(GameSession::level());
+}
 
-eng::Rigidbody* rigOf(const eng::Object& o) { return o.getComponent<eng::Rigidbody>(); }
+eng::Rigidbody* rigOf(const eng::Object& o) {
+    return o.getComponent<eng::Rigidbody>();
+}
 
 void holdUntilShot(eng::Rigidbody* rb, bool shotUnderWay, bool& saved, eng::Vec3& savedVel, eng::Vec3& savedAngleVel) {
     if (!rb) return;
@@ -42,7 +47,9 @@ void faceDir(eng::Transform& t, const eng::Vec3& dir) {
     t.setRotation(eng::Quat::lookRotation(d.normalized()));
 }
 
-void faceFlat(eng::Transform& t, const eng::Vec3& target) { faceDir(t, target - t.position()); }
+void faceFlat(eng::Transform& t, const eng::Vec3& target) {
+    faceDir(t, target - t.position());
+}
 
 float clipSeconds(const SimpleAni* ani, const std::string& clip) {
     if (!ani) return 0;
@@ -61,10 +68,11 @@ void playOnce(eng::Component& owner, SimpleAni* ani, const std::string& clip, st
     };
     eng::Weak<eng::Component> self(&owner);
     float fallback = clipSeconds(ani, clip) + CLIP_END_MARGIN;
-    if (ani) ani->playAni(clip, false, [self, fire] {
-        if (self.get()) fire();
-    });
+    if (ani)
+        ani->playAni(clip, false, [self, fire] {
+            if (self.get()) fire();
+        });
     eng::Tweens::delayedCall(&owner, fallback, fire);
 }
 
-} // namespace ai
+}  // namespace ai

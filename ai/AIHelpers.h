@@ -18,7 +18,7 @@ class Component;
 class Object;
 class Rigidbody;
 class Transform;
-}
+}  // namespace eng
 
 namespace ai {
 
@@ -33,7 +33,9 @@ eng::Rigidbody* rigOf(const eng::Object& o);
  *  kinematic; the first call with one makes it dynamic again with what was kept. */
 void holdUntilShot(eng::Rigidbody* rb, bool shotUnderWay, bool& saved, eng::Vec3& savedVel, eng::Vec3& savedAngleVel);
 /** The horizontal part of v. */
-inline eng::Vec3 flat(const eng::Vec3& v) { return {v.x, 0, v.z}; }
+inline eng::Vec3 flat(const eng::Vec3& v) {
+    return {v.x, 0, v.z};
+}
 /** The horizontal unit vector from a to b (zero when they coincide). */
 eng::Vec3 flatDir(const eng::Vec3& a, const eng::Vec3& b);
 /** Turns t at once to look at target horizontally (nothing when target is straight above or below). */
@@ -41,7 +43,9 @@ void faceFlat(eng::Transform& t, const eng::Vec3& target);
 /** Turns t at once to look along dir horizontally (nothing for a vertical or zero dir). */
 void faceDir(eng::Transform& t, const eng::Vec3& dir);
 /** A rotation about the vertical axis. */
-inline eng::Quat yaw(float degrees) { return eng::Quat::angleAxis(degrees, eng::Vec3::up()); }
+inline eng::Quat yaw(float degrees) {
+    return eng::Quat::angleAxis(degrees, eng::Vec3::up());
+}
 /** Seconds a clip of the animator lasts (frames × interval), 0 when it has none. */
 float clipSeconds(const SimpleAni* ani, const std::string& clip);
 /** Plays a clip once and calls onEnd once: at the clip's end, or at its length plus
@@ -49,4 +53,4 @@ float clipSeconds(const SimpleAni* ani, const std::string& clip);
  *  fallback belongs to owner and dies with it. */
 void playOnce(eng::Component& owner, SimpleAni* ani, const std::string& clip, std::function<void()> onEnd);
 
-} // namespace ai
+}  // namespace ai

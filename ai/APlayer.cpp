@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+
 #include "kickscene/SimpleAni.h"
 
 void APlayer::awake() {

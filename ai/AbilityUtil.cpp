@@ -1,5 +1,8 @@
 #include "ai/AbilityUtil.h"
 
+#include "engine/core/Random.h"
+#include "engine/math/Mathf.h"
+
 #include "ai/keeper/KeeperAI.h"
 #include "ai/keeper/KeeperHoldBallAI.h"
 #include "core/GlobalSetting.h"
@@ -9,8 +12,6 @@
 #include "core/career/SKillDataUtil.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Random.h"
-#include "engine/math/Mathf.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/LevelManager.h"
@@ -24,8 +25,10 @@ namespace {
 constexpr int LEAGUE = static_cast<int>(GameMode::LEAGUE);
 constexpr int ACADEMY = static_cast<int>(GameMode::ACADEMY);
 
-float Random(float a, float b) { return eng::Random::range(a, b); }
-} // namespace
+float Random(float a, float b) {
+    return eng::Random::range(a, b);
+}
+}  // namespace
 
 AbilityInputs AbilityInputs::now() {
     AbilityInputs in;
@@ -33,7 +36,8 @@ AbilityInputs AbilityInputs::now() {
     MatchSimulator* sim = MatchSimulator::instance.get();
     in.haveSimulator = sim != nullptr;
     if (sim) {
-        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(sim->enemeyTeam())) in.a = t->clampledAblity() / 100;
+        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(sim->enemeyTeam()))
+            in.a = t->clampledAblity() / 100;
         if (sim->result) {
             in.haveResult = true;
             bool first = sim->team1() == sim->myTeam();
@@ -137,7 +141,9 @@ void InitKeeperAbility::init(KeeperAI& ai) {
     ai.reactDis = reactDis();
 }
 
-void InitKeeperAbility::initHoldBallSpd(KeeperHoldBallAI& ai) { ai.holdBallSpd = holdBallSpd(); }
+void InitKeeperAbility::initHoldBallSpd(KeeperHoldBallAI& ai) {
+    ai.holdBallSpd = holdBallSpd();
+}
 
 // ---- Opponent field players.
 
@@ -155,8 +161,12 @@ float InitEnemeyPlayerAbility::reactTime() const {
     return t * harderRatio();
 }
 
-float InitEnemeyPlayerAbility::taclePassReactDis() const { return in.mode == LEAGUE ? Mathf::lerp(5, 8, in.a) : 8; }
-float InitEnemeyPlayerAbility::maxSpd() const { return in.mode == LEAGUE ? Mathf::lerp(4, 4.8f, in.a) : 4; }
+float InitEnemeyPlayerAbility::taclePassReactDis() const {
+    return in.mode == LEAGUE ? Mathf::lerp(5, 8, in.a) : 8;
+}
+float InitEnemeyPlayerAbility::maxSpd() const {
+    return in.mode == LEAGUE ? Mathf::lerp(4, 4.8f, in.a) : 4;
+}
 float InitEnemeyPlayerAbility::slideTackeRatio() const {
     return in.haveSimulator ? std::clamp(in.a * 0.6f, 0.2f, 0.8f) : 0.5f;
 }

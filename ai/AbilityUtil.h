@@ -11,9 +11,9 @@ class KeeperPenaltyAI;
 
 /** What the ability rules read, gathered from the game's state at the moment of the call. */
 struct AbilityInputs {
-    int mode = 0;              ///< GameSession::mode as its number
-    float a = 0.2f;            ///< opponent strength 0.2..0.99 (league mode)
-    float g = 0;               ///< training progress 0..0.01
+    int mode = 0;    ///< GameSession::mode as its number
+    float a = 0.2f;  ///< opponent strength 0.2..0.99 (league mode)
+    float g = 0;     ///< training progress 0..0.01
     bool haveCareer = false;
     int season = 1, round = 1;
     bool haveResult = false;   ///< a simulator with a running result exists

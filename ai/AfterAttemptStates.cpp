@@ -1,13 +1,14 @@
 #include "ai/AfterAttemptStates.h"
 
-#include "ai/AIHelpers.h"
-#include "ai/BasePlayer.h"
-#include "ai/ReactionHelpers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+
+#include "ai/AIHelpers.h"
+#include "ai/BasePlayer.h"
+#include "ai/ReactionHelpers.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/SimpleAni.h"
 
@@ -24,7 +25,9 @@ void PlayerRestAI::update() {
     if (react::grounded(object())) react::scaleFlatVelocity(object(), DAMP);
 }
 
-void PlayerStagger::start() { startRoutine(stagger()); }
+void PlayerStagger::start() {
+    startRoutine(stagger());
+}
 
 eng::Routine PlayerStagger::stagger() {
     co_await eng::WaitSeconds{DELAY};
@@ -36,7 +39,9 @@ eng::Routine PlayerStagger::stagger() {
     });
 }
 
-void FriendPlayerHappyAI::start() { react::setLayer(object(), "onlyCollideGround"); }
+void FriendPlayerHappyAI::start() {
+    react::setLayer(object(), "onlyCollideGround");
+}
 
 void FriendPlayerHappyAI::update() {
     if (react::velocity(object()).sqrMagnitude() <= STILL_SQR_SPEED) {
@@ -47,7 +52,9 @@ void FriendPlayerHappyAI::update() {
     react::scaleFlatVelocity(object(), 1.0f / SLOW_DIV);
 }
 
-void FriendPlayerSadAI::start() { _dcc = eng::Random::range(DCC_MIN, DCC_MAX); }
+void FriendPlayerSadAI::start() {
+    _dcc = eng::Random::range(DCC_MIN, DCC_MAX);
+}
 
 void FriendPlayerSadAI::update() {
     react::scaleFlatVelocity(object(), _dcc);
@@ -103,7 +110,9 @@ bool SmallCelebrateAI::isReady() {
     return _isReady;
 }
 
-void SmallCelebrateAI::start() { startRoutine(celebrate()); }
+void SmallCelebrateAI::start() {
+    startRoutine(celebrate());
+}
 
 void SmallCelebrateAI::update() {
     // Until the celebration starts, the body slows as the ground would have it.

@@ -6,8 +6,9 @@
 // celebrations are in CelebrateStates.h, the opponents' reactions in
 // EnemeyReactionStates.h; this header brings them all.
 
-#include "ai/BaseAI.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
 
 /** Idle end state: the body's own run or stand clip by its speed, its run damped out on the ground.
  *  It never ends by itself. */
@@ -27,6 +28,7 @@ public:
     /** Seconds before the clip. */
     static constexpr float DELAY = 0.1f;
     void start() override;
+
 private:
     eng::Routine stagger();
 };
@@ -90,6 +92,7 @@ public:
     bool isReady();
     void start() override;
     void update() override;
+
 private:
     eng::Routine celebrate();
 };

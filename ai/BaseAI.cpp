@@ -1,6 +1,7 @@
 #include "ai/BaseAI.h"
 
 #include "engine/core/Time.h"
+
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/SimpleAni.h"

@@ -50,8 +50,7 @@ template <class T>
 T* BaseAI::setAI() {
     static_assert(std::is_base_of_v<BaseAI, T>, "AI states derive from BaseAI");
     if (BaseAI* earlier = _successor.get()) {
-        eng::Log::warn("AI state replaced twice in one frame on " + object().name +
-                       "; the later state is kept");
+        eng::Log::warn("AI state replaced twice in one frame on " + object().name + "; the later state is kept");
         earlier->destroy();
     }
     destroy();

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+
 #include "kickscene/BallTrigger.h"
 #include "kickscene/SimpleAni.h"
 
@@ -44,8 +45,10 @@ void BasePlayer::lateUpdate() {
     eng::Vec3 v = rb ? rb->velocity() : eng::Vec3();
     _lastPos = transform().position();
     if (ground) {
-        if (v.magnitude() > RUN_SPEED) run();
-        else stand();
+        if (v.magnitude() > RUN_SPEED)
+            run();
+        else
+            stand();
     } else if (v.y > JUMP_SPEED) {
         jump();
     }
@@ -108,8 +111,12 @@ void BasePlayer::stopBall(TouchPoint p, const eng::Quat& q) {
             a->playAni("stopBall_tall", false);
             transform().setRotation(q);
             break;
-        case TouchPoint::MIDDLE: a->playAni("stopBall_middle", false); break;
-        case TouchPoint::LOW: a->playAni("stopBall_low", false); break;
+        case TouchPoint::MIDDLE:
+            a->playAni("stopBall_middle", false);
+            break;
+        case TouchPoint::LOW:
+            a->playAni("stopBall_low", false);
+            break;
     }
     disableAni = true;
 }

@@ -4,10 +4,11 @@
 // every frame's updates (run above 1.2 m/s on the ground, stand below, jump
 // when rising), plus the named movement and reaction clips states play.
 
-#include "ai/APlayer.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vector.h"
+
+#include "ai/APlayer.h"
 #include "kickscene/TouchPoint.h"
 
 #include <vector>

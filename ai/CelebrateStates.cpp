@@ -1,9 +1,5 @@
 #include "ai/CelebrateStates.h"
 
-#include "ai/AIHelpers.h"
-#include "ai/BasePlayer.h"
-#include "ai/ReactionHelpers.h"
-#include "core/GameConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -14,6 +10,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+
+#include "ai/AIHelpers.h"
+#include "ai/BasePlayer.h"
+#include "ai/ReactionHelpers.h"
+#include "core/GameConfig.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/SimpleAni.h"
@@ -42,7 +43,8 @@ bool cornerCamera() {
 void setFriction(eng::Object& o, float friction) {
     auto* col = o.getComponent<eng::CapsuleCollider>();
     if (!col) return;
-    auto m = col->material() ? std::make_shared<eng::PhysicMaterial>(*col->material()) : std::make_shared<eng::PhysicMaterial>();
+    auto m = col->material() ? std::make_shared<eng::PhysicMaterial>(*col->material())
+                             : std::make_shared<eng::PhysicMaterial>();
     m->dynamicFriction = m->staticFriction = friction;
     m->frictionCombine = eng::PhysicCombine::Average;
     col->setMaterial(m);
@@ -56,9 +58,11 @@ void runTo(eng::Object& o, const Vec3& p, float speed) {
     react::setFlatVelocity(o, ai::flatDir(o.transform().position(), p) * speed);
 }
 
-float sqrFlatDis(const Vec3& a, const Vec3& b) { return ai::flat(a - b).sqrMagnitude(); }
+float sqrFlatDis(const Vec3& a, const Vec3& b) {
+    return ai::flat(a - b).sqrMagnitude();
+}
 
-} // namespace
+}  // namespace
 
 Vec3 chooseCelebratePoint(const Vec3& player, const Vec3& goal, bool corner) {
     Vec3 p;
@@ -84,7 +88,8 @@ void CelebrateAI::goalRun() {
     BasePlayer* body = getComponent<BasePlayer>();
     if (_isSlide) return;
     if (body && s && s->HoldingBallTeamMate() == &object()) body->goalRun();
-    if (eng::Time::time() - celebrateTime > RUN_SECONDS || sqrFlatDis(transform().position(), celebratePos) < SLIDE_SQR_DIS) {
+    if (eng::Time::time() - celebrateTime > RUN_SECONDS ||
+        sqrFlatDis(transform().position(), celebratePos) < SLIDE_SQR_DIS) {
         _canMove = false;
         slide();
     }
@@ -163,7 +168,8 @@ void CeleAI1::start() {
 
 void CeleAI1::goalRun() {
     if (BasePlayer* body = getComponent<BasePlayer>()) body->run();
-    if (eng::Time::time() - celebrateTime <= RUN_SECONDS && sqrFlatDis(transform().position(), celebratePos) >= JUMP_SQR_DIS)
+    if (eng::Time::time() - celebrateTime <= RUN_SECONDS &&
+        sqrFlatDis(transform().position(), celebratePos) >= JUMP_SQR_DIS)
         runTo(object(), celebratePos, RUN_SPEED);
     else
         jump();

@@ -3,8 +3,9 @@
 // (a tap on him while he runs knocks him over), and the jump with a half turn
 // of the special celebration item.
 
-#include "ai/BaseAI.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
 
 /** The point a scorer runs to: on the goal's centre line up to 50 m out after a corner; otherwise
  *  well to one side, 30 m further towards the goal when he is more than 15 m from it, else 30 m

@@ -1,13 +1,14 @@
 #include "ai/ChaseBallControler.h"
 
-#include "ai/APlayer.h"
-#include "ai/MovePredict.h"
-#include "ai/PlayerMove.h"
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+
+#include "ai/APlayer.h"
+#include "ai/MovePredict.h"
+#include "ai/PlayerMove.h"
+#include "core/GameConfig.h"
 #include "kickscene/Ball.h"
 
 #include <algorithm>
@@ -69,8 +70,10 @@ void ChaseBallControler::Update(bool ignoreAirBall) {
         step = pt.reachTime > 0 ? Step::Air : Step::Check;
     } else if (B.y < H && vB.y > 0) {
         pt = point(BallDropPointType::FIRST_HIGH);
-        if (pt.reachTime <= 0) step = Step::Ground;
-        else step = canReachDP(pt) ? Step::Check : Step::Air;
+        if (pt.reachTime <= 0)
+            step = Step::Ground;
+        else
+            step = canReachDP(pt) ? Step::Check : Step::Air;
     }
     // 2. Point check: a point ahead towards the ball is met on the ground.
     if (step == Step::Check) {
@@ -98,8 +101,10 @@ void ChaseBallControler::Update(bool ignoreAirBall) {
                 }
             }
         }
-        if (land.pos.z > GameConfig::doorPos.z + 1) step = Step::Ground;
-        else haveT = true;
+        if (land.pos.z > GameConfig::doorPos.z + 1)
+            step = Step::Ground;
+        else
+            haveT = true;
     }
     if (!haveT) {
         // 4. Ground chase.

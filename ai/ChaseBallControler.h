@@ -4,6 +4,7 @@
 // steers there. A state owns one and calls Update once per frame.
 
 #include "engine/core/Handle.h"
+
 #include "kickscene/BallDropPoint.h"
 
 class APlayer;
@@ -14,7 +15,7 @@ namespace eng {
 class Object;
 class Rigidbody;
 class Transform;
-}
+}  // namespace eng
 
 /** Which landing point a chaser aims for. */
 enum class RoleEnum : int32_t { FORWARD = 0, MIDDLE = 1, DEFENDER = 2 };

@@ -1,14 +1,15 @@
 #include "ai/DirectShootAI.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+
 #include "ai/AIHelpers.h"
 #include "ai/ShootAI.h"
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
 #include "core/sound/SoundManager.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
 #include "kickscene/FakeMovingBall.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
@@ -55,7 +56,8 @@ void DirectShootAI::start() {
 void DirectShootAI::torwarsBall() {
     if (playerDir.sqrMagnitude() < 1e-8f) return;
     const eng::Quat want = eng::Quat::lookRotation(playerDir.normalized());
-    transform().setRotation(eng::Quat::slerp(transform().rotation(), want, std::min(1.0f, TURN_RATE * eng::Time::deltaTime())));
+    transform().setRotation(
+        eng::Quat::slerp(transform().rotation(), want, std::min(1.0f, TURN_RATE * eng::Time::deltaTime())));
 }
 
 void DirectShootAI::update() {
@@ -82,16 +84,18 @@ void DirectShootAI::onHitBall() {
         s->reset();
         s->isFirstBallReady = true;
     }
-    DelayCall::call([] {
-        SoundManager::playSound(&SoundManager::getBall);
-        eng::Object* b = KickSceneObjects::ball();
-        if (b && eng::Templates::has("prefabs/GetBallEffect"))
-            if (eng::Object* fx = eng::Templates::instantiate("prefabs/GetBallEffect")) {
-                fx->transform().setPosition(b->transform().position());
-                eng::Object::destroy(fx, 1.2f);
-            }
-        if (GameSession* g = GameSession::instance.get()) g->getBallEffect = true;
-    }, 0.03f);
+    DelayCall::call(
+        [] {
+            SoundManager::playSound(&SoundManager::getBall);
+            eng::Object* b = KickSceneObjects::ball();
+            if (b && eng::Templates::has("prefabs/GetBallEffect"))
+                if (eng::Object* fx = eng::Templates::instantiate("prefabs/GetBallEffect")) {
+                    fx->transform().setPosition(b->transform().position());
+                    eng::Object::destroy(fx, 1.2f);
+                }
+            if (GameSession* g = GameSession::instance.get()) g->getBallEffect = true;
+        },
+        0.03f);
 }
 
 TouchPoint DirectShootAI::getTouchPoint() const {

@@ -3,8 +3,9 @@
 // time: he waits half a metre behind the ball's spot, turned towards where
 // the ball comes from, and takes it after the level's approach time.
 
-#include "ai/BaseAI.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
 #include "kickscene/TouchPoint.h"
 
 /** The first-time strike of a ball played in. */

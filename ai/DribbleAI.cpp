@@ -1,5 +1,11 @@
 #include "ai/DribbleAI.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "ai/AIHelpers.h"
 #include "ai/APlayer.h"
 #include "ai/AfterAttemptStates.h"
@@ -8,11 +14,6 @@
 #include "ai/ShootAI.h"
 #include "core/GameConfig.h"
 #include "core/sound/SoundManager.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/CheckIsGameOver.h"
 #include "kickscene/FakeDribblingBall.h"
 #include "kickscene/GameSession.h"
@@ -25,13 +26,15 @@
 using eng::Vec3;
 
 namespace {
-GameSession* session() { return GameSession::instance.get(); }
+GameSession* session() {
+    return GameSession::instance.get();
+}
 /** Horizontal unit vector, or fallback when v has no horizontal length. */
 Vec3 flatUnit(const Vec3& v, const Vec3& fallback) {
     const Vec3 f = ai::flat(v);
     return f.sqrMagnitude() > 1e-10f ? f.normalized() : fallback;
 }
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------- the checks
 

@@ -6,10 +6,11 @@
 // from DribbleDirFinder, the later ones turn towards the goal. The run-up and
 // the team-mates use the static checks to decide whether a dribble is wanted.
 
-#include "ai/BaseAI.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
 
 #include <string>
 

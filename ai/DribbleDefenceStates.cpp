@@ -1,5 +1,11 @@
 #include "ai/DribbleDefenceStates.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "ai/AIHelpers.h"
 #include "ai/APlayer.h"
 #include "ai/AfterAttemptStates.h"
@@ -7,11 +13,6 @@
 #include "ai/EnemeyPlayerAI.h"
 #include "ai/PlayerMove.h"
 #include "core/GameConfig.h"
-#include "engine/core/Object.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/SimpleAni.h"
 #include "kickscene/SimpleShadow.h"
@@ -19,11 +20,13 @@
 using eng::Vec3;
 
 namespace {
-GameSession* session() { return GameSession::instance.get(); }
+GameSession* session() {
+    return GameSession::instance.get();
+}
 void setShadow(eng::Object& o, bool on) {
     if (auto* sh = o.getComponentInChildren<SimpleShadow>(true)) sh->setEnabled(on);
 }
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------- the slide
 
@@ -95,9 +98,11 @@ void DefendDribblingEndAI::start() {
     }
     if (SimpleAni* a = ani()) a->playAni(clip);
     eng::Weak<DefendDribblingEndAI> self(this);
-    delayTo([self] {
-        if (DefendDribblingEndAI* me = self.get()) me->recover();
-    }, getResumeTime());
+    delayTo(
+        [self] {
+            if (DefendDribblingEndAI* me = self.get()) me->recover();
+        },
+        getResumeTime());
 }
 
 void DefendDribblingEndAI::recover() {

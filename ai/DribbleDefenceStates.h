@@ -5,10 +5,11 @@
 // standing (DefendDribblingEndAI). Also the defender that shadows the ball
 // holder's facing (DefenceDribblePlayerAI), which no situation places.
 
-#include "ai/BaseAI.h"
-#include "ai/SlideTacleAI.h"
 #include "engine/core/Tween.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
+#include "ai/SlideTacleAI.h"
 
 #include <string>
 

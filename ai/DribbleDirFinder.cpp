@@ -1,8 +1,9 @@
 #include "ai/DribbleDirFinder.h"
 
-#include "ai/AIHelpers.h"
 #include "engine/core/Object.h"
 #include "engine/math/Quat.h"
+
+#include "ai/AIHelpers.h"
 #include "kickscene/CheckIsGameOver.h"
 
 #include <algorithm>
@@ -71,7 +72,10 @@ void DribbleDirFinder::sortBestDir(std::vector<Vec3>& dirs) const {
     Vec3 f = _myTrans->forward();
     if (f.z < 0) f = -f;
     const Vec3 ref = ai::flat(Vec3::lerp(toDoorDir, f, FACING_LEAN));
-    std::sort(dirs.begin(), dirs.end(), [&ref](const Vec3& a, const Vec3& b) { return Vec3::angle(a, ref) < Vec3::angle(b, ref); });
+    std::sort(dirs.begin(), dirs.end(),
+              [&ref](const Vec3& a, const Vec3& b) { return Vec3::angle(a, ref) < Vec3::angle(b, ref); });
 }
 
-Vec3 DribbleDirFinder::getTargetPredictPos(const eng::Object& target) { return target.transform().position(); }
+Vec3 DribbleDirFinder::getTargetPredictPos(const eng::Object& target) {
+    return target.transform().position();
+}

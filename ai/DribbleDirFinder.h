@@ -13,7 +13,7 @@
 namespace eng {
 class Object;
 class Transform;
-}
+}  // namespace eng
 
 /** The first hop's direction finder (lives for one find call). */
 class DribbleDirFinder {
@@ -26,7 +26,8 @@ public:
     static constexpr float RAY_EXTRA = 0.5f;
     /** A player within this distance (m) and angle (degrees) of the ray closes it. */
     static constexpr float NEAR_DIS = 5, NEAR_ANGLE = 30;
-    /** A player ahead by less than AHEAD_Z, less than AHEAD_X aside and within AHEAD_ANGLE of the ray closes it (m, degrees). */
+    /** A player ahead by less than AHEAD_Z, less than AHEAD_X aside and within AHEAD_ANGLE of the ray closes it (m,
+     * degrees). */
     static constexpr float AHEAD_Z = 8, AHEAD_X = 3, AHEAD_ANGLE = 60;
     /** Share of the lean from the goal direction towards the holder's facing. */
     static constexpr float FACING_LEAN = 0.3f;

@@ -1,12 +1,13 @@
 #include "ai/DribbleKickAI.h"
 
-#include "ai/AIHelpers.h"
-#include "ai/APlayer.h"
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+
+#include "ai/AIHelpers.h"
+#include "ai/APlayer.h"
+#include "core/GameConfig.h"
 #include "kickscene/FakeDribblingBall.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/SimpleAni.h"
@@ -17,8 +18,10 @@
 using eng::Vec3;
 
 namespace {
-GameSession* session() { return GameSession::instance.get(); }
+GameSession* session() {
+    return GameSession::instance.get();
 }
+}  // namespace
 
 void DribbleKickAI::start() {
     ShootAI::start();
@@ -51,14 +54,16 @@ void DribbleKickAI::initPlayerPos() {
     const bool leftOfGoal = bp.x < goalX;
     const float a = randomer->Range(-TURN_SPREAD, TURN_SPREAD);
     Vec3 v = ai::yaw(leftOfGoal ? a + SIDE_TURN : a - SIDE_TURN) * Vec3(0, 0, -1);
-    if (eng::Object* clip = object().find("body/dribble")) clip->transform().setLocalScale({leftOfGoal ? -1.0f : 1.0f, 1, 1});
+    if (eng::Object* clip = object().find("body/dribble"))
+        clip->transform().setLocalScale({leftOfGoal ? -1.0f : 1.0f, 1, 1});
     auto place = [&] {
         _targetPos = ai::flat(bp + v * TARGET_BEHIND);
         _startPos = ai::flat(bp + v * START_BEHIND);
     };
     place();
     const float half = GameConfig::pitchWidth / 2;
-    if (_startPos.x >= GameConfig::doorPos.x + half - TOUCH_LINE_MARGIN || _startPos.x <= GameConfig::doorPos.x - half + TOUCH_LINE_MARGIN) {
+    if (_startPos.x >= GameConfig::doorPos.x + half - TOUCH_LINE_MARGIN ||
+        _startPos.x <= GameConfig::doorPos.x - half + TOUCH_LINE_MARGIN) {
         v = Vec3(0, 0, -1);
         place();
     }
@@ -108,7 +113,8 @@ bool DribbleKickAI::isCurveShoot() const {
     GameSession* s = session();
     if (!s) return false;
     const float x = s->touchPoint.x;
-    return std::fabs(x) >= CURVE_TOUCH_X && s->powerPercent > CURVE_POWER && x * Vec3::dot(s->shootDir, transform().right()) < 0;
+    return std::fabs(x) >= CURVE_TOUCH_X && s->powerPercent > CURVE_POWER &&
+           x * Vec3::dot(s->shootDir, transform().right()) < 0;
 }
 
 std::string DribbleKickAI::getShootAniName() const {

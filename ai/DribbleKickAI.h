@@ -4,9 +4,10 @@
 // waits for the user's kick, with heel, curl and kicking-clip rules of his
 // own, and after a kick other than a heel kick runs on after the ball.
 
-#include "ai/ShootAI.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+
+#include "ai/ShootAI.h"
 #include "kickscene/Randomor.h"
 
 #include <optional>

@@ -1,5 +1,14 @@
 #include "ai/DribblingAI.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "ai/AIHelpers.h"
 #include "ai/APlayer.h"
 #include "ai/AbilityUtil.h"
@@ -9,14 +18,6 @@
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
 #include "core/sound/SoundManager.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Random.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/ACam.h"
 #include "kickscene/Ball.h"
 #include "kickscene/DSlider.h"
@@ -33,19 +34,23 @@
 using eng::Vec3;
 
 namespace {
-GameSession* session() { return GameSession::instance.get(); }
+GameSession* session() {
+    return GameSession::instance.get();
+}
 ACam* viewCam() {
     InitScene* i = InitScene::instance.get();
     return i ? i->enableCam.get() : nullptr;
 }
-Vec3 unit(const Vec3& v, const Vec3& fallback) { return v.sqrMagnitude() > 1e-10f ? v.normalized() : fallback; }
+Vec3 unit(const Vec3& v, const Vec3& fallback) {
+    return v.sqrMagnitude() > 1e-10f ? v.normalized() : fallback;
+}
 /** Turn of a short segment, degrees; the least turn after a duel. */
 constexpr float PLAIN_TURN = 20, DUEL_TURN = 36, DUEL_MIN_TURN = 40.0f / 3.0f;
 /** Extra turn away from a side of the view, degrees. */
 constexpr float SIDE_STEER = 20;
 /** The path ends this share of the view's depth before its far edge. */
 constexpr float FAR_MARGIN = 0.2f;
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------- set-up
 
@@ -60,7 +65,7 @@ void DribblingAI::awake() {
 
 void DribblingAI::takeBall() {
     eng::Object* b = ball();
-    if (!b || _ballTaken) return; // once, on the attach (or on the first frame when it found no ball)
+    if (!b || _ballTaken) return;  // once, on the attach (or on the first frame when it found no ball)
     _ballTaken = true;
     if (auto* col = b->getComponent<eng::Collider>()) {
         _ballTall = col->bounds().size().y * 0.5f;
@@ -445,13 +450,15 @@ void DribblingAI::showHitBallEffect() {
     sucessTime += 1;
     SoundManager::playSound(&SoundManager::hitBullEye, 0, 1, 1 + PITCH_STEP * static_cast<float>(sucessTime - 1));
     if (GameSession* s = session()) s->getBallEffect = true;
-    DelayCall::call([] {
-        eng::Object* b = KickSceneObjects::ball();
-        if (!b || !eng::Templates::has("prefabs/GetBallEffect")) return;
-        if (eng::Object* fx = eng::Templates::instantiate("prefabs/GetBallEffect")) {
-            fx->transform().setPosition(b->transform().position());
-            fx->transform().setLocalScale(fx->transform().localScale() * 1.5f);
-            eng::Object::destroy(fx, 1.2f);
-        }
-    }, 0.001f);
+    DelayCall::call(
+        [] {
+            eng::Object* b = KickSceneObjects::ball();
+            if (!b || !eng::Templates::has("prefabs/GetBallEffect")) return;
+            if (eng::Object* fx = eng::Templates::instantiate("prefabs/GetBallEffect")) {
+                fx->transform().setPosition(b->transform().position());
+                fx->transform().setLocalScale(fx->transform().localScale() * 1.5f);
+                eng::Object::destroy(fx, 1.2f);
+            }
+        },
+        0.001f);
 }

@@ -8,10 +8,11 @@
 // The path and the defenders come from the chance's repeatable random
 // source, so a retried chance lays them out the same way.
 
-#include "ai/BaseAI.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Tween.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
 #include "kickscene/Randomor.h"
 
 #include <optional>

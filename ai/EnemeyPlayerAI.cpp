@@ -1,5 +1,12 @@
 #include "ai/EnemeyPlayerAI.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "ai/AIHelpers.h"
 #include "ai/AbilityUtil.h"
 #include "ai/AfterAttemptStates.h"
@@ -10,12 +17,6 @@
 #include "ai/SetAIWhenGoalCommands.h"
 #include "core/GameConfig.h"
 #include "core/career/ShoesBuff.h"
-#include "engine/core/Object.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/Ball.h"
 #include "kickscene/BallTrigger.h"
 #include "kickscene/GameSession.h"
@@ -27,8 +28,10 @@
 using eng::Vec3;
 
 namespace {
-GameSession* session() { return GameSession::instance.get(); }
-} // namespace
+GameSession* session() {
+    return GameSession::instance.get();
+}
+}  // namespace
 
 // ---------------------------------------------------------------- small readers
 
@@ -158,7 +161,8 @@ bool EnemeyPlayerAI::checkPassTooMuch() {
     if (eng::Time::time() - bc->startTime() > PASS_TOO_MUCH_SECONDS) return false;
     if (ai::flat(bp - transform().position()).magnitude() > PASS_TOO_MUCH_DIS) return false;
     const int layer = eng::Physics::nameToLayer(goalTrigger);
-    if (layer >= 0 && eng::Physics::raycast(bp, ballVel(), nullptr, INTO_GOAL_RAY, eng::LayerMask(1u << layer))) return false;
+    if (layer >= 0 && eng::Physics::raycast(bp, ballVel(), nullptr, INTO_GOAL_RAY, eng::LayerMask(1u << layer)))
+        return false;
     onHitBallTrigger(nullptr, bp.y > 0.65f ? TouchPoint::MIDDLE : TouchPoint::LOW);
     return true;
 }
@@ -229,7 +233,8 @@ void EnemeyPlayerAI::chaseWhenDribble() {
     if (me.z > bp.z && me.z - bp.z < SHADOW_LEAD) z += SHADOW_LEAD;
     z = std::min(z, GameConfig::doorPos.z);
     const float x = bp.x > me.x ? bp.x - SHADOW_SIDE : bp.x + SHADOW_SIDE;
-    if (PlayerMove* move = moveComp.get()) move->moveUpdate({x, 0, z}, maxSpd * 0.9f, 0.2f, ArriveMoveEnum::PRE_DECELERATE, true);
+    if (PlayerMove* move = moveComp.get())
+        move->moveUpdate({x, 0, z}, maxSpd * 0.9f, 0.2f, ArriveMoveEnum::PRE_DECELERATE, true);
 }
 
 // ---------------------------------------------------------------- ball contact
@@ -244,7 +249,8 @@ void EnemeyPlayerAI::onHitBallTrigger(BallTrigger* trigger, TouchPoint touchPoin
     const Vec3 bp = ballPos();
     if (s->playerControlTime <= PASS_TOO_MUCH_KICKS) {
         if (now - _startTime < EARLY_TOUCH || (bc && now - bc->startTime() < EARLY_TOUCH) ||
-            (bc && bc->movedDis() < EARLY_TOUCH_DIS) || ai::flat(bp - transform().position()).magnitude() >= GLANCING_TOUCH_DIS)
+            (bc && bc->movedDis() < EARLY_TOUCH_DIS) ||
+            ai::flat(bp - transform().position()).magnitude() >= GLANCING_TOUCH_DIS)
             return;
     }
     // A hit time of 0 means nothing was hit yet (game time starts at 0 with the first frame).

@@ -155,7 +155,8 @@ private:
  *  chain, with the body easing round to face the ball. */
 class EnemeyPlayerWallJumpedAI : public EnemeyPlayerAI {
 public:
-    mutable std::vector<eng::Weak<eng::Object>> tempArr;  ///< the opponents, nearest to the ball first after isNearEnough
+    mutable std::vector<eng::Weak<eng::Object>>
+        tempArr;  ///< the opponents, nearest to the ball first after isNearEnough
     eng::Vec3 rotateOffset;
     float rotateSpd = 1;
     void start() override;

@@ -6,6 +6,11 @@
 // (a ball at rest, a ball level with the body) is guarded: such a check then
 // does not act.
 
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "ai/AIHelpers.h"
 #include "ai/BasePlayer.h"
 #include "ai/DribbleAI.h"
@@ -15,10 +20,6 @@
 #include "ai/PlayerWallAI.h"
 #include "ai/SlideTacleAI.h"
 #include "core/GameConfig.h"
-#include "engine/core/Object.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/Ball.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
@@ -30,10 +31,14 @@ using eng::Vec3;
 
 namespace {
 
-GameSession& S() { return *GameSession::instance.get(); }
+GameSession& S() {
+    return *GameSession::instance.get();
+}
 
 /** Unit of v, or zero for a (near) zero vector. */
-Vec3 unit(const Vec3& v) { return v.sqrMagnitude() > 1e-10f ? v.normalized() : Vec3(); }
+Vec3 unit(const Vec3& v) {
+    return v.sqrMagnitude() > 1e-10f ? v.normalized() : Vec3();
+}
 
 bool rayHits(const Vec3& from, const Vec3& dir, float length, const char* layerName, eng::RaycastHit* hit = nullptr) {
     const int layer = eng::Physics::nameToLayer(layerName);
@@ -42,9 +47,11 @@ bool rayHits(const Vec3& from, const Vec3& dir, float length, const char* layerN
 }
 
 /** Dive launch: along the facing at part of the running speed, and up. */
-Vec3 diveVel(const Vec3& f, float spd, float up) { return f * spd + Vec3(0, up, 0); }
+Vec3 diveVel(const Vec3& f, float spd, float up) {
+    return f * spd + Vec3(0, up, 0);
+}
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------- geometry
 
@@ -74,8 +81,8 @@ float EnemeyPlayerAI::getNeedGoTaclePointSpd() const {
     const float dB = ai::flat(_taclePoint - ballPos()).magnitude();
     const float dM = ai::flat(_taclePoint - transform().position()).magnitude();
     const float s = ai::flat(ballVel()).magnitude();
-    if (s < 1e-5f) return 0;           // the ball stands: no race to the point
-    if (dB < 1e-5f) return maxSpd;     // the ball is at the point already: as fast as he can
+    if (s < 1e-5f) return 0;        // the ball stands: no race to the point
+    if (dB < 1e-5f) return maxSpd;  // the ball is at the point already: as fast as he can
     return std::clamp(dM / (dB / s), 0.0f, maxSpd);
 }
 
@@ -93,7 +100,8 @@ void EnemeyPlayerAI::calBallReachPlanePos() {
     const Vec3 B = ballPos(), M = transform().position(), v = ballVel();
     _collidePlanePoint.pos = B;
     _collidePlanePoint.reachTime = -1;
-    if (v.sqrMagnitude() < 1e-10f || B.z >= M.z || v.z <= 1e-6f) return;  // a ball not moving towards the plane never crosses it
+    if (v.sqrMagnitude() < 1e-10f || B.z >= M.z || v.z <= 1e-6f)
+        return;  // a ball not moving towards the plane never crosses it
     const Vec3 p = B + v * ((M.z - B.z) / v.z);
     const Vec3 toMe = ai::flat(M - B);
     const float along = Vec3::dot(v, unit(toMe));
@@ -202,7 +210,8 @@ bool EnemeyPlayerAI::checkNeedTaclePlayer() {
     GameSession& s = S();
     eng::Object* holder = s.HoldingBallTeamMate();
     const Vec3 B = ballPos(), M = transform().position();
-    if (!onGround() || !holder || (M - B).magnitude() > 1.45f || _hitTrigger || !s.isDribble || B.y >= 1.6f) return false;
+    if (!onGround() || !holder || (M - B).magnitude() > 1.45f || _hitTrigger || !s.isDribble || B.y >= 1.6f)
+        return false;
     const DribbleAI* dr = holder->getComponent<DribbleAI>();
     if (!dr || rank() != 0) return false;
     const Vec3 toHolder = unit(holder->transform().position() - M);
@@ -295,7 +304,8 @@ bool EnemeyPlayerAI::checkNeedJump() {
     const float a = Vec3::angle(r, ai::flat(v));
     if (!(t < 0.35f && c > 0 && kd < 3 && a < 45 && t > 0.01f && reach)) return false;
     const Ball* bc = ballCom.get();
-    if (approach >= 9 && kd < 1.5f && eng::Time::time() - _startTime < 0.85f && bc && bc->movedDis() <= 12 && _avoidBall) {
+    if (approach >= 9 && kd < 1.5f && eng::Time::time() - _startTime < 0.85f && bc && bc->movedDis() <= 12 &&
+        _avoidBall) {
         go<AvoidBallAI>();
         _hitTrigger = true;
         return true;

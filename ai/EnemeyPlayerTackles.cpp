@@ -1,16 +1,17 @@
 #include "ai/EnemeyPlayerTackles.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "ai/AIHelpers.h"
 #include "ai/BasePlayer.h"
 #include "ai/EnemeyPlayerAI.h"
 #include "ai/KickBallOutAI.h"
 #include "ai/OpponentBody.h"
 #include "ai/PlayerMove.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/core/Tween.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/Ball.h"
 #include "kickscene/BallTrigger.h"
 #include "kickscene/SimpleAni.h"
@@ -23,7 +24,9 @@ using eng::Vec3;
 namespace {
 
 /** Which side the ball passes: > 0 when it goes towards the body's left. */
-float passSide(const Vec3& toBall, const Vec3& w) { return Vec3::dot(Vec3::cross(toBall, Vec3::up()), w); }
+float passSide(const Vec3& toBall, const Vec3& w) {
+    return Vec3::dot(Vec3::cross(toBall, Vec3::up()), w);
+}
 
 Vec3 ballVelOf(const BaseAI& ai) {
     eng::Object* b = ai.ball();
@@ -47,7 +50,7 @@ void setAuto(eng::Component& c, bool on) {
     if (APlayer* body = c.getComponent<APlayer>()) body->disableAni = !on;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------- freezing a flight
 
@@ -102,7 +105,9 @@ void EnemeyPlayerTacleBallAI::start() {
     if (GameSession* s = opp::session()) s->enemeyTacledBall = true;
 }
 
-void EnemeyPlayerTacleBallAI::resumeFromAni() { _resumed = true; }
+void EnemeyPlayerTacleBallAI::resumeFromAni() {
+    _resumed = true;
+}
 
 void EnemeyPlayerTacleBallAI::update() {
     if (_back || _resuming || !_resumed || !opp::shotOn()) return;
@@ -128,7 +133,9 @@ void EnemeyPlayerTacleBallAI::setAiBack() {
 
 // ---------------------------------------------------------------- the tackle on the holder
 
-std::string EnemeyPlayerTaclePlayerlAI::getAniName() const { return aniDex == 1 ? "taclePlayer" : "taclePlayer2"; }
+std::string EnemeyPlayerTaclePlayerlAI::getAniName() const {
+    return aniDex == 1 ? "taclePlayer" : "taclePlayer2";
+}
 std::string EnemeyPlayerTaclePlayerlAI::getResumeAniName() const {
     return aniDex == 1 ? "tacle_player_reset" : "tacle_player_reset2";
 }
@@ -271,8 +278,8 @@ void EnemeyPlayerJumpAI::start() {
         for (const auto& t : body->triggers)
             if (BallTrigger* bt = t.get())
                 _handlers.push_back({t, bt->onHitBallHandler.add([self](BallTrigger& tr, TouchPoint p) {
-                    if (EnemeyPlayerJumpAI* me = self.get()) me->onHitBallTrigger(&tr, p);
-                })});
+                                         if (EnemeyPlayerJumpAI* me = self.get()) me->onHitBallTrigger(&tr, p);
+                                     })});
     jump();
 }
 

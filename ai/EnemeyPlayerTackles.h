@@ -5,8 +5,9 @@
 // moves the body and hands it back to the main state. Every clip wait ends at
 // the clip's length plus a margin even when the clip never reports its end.
 
-#include "ai/BaseAI.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
 #include "kickscene/TouchPoint.h"
 
 #include <string>
@@ -107,7 +108,8 @@ public:
     static constexpr float MIN_UP = 2.3f, LIFT = 5.5f;
     /** After the goal frame was hit, touches are ignored this long, s; a head flick only within
      *  this of the order, s, for a ball slower than 5 m/s, to 6 to 10 m/s. */
-    static constexpr float AFTER_FRAME = 0.5f, FLICK_WINDOW = 0.5f, FLICK_MAX = 5, FLICK_MIN_SPD = 6, FLICK_MAX_SPD = 10;
+    static constexpr float AFTER_FRAME = 0.5f, FLICK_WINDOW = 0.5f, FLICK_MAX = 5, FLICK_MIN_SPD = 6,
+                           FLICK_MAX_SPD = 10;
     float maxSpd = 5;
     eng::Vec3 forwardVel;
     float _playerTall = 0;

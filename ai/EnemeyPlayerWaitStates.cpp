@@ -1,14 +1,15 @@
 #include "ai/EnemeyPlayerWaitStates.h"
 
-#include "ai/AIHelpers.h"
-#include "ai/BasePlayer.h"
-#include "ai/EnemeyPlayerAI.h"
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+
+#include "ai/AIHelpers.h"
+#include "ai/BasePlayer.h"
+#include "ai/EnemeyPlayerAI.h"
+#include "core/GameConfig.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/Randomor.h"
@@ -37,7 +38,7 @@ void setCollider(eng::Object& o, bool on) {
     if (auto* c = o.getComponent<eng::CapsuleCollider>()) c->setEnabled(on);
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------- the first state
 

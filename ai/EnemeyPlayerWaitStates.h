@@ -4,10 +4,11 @@
 // kicker, or watching the play); every wait hands over to the main state in
 // the first frame of the kick, with the reaction-delay factor of its kind.
 
-#include "ai/BaseAI.h"
-#include "ai/FriendPlayerWaitAI.h"
 #include "engine/core/Tween.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
+#include "ai/FriendPlayerWaitAI.h"
 
 /** First state of every AI opponent: stands, faces the ball (within 30 degrees) and picks his wait. */
 class EnemeyPlayerInitAI : public BaseAI {

@@ -1,16 +1,17 @@
 #include "ai/EnemeyReactionStates.h"
 
-#include "ai/AIHelpers.h"
-#include "ai/BasePlayer.h"
-#include "ai/PlayerMove.h"
-#include "ai/ReactionHelpers.h"
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+
+#include "ai/AIHelpers.h"
+#include "ai/BasePlayer.h"
+#include "ai/PlayerMove.h"
+#include "ai/ReactionHelpers.h"
+#include "core/GameConfig.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/SimpleAni.h"
@@ -43,7 +44,7 @@ void turnTowards(eng::Object& o, const Vec3& target, float maxDegrees) {
     t.setRotation(eng::Quat::rotateTowards(t.rotation(), eng::Quat::lookRotation(d.normalized()), maxDegrees));
 }
 
-} // namespace
+}  // namespace
 
 // ---- relief after the user's failure ----
 
@@ -60,7 +61,9 @@ bool EnemeyPlayerHappyAI::needApplause() const {
     return d > APPLAUSE_MIN_DIS && d < APPLAUSE_MAX_DIS;
 }
 
-void EnemeyPlayerHappyAI::start() { startRoutine(waitReady()); }
+void EnemeyPlayerHappyAI::start() {
+    startRoutine(waitReady());
+}
 
 eng::Routine EnemeyPlayerHappyAI::waitReady() {
     while (!(react::grounded(object()) && react::velocity(object()).sqrMagnitude() <= READY_SQR_SPEED))
@@ -279,22 +282,25 @@ void EnemeykickBallAfterGoalAI::kick() {
     ai::faceDir(transform(), {k.x, 0, k.z});
     if (eng::Rigidbody* rb = ai::rigOf(object()))
         if (!rb->isKinematic()) rb->setVelocity({});
-    if (eng::Object* pose = object().find("body/turnBackKick")) pose->transform().setLocalScale({-getShootAniScaleX(), 1, 1});
+    if (eng::Object* pose = object().find("body/turnBackKick"))
+        pose->transform().setLocalScale({-getShootAniScaleX(), 1, 1});
     if (TurnBackKickHelper* t = object().addComponent<TurnBackKickHelper>()) t->targetDir = k;
     eng::Weak<EnemeykickBallAfterGoalAI> self(this);
-    delayTo([self] {
-        EnemeykickBallAfterGoalAI* me = self.get();
-        eng::Object* bo = me ? me->ball() : nullptr;
-        if (!bo) return;
-        react::setLayer(*bo, "onlyCollideGround");
-        const Vec3 at = me->transform().position(), bpos = bo->transform().position();
-        const Vec3 p(at.x, bpos.y, at.z);
-        bo->transform().setPosition(p);
-        if (eng::Rigidbody* brb = bo->getComponent<eng::Rigidbody>()) {
-            brb->setPosition(p);
-            brb->setVelocity(me->kickDir * eng::Random::range(SPEED_MIN, SPEED_MAX));
-        }
-    }, KICK_DELAY);
+    delayTo(
+        [self] {
+            EnemeykickBallAfterGoalAI* me = self.get();
+            eng::Object* bo = me ? me->ball() : nullptr;
+            if (!bo) return;
+            react::setLayer(*bo, "onlyCollideGround");
+            const Vec3 at = me->transform().position(), bpos = bo->transform().position();
+            const Vec3 p(at.x, bpos.y, at.z);
+            bo->transform().setPosition(p);
+            if (eng::Rigidbody* brb = bo->getComponent<eng::Rigidbody>()) {
+                brb->setPosition(p);
+                brb->setVelocity(me->kickDir * eng::Random::range(SPEED_MIN, SPEED_MAX));
+            }
+        },
+        KICK_DELAY);
     ai::playOnce(*this, ani(), "turnBackKick", [self] {
         EnemeykickBallAfterGoalAI* me = self.get();
         if (!me) return;

@@ -4,8 +4,9 @@
 // one who touched the ball last sees his own goal), and the defender who
 // fetches the ball out of the net and kicks it back.
 
-#include "ai/BaseAI.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
 
 class PlayerMove;
 

@@ -1,11 +1,12 @@
 #include "ai/FreeKickAI.h"
 
-#include "ai/AIHelpers.h"
-#include "ai/APlayer.h"
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+
+#include "ai/AIHelpers.h"
+#include "ai/APlayer.h"
+#include "core/GameConfig.h"
 #include "kickscene/ACam.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/InitScene.h"
@@ -54,7 +55,8 @@ void FreeKickAI::adjustMoveRotation() {
     Vec3 t = -ai::flat(shootDir);
     if (t.sqrMagnitude() < 1e-8f) return;
     const eng::Quat want = eng::Quat::lookRotation(t.normalized());
-    transform().setRotation(eng::Quat::slerp(transform().rotation(), want, std::min(1.0f, TURN_RATE * eng::Time::deltaTime())));
+    transform().setRotation(
+        eng::Quat::slerp(transform().rotation(), want, std::min(1.0f, TURN_RATE * eng::Time::deltaTime())));
 }
 
 void FreeKickAI::update() {

@@ -9,11 +9,13 @@
 /** The set-piece taker. */
 class FreeKickAI : public ShootAI {
 public:
-    /** Margin kept inside the forward and side cameras' edges, m; how far beyond the goal a corner taker may stand, m. */
+    /** Margin kept inside the forward and side cameras' edges, m; how far beyond the goal a corner taker may stand, m.
+     */
     static constexpr float EDGE_MARGIN = 0.3f, CORNER_BEYOND_GOAL = 2.0f;
     /** Turn of the run-in line for a curled shot, degrees. */
     static constexpr float CURVE_TURN = 40.0f;
-    /** Turn rate towards the aim (blend weight per second); run-in speed share; the kick starts within this of the ball, m. */
+    /** Turn rate towards the aim (blend weight per second); run-in speed share; the kick starts within this of the
+     * ball, m. */
     static constexpr float TURN_RATE = 5.0f, RUN_SHARE = 0.9f, KICK_REACH = 1.0f;
     /** Share of the run-in's speed kept after the kick starts. */
     static constexpr float AFTER_KICK_KEEP = 0.7f;

@@ -1,5 +1,12 @@
 #include "ai/FriendPlayerAI.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "ai/AIHelpers.h"
 #include "ai/AfterAttemptStates.h"
 #include "ai/BasePlayer.h"
@@ -13,12 +20,6 @@
 #include "core/GameConfig.h"
 #include "core/career/ShoesBuff.h"
 #include "core/sound/SoundManager.h"
-#include "engine/core/Object.h"
-#include "engine/core/Random.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/Ball.h"
 #include "kickscene/BallTrigger.h"
 #include "kickscene/CheckIsGameOver.h"
@@ -206,7 +207,8 @@ bool FriendPlayerAI::checkNeedRunPosition() {
     const float age = eng::Time::time() - _startTime;
     const Vec3 me = transform().position(), bp = b->transform().position();
     const bool holder = s->HoldingBallTeamMate() == &object();
-    if (age < 0.01f || (brb && brb->velocity().z < 0) || bp.z < me.z - RUN_MAX_BEHIND || s->teamMates.size() < 2) return false;
+    if (age < 0.01f || (brb && brb->velocity().z < 0) || bp.z < me.z - RUN_MAX_BEHIND || s->teamMates.size() < 2)
+        return false;
     if (levelData.isCornor() || levelData.isSideLine()) return false;
     if (s->dontCatchBall && holder) return false;
     if (s->playerControlTime <= 1 && !holder && !s->isDribble) return false;
@@ -221,7 +223,8 @@ bool FriendPlayerAI::checkNeedRunPosition() {
         float z = -eng::Random::range(6.0f, 10.0f);
         _runTargetPos = goal + Vec3(x, 0, z);
     }
-    if (PlayerMove* m = _move.get()) m->moveUpdate(_runTargetPos, 0.9f * maxSpd, RUN_KEEP_DIS, ArriveMoveEnum::PRE_DECELERATE, false);
+    if (PlayerMove* m = _move.get())
+        m->moveUpdate(_runTargetPos, 0.9f * maxSpd, RUN_KEEP_DIS, ArriveMoveEnum::PRE_DECELERATE, false);
     return true;
 }
 
@@ -280,12 +283,14 @@ void FriendPlayerAI::onHitBallTrigger(BallTrigger& trigger, TouchPoint touchPoin
 void FriendPlayerAI::showHitBallEffect() {
     SoundManager::playSound(&SoundManager::getBall);
     if (GameSession* s = GameSession::instance.get()) s->getBallEffect = true;
-    DelayCall::call([] {
-        eng::Object* b = KickSceneObjects::ball();
-        if (!b || !eng::Templates::has("prefabs/GetBallEffect")) return;
-        if (eng::Object* fx = eng::Templates::instantiate("prefabs/GetBallEffect")) {
-            fx->transform().setPosition(b->transform().position());
-            eng::Object::destroy(fx, 1.2f);
-        }
-    }, 0.001f);
+    DelayCall::call(
+        [] {
+            eng::Object* b = KickSceneObjects::ball();
+            if (!b || !eng::Templates::has("prefabs/GetBallEffect")) return;
+            if (eng::Object* fx = eng::Templates::instantiate("prefabs/GetBallEffect")) {
+                fx->transform().setPosition(b->transform().position());
+                eng::Object::destroy(fx, 1.2f);
+            }
+        },
+        0.001f);
 }

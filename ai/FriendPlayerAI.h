@@ -4,9 +4,10 @@
 // steps out of the way of a ball played through, or turns to face the ball;
 // when the ball touches him he becomes the ball holder (the user's next kick).
 
+#include "engine/math/Vector.h"
+
 #include "ai/BaseAI.h"
 #include "ai/ChaseBallControler.h"
-#include "engine/math/Vector.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/TouchPoint.h"
 

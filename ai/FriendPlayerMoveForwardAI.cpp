@@ -1,16 +1,17 @@
 #include "ai/FriendPlayerMoveForwardAI.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+
 #include "ai/AIHelpers.h"
 #include "ai/APlayer.h"
 #include "ai/FriendPlayerAI.h"
 #include "ai/GameStatus.h"
 #include "ai/GetPassBallAI.h"
 #include "core/GameConfig.h"
-#include "engine/core/Object.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "kickscene/ACam.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/InitScene.h"
@@ -28,7 +29,7 @@ float viewportX(const Vec3& p) {
     return cam ? cam->worldToViewportPoint(p).x : 0.5f;
 }
 
-} // namespace
+}  // namespace
 
 Vec3 FriendPlayerMoveForwardAI::getMoveDir() const {
     const Vec3 me = transform().position();

@@ -4,8 +4,9 @@
 // goal once the kick is under way, handing over to his main state (or the
 // pass receiver) when the run is done.
 
-#include "ai/BaseAI.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
 
 /** The forward run before and during the kick. */
 class FriendPlayerMoveForwardAI : public BaseAI {

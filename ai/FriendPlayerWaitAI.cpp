@@ -1,13 +1,14 @@
 #include "ai/FriendPlayerWaitAI.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Tween.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "ai/AIHelpers.h"
 #include "ai/APlayer.h"
 #include "ai/FriendPlayerAI.h"
 #include "ai/GetPassBallAI.h"
 #include "core/DelayCall.h"
-#include "engine/core/Object.h"
-#include "engine/core/Tween.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/SimpleAni.h"

@@ -5,8 +5,9 @@
 // began and hands over through resetAI. The keeper's waiting state derives
 // from it.
 
-#include "ai/BaseAI.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
 
 /** The team-mate's waiting state (also the base of the keeper's). */
 class FriendPlayerWaitAI : public BaseAI {

@@ -1,5 +1,8 @@
 #include "ai/FriendRunDestinationAI.h"
 
+#include "engine/core/Object.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "ai/AIHelpers.h"
 #include "ai/AfterAttemptStates.h"
 #include "ai/BasePlayer.h"
@@ -7,8 +10,6 @@
 #include "ai/GetPassBallAI.h"
 #include "ai/PlayerMove.h"
 #include "core/career/ShoesBuff.h"
-#include "engine/core/Object.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/SimpleAni.h"
@@ -56,12 +57,14 @@ void FriendRunDestinationAI::update() {
     }
     APlayer* body = getComponent<APlayer>();
     eng::Object* b = ball();
-    if ((!body || body->ground) && b && ai::flat(b->transform().position() - transform().position()).magnitude() <= range) {
+    if ((!body || body->ground) && b &&
+        ai::flat(b->transform().position() - transform().position()).magnitude() <= range) {
         resetAI();
         return;
     }
     if (Vec3::distance(ai::flat(transform().position()), ai::flat(endPos)) >= ARRIVE) {
-        if (PlayerMove* m = getComponent<PlayerMove>()) m->moveUpdate(endPos, maxSpd, 0, ArriveMoveEnum::PRE_DECELERATE, false);
+        if (PlayerMove* m = getComponent<PlayerMove>())
+            m->moveUpdate(endPos, maxSpd, 0, ArriveMoveEnum::PRE_DECELERATE, false);
     } else {
         resetAI();
     }

@@ -2,8 +2,9 @@
 // A team-mate's run to the destination the user dragged for him; he gives it
 // up once the ball comes within range, and freezes while the user aims.
 
-#include "ai/BaseAI.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
 
 /** The run to a dragged destination. */
 class FriendRunDestinationAI : public BaseAI {

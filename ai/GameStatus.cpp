@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
+
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 
@@ -17,9 +18,11 @@ int indexOf(const std::vector<eng::Weak<eng::Object>>& list, const eng::Object* 
     return -1;
 }
 
-} // namespace
+}  // namespace
 
-void GameStatus::awake() { instance = this; }
+void GameStatus::awake() {
+    instance = this;
+}
 
 void GameStatus::onDestroy() {
     if (instance.get() == this) instance.reset();
@@ -83,7 +86,8 @@ void GameStatus::sortPlayersByToBallDis() {
     std::erase_if(enemeys, [](const ObjectRef& r) { return !r; });
     eng::Vec3 bp = b->transform().position();
     std::sort(teamMates.begin(), teamMates.end(), [&](const ObjectRef& a, const ObjectRef& c) {
-        return (a.get()->transform().position() - bp).sqrMagnitude() < (c.get()->transform().position() - bp).sqrMagnitude();
+        return (a.get()->transform().position() - bp).sqrMagnitude() <
+               (c.get()->transform().position() - bp).sqrMagnitude();
     });
     std::vector<std::pair<float, ObjectRef>> keyed;
     keyed.reserve(enemeys.size());
@@ -110,8 +114,10 @@ void GameStatus::assginFollowTargets() {
     pairs.reserve(F * E);
     for (const auto& f : teamMates)
         for (const auto& e : enemeys)
-            pairs.push_back({f.get(), e.get(), (f.get()->transform().position() - e.get()->transform().position()).sqrMagnitude()});
-    std::sort(pairs.begin(), pairs.end(), [](const AssignData& a, const AssignData& b) { return a.disSqrt < b.disSqrt; });
+            pairs.push_back(
+                {f.get(), e.get(), (f.get()->transform().position() - e.get()->transform().position()).sqrMagnitude()});
+    std::sort(pairs.begin(), pairs.end(),
+              [](const AssignData& a, const AssignData& b) { return a.disSqrt < b.disSqrt; });
     const size_t wanted = std::min(F, E);
     for (const AssignData& p : pairs) {
         if (_assignDic.size() >= wanted) break;
@@ -132,9 +138,13 @@ eng::Object* GameStatus::getFollowTarget(const eng::Object* enemey) const {
     return it == _assignDic.end() ? nullptr : it->second.get();
 }
 
-int GameStatus::getNearBallEnemeyOrder(const eng::Object* target) const { return indexOf(enemeys, target); }
+int GameStatus::getNearBallEnemeyOrder(const eng::Object* target) const {
+    return indexOf(enemeys, target);
+}
 
-int GameStatus::getNearBallFriendOrder(const eng::Object* target) const { return indexOf(teamMates, target); }
+int GameStatus::getNearBallFriendOrder(const eng::Object* target) const {
+    return indexOf(teamMates, target);
+}
 
 int GameStatus::getFollowdNum(const eng::Object* friendObj) const {
     if (!friendObj) return 0;

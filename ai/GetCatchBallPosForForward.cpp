@@ -1,13 +1,14 @@
 #include "ai/GetCatchBallPosForForward.h"
 
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "ai/BasePlayer.h"
 #include "ai/GeometryUtil.h"
 #include "ai/MovePredict.h"
 #include "ai/PlayerMove.h"
 #include "core/GameConfig.h"
-#include "engine/core/Object.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/Ball.h"
 #include "kickscene/GameSession.h"
 
@@ -17,8 +18,10 @@
 using eng::Vec3;
 
 namespace {
-float flatDis(const Vec3& a, const Vec3& b) { return Vec3(a.x - b.x, 0, a.z - b.z).magnitude(); }
-} // namespace
+float flatDis(const Vec3& a, const Vec3& b) {
+    return Vec3(a.x - b.x, 0, a.z - b.z).magnitude();
+}
+}  // namespace
 
 void GetCatchBallPosForForward::init(BasePlayer* p, Ball* b, eng::Object* d, eng::Object* k) {
     player = p;

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Geometry.h"
 #include "engine/math/Vector.h"
+
 #include "kickscene/BallDropPoint.h"
 
 class Ball;
@@ -16,7 +17,7 @@ class PlayerMove;
 namespace eng {
 class Object;
 class Rigidbody;
-}
+}  // namespace eng
 
 /** The meeting point of a forward and the ball. */
 class GetCatchBallPosForForward {

@@ -1,5 +1,12 @@
 #include "ai/GetPassBallAI.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "ai/AIHelpers.h"
 #include "ai/AfterAttemptStates.h"
 #include "ai/BasePlayer.h"
@@ -8,12 +15,6 @@
 #include "core/DelayCall.h"
 #include "core/career/ShoesBuff.h"
 #include "core/sound/SoundManager.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/Ball.h"
 #include "kickscene/BallTrigger.h"
 #include "kickscene/CheckIsGameOver.h"
@@ -65,9 +66,13 @@ void GetPassBallAI::onDestroy() {
     _handlers.clear();
 }
 
-bool GetPassBallAI::checkIsReact() { return eng::Time::time() - _startTime < reactTime; }
+bool GetPassBallAI::checkIsReact() {
+    return eng::Time::time() - _startTime < reactTime;
+}
 
-void GetPassBallAI::moveToBallDropPos() { _chaseBallControler.Update(false); }
+void GetPassBallAI::moveToBallDropPos() {
+    _chaseBallControler.Update(false);
+}
 
 float GetPassBallAI::getBallEstimateYPoint(float t) const {
     eng::Object* b = ball();
@@ -118,8 +123,8 @@ bool GetPassBallAI::checkNeedJump() {
     const float over = e - me.y - _playerTall;
     const Vec3 vH = ai::flat(vB);
     const float angle = vH.sqrMagnitude() > 1e-8f ? Vec3::angle(D, vH) : 180.0f;
-    if (!(over < JUMP_MAX_OVER && t > JUMP_MIN_T && h > 0 && h < JUMP_MAX_H && t < JUMP_MAX_T &&
-          over > JUMP_MIN_OVER && angle < JUMP_MAX_ANGLE))
+    if (!(over < JUMP_MAX_OVER && t > JUMP_MIN_T && h > 0 && h < JUMP_MAX_H && t < JUMP_MAX_T && over > JUMP_MIN_OVER &&
+          angle < JUMP_MAX_ANGLE))
         return false;
     const float t2 = 0.8f * t;
     const float vy = std::clamp((e - _playerTall + JUMP_DROP * t2 * t2) / t2, JUMP_MIN_SPD,
@@ -156,8 +161,7 @@ void GetPassBallAI::update() {
     GameSession* s = GameSession::instance.get();
     if (!s || _switched) return;
     LevelData* d = ai::level();
-    if ((s->isWin() || s->isLose()) && d && d->isPass() &&
-        eng::Time::time() - _stopBallTime >= REST_AFTER_CONTROL) {
+    if ((s->isWin() || s->isLose()) && d && d->isPass() && eng::Time::time() - _stopBallTime >= REST_AFTER_CONTROL) {
         _switched = true;
         setAI<PlayerRestAI>();
         return;
@@ -182,14 +186,16 @@ void GetPassBallAI::update() {
 void GetPassBallAI::showHitBallEffect() {
     SoundManager::playSound(&SoundManager::academyGoalSound);
     if (GameSession* s = GameSession::instance.get()) s->getBallEffect = true;
-    DelayCall::call([](const std::any&) {
-        eng::Object* b = KickSceneObjects::ball();
-        if (!b || !eng::Templates::has("prefabs/GetBallEffect")) return;
-        if (eng::Object* fx = eng::Templates::instantiate("prefabs/GetBallEffect")) {
-            fx->transform().setPosition(b->transform().position());
-            eng::Object::destroy(fx, EFFECT_SECONDS);
-        }
-    }, 0.001f);
+    DelayCall::call(
+        [](const std::any&) {
+            eng::Object* b = KickSceneObjects::ball();
+            if (!b || !eng::Templates::has("prefabs/GetBallEffect")) return;
+            if (eng::Object* fx = eng::Templates::instantiate("prefabs/GetBallEffect")) {
+                fx->transform().setPosition(b->transform().position());
+                eng::Object::destroy(fx, EFFECT_SECONDS);
+            }
+        },
+        0.001f);
 }
 
 void GetPassBallAI::onHitBallTrigger(BallTrigger& trigger, TouchPoint touchPoint) {
@@ -205,7 +211,8 @@ void GetPassBallAI::onHitBallTrigger(BallTrigger& trigger, TouchPoint touchPoint
     eng::Rigidbody* brb = _ballRig.get();
     BasePlayer* body = player.get();
     Vec3 fwd = ai::flat(transform().forward());
-    const eng::Quat facing = fwd.sqrMagnitude() > 1e-8f ? eng::Quat::lookRotation(fwd.normalized()) : transform().rotation();
+    const eng::Quat facing =
+        fwd.sqrMagnitude() > 1e-8f ? eng::Quat::lookRotation(fwd.normalized()) : transform().rotation();
     if (isTargetPlayer) {
         if (!s->isLose()) s->setIsWin(true);
         s->lastHitBallPlayer = &object();

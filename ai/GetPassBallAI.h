@@ -6,9 +6,10 @@
 // any other team-mate becomes the kicker so that the user plays on from him.
 // The passer himself also ends here after his kick.
 
+#include "engine/math/Vector.h"
+
 #include "ai/BaseAI.h"
 #include "ai/ChaseBallControler.h"
-#include "engine/math/Vector.h"
 #include "kickscene/TouchPoint.h"
 
 #include <utility>

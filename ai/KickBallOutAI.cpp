@@ -1,5 +1,10 @@
 #include "ai/KickBallOutAI.h"
 
+#include "engine/core/Random.h"
+#include "engine/core/Tween.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "ai/AIHelpers.h"
 #include "ai/BasePlayer.h"
 #include "ai/EnemeyPlayerAI.h"
@@ -8,10 +13,6 @@
 #include "ai/ShootAI.h"
 #include "core/career/ShoesBuff.h"
 #include "core/sound/SoundManager.h"
-#include "engine/core/Random.h"
-#include "engine/core/Tween.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/SimpleAni.h"
 #include "kickscene/TouchBallPanel.h"
 #include "kickscene/hints/BuffEffectHint.h"
@@ -31,7 +32,7 @@ eng::Rigidbody* ballRig(const BaseAI& ai) {
     return b ? ai::rigOf(*b) : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 Vec3 KickBallOutAI::findBestKickDir(const Vec3& me, const Vec3& ballPos, const std::vector<Vec3>& mates) {
     const Vec3 toBall = ai::flat(ballPos - me);
@@ -95,9 +96,12 @@ std::string KickBallOutAI::getShootAniName() const {
             const APlayer* p = getComponent<APlayer>();
             return isBackToBall() && (!p || p->ground) ? "shoot_daogua" : "shoot_top";
         }
-        case TouchPoint::HIGH: return "shoot_tall";
-        case TouchPoint::LOW: return Vec3::angle(kickDir, transform().forward()) >= 90 ? "turnBackKick" : "kickout";
-        default: return "shoot_middle";
+        case TouchPoint::HIGH:
+            return "shoot_tall";
+        case TouchPoint::LOW:
+            return Vec3::angle(kickDir, transform().forward()) >= 90 ? "turnBackKick" : "kickout";
+        default:
+            return "shoot_middle";
     }
 }
 
@@ -162,8 +166,8 @@ void KickBallOutAI::onHitBall() {
     eng::Object* b = ball();
     eng::Rigidbody* brb = ballRig(*this);
     if (!s || !b || !brb) return;
-    const bool bicycleSlip =
-        _aniName == "shoot_daogua" && ai::flat(brb->velocity()).magnitude() > BICYCLE_MISS_SPEED && eng::Random::range(0.0f, 1.0f) < 0.5f;
+    const bool bicycleSlip = _aniName == "shoot_daogua" && ai::flat(brb->velocity()).magnitude() > BICYCLE_MISS_SPEED &&
+                             eng::Random::range(0.0f, 1.0f) < 0.5f;
     if (!s->defenderRescueMiss && (_isMiss || bicycleSlip)) {
         s->defenderRescueMiss = true;
         return;

@@ -5,8 +5,9 @@
 // turning back-heel). A touch may miss and leave the ball going on. Clearing
 // the user's shot while it is under way loses the attempt.
 
-#include "ai/BaseAI.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
 #include "kickscene/TouchPoint.h"
 
 #include <string>
@@ -22,7 +23,8 @@ public:
     static constexpr float FREE_ANGLE = 35;
     /** Upward part given to the clearance direction. */
     static constexpr float MIN_LIFT = 1, MAX_LIFT = 1.1f;
-    /** Miss chances of a header and of any other kick; the least ball speed (m/s) and angle off the facing (degrees). */
+    /** Miss chances of a header and of any other kick; the least ball speed (m/s) and angle off the facing (degrees).
+     */
     static constexpr float HEADER_MISS = 0.1f, KICK_MISS = 0.05f, MISS_MIN_SPEED = 3.5f, MISS_ANGLE = 45;
     /** The shoe buff's rescue miss needs this ball speed, m/s. */
     static constexpr float RESCUE_MIN_SPEED = 4;
@@ -45,7 +47,8 @@ public:
 
     /** The clearance direction for a body at me with the ball at ballPos and the user's side at
      *  mates: the free candidate nearest to the ball's direction (any candidate when none is free). */
-    static eng::Vec3 findBestKickDir(const eng::Vec3& me, const eng::Vec3& ballPos, const std::vector<eng::Vec3>& mates);
+    static eng::Vec3 findBestKickDir(const eng::Vec3& me, const eng::Vec3& ballPos,
+                                     const std::vector<eng::Vec3>& mates);
     eng::Vec3 findBestKickDir() const;
     virtual std::string getShootAniName() const;
     virtual float getShootAniScaleX() const;

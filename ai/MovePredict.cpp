@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
+
 #include "kickscene/Ball.h"
 #include "kickscene/GameSession.h"
 
@@ -34,10 +35,14 @@ BallDropPoint& MovePredict::getDropPoint(float y, const eng::Vec3& p, const eng:
 
 const BallDropPoint& MovePredict::getDropPoint(BallDropPointType type) const {
     switch (type) {
-        case BallDropPointType::FIRST: return _dp1;
-        case BallDropPointType::SECOND: return _dp2;
-        case BallDropPointType::BOUNCE_HEAD: return _dp3;
-        case BallDropPointType::FIRST_HIGH: break;
+        case BallDropPointType::FIRST:
+            return _dp1;
+        case BallDropPointType::SECOND:
+            return _dp2;
+        case BallDropPointType::BOUNCE_HEAD:
+            return _dp3;
+        case BallDropPointType::FIRST_HIGH:
+            break;
     }
     return _dp0;
 }
@@ -49,7 +54,8 @@ BallDropPoint MovePredict::predictFor(BallDropPointType type, float tall) const 
     Ball* b = _ball.get();
     if (!rb || !b) return getDropPoint(type);
     float G = -b->realGravity();
-    if (type == BallDropPointType::BOUNCE_HEAD) return getDropPoint(tall - 0.55f, _dp1.pos, _dp1.reachVel, G, out, false, drag, bounce);
+    if (type == BallDropPointType::BOUNCE_HEAD)
+        return getDropPoint(tall - 0.55f, _dp1.pos, _dp1.reachVel, G, out, false, drag, bounce);
     return getDropPoint(tall, transform().position(), rb->velocity(), G, out, true, drag, bounce);
 }
 
@@ -63,7 +69,9 @@ void MovePredict::start() {
     predict();
 }
 
-void MovePredict::update() { predict(); }
+void MovePredict::update() {
+    predict();
+}
 
 void MovePredict::predict() {
     eng::Rigidbody* rb = _myRig.get();
@@ -74,8 +82,10 @@ void MovePredict::predict() {
     eng::Vec3 v = rb->velocity();
     getDropPoint(playerTall, p, v, G, _dp0, true, drag, bounce);
     getDropPoint(0, p, v, G, _dp1, true, drag, bounce);
-    if (eng::Object* m = dropTrans1.get()) m->transform().setPosition({_dp1.pos.x, m->transform().position().y, _dp0.pos.z});
+    if (eng::Object* m = dropTrans1.get())
+        m->transform().setPosition({_dp1.pos.x, m->transform().position().y, _dp0.pos.z});
     getDropPoint(0, _dp1.pos, _dp1.reachVel, G, _dp2, true, drag, bounce);
-    if (eng::Object* m = dropTrans2.get()) m->transform().setPosition({_dp2.pos.x, m->transform().position().y, _dp2.pos.z});
+    if (eng::Object* m = dropTrans2.get())
+        m->transform().setPosition({_dp2.pos.x, m->transform().position().y, _dp2.pos.z});
     getDropPoint(playerTall - 0.55f, _dp1.pos, _dp1.reachVel, G, _dp3, false, drag, bounce);
 }

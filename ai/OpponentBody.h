@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
+
 #include "kickscene/GameSession.h"
 #include "kickscene/SimpleShadow.h"
 
@@ -11,7 +12,9 @@
 
 namespace opp {
 
-inline GameSession* session() { return GameSession::instance.get(); }
+inline GameSession* session() {
+    return GameSession::instance.get();
+}
 
 /** The shot is under way. */
 inline bool shotOn() {
@@ -34,4 +37,4 @@ inline void mirrorClip(eng::Object& body, const std::string& clip, bool mirrored
     if (eng::Object* c = body.find("body/" + clip)) c->transform().setLocalScale({mirrored ? -1.0f : 1.0f, 1, 1});
 }
 
-} // namespace opp
+}  // namespace opp

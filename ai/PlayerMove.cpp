@@ -6,10 +6,14 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace {
-eng::Vec3 flat(const eng::Vec3& v) { return {v.x, 0, v.z}; }
-} // namespace
+eng::Vec3 flat(const eng::Vec3& v) {
+    return {v.x, 0, v.z};
+}
+}  // namespace
 
-void PlayerMove::start() { _rig = getComponent<eng::Rigidbody>(); }
+void PlayerMove::start() {
+    _rig = getComponent<eng::Rigidbody>();
+}
 
 bool PlayerMove::moveUpdate(const eng::Vec3& targetPos, float maxSpd, float keepDis, ArriveMoveEnum arriveMoveType,
                             bool ignoreRotation) {
@@ -22,8 +26,10 @@ bool PlayerMove::moveUpdate(const eng::Vec3& targetPos, float maxSpd, float keep
     eng::Vec3 dir = dist > 0.00001f ? d / dist : eng::Vec3();
     eng::Vec3 m = dir;
     if (keepDis > 0) {
-        if (dist > keepDis) target = target - dir * keepDis;
-        else target = pos;
+        if (dist > keepDis)
+            target = target - dir * keepDis;
+        else
+            target = pos;
         d = flat(target - pos);
         dist = d.magnitude();
         m = dist > 0.00001f ? d / dist : eng::Vec3();
@@ -38,8 +44,10 @@ bool PlayerMove::moveUpdate(const eng::Vec3& targetPos, float maxSpd, float keep
     float dt = eng::Time::deltaTime();
     eng::Vec3 p2 = pos + m * dt * maxSpd * 2;
     if (eng::Vec3::dot(target - pos, target - p2) <= 0) {
-        if (arriveMoveType == ArriveMoveEnum::IMMDIATELY_STOP) stopMoveNow();
-        else decelerate();
+        if (arriveMoveType == ArriveMoveEnum::IMMDIATELY_STOP)
+            stopMoveNow();
+        else
+            decelerate();
         return true;
     }
     float v = (dt > 0 && speed * dt > dist) ? dist / dt : speed;

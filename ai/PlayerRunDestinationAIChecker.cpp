@@ -1,11 +1,12 @@
 #include "ai/PlayerRunDestinationAIChecker.h"
 
+#include "engine/core/Object.h"
+
 #include "ai/APlayer.h"
 #include "ai/FriendPlayerAI.h"
 #include "ai/FriendPlayerMoveForwardAI.h"
 #include "ai/FriendRunDestinationAI.h"
 #include "ai/GetPassBallAI.h"
-#include "engine/core/Object.h"
 #include "kickscene/GameSession.h"
 
 void PlayerRunDestinationAIChecker::lateUpdate() {

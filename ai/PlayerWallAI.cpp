@@ -1,16 +1,17 @@
 #include "ai/PlayerWallAI.h"
 
-#include "ai/AIHelpers.h"
-#include "ai/AfterAttemptStates.h"
-#include "ai/BasePlayer.h"
-#include "ai/EnemeyPlayerAI.h"
-#include "ai/PlayerMove.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+
+#include "ai/AIHelpers.h"
+#include "ai/AfterAttemptStates.h"
+#include "ai/BasePlayer.h"
+#include "ai/EnemeyPlayerAI.h"
+#include "ai/PlayerMove.h"
 #include "kickscene/BallTrigger.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/SimpleAni.h"
@@ -34,7 +35,7 @@ void setColliders(eng::Object& o, bool on) {
     if (auto* c = o.getComponent<eng::CapsuleCollider>()) c->setEnabled(on);
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------- the wall figure
 
@@ -45,12 +46,14 @@ void PlayerWallAI::start() {
         for (const auto& t : body->triggers)
             if (BallTrigger* bt = t.get())
                 _handlers.push_back({t, bt->onHitBallHandler.add([self](BallTrigger& tr, TouchPoint p) {
-                    if (PlayerWallAI* me = self.get()) me->onHitBallTrigger(tr, p);
-                })});
+                                         if (PlayerWallAI* me = self.get()) me->onHitBallTrigger(tr, p);
+                                     })});
     if (auto* s = wallSphere(object(), true)) s->setEnabled(true);
     if (eng::Rigidbody* rb = ai::rigOf(object())) rb->setConstraints(eng::FreezeRotationX | eng::FreezeRotationZ);
     const int pose = eng::Random::range(1, 4);  // 1..3
-    std::string clip = pose == 1 ? "wall1" : pose == 2 ? "wall2" : (eng::Random::range(1, 3) == 1 ? "stand2" : "stand4");
+    std::string clip = pose == 1   ? "wall1"
+                       : pose == 2 ? "wall2"
+                                   : (eng::Random::range(1, 3) == 1 ? "stand2" : "stand4");
     if (SimpleAni* a = ani()) a->playAni(clip, false);
     if (APlayer* body = getComponent<APlayer>()) body->disableAni = true;
     _delay = eng::Random::range(MIN_DELAY, MAX_DELAY);
@@ -84,7 +87,8 @@ void PlayerWallAI::update() {
         if (eng::Random::range(0.0f, 1.0f) < JUMP_CHANCE && rb) {
             rb->setKinematic(false);
             rb->setVelocity({0, eng::Random::range(MIN_JUMP, MAX_JUMP), 0});
-            if (eng::Random::range(0.0f, 1.0f) < SPIN_CHANCE) rb->setAngularVelocity({0, eng::Random::range(-MAX_SPIN, MAX_SPIN), 0});
+            if (eng::Random::range(0.0f, 1.0f) < SPIN_CHANCE)
+                rb->setAngularVelocity({0, eng::Random::range(-MAX_SPIN, MAX_SPIN), 0});
             transform().setPosition(transform().position() + Vec3(0, 0.1f, 0));
             if (body) {
                 body->ground = false;
@@ -186,7 +190,9 @@ void PainAI::reset() {
 
 // ---------------------------------------------------------------- ducking
 
-void AvoidBallAI::start() { _startTime = eng::Time::time(); }
+void AvoidBallAI::start() {
+    _startTime = eng::Time::time();
+}
 
 void AvoidBallAI::update() {
     if (_reset) return;
@@ -233,12 +239,14 @@ void SuddenRotateAI::reset() {
     if (_resetting) return;
     _resetting = true;
     eng::Weak<SuddenRotateAI> self(this);
-    delayTo([self] {
-        SuddenRotateAI* me = self.get();
-        if (!me) return;
-        if (APlayer* body = me->getComponent<APlayer>()) body->disableAni = false;
-        me->setAI<EnemeyPlayerAI>()->reactTimeMultiper = 0;
-    }, 0.1f);
+    delayTo(
+        [self] {
+            SuddenRotateAI* me = self.get();
+            if (!me) return;
+            if (APlayer* body = me->getComponent<APlayer>()) body->disableAni = false;
+            me->setAI<EnemeyPlayerAI>()->reactTimeMultiper = 0;
+        },
+        0.1f);
 }
 
 // ---------------------------------------------------------------- the defender at a post
@@ -271,7 +279,8 @@ bool PlayerStandNearPostAI::checkIsGameEnd() {
 
 bool PlayerStandNearPostAI::checkNeedResetAI() {
     eng::Object* b = _ballTrans.get();
-    if (passedTime >= reactTime || (b && eng::Vec3::distance(b->transform().position(), transform().position()) < REACT_DIS)) {
+    if (passedTime >= reactTime ||
+        (b && eng::Vec3::distance(b->transform().position(), transform().position()) < REACT_DIS)) {
         _switched = true;
         setAI<EnemeyPlayerAI>()->reactTimeMultiper = 0.65f;
         return true;

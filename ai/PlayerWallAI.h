@@ -67,6 +67,7 @@ public:
     void reset();
     void start() override;
     void update() override;
+
 private:
     int _frames = 0;
     bool _reset = false;
@@ -79,11 +80,13 @@ public:
     void reset();
     void start() override;
     void update() override;
+
 private:
     bool _resetting = false;
 };
 
-/** The defender at a post at corners: turns with the ball and joins play after reactTime or when the ball comes near. */
+/** The defender at a post at corners: turns with the ball and joins play after reactTime or when the ball comes near.
+ */
 class PlayerStandNearPostAI : public BaseAI {
 public:
     /** Turn speed towards the ball, degrees per frame; the ball's distance that makes him react, m. */
@@ -96,6 +99,7 @@ public:
     bool checkNeedResetAI();
     void start() override;
     void update() override;
+
 private:
     bool _switched = false;
 };

@@ -1,13 +1,14 @@
 #include "ai/ReactionHelpers.h"
 
-#include "ai/AIHelpers.h"
-#include "ai/APlayer.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+
+#include "ai/AIHelpers.h"
+#include "ai/APlayer.h"
 
 #include <algorithm>
 
@@ -72,4 +73,4 @@ Vec3 flatUnit(float x, float z) {
     return v.sqrMagnitude() > 1e-12f ? v.normalized() : Vec3(0, 0, -1);
 }
 
-} // namespace react
+}  // namespace react

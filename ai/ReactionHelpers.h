@@ -17,7 +17,7 @@ class Component;
 struct Collision;
 class Object;
 class Rigidbody;
-}
+}  // namespace eng
 
 namespace react {
 
@@ -45,4 +45,4 @@ bool isBump(const eng::Object& self, const eng::Collision& c);
 /** The horizontal unit vector of (x, 0, z). */
 eng::Vec3 flatUnit(float x, float z);
 
-} // namespace react
+}  // namespace react

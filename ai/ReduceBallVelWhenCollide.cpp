@@ -5,9 +5,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+
 #include "kickscene/ShakeBack.h"
 
-void ReduceBallVelWhenCollide::start() { ballLayter = eng::Physics::nameToLayer("ball"); }
+void ReduceBallVelWhenCollide::start() {
+    ballLayter = eng::Physics::nameToLayer("ball");
+}
 
 void ReduceBallVelWhenCollide::onCollisionEnter(const eng::Collision& c) {
     for (const eng::ContactPoint& p : c.contacts) {

@@ -1,5 +1,13 @@
 #include "ai/RunToShootAI.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "ai/AIHelpers.h"
 #include "ai/BasePlayer.h"
 #include "ai/DribbleAI.h"
@@ -8,13 +16,6 @@
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
 #include "core/sound/SoundManager.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Time.h"
-#include "engine/core/Tween.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/FakeMovingBall.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
@@ -32,18 +33,20 @@ float capsuleHeight(const eng::Object& o) {
 }
 
 void showGetBall() {
-    DelayCall::call([] {
-        SoundManager::playSound(&SoundManager::getBall);
-        eng::Object* b = KickSceneObjects::ball();
-        if (!b || !eng::Templates::has("prefabs/GetBallEffect")) return;
-        if (eng::Object* fx = eng::Templates::instantiate("prefabs/GetBallEffect")) {
-            fx->transform().setPosition(b->transform().position());
-            eng::Object::destroy(fx, 1.2f);
-        }
-    }, 0.05f);
+    DelayCall::call(
+        [] {
+            SoundManager::playSound(&SoundManager::getBall);
+            eng::Object* b = KickSceneObjects::ball();
+            if (!b || !eng::Templates::has("prefabs/GetBallEffect")) return;
+            if (eng::Object* fx = eng::Templates::instantiate("prefabs/GetBallEffect")) {
+                fx->transform().setPosition(b->transform().position());
+                eng::Object::destroy(fx, 1.2f);
+            }
+        },
+        0.05f);
 }
 
-} // namespace
+}  // namespace
 
 Vec3 RunToShootAI::fakeBallStart(Randomor& r, const Vec3& from, const Vec3& g, float ratioX, float goalX, float goalZ) {
     const float a = ratioX > 0 ? r.Range(-130.0f, 30.0f) : r.Range(-30.0f, 130.0f);
@@ -166,7 +169,9 @@ bool RunToShootAI::checkCanDribble(TouchPoint p) const {
         for (const auto& e : gs->enemeys)
             if (eng::Object* o = e.get()) {
                 const Vec3 to = o->transform().position() - me;
-                if (to.magnitude() < BLOCK_DIS && Vec3::angle(ai::flat(to), ai::flat(transform().forward())) < BLOCK_ANGLE) return false;
+                if (to.magnitude() < BLOCK_DIS &&
+                    Vec3::angle(ai::flat(to), ai::flat(transform().forward())) < BLOCK_ANGLE)
+                    return false;
             }
     return true;
 }

@@ -5,8 +5,9 @@
 // kicker, or, when the way is free, the dribbler. The run-up repeats for a
 // retried chance (its draws come from the chance's repeatable source).
 
-#include "ai/BaseAI.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
 #include "kickscene/Randomor.h"
 #include "kickscene/TouchPoint.h"
 

@@ -6,7 +6,8 @@ float SegmentIntersetctUtil::mult(const eng::Vec3& a, const eng::Vec3& b, const 
     return (a.x - c.x) * (b.z - c.z) - (b.x - c.x) * (a.z - c.z);
 }
 
-bool SegmentIntersetctUtil::intersect(const eng::Vec3& aa, const eng::Vec3& bb, const eng::Vec3& cc, const eng::Vec3& dd) {
+bool SegmentIntersetctUtil::intersect(const eng::Vec3& aa, const eng::Vec3& bb, const eng::Vec3& cc,
+                                      const eng::Vec3& dd) {
     if (std::max(aa.x, bb.x) < std::min(cc.x, dd.x)) return false;
     if (std::max(aa.z, bb.z) < std::min(cc.z, dd.z)) return false;
     if (std::max(cc.x, dd.x) < std::min(aa.x, bb.x)) return false;

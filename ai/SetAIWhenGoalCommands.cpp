@@ -1,12 +1,13 @@
 #include "ai/SetAIWhenGoalCommands.h"
 
-#include "ai/AfterAttemptStates.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+
 #include "ai/APlayer.h"
+#include "ai/AfterAttemptStates.h"
 #include "ai/BaseAI.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Object.h"
-#include "engine/core/Time.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "progression/OtherItemConProxy.h"
@@ -48,7 +49,8 @@ bool SetEnemeyAIWhenGoalCommand::canKickAgain(eng::Object* player, eng::Object* 
     return eng::Vec3::distance(p, b) <= 5;
 }
 
-void SetEnemeyAIWhenGoalCommand::excute(BaseAI* ai, const LevelData* levelData, eng::Object* player, eng::Object* ballTrans) {
+void SetEnemeyAIWhenGoalCommand::excute(BaseAI* ai, const LevelData* levelData, eng::Object* player,
+                                        eng::Object* ballTrans) {
     if (!ai) return;
     if (levelData && levelData->isPass()) {
         ai->setAI<PlayerRestAI>();

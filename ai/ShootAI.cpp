@@ -1,5 +1,12 @@
 #include "ai/ShootAI.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "ai/AIHelpers.h"
 #include "ai/AfterAttemptStates.h"
 #include "ai/BasePlayer.h"
@@ -9,12 +16,6 @@
 #include "ai/PlayerMove.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Object.h"
-#include "engine/core/Time.h"
-#include "engine/core/Tween.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/Ball.h"
 #include "kickscene/ClipLibrary.h"
 #include "kickscene/GameSession.h"
@@ -31,7 +32,9 @@ using eng::Vec3;
 
 namespace {
 
-GameSession* session() { return GameSession::instance.get(); }
+GameSession* session() {
+    return GameSession::instance.get();
+}
 
 void stopBody(eng::Object& o) {
     if (eng::Rigidbody* rb = ai::rigOf(o)) {
@@ -40,7 +43,7 @@ void stopBody(eng::Object& o) {
     }
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------- life
 
@@ -49,7 +52,9 @@ void ShootAI::awake() {
     startForward = transform().forward();
 }
 
-void ShootAI::onDestroy() { _destroyed = true; }
+void ShootAI::onDestroy() {
+    _destroyed = true;
+}
 
 void ShootAI::start() {
     if (GameSession* s = session()) s->setHoldingBallTeamMate(&object());
@@ -87,10 +92,18 @@ void ShootAI::goShootState() {
 void ShootAI::setBallPos() {
     const char* path = nullptr;
     switch (touchPoint) {
-        case TouchPoint::TOP: path = "body/stopBall_top/holdPoint"; break;
-        case TouchPoint::HIGH: path = "body/stopBall_tall/holdPoint"; break;
-        case TouchPoint::MIDDLE: path = "body/stopBall_middle/holdPoint"; break;
-        case TouchPoint::LOW: path = "body/stopBall_low/holdPoint"; break;
+        case TouchPoint::TOP:
+            path = "body/stopBall_top/holdPoint";
+            break;
+        case TouchPoint::HIGH:
+            path = "body/stopBall_tall/holdPoint";
+            break;
+        case TouchPoint::MIDDLE:
+            path = "body/stopBall_middle/holdPoint";
+            break;
+        case TouchPoint::LOW:
+            path = "body/stopBall_low/holdPoint";
+            break;
     }
     eng::Object* hold = path ? object().find(path) : nullptr;
     eng::Object* b = ball();
@@ -140,12 +153,14 @@ std::string ShootAI::getShootAniName() const {
             Vec3 aim = s ? s->shootDir.normalized() : Vec3();
             return Vec3::dot(aim, toBall) < BICYCLE_DOT ? "shoot_daogua" : "shoot_top";
         }
-        case TouchPoint::HIGH: return "shoot_tall";
+        case TouchPoint::HIGH:
+            return "shoot_tall";
         case TouchPoint::LOW:
             if (isCurveShoot()) return "shoot_free";
             if (s && s->powerPercent > DRIVEN_POWER) return "shoot_low";
             return s && s->touchPoint.y > DRIVEN_TOUCH_Y ? "shoot_light" : "shoot_low";
-        default: return "shoot_middle";
+        default:
+            return "shoot_middle";
     }
 }
 
@@ -204,7 +219,8 @@ void ShootAI::showShootAni() {
     if (_shootAniName == "shoot_daogua") object().addComponent<DaoGuaHelper>();
     if (_shootAniName == "shoot_light")
         if (eng::Rigidbody* rb = ai::rigOf(object())) rb->setVelocity(rb->velocity() * 0.5f);
-    if (eng::Object* clip = object().find("body/" + _shootAniName)) clip->transform().setLocalScale({getShootAniScaleX(), 1, 1});
+    if (eng::Object* clip = object().find("body/" + _shootAniName))
+        clip->transform().setLocalScale({getShootAniScaleX(), 1, 1});
     Vec3 aim = s ? s->shootDir : Vec3();
     ai::faceDir(transform(), _shootAniName == "shoot_heel" ? -aim : aim);
     if (_destroyed) return;
@@ -251,7 +267,8 @@ float ShootAI::clipEndYaw() const {
     const ClipDef* c = ClipLibrary::find(_shootAniName);
     if (!c || c->keys.empty()) return 0;
     float sx = 1;
-    if (eng::Object* clip = object().find("body/" + _shootAniName)) sx = clip->transform().localScale().x < 0 ? -1.0f : 1.0f;
+    if (eng::Object* clip = object().find("body/" + _shootAniName))
+        sx = clip->transform().localScale().x < 0 ? -1.0f : 1.0f;
     return c->keys.back().pose.yaw * sx;
 }
 
@@ -363,8 +380,9 @@ bool PenaltyShootedAI::isLose() const {
     eng::Rigidbody* rb = ai::rigOf(*b);
     Vec3 v = rb ? rb->velocity() : Vec3();
     int layer = eng::Physics::nameToLayer("doorDangerTrigger");
-    bool hit = layer >= 0 && v.sqrMagnitude() > 1e-8f &&
-               eng::Physics::raycast(b->transform().position(), v.normalized(), nullptr, 100, eng::LayerMask(1u << layer));
+    bool hit =
+        layer >= 0 && v.sqrMagnitude() > 1e-8f &&
+        eng::Physics::raycast(b->transform().position(), v.normalized(), nullptr, 100, eng::LayerMask(1u << layer));
     return !hit && (s->hitDoor || s->hitPlayer) && b->transform().position().z < d->transform().position().z - 0.3f;
 }
 

@@ -6,9 +6,10 @@
 // moment, recovers, and hands the body to the state that fits the situation.
 // The set-piece and dribbling kickers derive their kick states from it.
 
-#include "ai/BaseAI.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
 #include "kickscene/Shoot.h"
 #include "kickscene/TouchPoint.h"
 
@@ -97,7 +98,8 @@ private:
 class PenaltyShootedAI : public BaseAI {
 public:
     int loseFrame = 0;  ///< not used
-    /** A ray along the ball's velocity misses the danger zone, something was hit, and the ball lies in front of the goal. */
+    /** A ray along the ball's velocity misses the danger zone, something was hit, and the ball lies in front of the
+     * goal. */
     bool isLose() const;
     void update() override;
 };

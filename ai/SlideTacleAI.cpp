@@ -1,19 +1,22 @@
 #include "ai/SlideTacleAI.h"
 
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "ai/AIHelpers.h"
 #include "ai/APlayer.h"
 #include "ai/EnemeyPlayerAI.h"
 #include "ai/OpponentBody.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/SimpleAni.h"
 
 #include <algorithm>
 
 using eng::Vec3;
 
-float SlideTacleAI::getSpd() const { return eng::Random::range(MIN_SPD, MAX_SPD) * spdRatio; }
+float SlideTacleAI::getSpd() const {
+    return eng::Random::range(MIN_SPD, MAX_SPD) * spdRatio;
+}
 
 void SlideTacleAI::start() {
     _myTrans = &object();

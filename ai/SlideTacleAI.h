@@ -5,8 +5,9 @@
 // while the scene stops between two kicks of the user. The dribble
 // defender's slide derives from it (its own speed and its own hand-over).
 
-#include "ai/BaseAI.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
 
 #include <string>
 

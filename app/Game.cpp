@@ -1,34 +1,34 @@
 #include "app/Game.h"
 
 #include "career/CareerScreens.h"
+#include "career/ContractScreens.h"
 #include "career/LeagueSceneInit.h"
 #include "core/CoreScenes.h"
 #include "core/start/StartScreens.h"
-#include "debug/AutoPlayRun.h"
 #include "core/ui/CoreUi.h"
+#include "debug/AutoPlayRun.h"
 #include "kickscene/AttemptUIBuilder.h"
 #include "kickscene/ChooseMissionView.h"
 #include "kickscene/DSlider.h"
 #include "kickscene/KickExtrasBuilder.h"
 #include "kickscene/KickInputBuilder.h"
 #include "kickscene/KickSceneBuilder.h"
-#include "modes/ModesTemplates.h"
 #include "matchday/ConfirmNextMatchView.h"
 #include "matchday/MatchSimulateViewTemplate.h"
 #include "matchday/StandingsScreens.h"
 #include "matchday/UseGTCDView.h"
 #include "modes/EventMatchResultView.h"
 #include "modes/EventView.h"
+#include "modes/ModesTemplates.h"
 #include "progression/AddEnergyView.h"
 #include "progression/ItemView.h"
 #include "progression/MyMatchResultView.h"
 #include "progression/ProgressionScreens.h"
 #include "progression/StartMatchItemRender.h"
-#include "replay/ReplayView.h"
-#include "services/ServicesSetup.h"
-#include "career/ContractScreens.h"
 #include "replay/ReplayLibraryBuilder.h"
 #include "replay/ReplayScreenBuilder.h"
+#include "replay/ReplayView.h"
+#include "services/ServicesSetup.h"
 
 namespace game {
 
@@ -69,4 +69,4 @@ void registerGame() {
     AutoPlayRun::registerScene();
 }
 
-} // namespace game
+}  // namespace game

@@ -6,4 +6,4 @@ namespace game {
 /** Call once per engine, before the first scene loads. */
 void registerGame();
 
-} // namespace game
+}  // namespace game

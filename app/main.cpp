@@ -1,9 +1,10 @@
 // Touchline: a football career game.
+#include "engine/platform/App.h"
+
 #include "app/Game.h"
 #include "core/GameConfig.h"
 #include "debug/AutoPlayRun.h"
 #include "debug/GameFlags.h"
-#include "engine/platform/App.h"
 
 #include <cstdio>
 #include <vector>

@@ -4,7 +4,6 @@
 #include "engine/audio/Mixer.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 
 namespace {
@@ -41,4 +40,4 @@ void BM_MixerRender17Voices(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 512);
 }
 BENCHMARK(BM_MixerRender17Voices);
-} // namespace
+}  // namespace

@@ -4,6 +4,7 @@
 // of a frame at 60 frames per second.
 #include "engine/net/AwsSigV4.h"
 #include "engine/net/S3Client.h"
+
 #include "replay/cloud/GoodReplaysConfProxy.h"
 
 #include <benchmark/benchmark.h>

@@ -1,12 +1,13 @@
 // Loading the whole shipped world through the readers: the four world files,
 // the shoes, the boosts and the other items, parsed and turned into records.
 // Goal: under 50 ms.
+#include "engine/core/Paths.h"
+
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Paths.h"
 #include "progression/BoostConfProxy.h"
 #include "progression/OtherItemConProxy.h"
 
@@ -43,4 +44,4 @@ void BM_LoadWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadWorld)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -4,12 +4,12 @@
 // bull's-eye hit test of the ball's path over a physics step, which runs 50
 // times a second for the shown target.
 #include "engine/core/Log.h"
+
 #include "modes/BullEye.h"
 #include "modes/EventConfProxy.h"
 #include "modes/EventLoader.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 namespace {
@@ -45,7 +45,7 @@ void BM_TargetHitTestPerStep(benchmark::State& state) {
     }
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_ReadLargestEventList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TargetHitTestPerStep)->Unit(benchmark::kNanosecond);

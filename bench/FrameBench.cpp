@@ -27,7 +27,7 @@ struct Idle : eng::Component {
         for (;;) co_await eng::WaitSeconds{0.05f};
     }
 };
-} // namespace
+}  // namespace
 
 static void BM_EngineFrame(benchmark::State& state) {
     eng::test::Harness h;

@@ -2,27 +2,26 @@
 // the ball in flight, 22 field players running about (each with its steering,
 // body animation, ball trigger and shadow) and the keeper. Goal: under 10 ms
 // of CPU per simulated second.
-#include "app/Game.h"
-#include "ai/AfterAttemptStates.h"
-#include "ai/EnemeyPlayerAI.h"
-#include "ai/FriendPlayerAI.h"
-#include "ai/PlayerMove.h"
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/Harness.h"
+
+#include "ai/AfterAttemptStates.h"
+#include "ai/EnemeyPlayerAI.h"
+#include "ai/FriendPlayerAI.h"
+#include "ai/PlayerMove.h"
+#include "app/Game.h"
+#include "core/GameConfig.h"
 #include "kickscene/Ball.h"
+#include "kickscene/CheckIsGameOver.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"
-
-#include <benchmark/benchmark.h>
-
-#include "kickscene/CheckIsGameOver.h"
 #include "kickscene/TouchToContinue.h"
 
+#include <benchmark/benchmark.h>
 #include <cmath>
 
 namespace {
@@ -35,7 +34,7 @@ struct Shuttle : eng::Component {
         if (m && m->moveUpdate(toB ? b : a, 5.0f, 0.2f)) toB = !toB;
     }
 };
-} // namespace
+}  // namespace
 
 static void BM_KickSceneSecond(benchmark::State& state) {
     eng::test::Harness h;
@@ -89,8 +88,10 @@ static void BM_KickSceneSecondWithAI(benchmark::State& state) {
     d->kickType = KickType::NORMAL;
     d->ballPos = {0.5f, 0, 0.2f};
     d->haveKeeper = true;
-    for (int i = 0; i < 10; ++i) d->friends.push_back({0.1f + 0.08f * static_cast<float>(i), 0, 0.35f + 0.05f * static_cast<float>(i % 4)});
-    for (int i = 0; i < 11; ++i) d->enemeys.push_back({0.08f + 0.08f * static_cast<float>(i), 0, 0.55f + 0.06f * static_cast<float>(i % 5)});
+    for (int i = 0; i < 10; ++i)
+        d->friends.push_back({0.1f + 0.08f * static_cast<float>(i), 0, 0.35f + 0.05f * static_cast<float>(i % 4)});
+    for (int i = 0; i < 11; ++i)
+        d->enemeys.push_back({0.08f + 0.08f * static_cast<float>(i), 0, 0.55f + 0.06f * static_cast<float>(i % 5)});
     LeagueLevelManager::setLevelData(d);
     h.loadScene("KickScene");
     if (auto* c = eng::Object::findObjectOfType<CheckIsGameOver>()) c->setEnabled(false);
@@ -115,8 +116,8 @@ static void BM_KickSceneSecondWithAI(benchmark::State& state) {
                     ++bodies;
                     if (o->getComponent<EnemeyPlayerHappyAI>() || o->getComponent<EnemeyPlayerSadAI>() ||
                         o->getComponent<PlayerRestAI>() || o->getComponent<FriendPlayerSadAI>() ||
-                        o->getComponent<FriendPlayerHappyAI>() || o->getComponent<CelebrateAI>() || o->getComponent<WalkAwayAI>() ||
-                        o->getComponent<SmallCelebrateAI>()) {
+                        o->getComponent<FriendPlayerHappyAI>() || o->getComponent<CelebrateAI>() ||
+                        o->getComponent<WalkAwayAI>() || o->getComponent<SmallCelebrateAI>()) {
                         for (BaseAI* a : o->getComponents<BaseAI>()) a->destroy();
                         if (list == &s->enemeys)
                             o->addComponent<EnemeyPlayerAI>();

@@ -3,9 +3,10 @@
 // mid-career record. It runs once per user chance on the main thread while
 // the kick scene is about to load, so a millisecond would go unnoticed; the
 // placements scan their 1600, 440 and 360 cells once per person.
+#include "engine/core/Random.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Random.h"
 #include "kickscene/LeagueLevelManager.h"
 #include "simulation/MatchSession.h"
 
@@ -31,11 +32,17 @@ void generate(benchmark::State& state, KickType kind) {
     CookieForLeague::clearCurrentLeagueData();
 }
 
-void BM_GenerateShot(benchmark::State& state) { generate(state, KickType::NORMAL); }
-void BM_GeneratePass(benchmark::State& state) { generate(state, KickType::PASS); }
-void BM_GenerateCorner(benchmark::State& state) { generate(state, KickType::CORNOR); }
+void BM_GenerateShot(benchmark::State& state) {
+    generate(state, KickType::NORMAL);
+}
+void BM_GeneratePass(benchmark::State& state) {
+    generate(state, KickType::PASS);
+}
+void BM_GenerateCorner(benchmark::State& state) {
+    generate(state, KickType::CORNOR);
+}
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_GenerateShot)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GeneratePass)->Unit(benchmark::kMicrosecond);

@@ -2,8 +2,9 @@
 // record (300 frames of 12 bodies: ball, keeper, 5 team-mates, 5 opponents) every step must fit in
 // one 16 ms frame; the largest record the loader accepts (901 frames of 62 bodies) is reported too.
 
-#include "core/career/GZip.h"
 #include "engine/core/Files.h"
+
+#include "core/career/GZip.h"
 #include "kickscene/ClipLibrary.h"
 #include "replay/CompleteReplayData.h"
 #include "replay/ReplayFormat.h"
@@ -11,7 +12,6 @@
 #include "replay/ReplayXmlWriter.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <filesystem>
 

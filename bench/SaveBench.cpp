@@ -1,12 +1,12 @@
 // The career save of a rich late career: the snapshot the main thread takes, the worker's pack and
 // write, and loading the slot again. Goals: snapshot under 2 ms, file under 256 KB, load under 10 ms.
 
-#include "core/career/SaveFile.h"
 #include "engine/core/Files.h"
+
+#include "core/career/SaveFile.h"
 #include "tests/core/career/RichCareer.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 
 namespace {

@@ -4,16 +4,17 @@
 // league table, each scrolled every frame (layout and draw-list building), as
 // UIListBench measures its 200-row list; and the frame that makes and fills
 // the board's rows.
-#include "app/Game.h"
-#include "core/career/CookieForLeague.h"
-#include "core/data/TeamsConfigProxy.h"
-#include "core/ui/DataProviderUtil.h"
-#include "core/ui/SimpleVList.h"
 #include "engine/core/Object.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UISystem.h"
+
+#include "app/Game.h"
+#include "core/career/CookieForLeague.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "core/ui/DataProviderUtil.h"
+#include "core/ui/SimpleVList.h"
 #include "matchday/LeagueLeaderboardView.h"
 #include "matchday/ScorerAndAssisterLeaderBoardView.h"
 #include "simulation/CupSimulator.h"

@@ -22,13 +22,15 @@ namespace {
 ScrollRect* buildScreen(int rows) {
     Canvas* c = Style::canvas("Table");
     Object* root = &c->object();
-    Text* title = Style::text(root, "Title", "League table", TypeSize::title, Palette::text, TextAnchor::MiddleLeft, true);
+    Text* title =
+        Style::text(root, "Title", "League table", TypeSize::title, Palette::text, TextAnchor::MiddleLeft, true);
     title->getComponent<RectTransform>()->place({0, 1}, {40, -60}, {640, 70}, {0, 0.5f});
     ScrollRect* s = Style::scrollView(root, "List");
     s->getComponent<RectTransform>()->stretch(24, 200, 24, 120);
     Object* content = &s->content()->object();
     for (int i = 0; i < rows; ++i) {
-        Image* row = Style::image(content, "Row", i % 2 ? Palette::surfaceAlt : Palette::surface, Style::roundedSmall());
+        Image* row =
+            Style::image(content, "Row", i % 2 ? Palette::surfaceAlt : Palette::surface, Style::roundedSmall());
         row->object().addComponent<LayoutElement>()->preferredHeight = Metrics::rowHeight;
         row->object().addComponent<Button>();
         Image* badge = Style::image(&row->object(), "Badge", Palette::accent, Style::circle());
@@ -53,7 +55,7 @@ ScrollRect* buildScreen(int rows) {
         ->stretch(40, 40, 40, 40);
     return s;
 }
-} // namespace
+}  // namespace
 
 /** Layout and draw-list building of the whole screen while the list scrolls (one UI frame). */
 static void BM_UILayoutAndSubmit200RowList(benchmark::State& state) {

@@ -10,12 +10,13 @@
 // the hub plays it (the due cup rounds without the user, his cup tie or league match quick-simulated and
 // handed to its runner, the skipper for rounds without one, the saves), every cup of 2017 included, then
 // the season change. Goal: at most 2 s.
+#include "engine/testing/Harness.h"
+
 #include "app/Game.h"
 #include "career/ContractGenerator.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/SaveLeagueThread.h"
 #include "core/data/LeagueConfProxy.h"
-#include "engine/testing/Harness.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupSimulator.h"
@@ -28,7 +29,6 @@
 #include "simulation/WorldSimulator.h"
 
 #include <benchmark/benchmark.h>
-
 #include <optional>
 #include <thread>
 #include <utility>

@@ -1,9 +1,10 @@
 #include "career/AcceptNewContractCommand.h"
 
+#include "engine/core/Log.h"
+
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Log.h"
 #include "services/AchievementUtil.h"
 
 bool AcceptNewContractCommand::excute(const PendingContractVO& vo) {

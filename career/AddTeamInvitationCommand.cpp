@@ -1,12 +1,13 @@
 #include "career/AddTeamInvitationCommand.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
 #include "career/ContractGenerator.h"
 #include "career/ContractUtil.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "progression/ExpUtil.h"
 #include "simulation/StatisticsUtil.h"
 #include "simulation/WorldSimulator.h"

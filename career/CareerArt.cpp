@@ -1,8 +1,9 @@
 #include "career/CareerArt.h"
 
+#include "engine/ui/Sprite.h"
+
 #include "core/start/ArtKit.h"
 #include "core/start/Painter.h"
-#include "engine/ui/Sprite.h"
 
 #include <functional>
 

@@ -1,13 +1,5 @@
 #include "career/ChooseCupOrLeagueView.h"
 
-#include "core/data/CupConfProxy.h"
-#include "core/data/LeagueConfProxy.h"
-#include "core/sound/SoundManager.h"
-#include "core/start/MenuKit.h"
-#include "core/ui/BackWhenClickESC.h"
-#include "core/ui/DataProviderUtil.h"
-#include "core/ui/PopupKit.h"
-#include "core/ui/SimpleVList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
@@ -16,6 +8,15 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/data/CupConfProxy.h"
+#include "core/data/LeagueConfProxy.h"
+#include "core/sound/SoundManager.h"
+#include "core/start/MenuKit.h"
+#include "core/ui/BackWhenClickESC.h"
+#include "core/ui/DataProviderUtil.h"
+#include "core/ui/PopupKit.h"
+#include "core/ui/SimpleVList.h"
 #include "matchday/StandingsKit.h"
 
 using namespace eng;

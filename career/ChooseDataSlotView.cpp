@@ -1,5 +1,16 @@
 #include "career/ChooseDataSlotView.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "career/ChooseFirstContractView.h"
 #include "career/DataSlotRender.h"
 #include "career/HandleMailCommand.h"
@@ -12,16 +23,6 @@
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/ViewParts.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/ViewPaths.h"
 #include "services/ConnectGPlayView.h"
 #include "simulation/WorldSimulator.h"
 
@@ -37,14 +38,16 @@ ChooseDataSlotView* ChooseDataSlotView::create(bool forLoad) {
 void ChooseDataSlotView::start() {
     viewparts::setText(object(), "Panel/top/Text", LM::getText(forLoad ? "forLoad" : "forSave"));
     for (int i = 0; i < 3; ++i)
-        if (auto* r = viewparts::part<DataSlotRender>(object(), "Panel/slots/slot" + std::to_string(i))) r->setSlot(i, forLoad);
+        if (auto* r = viewparts::part<DataSlotRender>(object(), "Panel/slots/slot" + std::to_string(i)))
+            r->setSlot(i, forLoad);
 }
 
 void ChooseDataSlotView::hide(int direction) {
     closing_ = true;
     if (auto* c = getComponent<ui::Canvas>()) c->inputEnabled = false;
     for (UISlideEffect* s : object().getComponentsInChildren<UISlideEffect>(true))
-        s->hide(s->showEffect == SlideDirection::bottomToTop ? SlideDirection::bottomToTop : static_cast<SlideDirection>(direction),
+        s->hide(s->showEffect == SlideDirection::bottomToTop ? SlideDirection::bottomToTop
+                                                             : static_cast<SlideDirection>(direction),
                 false);
     Object::destroy(&object(), hideDuration);
 }
@@ -89,7 +92,8 @@ void ChooseDataSlotView::onCancel() {
             if (load) {
                 StartPageView::create();
             } else if (ChooseFirstContractView* list = ChooseFirstContractView::create()) {
-                if (auto* s = viewparts::part<UISlideEffect>(list->object(), "Panel")) s->showEffect = SlideDirection::leftToRight;
+                if (auto* s = viewparts::part<UISlideEffect>(list->object(), "Panel"))
+                    s->showEffect = SlideDirection::leftToRight;
             }
         },
         hideDuration);

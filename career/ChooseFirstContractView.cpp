@@ -1,5 +1,13 @@
 #include "career/ChooseFirstContractView.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "career/ChooseNationView.h"
 #include "career/ContractDetailView.h"
 #include "career/ContractGenerator.h"
@@ -15,13 +23,6 @@
 #include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Random.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/ViewPaths.h"
 #include "services/AM.h"
 
 #include <algorithm>
@@ -48,7 +49,8 @@ std::vector<TeamVOPtr> ChooseFirstContractView::drawClubs(int nationID) {
         }
         drawn.push_back(pool[static_cast<size_t>(Random::range(0, static_cast<int>(pool.size())))]);
     }
-    std::stable_partition(drawn.begin(), drawn.end(), [nationID](const TeamVOPtr& t) { return t->nationID == nationID; });
+    std::stable_partition(drawn.begin(), drawn.end(),
+                          [nationID](const TeamVOPtr& t) { return t->nationID == nationID; });
     return drawn;
 }
 
@@ -66,14 +68,17 @@ void ChooseFirstContractView::awake() {
     });
 }
 
-void ChooseFirstContractView::start() { refreshList(); }
+void ChooseFirstContractView::start() {
+    refreshList();
+}
 
 void ChooseFirstContractView::refreshList() {
     if (res.empty()) res = drawClubs(InitLeagueSession::myNation);
     std::vector<PendingContractVO> offers;
     for (const TeamVOPtr& t : res) offers.push_back(offerOf(*t));
     if (Object* l = object().find("Panel/mask/list"))
-        if (auto* list = l->getComponent<SimpleVList>()) list->setDataProvider(DataProviderUtil::getDataProvier(offers));
+        if (auto* list = l->getComponent<SimpleVList>())
+            list->setDataProvider(DataProviderUtil::getDataProvier(offers));
 }
 
 void ChooseFirstContractView::hide(int direction) {
@@ -88,11 +93,13 @@ void ChooseFirstContractView::onChooseContract(const PendingContractVO& c) {
     if (hiding_) return;
     SoundManager::playSound(&SoundManager::selectSomething);
     InitLeagueSession::teamID = c.team;
-    if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(c.team)) AM::logEvent("firstContract", t->initLeagueIndex, t->name, 0);
+    if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(c.team))
+        AM::logEvent("firstContract", t->initLeagueIndex, t->name, 0);
     hide(static_cast<int>(SlideDirection::leftToRight));
     DelayCall::call(
         [c] {
-            if (ContractDetailView* d = ContractDetailView::create(c, nullptr)) d->type = ContractDetailViewType::FIRST_CONTRACT;
+            if (ContractDetailView* d = ContractDetailView::create(c, nullptr))
+                d->type = ContractDetailViewType::FIRST_CONTRACT;
         },
         hideDuration);
 }
@@ -103,7 +110,8 @@ void ChooseFirstContractView::onCancel() {
     DelayCall::call(
         [] {
             if (ChooseNationView* n = ChooseNationView::create())
-                if (auto* s = n->object().find("Panel")->getComponent<UISlideEffect>()) s->showEffect = SlideDirection::leftToRight;
+                if (auto* s = n->object().find("Panel")->getComponent<UISlideEffect>())
+                    s->showEffect = SlideDirection::leftToRight;
         },
         hideDuration);
 }

@@ -4,9 +4,10 @@
 // ladder), clubs of the player's nation first. Choosing one opens its
 // contract to sign; back returns to the nation list.
 
+#include "engine/core/Component.h"
+
 #include "career/PendingContractVO.h"
 #include "core/data/TeamVO.h"
-#include "engine/core/Component.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,12 @@
 #include "career/ChooseLeagueAndTeamView.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "career/LeageueWithTeamRender.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
@@ -14,12 +21,6 @@
 #include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UIZoomEffect.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/ViewPaths.h"
 #include "matchday/StandingsKit.h"
 
 #include <cstdlib>
@@ -33,16 +34,21 @@ ChooseLeagueAndTeamView* ChooseLeagueAndTeamView::create(CallBack callBack) {
     return v;
 }
 
-void ChooseLeagueAndTeamView::start() { refreshLeagues(); }
+void ChooseLeagueAndTeamView::start() {
+    refreshLeagues();
+}
 
-void ChooseLeagueAndTeamView::onDestroy() { callBack = nullptr; }
+void ChooseLeagueAndTeamView::onDestroy() {
+    callBack = nullptr;
+}
 
 void ChooseLeagueAndTeamView::refreshLeagues() {
     const auto& c = CookieForLeague::currentLeagueData();
     std::vector<LeagueVOPtr> leagues;
     if (c)
         for (const auto& [index, teams] : c->teamsStatus)
-            if (LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(index); l && leagueFilter(*l)) leagues.push_back(l);
+            if (LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(index); l && leagueFilter(*l))
+                leagues.push_back(l);
     if (auto* list = object().find("Panel/mask/list"))
         if (auto* v = list->getComponent<SimpleVList>()) v->setDataProvider(DataProviderUtil::getDataProvier(leagues));
 }

@@ -4,10 +4,11 @@
 // as its id, 0.75 s after the pop-up starts to close (none when closed
 // without a choice).
 
+#include "engine/core/Component.h"
+
 #include "career/IChooseLeagueOrTeam.h"
 #include "core/data/LeagueVO.h"
 #include "core/data/TeamVO.h"
-#include "engine/core/Component.h"
 
 #include <functional>
 #include <optional>

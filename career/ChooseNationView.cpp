@@ -1,5 +1,11 @@
 #include "career/ChooseNationView.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "career/ChooseFirstContractView.h"
 #include "career/InitLeagueSession.h"
 #include "career/NationRender.h"
@@ -10,11 +16,6 @@
 #include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/ViewPaths.h"
 
 #include <algorithm>
 
@@ -27,13 +28,15 @@ ChooseNationView* ChooseNationView::create() {
 
 std::vector<NationVOPtr> ChooseNationView::sortedNations() {
     std::vector<NationVOPtr> list = NationConfProxy::instance().getNationList();
-    std::stable_sort(list.begin(), list.end(), [](const NationVOPtr& a, const NationVOPtr& b) { return a->order < b->order; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const NationVOPtr& a, const NationVOPtr& b) { return a->order < b->order; });
     return list;
 }
 
 void ChooseNationView::start() {
     if (Object* l = object().find("Panel/mask/list"))
-        if (auto* list = l->getComponent<SimpleVList>()) list->setDataProvider(DataProviderUtil::getDataProvier(sortedNations()));
+        if (auto* list = l->getComponent<SimpleVList>())
+            list->setDataProvider(DataProviderUtil::getDataProvier(sortedNations()));
 }
 
 void ChooseNationView::onSelectTeam(const NationVOPtr& nation) {
@@ -42,7 +45,8 @@ void ChooseNationView::onSelectTeam(const NationVOPtr& nation) {
     InitLeagueSession::myNation = nation->id;
     SoundManager::playSound(&SoundManager::selectSomething);
     if (auto* c = getComponent<ui::Canvas>()) c->inputEnabled = false;
-    for (UISlideEffect* s : object().getComponentsInChildren<UISlideEffect>(true)) s->hide(SlideDirection::leftToRight, false);
+    for (UISlideEffect* s : object().getComponentsInChildren<UISlideEffect>(true))
+        s->hide(SlideDirection::leftToRight, false);
     Object::destroy(&object(), hideDuration);
     DelayCall::call([] { ChooseFirstContractView::create(); }, hideDuration);
 }

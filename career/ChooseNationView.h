@@ -3,8 +3,9 @@
 // the world in its list order. Choosing one slides the list out and brings
 // the first-contract offers.
 
-#include "core/data/NationVO.h"
 #include "engine/core/Component.h"
+
+#include "core/data/NationVO.h"
 
 #include <string>
 

@@ -1,15 +1,16 @@
 #include "career/ChooseTeamView.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "core/sound/SoundManager.h"
 #include "core/start/MenuKit.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/DataProviderUtil.h"
 #include "core/ui/PopupKit.h"
 #include "core/ui/SimpleVList.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/ViewPaths.h"
 #include "matchday/StandingsKit.h"
 
 using namespace eng;

@@ -4,9 +4,10 @@
 // answers the caller with that team's id as text; the close button and the
 // back key close it without an answer.
 
+#include "engine/core/Component.h"
+
 #include "career/IChooseLeagueOrTeam.h"
 #include "core/data/TeamVO.h"
-#include "engine/core/Component.h"
 
 #include <functional>
 #include <string>

@@ -1,5 +1,17 @@
 #include "career/ContractDetailView.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "career/AcceptNewContractCommand.h"
 #include "career/ChooseDataSlotView.h"
 #include "career/ChooseFirstContractView.h"
@@ -24,17 +36,6 @@
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/UIZoomEffect.h"
 #include "core/ui/ViewParts.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/ViewPaths.h"
 #include "matchday/TeamStarBar.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/WorldSimulator.h"
@@ -143,7 +144,8 @@ void ContractDetailView::refreshView() {
     CupVOPtr cup = team ? CupConfProxy::instance().getCupByLeague(team->initLeagueIndex) : nullptr;
     show(object(), e + "cupOrder", cup && k.cupOrder > 0);
     if (cup && k.cupOrder > 0)
-        setText(object(), e + "cupOrder/Text", LM::getText("c_cupOrder", cup->name, CupSimulator::getOrderName(k.cupOrder)));
+        setText(object(), e + "cupOrder/Text",
+                LM::getText("c_cupOrder", cup->name, CupSimulator::getOrderName(k.cupOrder)));
     // The shown targets close up (the cup line only shows for a club in a cup).
     float y = -70;
     for (const char* name : {"teamOrder", "cupOrder", "goalNum", "assistNum", "goalRatio", "passRatio"})
@@ -360,7 +362,8 @@ void ContractDetailView::registerTemplate() {
         // The offer's state (with a career).
         Image* status = Style::image(p, "status", Palette::surfaceAlt, Style::pill());
         status->getComponent<RectTransform>()->place({0.5f, 1}, {0, -892}, {360, 60}, {0.5f, 0.5f});
-        Text* st = Style::text(&status->object(), "Text", "", TypeSize::body, Palette::text, TextAnchor::MiddleCenter, true);
+        Text* st =
+            Style::text(&status->object(), "Text", "", TypeSize::body, Palette::text, TextAnchor::MiddleCenter, true);
         st->getComponent<RectTransform>()->stretch();
         status->object().setActive(false);
         // The buttons.

@@ -5,10 +5,11 @@
 // with the player's name; with a career it is an offer to sign or the
 // running contract to read.
 
-#include "career/PendingContractVO.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+
+#include "career/PendingContractVO.h"
 
 #include <functional>
 #include <string>

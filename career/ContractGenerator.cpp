@@ -1,10 +1,11 @@
 #include "career/ContractGenerator.h"
 
+#include "engine/core/Log.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Log.h"
 #include "simulation/StatisticsUtil.h"
 
 #include <algorithm>

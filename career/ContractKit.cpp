@@ -1,17 +1,17 @@
 #include "career/ContractKit.h"
 
-#include "career/CareerArt.h"
-
-#include "core/LM.h"
-#include "core/ui/BaseCanvas.h"
-#include "core/ui/TText.h"
-#include "core/ui/UISlideEffect.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "career/CareerArt.h"
+#include "core/LM.h"
+#include "core/ui/BaseCanvas.h"
+#include "core/ui/TText.h"
+#include "core/ui/UISlideEffect.h"
 #include "matchday/MatchDayArt.h"
 #include "simulation/CupSimulator.h"
 

@@ -5,10 +5,11 @@
 // common (the target rows, a term label with its "raised" hint, a status
 // badge), so that every contract screen reads and looks the same.
 
-#include "career/ContractVO.h"
-#include "career/PendingContractVO.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+
+#include "career/ContractVO.h"
+#include "career/PendingContractVO.h"
 
 #include <string>
 #include <vector>

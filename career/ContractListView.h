@@ -4,9 +4,10 @@
 // for one club a season, and opens an offer's detail view under the paging
 // strip. Once a contract is signed, going back returns to the hub.
 
-#include "career/PendingContractVO.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
+#include "career/PendingContractVO.h"
 
 #include <string>
 

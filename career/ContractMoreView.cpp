@@ -1,15 +1,5 @@
 #include "career/ContractMoreView.h"
 
-#include "career/ContractDetailView.h"
-#include "career/ContractKit.h"
-#include "career/ContractUtil.h"
-#include "core/DelayCall.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueStatusVO.h"
-#include "core/ui/BaseCanvas.h"
-#include "core/ui/UISlideEffect.h"
-#include "core/ui/ViewKit.h"
-#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Templates.h"
@@ -21,6 +11,17 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "career/ContractDetailView.h"
+#include "career/ContractKit.h"
+#include "career/ContractUtil.h"
+#include "core/DelayCall.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/ui/BaseCanvas.h"
+#include "core/ui/UISlideEffect.h"
+#include "core/ui/ViewKit.h"
+#include "core/ui/ViewParts.h"
 #include "matchday/StandingsKit.h"
 
 using namespace eng;

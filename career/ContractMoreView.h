@@ -3,10 +3,11 @@
 // slide the current offer out and the next one in, and the back button that
 // closes both. The arrows pulse until the player has turned a page once.
 
-#include "career/PendingContractVO.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Tween.h"
+
+#include "career/PendingContractVO.h"
 
 #include <string>
 #include <vector>

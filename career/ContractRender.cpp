@@ -1,5 +1,13 @@
 #include "career/ContractRender.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "career/ChooseFirstContractView.h"
 #include "career/PendingContractVO.h"
 #include "career/WizardKit.h"
@@ -9,13 +17,6 @@
 #include "core/data/NationConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/ViewParts.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/ViewPaths.h"
 #include "matchday/TeamStarBar.h"
 
 using namespace eng;
@@ -67,7 +68,8 @@ void ContractRender::registerTemplate() {
         Object* row = card->object().parent();
         Image* flag = WizardKit::badge(&card->object(), "flag", 68);
         flag->getComponent<RectTransform>()->place({0, 0.5f}, {22, 0}, {68, 68}, {0, 0.5f});
-        Text* name = Style::text(&card->object(), "Text", "", TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
+        Text* name =
+            Style::text(&card->object(), "Text", "", TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
         name->getComponent<RectTransform>()->place({0, 1}, {110, -14}, {330, 48}, {0, 1});
         name->bestFit = true;
         name->richText = false;
@@ -77,7 +79,8 @@ void ContractRender::registerTemplate() {
         Image* status = Style::image(&card->object(), "status", Palette::primary, Style::pill());
         status->getComponent<RectTransform>()->place({1, 0.5f}, {-20, 0}, {150, 48}, {1, 0.5f});
         status->raycastTarget = false;
-        Text* st = Style::text(&status->object(), "Text", "", TypeSize::small, Palette::textDark, TextAnchor::MiddleCenter, true);
+        Text* st = Style::text(&status->object(), "Text", "", TypeSize::small, Palette::textDark,
+                               TextAnchor::MiddleCenter, true);
         st->getComponent<RectTransform>()->stretch(8, 2, 8, 2);
         st->bestFit = true;
         st->raycastTarget = false;
@@ -85,5 +88,6 @@ void ContractRender::registerTemplate() {
         row->addComponent<ContractRender>();
         return row;
     });
-    ViewPaths::declare(TEMPLATE, {"Panel", "Panel/Text", "Panel/flag", "Panel/stars", "Panel/status", "Panel/status/Text"});
+    ViewPaths::declare(TEMPLATE,
+                       {"Panel", "Panel/Text", "Panel/flag", "Panel/stars", "Panel/status", "Panel/status/Text"});
 }

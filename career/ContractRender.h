@@ -4,8 +4,9 @@
 // raised). A tap sends the offer up to the list's screen; in the
 // first-contract list the row lights up green.
 
-#include "core/ui/ARender.h"
 #include "engine/math/Color.h"
+
+#include "core/ui/ARender.h"
 
 /** An offer row ("ui/league/ContractRender"); its data is a PendingContractVO. */
 class ContractRender : public ARender {

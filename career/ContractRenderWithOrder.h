@@ -3,8 +3,9 @@
 // league, table place and stars, an arrow for a promotion or relegation
 // place, and the offer's status badge. A tap hands the offer to the list.
 
-#include "core/ui/ARender.h"
 #include "engine/math/Color.h"
+
+#include "core/ui/ARender.h"
 
 #include <string>
 

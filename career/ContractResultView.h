@@ -3,10 +3,11 @@
 // ticked or crossed in turn, a miss takes 15 % of the final award off, and
 // the rest is paid when the player continues. Once a season.
 
-#include "career/ContractVO.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+
+#include "career/ContractVO.h"
 
 #include <array>
 #include <functional>

@@ -1,5 +1,17 @@
 #include "career/CustomTeamView.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITween.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "career/MoreView.h"
 #include "career/TypedName.h"
 #include "career/WizardKit.h"
@@ -14,17 +26,6 @@
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/UIZoomEffect.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UITween.h"
-#include "engine/ui/ViewPaths.h"
 #include "kickscene/kits/ChooseKitView.h"
 #include "kickscene/kits/KitIcons.h"
 
@@ -36,7 +37,9 @@ CustomTeamView* CustomTeamView::create() {
     return o ? o->getComponent<CustomTeamView>() : nullptr;
 }
 
-void CustomTeamView::start() { refreshView(); }
+void CustomTeamView::start() {
+    refreshView();
+}
 
 void CustomTeamView::onDestroy() {
     if (_changed && CookieForLeague::currentLeagueData()) CookieForLeague::saveCurrentLeague();
@@ -154,15 +157,19 @@ void CustomTeamView::registerTemplate() {
             Weak<InputField> CustomTeamView::*slot;
         };
         const Field fields[] = {
-            {"teamName", "clubName", &CustomTeamView::teamNameTxt}, {"myName", "typeYourName", &CustomTeamView::myNameTxt},
-            {"f1", "forwardName", &CustomTeamView::f1},            {"f2", "forwardName", &CustomTeamView::f2},
-            {"m1", "midfielderName", &CustomTeamView::m1},         {"m2", "midfielderName", &CustomTeamView::m2},
+            {"teamName", "clubName", &CustomTeamView::teamNameTxt},
+            {"myName", "typeYourName", &CustomTeamView::myNameTxt},
+            {"f1", "forwardName", &CustomTeamView::f1},
+            {"f2", "forwardName", &CustomTeamView::f2},
+            {"m1", "midfielderName", &CustomTeamView::m1},
+            {"m2", "midfielderName", &CustomTeamView::m2},
         };
         for (int i = 0; i < 6; ++i) {
             InputField* f = Style::inputField(s.panel, fields[i].name, LM::getText(fields[i].key));
-            f->getComponent<RectTransform>()->place({0.5f, 1}, {i < 2 ? 0.0f : (i % 2 ? 150.0f : -150.0f),
-                                                                -170.0f - 100.0f * (i < 2 ? i : 2 + (i - 2) / 2)},
-                                                    {i < 2 ? 560.0f : 280.0f, 80}, {0.5f, 0.5f});
+            f->getComponent<RectTransform>()->place(
+                {0.5f, 1},
+                {i < 2 ? 0.0f : (i % 2 ? 150.0f : -150.0f), -170.0f - 100.0f * (i < 2 ? i : 2 + (i - 2) / 2)},
+                {i < 2 ? 560.0f : 280.0f, 80}, {0.5f, 0.5f});
             f->characterLimit = 2 * TypedName::MAX_CHARS;
             v->*(fields[i].slot) = f;
         }
@@ -176,16 +183,32 @@ void CustomTeamView::registerTemplate() {
         resetBtn->getComponent<RectTransform>()->place({0.5f, 1}, {0, -770}, {240, 70}, {0.5f, 0.5f});
         Button* ok = MenuKit::keyedButton(s.panel, "okBtn", "ok", ButtonKind::Primary, {280, 88});
         ok->getComponent<RectTransform>()->place({0.5f, 0}, {0, 40}, {280, 88}, {0.5f, 0});
-        kitBtn->onClick.add([w] { if (CustomTeamView* x = w.get()) x->onEditKit(); }, LifeRef(v));
-        resetBtn->onClick.add([w] { if (CustomTeamView* x = w.get()) x->reset(); }, LifeRef(v));
-        ok->onClick.add([w] { if (CustomTeamView* x = w.get()) x->onOk(); }, LifeRef(v));
-        s.backBtn->onClick.add([w] { if (CustomTeamView* x = w.get()) x->onCancel(); }, LifeRef(v));
+        kitBtn->onClick.add(
+            [w] {
+                if (CustomTeamView* x = w.get()) x->onEditKit();
+            },
+            LifeRef(v));
+        resetBtn->onClick.add(
+            [w] {
+                if (CustomTeamView* x = w.get()) x->reset();
+            },
+            LifeRef(v));
+        ok->onClick.add(
+            [w] {
+                if (CustomTeamView* x = w.get()) x->onOk();
+            },
+            LifeRef(v));
+        s.backBtn->onClick.add(
+            [w] {
+                if (CustomTeamView* x = w.get()) x->onCancel();
+            },
+            LifeRef(v));
         s.root->addComponent<BackWhenClickESC>()->callBack = [w] {
             if (CustomTeamView* x = w.get()) x->onCancel();
         };
         return s.root;
     });
-    ViewPaths::declare(TEMPLATE, {"Panel", "backBtn", "Panel/teamName", "Panel/myName", "Panel/f1", "Panel/f2",
-                                  "Panel/m1", "Panel/m2", "Panel/kitIcon", "Panel/kitBtn", "Panel/resetBtn",
-                                  "Panel/okBtn"});
+    ViewPaths::declare(
+        TEMPLATE, {"Panel", "backBtn", "Panel/teamName", "Panel/myName", "Panel/f1", "Panel/f2", "Panel/m1", "Panel/m2",
+                   "Panel/kitIcon", "Panel/kitBtn", "Panel/resetBtn", "Panel/okBtn"});
 }

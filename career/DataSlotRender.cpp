@@ -1,5 +1,13 @@
 #include "career/DataSlotRender.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+
 #include "career/ChooseDataSlotView.h"
 #include "career/WizardKit.h"
 #include "core/LM.h"
@@ -8,13 +16,6 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
 #include "core/ui/ViewParts.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/Text.h"
 
 #include <algorithm>
 
@@ -42,7 +43,8 @@ void DataSlotRender::setSlot(int dex, bool forLoad) {
     isForLoad = forLoad;
     state = CookieForLeague::getSlotState(dex);
     std::shared_ptr<LeagueStatusVO> c;
-    if (state == CookieForLeague::SlotState::Career) c = CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(dex));
+    if (state == CookieForLeague::SlotState::Career)
+        c = CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(dex));
     if (!c && state == CookieForLeague::SlotState::Career) state = CookieForLeague::SlotState::Damaged;
     setData(c);
     refreshView();

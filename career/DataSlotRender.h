@@ -4,9 +4,10 @@
 // slot and a warning for one that cannot be read. A tap loads the career,
 // or saves the new one there (asking first when something would be lost).
 
+#include "engine/math/Color.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/ui/ARender.h"
-#include "engine/math/Color.h"
 
 #include <memory>
 

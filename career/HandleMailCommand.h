@@ -1,8 +1,9 @@
 #pragma once
 // The career's mail rules, run after every round and at the season change.
 
-#include "career/HistroyVO.h"
 #include "engine/core/Event.h"
+
+#include "career/HistroyVO.h"
 
 #include <string>
 #include <vector>

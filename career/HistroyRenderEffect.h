@@ -3,8 +3,9 @@
 // the screen's loading cover has had its time; when it has arrived the page
 // may grow with its contents.
 
-#include "core/ui/RowEffects.h"
 #include "engine/core/Tween.h"
+
+#include "core/ui/RowEffects.h"
 
 /** The slide-in of a season page (on its "Panel"). */
 class HistroyRenderEffect : public FBSocreRenderEffect {

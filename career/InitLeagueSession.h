@@ -6,7 +6,7 @@
 
 /** The wizard's choices (static; they keep their values for the rest of the run). */
 struct InitLeagueSession {
-    static inline int teamID = 0;           ///< the first club, from the first-contract list
-    static inline int myNation = 0;         ///< the nation's id, from the nation list
+    static inline int teamID = 0;          ///< the first club, from the first-contract list
+    static inline int myNation = 0;        ///< the nation's id, from the nation list
     static inline std::string playerName;  ///< the signed name, from the contract detail
 };

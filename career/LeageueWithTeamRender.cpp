@@ -1,5 +1,15 @@
 #include "career/LeageueWithTeamRender.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "career/ChooseLeagueAndTeamView.h"
 #include "career/WizardKit.h"
 #include "core/career/CookieForLeague.h"
@@ -10,15 +20,6 @@
 #include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/ViewParts.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Tween.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/ViewPaths.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -56,11 +57,13 @@ void LeageueWithTeamRender::showTeams() {
     if (ChooseLeagueAndTeamView* p = pickerOf(object())) p->onChooseLeague(*this);
     _showTeams = true;
     if (Object* a = object().find("league/arrow"))
-        Tweens::rotateLocal(a->transform(), object().transform().localRotation() * Quat::euler(0, 0, -90), ARROW_SECONDS);
+        Tweens::rotateLocal(a->transform(), object().transform().localRotation() * Quat::euler(0, 0, -90),
+                            ARROW_SECONDS);
 }
 
 void LeageueWithTeamRender::hideTeams() {
-    if (auto* list = viewparts::part<SimpleVList>(object(), "teams")) list->setDataProvider(DataProviderUtil::getDataProvier(std::vector<TeamVOPtr>{}));
+    if (auto* list = viewparts::part<SimpleVList>(object(), "teams"))
+        list->setDataProvider(DataProviderUtil::getDataProvier(std::vector<TeamVOPtr>{}));
     _showTeams = false;
     if (Object* a = object().find("league/arrow"))
         Tweens::rotateLocal(a->transform(), object().transform().localRotation(), ARROW_SECONDS);
@@ -74,9 +77,11 @@ void LeageueWithTeamRender::setTeams() {
     if (l && *l && c)
         if (const std::vector<TeamStatusVO>* ts = c->teamsStatus.find((*l)->index))
             for (const TeamStatusVO& t : *ts)
-                if (TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id); team && (!p || p->teamFilter(*team)))
+                if (TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id);
+                    team && (!p || p->teamFilter(*team)))
                     teams.push_back(team);
-    if (auto* list = viewparts::part<SimpleVList>(object(), "teams")) list->setDataProvider(DataProviderUtil::getDataProvier(teams));
+    if (auto* list = viewparts::part<SimpleVList>(object(), "teams"))
+        list->setDataProvider(DataProviderUtil::getDataProvier(teams));
 }
 
 void LeageueWithTeamRender::showLeague() {
@@ -84,7 +89,9 @@ void LeageueWithTeamRender::showLeague() {
     viewparts::show(object(), "teams", false);
 }
 
-void LeageueWithTeamRender::hideLeague() { viewparts::show(object(), "league", false); }
+void LeageueWithTeamRender::hideLeague() {
+    viewparts::show(object(), "league", false);
+}
 
 void LeageueWithTeamRender::registerTemplate() {
     Templates::add(TEMPLATE, [](Object* parent) {
@@ -100,11 +107,13 @@ void LeageueWithTeamRender::registerTemplate() {
         le->preferredHeight = le->minHeight = 96;
         Image* flag = WizardKit::badge(&league->object(), "flag", 64);
         flag->getComponent<RectTransform>()->place({0, 0.5f}, {20, 0}, {64, 64}, {0, 0.5f});
-        Text* name = Style::text(&league->object(), "Text", "", TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
+        Text* name =
+            Style::text(&league->object(), "Text", "", TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
         name->getComponent<RectTransform>()->stretch(104, 8, 80, 8);
         name->bestFit = true;
         name->raycastTarget = false;
-        Text* arrow = Style::text(&league->object(), "arrow", "<", TypeSize::heading, Palette::accent, TextAnchor::MiddleCenter, true);
+        Text* arrow = Style::text(&league->object(), "arrow", "<", TypeSize::heading, Palette::accent,
+                                  TextAnchor::MiddleCenter, true);
         arrow->getComponent<RectTransform>()->place({1, 0.5f}, {-40, 0}, {48, 48}, {0.5f, 0.5f});
         arrow->raycastTarget = false;
         // The clubs, unfolded below the league.

@@ -3,9 +3,10 @@
 // figures and nine honour badges on the first tab, the cups of the season
 // on the second. It fills itself once, a moment after it is listed.
 
+#include "engine/core/Routine.h"
+
 #include "career/HistroyVO.h"
 #include "core/ui/ARender.h"
-#include "engine/core/Routine.h"
 
 #include <string>
 

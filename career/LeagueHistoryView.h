@@ -3,9 +3,10 @@
 // (the stored seasons of the slot and the running one), opening on the
 // newest after a short loading cover. The leaderboards card is a tap away.
 
-#include "career/HistroyVO.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+
+#include "career/HistroyVO.h"
 
 #include <string>
 #include <vector>

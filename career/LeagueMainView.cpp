@@ -1,5 +1,16 @@
 #include "career/LeagueMainView.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "career/ContractListView.h"
 #include "career/MailBoxUtil.h"
 #include "career/MailHint.h"
@@ -8,7 +19,6 @@
 #include "career/MoreView.h"
 #include "career/RetireView.h"
 #include "core/DelayCall.h"
-#include "debug/DebugLeague.h"
 #include "core/LM.h"
 #include "core/QuitLeagueCommand.h"
 #include "core/career/CookieForLeague.h"
@@ -24,16 +34,7 @@
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/UIZoomEffect.h"
 #include "core/ui/ViewParts.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/ViewPaths.h"
+#include "debug/DebugLeague.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/kits/LeagueKitsView.h"
 #include "matchday/ConfirmNextMatchView.h"
@@ -151,8 +152,10 @@ void LeagueMainView::refreshView() {
                 home += " (" + std::to_string(firstLegGoals(*cup, side, fixture->team1)) + ")";
                 away += " (" + std::to_string(firstLegGoals(*cup, side, fixture->team2)) + ")";
             } else if (cv && cup->round <= cv->totalRoundsInGroupStage()) {
-                pos1 = LM::getText("order") + ":" + std::to_string(CupSimulator::getTeamOrderInGroupStage(fixture->team1, cup));
-                pos2 = LM::getText("order") + ":" + std::to_string(CupSimulator::getTeamOrderInGroupStage(fixture->team2, cup));
+                pos1 = LM::getText("order") + ":" +
+                       std::to_string(CupSimulator::getTeamOrderInGroupStage(fixture->team1, cup));
+                pos2 = LM::getText("order") + ":" +
+                       std::to_string(CupSimulator::getTeamOrderInGroupStage(fixture->team2, cup));
             }
         }
         setText(object(), info + "t1/team1Txt", home);
@@ -356,7 +359,11 @@ void LeagueMainView::registerTemplate() {
         auto* v = root->addComponent<LeagueMainView>();
         eng::Weak<LeagueMainView> w(v);
         auto wire = [w, v](Button* b, void (LeagueMainView::*fn)()) {
-            b->onClick.add([w, fn] { if (LeagueMainView* x = w.get()) (x->*fn)(); }, eng::LifeRef(v));
+            b->onClick.add(
+                [w, fn] {
+                    if (LeagueMainView* x = w.get()) (x->*fn)();
+                },
+                eng::LifeRef(v));
         };
         Object* panel = Style::element("Panel", root);
         panel->getComponent<RectTransform>()->stretch();
@@ -374,14 +381,16 @@ void LeagueMainView::registerTemplate() {
         name->richText = false;
         Object* team = Style::element("team", &head->object());
         team->getComponent<RectTransform>()->place({0.5f, 1}, {0, -124}, {640, 100}, {0.5f, 0.5f});
-        Text* teamTxt = Style::text(team, "teamTxt", "", TypeSize::body, Palette::textMuted, eng::TextAnchor::MiddleCenter);
+        Text* teamTxt =
+            Style::text(team, "teamTxt", "", TypeSize::body, Palette::textMuted, eng::TextAnchor::MiddleCenter);
         teamTxt->getComponent<RectTransform>()->place({0.5f, 1}, {0, -20}, {640, 44}, {0.5f, 0.5f});
         teamTxt->bestFit = true;
         TeamStarBar* stars = TeamStarBar::build(team, "stars", 32);
         stars->getComponent<RectTransform>()->place({0.5f, 1}, {0, -66}, {160, 32}, {0.5f, 0.5f});
         top->addComponent<UISlideEffect>()->showEffect = SlideDirection::topToBottom;
         // The next fixture: the competition and round, both sides with their places, the kits.
-        Text* time = Style::text(panel, "timeTxt", "", TypeSize::body, Palette::accent, eng::TextAnchor::MiddleCenter, true);
+        Text* time =
+            Style::text(panel, "timeTxt", "", TypeSize::body, Palette::accent, eng::TextAnchor::MiddleCenter, true);
         time->getComponent<RectTransform>()->place({0.5f, 1}, {0, -330}, {640, 50}, {0.5f, 0.5f});
         time->bestFit = true;
         Object* next = Style::element("nextMatch", panel);
@@ -392,7 +401,8 @@ void LeagueMainView::registerTemplate() {
             const std::string n = std::to_string(side);
             Object* t = Style::element("t" + n, &info->object());
             t->getComponent<RectTransform>()->place({side == 1 ? 0.25f : 0.75f, 1}, {0, -70}, {320, 120}, {0.5f, 0.5f});
-            Text* tn = Style::text(t, "team" + n + "Txt", "", TypeSize::heading, Palette::text, eng::TextAnchor::MiddleCenter, true);
+            Text* tn = Style::text(t, "team" + n + "Txt", "", TypeSize::heading, Palette::text,
+                                   eng::TextAnchor::MiddleCenter, true);
             tn->getComponent<RectTransform>()->place({0.5f, 1}, {0, -30}, {300, 60}, {0.5f, 0.5f});
             tn->bestFit = true;
             Text* pos = Style::text(t, "posTxt", "", TypeSize::caption, Palette::textMuted);
@@ -401,7 +411,11 @@ void LeagueMainView::registerTemplate() {
             Button* infoBtn = Style::button(t, "infoBtn", "", ButtonKind::Ghost);
             infoBtn->getComponent<RectTransform>()->stretch();
             const bool home = side == 1;
-            infoBtn->onClick.add([w, home] { if (LeagueMainView* x = w.get()) x->onTeamInfo(home); }, eng::LifeRef(v));
+            infoBtn->onClick.add(
+                [w, home] {
+                    if (LeagueMainView* x = w.get()) x->onTeamInfo(home);
+                },
+                eng::LifeRef(v));
         }
         Object* kits = eng::Templates::instantiate("ui/league/LeagueKitsView", &info->object());
         if (kits) {
@@ -446,7 +460,11 @@ void LeagueMainView::registerTemplate() {
         // The big button (next match, next season, retired) and, at the season's end, the transfer button.
         Button* start = MenuKit::keyedButton(panel, "startBtnBig", "nextMatch", ButtonKind::Primary, {460, 110});
         start->getComponent<RectTransform>()->place({0.5f, 0}, {0, 170}, {460, 110}, {0.5f, 0});
-        start->onClick.add([w] { if (LeagueMainView* x = w.get()) x->onNextMatch(); }, eng::LifeRef(v));
+        start->onClick.add(
+            [w] {
+                if (LeagueMainView* x = w.get()) x->onNextMatch();
+            },
+            eng::LifeRef(v));
         start->object().addComponent<UISlideEffect>()->showEffect = SlideDirection::bottomToTop;
         v->startBtnBig = &start->object();
         Button* transfer = MenuKit::keyedButton(panel, "transferBtn", "hubTransfer", ButtonKind::Accent, {460, 110});
@@ -464,13 +482,26 @@ void LeagueMainView::registerTemplate() {
         DebugLeague::attach(root);
         return root;
     });
-    ViewPaths::declare(TEMPLATE, {"Panel/top/Panel/nameTxt", "Panel/top/Panel/team/teamTxt",
-                                  "Panel/top/Panel/team/stars", "Panel/timeTxt", "Panel/nextMatch/info",
-                                  "Panel/nextMatch/info/t1/team1Txt", "Panel/nextMatch/info/t2/team2Txt",
-                                  "Panel/nextMatch/info/t1/posTxt", "Panel/nextMatch/info/t2/posTxt",
-                                  "Panel/nextMatch/info/t1/infoBtn", "Panel/nextMatch/info/t2/infoBtn",
-                                  "Panel/startBtnBig", "Panel/startBtnBig/Text", "Panel/transferBtn",
-                                  "Panel/quitBtn", "Panel/btns/scheduleBtn", "Panel/btns/scheduleBtn/mailHint",
-                                  "Panel/btns/scorerBtn", "Panel/btns/leaderBoardBtn", "Panel/btns/coinKickBtn",
-                                  "Panel/btns/replayBtn", "Panel/btns/moreBtn"});
+    ViewPaths::declare(TEMPLATE, {"Panel/top/Panel/nameTxt",
+                                  "Panel/top/Panel/team/teamTxt",
+                                  "Panel/top/Panel/team/stars",
+                                  "Panel/timeTxt",
+                                  "Panel/nextMatch/info",
+                                  "Panel/nextMatch/info/t1/team1Txt",
+                                  "Panel/nextMatch/info/t2/team2Txt",
+                                  "Panel/nextMatch/info/t1/posTxt",
+                                  "Panel/nextMatch/info/t2/posTxt",
+                                  "Panel/nextMatch/info/t1/infoBtn",
+                                  "Panel/nextMatch/info/t2/infoBtn",
+                                  "Panel/startBtnBig",
+                                  "Panel/startBtnBig/Text",
+                                  "Panel/transferBtn",
+                                  "Panel/quitBtn",
+                                  "Panel/btns/scheduleBtn",
+                                  "Panel/btns/scheduleBtn/mailHint",
+                                  "Panel/btns/scorerBtn",
+                                  "Panel/btns/leaderBoardBtn",
+                                  "Panel/btns/coinKickBtn",
+                                  "Panel/btns/replayBtn",
+                                  "Panel/btns/moreBtn"});
 }

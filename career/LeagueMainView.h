@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
 #include "simulation/EncounterVO.h"
 
 #include <functional>
@@ -30,8 +31,8 @@ public:
     static constexpr float NEXT_SEASON_DELAY = 1.5f;
 
     static inline eng::Weak<LeagueMainView> instance;
-    eng::Weak<eng::Object> transferBtn;  ///< leads to the contract list at the season's end
-    eng::Weak<eng::Object> startBtnBig;  ///< next match, next season or retired
+    eng::Weak<eng::Object> transferBtn;                ///< leads to the contract list at the season's end
+    eng::Weak<eng::Object> startBtnBig;                ///< next match, next season or retired
     std::vector<eng::Weak<eng::ui::Image>> buffIcons;  ///< kept empty
     eng::Weak<LeagueKitsView> kitView;
     float hideDuration = HIDE_DURATION;

@@ -1,5 +1,16 @@
 #include "career/LeagueOrCupEndView.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
@@ -13,16 +24,6 @@
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/PopupKit.h"
 #include "core/ui/UIZoomEffect.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/ViewPaths.h"
 #include "services/AM.h"
 #include "services/AchievementTriggers.h"
 #include "services/GPlayService.h"
@@ -88,7 +89,6 @@ void LeagueOrCupEndView::refreshViewForLeague() {
     put(assitTxt, LM::getText("assist") + ": " + std::to_string(c->playerAssists()));
 }
 
-
 void LeagueOrCupEndView::refreshViewForCup() {
     const CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID);
     if (!cup) return;
@@ -150,17 +150,20 @@ void LeagueOrCupEndView::registerTemplate() {
         auto* view = p.root->addComponent<LeagueOrCupEndView>();
         Weak<LeagueOrCupEndView> wv(view);
         p.body->object().setActive(false);
-        Text* name = Style::text(p.panel, "nameTxt", "", TypeSize::title, Palette::accent, TextAnchor::MiddleCenter, true);
+        Text* name =
+            Style::text(p.panel, "nameTxt", "", TypeSize::title, Palette::accent, TextAnchor::MiddleCenter, true);
         name->getComponent<RectTransform>()->place({0.5f, 1}, {0, -170}, {560, 64}, {0.5f, 0.5f});
         name->bestFit = true;
         view->nameTxt = name;
         // The marks: the title and the top-scorer award.
         Object* marks = Style::element("marks", p.panel);
         marks->getComponent<RectTransform>()->place({0.5f, 1}, {0, -250}, {560, 70}, {0.5f, 0.5f});
-        for (auto [nm, key, x] : {std::tuple{"champion", "champion", -140.0f}, std::tuple{"topScorer", "topScorerMark", 140.0f}}) {
+        for (auto [nm, key, x] :
+             {std::tuple{"champion", "champion", -140.0f}, std::tuple{"topScorer", "topScorerMark", 140.0f}}) {
             Image* m = Style::image(marks, nm, Palette::accent, Style::pill());
             m->getComponent<RectTransform>()->place({0.5f, 0.5f}, {x, 0}, {260, 64});
-            MenuKit::keyedText(&m->object(), "Text", key, TypeSize::body, Palette::textDark, TextAnchor::MiddleCenter, true)
+            MenuKit::keyedText(&m->object(), "Text", key, TypeSize::body, Palette::textDark, TextAnchor::MiddleCenter,
+                               true)
                 ->getComponent<RectTransform>()
                 ->stretch(10, 0, 10, 0);
             m->object().setActive(false);
@@ -168,14 +171,17 @@ void LeagueOrCupEndView::registerTemplate() {
         }
         const char* lines[] = {"orderTxt", "goalTxt", "assitTxt"};
         for (int i = 0; i < 3; ++i) {
-            Text* t = Style::text(p.panel, lines[i], "", TypeSize::heading, Palette::text, TextAnchor::MiddleCenter, true);
+            Text* t =
+                Style::text(p.panel, lines[i], "", TypeSize::heading, Palette::text, TextAnchor::MiddleCenter, true);
             t->getComponent<RectTransform>()->place({0.5f, 1}, {0, -350.0f - 64.0f * i}, {560, 56}, {0.5f, 0.5f});
             t->bestFit = true;
             (i == 0 ? view->orderTxt : i == 1 ? view->goalTxt : view->assitTxt) = t;
         }
         Button* shareBtn = MenuKit::keyedButton(p.panel, "shareBtn", "share", ButtonKind::Secondary, {260, 80});
         shareBtn->getComponent<RectTransform>()->place({0.5f, 0}, {0, 160}, {260, 80}, {0.5f, 0});
-        PopupKit::onClick(shareBtn, view, [wv] { if (LeagueOrCupEndView* v = wv.get()) v->share(); });
+        PopupKit::onClick(shareBtn, view, [wv] {
+            if (LeagueOrCupEndView* v = wv.get()) v->share();
+        });
         auto close = [wv] {
             if (LeagueOrCupEndView* v = wv.get()) v->onClose();
         };
@@ -184,7 +190,7 @@ void LeagueOrCupEndView::registerTemplate() {
         p.root->addComponent<BackWhenClickESC>()->callBack = close;
         return p.root;
     });
-    ui::ViewPaths::declare(TEMPLATE, {"Panel", "Panel/okBtn", "Panel/closeBtn", "Panel/nameTxt", "Panel/marks/champion",
-                                      "Panel/marks/topScorer", "Panel/orderTxt", "Panel/goalTxt", "Panel/assitTxt",
-                                      "Panel/shareBtn"});
+    ui::ViewPaths::declare(
+        TEMPLATE, {"Panel", "Panel/okBtn", "Panel/closeBtn", "Panel/nameTxt", "Panel/marks/champion",
+                   "Panel/marks/topScorer", "Panel/orderTxt", "Panel/goalTxt", "Panel/assitTxt", "Panel/shareBtn"});
 }

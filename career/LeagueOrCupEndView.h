@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
 #include "simulation/EncounterVO.h"
 
 #include <memory>

@@ -1,14 +1,15 @@
 #include "career/LeagueSceneInit.h"
 
+#include "engine/core/Object.h"
+
 #include "career/ChooseNationView.h"
 #include "career/ContractResultView.h"
 #include "career/LeagueMainView.h"
-#include "core/CoreScenes.h"
 #include "core/BackToStartPage.h"
+#include "core/CoreScenes.h"
 #include "core/DelayCall.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Object.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "modes/CoinKickView.h"
@@ -23,7 +24,9 @@
 
 namespace {
 
-bool matchRunning(LeagueSceneInit&) { return MatchSimulator::instance.get() != nullptr; }
+bool matchRunning(LeagueSceneInit&) {
+    return MatchSimulator::instance.get() != nullptr;
+}
 
 bool backFromTraining(LeagueSceneInit&) {
     if (GameSession::mode != GameMode::ACADEMY) return false;
@@ -37,7 +40,9 @@ bool resetKits(LeagueSceneInit&) {
     return false;
 }
 
-bool replayMode(LeagueSceneInit&) { return GameSession::mode == GameMode::REPLAY; }
+bool replayMode(LeagueSceneInit&) {
+    return GameSession::mode == GameMode::REPLAY;
+}
 
 bool noCareer(LeagueSceneInit& router) {
     if (CookieForLeague::currentLeagueData()) return false;
@@ -59,7 +64,8 @@ bool roundsWithoutMe(LeagueSceneInit& router) {
     const auto& c = CookieForLeague::currentLeagueData();
     if (c->isAllSeasonEnd() && CupSimulator::isAllCupEnd()) return false;
     const TeamStatusVO* me = c->myTeamStatus();
-    if (AllEncounterUtil::getEncounterVO(c->myTeam, c->round, me ? me->leagueIndex : c->myLeagueIndex, true)) return false;
+    if (AllEncounterUtil::getEncounterVO(c->myTeam, c->round, me ? me->leagueIndex : c->myLeagueIndex, true))
+        return false;
     eng::Weak<LeagueSceneInit> self(&router);
     if (!SkipNoMeRound::create([self] {
             if (LeagueSceneInit* r = self.get()) r->init();
@@ -104,9 +110,13 @@ const std::vector<LeagueSceneInit::Case>& LeagueSceneInit::cases() {
     return list;
 }
 
-void LeagueSceneInit::start() { init(); }
+void LeagueSceneInit::start() {
+    init();
+}
 
-void LeagueSceneInit::waitForRoundSkip() { waitingSkip_ = true; }
+void LeagueSceneInit::waitForRoundSkip() {
+    waitingSkip_ = true;
+}
 
 void LeagueSceneInit::update() {
     if (!waitingSkip_ || SkipNoMeRound::instance) return;

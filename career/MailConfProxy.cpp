@@ -1,5 +1,8 @@
 #include "career/MailConfProxy.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Xml.h"
+
 #include "career/MailVO.h"
 #include "career/PlaceholderFill.h"
 #include "core/LM.h"
@@ -8,8 +11,6 @@
 #include "core/data/ItemConfProxy.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Log.h"
-#include "engine/core/Xml.h"
 #include "simulation/CupSimulator.h"
 
 MailConfProxy& MailConfProxy::instance() {

@@ -1,8 +1,9 @@
 #pragma once
 // The mail texts, loaded on first use.
 
-#include "career/MailStrVO.h"
 #include "engine/core/Xml.h"
+
+#include "career/MailStrVO.h"
 
 #include <map>
 #include <string>

@@ -1,12 +1,15 @@
 #include "career/MailHint.h"
 
+#include "engine/core/Object.h"
+
 #include "career/MailBoxUtil.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/ui/ViewParts.h"
-#include "engine/core/Object.h"
 
-void MailHint::start() { refresh(); }
+void MailHint::start() {
+    refresh();
+}
 
 void MailHint::refresh() {
     const auto& c = CookieForLeague::currentLeagueData();

@@ -1,10 +1,5 @@
 #include "career/MailHintView.h"
 
-#include "core/LM.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/BackWhenClickESC.h"
-#include "core/ui/PopupKit.h"
-#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/RectTransform.h"
@@ -12,7 +7,13 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/LM.h"
+#include "core/sound/SoundManager.h"
 #include "core/start/MenuKit.h"
+#include "core/ui/BackWhenClickESC.h"
+#include "core/ui/PopupKit.h"
+#include "core/ui/ViewParts.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -59,10 +60,18 @@ void MailHintView::registerTemplate() {
         // The two choices side by side: read (OK) and play on.
         m.okBtn->getComponent<RectTransform>()->place({0.5f, 0}, {140, 50}, {260, 88}, {0.5f, 0});
         later->getComponent<RectTransform>()->place({0.5f, 0}, {-140, 50}, {260, 88}, {0.5f, 0});
-        PopupKit::onClick(m.okBtn, v, [w] { if (MailHintView* x = w.get()) x->onOk(); });
-        PopupKit::onClick(later, v, [w] { if (MailHintView* x = w.get()) x->onCancel(); });
-        PopupKit::onClick(m.closeBtn, v, [w] { if (MailHintView* x = w.get()) x->onCancel(); });
-        m.root->addComponent<BackWhenClickESC>()->callBack = [w] { if (MailHintView* x = w.get()) x->onCancel(); };
+        PopupKit::onClick(m.okBtn, v, [w] {
+            if (MailHintView* x = w.get()) x->onOk();
+        });
+        PopupKit::onClick(later, v, [w] {
+            if (MailHintView* x = w.get()) x->onCancel();
+        });
+        PopupKit::onClick(m.closeBtn, v, [w] {
+            if (MailHintView* x = w.get()) x->onCancel();
+        });
+        m.root->addComponent<BackWhenClickESC>()->callBack = [w] {
+            if (MailHintView* x = w.get()) x->onCancel();
+        };
         return m.root;
     });
     ViewPaths::declare(TEMPLATE, {"Panel", "Panel/okBtn", "Panel/cancelBtn", "Panel/closeBtn", "Panel/desc"});

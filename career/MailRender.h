@@ -3,11 +3,12 @@
 // to show the body and the buttons that take its award (coins, gems, an
 // item, energy), or lead to the shop or the dream-club pick.
 
+#include "engine/core/Handle.h"
+#include "engine/math/Color.h"
+
 #include "career/MailVO.h"
 #include "career/PendingContractVO.h"
 #include "core/ui/ARender.h"
-#include "engine/core/Handle.h"
-#include "engine/math/Color.h"
 
 #include <optional>
 #include <string>

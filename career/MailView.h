@@ -3,10 +3,11 @@
 // text and award, with the running and the signed contract a tap away.
 // Leaving returns to the hub, or to the shop tab a mail pointed at.
 
-#include "career/ContractDetailView.h"
-#include "career/MailVO.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
+#include "career/ContractDetailView.h"
+#include "career/MailVO.h"
 
 #include <optional>
 #include <string>

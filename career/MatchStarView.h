@@ -2,9 +2,10 @@
 // The man-of-the-match card: the match, its score and the player's name, and
 // a little experience when it closes. Nothing opens it yet.
 
-#include "career/RoundRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
+#include "career/RoundRecords.h"
 
 #include <string>
 

@@ -1,5 +1,20 @@
 #include "career/MoreView.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Tween.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/UITween.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "career/ContractDetailView.h"
 #include "career/CustomTeamView.h"
 #include "career/LeagueHistoryView.h"
@@ -18,20 +33,6 @@
 #include "core/ui/GameHint.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/UIZoomEffect.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Prefs.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Tween.h"
-#include "engine/platform/Device.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/UITween.h"
-#include "engine/ui/ViewPaths.h"
 #include "modes/EventView.h"
 #include "progression/ExpUtil.h"
 #include "progression/SkillView.h"
@@ -46,7 +47,9 @@ MoreView* MoreView::create() {
     return o ? o->getComponent<MoreView>() : nullptr;
 }
 
-void MoreView::awake() { TopMainView::create(); }
+void MoreView::awake() {
+    TopMainView::create();
+}
 
 void MoreView::onDestroy() {
     unsubscribe();
@@ -191,29 +194,41 @@ void MoreView::registerTemplate() {
             void (MoreView::*fn)();
         };
         const Entry entries[] = {
-            {"statsBtn", "moreHistory", &MoreView::onStats},   {"skillBtn", "moreSkills", &MoreView::onSKill},
-            {"kitBtn", "moreClub", &MoreView::onKit},           {"contractBtn", "moreContract", &MoreView::showContract},
-            {"eventBtn", "events", &MoreView::onEvent},         {"gplayBtn", "gamesProfileTitle", &MoreView::onGPlay},
-            {"mainMenuBtn", "mainMenu", &MoreView::onMainMenu}, {"polishBtn", "morePartner", &MoreView::visitPolish},
+            {"statsBtn", "moreHistory", &MoreView::onStats},
+            {"skillBtn", "moreSkills", &MoreView::onSKill},
+            {"kitBtn", "moreClub", &MoreView::onKit},
+            {"contractBtn", "moreContract", &MoreView::showContract},
+            {"eventBtn", "events", &MoreView::onEvent},
+            {"gplayBtn", "gamesProfileTitle", &MoreView::onGPlay},
+            {"mainMenuBtn", "mainMenu", &MoreView::onMainMenu},
+            {"polishBtn", "morePartner", &MoreView::visitPolish},
         };
         for (int i = 0; i < 8; ++i) {
             Button* b = MenuKit::keyedButton(s.panel, entries[i].name, entries[i].key,
                                              i == 6 ? ButtonKind::Danger : ButtonKind::Secondary, {560, 80});
             b->getComponent<RectTransform>()->place({0.5f, 1}, {0, -180.0f - 90.0f * i}, {560, 80}, {0.5f, 0.5f});
             auto fn = entries[i].fn;
-            b->onClick.add([w, fn] { if (MoreView* x = w.get()) (x->*fn)(); }, LifeRef(v));
+            b->onClick.add(
+                [w, fn] {
+                    if (MoreView* x = w.get()) (x->*fn)();
+                },
+                LifeRef(v));
         }
         // The partner's page: only on a Polish device, and only when its address is set.
         Object* polish = s.panel->find("polishBtn");
         polish->addComponent<ShowWhenPolish>()->needShowWHenPolish = true;
         if (Prefs::getString(PARTNER_URL_PREF).empty()) polish->setActive(false);
-        s.backBtn->onClick.add([w] { if (MoreView* x = w.get()) x->onBack(); }, LifeRef(v));
+        s.backBtn->onClick.add(
+            [w] {
+                if (MoreView* x = w.get()) x->onBack();
+            },
+            LifeRef(v));
         s.root->addComponent<BackWhenClickESC>()->callBack = [w] {
             if (MoreView* x = w.get()) x->onBack();
         };
         return s.root;
     });
-    ViewPaths::declare(TEMPLATE, {"Panel", "backBtn", "Panel/statsBtn", "Panel/skillBtn", "Panel/kitBtn",
-                                  "Panel/contractBtn", "Panel/eventBtn", "Panel/gplayBtn", "Panel/mainMenuBtn",
-                                  "Panel/polishBtn"});
+    ViewPaths::declare(TEMPLATE,
+                       {"Panel", "backBtn", "Panel/statsBtn", "Panel/skillBtn", "Panel/kitBtn", "Panel/contractBtn",
+                        "Panel/eventBtn", "Panel/gplayBtn", "Panel/mainMenuBtn", "Panel/polishBtn"});
 }

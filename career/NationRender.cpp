@@ -1,8 +1,5 @@
 #include "career/NationRender.h"
 
-#include "career/ChooseNationView.h"
-#include "career/WizardKit.h"
-#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
@@ -10,6 +7,10 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "career/ChooseNationView.h"
+#include "career/WizardKit.h"
+#include "core/ui/ViewParts.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -19,7 +20,8 @@ void NationRender::refreshView() {
     const NationVOPtr* n = dataAs<NationVOPtr>();
     if (!n || !*n) return;
     viewparts::setText(object(), "Panel/Text", (*n)->name);
-    viewparts::setText(object(), "Panel/icon/Text", (*n)->nick.empty() ? (*n)->name.substr(0, 3) : (*n)->nick.substr(0, 3));
+    viewparts::setText(object(), "Panel/icon/Text",
+                       (*n)->nick.empty() ? (*n)->name.substr(0, 3) : (*n)->nick.substr(0, 3));
 }
 
 void NationRender::onClickRender() {
@@ -30,9 +32,13 @@ void NationRender::onClickRender() {
     if (o) o->getComponent<ChooseNationView>()->onSelectTeam(*n);
 }
 
-void NationRender::onSelect() { viewparts::show(object(), "Panel/selected", true); }
+void NationRender::onSelect() {
+    viewparts::show(object(), "Panel/selected", true);
+}
 
-void NationRender::onDisSelect() { viewparts::show(object(), "Panel/selected", false); }
+void NationRender::onDisSelect() {
+    viewparts::show(object(), "Panel/selected", false);
+}
 
 void NationRender::registerTemplate() {
     Templates::add(TEMPLATE, [](Object* parent) {
@@ -44,7 +50,8 @@ void NationRender::registerTemplate() {
         sel->object().setActive(false);
         Image* flag = WizardKit::badge(&card->object(), "icon", 68);
         flag->getComponent<RectTransform>()->place({0, 0.5f}, {24, 0}, {68, 68}, {0, 0.5f});
-        Text* name = Style::text(&card->object(), "Text", "", TypeSize::heading, Palette::text, TextAnchor::MiddleLeft, true);
+        Text* name =
+            Style::text(&card->object(), "Text", "", TypeSize::heading, Palette::text, TextAnchor::MiddleLeft, true);
         name->getComponent<RectTransform>()->stretch(116, 8, 24, 8);
         name->bestFit = true;
         name->richText = false;

@@ -1,8 +1,9 @@
 #include "career/NegotiateUtil.h"
 
-#include "core/career/CookieForLeague.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+
+#include "core/career/CookieForLeague.h"
 
 #include <algorithm>
 #include <cmath>

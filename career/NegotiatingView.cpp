@@ -1,15 +1,5 @@
 #include "career/NegotiatingView.h"
 
-#include "career/ContractDetailView.h"
-#include "career/ContractKit.h"
-#include "career/NegotiateUtil.h"
-#include "core/LM.h"
-#include "core/sound/SoundManager.h"
-#include "core/start/MenuKit.h"
-#include "core/ui/BackWhenClickESC.h"
-#include "core/ui/PopupKit.h"
-#include "core/ui/ViewKit.h"
-#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -21,6 +11,17 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "career/ContractDetailView.h"
+#include "career/ContractKit.h"
+#include "career/NegotiateUtil.h"
+#include "core/LM.h"
+#include "core/sound/SoundManager.h"
+#include "core/start/MenuKit.h"
+#include "core/ui/BackWhenClickESC.h"
+#include "core/ui/PopupKit.h"
+#include "core/ui/ViewKit.h"
+#include "core/ui/ViewParts.h"
 #include "matchday/StandingsKit.h"
 
 #include <cmath>

@@ -3,11 +3,12 @@
 // higher transfer fee; after a short suspense bar the club's answer shows
 // (accepted, a counter-offer, or talks broken off). One request per opening.
 
-#include "career/PendingContractVO.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
+
+#include "career/PendingContractVO.h"
 
 #include <functional>
 #include <string>

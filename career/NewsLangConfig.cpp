@@ -1,11 +1,12 @@
 #include "career/NewsLangConfig.h"
 
+#include "engine/core/Random.h"
+
 #include "career/PlaceholderFill.h"
 #include "core/LM.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Random.h"
 #include "simulation/StatisticsUtil.h"
 
 #include <functional>

@@ -1,8 +1,9 @@
 #pragma once
 // The round-end news: which headline fits the player's form, and its text.
 
-#include "career/NewsWithPriority.h"
 #include "engine/core/Xml.h"
+
+#include "career/NewsWithPriority.h"
 
 #include <optional>
 #include <string>

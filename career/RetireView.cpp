@@ -1,12 +1,13 @@
 #include "career/RetireView.h"
 
-#include "core/LM.h"
-#include "core/ui/PopupKit.h"
-#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/LM.h"
+#include "core/ui/PopupKit.h"
+#include "core/ui/ViewParts.h"
 #include "simulation/StatisticsUtil.h"
 
 using namespace eng;

@@ -15,9 +15,13 @@ std::vector<uint32_t> decode(const std::string& s) {
     return out;
 }
 
-bool isControl(uint32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x2028 || cp == 0x2029; }
+bool isControl(uint32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x2028 || cp == 0x2029;
+}
 
-bool isBlank(uint32_t cp) { return cp == ' ' || cp == 0xA0 || cp == 0x3000; }
+bool isBlank(uint32_t cp) {
+    return cp == ' ' || cp == 0xA0 || cp == 0x3000;
+}
 
 }  // namespace
 

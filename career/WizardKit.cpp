@@ -1,11 +1,5 @@
 #include "career/WizardKit.h"
 
-#include "core/start/MenuKit.h"
-#include "core/start/StartArt.h"
-#include "core/ui/BaseCanvas.h"
-#include "core/ui/SimpleVList.h"
-#include "core/ui/UISlideEffect.h"
-#include "matchday/StandingsKit.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -16,6 +10,13 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "core/start/MenuKit.h"
+#include "core/start/StartArt.h"
+#include "core/ui/BaseCanvas.h"
+#include "core/ui/SimpleVList.h"
+#include "core/ui/UISlideEffect.h"
+#include "matchday/StandingsKit.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -36,9 +37,10 @@ WizardKit::Screen WizardKit::screen(Object* parent, const std::string& name, con
     s.panel = &card->object();
     Object* top = Style::element("top", s.panel);
     top->getComponent<RectTransform>()->place({0.5f, 1}, {0, -20}, {600, 90}, {0.5f, 1});
-    s.title = titleKey.empty() ? Style::text(top, "Text", "", TypeSize::title, Palette::text, TextAnchor::MiddleCenter, true)
-                               : MenuKit::keyedText(top, "Text", titleKey, TypeSize::title, Palette::text,
-                                                    TextAnchor::MiddleCenter, true);
+    s.title =
+        titleKey.empty()
+            ? Style::text(top, "Text", "", TypeSize::title, Palette::text, TextAnchor::MiddleCenter, true)
+            : MenuKit::keyedText(top, "Text", titleKey, TypeSize::title, Palette::text, TextAnchor::MiddleCenter, true);
     s.title->getComponent<RectTransform>()->stretch();
     s.title->bestFit = true;
     s.title->minFontSize = 24;

@@ -26,10 +26,10 @@ struct WizardKit {
 
     /** What a full screen is made of. */
     struct Screen {
-        eng::Object* root = nullptr;   ///< the view's canvas object
-        eng::Object* panel = nullptr;  ///< "Panel", the card with its slide effect
-        eng::ui::Text* title = nullptr;       ///< "Panel/top/Text"
-        eng::ui::Button* backBtn = nullptr;   ///< "backBtn", below the card (with its own slide effect)
+        eng::Object* root = nullptr;         ///< the view's canvas object
+        eng::Object* panel = nullptr;        ///< "Panel", the card with its slide effect
+        eng::ui::Text* title = nullptr;      ///< "Panel/top/Text"
+        eng::ui::Button* backBtn = nullptr;  ///< "backBtn", below the card (with its own slide effect)
     };
     /** A full screen: backdrop, a card of a height with a keyed title (an empty key leaves it blank) and a
      *  back button under it; the card slides in from the right, the back button from the bottom. */

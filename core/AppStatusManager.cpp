@@ -1,12 +1,15 @@
 #include "core/AppStatusManager.h"
 
-#include "core/GameConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 
-void AppStatusManager::awake() { eng::claimPersistentInstance(this, instance); }
+#include "core/GameConfig.h"
+
+void AppStatusManager::awake() {
+    eng::claimPersistentInstance(this, instance);
+}
 
 void AppStatusManager::onApplicationPause(bool paused) {
     eng::Time::setTargetFrameRate(paused ? PAUSED_FRAME_RATE : GameConfig::FRAME_RATE);

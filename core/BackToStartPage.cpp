@@ -1,8 +1,9 @@
 #include "core/BackToStartPage.h"
 
-#include "core/ui/BackKey.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Input.h"
+
+#include "core/ui/BackKey.h"
 
 void BackToStartPage::update() {
     // An alert or a view on screen with a back action of its own (a picker, a pop-up) takes the key.

@@ -1,21 +1,21 @@
 #include "core/CoreScenes.h"
 
-#include "core/GameConfig.h"
-#include "debug/ShowFPS.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 
 #include "core/AppStatusManager.h"
+#include "core/GameConfig.h"
 #include "core/GlobalSetting.h"
 #include "core/InitApplication.h"
 #include "core/LoadingNextScene.h"
-#include "core/ui/CoreUi.h"
 #include "core/sound/SoundManager.h"
 #include "core/start/StartPageView.h"
 #include "core/start/StartScreens.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Object.h"
+#include "core/ui/CoreUi.h"
+#include "debug/ShowFPS.h"
 #include "kickscene/KickSceneBuilder.h"
-#include "replay/cloud/AWSManager.h"
 #include "modes/EventLoader.h"
+#include "replay/cloud/AWSManager.h"
 
 namespace core {
 
@@ -48,7 +48,9 @@ static void buildStartScene() {
 
 // ---- LeagueScene: the career. The game registers its router over this (career/LeagueSceneInit);
 // this bare scene serves engines that register only the core.
-static void buildLeagueScene() { addPersistentServices(); }
+static void buildLeagueScene() {
+    addPersistentServices();
+}
 
 // ---- KickScene: one attempt of any mode.
 static void buildKickScene() {
@@ -57,7 +59,9 @@ static void buildKickScene() {
 }
 
 // ---- LoadingScene: an intermediate scene that loads the next one.
-static void buildLoadingScene() { eng::Object::create("LoadingNextScene")->addComponent<LoadingNextScene>(); }
+static void buildLoadingScene() {
+    eng::Object::create("LoadingNextScene")->addComponent<LoadingNextScene>();
+}
 
 void registerCoreScenes() {
     eng::SceneManager::registerScene("BootScene", buildBootScene);
@@ -67,4 +71,4 @@ void registerCoreScenes() {
     eng::SceneManager::registerScene("LoadingScene", buildLoadingScene);
 }
 
-} // namespace core
+}  // namespace core

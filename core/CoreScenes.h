@@ -10,4 +10,4 @@ void registerCoreScenes();
  *  loads; the copies a later scene brings destroy themselves. */
 void addPersistentServices();
 
-} // namespace core
+}  // namespace core

@@ -14,10 +14,11 @@ void DelayCall::call(Callback cb, float delay, std::any param) {
 }
 
 void DelayCall::call(std::function<void()> cb, float delay) {
-    call([cb = std::move(cb)](const std::any&) {
-        if (cb) cb();
-    },
-         delay);
+    call(
+        [cb = std::move(cb)](const std::any&) {
+            if (cb) cb();
+        },
+        delay);
 }
 
 void DelayCall::addCall(Callback cb, float d, std::any p) {

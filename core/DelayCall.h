@@ -14,8 +14,8 @@ class DelayCall : public eng::Component {
 public:
     using Callback = std::function<void(const std::any&)>;
 
-    float delay = 0;        ///< seconds of game time
-    double startTime = 0;   ///< game time when scheduled
+    float delay = 0;       ///< seconds of game time
+    double startTime = 0;  ///< game time when scheduled
     Callback callback;
     std::any param;
 

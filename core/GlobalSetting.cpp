@@ -1,6 +1,5 @@
 #include "core/GlobalSetting.h"
 
-#include "core/data/ConfText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
@@ -9,14 +8,22 @@
 #include "engine/core/Time.h"
 #include "engine/core/Xml.h"
 
+#include "core/data/ConfText.h"
+
 #include <algorithm>
 #include <sstream>
 
-std::string GlobalSetting::URL() { return eng::Prefs::getString(URL_PREF, DEFAULT_URL); }
+std::string GlobalSetting::URL() {
+    return eng::Prefs::getString(URL_PREF, DEFAULT_URL);
+}
 
-std::string GlobalSetting::propertyString(const std::string& key) { return "GlobalSetting>0>" + key + ">0>_text"; }
+std::string GlobalSetting::propertyString(const std::string& key) {
+    return "GlobalSetting>0>" + key + ">0>_text";
+}
 
-void GlobalSetting::awake() { primary_ = eng::claimPersistentInstance(this, instance); }
+void GlobalSetting::awake() {
+    primary_ = eng::claimPersistentInstance(this, instance);
+}
 
 void GlobalSetting::start() {
     if (primary_) startLoad();

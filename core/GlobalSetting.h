@@ -57,8 +57,8 @@ public:
 private:
     eng::Routine loadConfig();
 
-    bool primary_ = false;        ///< this copy holds the instance
-    double retryAt_ = -1;         ///< game time of the next startLoad; negative: none pending
+    bool primary_ = false;  ///< this copy holds the instance
+    double retryAt_ = -1;   ///< game time of the next startLoad; negative: none pending
     eng::HttpRequestId request_ = 0;
     bool answered_ = false;
     eng::HttpResponse answer_;

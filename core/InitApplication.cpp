@@ -1,10 +1,11 @@
 #include "core/InitApplication.h"
 
-#include "core/Cookie.h"
-#include "core/LM.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/platform/Device.h"
+
+#include "core/Cookie.h"
+#include "core/LM.h"
 
 #include <cctype>
 

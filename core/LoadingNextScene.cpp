@@ -2,7 +2,9 @@
 
 #include "engine/core/Engine.h"
 
-void LoadingNextScene::start() { startRoutine(run()); }
+void LoadingNextScene::start() {
+    startRoutine(run());
+}
 
 eng::Routine LoadingNextScene::run() {
     co_await eng::WaitSeconds{0.2f};

@@ -1,8 +1,9 @@
 #include "core/QuitLeagueCommand.h"
 
+#include "engine/core/Object.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
-#include "engine/core/Object.h"
 #include "progression/EnergyControler.h"
 #include "progression/TopMainView.h"
 

@@ -4,8 +4,6 @@
 // be aimed, pulls the aim drag, taps the close-up ball, plays the dribble
 // slider, and reads where the session and the scene stand.
 
-#include "ai/BaseAI.h"
-#include "ai/ShootAI.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
@@ -13,6 +11,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+
+#include "ai/BaseAI.h"
+#include "ai/ShootAI.h"
 #include "kickscene/ACam.h"
 #include "kickscene/BigBall.h"
 #include "kickscene/DSlider.h"

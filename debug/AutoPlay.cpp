@@ -1,5 +1,10 @@
 #include "debug/AutoPlay.h"
 
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+
 #include "career/AddTeamInvitationCommand.h"
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
@@ -10,10 +15,6 @@
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "debug/SkipMatchComp.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Random.h"
 #include "progression/AssignSkillView.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/CupStatusVO.h"

@@ -1,10 +1,11 @@
 #include "debug/CameraZone.h"
 
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/math/Geometry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+
+#include "core/GameConfig.h"
 
 #include <cmath>
 

@@ -1,12 +1,13 @@
 #include "debug/RestartWhenKeyDown.h"
 
-#include "core/GameConfig.h"
-#include "core/career/CookieForLeague.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+
+#include "core/GameConfig.h"
+#include "core/career/CookieForLeague.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelManager.h"

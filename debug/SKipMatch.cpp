@@ -1,12 +1,13 @@
 #include "debug/SKipMatch.h"
 
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
+
+#include "core/GameConfig.h"
 #include "matchday/MatchSimulateView.h"
 #include "simulation/MatchResult.h"
 #include "simulation/MatchSimulator.h"

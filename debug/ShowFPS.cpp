@@ -1,6 +1,5 @@
 #include "debug/ShowFPS.h"
 
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
@@ -10,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "core/GameConfig.h"
 
 #include <cstdio>
 

@@ -1,7 +1,8 @@
 #include "debug/ShowInDebugMode.h"
 
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
+
+#include "core/GameConfig.h"
 
 void ShowInDebugMode::start() {
     object().setActive(GameConfig::IS_DEBUG);

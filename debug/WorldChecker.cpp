@@ -1,9 +1,10 @@
 #include "debug/WorldChecker.h"
 
+#include "engine/core/Log.h"
+
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Log.h"
 #include "simulation/StatisticsUtil.h"
 
 #include <map>

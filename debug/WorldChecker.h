@@ -3,10 +3,9 @@
 // season tests and the auto-play harness (the cup checks are in
 // WorldCheckerCups.cpp).
 
+#include <cstdint>
 #include <string>
 #include <vector>
-
-#include <cstdint>
 
 class LeagueStatusVO;
 struct TeamStatusVO;

@@ -1,6 +1,6 @@
 // The checks of the career record around the league world: the purse, the club's schedule, the season
 // history, the slot file, and the bundles the season tests and the auto-play run call.
-#include "debug/WorldChecker.h"
+#include "engine/core/Log.h"
 
 #include "career/HistroyVO.h"
 #include "core/GameConfig.h"
@@ -8,7 +8,7 @@
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/SaveFile.h"
 #include "core/data/LeagueConfProxy.h"
-#include "engine/core/Log.h"
+#include "debug/WorldChecker.h"
 #include "simulation/StatisticsUtil.h"
 
 #include <map>

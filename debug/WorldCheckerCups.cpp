@@ -1,10 +1,11 @@
 // The cup checks of WorldChecker.
 
+#include "engine/core/Log.h"
+
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/NationConfProxy.h"
 #include "debug/WorldChecker.h"
-#include "engine/core/Log.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/StatisticsUtil.h"
 

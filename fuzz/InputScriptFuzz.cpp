@@ -1,8 +1,9 @@
 // Fuzzes the input script reader on arbitrary text, then plays the script's clock through: events
 // stay within their bounds, come in time order and are each handed out once.
 
-#include "FuzzSetup.h"
 #include "engine/platform/InputScript.h"
+
+#include "FuzzSetup.h"
 
 #include <cmath>
 

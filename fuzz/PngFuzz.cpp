@@ -1,8 +1,9 @@
 // Fuzzes the picture decoder on arbitrary bytes: only PNG decodes, never larger than its bounds,
 // and a decoded picture has exactly its RGBA8 pixels.
 
-#include "FuzzSetup.h"
 #include "engine/render/PngImage.h"
+
+#include "FuzzSetup.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp();

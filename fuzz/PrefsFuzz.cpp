@@ -1,8 +1,9 @@
 // Fuzzes the stored preferences reader on arbitrary file text. Whatever it loads must save as a
 // text that loads back to the same values (a save must never write what the next start cannot read).
 
-#include "FuzzSetup.h"
 #include "engine/core/Prefs.h"
+
+#include "FuzzSetup.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp();

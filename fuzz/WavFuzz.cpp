@@ -1,8 +1,9 @@
 // Fuzzes the WAV clip decoder on arbitrary bytes: a clip that decodes has one or two channels, a
 // sane rate, and whole frames.
 
-#include "FuzzSetup.h"
 #include "engine/audio/Wav.h"
+
+#include "FuzzSetup.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp();

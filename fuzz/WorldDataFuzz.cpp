@@ -2,13 +2,14 @@
 // leagues, nations, cups, shoes, boosts, other items. A reader must never crash, hang or leak on any
 // text; bad entries are skipped.
 
+#include "engine/core/Xml.h"
+
 #include "FuzzSetup.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Xml.h"
 #include "progression/BoostConfProxy.h"
 #include "progression/OtherItemConProxy.h"
 

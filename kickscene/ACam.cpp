@@ -1,6 +1,5 @@
 #include "kickscene/ACam.h"
 
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -8,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+
+#include "core/GameConfig.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/InitScene.h"
 #include "kickscene/LevelData.h"
@@ -18,7 +19,7 @@
 namespace {
 const float kTanSide = std::tan(ACam::SIDE_TURN * eng::Mathf::Deg2Rad);
 const float kCosSide = std::cos(ACam::SIDE_TURN * eng::Mathf::Deg2Rad);
-} // namespace
+}  // namespace
 
 void ABaseCam::setCamOn(bool on) {
     if (auto* c = getComponent<eng::Camera>()) c->setEnabled(on);
@@ -30,7 +31,9 @@ void ACam::awake() {
     if (GameSession::isReplay) setCamOn(false);
 }
 
-eng::Camera* ACam::cam() const { return getComponent<eng::Camera>(); }
+eng::Camera* ACam::cam() const {
+    return getComponent<eng::Camera>();
+}
 
 eng::Vec3 ACam::getWorldPosByViewPort(const eng::Camera& cam, const eng::Vec3& vp) {
     eng::Ray r = cam.viewportPointToRay(vp);
@@ -44,7 +47,9 @@ eng::Vec3 ACam::viewPortToWorldPos(const eng::Vec3& vp) const {
     return c ? getWorldPosByViewPort(*c, vp) : eng::Vec3();
 }
 
-LevelData* ACam::data() const { return LevelManager::instance().getDataByLevel(GameSession::level()); }
+LevelData* ACam::data() const {
+    return LevelManager::instance().getDataByLevel(GameSession::level());
+}
 
 eng::Vec3 ACam::goalPos() const {
     eng::Object* d = door.get();
@@ -63,7 +68,9 @@ eng::Vec3 ACam::doorPos() const {
     return goalPos();
 }
 
-eng::Vec3 ACam::camCenterPos() const { return viewPortToWorldPos({0.5f, 0.5f, 0}); }
+eng::Vec3 ACam::camCenterPos() const {
+    return viewPortToWorldPos({0.5f, 0.5f, 0});
+}
 
 eng::Vec2 ACam::screenSize() const {
     LevelData* d = data();
@@ -102,8 +109,12 @@ void ACam::init() {
     _camMinZ = viewPortToWorldPos({0, 0, 0}).z;
 }
 
-float ACam::getMaxX(float) const { return _maxX; }
-float ACam::getMinX(float) const { return _minX; }
+float ACam::getMaxX(float) const {
+    return _maxX;
+}
+float ACam::getMinX(float) const {
+    return _minX;
+}
 void ACam::putBall(eng::Object*, eng::Object*) {}
 
 float ACam::ballHalfHeight(eng::Object* ball) {
@@ -170,17 +181,33 @@ void ForwardCam::setInitPosForX(int type) {
     float left = g + HALF_DOOR + 2 - hw, right = g - HALF_DOOR - 2 + hw;
     if (!(d && d->isPassOrDribble())) {
         switch (type) {
-            case 1: x = left; break;
-            case 0: x = g; break;
-            case 2: x = right; break;
-            default: x = randomor->Range(left, right); break;
+            case 1:
+                x = left;
+                break;
+            case 0:
+                x = g;
+                break;
+            case 2:
+                x = right;
+                break;
+            default:
+                x = randomor->Range(left, right);
+                break;
         }
     } else {
         switch (type) {
-            case 1: x = (hw - HALF_PITCH + 3) * randomor->Range(0.0f, 1.0f); break;
-            case 0: x = g; break;
-            case 2: x = (HALF_PITCH - 3 - hw) * randomor->Range(0.0f, 1.0f); break;
-            default: x = g + randomor->Range(-w / 3, w / 3); break;
+            case 1:
+                x = (hw - HALF_PITCH + 3) * randomor->Range(0.0f, 1.0f);
+                break;
+            case 0:
+                x = g;
+                break;
+            case 2:
+                x = (HALF_PITCH - 3 - hw) * randomor->Range(0.0f, 1.0f);
+                break;
+            default:
+                x = g + randomor->Range(-w / 3, w / 3);
+                break;
         }
     }
     eng::Vec3 p = transform().position();
@@ -215,7 +242,9 @@ void ForwardCam::putBall(eng::Object* doorObj, eng::Object* ballObj) {
     placeBall(ballObj, p);
 }
 
-void ForwardCam::update() { followWinner(0.35f, _orgRotation, _orgOrthographicSize, _startTime); }
+void ForwardCam::update() {
+    followWinner(0.35f, _orgRotation, _orgOrthographicSize, _startTime);
+}
 
 // ---------------------------------------------------------------- side
 
@@ -278,7 +307,9 @@ void SideCam::putBall(eng::Object*, eng::Object* ballObj) {
     placeBall(ballObj, p);
 }
 
-void SideCam::update() { followWinner(0.5f, _orgRotation, _orgOrthographicSize, _startTime); }
+void SideCam::update() {
+    followWinner(0.5f, _orgRotation, _orgOrthographicSize, _startTime);
+}
 
 // ---------------------------------------------------------------- corner
 

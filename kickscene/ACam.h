@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vector.h"
+
 #include "kickscene/Randomor.h"
 
 #include <optional>

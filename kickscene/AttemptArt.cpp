@@ -47,12 +47,13 @@ float polygonDistance(float px, float py, const float* xs, const float* ys, int 
         float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
         float dx = wx - ex * t, dy = wy - ey * t;
         d = std::min(d, std::sqrt(dx * dx + dy * dy));
-        if ((ys[i] > py) != (ys[j] > py) && px < (xs[j] - xs[i]) * (py - ys[i]) / (ys[j] - ys[i]) + xs[i]) inside = !inside;
+        if ((ys[i] > py) != (ys[j] > py) && px < (xs[j] - xs[i]) * (py - ys[i]) / (ys[j] - ys[i]) + xs[i])
+            inside = !inside;
     }
     return inside ? -d : d;
 }
 
-} // namespace
+}  // namespace
 
 const std::shared_ptr<eng::ui::Sprite>& AttemptArt::star() {
     static auto s = draw(96, "star", [](float u, float v, float&) {

@@ -1,10 +1,5 @@
 #include "kickscene/AttemptUIBuilder.h"
 
-#include "core/LM.h"
-#include "core/sound/BtnSound.h"
-#include "core/ui/BaseCanvas.h"
-#include "core/ui/UIZoomEffect.h"
-#include "core/ui/ViewKit.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Tween.h"
@@ -18,6 +13,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/LM.h"
+#include "core/sound/BtnSound.h"
+#include "core/ui/BaseCanvas.h"
+#include "core/ui/UIZoomEffect.h"
+#include "core/ui/ViewKit.h"
 #include "kickscene/AttemptArt.h"
 #include "kickscene/ChallengeProgress.h"
 #include "kickscene/FakeDribblingBall.h"
@@ -31,21 +32,22 @@
 #include "kickscene/TouchToContinue.h"
 #include "kickscene/TutoFinishedView.h"
 #include "modes/ArcadeResultView.h"
-#include "services/ReviewPop.h"
 #include "modes/TrainingHud.h"
+#include "services/ReviewPop.h"
 
 #include <string>
 
 using namespace eng::ui;
+using core::viewRoot;
+using core::wire;
 using eng::Color;
 using eng::Object;
 using eng::Vec2;
-using core::viewRoot;
-using core::wire;
 
 namespace {
 
-Button* button(Object* parent, const std::string& name, const std::string& key, ButtonKind kind, Vec2 size = {400, Metrics::buttonHeight}) {
+Button* button(Object* parent, const std::string& name, const std::string& key, ButtonKind kind,
+               Vec2 size = {400, Metrics::buttonHeight}) {
     Button* b = Style::button(parent, name, LM::getText(key), kind, size);
     b->object().addComponent<BtnSound>();
     return b;
@@ -178,7 +180,8 @@ Object* buildPauseView(Object* parent) {
 Object* buildNextLevelView(Object* parent) {
     Object* root = viewRoot("NextLevelView", AttemptUIBuilder::VIEW_ORDER, parent);
     Image* panel = popupPanel(root, {600, 700});
-    Text* t = Style::text(&panel->object(), "Text", "", TypeSize::title, Palette::text, eng::TextAnchor::MiddleCenter, true);
+    Text* t =
+        Style::text(&panel->object(), "Text", "", TypeSize::title, Palette::text, eng::TextAnchor::MiddleCenter, true);
     t->getComponent<RectTransform>()->place({0.5f, 1}, {0, -48}, {540, 80}, {0.5f, 1});
     t->bestFit = true;
     Object* stars = Style::element("stars", &panel->object());
@@ -192,7 +195,8 @@ Object* buildNextLevelView(Object* parent) {
         Image* star = Style::image(stars, "star" + std::to_string(i), Palette::accent, AttemptArt::star());
         star->getComponent<RectTransform>()->place({0.5f, 0.5f}, {x, y}, {140, 140});
         star->raycastTarget = false;
-        Image* burst = Style::image(stars, "starParticle" + std::to_string(i), Color(1, 0.95f, 0.6f, 0.8f), AttemptArt::ring());
+        Image* burst =
+            Style::image(stars, "starParticle" + std::to_string(i), Color(1, 0.95f, 0.6f, 0.8f), AttemptArt::ring());
         burst->getComponent<RectTransform>()->place({0.5f, 0.5f}, {x, y}, {150, 150});
         burst->raycastTarget = false;
         burst->object().addComponent<SlotPop>();
@@ -215,10 +219,11 @@ Object* buildTutoFinishedView(Object* parent) {
     Image* star = Style::image(&panel->object(), "star", Palette::accent, AttemptArt::star());
     star->getComponent<RectTransform>()->place({0.5f, 1}, {0, -40}, {150, 150}, {0.5f, 1});
     star->raycastTarget = false;
-    Text* title = Style::text(&panel->object(), "Title", LM::getText("tutoFinishedTitle"), TypeSize::title, Palette::accent,
-                              eng::TextAnchor::MiddleCenter, true);
+    Text* title = Style::text(&panel->object(), "Title", LM::getText("tutoFinishedTitle"), TypeSize::title,
+                              Palette::accent, eng::TextAnchor::MiddleCenter, true);
     title->getComponent<RectTransform>()->place({0.5f, 1}, {0, -200}, {540, 70}, {0.5f, 1});
-    Text* body = Style::text(&panel->object(), "Text", LM::getText("tutoFinishedText"), TypeSize::body, Palette::textMuted);
+    Text* body =
+        Style::text(&panel->object(), "Text", LM::getText("tutoFinishedText"), TypeSize::body, Palette::textMuted);
     body->getComponent<RectTransform>()->place({0.5f, 1}, {0, -280}, {520, 110}, {0.5f, 1});
     body->bestFit = true;
     Object* btns = buttonColumn(&panel->object(), 44, Metrics::buttonHeight);
@@ -275,7 +280,7 @@ Object* buildGetBallEffect(Object* parent) {
     return o;
 }
 
-} // namespace
+}  // namespace
 
 void AttemptUIBuilder::registerTemplates() {
     eng::Templates::add("prefabs/FakeMovingBall", FakeMovingBall::build);
@@ -286,10 +291,12 @@ void AttemptUIBuilder::registerTemplates() {
     eng::Templates::add("ui/league/TutoFinishedView", buildTutoFinishedView);
     eng::Templates::add("ui/NewRecordView", buildNewRecordView);
     eng::Templates::add("ui/LifeAddPopUp", buildLifeAddPopUp);
-    ViewPaths::declare("ui/PauseView", {"Panel/btns/skipBtn", "Panel/btns/replayBtn", "Panel/btns/resumeBtn", "Panel/btns/menuBtn"});
-    ViewPaths::declare("ui/NextLevelView", {"Panel/Text", "Panel/stars", "Panel/stars/star1", "Panel/stars/star2", "Panel/stars/star3",
-                                            "Panel/stars/starParticle1", "Panel/stars/starParticle2", "Panel/stars/starParticle3",
-                                            "Panel/btns/nextBtn", "Panel/btns/shareBtn"});
+    ViewPaths::declare("ui/PauseView",
+                       {"Panel/btns/skipBtn", "Panel/btns/replayBtn", "Panel/btns/resumeBtn", "Panel/btns/menuBtn"});
+    ViewPaths::declare("ui/NextLevelView",
+                       {"Panel/Text", "Panel/stars", "Panel/stars/star1", "Panel/stars/star2", "Panel/stars/star3",
+                        "Panel/stars/starParticle1", "Panel/stars/starParticle2", "Panel/stars/starParticle3",
+                        "Panel/btns/nextBtn", "Panel/btns/shareBtn"});
     ViewPaths::declare("ui/league/TutoFinishedView", {"Panel/btns/okBtn"});
     ViewPaths::declare("ui/NewRecordView", {"Panel/Text"});
 }

@@ -1,17 +1,18 @@
 #include "kickscene/Ball.h"
 
-#include "ai/APlayer.h"
-#include "ai/MovePredict.h"
-#include "core/GameConfig.h"
-#include "core/career/SKillDataUtil.h"
-#include "core/career/ShoesBuff.h"
-#include "core/sound/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+
+#include "ai/APlayer.h"
+#include "ai/MovePredict.h"
+#include "core/GameConfig.h"
+#include "core/career/SKillDataUtil.h"
+#include "core/career/ShoesBuff.h"
+#include "core/sound/SoundManager.h"
 #include "kickscene/BallManuSpinControler.h"
 #include "kickscene/CheckIsGameOver.h"
 #include "kickscene/GameSession.h"
@@ -64,7 +65,9 @@ void Ball::endPassThrough() {
     _kicker = nullptr;
 }
 
-float Ball::movedDis() const { return (transform().position() - startPos).magnitude(); }
+float Ball::movedDis() const {
+    return (transform().position() - startPos).magnitude();
+}
 
 const BallDropPoint& Ball::getDropPoint(float y) {
     eng::Rigidbody* rb = _rig.get();
@@ -147,8 +150,10 @@ void Ball::record(const char* sound, float volume) {
 }
 
 namespace {
-eng::Object& rootOf(eng::Object& o) { return o.transform().root()->object(); }
-} // namespace
+eng::Object& rootOf(eng::Object& o) {
+    return o.transform().root()->object();
+}
+}  // namespace
 
 void Ball::onCollisionEnter(const eng::Collision& col) {
     if (GameSession::isReplay) return;

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Geometry.h"
+
 #include "kickscene/BallDropPoint.h"
 
 #include <vector>
@@ -18,7 +19,7 @@ namespace eng {
 class Collider;
 class Object;
 class Rigidbody;
-}
+}  // namespace eng
 
 /** The kick scene's real ball. */
 class Ball : public eng::Component {

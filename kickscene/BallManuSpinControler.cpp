@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
+
 #include "kickscene/Ball.h"
 #include "kickscene/GameSession.h"
 
@@ -62,7 +63,8 @@ void BallManuSpinControler::lateUpdate() {
     h->transform().setPosition(transform().position());
     float dt = eng::Time::deltaTime();
     if (eng::Object* a = hintArrow.get())
-        a->transform().setRotation(eng::Quat::slerp(a->transform().rotation(), eng::Quat::lookRotation(_spinVel), 30 * dt));
+        a->transform().setRotation(
+            eng::Quat::slerp(a->transform().rotation(), eng::Quat::lookRotation(_spinVel), 30 * dt));
     if (eng::Object* c = hintCircle.get()) c->transform().rotate(eng::Vec3(0, 1, 0), 30 * dt);
 }
 

@@ -1,9 +1,10 @@
 #include "kickscene/BallSuperPowerEffect.h"
 
-#include "core/career/ShoesBuff.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+
+#include "core/career/ShoesBuff.h"
 #include "kickscene/Ball.h"
 #include "kickscene/GameSession.h"
 #include "replay/ReplayManager.h"
@@ -52,10 +53,12 @@ void BallSuperPowerEffect::lateUpdate() {
     if (want && !_showing) {
         run(true);
         if (ReplayManager::instance && ReplayManager::data)
-            ReplayManager::addEvent(ReplayEventData(EVENT_ON, static_cast<int>(ReplayManager::data->frames.size()) - 2, std::nullopt, 1));
+            ReplayManager::addEvent(
+                ReplayEventData(EVENT_ON, static_cast<int>(ReplayManager::data->frames.size()) - 2, std::nullopt, 1));
     } else if (!want && _showing) {
         run(false);
         if (ReplayManager::instance && ReplayManager::data)
-            ReplayManager::addEvent(ReplayEventData(EVENT_OFF, static_cast<int>(ReplayManager::data->frames.size()) - 1, std::nullopt, 1));
+            ReplayManager::addEvent(
+                ReplayEventData(EVENT_OFF, static_cast<int>(ReplayManager::data->frames.size()) - 1, std::nullopt, 1));
     }
 }

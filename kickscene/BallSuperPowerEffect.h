@@ -10,7 +10,7 @@ class Ball;
 namespace eng {
 class ParticleSystem;
 class Rigidbody;
-}
+}  // namespace eng
 
 /** The super-power trail (on a particle system under the ball). */
 class BallSuperPowerEffect : public eng::Component {

@@ -1,8 +1,9 @@
 #include "kickscene/BallTrigger.h"
 
-#include "ai/BasePlayer.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
+
+#include "ai/BasePlayer.h"
 #include "kickscene/GameSession.h"
 
 namespace {
@@ -10,7 +11,7 @@ float heightOf(const eng::Weak<eng::Object>& o, float fallback) {
     eng::Object* p = o.get();
     return p ? p->transform().position().y : fallback;
 }
-} // namespace
+}  // namespace
 
 TouchPoint BallTrigger::getTouchPoint(const eng::Transform& ballTrans) const {
     float y = ballTrans.position().y;
@@ -35,8 +36,12 @@ void BallTrigger::serve(const HandlerList<BallTrigger&, TouchPoint>& list, eng::
     });
 }
 
-void BallTrigger::onTriggerEnter(eng::Collider& other) { serve(onHitBallHandler, other); }
-void BallTrigger::onTriggerStay(eng::Collider& other) { serve(onHitBallStayHandler, other); }
+void BallTrigger::onTriggerEnter(eng::Collider& other) {
+    serve(onHitBallHandler, other);
+}
+void BallTrigger::onTriggerStay(eng::Collider& other) {
+    serve(onHitBallStayHandler, other);
+}
 
 void BallTrigger::onDestroy() {
     onHitBallHandler.clear();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
 #include "kickscene/HandlerList.h"
 #include "kickscene/TouchPoint.h"
 

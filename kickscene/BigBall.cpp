@@ -1,7 +1,5 @@
 #include "kickscene/BigBall.h"
 
-#include "core/data/TeamsConfigProxy.h"
-#include "core/career/SKillDataUtil.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -11,6 +9,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+
+#include "core/career/SKillDataUtil.h"
+#include "core/data/TeamsConfigProxy.h"
 #include "kickscene/DifficultyUtil.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
@@ -33,7 +34,9 @@ float BigBallSpdUtil::getSpd(float s) {
     return Mathf::lerp(0.65f, 1, (std::max(a, 20.0f) - 20) / 100) * s * Mathf::lerp(1, 0.7f, r);
 }
 
-LevelData* BigBall::levelData() const { return LevelManager::instance().getDataByLevel(GameSession::level()); }
+LevelData* BigBall::levelData() const {
+    return LevelManager::instance().getDataByLevel(GameSession::level());
+}
 
 void BigBall::start() {
     _started = true;
@@ -94,8 +97,8 @@ void BigBall::setUp() {
         spd.y = eng::Random::range(3.2f, 4.0f);
         gravity = spd.y / (_camW / std::fabs(spd.x) * 0.5f);
     }
-    transform().setLocalPosition({camLocal.x + _camW * 0.5f * posRatio.x,
-                                  _bottom + ballRadius + posRatio.y * (0.6f * _camH - _bottom), 0});
+    transform().setLocalPosition(
+        {camLocal.x + _camW * 0.5f * posRatio.x, _bottom + ballRadius + posRatio.y * (0.6f * _camH - _bottom), 0});
     _begin = true;
     updatePos();
     _setUpFrame = eng::Time::frameCount();

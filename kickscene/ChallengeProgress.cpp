@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
+
 #include "kickscene/GameSession.h"
 
 #include <string>
@@ -40,7 +41,8 @@ void ChallengeProgress::moveOnto(eng::Object& o, eng::Object* at) {
         r->anchorMin = a->anchorMin;
         r->anchorMax = a->anchorMax;
         const eng::Vec2 sa = a->sizeDelta(), sr = r->sizeDelta();
-        const eng::Vec2 centre = a->anchoredPosition() + eng::Vec2{sa.x * (0.5f - a->pivot.x), sa.y * (0.5f - a->pivot.y)};
+        const eng::Vec2 centre =
+            a->anchoredPosition() + eng::Vec2{sa.x * (0.5f - a->pivot.x), sa.y * (0.5f - a->pivot.y)};
         r->setAnchoredPosition(centre - eng::Vec2{sr.x * (0.5f - r->pivot.x), sr.y * (0.5f - r->pivot.y)});
         return;
     }

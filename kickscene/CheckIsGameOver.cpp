@@ -1,22 +1,23 @@
 #include "kickscene/CheckIsGameOver.h"
 
-#include "core/Cookie.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueStatusVO.h"
-#include "core/sound/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+
+#include "core/Cookie.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/sound/SoundManager.h"
 #include "kickscene/ACam.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/InitScene.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelManager.h"
-#include "kickscene/NextLevelView.h"
 #include "kickscene/NewRecordView.h"
+#include "kickscene/NextLevelView.h"
 #include "kickscene/TutoFinishedView.h"
 #include "kickscene/effects/GoalOrAssistView.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
@@ -31,7 +32,9 @@
 
 namespace {
 
-void loadScene(const char* name) { eng::Engine::get().scenes().loadScene(name); }
+void loadScene(const char* name) {
+    eng::Engine::get().scenes().loadScene(name);
+}
 
 /** The first body of the user's side that carries a target flag. */
 eng::Object* firstFlagged(const GameSession& s) {
@@ -41,7 +44,7 @@ eng::Object* firstFlagged(const GameSession& s) {
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void CheckIsGameOver::start() {
     if (!ball) ball = KickSceneObjects::ball();
@@ -95,7 +98,9 @@ void CheckIsGameOver::markLost() {
     if (s && !s->isWin()) s->setIsLose(true);
 }
 
-void CheckIsGameOver::lateUpdate() { check(); }
+void CheckIsGameOver::lateUpdate() {
+    check();
+}
 
 void CheckIsGameOver::check() {
     GameSession* s = GameSession::instance.get();
@@ -271,7 +276,8 @@ void CheckIsGameOver::onWin() {
             GameSession::setLevel(level + 1);
             loadScene("KickScene");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -298,7 +304,8 @@ void CheckIsGameOver::onLose() {
                 loadScene("KickScene");
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

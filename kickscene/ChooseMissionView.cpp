@@ -1,5 +1,20 @@
 #include "kickscene/ChooseMissionView.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITween.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "core/Cookie.h"
 #include "core/DelayCall.h"
 #include "core/sound/SoundManager.h"
@@ -10,20 +25,6 @@
 #include "core/ui/DataProviderUtil.h"
 #include "core/ui/RowEffects.h"
 #include "core/ui/SimpleVList.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/platform/Input.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UITween.h"
-#include "engine/ui/ViewPaths.h"
 #include "kickscene/LevelManager.h"
 #include "kickscene/StartChallengeCommand.h"
 
@@ -39,7 +40,7 @@ constexpr Color LOCKED = Color(0.5f, 0.52f, 0.56f, 1);
 void disappearRows(Object& under) {
     for (RenderAppearEffect* e : under.getComponentsInChildren<RenderAppearEffect>()) e->disappear();
 }
-} // namespace
+}  // namespace
 
 ChooseMissionView* ChooseMissionView::create() {
     Object* o = Templates::instantiate("ui/ChooseMissionView");
@@ -90,7 +91,9 @@ void ChooseMissionView::hideBtn() {
         if (Graphic* g = b->getComponent<Graphic>()) UITween::fade(*g, 0.0f, 0.3f);
 }
 
-void MissionPageRender::start() { refreshView(); }
+void MissionPageRender::start() {
+    refreshView();
+}
 
 void MissionPageRender::refreshView() {
     ARender::refreshView();
@@ -172,7 +175,11 @@ void ChooseMissionView::registerTemplate() {
         list->addComponent<SimpleVList>()->renderPrefab = "ui/MissionPageRender";
         auto* view = p.root->addComponent<ChooseMissionView>();
         Weak<ChooseMissionView> wv(view);
-        p.closeBtn->onClick.add([wv] { if (ChooseMissionView* v = wv.get()) v->onBack(); }, LifeRef(view));
+        p.closeBtn->onClick.add(
+            [wv] {
+                if (ChooseMissionView* v = wv.get()) v->onBack();
+            },
+            LifeRef(view));
         return p.root;
     });
     ViewPaths::declare("ui/ChooseMissionView", {"Panel/mask/list", "Panel/btnBg"});
@@ -181,10 +188,12 @@ void ChooseMissionView::registerTemplate() {
         row->getComponent<RectTransform>()->setSizeDelta(CELL);
         Image* card = Style::image(row, "Panel", Color::white(), Style::roundedPanel());
         card->getComponent<RectTransform>()->stretch();
-        Text* lv = Style::text(&card->object(), "lvTxt", "", TypeSize::display, Palette::textDark, TextAnchor::MiddleCenter, true);
+        Text* lv = Style::text(&card->object(), "lvTxt", "", TypeSize::display, Palette::textDark,
+                               TextAnchor::MiddleCenter, true);
         lv->getComponent<RectTransform>()->stretch(0, 40, 0, 10);
         for (int i = 1; i <= 3; ++i) {
-            Image* s = Style::image(&card->object(), "star" + std::to_string(i), Palette::accent, StartArt::icon(MenuIcon::Star));
+            Image* s = Style::image(&card->object(), "star" + std::to_string(i), Palette::accent,
+                                    StartArt::icon(MenuIcon::Star));
             s->getComponent<RectTransform>()->place({0.5f, 0}, {(static_cast<float>(i) - 2) * 40, 30}, {36, 36});
             s->raycastTarget = false;
         }

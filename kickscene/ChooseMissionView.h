@@ -2,9 +2,10 @@
 // The mission picker: one row per challenge page; a page is open once the
 // page before it has a star. Opened from the start view.
 
-#include "core/ui/ARender.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
+#include "core/ui/ARender.h"
 
 #include <memory>
 #include <vector>

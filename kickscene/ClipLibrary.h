@@ -9,6 +9,7 @@
 // with a local x scale of -1 on the clip object "body/<clip>".
 
 #include "engine/math/Vector.h"
+
 #include "kickscene/Pose.h"
 
 #include <optional>

@@ -10,7 +10,9 @@ namespace clipkit {
 
 using Edit = std::function<void(Pose&)>;
 
-inline Pose base() { return Pose{}; }
+inline Pose base() {
+    return Pose{};
+}
 inline Pose make(const Edit& e) {
     Pose p = base();
     e(p);
@@ -20,18 +22,43 @@ inline Pose from(Pose p, const Edit& e) {
     e(p);
     return p;
 }
-inline ClipKey K(const Pose& p, int frames = 1) { return {p, frames}; }
+inline ClipKey K(const Pose& p, int frames = 1) {
+    return {p, frames};
+}
 inline ClipDef clip(std::string name, float interval, std::vector<ClipKey> keys, bool cycle = false) {
     return {std::move(name), interval, std::move(keys), cycle, false};
 }
 
 // ---- Key poses shared by several clips.
-inline Pose standA() { return make([](Pose& p) { p.legL = {0, 4, 4}; p.legR = {0, 4, 4}; }); }
-inline Pose handsOnHips() {
-    return make([](Pose& p) { p.armL = {-15, 35, 105}; p.armR = {-15, 35, 105}; p.legL.out = 6; p.legR.out = 2; p.root.x = 0.03f; });
+inline Pose standA() {
+    return make([](Pose& p) {
+        p.legL = {0, 4, 4};
+        p.legR = {0, 4, 4};
+    });
 }
-inline Pose armsCrossed() { return make([](Pose& p) { p.armL = {35, 12, 120}; p.armR = {38, 14, 122}; }); }
-inline Pose handsBehind() { return make([](Pose& p) { p.armL = {-28, 6, 45}; p.armR = {-28, 6, 45}; p.legL.out = 6; p.legR.out = 6; }); }
+inline Pose handsOnHips() {
+    return make([](Pose& p) {
+        p.armL = {-15, 35, 105};
+        p.armR = {-15, 35, 105};
+        p.legL.out = 6;
+        p.legR.out = 2;
+        p.root.x = 0.03f;
+    });
+}
+inline Pose armsCrossed() {
+    return make([](Pose& p) {
+        p.armL = {35, 12, 120};
+        p.armR = {38, 14, 122};
+    });
+}
+inline Pose handsBehind() {
+    return make([](Pose& p) {
+        p.armL = {-28, 6, 45};
+        p.armR = {-28, 6, 45};
+        p.legL.out = 6;
+        p.legR.out = 6;
+    });
+}
 inline Pose ready() {
     return make([](Pose& p) {
         p.lean = 14;
@@ -85,19 +112,48 @@ inline Pose airborne(Pose p, float height) {
     return p;
 }
 inline Pose lyingBack() {
-    return make([](Pose& p) { p.lean = -88; p.legL = {8, 6, 10}; p.legR = {4, 8, 30}; p.armL = {20, 60, 20}; p.armR = {10, 70, 30}; });
+    return make([](Pose& p) {
+        p.lean = -88;
+        p.legL = {8, 6, 10};
+        p.legR = {4, 8, 30};
+        p.armL = {20, 60, 20};
+        p.armR = {10, 70, 30};
+    });
 }
 inline Pose lyingFront() {
-    return make([](Pose& p) { p.lean = 86; p.legL = {-6, 6, 15}; p.legR = {-4, 8, 25}; p.armL = {150, 30, 40}; p.armR = {150, 30, 40}; p.nod = -40; });
+    return make([](Pose& p) {
+        p.lean = 86;
+        p.legL = {-6, 6, 15};
+        p.legR = {-4, 8, 25};
+        p.armL = {150, 30, 40};
+        p.armR = {150, 30, 40};
+        p.nod = -40;
+    });
 }
 inline Pose lyingSide() {
-    return make([](Pose& p) { p.roll = 82; p.legL = {20, 4, 35}; p.legR = {5, 4, 10}; p.armR = {170, 10, 10}; p.armL = {40, 20, 60}; });
+    return make([](Pose& p) {
+        p.roll = 82;
+        p.legL = {20, 4, 35};
+        p.legR = {5, 4, 10};
+        p.armR = {170, 10, 10};
+        p.armL = {40, 20, 60};
+    });
 }
 inline Pose kneeling() {
-    return make([](Pose& p) { p.legL = {-5, 6, 100}; p.legR = {-5, 6, 100}; p.lean = -6; });
+    return make([](Pose& p) {
+        p.legL = {-5, 6, 100};
+        p.legR = {-5, 6, 100};
+        p.lean = -6;
+    });
 }
 inline Pose sitting() {
-    return make([](Pose& p) { p.lean = -20; p.legL = {80, 10, 40}; p.legR = {75, 12, 60}; p.armL = {-40, 18, 10}; p.armR = {-40, 18, 10}; });
+    return make([](Pose& p) {
+        p.lean = -20;
+        p.legL = {80, 10, 40};
+        p.legR = {75, 12, 60};
+        p.armL = {-40, 18, 10};
+        p.armR = {-40, 18, 10};
+    });
 }
 inline Pose handsOnHead(Pose p) {
     p.armL = {150, 55, 140};
@@ -118,8 +174,16 @@ inline std::vector<ClipKey> kickKeys(const KickShape& s) {
         p.lean = -4;
         p.twist = 12;
     });
-    Pose strike = from(plant, [&](Pose& p) { p.legR = {s.strike, s.out, 35}; p.twist = 0; p.lean = s.lean * 0.5f; });
-    Pose contact = from(strike, [&](Pose& p) { p.legR = {s.strike + 20, s.out, 8}; p.lean = s.lean; p.root.y = s.lift; });
+    Pose strike = from(plant, [&](Pose& p) {
+        p.legR = {s.strike, s.out, 35};
+        p.twist = 0;
+        p.lean = s.lean * 0.5f;
+    });
+    Pose contact = from(strike, [&](Pose& p) {
+        p.legR = {s.strike + 20, s.out, 8};
+        p.lean = s.lean;
+        p.root.y = s.lift;
+    });
     Pose follow = from(contact, [&](Pose& p) {
         p.legR = {s.follow, s.out * 1.4f, 12};
         p.twist = -14;
@@ -127,11 +191,15 @@ inline std::vector<ClipKey> kickKeys(const KickShape& s) {
         p.armR = {40, 40, 30};
         p.yaw = s.endYaw * 0.5f;
     });
-    Pose settle = from(standA(), [&](Pose& p) { p.legR = {18, 4, 20}; p.yaw = s.endYaw; p.lean = 4; });
+    Pose settle = from(standA(), [&](Pose& p) {
+        p.legR = {18, 4, 20};
+        p.yaw = s.endYaw;
+        p.lean = 4;
+    });
     return {K(plant, 2), K(strike, 1), K(contact, 1), K(follow, 2), K(settle)};
 }
 
 /** The reactions after an attempt and the keeper's saves and catches. */
 void addReactionAndKeeperClips(std::vector<ClipDef>& v);
 
-} // namespace clipkit
+}  // namespace clipkit

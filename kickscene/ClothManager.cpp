@@ -1,15 +1,16 @@
 #include "kickscene/ClothManager.h"
 
-#include "ai/APlayer.h"
 #include "engine/core/Object.h"
 #include "engine/render/MeshRenderer.h"
+
+#include "ai/APlayer.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KitLibrary.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "replay/ReplayManager.h"
 
 const std::vector<std::string>& ClothManager::parts() {
-    static const std::vector<std::string> p = {"head",      "body",         "upArmLeft", "downArmLeft",
+    static const std::vector<std::string> p = {"head",       "body",         "upArmLeft", "downArmLeft",
                                                "upArmRight", "downArmRight", "upLegLeft", "downLegLeft",
                                                "upLegRight", "downLegRight"};
     return p;
@@ -27,7 +28,8 @@ void ClothManager::refreshView() {
     if (p) {
         const bool mate = p->isFriend();
         clothID = mate ? LeagueClothesSession::myKit : LeagueClothesSession::enemeyKit;
-        if (GameSession::isReplay && ReplayManager::data) clothID = mate ? ReplayManager::data->kit1 : ReplayManager::data->kit2;
+        if (GameSession::isReplay && ReplayManager::data)
+            clothID = mate ? ReplayManager::data->kit1 : ReplayManager::data->kit2;
         if (p->isKeeper) {
             clothID = GameSession::keeperCloth;
         } else if (clothID <= 0) {

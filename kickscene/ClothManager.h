@@ -7,6 +7,7 @@
 // ClothManager.
 
 #include "engine/core/Component.h"
+
 #include "kickscene/Pose.h"
 
 #include <array>

@@ -1,7 +1,5 @@
 #include "kickscene/DSlider.h"
 
-#include "ai/AIHelpers.h"
-#include "core/LM.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -15,6 +13,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "ai/AIHelpers.h"
+#include "core/LM.h"
 #include "kickscene/DribbleTutoView.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
@@ -34,8 +35,10 @@ constexpr Vec2 PANEL_SIZE{600, 220}, BAR_SIZE{520, 56};
 constexpr float ZONE_HEIGHT = 34;
 /** Pulse of the hold glow and the lesson hint, per second. */
 constexpr float PULSE_RATE = 6;
-Image* imageOf(const Weak<Object>& o) { return o.get() ? o.get()->getComponent<Image>() : nullptr; }
-} // namespace
+Image* imageOf(const Weak<Object>& o) {
+    return o.get() ? o.get()->getComponent<Image>() : nullptr;
+}
+}  // namespace
 
 DSlider* DSlider::create(Object* target, int index, std::function<void(bool)> cb) {
     Object* o = Templates::instantiate("ui/DSlider");
@@ -92,7 +95,8 @@ void DSlider::start() {
     if (Object* z = goodZone.get()) {
         z->transform().setLocalScale({goodRatio, 1, 1});
         if (Image* img = z->getComponent<Image>()) img->color = normalColor;
-        _middleRatio = static_cast<float>(_index) * ZONE_STEP + ZONE_CENTRE + Random::range(ZONE_JITTER_MIN, ZONE_JITTER_MAX);
+        _middleRatio =
+            static_cast<float>(_index) * ZONE_STEP + ZONE_CENTRE + Random::range(ZONE_JITTER_MIN, ZONE_JITTER_MAX);
         auto* rt = RectTransform::of(z);
         rt->anchorMin = rt->anchorMax = {_middleRatio, 0.5f};
         rt->setAnchoredPosition({0, 0});
@@ -186,7 +190,9 @@ void DSlider::hide() {
     Object::destroy(&object());
 }
 
-void DSlider::onDestroy() { callBack = nullptr; }
+void DSlider::onDestroy() {
+    callBack = nullptr;
+}
 
 Object* DSlider::build(Object* parent) {
     Canvas* c = Style::canvas("DSlider", SLIDER_ORDER);
@@ -237,4 +243,6 @@ Object* DSlider::build(Object* parent) {
     return root;
 }
 
-void DSlider::registerTemplate() { Templates::add("ui/DSlider", build); }
+void DSlider::registerTemplate() {
+    Templates::add("ui/DSlider", build);
+}

@@ -16,7 +16,7 @@
 namespace eng::ui {
 class Slider;
 class Text;
-}
+}  // namespace eng::ui
 
 /** The timing slider of a dribble duel ("ui/DSlider"). */
 class DSlider : public eng::Component {

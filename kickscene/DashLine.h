@@ -13,7 +13,7 @@ namespace eng {
 class LineRenderer;
 class Material;
 class Texture;
-}
+}  // namespace eng
 
 /** A scrolling dashed line. */
 class DashLine : public eng::Component {

@@ -1,12 +1,13 @@
 #include "kickscene/DifficultyUtil.h"
 
+#include "engine/core/Random.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/ShoesBuff.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Random.h"
 #include "kickscene/GameSession.h"
 #include "simulation/EncounterVO.h"
 
@@ -22,7 +23,9 @@ int DifficultyUtil::round() {
     return d ? d->round : 1;
 }
 
-int DifficultyUtil::oneOf(int a, int b) { return eng::Random::range(a, b + 1); }
+int DifficultyUtil::oneOf(int a, int b) {
+    return eng::Random::range(a, b + 1);
+}
 
 int DifficultyUtil::LeagueDifficulty() {
     if (LeagueSession::hasInstance())
@@ -93,7 +96,9 @@ int DifficultyUtil::getPassDefenderNum() {
     return oneOf(4, 5);
 }
 
-bool DifficultyUtil::useWind() { return season() > 1 || round() > 10; }
+bool DifficultyUtil::useWind() {
+    return season() > 1 || round() > 10;
+}
 
 bool DifficultyUtil::ballDontMoveInPass() {
     if (season() == 1 && round() < 3) return true;
@@ -117,7 +122,9 @@ int DifficultyUtil::getShootDefenderNum() {
     return LeagueDifficulty() >= 3 ? oneOf(3, 5) : oneOf(2, 4);
 }
 
-bool DifficultyUtil::noFriendForShoot() { return season() == 1 && round() <= 1; }
+bool DifficultyUtil::noFriendForShoot() {
+    return season() == 1 && round() <= 1;
+}
 
 int DifficultyUtil::getEaseShootTimes(int enemeyTeam) {
     if (season() == 1 && round() <= 10) return 1;
@@ -132,4 +139,6 @@ int DifficultyUtil::getCornorEnemeyNum() {
     return LeagueDifficulty() >= 2 ? oneOf(4, 5) : oneOf(3, 4);
 }
 
-bool DifficultyUtil::onlyNormalShoot() { return season() == 1 && round() <= 3; }
+bool DifficultyUtil::onlyNormalShoot() {
+    return season() == 1 && round() <= 3;
+}

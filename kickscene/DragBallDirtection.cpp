@@ -1,10 +1,5 @@
 #include "kickscene/DragBallDirtection.h"
 
-#include "core/LM.h"
-#include "core/career/ShoesBuff.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/GameHint.h"
-#include "core/ui/UICamera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Templates.h"
@@ -13,6 +8,12 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+
+#include "core/LM.h"
+#include "core/career/ShoesBuff.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/GameHint.h"
+#include "core/ui/UICamera.h"
 #include "kickscene/ACam.h"
 #include "kickscene/DragPlayerDestination.h"
 #include "kickscene/GameSession.h"
@@ -31,7 +32,7 @@ namespace {
 void show(const eng::Weak<eng::Object>& o, bool on) {
     if (eng::Object* x = o.get()) x->setActive(on);
 }
-} // namespace
+}  // namespace
 
 DragBallDirtection::Pull DragBallDirtection::pull(const Vec3& D, const Vec3& E, float m, bool superPowerEnable) {
     Pull out;
@@ -98,7 +99,8 @@ void DragBallDirtection::start() {
         return;
     }
     MatchSimulator* sim = MatchSimulator::instance.get();
-    _superPowerEnable = ShoesBuff::superPower() && GameSession::mode == GameMode::LEAGUE && sim && !sim->evo().isEvent();
+    _superPowerEnable =
+        ShoesBuff::superPower() && GameSession::mode == GameMode::LEAGUE && sim && !sim->evo().isEvent();
 }
 
 void DragBallDirtection::reset() {

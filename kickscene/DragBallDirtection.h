@@ -15,7 +15,7 @@
 namespace eng {
 class Camera;
 class LineRenderer;
-}
+}  // namespace eng
 
 /** The aim drag (on the kick scene's object "DragBallDirection"). */
 class DragBallDirtection : public eng::Component {
@@ -58,9 +58,9 @@ public:
 
     /** What a pull from D to E gives. */
     struct Pull {
-        eng::Vec3 dir;      ///< horizontal unit aim (zero for no pull)
-        float power = 0;    ///< 0..1, 1.25 in the super-power zone
-        float drawn = 0;    ///< drawn length, m
+        eng::Vec3 dir;    ///< horizontal unit aim (zero for no pull)
+        float power = 0;  ///< 0..1, 1.25 in the super-power zone
+        float drawn = 0;  ///< drawn length, m
         bool tooLong = false;
     };
     static Pull pull(const eng::Vec3& D, const eng::Vec3& E, float maxDragDis, bool superPowerEnable);

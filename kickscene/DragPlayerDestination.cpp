@@ -1,8 +1,5 @@
 #include "kickscene/DragPlayerDestination.h"
 
-#include "ai/GeometryUtil.h"
-#include "ai/PlayerRunDestinationAIChecker.h"
-#include "core/GameConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -12,6 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+
+#include "ai/GeometryUtil.h"
+#include "ai/PlayerRunDestinationAIChecker.h"
+#include "core/GameConfig.h"
 #include "kickscene/ACam.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/InitScene.h"
@@ -157,8 +158,10 @@ void DragPlayerDestination::draw() {
     if (eng::LineRenderer* l = _lineRender.get()) {
         l->object().setActive(long_);
         if (long_) {
-            l->setPositions({_downPos + n * (_circleRadius / 1.7f) + aliitleBitHigh, _endPos - n * 0.3f + aliitleBitHigh});
-            if (!_lineRenderMat && l->material) l->material = _lineRenderMat = std::make_shared<eng::Material>(*l->material);
+            l->setPositions(
+                {_downPos + n * (_circleRadius / 1.7f) + aliitleBitHigh, _endPos - n * 0.3f + aliitleBitHigh});
+            if (!_lineRenderMat && l->material)
+                l->material = _lineRenderMat = std::make_shared<eng::Material>(*l->material);
             if (_lineRenderMat) {
                 float off = -eng::Time::time() * scrollSpeed;
                 _lineRenderMat->textureOffset = {off - std::floor(off), 0};

@@ -16,7 +16,7 @@ namespace eng {
 class Camera;
 class LineRenderer;
 class Material;
-}
+}  // namespace eng
 
 /** A team-mate's run-destination marker. */
 class DragPlayerDestination : public eng::Component {

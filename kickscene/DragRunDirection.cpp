@@ -1,12 +1,13 @@
 #include "kickscene/DragRunDirection.h"
 
-#include "ai/FriendPlayerWaitAI.h"
-#include "ai/GeometryUtil.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+
+#include "ai/FriendPlayerWaitAI.h"
+#include "ai/GeometryUtil.h"
 #include "kickscene/ACam.h"
 #include "kickscene/DashLine.h"
 #include "kickscene/GameSession.h"
@@ -25,7 +26,7 @@ eng::Camera* gameplayCamera() {
     ACam* c = init ? init->enableCam.get() : nullptr;
     return c ? c->cam() : nullptr;
 }
-} // namespace
+}  // namespace
 
 void DragRunDirection::start() {
     cam = gameplayCamera();
@@ -73,7 +74,8 @@ void DragRunDirection::update() {
     _endPoint = groundPoint();
     if (!_dashLine.get()) _dashLine = eng::Templates::instantiate("dashline/DashLine");
     if (eng::Object* l = _dashLine.get())
-        if (auto* dl = l->getComponent<DashLine>()) dl->setPos({_startPoint.x, 0.3f, _startPoint.z}, {_endPoint.x, 0.3f, _endPoint.z});
+        if (auto* dl = l->getComponent<DashLine>())
+            dl->setPos({_startPoint.x, 0.3f, _startPoint.z}, {_endPoint.x, 0.3f, _endPoint.z});
     if (eng::Input::getMouseButtonUp(0)) {
         _isDraging = false;
         if (auto* wait = getComponent<FriendPlayerWaitAI>()) wait->runPos = _endPoint;

@@ -1,8 +1,5 @@
 #include "kickscene/DribbleTutoView.h"
 
-#include "core/LM.h"
-#include "core/sound/SoundManager.h"
-#include "core/start/MenuKit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -13,6 +10,10 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/LM.h"
+#include "core/sound/SoundManager.h"
+#include "core/start/MenuKit.h"
 #include "kickscene/tuto/TutoArt.h"
 #include "services/AM.h"
 
@@ -30,7 +31,7 @@ void label(Button* b, const std::string& text) {
     if (!b) return;
     for (Text* t : b->object().getComponentsInChildren<Text>(true)) t->setText(text);
 }
-} // namespace
+}  // namespace
 
 DribbleTutoView* DribbleTutoView::create(std::function<void()> cb) {
     Object* o = Templates::instantiate("ui/league/DribbleTutoView");
@@ -79,20 +80,31 @@ Object* DribbleTutoView::build(Object* parent) {
     Image* pic = Style::image(p.panel, "picture", Color::white(), Sprite::fromTexture(TutoArt::dribblePicture()));
     pic->getComponent<RectTransform>()->place({0.5f, 1}, {0, -150}, {540, 380}, {0.5f, 1});
     pic->raycastTarget = false;
-    Text* t = Style::text(p.panel, "Text", LM::getText("dribbleTuto"), TypeSize::body, Palette::text, TextAnchor::MiddleCenter, true);
+    Text* t = Style::text(p.panel, "Text", LM::getText("dribbleTuto"), TypeSize::body, Palette::text,
+                          TextAnchor::MiddleCenter, true);
     t->getComponent<RectTransform>()->place({0.5f, 1}, {0, -548}, {580, 150}, {0.5f, 1});
     t->raycastTarget = false;
     t->bestFit = true;  // the press, hold and let go take three or four lines in some languages
     t->minFontSize = 20;
-    Button* ok = Style::button(p.panel, "closeBtn", LM::getText("ok"), ButtonKind::Primary, {260, Metrics::buttonHeight});
+    Button* ok =
+        Style::button(p.panel, "closeBtn", LM::getText("ok"), ButtonKind::Primary, {260, Metrics::buttonHeight});
     ok->getComponent<RectTransform>()->place({0.5f, 0}, {150, 44}, {260, Metrics::buttonHeight}, {0.5f, 0});
-    Button* skip = Style::button(p.panel, "skipButton", LM::getText("skipTuto"), ButtonKind::Secondary, {260, Metrics::buttonHeight});
+    Button* skip = Style::button(p.panel, "skipButton", LM::getText("skipTuto"), ButtonKind::Secondary,
+                                 {260, Metrics::buttonHeight});
     skip->getComponent<RectTransform>()->place({0.5f, 0}, {-150, 44}, {260, Metrics::buttonHeight}, {0.5f, 0});
     auto* v = p.root->addComponent<DribbleTutoView>();
     v->closeBtn = ok;
     v->skipButton = skip;
     Weak<DribbleTutoView> wv(v);
-    ok->onClick.add([wv] { if (DribbleTutoView* d = wv.get()) d->close(); }, LifeRef(v));
-    skip->onClick.add([wv] { if (DribbleTutoView* d = wv.get()) d->skip(); }, LifeRef(v));
+    ok->onClick.add(
+        [wv] {
+            if (DribbleTutoView* d = wv.get()) d->close();
+        },
+        LifeRef(v));
+    skip->onClick.add(
+        [wv] {
+            if (DribbleTutoView* d = wv.get()) d->skip();
+        },
+        LifeRef(v));
     return p.root;
 }

@@ -27,8 +27,8 @@ public:
     eng::Vec3 targetPos;
     /** Duration of the touch, s. */
     float time = 3;
-    float vel = 5;        ///< not read
-    float _acc = -10;     ///< not read
+    float vel = 5;     ///< not read
+    float _acc = -10;  ///< not read
     float _startTime = 0;
     eng::Vec3 _dir;
     float _radius = 0.11f;

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
@@ -23,7 +24,7 @@ void showBall(eng::Object* ball, bool on) {
     if (auto* s = ball->getComponent<SimpleShadow>()) s->setEnabled(on);
 }
 
-} // namespace
+}  // namespace
 
 void FakeMovingBall::start() {
     _realBall = KickSceneObjects::ball();

@@ -1,8 +1,9 @@
 #include "kickscene/GameSession.h"
 
-#include "ai/APlayer.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+
+#include "ai/APlayer.h"
 
 #include <algorithm>
 

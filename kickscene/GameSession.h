@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector.h"
+
 #include "kickscene/GameMode.h"
 #include "kickscene/HandlerList.h"
 

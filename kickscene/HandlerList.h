@@ -17,7 +17,9 @@ public:
         items_.push_back({id, std::move(fn)});
         return id;
     }
-    void remove(int id) { std::erase_if(items_, [id](const Item& i) { return i.id == id; }); }
+    void remove(int id) {
+        std::erase_if(items_, [id](const Item& i) { return i.id == id; });
+    }
     void clear() { items_.clear(); }
     size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }

@@ -1,13 +1,14 @@
 #include "kickscene/InitScene.h"
 
-#include "ai/AIHelpers.h"
-#include "ai/APlayer.h"
-#include "ai/keeper/KeeperAI.h"
-#include "ai/keeper/KeeperPenaltyAI.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+
+#include "ai/AIHelpers.h"
+#include "ai/APlayer.h"
+#include "ai/keeper/KeeperAI.h"
+#include "ai/keeper/KeeperPenaltyAI.h"
 #include "kickscene/ACam.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
@@ -20,11 +21,17 @@
 
 using eng::Vec3;
 
-void InitScene::awake() { instance = this; }
+void InitScene::awake() {
+    instance = this;
+}
 
-LevelData* InitScene::levelData() const { return LevelManager::instance().getDataByLevel(GameSession::level()); }
+LevelData* InitScene::levelData() const {
+    return LevelManager::instance().getDataByLevel(GameSession::level());
+}
 
-int InitScene::groundLook(int groundID) { return groundID < 1 || groundID > GROUND_LOOKS ? DEFAULT_GROUND : groundID; }
+int InitScene::groundLook(int groundID) {
+    return groundID < 1 || groundID > GROUND_LOOKS ? DEFAULT_GROUND : groundID;
+}
 
 void InitScene::start() {
     if (GameSession::isReplay) {
@@ -78,7 +85,7 @@ void putKeeper(eng::Object* k, const Vec3& p) {
     k->transform().setPosition(p);
 }
 
-} // namespace
+}  // namespace
 
 void InitScene::initKeeper() {
     LevelData* d = levelData();

@@ -22,7 +22,9 @@ struct Noise {
     }
 };
 
-eng::Color shade(eng::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+eng::Color shade(eng::Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
 std::shared_ptr<eng::Texture> makeGrass(int look) {
     const int N = 256;
@@ -31,8 +33,8 @@ std::shared_ptr<eng::Texture> makeGrass(int look) {
     t->mipmaps = true;
     t->name = "grass" + std::to_string(look);
     // Two greens per look: the light and dark cut.
-    static const std::array<std::pair<uint32_t, uint32_t>, 4> greens = {{
-        {0x3f8f3a, 0x347a31}, {0x4a9a3c, 0x3b8233}, {0x3c8a3f, 0x2f7434}, {0x46903c, 0x397b33}}};
+    static const std::array<std::pair<uint32_t, uint32_t>, 4> greens = {
+        {{0x3f8f3a, 0x347a31}, {0x4a9a3c, 0x3b8233}, {0x3c8a3f, 0x2f7434}, {0x46903c, 0x397b33}}};
     int i = (look - 1) % 4;
     if (i < 0) i = 0;
     eng::Color a = eng::Color::hex(greens[static_cast<size_t>(i)].first);
@@ -42,10 +44,18 @@ std::shared_ptr<eng::Texture> makeGrass(int look) {
         for (int x = 0; x < N; ++x) {
             bool light;
             switch (i) {
-                case 1: light = ((x < N / 2) != (y < N / 2)); break;        // checks
-                case 2: light = (y / (N / 4)) % 2 == 0; break;              // fine stripes across
-                case 3: light = x < N / 2; break;                           // stripes along the pitch
-                default: light = y < N / 2; break;                          // stripes across
+                case 1:
+                    light = ((x < N / 2) != (y < N / 2));
+                    break;  // checks
+                case 2:
+                    light = (y / (N / 4)) % 2 == 0;
+                    break;  // fine stripes across
+                case 3:
+                    light = x < N / 2;
+                    break;  // stripes along the pitch
+                default:
+                    light = y < N / 2;
+                    break;  // stripes across
             }
             float k = 0.93f + 0.12f * n.next();
             if ((x + 3 * y) % 7 == 0) k *= 0.94f;  // blades
@@ -55,7 +65,7 @@ std::shared_ptr<eng::Texture> makeGrass(int look) {
     return t;
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<eng::Texture> KickArt::grass(int look) {
     static std::array<std::shared_ptr<eng::Texture>, 4> cache;
@@ -104,12 +114,14 @@ std::shared_ptr<eng::Texture> KickArt::crowd() {
         tex->wrap = eng::WrapMode::Repeat;
         tex->mipmaps = true;
         Noise n(5);
-        static const uint32_t shirts[] = {0xd22630, 0xf4f4f4, 0x1f4ea3, 0xf2c318, 0xd22630, 0x555555, 0xd22630, 0xf47a20};
+        static const uint32_t shirts[] = {0xd22630, 0xf4f4f4, 0x1f4ea3, 0xf2c318,
+                                          0xd22630, 0x555555, 0xd22630, 0xf47a20};
         for (int row = 0; row < H / 10; ++row)
             for (int seat = 0; seat < W / 8; ++seat) {
                 if (n.next() < 0.08f) continue;
                 int x0 = seat * 8 + static_cast<int>(n.next() * 2), y0 = row * 10 + 1;
-                eng::Color shirt = shade(eng::Color::hex(shirts[static_cast<int>(n.next() * 8) % 8]), 0.7f + 0.3f * n.next());
+                eng::Color shirt =
+                    shade(eng::Color::hex(shirts[static_cast<int>(n.next() * 8) % 8]), 0.7f + 0.3f * n.next());
                 eng::Color skin = shade(eng::Color::hex(0xd9a07a), 0.7f + 0.3f * n.next());
                 for (int y = 0; y < 5; ++y)
                     for (int x = 0; x < 6; ++x) tex->setPixel((x0 + x) % W, y0 + y, shirt);
@@ -133,7 +145,8 @@ std::shared_ptr<eng::Texture> KickArt::boards() {
                 int block = x / 64;
                 eng::Color c = eng::Color::hex(cols[block % 4]);
                 // A light stripe through each board, as a sponsor's word would read from afar.
-                if (y > 5 && y < 10 && (x % 64) > 10 && (x % 64) < 54 && (x / 4) % 2 == 0) c = shade(c, block % 4 == 1 ? 0.4f : 1.6f);
+                if (y > 5 && y < 10 && (x % 64) > 10 && (x % 64) < 54 && (x / 4) % 2 == 0)
+                    c = shade(c, block % 4 == 1 ? 0.4f : 1.6f);
                 tex->setPixel(x, y, c);
             }
         tex->apply();

@@ -1,20 +1,21 @@
 #include "kickscene/KickExtrasBuilder.h"
 
-#include "core/LM.h"
-#include "core/ui/BaseCanvas.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/Text.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+
+#include "core/LM.h"
+#include "core/ui/BaseCanvas.h"
 #include "kickscene/ACam.h"
 #include "kickscene/DribbleTutoView.h"
 #include "kickscene/InitScene.h"
@@ -127,7 +128,8 @@ void buildGoalEffects() {
     buildWord(rig, "GoalWord", U"GOAL!", GoalEffect::GOAL, Color::hex(0xffe27a), Color::hex(0xf59e0b), 1.2f);
     buildWord(rig, "FailWord", U"MISSED", GoalEffect::FAILED, Color::hex(0xff9a8f), Color::hex(0xd32f2f), 1.2f);
     buildWord(rig, "PassWord", U"NICE PASS", GoalEffect::PASS_DONE, Color::hex(0xc8f7d8), Color::hex(0x22c36b), 1.2f);
-    buildWord(rig, "DribbleWord", U"SKILLS!", GoalEffect::DRIBBLE_DONE, Color::hex(0xc9e2ff), Color::hex(0x3d8bfd), 1.2f);
+    buildWord(rig, "DribbleWord", U"SKILLS!", GoalEffect::DRIBBLE_DONE, Color::hex(0xc9e2ff), Color::hex(0x3d8bfd),
+              1.2f);
     // The confetti of a league goal, waiting above the view.
     eng::Object* win = eng::Object::create("WinParticle", rig);
     auto* wp = win->addComponent<WinParticle>();
@@ -149,8 +151,11 @@ void buildGoalEffects() {
     ps->gravityModifier = 1;
     ps->drag = 0.6f;
     ps->texture = EffectArt::confetti();
-    ps->startColor.keys = {{0, Color::hex(0xffc83d)}, {0.25f, Color::hex(0xec4a55)}, {0.5f, Color::hex(0x3d8bfd)},
-                           {0.75f, Color::hex(0x22c36b)}, {1, Color::hex(0xffffff)}};
+    ps->startColor.keys = {{0, Color::hex(0xffc83d)},
+                           {0.25f, Color::hex(0xec4a55)},
+                           {0.5f, Color::hex(0x3d8bfd)},
+                           {0.75f, Color::hex(0x22c36b)},
+                           {1, Color::hex(0xffffff)}};
     if (layer >= 0) setLayerRecursive(rig, layer);
     // The gameplay cameras leave the effects to their own camera.
     if (InitScene* init = InitScene::instance.get())
@@ -167,10 +172,11 @@ void buildGoalEffects() {
     crowd->raycastTarget = false;
     crowd->object().addComponent<eng::ui::CanvasGroup>();
     auto* cheer = crowd->object().addComponent<CheerWhenGoal>();
-    cheer->frames = {eng::ui::Sprite::fromTexture(EffectArt::crowd(0)), eng::ui::Sprite::fromTexture(EffectArt::crowd(1))};
+    cheer->frames = {eng::ui::Sprite::fromTexture(EffectArt::crowd(0)),
+                     eng::ui::Sprite::fromTexture(EffectArt::crowd(1))};
 }
 
-} // namespace
+}  // namespace
 
 void KickExtrasBuilder::registerTemplates() {
     ChooseKitView::registerTemplates();

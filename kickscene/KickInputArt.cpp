@@ -22,7 +22,7 @@ float pentagon(float px, float py, float cx, float cy, float R, float rot) {
     float apothem = R * std::cos(PI / 5);
     return r * std::cos(a) - apothem;
 }
-} // namespace
+}  // namespace
 
 std::shared_ptr<eng::Texture> KickInputArt::closeBall() {
     static std::shared_ptr<eng::Texture> tex;
@@ -93,7 +93,8 @@ std::shared_ptr<eng::Texture> KickInputArt::backdrop() {
             } else if (v < 0.62f) {
                 // The stand: rows with a hint of crowd.
                 float row = std::fmod(v * 40, 1.0f);
-                unsigned hsh = static_cast<unsigned>(x * 73856093u) ^ static_cast<unsigned>(static_cast<int>(v * 40) * 19349663u);
+                unsigned hsh =
+                    static_cast<unsigned>(x * 73856093u) ^ static_cast<unsigned>(static_cast<int>(v * 40) * 19349663u);
                 float speck = static_cast<float>(hsh % 100) / 100.0f;
                 c = Color::lerp(Color::hex(0x1a2940), Color::hex(0x2b3f5e), row * 0.5f + speck * 0.3f);
             } else {

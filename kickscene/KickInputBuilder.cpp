@@ -1,7 +1,5 @@
 #include "kickscene/KickInputBuilder.h"
 
-#include "core/LM.h"
-#include "core/ui/BaseCanvas.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/math/Quat.h"
@@ -15,6 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "core/LM.h"
+#include "core/ui/BaseCanvas.h"
 #include "kickscene/BallSuperPowerEffect.h"
 #include "kickscene/DashLine.h"
 #include "kickscene/DragBallDirtection.h"
@@ -150,7 +151,8 @@ eng::Object* buildOffsideHint(eng::Object* parent) {
     Image* band = Style::image(root, "Panel", Color(0.93f, 0.29f, 0.33f, 0.92f), Style::pill());
     band->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 260}, {520, 110});
     band->raycastTarget = false;
-    Text* t = Style::text(&band->object(), "Text", LM::getText("offside"), TypeSize::title, Palette::text, eng::TextAnchor::MiddleCenter, true);
+    Text* t = Style::text(&band->object(), "Text", LM::getText("offside"), TypeSize::title, Palette::text,
+                          eng::TextAnchor::MiddleCenter, true);
     t->getComponent<RectTransform>()->stretch();
     root->addComponent<OffsideHint>();
     return root;
@@ -188,20 +190,24 @@ void buildDisTxt(eng::Object* ball) {
     d->door = KickSceneObjects::door();
 }
 
-} // namespace
+}  // namespace
 
 void KickInputBuilder::registerTemplates() {
     eng::Templates::add("prefabs/TouchBallPanel", TouchBallPanel::build);
     eng::Templates::add("dashline/DashLine", DashLine::build);
     eng::Templates::add("ui/TutoImageView", TutoImageView::build);
     eng::Templates::add("prefabs/ShootEffect", buildShootEffect);
-    eng::Templates::add("prefabs/ShootBallTarget", [](eng::Object* p) { return buildMarker(p, Color::hex(0xffc83d), 0); });
-    eng::Templates::add("prefabs/PassBallTarget", [](eng::Object* p) { return buildMarker(p, Color::hex(0x3d8bfd), 1); });
-    eng::Templates::add("prefabs/AvoidBallTarget", [](eng::Object* p) { return buildMarker(p, Color::hex(0xec4a55), 2); });
+    eng::Templates::add("prefabs/ShootBallTarget",
+                        [](eng::Object* p) { return buildMarker(p, Color::hex(0xffc83d), 0); });
+    eng::Templates::add("prefabs/PassBallTarget",
+                        [](eng::Object* p) { return buildMarker(p, Color::hex(0x3d8bfd), 1); });
+    eng::Templates::add("prefabs/AvoidBallTarget",
+                        [](eng::Object* p) { return buildMarker(p, Color::hex(0xec4a55), 2); });
     eng::Templates::add("prefabs/BuffEffectHint", buildBuffEffectHint);
     eng::Templates::add("prefabs/GetPassRange", buildGetPassRange);
     eng::Templates::add("prefabs/DragPlayerDestination", buildDragPlayerDestination);
-    eng::Templates::add("dragRange/BallDragRange", [](eng::Object* p) { return groundRing("BallDragRange", Color(1, 1, 1, 0.6f), p); });
+    eng::Templates::add("dragRange/BallDragRange",
+                        [](eng::Object* p) { return groundRing("BallDragRange", Color(1, 1, 1, 0.6f), p); });
     eng::Templates::add("ui/OffsideHint", buildOffsideHint);
 }
 

@@ -1,12 +1,5 @@
 #include "kickscene/KickSceneBuilder.h"
 
-#include "debug/CameraZone.h"
-#include "debug/RestartWhenKeyDown.h"
-
-#include "ai/GameStatus.h"
-#include "ai/MovePredict.h"
-#include "ai/keeper/KeeperAI.h"
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/math/Mathf.h"
@@ -18,13 +11,19 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+
+#include "ai/GameStatus.h"
+#include "ai/MovePredict.h"
+#include "ai/keeper/KeeperAI.h"
+#include "core/GameConfig.h"
+#include "debug/CameraZone.h"
+#include "debug/RestartWhenKeyDown.h"
 #include "kickscene/ACam.h"
-#include "kickscene/Ball.h"
 #include "kickscene/AttemptUIBuilder.h"
+#include "kickscene/Ball.h"
 #include "kickscene/CheckIsGameOver.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/InitScene.h"
-#include "kickscene/PutPlayer.h"
 #include "kickscene/KickArt.h"
 #include "kickscene/KickExtrasBuilder.h"
 #include "kickscene/KickInputBuilder.h"
@@ -32,6 +31,7 @@
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/KickStadium.h"
 #include "kickscene/Mannequin.h"
+#include "kickscene/PutPlayer.h"
 #include "kickscene/SimpleShadow.h"
 #include "modes/BullEyeBuilder.h"
 #include "replay/ReplayScreenBuilder.h"
@@ -81,7 +81,7 @@ C* makeCam(eng::Object* parent, const std::string& name, float yaw, float pitch,
     return c;
 }
 
-} // namespace
+}  // namespace
 
 /** The manual-spin hint: an arrow along the push and a turning ring under the ball. */
 static eng::Object* spinHintTemplate(eng::Object* parent) {
@@ -142,7 +142,8 @@ eng::Object* KickSceneBuilder::buildBall() {
     rb->setCollisionDetection(eng::CollisionDetection::Continuous);
     rb->setInterpolate(true);
     rb->setMaxAngularVelocity(18);
-    b->addComponent<eng::MeshRenderer>(eng::Mesh::sphere(BALL_RADIUS, 20, 14), eng::Material::textured(KickArt::ball(), true));
+    b->addComponent<eng::MeshRenderer>(eng::Mesh::sphere(BALL_RADIUS, 20, 14),
+                                       eng::Material::textured(KickArt::ball(), true));
     b->addComponent<MovePredict>();
     auto* ball = b->addComponent<Ball>();
     ball->door = KickSceneObjects::door();

@@ -1,6 +1,7 @@
 #include "kickscene/KickSceneUI.h"
 
 #include "engine/core/Object.h"
+
 #include "kickscene/GameSession.h"
 
 void KickSceneUI::awake() {

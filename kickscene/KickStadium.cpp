@@ -1,6 +1,5 @@
 #include "kickscene/KickStadium.h"
 
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/Collider.h"
@@ -9,14 +8,16 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+
+#include "core/GameConfig.h"
 #include "kickscene/KickArt.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr float kLine = 0.12f;     // line width, m
-constexpr float kLineY = 0.006f;   // lines lie just above the grass
+constexpr float kLine = 0.12f;    // line width, m
+constexpr float kLineY = 0.006f;  // lines lie just above the grass
 
 eng::Object* child(eng::Object* parent, const std::string& name, const eng::Vec3& pos) {
     eng::Object* o = eng::Object::create(name, parent);
@@ -49,7 +50,8 @@ std::shared_ptr<eng::Mesh> lines(float goalZ) {
     auto vline = [&](float x, float z0, float z1) { rect(x - kLine / 2, z0, x + kLine / 2, z1); };
     auto arc = [&](float cx, float cz, float r, float a0, float a1, int seg) {
         for (int i = 0; i < seg; ++i) {
-            float t0 = a0 + (a1 - a0) * static_cast<float>(i) / seg, t1 = a0 + (a1 - a0) * static_cast<float>(i + 1) / seg;
+            float t0 = a0 + (a1 - a0) * static_cast<float>(i) / seg,
+                  t1 = a0 + (a1 - a0) * static_cast<float>(i + 1) / seg;
             eng::Vec3 p0(cx + std::sin(t0) * (r - kLine / 2), kLineY, cz + std::cos(t0) * (r - kLine / 2));
             eng::Vec3 p1(cx + std::sin(t0) * (r + kLine / 2), kLineY, cz + std::cos(t0) * (r + kLine / 2));
             eng::Vec3 p2(cx + std::sin(t1) * (r + kLine / 2), kLineY, cz + std::cos(t1) * (r + kLine / 2));
@@ -61,7 +63,8 @@ std::shared_ptr<eng::Mesh> lines(float goalZ) {
             b.triangle(a, e, d);
         }
     };
-    const float hw = GameConfig::pitchWidth / 2, far = goalZ - KickStadium::PITCH_LENGTH, mid = goalZ - KickStadium::PITCH_LENGTH / 2;
+    const float hw = GameConfig::pitchWidth / 2, far = goalZ - KickStadium::PITCH_LENGTH,
+                mid = goalZ - KickStadium::PITCH_LENGTH / 2;
     vline(-hw, far, goalZ);
     vline(hw, far, goalZ);
     hline(-hw, hw, goalZ);
@@ -78,8 +81,10 @@ std::shared_ptr<eng::Mesh> lines(float goalZ) {
         vline(9.16f, std::min(end, end + s * 5.5f), std::max(end, end + s * 5.5f));
         rect(-0.12f, end + s * 11 - 0.12f, 0.12f, end + s * 11 + 0.12f);
         float a = std::acos(5.5f / 9.15f);  // the arc outside the area
-        if (s < 0) arc(0, end - 11, 9.15f, 3.1415927f - a, 3.1415927f + a, 16);
-        else arc(0, end + 11, 9.15f, -a, a, 16);
+        if (s < 0)
+            arc(0, end - 11, 9.15f, 3.1415927f - a, 3.1415927f + a, 16);
+        else
+            arc(0, end + 11, 9.15f, -a, a, 16);
         // Corner arcs.
         if (s < 0) {
             arc(-hw, end, 1, 1.5708f, 3.1415927f, 6);
@@ -94,7 +99,7 @@ std::shared_ptr<eng::Mesh> lines(float goalZ) {
     return b.build("lines");
 }
 
-} // namespace
+}  // namespace
 
 KickStadium* KickStadium::build() {
     eng::Object* root = eng::Object::create("Stadium");
@@ -127,7 +132,8 @@ void KickStadium::buildPitch() {
     _grass = eng::Material::textured(KickArt::grass(3), true);
     _grass->name = "grass";
     eng::Object* grass = child(pitch, "grass", {});
-    grass->addComponent<eng::MeshRenderer>(ground(-hw - 3, hw + 3, goalZ - PITCH_LENGTH - 3, goalZ + 3, 0, KickArt::GRASS_REPEAT), _grass);
+    grass->addComponent<eng::MeshRenderer>(
+        ground(-hw - 3, hw + 3, goalZ - PITCH_LENGTH - 3, goalZ + 3, 0, KickArt::GRASS_REPEAT), _grass);
     auto around = eng::Material::textured(KickArt::surround(), true);
     eng::Object* apron = child(pitch, "surround", {});
     apron->addComponent<eng::MeshRenderer>(ground(-120, 120, goalZ - PITCH_LENGTH - 60, goalZ + 60, -0.01f, 6), around);
@@ -179,13 +185,17 @@ void KickStadium::buildGoal() {
     net->tag = "net";
     auto* mc = net->addComponent<eng::MeshCollider>();
     mc->setMesh(v, idx);
-    mc->setMaterial(eng::PhysicMaterial::make(NET_FRICTION, NET_BOUNCE, eng::PhysicCombine::Maximum,
-                                              eng::PhysicCombine::Minimum));
+    mc->setMaterial(
+        eng::PhysicMaterial::make(NET_FRICTION, NET_BOUNCE, eng::PhysicCombine::Maximum, eng::PhysicCombine::Minimum));
     eng::MeshBuilder nb;
     auto face = [&](int a, int b, int c, int d, float u, float w) {
-        eng::Vec3 n = eng::Vec3::cross(v[static_cast<size_t>(b)] - v[static_cast<size_t>(a)], v[static_cast<size_t>(c)] - v[static_cast<size_t>(a)]).normalized();
-        uint32_t i0 = nb.vertex(v[static_cast<size_t>(a)], n, {0, 0}), i1 = nb.vertex(v[static_cast<size_t>(b)], n, {0, w});
-        uint32_t i2 = nb.vertex(v[static_cast<size_t>(c)], n, {u, w}), i3 = nb.vertex(v[static_cast<size_t>(d)], n, {u, 0});
+        eng::Vec3 n = eng::Vec3::cross(v[static_cast<size_t>(b)] - v[static_cast<size_t>(a)],
+                                       v[static_cast<size_t>(c)] - v[static_cast<size_t>(a)])
+                          .normalized();
+        uint32_t i0 = nb.vertex(v[static_cast<size_t>(a)], n, {0, 0}),
+                 i1 = nb.vertex(v[static_cast<size_t>(b)], n, {0, w});
+        uint32_t i2 = nb.vertex(v[static_cast<size_t>(c)], n, {u, w}),
+                 i3 = nb.vertex(v[static_cast<size_t>(d)], n, {u, 0});
         nb.triangle(i0, i1, i2);
         nb.triangle(i0, i2, i3);
     };
@@ -238,7 +248,8 @@ void KickStadium::buildTriggers() {
     // It reaches back to the net so a ball that bounces about inside never leaves and re-enters it
     // (the space behind the sloping net is only reached over a boundary).
     // It also reaches below the grass, so a ball pressed into the ground still counts as inside.
-    box(door, "goal", "goal", {0, (bar - 0.5f) / 2, (0.22f + NET_BOTTOM_DEPTH) / 2}, {2 * in, bar + 0.5f, NET_BOTTOM_DEPTH - 0.22f}, nullptr);
+    box(door, "goal", "goal", {0, (bar - 0.5f) / 2, (0.22f + NET_BOTTOM_DEPTH) / 2},
+        {2 * in, bar + 0.5f, NET_BOTTOM_DEPTH - 0.22f}, nullptr);
     box(door, "doorDangerTrigger", "Untagged", {0, 1.8f, 0}, {2 * (hw + 0.7f), 3.6f, 0.6f}, "doorDangerTrigger");
     box(door, "goalZone", "Untagged", {0, bar / 2, 0.1f}, {2 * in, bar, 0.4f}, "goalZone");
     // The edges of play, each 6 m or more thick so a fast ball cannot pass between two steps.
@@ -247,10 +258,14 @@ void KickStadium::buildTriggers() {
     const float side = hw + POST_RADIUS + 0.1f;
     box(edges, "behindLeft", "boundary", {g.x - (40 + side) / 2, 15, g.z + 0.3f + 4}, {40 - side, 30, 8}, "boundary");
     box(edges, "behindRight", "boundary", {g.x + (40 + side) / 2, 15, g.z + 0.3f + 4}, {40 - side, 30, 8}, "boundary");
-    box(edges, "overBar", "boundary", {g.x, (h + 0.2f + 30) / 2, g.z + 0.3f + 4}, {2 * side, 30 - h - 0.2f, 8}, "boundary");
-    box(edges, "behindNet", "boundary", {g.x, (h + 0.2f) / 2, g.z + NET_BOTTOM_DEPTH + 0.2f + 3}, {2 * side, h + 0.2f, 6}, "boundary");
-    box(edges, "leftLine", "boundary", {-hwp - 0.3f - 4, 15, g.z - PITCH_LENGTH / 2}, {8, 30, PITCH_LENGTH + 30}, "boundary");
-    box(edges, "rightLine", "boundary", {hwp + 0.3f + 4, 15, g.z - PITCH_LENGTH / 2}, {8, 30, PITCH_LENGTH + 30}, "boundary");
+    box(edges, "overBar", "boundary", {g.x, (h + 0.2f + 30) / 2, g.z + 0.3f + 4}, {2 * side, 30 - h - 0.2f, 8},
+        "boundary");
+    box(edges, "behindNet", "boundary", {g.x, (h + 0.2f) / 2, g.z + NET_BOTTOM_DEPTH + 0.2f + 3},
+        {2 * side, h + 0.2f, 6}, "boundary");
+    box(edges, "leftLine", "boundary", {-hwp - 0.3f - 4, 15, g.z - PITCH_LENGTH / 2}, {8, 30, PITCH_LENGTH + 30},
+        "boundary");
+    box(edges, "rightLine", "boundary", {hwp + 0.3f + 4, 15, g.z - PITCH_LENGTH / 2}, {8, 30, PITCH_LENGTH + 30},
+        "boundary");
     box(edges, "farLine", "boundary", {0, 15, far - 0.3f - 4}, {2 * hwp + 30, 30, 8}, "boundary");
 }
 
@@ -264,14 +279,16 @@ void KickStadium::buildStands() {
         eng::MeshBuilder mb;
         // Facing the pitch (the side the low edge is on).
         eng::Vec3 n = eng::Vec3::cross(b0 - a0, a1 - a0).normalized();
-        uint32_t i0 = mb.vertex(a0, n, {0, 0}), i1 = mb.vertex(a1, n, {u, 0}), i2 = mb.vertex(b1, n, {u, w}), i3 = mb.vertex(b0, n, {0, w});
+        uint32_t i0 = mb.vertex(a0, n, {0, 0}), i1 = mb.vertex(a1, n, {u, 0}), i2 = mb.vertex(b1, n, {u, w}),
+                 i3 = mb.vertex(b0, n, {0, w});
         mb.triangle(i0, i3, i2);
         mb.triangle(i0, i2, i1);
         eng::Object* o = child(stands, name, {});
         o->addComponent<eng::MeshRenderer>(mb.build(name), crowd);
     };
     // The crowd texture covers 16 x 8 m per repeat.
-    tier("behindGoal", {-70, 1.5f, gz + 6.5f}, {70, 1.5f, gz + 6.5f}, {-70, 24, gz + 24}, {70, 24, gz + 24}, 8.75f, 3.6f);
+    tier("behindGoal", {-70, 1.5f, gz + 6.5f}, {70, 1.5f, gz + 6.5f}, {-70, 24, gz + 24}, {70, 24, gz + 24}, 8.75f,
+         3.6f);
     tier("leftSide", {-44, 1.5f, gz - 110}, {-44, 1.5f, gz + 9}, {-66, 22, gz - 110}, {-66, 22, gz + 9}, 7.4f, 3.8f);
     tier("rightSide", {44, 1.5f, gz + 9}, {44, 1.5f, gz - 110}, {66, 22, gz + 9}, {66, 22, gz - 110}, 7.4f, 3.8f);
     // The wall below the front row and the boards around the pitch.

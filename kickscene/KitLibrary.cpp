@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+
 #include "kickscene/ClothManager.h"
 #include "kickscene/Mannequin.h"
 #include "kickscene/Pose.h"
@@ -28,12 +29,18 @@ Color hsv(float h, float s, float v) {
     float f = h - static_cast<float>(i);
     float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     switch (i % 6) {
-        case 0: return {v, t, p};
-        case 1: return {q, v, p};
-        case 2: return {p, v, t};
-        case 3: return {p, q, v};
-        case 4: return {t, p, v};
-        default: return {v, p, q};
+        case 0:
+            return {v, t, p};
+        case 1:
+            return {q, v, p};
+        case 2:
+            return {p, v, t};
+        case 3:
+            return {p, q, v};
+        case 4:
+            return {t, p, v};
+        default:
+            return {v, p, q};
     }
 }
 
@@ -48,14 +55,22 @@ constexpr float COLLAR_V = 0.93f;
 Color cellColor(const KitDesign* k, int kitId, Cell c) {
     if (!k) return c == HAIR ? HAIR_COLOR : c == BOOTS ? BOOT_COLOR : KitLibrary::skin(kitId);
     switch (c) {
-        case SLEEVE: return k->sleeve;
-        case SHORTS: return k->shorts;
-        case SOCKS: return k->socks;
-        case SKIN: return KitLibrary::skin(kitId);
-        case HAIR: return HAIR_COLOR;
-        case BOOTS: return BOOT_COLOR;
-        case COLLAR: return k->collar;
-        default: return k->shirt;
+        case SLEEVE:
+            return k->sleeve;
+        case SHORTS:
+            return k->shorts;
+        case SOCKS:
+            return k->socks;
+        case SKIN:
+            return KitLibrary::skin(kitId);
+        case HAIR:
+            return HAIR_COLOR;
+        case BOOTS:
+            return BOOT_COLOR;
+        case COLLAR:
+            return k->collar;
+        default:
+            return k->shirt;
     }
 }
 
@@ -89,7 +104,8 @@ void paintTile(int kitId, int x0, int y0) {
     };
     const int T = KitLibrary::TILE, R = KitLibrary::CELL_ROWS;
     for (int y = 0; y < R; ++y)
-        for (int x = 0; x < T; ++x) put(x0 + x, y0 + y, cellColor(k, kitId, static_cast<Cell>(std::min(x / CELL_W, CELL_COUNT - 1))));
+        for (int x = 0; x < T; ++x)
+            put(x0 + x, y0 + y, cellColor(k, kitId, static_cast<Cell>(std::min(x / CELL_W, CELL_COUNT - 1))));
     // The shirt: u across, v up; 2 × 2 samples a pixel keep the pattern's edges smooth.
     const float w = static_cast<float>(T), h = static_cast<float>(T - R);
     for (int y = 0; y < T - R; ++y)
@@ -131,11 +147,12 @@ Cell cellOf(const std::string& matName) {
     return SKIN;  // head and forearms
 }
 
-} // namespace
+}  // namespace
 
 KitColors KitLibrary::colors(int id) {
     if (const KitDesign* k = KitDesign::find(id)) return {k->shirt, k->sleeve, k->shorts, k->socks};
-    if (id == MODEL_KIT) return {Color::hex(0xf28a1e), Color::hex(0xf28a1e), Color::hex(0xe07a12), Color::hex(0xf28a1e)};
+    if (id == MODEL_KIT)
+        return {Color::hex(0xf28a1e), Color::hex(0xf28a1e), Color::hex(0xe07a12), Color::hex(0xf28a1e)};
     float h = std::fmod(static_cast<float>(std::abs(id)) * 0.618034f, 1.0f);
     Color main = hsv(h, 0.75f, 0.85f);
     Color second = (id % 3 == 0) ? Color::hex(0xffffff) : hsv(h + 0.5f, 0.6f, 0.35f);
@@ -154,7 +171,9 @@ bool KitLibrary::hasMaterial(int kitId, const std::string& matName) {
     return false;
 }
 
-const std::shared_ptr<eng::Texture>& KitLibrary::atlas() { return state().tex; }
+const std::shared_ptr<eng::Texture>& KitLibrary::atlas() {
+    return state().tex;
+}
 
 const std::shared_ptr<eng::Material>& KitLibrary::bodyMaterial() {
     static const std::shared_ptr<eng::Material> m = [] {

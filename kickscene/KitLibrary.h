@@ -18,7 +18,7 @@ namespace eng {
 class Material;
 class Mesh;
 class Texture;
-}
+}  // namespace eng
 struct Pose;
 
 /** The colours of one kit. */

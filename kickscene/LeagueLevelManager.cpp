@@ -1,9 +1,10 @@
 #include "kickscene/LeagueLevelManager.h"
 
+#include "engine/core/Random.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/ShoesBuff.h"
-#include "engine/core/Random.h"
 #include "kickscene/DifficultyUtil.h"
 #include "kickscene/placement/PlayerPosForCornor.h"
 #include "kickscene/placement/PlayerPosForPass.h"
@@ -28,10 +29,14 @@ int careerRound() {
 }
 
 /** The pitch look cycles 1, 2, 3, 4 with the round. */
-int groundForRound() { return careerRound() % 4 + 1; }
+int groundForRound() {
+    return careerRound() % 4 + 1;
+}
 
 /** One of a .. b, both ends possible. */
-int oneOf(int a, int b) { return Random::range(a, b + 1); }
+int oneOf(int a, int b) {
+    return Random::range(a, b + 1);
+}
 
 /** The cameras of pass and dribble chances. */
 CamType passCam() {
@@ -39,7 +44,7 @@ CamType passCam() {
     return cams[Random::range(0, 3)];
 }
 
-} // namespace
+}  // namespace
 
 void LeagueLevelManager::generate(const LevelDataCondition& c) {
     if (c.kickType == KickType::PASS) return generateDataForPass();
@@ -106,10 +111,10 @@ void LeagueLevelManager::generate(const LevelDataCondition& c) {
                     noMates = true;
                 }
             }
-            const int ballPosType = vo->isGT           ? PlayerPosForShoot::BALL_DIS_GT
-                                    : c.isEasyShoot   ? PlayerPosForShoot::BALL_DIS_EASY
-                                    : noMates         ? PlayerPosForShoot::BALL_DIS_NEAR
-                                                      : PlayerPosForShoot::BALL_DIS_RANDOM;
+            const int ballPosType = vo->isGT        ? PlayerPosForShoot::BALL_DIS_GT
+                                    : c.isEasyShoot ? PlayerPosForShoot::BALL_DIS_EASY
+                                    : noMates       ? PlayerPosForShoot::BALL_DIS_NEAR
+                                                    : PlayerPosForShoot::BALL_DIS_RANDOM;
             const int enemeyNum = std::max(friendNum, defenderNum);
             PlayerPosForShoot(friendNum, enemeyNum, *vo, ballPosType, D, c.isEasyShoot);
         } else {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Xml.h"
+
 #include "kickscene/GameSession.h"
 #include "kickscene/LeagueLevelManager.h"
 #include "modes/AcademyLevelManager.h"
@@ -29,7 +30,7 @@ bool parseFloat(const std::string& s, float& out) {
     return r.ec == std::errc() && r.ptr == e && b != e;
 }
 
-} // namespace
+}  // namespace
 
 LevelManager& LevelManager::instance() {
     static LevelManager* m = [] {
@@ -81,7 +82,9 @@ bool LevelManager::isLastLevelInPage(int level) {
     return next->second->page() != probe.page();
 }
 
-void LevelManager::setPageData(std::shared_ptr<LevelData> vo) { _pageDic[vo->page()].push_back(std::move(vo)); }
+void LevelManager::setPageData(std::shared_ptr<LevelData> vo) {
+    _pageDic[vo->page()].push_back(std::move(vo));
+}
 
 void LevelManager::setSource() {
     maxLevels = 0;
@@ -133,8 +136,10 @@ std::shared_ptr<LevelData> LevelManager::readEntry(const eng::XmlNode& node, int
     v = 0;
     readInt("ballUnmove", v);
     vo->ballNoDribble = v == 1;
-    if (auto p = stringToVec3(text("ballPos"))) vo->ballPos = *p;
-    else if (missing.empty()) missing = "ballPos";
+    if (auto p = stringToVec3(text("ballPos")))
+        vo->ballPos = *p;
+    else if (missing.empty())
+        missing = "ballPos";
     readFloat("ballComeTime", vo->ballComeTime);
     v = 0;
     readInt("camType", v);
@@ -164,18 +169,21 @@ std::shared_ptr<LevelData> LevelManager::readEntry(const eng::XmlNode& node, int
     readInt("tuto", vo->tuto);
     for (const eng::XmlNode& e : node.query("enemey")) {
         auto p = stringToVec3(e.text());
-        if (p) vo->enemeys.push_back(*p);
-        else if (missing.empty()) missing = "enemey";
+        if (p)
+            vo->enemeys.push_back(*p);
+        else if (missing.empty())
+            missing = "enemey";
     }
     for (const eng::XmlNode& e : node.query("friend")) {
         auto p = stringToVec3(e.text());
-        if (p) vo->friends.push_back(*p);
-        else if (missing.empty()) missing = "friend";
+        if (p)
+            vo->friends.push_back(*p);
+        else if (missing.empty())
+            missing = "friend";
     }
     vo->groundID = 3;
     if (!missing.empty()) {
-        eng::Log::warn("level table entry " + std::to_string(index) + " has no readable <" + missing +
-                       ">; skipped");
+        eng::Log::warn("level table entry " + std::to_string(index) + " has no readable <" + missing + ">; skipped");
         return nullptr;
     }
     return vo;

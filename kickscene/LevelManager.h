@@ -5,6 +5,7 @@
 // ACADEMY mode, the table's otherwise).
 
 #include "engine/math/Vector.h"
+
 #include "kickscene/LevelData.h"
 
 #include <map>

@@ -4,14 +4,19 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Text.h"
+
 #include "kickscene/GameSession.h"
 
 #include <string>
 
 namespace {
 
-eng::Object* slotBall(eng::Object& root, int i) { return root.find("ball" + std::to_string(i)); }
-eng::Object* slotAni(eng::Object& root, int i) { return root.find("Panel/ballAni" + std::to_string(i)); }
+eng::Object* slotBall(eng::Object& root, int i) {
+    return root.find("ball" + std::to_string(i));
+}
+eng::Object* slotAni(eng::Object& root, int i) {
+    return root.find("Panel/ballAni" + std::to_string(i));
+}
 
 void play(eng::Object* ani) {
     if (!ani) return;
@@ -19,7 +24,7 @@ void play(eng::Object* ani) {
     ani->setActive(true);
 }
 
-} // namespace
+}  // namespace
 
 void LifePanel::start() {
     if (GameSession::mode != GameMode::CHALLANGE || GameSession::isReplay) {
@@ -28,9 +33,10 @@ void LifePanel::start() {
     }
     GameSession* s = GameSession::instance.get();
     eng::Weak<LifePanel> self(this);
-    if (s) _handler = s->onLifeChangeHander.add([self] {
-        if (LifePanel* p = self.get()) p->onLifeChange();
-    });
+    if (s)
+        _handler = s->onLifeChangeHander.add([self] {
+            if (LifePanel* p = self.get()) p->onLifeChange();
+        });
     const int lives = s ? s->life() : GameSession::_life;
     for (int i = 1; i <= SLOTS; ++i) {
         eng::Object* b = slotBall(object(), i);

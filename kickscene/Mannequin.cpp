@@ -1,11 +1,5 @@
 #include "kickscene/Mannequin.h"
-#include "kickscene/PoseMeshCache.h"
 
-#include "ai/BaseAI.h"
-#include "ai/BasePlayer.h"
-#include "ai/PlayerMove.h"
-#include "ai/keeper/BaseKeeper.h"
-#include "ai/ReduceBallVelWhenCollide.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -13,10 +7,17 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+
+#include "ai/BaseAI.h"
+#include "ai/BasePlayer.h"
+#include "ai/PlayerMove.h"
+#include "ai/ReduceBallVelWhenCollide.h"
+#include "ai/keeper/BaseKeeper.h"
 #include "kickscene/BallTrigger.h"
 #include "kickscene/ClipLibrary.h"
 #include "kickscene/ClothManager.h"
 #include "kickscene/KitLibrary.h"
+#include "kickscene/PoseMeshCache.h"
 #include "kickscene/ShakeBack.h"
 #include "kickscene/SimpleAni.h"
 #include "kickscene/SimpleShadow.h"
@@ -29,7 +30,9 @@ std::shared_ptr<eng::Mesh> Mannequin::segmentMesh(Segment s) {
     auto& m = meshes[static_cast<size_t>(s)];
     if (m) return m;
     switch (s) {
-        case Segment::Head: m = eng::Mesh::sphere(PoseRig::HEAD_RADIUS, 16, 12); break;
+        case Segment::Head:
+            m = eng::Mesh::sphere(PoseRig::HEAD_RADIUS, 16, 12);
+            break;
         case Segment::Body: {
             // A chest wider than the waist: a capsule squashed front to back.
             auto c = eng::Mesh::capsule(0.17f, 0.62f, 16, 6);
@@ -44,16 +47,27 @@ std::shared_ptr<eng::Mesh> Mannequin::segmentMesh(Segment s) {
             break;
         }
         case Segment::UpArmLeft:
-        case Segment::UpArmRight: m = eng::Mesh::capsule(0.055f, PoseRig::UPPER_ARM + 0.08f, 10, 4); break;
+        case Segment::UpArmRight:
+            m = eng::Mesh::capsule(0.055f, PoseRig::UPPER_ARM + 0.08f, 10, 4);
+            break;
         case Segment::DownArmLeft:
-        case Segment::DownArmRight: m = eng::Mesh::capsule(0.045f, PoseRig::FOREARM + 0.06f, 10, 4); break;
+        case Segment::DownArmRight:
+            m = eng::Mesh::capsule(0.045f, PoseRig::FOREARM + 0.06f, 10, 4);
+            break;
         case Segment::UpLegLeft:
-        case Segment::UpLegRight: m = eng::Mesh::capsule(0.09f, PoseRig::THIGH + 0.1f, 12, 4); break;
+        case Segment::UpLegRight:
+            m = eng::Mesh::capsule(0.09f, PoseRig::THIGH + 0.1f, 12, 4);
+            break;
         case Segment::DownLegLeft:
-        case Segment::DownLegRight: m = eng::Mesh::capsule(0.06f, PoseRig::SHIN + 0.08f, 10, 4); break;
+        case Segment::DownLegRight:
+            m = eng::Mesh::capsule(0.06f, PoseRig::SHIN + 0.08f, 10, 4);
+            break;
         case Segment::FootLeft:
-        case Segment::FootRight: m = eng::Mesh::box({0.1f, PoseRig::ANKLE, 0.25f}); break;
-        case Segment::Count: break;
+        case Segment::FootRight:
+            m = eng::Mesh::box({0.1f, PoseRig::ANKLE, 0.25f});
+            break;
+        case Segment::Count:
+            break;
     }
     return m;
 }
@@ -78,20 +92,25 @@ eng::Color partColor(Segment s, int kit) {
     switch (s) {
         case Segment::Head:
         case Segment::DownArmLeft:
-        case Segment::DownArmRight: return KitLibrary::skin(kit);
-        case Segment::Body: return k.shirt;
+        case Segment::DownArmRight:
+            return KitLibrary::skin(kit);
+        case Segment::Body:
+            return k.shirt;
         case Segment::UpArmLeft:
-        case Segment::UpArmRight: return k.sleeve;
+        case Segment::UpArmRight:
+            return k.sleeve;
         case Segment::UpLegLeft:
-        case Segment::UpLegRight: return k.shorts;
+        case Segment::UpLegRight:
+            return k.shorts;
         case Segment::DownLegLeft:
-        case Segment::DownLegRight: return k.socks;
-        default: return eng::Color::hex(0x1a1a1a);
+        case Segment::DownLegRight:
+            return k.socks;
+        default:
+            return eng::Color::hex(0x1a1a1a);
     }
 }
 
-
-} // namespace
+}  // namespace
 
 std::shared_ptr<eng::Mesh> Mannequin::poseMesh(const Pose& pose, int kit) {
     static PoseMeshCache cache;
@@ -109,7 +128,8 @@ std::shared_ptr<eng::Mesh> Mannequin::poseMesh(const Pose& pose, int kit) {
         mesh->append(part, t);
         if (s == Segment::Head) {
             eng::Mesh h = *hair;
-            h.colors.assign(h.vertices.size(), kit == KitLibrary::MODEL_KIT ? partColor(s, kit) : eng::Color::hex(0x2a1d14));
+            h.colors.assign(h.vertices.size(),
+                            kit == KitLibrary::MODEL_KIT ? partColor(s, kit) : eng::Color::hex(0x2a1d14));
             mesh->append(h, t * eng::Mat4::trs({0, 0.025f, -0.02f}, eng::Quat::identity(), {1, 0.8f, 1}));
         }
     }
@@ -184,7 +204,7 @@ void addTrigger(eng::Object* root, float scale, bool keeper) {
     if (!keeper) t->addComponent<CollideBallDetector>();
 }
 
-} // namespace
+}  // namespace
 
 eng::Object* Mannequin::buildBody(const std::string& name, bool keeper) {
     float height = keeper ? KEEPER_HEIGHT : PLAYER_HEIGHT;
@@ -235,7 +255,8 @@ eng::Object* Mannequin::buildModel(const std::string& name) {
     root->tag = "model";
     eng::Object* graphic = eng::Object::create("graphic", root);
     const ClipDef* wall = ClipLibrary::find("wall1");
-    graphic->addComponent<eng::MeshRenderer>(poseMesh(wall ? wall->keys.front().pose : Pose{}, KitLibrary::MODEL_KIT), bodyMaterial());
+    graphic->addComponent<eng::MeshRenderer>(poseMesh(wall ? wall->keys.front().pose : Pose{}, KitLibrary::MODEL_KIT),
+                                             bodyMaterial());
     auto* col = root->addComponent<eng::CapsuleCollider>();
     col->setRadius(BODY_RADIUS);
     col->setHeight(PLAYER_HEIGHT);

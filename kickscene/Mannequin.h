@@ -6,6 +6,7 @@
 // can dress), a "triggers" child with the ball triggers, and a shadow.
 
 #include "engine/math/Vector.h"
+
 #include "kickscene/Pose.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ namespace eng {
 class Material;
 class Mesh;
 class Object;
-}
+}  // namespace eng
 
 /** Builds bodies, poses and mannequin figures. */
 class Mannequin {
@@ -33,7 +34,8 @@ public:
     /** A pose object under parent: one mesh for the whole figure (so showing a pose switches one
      *  object), an empty child per kit part and foot at its place in the pose (the parts states and
      *  the kit dresser name), and its ClothManager. */
-    static eng::Object* buildPose(eng::Object* parent, const Pose& pose, const std::string& name, bool withCloth = true);
+    static eng::Object* buildPose(eng::Object* parent, const Pose& pose, const std::string& name,
+                                  bool withCloth = true);
     /** The mesh of a pose in a kit, coloured part by part (made once per pose and kit, shared). */
     static std::shared_ptr<eng::Mesh> poseMesh(const Pose& pose, int kit);
     /** The material every body's pose meshes use (lit, vertex colours, both faces: clip objects

@@ -1,8 +1,9 @@
 #include "kickscene/NewRecordView.h"
 
-#include "core/sound/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+
+#include "core/sound/SoundManager.h"
 
 NewRecordView* NewRecordView::create() {
     eng::Object* o = eng::Templates::instantiate("ui/NewRecordView");

@@ -1,12 +1,5 @@
 #include "kickscene/NextLevelView.h"
 
-#include "core/Cookie.h"
-#include "core/DelayCall.h"
-#include "core/LM.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/Alert.h"
-#include "core/ui/GameHint.h"
-#include "core/ui/StageLoading.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -16,6 +9,14 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
+
+#include "core/Cookie.h"
+#include "core/DelayCall.h"
+#include "core/LM.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/Alert.h"
+#include "core/ui/GameHint.h"
+#include "core/ui/StageLoading.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/LevelManager.h"
@@ -36,9 +37,11 @@ int currentLives() {
     return s ? s->life() : GameSession::_life;
 }
 
-} // namespace
+}  // namespace
 
-int NextLevelView::starsForLives(int lives) { return std::clamp(lives, 0, 3); }
+int NextLevelView::starsForLives(int lives) {
+    return std::clamp(lives, 0, 3);
+}
 
 NextLevelView* NextLevelView::create() {
     eng::Object* o = eng::Templates::instantiate("ui/NextLevelView");
@@ -50,7 +53,9 @@ int NextLevelView::page() const {
     return d ? d->page() : 0;
 }
 
-bool NextLevelView::failed() const { return currentLives() <= 0; }
+bool NextLevelView::failed() const {
+    return currentLives() <= 0;
+}
 
 void NextLevelView::start() {
     _star = starsForLives(currentLives());
@@ -123,10 +128,13 @@ void NextLevelView::onNext() {
     // cover the alert.
     if (auto* c = getComponent<eng::ui::Canvas>()) c->inputEnabled = false;
     eng::Weak<NextLevelView> self(this);
-    Alert::create(LM::getText("allChallengesDone"), [self] {
-        if (NextLevelView* v = self.get()) v->hide();
-        DelayCall::call([] { eng::Engine::get().scenes().loadScene("StartScene"); }, MENU_DELAY);
-    }, {}, false);
+    Alert::create(
+        LM::getText("allChallengesDone"),
+        [self] {
+            if (NextLevelView* v = self.get()) v->hide();
+            DelayCall::call([] { eng::Engine::get().scenes().loadScene("StartScene"); }, MENU_DELAY);
+        },
+        {}, false);
 }
 
 void NextLevelView::hide() {

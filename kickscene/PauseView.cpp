@@ -1,17 +1,18 @@
 #include "kickscene/PauseView.h"
 
-#include "core/DelayCall.h"
-#include "core/LM.h"
-#include "core/career/LeagueSession.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/Alert.h"
-#include "core/ui/StageLoading.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+
+#include "core/DelayCall.h"
+#include "core/LM.h"
+#include "core/career/LeagueSession.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/Alert.h"
+#include "core/ui/StageLoading.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/LevelManager.h"
@@ -22,9 +23,11 @@
 
 namespace {
 
-void unfreeze() { eng::Time::setTimeScale(1); }
+void unfreeze() {
+    eng::Time::setTimeScale(1);
+}
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------- the button
 
@@ -43,10 +46,13 @@ void PauseBtn::onPause() {
     eng::Time::setTimeScale(0);
     if (GameSession::mode == GameMode::ACADEMY) {
         const bool practice = LeagueSession::hasInstance() && LeagueSession::instance().isPracticeForCoinKick;
-        Alert::create(LM::getText(practice ? "quitConfirmAlert" : "leaveTrainAlert"), [] {
-            unfreeze();
-            eng::Engine::get().scenes().loadScene("LeagueScene");
-        }, [] { unfreeze(); }, true);
+        Alert::create(
+            LM::getText(practice ? "quitConfirmAlert" : "leaveTrainAlert"),
+            [] {
+                unfreeze();
+                eng::Engine::get().scenes().loadScene("LeagueScene");
+            },
+            [] { unfreeze(); }, true);
         return;
     }
     PauseView::create();

@@ -5,11 +5,17 @@
 #include <algorithm>
 
 namespace {
-eng::Quat aa(float deg, const eng::Vec3& axis) { return eng::Quat::angleAxis(deg, axis); }
+eng::Quat aa(float deg, const eng::Vec3& axis) {
+    return eng::Quat::angleAxis(deg, axis);
+}
 const eng::Vec3 X(1, 0, 0), Y(0, 1, 0), Z(0, 0, 1);
-float lf(float a, float b, float t) { return a + (b - a) * t; }
-Limb ll(const Limb& a, const Limb& b, float t) { return {lf(a.swing, b.swing, t), lf(a.out, b.out, t), lf(a.bend, b.bend, t)}; }
-} // namespace
+float lf(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Limb ll(const Limb& a, const Limb& b, float t) {
+    return {lf(a.swing, b.swing, t), lf(a.out, b.out, t), lf(a.bend, b.bend, t)};
+}
+}  // namespace
 
 Pose Pose::lerp(const Pose& a, const Pose& b, float t) {
     Pose p;
@@ -53,9 +59,7 @@ PoseRig::Places PoseRig::solve(const Pose& p) {
     eng::Vec3 P(p.root.x, PELVIS_HEIGHT + p.root.y, p.root.z);
     eng::Quat root = aa(p.yaw, Y) * aa(p.lean, X) * aa(-p.roll, Z);
     eng::Quat trunk = root * aa(p.twist, Y) * aa(p.bend, X) * aa(-p.side, Z);
-    auto set = [&](Segment s, const eng::Vec3& pos, const eng::Quat& rot) {
-        out[static_cast<size_t>(s)] = {pos, rot};
-    };
+    auto set = [&](Segment s, const eng::Vec3& pos, const eng::Quat& rot) { out[static_cast<size_t>(s)] = {pos, rot}; };
     set(Segment::Body, P + trunk * eng::Vec3(0, SPINE * 0.52f, 0), trunk);
     eng::Quat head = trunk * aa(p.nod, X);
     eng::Vec3 neck = P + trunk * eng::Vec3(0, SPINE, 0);

@@ -16,14 +16,14 @@ struct Limb {
 
 /** A whole-body pose. */
 struct Pose {
-    eng::Vec3 root;      ///< pelvis offset from its standing place, m
-    float yaw = 0;       ///< whole body turned right, degrees
-    float lean = 0;      ///< whole body leaning forward about the pelvis
-    float roll = 0;      ///< whole body tilted to its right (dives, lying on the side)
-    float bend = 0;      ///< spine bent forward
-    float twist = 0;     ///< spine turned right
-    float side = 0;      ///< spine bent to the right
-    float nod = 0;       ///< head forward
+    eng::Vec3 root;   ///< pelvis offset from its standing place, m
+    float yaw = 0;    ///< whole body turned right, degrees
+    float lean = 0;   ///< whole body leaning forward about the pelvis
+    float roll = 0;   ///< whole body tilted to its right (dives, lying on the side)
+    float bend = 0;   ///< spine bent forward
+    float twist = 0;  ///< spine turned right
+    float side = 0;   ///< spine bent to the right
+    float nod = 0;    ///< head forward
     Limb armL{0, 8, 12}, armR{0, 8, 12};
     Limb legL{0, 3, 2}, legR{0, 3, 2};
     /** Shift the pose so its lowest point touches the ground (off for jumps and dives in the air). */
@@ -35,8 +35,21 @@ struct Pose {
 };
 
 /** The segments a pose places, in the order of the body's part list plus the feet. */
-enum class Segment { Head, Body, UpArmLeft, DownArmLeft, UpArmRight, DownArmRight, UpLegLeft, DownLegLeft,
-                     UpLegRight, DownLegRight, FootLeft, FootRight, Count };
+enum class Segment {
+    Head,
+    Body,
+    UpArmLeft,
+    DownArmLeft,
+    UpArmRight,
+    DownArmRight,
+    UpLegLeft,
+    DownLegLeft,
+    UpLegRight,
+    DownLegRight,
+    FootLeft,
+    FootRight,
+    Count
+};
 
 /** Where one segment sits in the pose object (centre and rotation; its mesh runs along local y). */
 struct SegmentPlace {

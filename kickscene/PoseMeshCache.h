@@ -4,6 +4,7 @@
 // with other kits does not pile up meshes only an old scene used.
 
 #include "engine/render/Mesh.h"
+
 #include "kickscene/Pose.h"
 
 #include <map>

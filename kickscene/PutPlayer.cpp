@@ -1,5 +1,11 @@
 #include "kickscene/PutPlayer.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/Collider.h"
+
 #include "ai/AIHelpers.h"
 #include "ai/BasePlayer.h"
 #include "ai/DirectShootAI.h"
@@ -13,11 +19,6 @@
 #include "ai/RunToShootAI.h"
 #include "core/DelayCall.h"
 #include "core/career/ShoesBuff.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Random.h"
-#include "engine/core/Templates.h"
-#include "engine/physics/Collider.h"
 #include "kickscene/ACam.h"
 #include "kickscene/DragPlayerDestination.h"
 #include "kickscene/GameSession.h"
@@ -37,14 +38,16 @@ using eng::Vec3;
 
 namespace {
 
-GameSession* session() { return GameSession::instance.get(); }
+GameSession* session() {
+    return GameSession::instance.get();
+}
 
 float colliderWidth(const eng::Object& o) {
     if (auto* c = o.getComponentInChildren<eng::Collider>()) return c->bounds().size().x;
     return 0.6f;
 }
 
-} // namespace
+}  // namespace
 
 void PutPlayer::awake() {
     if (!ball) ball = KickSceneObjects::ball();
@@ -90,7 +93,9 @@ bool PutPlayer::directShotDraw(int level) {
     return r.Range(0.0f, 1.0f) >= 0.5f;
 }
 
-int PutPlayer::duckingFigure(int draw, int num) { return std::clamp(draw + num / 2, 0, std::max(0, num - 1)); }
+int PutPlayer::duckingFigure(int draw, int num) {
+    return std::clamp(draw + num / 2, 0, std::max(0, num - 1));
+}
 
 bool PutPlayer::canMoveForward(const LevelData& R, const Vec3& f) {
     if (R.isCornorCam() && f.z >= 0.5f) return true;
@@ -128,15 +133,24 @@ void PutPlayer::put() {
         putEnemey();
     eng::Weak<PutPlayer> self(this);
     const bool league = GameSession::mode == GameMode::LEAGUE;
-    if (R.isPass()) DelayCall::call([self] {
-        if (PutPlayer* p = self.get()) p->putPassTargetHint();
-    }, HINT_DELAY);
-    if (league && !R.isPass() && !R.isDribble()) DelayCall::call([self] {
-        if (PutPlayer* p = self.get()) p->putShootTargetHint();
-    }, HINT_DELAY);
-    if (league && !R.isDribble()) DelayCall::call([self] {
-        if (PutPlayer* p = self.get()) p->putDragDestination();
-    }, HINT_DELAY);
+    if (R.isPass())
+        DelayCall::call(
+            [self] {
+                if (PutPlayer* p = self.get()) p->putPassTargetHint();
+            },
+            HINT_DELAY);
+    if (league && !R.isPass() && !R.isDribble())
+        DelayCall::call(
+            [self] {
+                if (PutPlayer* p = self.get()) p->putShootTargetHint();
+            },
+            HINT_DELAY);
+    if (league && !R.isDribble())
+        DelayCall::call(
+            [self] {
+                if (PutPlayer* p = self.get()) p->putDragDestination();
+            },
+            HINT_DELAY);
 }
 
 void PutPlayer::putFreeKicker() {
@@ -282,7 +296,8 @@ void PutPlayer::putEnemey() {
         Vec3 q = ratioToPos(e);
         if (k && k->activeInHierarchy()) {
             const Vec3 kp = k->transform().position();
-            if (Vec3::distance(q, Vec3(kp.x, 0, kp.z)) < KEEPER_CLEARANCE) q.x += q.x < kp.x ? -KEEPER_CLEARANCE : KEEPER_CLEARANCE;
+            if (Vec3::distance(q, Vec3(kp.x, 0, kp.z)) < KEEPER_CLEARANCE)
+                q.x += q.x < kp.x ? -KEEPER_CLEARANCE : KEEPER_CLEARANCE;
         }
         o->transform().setPosition(q + Vec3(0, 0.05f, 0));
         setRandomRotation(*o);

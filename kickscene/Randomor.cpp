@@ -1,9 +1,10 @@
 #include "kickscene/Randomor.h"
 
+#include "engine/core/Random.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Random.h"
 #include "kickscene/GameSession.h"
 #include "services/GMTTimer.h"
 #include "simulation/MatchSimulator.h"
@@ -24,7 +25,7 @@ int absIndex(long long v) {
     if (v < 0) v = -v;
     return static_cast<int>(v % (1LL << 31));
 }
-} // namespace
+}  // namespace
 
 Randomor::Randomor(int seed) : _seed(absIndex(seed)) {}
 
@@ -59,7 +60,9 @@ int Randomor::Range(int min, int max) {
     return r;
 }
 
-float Randomor::Range(float min, float max) { return min + (max - min) * random(); }
+float Randomor::Range(float min, float max) {
+    return min + (max - min) * random();
+}
 
 int Randomor::randomSeed() {
     const int n = COUNT;
@@ -68,7 +71,8 @@ int Randomor::randomSeed() {
     int32_t sum = career->round + career->totalWeeks + career->playerGoals() + career->playerAssists();
     sum += GMTTimer::localStartTimeMinutes();
     if (LeagueSession::hasInstance())
-        if (const auto& evo = LeagueSession::instance().evo()) sum += myTeamIn(*evo, *career) + LeagueSession::instance().randomValue;
+        if (const auto& evo = LeagueSession::instance().evo())
+            sum += myTeamIn(*evo, *career) + LeagueSession::instance().randomValue;
     if (MatchSimulator* sim = MatchSimulator::instance.get()) {
         sum += sim->currentFullTime();
         sum += static_cast<int32_t>(sim->passedEventList.size());

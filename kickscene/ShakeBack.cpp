@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+
 #include "kickscene/SimpleShadow.h"
 
 #include <algorithm>

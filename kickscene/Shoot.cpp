@@ -1,13 +1,14 @@
 #include "kickscene/Shoot.h"
 
-#include "ai/ShootAI.h"
-#include "core/career/SKillDataUtil.h"
-#include "core/sound/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+
+#include "ai/ShootAI.h"
+#include "core/career/SKillDataUtil.h"
+#include "core/sound/SoundManager.h"
 #include "kickscene/Ball.h"
 #include "kickscene/GameSession.h"
 
@@ -38,9 +39,12 @@ Shoot::Prepared Shoot::prepare(const Vec3& d, float p, eng::Vec2 touch, bool sup
 
 float Shoot::kindFactor(SHOOT_TYPE type) {
     switch (type) {
-        case SHOOT_TYPE::HEEL: return 0.7f;
-        case SHOOT_TYPE::HEAD: return 0.95f;
-        default: return 1.0f;
+        case SHOOT_TYPE::HEEL:
+            return 0.7f;
+        case SHOOT_TYPE::HEAD:
+            return 0.95f;
+        default:
+            return 1.0f;
     }
 }
 
@@ -54,7 +58,8 @@ Vec3 Shoot::launchSpin(const Vec3& touchPoint, float maxTorque) {
 
 void Shoot::shoot(const Vec3& shootDir, float powerPercent, eng::Vec2 touchPoint) {
     GameSession* s = GameSession::instance.get();
-    Prepared pr = prepare(shootDir, powerPercent, touchPoint, s && s->superPower, SKillDataUtil::powerRatio(), maxForce);
+    Prepared pr =
+        prepare(shootDir, powerPercent, touchPoint, s && s->superPower, SKillDataUtil::powerRatio(), maxForce);
     _force = pr.force;
     _touchPoint = pr.touchPoint;
     ShootAI* kicker = nullptr;

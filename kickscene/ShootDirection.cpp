@@ -1,11 +1,12 @@
 #include "kickscene/ShootDirection.h"
 
-#include "core/GameConfig.h"
-#include "core/career/ShoesBuff.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+
+#include "core/GameConfig.h"
+#include "core/career/ShoesBuff.h"
 #include "kickscene/DashLine.h"
 #include "kickscene/DragBallDirtection.h"
 #include "kickscene/GameSession.h"
@@ -52,8 +53,9 @@ void ShootDirection::lateUpdate() {
     Vec3 p2;
     eng::RaycastHit hit;
     int layer = eng::Physics::nameToLayer("boundary");
-    if (layer >= 0 && eng::Physics::sphereCast(p1, _ballRadius, a, &hit, maxDis, eng::Physics::getMask({"boundary"}),
-                                               eng::QueryTriggers::Collide) &&
+    if (layer >= 0 &&
+        eng::Physics::sphereCast(p1, _ballRadius, a, &hit, maxDis, eng::Physics::getMask({"boundary"}),
+                                 eng::QueryTriggers::Collide) &&
         hit.collider && hit.collider->object().layer == layer) {
         p2 = hit.point;
     } else {

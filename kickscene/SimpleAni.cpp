@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+
 #include "kickscene/ClothManager.h"
 
 eng::Object* AniSnap::pose(int frame) {
@@ -132,4 +133,6 @@ eng::Object* SimpleAni::getCurrentAniParentObj() const {
     return cur;
 }
 
-void SimpleAni::onDestroy() { _onCompleteCallBack = {}; }
+void SimpleAni::onDestroy() {
+    _onCompleteCallBack = {};
+}

@@ -1,11 +1,12 @@
 #include "kickscene/SimpleShadow.h"
 
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+
+#include "core/GameConfig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,14 +62,20 @@ void SimpleShadow::place() {
     if (_shadowMat) _shadowMat->color = eng::Color::white();
 }
 
-void SimpleShadow::lateUpdate() { place(); }
+void SimpleShadow::lateUpdate() {
+    place();
+}
 
 void SimpleShadow::setShadowEnable(bool on) {
     if (eng::Object* s = _shadow.get()) s->setActive(on);
 }
 
-void SimpleShadow::onEnable() { setShadowEnable(true); }
-void SimpleShadow::onDisable() { setShadowEnable(false); }
+void SimpleShadow::onEnable() {
+    setShadowEnable(true);
+}
+void SimpleShadow::onDisable() {
+    setShadowEnable(false);
+}
 
 void SimpleShadow::onDestroy() {
     if (eng::Object* s = _shadow.get()) eng::Object::destroy(s);

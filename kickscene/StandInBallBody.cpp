@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+
 #include "kickscene/KickArt.h"
 #include "kickscene/KickSceneBuilder.h"
 #include "kickscene/SimpleShadow.h"

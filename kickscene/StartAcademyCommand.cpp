@@ -1,10 +1,11 @@
 #include "kickscene/StartAcademyCommand.h"
 
+#include "engine/core/Engine.h"
+
 #include "core/DelayCall.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/ui/StageLoading.h"
-#include "engine/core/Engine.h"
 #include "kickscene/GameSession.h"
 #include "modes/AcademyLevelManager.h"
 #include "modes/ArcadeResultView.h"

@@ -1,9 +1,10 @@
 #include "kickscene/StartChallengeCommand.h"
 
-#include "core/DelayCall.h"
-#include "core/ui/StageLoading.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+
+#include "core/DelayCall.h"
+#include "core/ui/StageLoading.h"
 #include "kickscene/DribbleTutoView.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelManager.h"

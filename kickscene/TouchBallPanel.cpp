@@ -1,9 +1,5 @@
 #include "kickscene/TouchBallPanel.h"
 
-#include "ai/FreeKickAI.h"
-
-#include "core/sound/SoundManager.h"
-#include "core/ui/BaseCanvas.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
@@ -17,6 +13,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
+
+#include "ai/FreeKickAI.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/BaseCanvas.h"
 #include "kickscene/BigBall.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickInputArt.h"
@@ -49,7 +49,7 @@ eng::Object* sprite(eng::Object* parent, const std::string& name, std::shared_pt
     r->color = color;
     return o;
 }
-} // namespace
+}  // namespace
 
 eng::Object* TouchBallPanel::build(eng::Object* parent) {
     eng::Object* root = eng::Object::create("TouchBallPanel", parent);
@@ -70,8 +70,10 @@ eng::Object* TouchBallPanel::build(eng::Object* parent) {
     const float bottom = -0.4f * camH;
     // The backdrop: its grass strip (the lower fifth) ends at the floor.
     float backH = camH, backW = camW * 1.02f;
-    sprite(root, "backdrop", KickInputArt::backdrop(), {backW, backH}, eng::Color::white(), {0, bottom + backH * 0.5f - 0.2f * backH + 0.0f, 2});
-    sprite(root, "floor", eng::Texture::white(), {backW, camH}, eng::Color::hex(0x24703a), {0, bottom - camH * 0.5f, 1.9f});
+    sprite(root, "backdrop", KickInputArt::backdrop(), {backW, backH}, eng::Color::white(),
+           {0, bottom + backH * 0.5f - 0.2f * backH + 0.0f, 2});
+    sprite(root, "floor", eng::Texture::white(), {backW, camH}, eng::Color::hex(0x24703a),
+           {0, bottom - camH * 0.5f, 1.9f});
     eng::Object* shadow = sprite(root, "shadow", eng::Texture::radialBlob(64, 0.2f), {BALL_SPRITE_SIZE * 0.95f, 0.28f},
                                  eng::Color(0, 0, 0, 0.45f), {0, bottom, 0.05f});
     eng::Object* ball = eng::Object::create("ball", root);
@@ -79,7 +81,8 @@ eng::Object* TouchBallPanel::build(eng::Object* parent) {
     auto* bb = ball->addComponent<BigBall>();
     bb->cam = cam;
     bb->shadow = shadow;
-    eng::Object* hit = sprite(root, "hitPoint", KickInputArt::ring(), {0.42f, 0.42f}, eng::Color::hex(0xff4a3d), {0, 0, -0.1f});
+    eng::Object* hit =
+        sprite(root, "hitPoint", KickInputArt::ring(), {0.42f, 0.42f}, eng::Color::hex(0xff4a3d), {0, 0, -0.1f});
     sprite(hit, "dot", eng::Texture::radialBlob(32, 0.6f), {0.14f, 0.14f}, eng::Color::hex(0xff4a3d), {});
     hit->setActive(false);
     if (layer >= 0) setLayerRecursive(root, layer);
@@ -108,7 +111,9 @@ void TouchBallPanel::awake() {
     _ball = object().find("ball");
 }
 
-void TouchBallPanel::start() { _startFrame = static_cast<int>(eng::Time::frameCount()); }
+void TouchBallPanel::start() {
+    _startFrame = static_cast<int>(eng::Time::frameCount());
+}
 
 void TouchBallPanel::onEnable() {
     if (eng::Object* h = object().find("hitPoint")) h->setActive(false);
@@ -216,7 +221,9 @@ void TurnBackKickHelper::update() {
     }
 }
 
-bool TouchBallSilder::isSuccess() const { return value >= 0.5f - goodRatio / 2 && value <= 0.5f + goodRatio / 2; }
+bool TouchBallSilder::isSuccess() const {
+    return value >= 0.5f - goodRatio / 2 && value <= 0.5f + goodRatio / 2;
+}
 
 bool TouchBallSilder::checkSuccess() {
     finished = true;

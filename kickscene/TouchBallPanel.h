@@ -18,7 +18,7 @@ class RenderTexture;
 namespace ui {
 class RawImage;
 }
-}
+}  // namespace eng
 
 /** The contact-point panel. */
 class TouchBallPanel : public eng::Component {

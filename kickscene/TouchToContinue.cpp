@@ -1,14 +1,15 @@
 #include "kickscene/TouchToContinue.h"
 
-#include "core/DelayCall.h"
-#include "core/career/LeagueSession.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/StageLoading.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UITween.h"
+
+#include "core/DelayCall.h"
+#include "core/career/LeagueSession.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/StageLoading.h"
 #include "kickscene/CheckIsGameOver.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
@@ -66,7 +67,9 @@ eng::Routine TouchToContinue::run() {
             if (eng::Object* bar = u->find("Panel/loading"))
                 if (auto* img = bar->getComponent<eng::ui::Image>()) {
                     img->fillAmount = 0;
-                    _tween = eng::ui::UITween::fillAmount(*img, 1, PROMPT_SECONDS).setEase(eng::Ease::Linear).onComplete(done);
+                    _tween = eng::ui::UITween::fillAmount(*img, 1, PROMPT_SECONDS)
+                                 .setEase(eng::Ease::Linear)
+                                 .onComplete(done);
                     co_return;
                 }
         }

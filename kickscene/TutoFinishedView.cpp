@@ -1,12 +1,13 @@
 #include "kickscene/TutoFinishedView.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+
 #include "core/Cookie.h"
 #include "core/DelayCall.h"
 #include "core/career/CookieForLeague.h"
 #include "core/sound/SoundManager.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
 #include "kickscene/effects/WinParticle.h"
 #include "services/UAManager.h"
 
@@ -27,10 +28,12 @@ void TutoFinishedView::leaveToCareer() {
     if (!Cookie::noAds())
         if (UAManager* ua = UAManager::instance.get())
             if (ua->isFullADLoaded()) ua->showFullAD();
-    DelayCall::call([] {
-        CookieForLeague::clearCurrentLeagueData();
-        eng::Engine::get().scenes().loadScene("LeagueScene");
-    }, LEAVE_DELAY);
+    DelayCall::call(
+        [] {
+            CookieForLeague::clearCurrentLeagueData();
+            eng::Engine::get().scenes().loadScene("LeagueScene");
+        },
+        LEAVE_DELAY);
 }
 
 void TutoFinishedView::onOk() {

@@ -1,8 +1,5 @@
 #include "kickscene/TutoImageView.h"
 
-#include "core/LM.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/BaseCanvas.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -14,6 +11,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "core/LM.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/BaseCanvas.h"
 #include "kickscene/tuto/TutoArt.h"
 
 #include <string>
@@ -24,7 +25,7 @@ using namespace eng::ui;
 namespace {
 /** Sorting order of the pop-up: above the kick scene's HUD, below alerts. */
 constexpr int TUTO_ORDER = 900;
-}
+}  // namespace
 
 TutoImageView* TutoImageView::create(int type) {
     Object* o = Templates::instantiate("ui/TutoImageView");
@@ -71,7 +72,8 @@ Object* TutoImageView::build(Object* parent) {
     middle->getComponent<RectTransform>()->place({0.5f, 0}, {0, 150}, {560, 200}, {0.5f, 0});
     Text* t = Style::text(middle, "Text", "", TypeSize::body, Palette::text, eng::TextAnchor::MiddleCenter, true);
     t->getComponent<RectTransform>()->stretch();
-    Button* ok = Style::button(&panel->object(), "closeBtn", LM::getText("ok"), ButtonKind::Primary, {300, Metrics::buttonHeight});
+    Button* ok = Style::button(&panel->object(), "closeBtn", LM::getText("ok"), ButtonKind::Primary,
+                               {300, Metrics::buttonHeight});
     ok->getComponent<RectTransform>()->place({0.5f, 0}, {0, 40}, {300, Metrics::buttonHeight}, {0.5f, 0});
     auto* v = root->addComponent<TutoImageView>();
     Weak<TutoImageView> wv(v);

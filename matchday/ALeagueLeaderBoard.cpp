@@ -1,13 +1,14 @@
 #include "matchday/ALeagueLeaderBoard.h"
 
-#include "core/sound/SoundManager.h"
-#include "core/ui/RowEffects.h"
-#include "core/ui/SimpleVList.h"
-#include "core/ui/UISlideEffect.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+
+#include "core/sound/SoundManager.h"
+#include "core/ui/RowEffects.h"
+#include "core/ui/SimpleVList.h"
+#include "core/ui/UISlideEffect.h"
 
 using namespace eng;
 

@@ -1,5 +1,17 @@
 #include "matchday/ConfirmNextMatchView.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITween.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "career/LeagueMainView.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
@@ -17,17 +29,6 @@
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/UIZoomEffect.h"
 #include "core/ui/ViewParts.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UITween.h"
-#include "engine/ui/ViewPaths.h"
 #include "matchday/FirstLeg.h"
 #include "matchday/MatchDayArt.h"
 #include "matchday/MatchNames.h"
@@ -38,10 +39,10 @@
 #include "progression/BoostConfProxy.h"
 #include "progression/EnergyControler.h"
 #include "progression/ExpUtil.h"
-#include "services/GemsUtil.h"
 #include "progression/ItemView.h"
 #include "progression/StartMatchCommand.h"
 #include "progression/StartMatchItemRender.h"
+#include "services/GemsUtil.h"
 
 using eng::Object;
 using eng::ui::Text;
@@ -56,7 +57,8 @@ BoostVOPtr boostInUse(bool coin) {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return nullptr;
     for (BoughtItemVO* item : c->getUsingItems(ItemVO::BOOST))
-        if (BoostVOPtr b = BoostConfProxy::instance().getItemVOByID(item->itemID); b && b->isBoostCoin() == coin) return b;
+        if (BoostVOPtr b = BoostConfProxy::instance().getItemVOByID(item->itemID); b && b->isBoostCoin() == coin)
+            return b;
     return nullptr;
 }
 
@@ -78,8 +80,13 @@ ConfirmNextMatchView* ConfirmNextMatchView::create(int costGems) {
 void ConfirmNextMatchView::start() {
     eng::Weak<ConfirmNextMatchView> self(this);
     ItemViewWatch::watch(
-        *this, [self] { if (ConfirmNextMatchView* v = self.get()) v->onItemViewShow(); },
-        [self] { if (ConfirmNextMatchView* v = self.get()) v->onItemViewHide(); });
+        *this,
+        [self] {
+            if (ConfirmNextMatchView* v = self.get()) v->onItemViewShow();
+        },
+        [self] {
+            if (ConfirmNextMatchView* v = self.get()) v->onItemViewHide();
+        });
     MessageTable::listen(*this, StartMatchItemRender::CLICK_MESSAGE, [self](const std::any&) {
         if (ConfirmNextMatchView* v = self.get()) v->onClickItemRender();
     });
@@ -163,7 +170,8 @@ void ConfirmNextMatchView::onAddCoach() {
         GameHint::create(b->name(), eng::Color::white());
         return;
     }
-    if (ItemView* shop = ItemView::create(ItemView::BOOSTS_TAB, false, false)) shop->isBackToConfirmStartMatchView = true;
+    if (ItemView* shop = ItemView::create(ItemView::BOOSTS_TAB, false, false))
+        shop->isBackToConfirmStartMatchView = true;
 }
 
 void ConfirmNextMatchView::onAddAgent() {
@@ -171,7 +179,8 @@ void ConfirmNextMatchView::onAddAgent() {
         GameHint::create(b->name(), eng::Color::white());
         return;
     }
-    if (ItemView* shop = ItemView::create(ItemView::BOOSTS_TAB, false, true)) shop->isBackToConfirmStartMatchView = true;
+    if (ItemView* shop = ItemView::create(ItemView::BOOSTS_TAB, false, true))
+        shop->isBackToConfirmStartMatchView = true;
 }
 
 void ConfirmNextMatchView::onClickItemRender() {
@@ -197,8 +206,10 @@ void ConfirmNextMatchView::onItemViewHide() {
 
 void ConfirmNextMatchView::confirmStartNextMatch() {
     const auto& evo = LeagueSession::instance().evo();
-    if (evo && evo->isEvent()) startEventMatch();
-    else startLeagueOrCupMatch();
+    if (evo && evo->isEvent())
+        startEventMatch();
+    else
+        startLeagueOrCupMatch();
 }
 
 void ConfirmNextMatchView::startLeagueOrCupMatch() {
@@ -233,8 +244,10 @@ void ConfirmNextMatchView::onClose() {
     if (auto* c = getComponent<eng::ui::Canvas>()) c->inputEnabled = false;
     _hiding = true;
     LeagueSession::instance().slidingUI();
-    if (auto* z = object().getComponentInChildren<UIZoomEffect>(true)) z->hide(true);
-    else Object::destroy(&object());
+    if (auto* z = object().getComponentInChildren<UIZoomEffect>(true))
+        z->hide(true);
+    else
+        Object::destroy(&object());
     if (auto* s = object().getComponentInChildren<UISlideEffect>(true)) s->hide(false);
 }
 
@@ -242,8 +255,10 @@ void ConfirmNextMatchView::onCancel() {
     if (_hiding) return;
     const std::shared_ptr<EncounterVO> evo = LeagueSession::instance().evo();
     onClose();
-    if (evo && evo->isEvent()) DelayCall::call([] { EventView::create(); }, BACK_DELAY);
-    else DelayCall::call([] { LeagueMainView::create(); }, BACK_DELAY);
+    if (evo && evo->isEvent())
+        DelayCall::call([] { EventView::create(); }, BACK_DELAY);
+    else
+        DelayCall::call([] { LeagueMainView::create(); }, BACK_DELAY);
     SoundManager::playSound(&SoundManager::btnClickSound);
 }
 
@@ -257,10 +272,15 @@ void ConfirmNextMatchView::registerTemplate() {
         auto* v = p.root->addComponent<ConfirmNextMatchView>();
         eng::Weak<ConfirmNextMatchView> w(v);
         auto wire = [&](Button* b, void (ConfirmNextMatchView::*fn)()) {
-            b->onClick.add([w, fn] { if (ConfirmNextMatchView* x = w.get()) (x->*fn)(); }, eng::LifeRef(v));
+            b->onClick.add(
+                [w, fn] {
+                    if (ConfirmNextMatchView* x = w.get()) (x->*fn)();
+                },
+                eng::LifeRef(v));
         };
         wire(p.closeBtn, &ConfirmNextMatchView::onCancel);
-        Text* title = Style::text(panel, "titleTxt", "", TypeSize::body, Palette::accent, eng::TextAnchor::MiddleCenter, true);
+        Text* title =
+            Style::text(panel, "titleTxt", "", TypeSize::body, Palette::accent, eng::TextAnchor::MiddleCenter, true);
         title->getComponent<RectTransform>()->place({0.5f, 1}, {0, -160}, {600, 50}, {0.5f, 0.5f});
         title->bestFit = true;
         for (int side = 1; side <= 2; ++side) {
@@ -299,7 +319,8 @@ void ConfirmNextMatchView::registerTemplate() {
             Image* plus = Style::image(none, "plus", Palette::primary, MatchDayArt::plus());
             plus->getComponent<RectTransform>()->place({0, 0.5f}, {34, 0}, {44, 44}, {0, 0.5f});
             plus->raycastTarget = false;
-            Text* label = Style::text(none, "Text", "", TypeSize::body, Palette::text, eng::TextAnchor::MiddleLeft, true);
+            Text* label =
+                Style::text(none, "Text", "", TypeSize::body, Palette::text, eng::TextAnchor::MiddleLeft, true);
             label->getComponent<RectTransform>()->stretch(92, 0, 16, 0);
             label->bestFit = true;
             wire(slot, slots[i].second);
@@ -317,7 +338,8 @@ void ConfirmNextMatchView::registerTemplate() {
         Text* equip = MenuKit::keyedText(panel, "equipHint", "equipMoreShoes", TypeSize::caption, Palette::accent);
         equip->getComponent<RectTransform>()->place({0.5f, 1}, {0, -790}, {580, 50}, {0.5f, 0.5f});
         equip->bestFit = true;
-        Button* startBtn = MenuKit::keyedButton(panel, "startBtn", "startMatch", ButtonKind::Primary, {400, Metrics::buttonHeight});
+        Button* startBtn =
+            MenuKit::keyedButton(panel, "startBtn", "startMatch", ButtonKind::Primary, {400, Metrics::buttonHeight});
         startBtn->getComponent<RectTransform>()->place({0.5f, 0}, {0, 150}, {400, Metrics::buttonHeight}, {0.5f, 0});
         wire(startBtn, &ConfirmNextMatchView::confirmStartNextMatch);
         // The energy a league or cup match costs, beside the start button.
@@ -326,9 +348,11 @@ void ConfirmNextMatchView::registerTemplate() {
         energy->raycastTarget = false;
         Image* bolt = Style::image(&energy->object(), "icon", Palette::accent, MatchDayArt::energy());
         bolt->getComponent<RectTransform>()->place({0, 0.5f}, {8, 0}, {40, 40}, {0, 0.5f});
-        Text* cost = Style::text(&energy->object(), "Text", "-1", TypeSize::body, Palette::text, eng::TextAnchor::MiddleLeft, true);
+        Text* cost = Style::text(&energy->object(), "Text", "-1", TypeSize::body, Palette::text,
+                                 eng::TextAnchor::MiddleLeft, true);
         cost->getComponent<RectTransform>()->stretch(50, 0, 6, 0);
-        Button* back = MenuKit::keyedButton(panel, "backBtn", "back", ButtonKind::Secondary, {400, Metrics::buttonHeight});
+        Button* back =
+            MenuKit::keyedButton(panel, "backBtn", "back", ButtonKind::Secondary, {400, Metrics::buttonHeight});
         back->getComponent<RectTransform>()->place({0.5f, 0}, {0, 44}, {400, Metrics::buttonHeight}, {0.5f, 0});
         wire(back, &ConfirmNextMatchView::onCancel);
         return p.root;

@@ -5,6 +5,7 @@
 // the live match 0.85 s later, Back returns to the hub or the event list.
 
 #include "engine/core/Component.h"
+
 #include "simulation/EncounterVO.h"
 
 #include <any>

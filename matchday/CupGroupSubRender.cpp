@@ -1,7 +1,8 @@
 #include "matchday/CupGroupSubRender.h"
 
-#include "core/data/TeamVO.h"
 #include "engine/core/Object.h"
+
+#include "core/data/TeamVO.h"
 #include "matchday/CupGroupRender.h"
 #include "matchday/TeamInfoView.h"
 

@@ -1,7 +1,8 @@
 #include "matchday/CupHint.h"
 
-#include "core/Cookie.h"
 #include "engine/core/Object.h"
+
+#include "core/Cookie.h"
 #include "matchday/HintPulse.h"
 
 void CupHint::start() {

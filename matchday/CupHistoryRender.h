@@ -3,9 +3,9 @@
 // played, its placing, the user's goals and assists there and his places in
 // the cup's scorer and assist tables. The cup's icon is lit for a cup won.
 
-#include "core/ui/ARender.h"
-
 #include "engine/core/Handle.h"
+
+#include "core/ui/ARender.h"
 
 namespace eng::ui {
 class Image;

@@ -1,10 +1,11 @@
 #include "matchday/CupScheduleView.h"
 
-#include "core/career/CookieForLeague.h"
-#include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/career/CookieForLeague.h"
+#include "core/data/TeamsConfigProxy.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/StatisticsUtil.h"
 

@@ -1,6 +1,7 @@
 #include "matchday/FirstLeg.h"
 
 #include "engine/core/Log.h"
+
 #include "simulation/CupSimulator.h"
 
 std::optional<SimpleRoundRecords> FirstLeg::of(const EncounterVO& evo) {
@@ -18,7 +19,8 @@ std::optional<std::pair<int, int>> FirstLeg::aggregate(const SimpleRoundRecords&
         eng::Log::error("wrrong opponent !");
         return std::nullopt;
     }
-    if (leg.myTeam == today.team1) return std::make_pair(today.team1Goals + leg.myTeamGoals, today.team2Goals + leg.opponentGoals);
+    if (leg.myTeam == today.team1)
+        return std::make_pair(today.team1Goals + leg.myTeamGoals, today.team2Goals + leg.opponentGoals);
     return std::make_pair(today.team1Goals + leg.opponentGoals, today.team2Goals + leg.myTeamGoals);
 }
 

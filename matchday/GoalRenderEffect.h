@@ -13,7 +13,7 @@ namespace eng::ui {
 class Image;
 class LayoutElement;
 class Text;
-}
+}  // namespace eng::ui
 
 /** On the goal line of a commentary row; enabled only on goal rows. */
 class GoalRenderEffect : public eng::Component {

@@ -1,8 +1,5 @@
 #include "matchday/HighLightRender.h"
 
-#include "core/DelayCall.h"
-#include "core/LM.h"
-#include "core/ui/StageLoading.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -13,6 +10,10 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/DelayCall.h"
+#include "core/LM.h"
+#include "core/ui/StageLoading.h"
 #include "kickscene/GameSession.h"
 #include "matchday/HighLightsView.h"
 #include "matchday/StandingsArt.h"

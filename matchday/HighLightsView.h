@@ -5,6 +5,7 @@
 // scorers and assisters of both sides, the user's player first for his side.
 
 #include "engine/core/Component.h"
+
 #include "simulation/LeagueReplayData.h"
 #include "simulation/MatchResult.h"
 #include "simulation/PlayerGoalAndAssitData.h"

@@ -1,6 +1,5 @@
 #include "matchday/KnockoutRender.h"
 
-#include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
@@ -8,6 +7,8 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/data/TeamsConfigProxy.h"
 #include "matchday/KnockoutGeometry.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/StandingsKit.h"

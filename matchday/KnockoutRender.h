@@ -3,9 +3,9 @@
 // (or only) match and, in a two-legged cup, of its second leg. The box that
 // holds the user's side is light green.
 
-#include "core/ui/ARender.h"
-
 #include "engine/core/Handle.h"
+
+#include "core/ui/ARender.h"
 
 namespace eng::ui {
 class Text;

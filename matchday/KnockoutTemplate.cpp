@@ -9,6 +9,7 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
 #include "matchday/KnockOutViewZone.h"
 #include "matchday/KnockoutGeometry.h"
 #include "matchday/KnockoutRender.h"

@@ -1,11 +1,12 @@
 #include "matchday/KnockoutView.h"
 
-#include "core/data/CupVO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include "core/data/CupVO.h"
 #include "matchday/KnockOutViewZone.h"
 #include "matchday/KnockoutGeometry.h"
 #include "matchday/KnockoutRender.h"

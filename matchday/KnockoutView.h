@@ -4,9 +4,9 @@
 // slot of the bracket, with the legs' results. Ties not drawn yet leave their
 // boxes empty. The bracket scrolls sideways.
 
-#include "matchday/ALeagueLeaderBoard.h"
-
 #include "engine/core/Handle.h"
+
+#include "matchday/ALeagueLeaderBoard.h"
 #include "simulation/CupStatusVO.h"
 #include "simulation/EncounterVO.h"
 

@@ -1,5 +1,10 @@
 #include "matchday/LeagueAndCupInfoView.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
 #include "career/ChooseCupOrLeagueView.h"
 #include "career/LeagueMainView.h"
 #include "core/Cookie.h"
@@ -10,10 +15,6 @@
 #include "core/data/LeagueConfProxy.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UISlideEffect.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 #include "matchday/CupGroupStageView.h"
 #include "matchday/CupScheduleView.h"
 #include "matchday/KnockoutView.h"

@@ -1,9 +1,5 @@
 #include "matchday/LeagueLeaderBoardRender.h"
 
-#include "core/career/CookieForLeague.h"
-#include "core/data/CupConfProxy.h"
-#include "core/data/LeagueConfProxy.h"
-#include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
@@ -11,6 +7,11 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/career/CookieForLeague.h"
+#include "core/data/CupConfProxy.h"
+#include "core/data/LeagueConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
 #include "matchday/StandingsArt.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/StandingsKit.h"

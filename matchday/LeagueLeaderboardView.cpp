@@ -1,9 +1,5 @@
 #include "matchday/LeagueLeaderboardView.h"
 
-#include "core/data/LeagueConfProxy.h"
-#include "core/ui/DataProviderUtil.h"
-#include "core/ui/SimpleVList.h"
-#include "core/ui/UISlideEffect.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -11,6 +7,11 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/data/LeagueConfProxy.h"
+#include "core/ui/DataProviderUtil.h"
+#include "core/ui/SimpleVList.h"
+#include "core/ui/UISlideEffect.h"
 #include "matchday/LeagueLeaderBoardRender.h"
 #include "matchday/StandingsKit.h"
 #include "simulation/StatisticsUtil.h"

@@ -2,9 +2,9 @@
 // The league table tab of the tables screen: every club of one league in
 // table order, under a head of its columns.
 
-#include "matchday/ALeagueLeaderBoard.h"
-
 #include "engine/core/Handle.h"
+
+#include "matchday/ALeagueLeaderBoard.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 // the user's goals and assists in it, and the score in a box coloured by the
 // selected club's result.
 
-#include "core/ui/ARender.h"
-
 #include "engine/math/Color.h"
+
+#include "core/ui/ARender.h"
 
 struct ScheduleVO;
 

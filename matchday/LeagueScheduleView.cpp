@@ -1,9 +1,10 @@
 #include "matchday/LeagueScheduleView.h"
 
-#include "core/career/CookieForLeague.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/career/CookieForLeague.h"
 #include "matchday/LeagueScheduleRender.h"
 #include "simulation/StatisticsUtil.h"
 

@@ -1,12 +1,13 @@
 #include "matchday/LeagueScorerRender.h"
 
-#include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/data/TeamsConfigProxy.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/StandingsKit.h"
 #include "simulation/PlayerAssitVO.h"

@@ -1,8 +1,9 @@
 #include "matchday/MatchDayArt.h"
 
+#include "engine/ui/Sprite.h"
+
 #include "core/start/ArtKit.h"
 #include "core/start/Painter.h"
-#include "engine/ui/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,9 @@ const std::shared_ptr<Sprite>& once(std::shared_ptr<Sprite>& slot, const char* n
     return slot;
 }
 
-void star(Painter& p, const Color& c) { p.star({N / 2, N / 2 + 3}, 44, 19, 0, c); }
+void star(Painter& p, const Color& c) {
+    p.star({N / 2, N / 2 + 3}, 44, 19, 0, c);
+}
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "matchday/MatchEventRender.h"
 
-#include "core/sound/SoundManager.h"
-#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tween.h"
@@ -10,6 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
+
+#include "core/sound/SoundManager.h"
+#include "core/ui/ViewParts.h"
 #include "matchday/GoalRenderEffect.h"
 #include "matchday/MatchNames.h"
 
@@ -22,8 +23,8 @@ using eng::ui::Image;
 using eng::ui::Text;
 
 using viewparts::part;
-using viewparts::show;
 using viewparts::setText;
+using viewparts::show;
 
 std::string MatchEventRender::scorerName(const MatchEventVO& vo) {
     // The user's own goal names him; a team-mate's goal from his chance names the team-mate drawn.
@@ -88,8 +89,10 @@ void MatchEventRender::setData(const MatchEventVO& vo, const std::string& desc, 
     if (descTxt) descTxt->alignment = home ? eng::TextAnchor::MiddleLeft : eng::TextAnchor::MiddleRight;
     for (const char* b : {"Panel/sheild", "Panel/attack"})
         if (Object* o = row.find(b)) {
-            if (home) o->transform().setAsLastSibling();
-            else o->transform().setAsFirstSibling();
+            if (home)
+                o->transform().setAsLastSibling();
+            else
+                o->transform().setAsFirstSibling();
         }
     // The card leaves room for the minute and the icon on the attacking side only.
     if (auto* rt = card ? card->getComponent<eng::ui::RectTransform>() : nullptr) {
@@ -137,8 +140,12 @@ void MatchEventRender::shakeCard(Image& card) {
     }).setEase(eng::Ease::Linear);
 }
 
-void MatchEventRender::onUseSheild(bool value) { badge("Panel/sheild", value); }
-void MatchEventRender::onUseAttackBoost(bool value) { badge("Panel/attack", value); }
+void MatchEventRender::onUseSheild(bool value) {
+    badge("Panel/sheild", value);
+}
+void MatchEventRender::onUseAttackBoost(bool value) {
+    badge("Panel/attack", value);
+}
 
 void MatchEventRender::badge(const std::string& path, bool value) {
     Object* b = object().find(path);

@@ -4,8 +4,9 @@
 // small effects of its kind (a dark red shaking miss, a goal's flash, the
 // shield and attack badges, a start or end line in green across the row).
 
-#include "core/ui/ARender.h"
 #include "engine/math/Color.h"
+
+#include "core/ui/ARender.h"
 #include "simulation/MatchEventVO.h"
 
 #include <string>

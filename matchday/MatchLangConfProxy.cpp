@@ -1,15 +1,17 @@
 #include "matchday/MatchLangConfProxy.h"
 
-#include "core/LM.h"
-#include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 
+#include "core/LM.h"
+#include "core/data/TeamsConfigProxy.h"
+
 namespace {
 
 void replaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
 }
 
 const char* const FALLBACK_LANG = "en";
@@ -17,12 +19,34 @@ const char* const FALLBACK_LANG = "en";
 }  // namespace
 
 const std::array<const char*, MatchLangConfProxy::KIND_COUNT> MatchLangConfProxy::ELEMENTS = {
-    "attack",        "preShoot",           "shoot",         "shootResultGoal",      "shootResultLose",
-    "penaltyShoot",  "penaltyGoal",        "penaltyLose",   "freekickShoot",        "preShootForPenalty",
-    "preShotForFreeKick", "shootResultLoseForPlayer", "matchStart1", "matchStart2", "firstHalfEnd",
-    "secondHalfEnd", "goal",               "preShotForCornor", "passResultSucess",  "passResultFail",
-    "dribbleResultSucess", "dribbleResultFail", "preDribble", "prePass",             "EXStart",
-    "EXEnd",         "sheild",             "matchEnd"};
+    "attack",
+    "preShoot",
+    "shoot",
+    "shootResultGoal",
+    "shootResultLose",
+    "penaltyShoot",
+    "penaltyGoal",
+    "penaltyLose",
+    "freekickShoot",
+    "preShootForPenalty",
+    "preShotForFreeKick",
+    "shootResultLoseForPlayer",
+    "matchStart1",
+    "matchStart2",
+    "firstHalfEnd",
+    "secondHalfEnd",
+    "goal",
+    "preShotForCornor",
+    "passResultSucess",
+    "passResultFail",
+    "dribbleResultSucess",
+    "dribbleResultFail",
+    "preDribble",
+    "prePass",
+    "EXStart",
+    "EXEnd",
+    "sheild",
+    "matchEnd"};
 
 MatchLangConfProxy& MatchLangConfProxy::instance() {
     static MatchLangConfProxy p;

@@ -1,12 +1,13 @@
 #include "matchday/MatchNames.h"
 
+#include "engine/core/Log.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Log.h"
 #include "kickscene/LeagueClothesSession.h"
-#include "simulation/CupSimulator.h"
 #include "kickscene/kits/KitIcons.h"
+#include "simulation/CupSimulator.h"
 
 std::string MatchNames::myPlayerName() {
     const auto& career = CookieForLeague::currentLeagueData();
@@ -16,7 +17,8 @@ std::string MatchNames::myPlayerName() {
 std::string MatchNames::attacker(int team, int dex) {
     TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
     if (!t || dex < 0 || dex >= static_cast<int>(t->attackPlayers.size())) {
-        eng::Log::warn("no attacker " + std::to_string(dex) + " in team " + std::to_string(team) + "; the line names nobody");
+        eng::Log::warn("no attacker " + std::to_string(dex) + " in team " + std::to_string(team) +
+                       "; the line names nobody");
         return {};
     }
     return t->attackPlayers[static_cast<size_t>(dex)];

@@ -1,5 +1,16 @@
 #include "matchday/MatchSimulateView.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITween.h"
+
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/behaviours/MessageTable.h"
@@ -11,17 +22,7 @@
 #include "core/ui/AsynLoadingView.h"
 #include "core/ui/RowEffects.h"
 #include "core/ui/UISlideEffect.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "core/ui/ViewParts.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UITween.h"
 #include "matchday/FirstLeg.h"
 #include "matchday/HighLightsView.h"
 #include "matchday/MatchNames.h"
@@ -46,7 +47,9 @@ MatchSimulateView* MatchSimulateView::create(const EncounterVO& evo) {
     return v;
 }
 
-std::string MatchSimulateView::et() { return LM::getText("addedTimeClock"); }
+std::string MatchSimulateView::et() {
+    return LM::getText("addedTimeClock");
+}
 
 std::string MatchSimulateView::clockText(int currentTime, bool firstHalf, bool extraTime) {
     if (extraTime) return std::to_string(currentTime + 90) + "'";
@@ -107,8 +110,13 @@ void MatchSimulateView::start() {
         eng::ui::UITween::fade(*bg, backdropAlpha_, BACKDROP_FADE).setDelay(BACKDROP_DELAY);
     }
     ItemViewWatch::watch(
-        *this, [self] { if (MatchSimulateView* v = self.get()) v->onItemViewShow(); },
-        [self] { if (MatchSimulateView* v = self.get()) v->onItemViewHide(); });
+        *this,
+        [self] {
+            if (MatchSimulateView* v = self.get()) v->onItemViewShow();
+        },
+        [self] {
+            if (MatchSimulateView* v = self.get()) v->onItemViewHide();
+        });
     if (MatchSimulator* sim = simulator()) sim->timeScale = _lastTimeScale;
     updateSpeedIcon();
     refreshScore(true);
@@ -130,9 +138,12 @@ void MatchSimulateView::onAcc() {
     MatchSimulator* sim = simulator();
     if (!sim) return;
     float& p = sim->timeScale;
-    if (p == 1.0f) p = 0.5f;
-    else if (p == 0.5f) p = 0.1f;
-    else if (p == 0.1f) p = 1.0f;
+    if (p == 1.0f)
+        p = 0.5f;
+    else if (p == 0.5f)
+        p = 0.1f;
+    else if (p == 0.1f)
+        p = 1.0f;
     _lastTimeScale = p;
     updateSpeedIcon();
 }
@@ -141,9 +152,12 @@ void MatchSimulateView::updateSpeedIcon() {
     MatchSimulator* sim = simulator();
     auto* img = part<eng::ui::Image>(object(), "Panel/top/timeInfo/accBtn");
     if (!sim || !img) return;
-    if (sim->timeScale == 0.1f) img->sprite = fastestIcon;
-    else if (sim->timeScale == 0.5f) img->sprite = fastIcon;
-    else if (sim->timeScale == 1.0f) img->sprite = normalIcon;
+    if (sim->timeScale == 0.1f)
+        img->sprite = fastestIcon;
+    else if (sim->timeScale == 0.5f)
+        img->sprite = fastIcon;
+    else if (sim->timeScale == 1.0f)
+        img->sprite = normalIcon;
 }
 
 void MatchSimulateView::refreshScore(bool now) {
@@ -169,7 +183,8 @@ void MatchSimulateView::refreshScoreNow() {
     Object* panel = object().find("Panel/totalScore");
     if (!panel) return;
     std::optional<std::pair<int, int>> agg;
-    if (std::optional<SimpleRoundRecords> leg = FirstLeg::of(evo)) agg = FirstLeg::aggregate(*leg, r, sim->enemeyTeam());
+    if (std::optional<SimpleRoundRecords> leg = FirstLeg::of(evo))
+        agg = FirstLeg::aggregate(*leg, r, sim->enemeyTeam());
     panel->setActive(agg.has_value());
     if (agg) {
         setText(*panel, "t1", std::to_string(agg->first));
@@ -188,14 +203,18 @@ void MatchSimulateView::showContinue(const std::string& labelKey, bool highlight
     if (Object* ani = object().find("Panel/bottom/continue/continueBtn/ani")) ani->setActive(pulse);
 }
 
-void MatchSimulateView::hanldeFirstHalfEndEvent(const MatchEventVO&) { showContinue("secondHalf", false, true); }
+void MatchSimulateView::hanldeFirstHalfEndEvent(const MatchEventVO&) {
+    showContinue("secondHalf", false, true);
+}
 
 void MatchSimulateView::hanldeSecondHalfEndEvent(const MatchEventVO&) {
     MatchSimulator* sim = simulator();
     showContinue(sim && sim->needEXMatch(evo) ? "goET" : "continue", true, false);
 }
 
-void MatchSimulateView::hanldeETEndEvent(const MatchEventVO&) { showContinue("continue", true, false); }
+void MatchSimulateView::hanldeETEndEvent(const MatchEventVO&) {
+    showContinue("continue", true, false);
+}
 
 void MatchSimulateView::onContinue() {
     Object* panel = object().find("Panel/bottom/continue");
@@ -225,7 +244,9 @@ void MatchSimulateView::setCanvas(bool on) {
     if (auto* c = getComponent<eng::ui::Canvas>()) c->setEnabled(on);
 }
 
-void MatchSimulateView::onSceneLoaded(const std::string& scene) { setCanvas(scene == "LeagueScene"); }
+void MatchSimulateView::onSceneLoaded(const std::string& scene) {
+    setCanvas(scene == "LeagueScene");
+}
 
 void MatchSimulateView::onItemViewShow() {
     if (eng::Engine::get().scenes().activeSceneName() == "KickScene") return;
@@ -265,21 +286,31 @@ void MatchSimulateView::startRoundEnd(std::shared_ptr<MatchResult> result) {
         const CupStatusVO* status = CupSimulator::getCupStatusVO(evo.cupID);
         const int round = status ? status->round : 1;
         DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);
-        HandleEndOfCupRoundThread::run(*result, evo.cupID, round, [result] {
-            DelayCall::call([result] {
-                MyMatchResultView::create(*result);
-                AsynLoadingView::close();
-            }, REWARD_DELAY);
-        }, false, false);
+        HandleEndOfCupRoundThread::run(
+            *result, evo.cupID, round,
+            [result] {
+                DelayCall::call(
+                    [result] {
+                        MyMatchResultView::create(*result);
+                        AsynLoadingView::close();
+                    },
+                    REWARD_DELAY);
+            },
+            false, false);
         return;
     }
     const auto& career = CookieForLeague::currentLeagueData();
     const int round = career ? career->round : 1;
-    HandleEndOfLeagueRoundThread::run(*result, round, [result] {
-        DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);
-        DelayCall::call([result] {
-            MyMatchResultView::create(*result);
-            AsynLoadingView::close();
-        }, REWARD_DELAY);
-    }, false, false);
+    HandleEndOfLeagueRoundThread::run(
+        *result, round,
+        [result] {
+            DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);
+            DelayCall::call(
+                [result] {
+                    MyMatchResultView::create(*result);
+                    AsynLoadingView::close();
+                },
+                REWARD_DELAY);
+        },
+        false, false);
 }

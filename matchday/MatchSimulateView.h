@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
 #include "simulation/EncounterVO.h"
 #include "simulation/MatchEventManager.h"
 #include "simulation/MatchResult.h"
@@ -21,7 +22,7 @@ namespace eng::ui {
 class Image;
 class Text;
 struct Sprite;
-}
+}  // namespace eng::ui
 
 /** The live match view (template "ui/league/MatchSimulateView"). */
 class MatchSimulateView : public eng::Component {

@@ -3,13 +3,6 @@
 
 #include "matchday/MatchSimulateViewTemplate.h"
 
-#include "debug/SKipMatch.h"
-
-#include "core/behaviours/Motions.h"
-#include "core/sound/BtnSound.h"
-#include "core/start/MenuKit.h"
-#include "core/ui/BaseCanvas.h"
-#include "core/ui/SimpleVList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +14,13 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/behaviours/Motions.h"
+#include "core/sound/BtnSound.h"
+#include "core/start/MenuKit.h"
+#include "core/ui/BaseCanvas.h"
+#include "core/ui/SimpleVList.h"
+#include "debug/SKipMatch.h"
 #include "matchday/ContinuePulse.h"
 #include "matchday/GoalRenderEffect.h"
 #include "matchday/MatchDayArt.h"
@@ -68,7 +68,8 @@ Object* buildRow(Object* parent) {
     for (int side = 1; side <= 2; ++side) {
         const bool left = side == 1;
         const std::string n = std::to_string(side);
-        Text* t = Style::text(row, "time" + n + "Txt", "", TypeSize::body, Palette::accent, TextAnchor::MiddleCenter, true);
+        Text* t =
+            Style::text(row, "time" + n + "Txt", "", TypeSize::body, Palette::accent, TextAnchor::MiddleCenter, true);
         t->getComponent<RectTransform>()->place({left ? 0.0f : 1.0f, 0.5f}, {left ? 4.0f : -4.0f, 0}, {62, 60},
                                                 {left ? 0.0f : 1.0f, 0.5f});
         t->shadow = true;
@@ -93,19 +94,22 @@ Object* buildRow(Object* parent) {
     Image* tint = Style::image(bg, "tint", SHOT_TINT, Style::roundedSmall());
     tint->getComponent<RectTransform>()->stretch();
     tint->raycastTarget = false;
-    Text* desc = Style::text(&card->object(), "descTxt", "", TypeSize::caption, Palette::textDark, TextAnchor::MiddleLeft);
+    Text* desc =
+        Style::text(&card->object(), "descTxt", "", TypeSize::caption, Palette::textDark, TextAnchor::MiddleLeft);
     desc->bestFit = true;
     desc->minFontSize = 16;
     auto* descLe = desc->object().addComponent<LayoutElement>();
     descLe->flexibleWidth = 1;
     descLe->preferredWidth = 10;
-    Text* goal = Style::text(&card->object(), "goalTxt", "", TypeSize::heading, Palette::textDark, TextAnchor::MiddleLeft, true);
+    Text* goal =
+        Style::text(&card->object(), "goalTxt", "", TypeSize::heading, Palette::textDark, TextAnchor::MiddleLeft, true);
     goal->getComponent<RectTransform>()->stretch(20, 30, 20, 0);
     goal->object().addComponent<LayoutElement>()->ignoreLayout = true;
     goal->bestFit = true;
     goal->minFontSize = 18;
     goal->shadow = true;
-    Text* name = Style::text(&card->object(), "nameTxt", "", TypeSize::small, Palette::text, TextAnchor::LowerLeft, true);
+    Text* name =
+        Style::text(&card->object(), "nameTxt", "", TypeSize::small, Palette::text, TextAnchor::LowerLeft, true);
     name->getComponent<RectTransform>()->stretch(20, 6, 20, 56);
     name->object().addComponent<LayoutElement>()->ignoreLayout = true;
     badge(&card->object(), "sheild", MatchDayArt::shield());
@@ -126,7 +130,8 @@ Object* buildTeam(Object* top, int side) {
     icon->getComponent<RectTransform>()->place({0.5f, 1}, {x, -150}, {128, 128}, {0.5f, 0.5f});
     icon->raycastTarget = false;
     icon->preserveAspect = true;
-    Text* name = Style::text(&icon->object(), "nameTxt", "", TypeSize::body, Palette::text, TextAnchor::MiddleCenter, true);
+    Text* name =
+        Style::text(&icon->object(), "nameTxt", "", TypeSize::body, Palette::text, TextAnchor::MiddleCenter, true);
     name->getComponent<RectTransform>()->place({0.5f, 0}, {0, -40}, {230, 56}, {0.5f, 0.5f});
     name->bestFit = true;
     name->minFontSize = 18;
@@ -162,7 +167,8 @@ Object* buildView(Object* parent) {
     // The top card: title, both teams and their scores, the clock and the speed button.
     Image* top = Style::image(panel, "top", Color(0.04f, 0.09f, 0.15f, 0.82f), Style::roundedPanel());
     top->getComponent<RectTransform>()->place({0.5f, 1}, {0, -16}, {696, TOP_HEIGHT}, {0.5f, 1});
-    Text* title = Style::text(&top->object(), "Text", "", TypeSize::caption, Palette::textMuted, TextAnchor::MiddleCenter, true);
+    Text* title =
+        Style::text(&top->object(), "Text", "", TypeSize::caption, Palette::textMuted, TextAnchor::MiddleCenter, true);
     title->getComponent<RectTransform>()->place({0.5f, 1}, {0, -32}, {640, 40}, {0.5f, 0.5f});
     title->bestFit = true;
     buildTeam(&top->object(), 1);
@@ -181,7 +187,11 @@ Object* buildView(Object* parent) {
     Style::styleButton(*accBtn, ButtonKind::Ghost);
     acc->object().addComponent<BtnSound>();
     eng::Weak<MatchSimulateView> wv(view);
-    accBtn->onClick.add([wv] { if (MatchSimulateView* v = wv.get()) v->onAcc(); }, eng::LifeRef(view));
+    accBtn->onClick.add(
+        [wv] {
+            if (MatchSimulateView* v = wv.get()) v->onAcc();
+        },
+        eng::LifeRef(view));
 
     // A second leg's aggregate under the top card.
     Image* total = Style::image(panel, "totalScore", Palette::surface, Style::pill());
@@ -212,17 +222,26 @@ Object* buildView(Object* parent) {
     bottom->getComponent<RectTransform>()->place({0.5f, 0}, {0, 0}, {720, BOTTOM_HEIGHT}, {0.5f, 0});
     Object* cont = Style::element("continue", bottom);
     cont->getComponent<RectTransform>()->stretch();
-    Button* next = MenuKit::keyedButton(cont, "continueBtn", "continue", ButtonKind::Primary, {440, Metrics::buttonHeight});
+    Button* next =
+        MenuKit::keyedButton(cont, "continueBtn", "continue", ButtonKind::Primary, {440, Metrics::buttonHeight});
     next->getComponent<RectTransform>()->place({0.5f, 0}, {0, 112}, {440, Metrics::buttonHeight}, {0.5f, 0});
     Image* glow = Style::image(&next->object(), "ani", Color(0.13f, 0.76f, 0.42f, 0.6f), Style::pill());
     glow->getComponent<RectTransform>()->stretch(-10, -10, -10, -10);
     glow->raycastTarget = false;
     glow->object().transform().setAsFirstSibling();
     glow->object().addComponent<ContinuePulse>();
-    next->onClick.add([wv] { if (MatchSimulateView* v = wv.get()) v->onContinue(); }, eng::LifeRef(view));
+    next->onClick.add(
+        [wv] {
+            if (MatchSimulateView* v = wv.get()) v->onContinue();
+        },
+        eng::LifeRef(view));
     Button* high = MenuKit::keyedButton(cont, "highLightBtn", "highlights", ButtonKind::Secondary, {440, 72});
     high->getComponent<RectTransform>()->place({0.5f, 0}, {0, 28}, {440, 72}, {0.5f, 0});
-    high->onClick.add([wv] { if (MatchSimulateView* v = wv.get()) v->onHighLights(); }, eng::LifeRef(view));
+    high->onClick.add(
+        [wv] {
+            if (MatchSimulateView* v = wv.get()) v->onHighLights();
+        },
+        eng::LifeRef(view));
     cont->setActive(false);
     SKipMatch::attach(root);
     return root;

@@ -1,7 +1,5 @@
 #include "matchday/PlayerHighLightsRender.h"
 
-#include "core/LM.h"
-#include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
@@ -10,6 +8,9 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/LM.h"
+#include "core/data/TeamsConfigProxy.h"
 #include "matchday/StandingsArt.h"
 #include "simulation/PlayerGoalAndAssitData.h"
 

@@ -1,11 +1,12 @@
 #include "matchday/RefreshMatchViewManager.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+
 #include "core/behaviours/MessageTable.h"
 #include "core/behaviours/Motions.h"
 #include "core/career/ShoesBuff.h"
 #include "core/ui/SimpleVList.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
 #include "matchday/MatchEventRender.h"
 #include "matchday/MatchLangConfProxy.h"
 #include "matchday/MatchNames.h"
@@ -36,7 +37,9 @@ void RefreshMatchViewManager::awake() {
         });
 }
 
-void RefreshMatchViewManager::start() { _simulator = getComponent<MatchSimulator>(); }
+void RefreshMatchViewManager::start() {
+    _simulator = getComponent<MatchSimulator>();
+}
 
 MatchSimulator* RefreshMatchViewManager::simulator() const {
     if (MatchSimulator* s = _simulator.get()) return s;
@@ -86,12 +89,23 @@ void RefreshMatchViewManager::handleAttackEvent(const MatchEventVO& vo) {
 void RefreshMatchViewManager::handlePreShootEvent(const MatchEventVO& vo) {
     int kind = L::PRE_SHOOT;
     switch (vo.action) {
-        case KickType::CORNOR: kind = L::CORNOR; break;
-        case KickType::FREEKICK: kind = L::PRE_SHOOT_FOR_FREEKICK; break;
-        case KickType::PENALTY: kind = L::PRE_SHOOT_FOR_PENALTY; break;
-        case KickType::PASS: kind = L::PRE_PASS; break;
-        case KickType::DRIBBLE: kind = L::PRE_DRIBBLE; break;
-        default: break;
+        case KickType::CORNOR:
+            kind = L::CORNOR;
+            break;
+        case KickType::FREEKICK:
+            kind = L::PRE_SHOOT_FOR_FREEKICK;
+            break;
+        case KickType::PENALTY:
+            kind = L::PRE_SHOOT_FOR_PENALTY;
+            break;
+        case KickType::PASS:
+            kind = L::PRE_PASS;
+            break;
+        case KickType::DRIBBLE:
+            kind = L::PRE_DRIBBLE;
+            break;
+        default:
+            break;
     }
     bool boost = false;
     MatchSimulator* s = simulator();

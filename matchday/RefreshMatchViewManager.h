@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
 #include "simulation/MatchEventManager.h"
 
 #include <string>

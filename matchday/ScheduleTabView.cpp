@@ -1,11 +1,5 @@
 #include "matchday/ScheduleTabView.h"
 
-#include "career/ChooseTeamView.h"
-#include "core/LM.h"
-#include "core/data/TeamsConfigProxy.h"
-#include "core/ui/DataProviderUtil.h"
-#include "core/ui/SimpleVList.h"
-#include "core/ui/UISlideEffect.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
@@ -13,6 +7,13 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "career/ChooseTeamView.h"
+#include "core/LM.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "core/ui/DataProviderUtil.h"
+#include "core/ui/SimpleVList.h"
+#include "core/ui/UISlideEffect.h"
 #include "matchday/StandingsArt.h"
 #include "matchday/StandingsKit.h"
 

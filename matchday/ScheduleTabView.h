@@ -3,9 +3,8 @@
 // title, a button that picks another side of the competition, and the
 // in-place switch to that side's fixtures.
 
-#include "matchday/ALeagueLeaderBoard.h"
-
 #include "core/data/TeamVO.h"
+#include "matchday/ALeagueLeaderBoard.h"
 #include "simulation/ScheduleVO.h"
 
 #include <string>

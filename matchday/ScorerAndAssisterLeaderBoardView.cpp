@@ -1,10 +1,5 @@
 #include "matchday/ScorerAndAssisterLeaderBoardView.h"
 
-#include "core/LM.h"
-#include "core/data/LeagueConfProxy.h"
-#include "core/ui/DataProviderUtil.h"
-#include "core/ui/SimpleVList.h"
-#include "core/ui/UISlideEffect.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -15,6 +10,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/LM.h"
+#include "core/data/LeagueConfProxy.h"
+#include "core/ui/DataProviderUtil.h"
+#include "core/ui/SimpleVList.h"
+#include "core/ui/UISlideEffect.h"
 #include "matchday/LeagueScorerRender.h"
 #include "matchday/StandingsArt.h"
 #include "matchday/StandingsKit.h"

@@ -2,9 +2,9 @@
 // The top scorers and top assisters tabs of the tables screen, for a league
 // or a cup. An empty board fades in a notice instead of rows.
 
-#include "matchday/ALeagueLeaderBoard.h"
-
 #include "engine/core/Handle.h"
+
+#include "matchday/ALeagueLeaderBoard.h"
 
 #include <string>
 

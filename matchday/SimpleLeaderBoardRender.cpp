@@ -1,8 +1,5 @@
 #include "matchday/SimpleLeaderBoardRender.h"
 
-#include "core/career/CookieForLeague.h"
-#include "core/data/LeagueConfProxy.h"
-#include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
@@ -10,6 +7,10 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/career/CookieForLeague.h"
+#include "core/data/LeagueConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/StandingsKit.h"
 #include "simulation/CupSimulator.h"

@@ -1,8 +1,9 @@
 #include "matchday/StandingsArt.h"
 
+#include "engine/ui/Sprite.h"
+
 #include "core/start/ArtKit.h"
 #include "core/start/Painter.h"
-#include "engine/ui/Sprite.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,5 @@
 #include "matchday/StandingsFrameTemplate.h"
 
-#include "core/sound/BtnSound.h"
-#include "core/ui/BackWhenClickESC.h"
-#include "core/ui/TText.h"
-#include "core/ui/UISlideEffect.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +10,11 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/sound/BtnSound.h"
+#include "core/ui/BackWhenClickESC.h"
+#include "core/ui/TText.h"
+#include "core/ui/UISlideEffect.h"
 #include "matchday/CupHint.h"
 #include "matchday/HintPulse.h"
 #include "matchday/LeagueAndCupInfoView.h"

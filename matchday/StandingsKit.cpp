@@ -1,12 +1,5 @@
 #include "matchday/StandingsKit.h"
 
-#include "core/data/LeagueConfProxy.h"
-#include "core/data/TeamsConfigProxy.h"
-#include "core/sound/BtnSound.h"
-#include "core/ui/BaseCanvas.h"
-#include "core/ui/DataProviderUtil.h"
-#include "core/ui/SimpleVList.h"
-#include "core/ui/TText.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -17,6 +10,14 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "core/data/LeagueConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "core/sound/BtnSound.h"
+#include "core/ui/BaseCanvas.h"
+#include "core/ui/DataProviderUtil.h"
+#include "core/ui/SimpleVList.h"
+#include "core/ui/TText.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/StandingsRowEffect.h"
 

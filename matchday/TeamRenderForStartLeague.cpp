@@ -1,9 +1,10 @@
 #include "matchday/TeamRenderForStartLeague.h"
 
-#include "core/data/TeamVO.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UITween.h"
+
+#include "core/data/TeamVO.h"
 #include "matchday/ScheduleTabView.h"
 
 using namespace eng;

@@ -1,10 +1,5 @@
 #include "matchday/TeamRenderWithStar.h"
 
-#include "career/IChooseLeagueOrTeam.h"
-#include "core/LM.h"
-#include "core/data/TeamVO.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/Alert.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Tween.h"
@@ -13,6 +8,12 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "career/IChooseLeagueOrTeam.h"
+#include "core/LM.h"
+#include "core/data/TeamVO.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/Alert.h"
 #include "matchday/StandingsArt.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/StandingsKit.h"

@@ -5,10 +5,10 @@
 // good enough for shakes the requirement and refuses; any other club asks for
 // confirmation, and its OK answers the picker above.
 
-#include "core/ui/ARender.h"
-
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+
+#include "core/ui/ARender.h"
 
 /** A team row with its rating; its data is a TeamVOPtr. */
 class TeamRenderWithStar : public ARender {

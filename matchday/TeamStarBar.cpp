@@ -5,6 +5,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
+
 #include "matchday/MatchDayArt.h"
 
 #include <algorithm>

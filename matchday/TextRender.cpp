@@ -1,9 +1,5 @@
 #include "matchday/TextRender.h"
 
-#include "career/IChooseLeagueOrTeam.h"
-#include "core/data/LeagueVO.h"
-#include "core/data/NationConfProxy.h"
-#include "core/data/TeamVO.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
@@ -11,6 +7,11 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "career/IChooseLeagueOrTeam.h"
+#include "core/data/LeagueVO.h"
+#include "core/data/NationConfProxy.h"
+#include "core/data/TeamVO.h"
 #include "kickscene/kits/KitIcons.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/StandingsKit.h"

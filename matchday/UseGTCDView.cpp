@@ -1,14 +1,6 @@
 #include "matchday/UseGTCDView.h"
 
 #include "engine/core/Log.h"
-
-#include "core/LM.h"
-#include "core/career/ItemViewWatch.h"
-#include "core/career/LeagueSession.h"
-#include "core/data/TeamsConfigProxy.h"
-#include "core/sound/SoundManager.h"
-#include "core/start/MenuKit.h"
-#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -19,11 +11,19 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/LM.h"
+#include "core/career/ItemViewWatch.h"
+#include "core/career/LeagueSession.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "core/sound/SoundManager.h"
+#include "core/start/MenuKit.h"
+#include "core/ui/ViewParts.h"
 #include "kickscene/kits/KitIcons.h"
 #include "matchday/FirstLeg.h"
 #include "matchday/MatchDayArt.h"
-#include "services/GemsUtil.h"
 #include "services/AM.h"
+#include "services/GemsUtil.h"
 #include "services/ShowBuyCoinViewCommand.h"
 #include "simulation/MatchSimulator.h"
 
@@ -51,7 +51,8 @@ void UseGTCDView::start() {
             if (Text* n = part<Text>(object(), "Panel/team" + std::to_string(side) + "NameTxt"))
                 n->setText(t ? t->name : std::string());
             if (Text* s = part<Text>(object(), "Panel/team" + std::to_string(side) + "ScoreTxt"))
-                s->setText(std::to_string(sim && sim->result ? (side == 1 ? sim->result->team1Goals : sim->result->team2Goals) : 0));
+                s->setText(std::to_string(
+                    sim && sim->result ? (side == 1 ? sim->result->team1Goals : sim->result->team2Goals) : 0));
             if (Image* flag = part<Image>(object(), "Panel/flag" + std::to_string(side))) {
                 const bool national = t && t->isNationalTeam();
                 flag->object().setActive(national);
@@ -63,8 +64,13 @@ void UseGTCDView::start() {
     startCountdown(START_DELAY);
     eng::Weak<UseGTCDView> self(this);
     ItemViewWatch::watch(
-        *this, [self] { if (UseGTCDView* v = self.get()) v->onItemViewShow(); },
-        [self] { if (UseGTCDView* v = self.get()) v->onItemViewHide(); });
+        *this,
+        [self] {
+            if (UseGTCDView* v = self.get()) v->onItemViewShow();
+        },
+        [self] {
+            if (UseGTCDView* v = self.get()) v->onItemViewHide();
+        });
     refreshTotalScore();
     AM::logEvent("GTViewShow", "no_set_action");
 }
@@ -87,10 +93,11 @@ void UseGTCDView::startCountdown(float delay) {
     didaTime = 0;
     eng::Weak<UseGTCDView> self(this);
     eng::Weak<Slider> wb(bar);
-    _tween = eng::Tweens::value(this, 0, 1, duration, [self, wb](float v) {
-                 if (Slider* b = wb.get()) b->setValue(v, false);
-                 if (UseGTCDView* s = self.get()) s->onTweenUpdate();
-             })
+    _tween = eng::Tweens::value(this, 0, 1, duration,
+                                [self, wb](float v) {
+                                    if (Slider* b = wb.get()) b->setValue(v, false);
+                                    if (UseGTCDView* s = self.get()) s->onTweenUpdate();
+                                })
                  .setEase(eng::Ease::Linear)
                  .setDelay(delay)
                  .onComplete([self] {
@@ -199,23 +206,35 @@ void UseGTCDView::registerTemplate() {
         Image* gem = Style::image(&price->object(), "gem", eng::Color::white(), MatchDayArt::gem());
         gem->getComponent<RectTransform>()->place({0.5f, 0.5f}, {-34, 0}, {46, 46});
         gem->raycastTarget = false;
-        Text* gt = Style::text(&price->object(), "gtTxt", "", TypeSize::heading, Palette::accent, eng::TextAnchor::MiddleLeft, true);
+        Text* gt = Style::text(&price->object(), "gtTxt", "", TypeSize::heading, Palette::accent,
+                               eng::TextAnchor::MiddleLeft, true);
         gt->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {80, 56}, {0, 0.5f});
         Slider* bar = Style::slider(panel, "countdown", 0, 1);
         bar->getComponent<RectTransform>()->place({0.5f, 0}, {0, 168}, {520, 56}, {0.5f, 0.5f});
         bar->interactable = false;
         if (Object* knob = bar->object().find("Handle Slide Area")) knob->setActive(false);
         auto* v = p.root->addComponent<UseGTCDView>();
-        Button* use = MenuKit::keyedButton(panel, "useBtn", "goalAttemptUse", ButtonKind::Accent, {270, Metrics::buttonHeight});
+        Button* use =
+            MenuKit::keyedButton(panel, "useBtn", "goalAttemptUse", ButtonKind::Accent, {270, Metrics::buttonHeight});
         use->getComponent<RectTransform>()->place({0.5f, 0}, {-145, 50}, {270, Metrics::buttonHeight}, {0.5f, 0});
-        Button* no = MenuKit::keyedButton(panel, "cancelBtn", "goalAttemptNo", ButtonKind::Secondary, {270, Metrics::buttonHeight});
+        Button* no = MenuKit::keyedButton(panel, "cancelBtn", "goalAttemptNo", ButtonKind::Secondary,
+                                          {270, Metrics::buttonHeight});
         no->getComponent<RectTransform>()->place({0.5f, 0}, {145, 50}, {270, Metrics::buttonHeight}, {0.5f, 0});
         eng::Weak<UseGTCDView> w(v);
-        use->onClick.add([w] { if (UseGTCDView* x = w.get()) x->onUse(); }, eng::LifeRef(v));
-        no->onClick.add([w] { if (UseGTCDView* x = w.get()) x->onCancel(); }, eng::LifeRef(v));
+        use->onClick.add(
+            [w] {
+                if (UseGTCDView* x = w.get()) x->onUse();
+            },
+            eng::LifeRef(v));
+        no->onClick.add(
+            [w] {
+                if (UseGTCDView* x = w.get()) x->onCancel();
+            },
+            eng::LifeRef(v));
         return p.root;
     });
-    ViewPaths::declare(TEMPLATE, {"Panel", "Panel/team1NameTxt", "Panel/team2NameTxt", "Panel/team1ScoreTxt",
-                                  "Panel/team2ScoreTxt", "Panel/flag1", "Panel/flag2", "Panel/countdown",
-                                  "Panel/aggPanel/agg/aggText", "Panel/useBtn", "Panel/price/gtTxt", "Panel/cancelBtn"});
+    ViewPaths::declare(
+        TEMPLATE, {"Panel", "Panel/team1NameTxt", "Panel/team2NameTxt", "Panel/team1ScoreTxt", "Panel/team2ScoreTxt",
+                   "Panel/flag1", "Panel/flag2", "Panel/countdown", "Panel/aggPanel/agg/aggText", "Panel/useBtn",
+                   "Panel/price/gtTxt", "Panel/cancelBtn"});
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Tween.h"
+
 #include "simulation/EncounterVO.h"
 
 #include <string>

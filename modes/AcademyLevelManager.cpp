@@ -1,8 +1,9 @@
 #include "modes/AcademyLevelManager.h"
 
+#include "engine/core/Random.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Random.h"
 #include "kickscene/GameSession.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ auto drawFrom(const A& arr) {
     return arr[static_cast<size_t>(Random::range(0, static_cast<int>(arr.size())))];
 }
 
-} // namespace
+}  // namespace
 
 LevelData* AcademyLevelManager::getLevelData(int level) {
     auto& slot = _dic[level];

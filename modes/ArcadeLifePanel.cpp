@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+
 #include "kickscene/GameSession.h"
 
 #include <string>

@@ -1,7 +1,8 @@
 #include "modes/ArcadePracticeTxt.h"
 
-#include "core/career/LeagueSession.h"
 #include "engine/core/Object.h"
+
+#include "core/career/LeagueSession.h"
 #include "kickscene/GameSession.h"
 
 void ArcadePracticeTxt::start() {

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Text.h"
+
 #include "kickscene/GameSession.h"
 
 #include <cmath>

@@ -1,10 +1,11 @@
 #include "modes/BezierLine.h"
 
-#include "core/sound/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
+
+#include "core/sound/SoundManager.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"

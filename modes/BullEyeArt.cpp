@@ -1,10 +1,11 @@
 #include "modes/BullEyeArt.h"
 
-#include "core/start/Painter.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
+
+#include "core/start/Painter.h"
 
 #include <cmath>
 
@@ -47,7 +48,7 @@ std::shared_ptr<eng::Texture> rings(const Band* bands, int count, const char* na
     return p.toTexture(name);
 }
 
-} // namespace
+}  // namespace
 
 const std::shared_ptr<eng::Texture>& BullEyeArt::target() {
     static const Band bands[] = {{1.00f, Color::hex(0x0b1826)}, {0.95f, Color::hex(0xf4f6f8)},
@@ -107,7 +108,7 @@ std::shared_ptr<eng::Material> targetMat(const std::shared_ptr<eng::Texture>& te
     return m;
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<eng::Material> BullEyeArt::normalMat() {
     static auto m = targetMat(target(), "bullEyeNormal");

@@ -12,7 +12,7 @@ class Texture;
 namespace ui {
 struct Sprite;
 }
-} // namespace eng
+}  // namespace eng
 
 /** The targets' generated pictures (each made once, shared). */
 class BullEyeArt {

@@ -1,7 +1,5 @@
 #include "modes/BullEyeBuilder.h"
 
-#include "core/GameConfig.h"
-#include "core/LM.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Tween.h"
@@ -14,6 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "core/GameConfig.h"
+#include "core/LM.h"
 #include "kickscene/AttemptArt.h"
 #include "modes/BezierLine.h"
 #include "modes/BullEye.h"
@@ -142,7 +143,7 @@ Object* buildWord(Object* parent, const std::string& name, Color top, Color glow
     return root;
 }
 
-} // namespace
+}  // namespace
 
 const std::array<std::string, 8>& BullEyeBuilder::wordNames() {
     static const std::array<std::string, 8> names = {

@@ -1,8 +1,9 @@
 #include "modes/BullEyePlace.h"
 
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+
+#include "core/GameConfig.h"
 #include "modes/BullEye.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+
 #include "kickscene/GameSession.h"
 
 #include <algorithm>

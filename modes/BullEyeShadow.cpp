@@ -1,8 +1,9 @@
 #include "modes/BullEyeShadow.h"
 
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+
+#include "core/GameConfig.h"
 
 void BullEyeShadow::awake() {
     if (GameConfig::useDynamicShadow) {

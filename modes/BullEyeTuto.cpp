@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/platform/Input.h"
+
 #include "kickscene/GameSession.h"
 
 void BullEyeTuto::start() {

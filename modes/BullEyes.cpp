@@ -1,10 +1,11 @@
 #include "modes/BullEyes.h"
 
-#include "core/GameConfig.h"
-#include "core/career/ShoesBuff.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+
+#include "core/GameConfig.h"
+#include "core/career/ShoesBuff.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
@@ -26,7 +27,7 @@ bool keeperX(float& x) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void BullEyes::awake() {
     instance = this;

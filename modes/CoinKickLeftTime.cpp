@@ -1,12 +1,13 @@
 #include "modes/CoinKickLeftTime.h"
 
-#include "core/TimeUtil.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueStatusVO.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+
+#include "core/TimeUtil.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "modes/CoinKickView.h"
 
 #include <algorithm>

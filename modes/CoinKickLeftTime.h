@@ -11,7 +11,7 @@
 namespace eng::ui {
 class Button;
 class Text;
-} // namespace eng::ui
+}  // namespace eng::ui
 
 /** The training count-down widget (placed in view templates). */
 class CoinKickLeftTime : public eng::Component {

@@ -1,9 +1,10 @@
 #include "modes/EventConfProxy.h"
 
-#include "core/data/ConfText.h"
-#include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Xml.h"
+
+#include "core/data/ConfText.h"
+#include "core/data/TeamsConfigProxy.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -38,7 +39,7 @@ std::optional<int> wholeNumber(const std::string& s) {
     return conftext::parseInt(s);
 }
 
-} // namespace
+}  // namespace
 
 EventConfProxy& EventConfProxy::instance() {
     auto& p = slot();

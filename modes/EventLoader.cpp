@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Singleton.h"
+
 #include "modes/EventConfProxy.h"
 
 #include <algorithm>

@@ -1,15 +1,5 @@
 #include "modes/EventMatchResultView.h"
 
-#include "core/DelayCall.h"
-#include "core/LM.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueSession.h"
-#include "core/career/LeagueStatusVO.h"
-#include "core/data/TeamsConfigProxy.h"
-#include "core/start/MenuKit.h"
-#include "core/ui/BackWhenClickESC.h"
-#include "core/ui/UIZoomEffect.h"
-#include "core/ui/ViewKit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -20,6 +10,17 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/DelayCall.h"
+#include "core/LM.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "core/start/MenuKit.h"
+#include "core/ui/BackWhenClickESC.h"
+#include "core/ui/UIZoomEffect.h"
+#include "core/ui/ViewKit.h"
 #include "matchday/MatchDayArt.h"
 #include "modes/EventConfProxy.h"
 #include "modes/EventView.h"
@@ -112,8 +113,10 @@ void EventMatchResultView::onClose() {
     }
     AM::logEvent("event_result", win ? "win" : "lose", std::to_string(std::max(0, result.usedGems)));
     if (auto* c = getComponent<Canvas>()) c->inputEnabled = false;
-    if (auto* z = object().getComponentInChildren<UIZoomEffect>(true)) z->hide(true);
-    else Object::destroy(&object());
+    if (auto* z = object().getComponentInChildren<UIZoomEffect>(true))
+        z->hide(true);
+    else
+        Object::destroy(&object());
     DelayCall::call([] { openNext(); }, NEXT_DELAY);
     session.slidingUI();
 }
@@ -171,8 +174,9 @@ Text* reward(Object* parent, const std::string& name, float x, const std::shared
         icon->preserveAspect = true;
         icon->raycastTarget = false;
     } else {
-        placed(MenuKit::keyedText(c, "icon", key, TypeSize::caption, Palette::info, eng::TextAnchor::MiddleCenter, true),
-               {0, 0.5f}, {48, 0}, {76, 44});
+        placed(
+            MenuKit::keyedText(c, "icon", key, TypeSize::caption, Palette::info, eng::TextAnchor::MiddleCenter, true),
+            {0, 0.5f}, {48, 0}, {76, 44});
     }
     return placed(Style::text(c, "Text", "0", TypeSize::heading, Palette::accent, eng::TextAnchor::MiddleLeft, true),
                   {0, 0.5f}, {150, 0}, {130, 60});
@@ -187,17 +191,17 @@ Object* build(Object* parent) {
     Image* res = Style::image(p, "res", Palette::primary, Style::pill());
     res->getComponent<RectTransform>()->place({0.5f, 1}, {0, -170}, {480, 96});
     res->raycastTarget = false;
-    view->resTxt = placed(Style::text(&res->object(), "resTxt", "", TypeSize::title, Palette::text,
-                                      eng::TextAnchor::MiddleCenter, true),
-                          {0.5f, 0.5f}, {0, 0}, {440, 80});
-    view->scoreTxt = placed(Style::text(p, "scoreTxt", "", TypeSize::body, Palette::text,
-                                        eng::TextAnchor::MiddleCenter, true),
-                            {0.5f, 1}, {0, -262}, {580, 56});
+    view->resTxt = placed(
+        Style::text(&res->object(), "resTxt", "", TypeSize::title, Palette::text, eng::TextAnchor::MiddleCenter, true),
+        {0.5f, 0.5f}, {0, 0}, {440, 80});
+    view->scoreTxt =
+        placed(Style::text(p, "scoreTxt", "", TypeSize::body, Palette::text, eng::TextAnchor::MiddleCenter, true),
+               {0.5f, 1}, {0, -262}, {580, 56});
 
     Object* award = Style::element("awardObj", p);
     award->getComponent<RectTransform>()->place({0.5f, 1}, {0, -330}, {580, 50});
-    placed(MenuKit::keyedText(award, "Text", "eventPrize", TypeSize::body, Palette::accent), {0.5f, 0.5f},
-           {0, 0}, {560, 46});
+    placed(MenuKit::keyedText(award, "Text", "eventPrize", TypeSize::body, Palette::accent), {0.5f, 0.5f}, {0, 0},
+           {560, 46});
     view->awardObj = award;
 
     Object* rewards = Style::element("rewards", p);
@@ -223,7 +227,7 @@ Object* build(Object* parent) {
 
 void EventMatchResultView::registerTemplate() {
     eng::Templates::add(TEMPLATE, build);
-    ViewPaths::declare(TEMPLATE, {"Panel/res", "Panel/res/resTxt", "Panel/scoreTxt", "Panel/awardObj",
-                                  "Panel/rewards/coin/Text", "Panel/rewards/exp/Text", "Panel/loseHint",
-                                  "Panel/okBtn"});
+    ViewPaths::declare(TEMPLATE,
+                       {"Panel/res", "Panel/res/resTxt", "Panel/scoreTxt", "Panel/awardObj", "Panel/rewards/coin/Text",
+                        "Panel/rewards/exp/Text", "Panel/loseHint", "Panel/okBtn"});
 }

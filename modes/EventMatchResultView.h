@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+
 #include "simulation/MatchResult.h"
 
 #include <string>
@@ -27,10 +28,10 @@ public:
     /** The open result screen, if any. */
     static inline eng::Weak<EventMatchResultView> instance;
 
-    eng::Weak<eng::Object> awardObj;   ///< the reward, shown for a win
-    eng::Weak<eng::ui::Text> resTxt;   ///< "win" or "uncomplete"
+    eng::Weak<eng::Object> awardObj;  ///< the reward, shown for a win
+    eng::Weak<eng::ui::Text> resTxt;  ///< "win" or "uncomplete"
     eng::Weak<eng::ui::Text> awardTxt;
-    eng::Weak<eng::Object> loseHint;   ///< shown after a draw or a loss
+    eng::Weak<eng::Object> loseHint;  ///< shown after a draw or a loss
     eng::Weak<eng::ui::Text> expTxt;
     eng::Weak<eng::ui::Text> scoreTxt;  ///< the final score between the two sides' names
     /** The tint of the result banner ("Panel/res") after a draw or a loss. */

@@ -1,14 +1,5 @@
 #include "modes/EventRender.h"
 
-#include "core/LM.h"
-#include "core/TimeUtil.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueStatusVO.h"
-#include "core/data/TeamsConfigProxy.h"
-#include "core/sound/SoundManager.h"
-#include "core/start/MenuKit.h"
-#include "core/start/StartArt.h"
-#include "core/ui/RowEffects.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
@@ -18,6 +9,16 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/LM.h"
+#include "core/TimeUtil.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "core/sound/SoundManager.h"
+#include "core/start/MenuKit.h"
+#include "core/start/StartArt.h"
+#include "core/ui/RowEffects.h"
 #include "kickscene/kits/KitIcons.h"
 #include "matchday/MatchDayArt.h"
 #include "matchday/TeamStarBar.h"
@@ -156,9 +157,9 @@ void sideColumn(Object* card, int n, float x, EventRender* row) {
     icon->getComponent<RectTransform>()->place(CENTRE, {0, 44}, {72, 48}, CENTRE);
     icon->preserveAspect = true;
     icon->raycastTarget = false;
-    Text* name = placed(Style::text(col, "team" + s + "Txt", "", TypeSize::body, Palette::text,
-                                    eng::TextAnchor::MiddleCenter, true),
-                        CENTRE, {0, -2}, {SIDE_W, 44});
+    Text* name = placed(
+        Style::text(col, "team" + s + "Txt", "", TypeSize::body, Palette::text, eng::TextAnchor::MiddleCenter, true),
+        CENTRE, {0, -2}, {SIDE_W, 44});
     TeamStarBar* star = TeamStarBar::build(col, "team" + s + "Star", 28);
     star->getComponent<RectTransform>()->place(CENTRE, {0, -44}, {140, 28}, CENTRE);
     (n == 1 ? row->team1Txt : row->team2Txt) = name;
@@ -205,9 +206,9 @@ Button* playButton(Object* parent, const std::string& name, float x) {
     gem->getComponent<RectTransform>()->place({0, 0.5f}, {24, 0}, {30, 30}, CENTRE);
     gem->preserveAspect = true;
     gem->raycastTarget = false;
-    placed(Style::text(&cost->object(), "Text", "", TypeSize::caption, Palette::text, eng::TextAnchor::MiddleCenter,
-                       true),
-           CENTRE, {14, 0}, {50, 40});
+    placed(
+        Style::text(&cost->object(), "Text", "", TypeSize::caption, Palette::text, eng::TextAnchor::MiddleCenter, true),
+        CENTRE, {14, 0}, {50, 40});
     return b;
 }
 
@@ -222,16 +223,16 @@ Object* buildRow(Object* parent) {
     card->object().addComponent<FBSocreRenderEffect>();
     Object* p = &card->object();
 
-    row->titleTxt = placed(Style::text(p, "titleTxt", "", TypeSize::heading, Palette::accent,
-                                       eng::TextAnchor::MiddleCenter, true),
-                           TOP, {0, -42}, {640, 48});
-    row->timeTxt = placed(Style::text(p, "timeTxt", "", TypeSize::caption, Palette::textMuted), TOP, {0, -84},
-                          {640, 32});
+    row->titleTxt =
+        placed(Style::text(p, "titleTxt", "", TypeSize::heading, Palette::accent, eng::TextAnchor::MiddleCenter, true),
+               TOP, {0, -42}, {640, 48});
+    row->timeTxt =
+        placed(Style::text(p, "timeTxt", "", TypeSize::caption, Palette::textMuted), TOP, {0, -84}, {640, 32});
     sideColumn(p, 1, -210, row);
     sideColumn(p, 2, 210, row);
-    row->pointTxt = placed(Style::text(p, "pointTxt", "-", TypeSize::title, Palette::text,
-                                       eng::TextAnchor::MiddleCenter, true),
-                           TOP, {0, -172}, {120, 70});
+    row->pointTxt =
+        placed(Style::text(p, "pointTxt", "-", TypeSize::title, Palette::text, eng::TextAnchor::MiddleCenter, true),
+               TOP, {0, -172}, {120, 70});
     row->awardTxt = rewardChip(p, "award", -110, MatchDayArt::coin(), "");
     row->expTxt = rewardChip(p, "exp", 110, nullptr, "exp");
 
@@ -243,8 +244,16 @@ Object* buildRow(Object* parent) {
     row->btn2 = b2;
     row->btnsObj = btns;
     eng::Weak<EventRender> w(row);
-    b1->onClick.add([w] { if (EventRender* r = w.get()) r->startMatch(true); }, eng::LifeRef(row));
-    b2->onClick.add([w] { if (EventRender* r = w.get()) r->startMatch(false); }, eng::LifeRef(row));
+    b1->onClick.add(
+        [w] {
+            if (EventRender* r = w.get()) r->startMatch(true);
+        },
+        eng::LifeRef(row));
+    b2->onClick.add(
+        [w] {
+            if (EventRender* r = w.get()) r->startMatch(false);
+        },
+        eng::LifeRef(row));
 
     Image* done = Style::image(p, "doneObj", Palette::primaryDark, Style::pill());
     done->getComponent<RectTransform>()->place(TOP, {0, -338}, {340, 76}, CENTRE);
@@ -263,9 +272,9 @@ Object* buildRow(Object* parent) {
 
 void EventRender::registerTemplate() {
     eng::Templates::add(TEMPLATE, buildRow);
-    ViewPaths::declare(TEMPLATE, {"Panel/titleTxt", "Panel/timeTxt", "Panel/pointTxt", "Panel/team1/team1Txt",
-                                  "Panel/team2/team2Txt", "Panel/team1/team1Icon", "Panel/team2/team2Icon",
-                                  "Panel/team1/team1Star", "Panel/team2/team2Star", "Panel/award/Text",
-                                  "Panel/exp/Text", "Panel/btnsObj/btn1/cost/Text", "Panel/btnsObj/btn1/Text",
-                                  "Panel/btnsObj/btn2/cost/Text", "Panel/btnsObj/btn2/Text", "Panel/doneObj"});
+    ViewPaths::declare(
+        TEMPLATE, {"Panel/titleTxt", "Panel/timeTxt", "Panel/pointTxt", "Panel/team1/team1Txt", "Panel/team2/team2Txt",
+                   "Panel/team1/team1Icon", "Panel/team2/team2Icon", "Panel/team1/team1Star", "Panel/team2/team2Star",
+                   "Panel/award/Text", "Panel/exp/Text", "Panel/btnsObj/btn1/cost/Text", "Panel/btnsObj/btn1/Text",
+                   "Panel/btnsObj/btn2/cost/Text", "Panel/btnsObj/btn2/Text", "Panel/doneObj"});
 }

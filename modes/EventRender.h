@@ -6,9 +6,10 @@
 // end once a second and, once it has ended, asks the list to refresh and
 // removes itself.
 
-#include "core/ui/ARender.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+
+#include "core/ui/ARender.h"
 #include "modes/EventMatchResultVO.h"
 #include "modes/EventVO.h"
 

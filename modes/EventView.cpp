@@ -1,5 +1,18 @@
 #include "modes/EventView.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITween.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "career/LeagueMainView.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
@@ -13,18 +26,6 @@
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/ViewKit.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/UITween.h"
-#include "engine/ui/ViewPaths.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "matchday/ConfirmNextMatchView.h"
 #include "matchday/MatchDayArt.h"
@@ -49,8 +50,10 @@ using eng::Object;
 EventView* EventView::create() {
     if (!GMTTimer::isReady()) {
         ConnectInternetView::create([] {
-            if (GMTTimer::isReady()) EventView::create();
-            else LeagueMainView::create();
+            if (GMTTimer::isReady())
+                EventView::create();
+            else
+                LeagueMainView::create();
         });
         return nullptr;
     }
@@ -71,8 +74,13 @@ void EventView::start() {
     LeagueClothesSession::enemeyKit = 0;
     eng::Weak<EventView> self(this);
     ItemViewWatch::watch(
-        *this, [self] { if (EventView* v = self.get()) v->onItemViewShow(); },
-        [self] { if (EventView* v = self.get()) v->onItemViewHide(); });
+        *this,
+        [self] {
+            if (EventView* v = self.get()) v->onItemViewShow();
+        },
+        [self] {
+            if (EventView* v = self.get()) v->onItemViewHide();
+        });
     if (eng::ui::Text* t = timeTxt.get()) t->setText(LM::getText("events"));
     refreshView();
 }
@@ -171,9 +179,11 @@ void EventView::onClose() {
     hide();
     // The activity hub; a build without one (it answers none although the clock is there) sends the
     // player to the career hub instead of leaving him on an empty scene.
-    DelayCall::call([] {
-        if (!ActivityView::create() && GMTTimer::isReady()) LeagueMainView::create();
-    }, HIDE_DURATION);
+    DelayCall::call(
+        [] {
+            if (!ActivityView::create() && GMTTimer::isReady()) LeagueMainView::create();
+        },
+        HIDE_DURATION);
 }
 
 // ---------------------------------------------------------------- template
@@ -194,8 +204,8 @@ Object* build(Object* parent) {
     top->getComponent<RectTransform>()->place({0.5f, 1}, {0, -barH - 16}, {696, 104}, {0.5f, 1});
     top->raycastTarget = false;
     top->object().addComponent<UISlideEffect>()->showEffect = SlideDirection::topToBottom;
-    Text* title = Style::text(&top->object(), "timeTxt", "", TypeSize::title, Palette::text,
-                              eng::TextAnchor::MiddleCenter, true);
+    Text* title =
+        Style::text(&top->object(), "timeTxt", "", TypeSize::title, Palette::text, eng::TextAnchor::MiddleCenter, true);
     title->getComponent<RectTransform>()->stretch(110, 8, 110, 8);
     title->raycastTarget = false;
     title->bestFit = true;
@@ -225,7 +235,8 @@ Object* build(Object* parent) {
     Text* loading = Style::text(retry, "loadingTxt", "", TypeSize::body, Palette::textMuted);
     loading->getComponent<RectTransform>()->place({0.5f, 1}, {0, -110}, {540, 150});
     loading->bestFit = true;
-    Button* again = MenuKit::keyedButton(retry, "retryBtn", "retryBtn", ButtonKind::Primary, {300, Metrics::buttonHeight});
+    Button* again =
+        MenuKit::keyedButton(retry, "retryBtn", "retryBtn", ButtonKind::Primary, {300, Metrics::buttonHeight});
     again->getComponent<RectTransform>()->place({0.5f, 0}, {0, 80}, {300, Metrics::buttonHeight});
     view->retryObj = retry;
     view->loadingTxt = loading;

@@ -1,6 +1,5 @@
 #include "modes/TrainingHud.h"
 
-#include "core/start/MenuKit.h"
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Graphic.h"
@@ -8,6 +7,8 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
+
+#include "core/start/MenuKit.h"
 #include "kickscene/AttemptArt.h"
 #include "kickscene/SlotPop.h"
 #include "modes/ArcadeLifePanel.h"
@@ -99,7 +100,7 @@ void buildTargetHint(Object* root) {
     panel->object().addComponent<BullEyeTuto>();
 }
 
-} // namespace
+}  // namespace
 
 void TrainingHud::build(Object* hudRoot) {
     buildGoals(hudRoot);

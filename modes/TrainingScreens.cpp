@@ -1,12 +1,5 @@
 #include "modes/TrainingScreens.h"
 
-#include "core/start/MenuKit.h"
-#include "core/start/StartArt.h"
-#include "core/ui/BackWhenClickESC.h"
-#include "core/ui/BaseCanvas.h"
-#include "core/ui/UISlideEffect.h"
-#include "core/ui/UIZoomEffect.h"
-#include "core/ui/ViewKit.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +10,14 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/start/MenuKit.h"
+#include "core/start/StartArt.h"
+#include "core/ui/BackWhenClickESC.h"
+#include "core/ui/BaseCanvas.h"
+#include "core/ui/UISlideEffect.h"
+#include "core/ui/UIZoomEffect.h"
+#include "core/ui/ViewKit.h"
 #include "modes/ArcadeResultView.h"
 #include "modes/BullEyeArt.h"
 #include "modes/BullEyeIntroView.h"
@@ -186,7 +187,7 @@ Object* buildBullEyeIntroView(Object* parent) {
     return pop.root;
 }
 
-} // namespace
+}  // namespace
 
 void TrainingScreens::registerTemplates() {
     eng::Templates::add("ui/league/CoinKickView", buildCoinKickView);

@@ -1,6 +1,7 @@
 #include "progression/ActivityRender.h"
 
 #include "engine/core/Object.h"
+
 #include "progression/ActivityView.h"
 
 void ActivityRender::onClickRender() {

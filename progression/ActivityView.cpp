@@ -1,5 +1,16 @@
 #include "progression/ActivityView.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "career/LeagueMainView.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
@@ -14,16 +25,6 @@
 #include "core/ui/UIZoomEffect.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Tween.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/ViewPaths.h"
 #include "matchday/MatchDayArt.h"
 #include "modes/CoinKickView.h"
 #include "modes/EventUtil.h"
@@ -71,7 +72,9 @@ ActivityView* ActivityView::create() {
     return o ? o->getComponent<ActivityView>() : nullptr;
 }
 
-void ActivityView::awake() { instance = this; }
+void ActivityView::awake() {
+    instance = this;
+}
 
 void ActivityView::onDestroy() {
     if (instance.get() == this) instance.reset();

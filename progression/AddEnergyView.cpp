@@ -1,5 +1,16 @@
 #include "progression/AddEnergyView.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "core/GameConfig.h"
 #include "core/LM.h"
 #include "core/TimeUtil.h"
@@ -11,16 +22,6 @@
 #include "core/ui/Alert.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/ViewPaths.h"
 #include "matchday/MatchDayArt.h"
 #include "progression/EnergyControler.h"
 #include "progression/ItemArt.h"
@@ -67,7 +68,9 @@ int AddEnergyView::coinToGems(int coins) {
     return std::max(1, static_cast<int>(std::nearbyint(static_cast<double>(coins) / GameConfig::coinsPerGem)));
 }
 
-void AddEnergyView::awake() { instance = this; }
+void AddEnergyView::awake() {
+    instance = this;
+}
 
 void AddEnergyView::start() {
     Weak<AddEnergyView> self(this);
@@ -96,8 +99,8 @@ void AddEnergyView::refreshView() {
     viewparts::show(r, "Panel/content/addfull", m > 1);
     viewparts::setText(r, "Panel/content/addfull/Button/Text", std::to_string(coinToGems(m * per)));
     viewparts::setText(r, "Panel/content/addfull/Image/Text", "+" + std::to_string(m));
-    const bool adOffer = c && ShowAwardADCommand::haveRewardAds() &&
-                         (c->coin < 2 * per || c->totalWeeks - c->lastWatchADWeek > 1);
+    const bool adOffer =
+        c && ShowAwardADCommand::haveRewardAds() && (c->coin < 2 * per || c->totalWeeks - c->lastWatchADWeek > 1);
     viewparts::show(r, "Panel/content/ad", adOffer);
     viewparts::show(r, "Panel/content/free", c && !c->gotFreeEnergy && e == 0 && c->season == 1);
     if (e > FULL - 1) {
@@ -110,7 +113,8 @@ void AddEnergyView::refreshView() {
     if (!unlimited && item) {
         const std::string text = LM::getText("buff_noEnergyLimit");
         const size_t bar = text.find('|');
-        viewparts::setText(r, "Panel/content/noLimit/Image/Text", bar == std::string::npos ? text : text.substr(bar + 1));
+        viewparts::setText(r, "Panel/content/noLimit/Image/Text",
+                           bar == std::string::npos ? text : text.substr(bar + 1));
         viewparts::setText(r, "Panel/content/noLimit/Button/Text", LM::getText("storeBuy"));
     }
 }
@@ -135,10 +139,13 @@ void AddEnergyView::onAdd1() {
     const int per = coinsPerEnergy();
     if (CoinUtil::coin() < per) {
         Weak<AddEnergyView> self(this);
-        Alert::create(LM::getText("noCoinAlert"), [self] {
-            ShowBuyCoinViewCommand::excute(false, false);
-            if (AddEnergyView* v = self.get()) Object::destroy(&v->object());
-        }, {}, true);
+        Alert::create(
+            LM::getText("noCoinAlert"),
+            [self] {
+                ShowBuyCoinViewCommand::excute(false, false);
+                if (AddEnergyView* v = self.get()) Object::destroy(&v->object());
+            },
+            {}, true);
         return;
     }
     CoinUtil::changeCoin(-per, false);
@@ -156,10 +163,13 @@ void AddEnergyView::onAddFull() {
     const int g = coinToGems(missing * coinsPerEnergy());
     if (GemsUtil::gems() < g) {
         Weak<AddEnergyView> self(this);
-        Alert::create(LM::getText("noGemAlert"), [self] {
-            ShowBuyCoinViewCommand::excute(false, true);
-            if (AddEnergyView* v = self.get()) Object::destroy(&v->object());
-        }, {}, true);
+        Alert::create(
+            LM::getText("noGemAlert"),
+            [self] {
+                ShowBuyCoinViewCommand::excute(false, true);
+                if (AddEnergyView* v = self.get()) Object::destroy(&v->object());
+            },
+            {}, true);
         return;
     }
     GemsUtil::changeGems(-g, false);
@@ -251,7 +261,8 @@ void AddEnergyView::registerTemplate() {
             img->getComponent<RectTransform>()->place({0, 0.5f}, {20, 0}, {84, 84}, {0, 0.5f});
             Text* label = svc::keyedText(&row->object(), "label", d.key, TypeSize::body, Palette::text,
                                          TextAnchor::MiddleLeft, true);
-            label->getComponent<RectTransform>()->place({0, 1}, {120, i == 4 ? -6.0f : -16.0f}, {210, i == 4 ? 40.0f : 50.0f}, {0, 1});
+            label->getComponent<RectTransform>()->place({0, 1}, {120, i == 4 ? -6.0f : -16.0f},
+                                                        {210, i == 4 ? 40.0f : 50.0f}, {0, 1});
             label->bestFit = true;
             label->minFontSize = 16;
             Text* amount = Style::text(&img->object(), "Text", i == 2 || i == 0 ? "+1" : "", TypeSize::caption,
@@ -279,10 +290,10 @@ void AddEnergyView::registerTemplate() {
         core::wire(p.closeBtn, v, &AddEnergyView::onClose);
         return p.root;
     });
-    ViewPaths::declare(TEMPLATE, {"Panel", "Panel/timeTxt", "Panel/content/add1", "Panel/content/add1/Button/Text",
-                                  "Panel/content/addfull", "Panel/content/addfull/Button/Text",
-                                  "Panel/content/addfull/Image/Text", "Panel/content/ad", "Panel/content/ad/Button",
-                                  "Panel/content/free", "Panel/content/noLimit", "Panel/content/noLimit/Button",
-                                  "Panel/content/noLimit/Button/Text", "Panel/content/noLimit/Image/Text",
-                                  "Panel/closeBtn"});
+    ViewPaths::declare(
+        TEMPLATE,
+        {"Panel", "Panel/timeTxt", "Panel/content/add1", "Panel/content/add1/Button/Text", "Panel/content/addfull",
+         "Panel/content/addfull/Button/Text", "Panel/content/addfull/Image/Text", "Panel/content/ad",
+         "Panel/content/ad/Button", "Panel/content/free", "Panel/content/noLimit", "Panel/content/noLimit/Button",
+         "Panel/content/noLimit/Button/Text", "Panel/content/noLimit/Image/Text", "Panel/closeBtn"});
 }

@@ -1,16 +1,5 @@
 #include "progression/AssignSkillView.h"
 
-#include "core/DelayCall.h"
-#include "core/GameConfig.h"
-#include "core/LM.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueSession.h"
-#include "core/career/LeagueStatusVO.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/Alert.h"
-#include "core/ui/UIZoomEffect.h"
-#include "core/ui/ViewKit.h"
-#include "core/ui/ViewParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -24,6 +13,18 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/DelayCall.h"
+#include "core/GameConfig.h"
+#include "core/LM.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/Alert.h"
+#include "core/ui/UIZoomEffect.h"
+#include "core/ui/ViewKit.h"
+#include "core/ui/ViewParts.h"
 #include "modes/EventView.h"
 #include "progression/ExpUtil.h"
 #include "progression/SkillFaqView.h"
@@ -40,12 +41,18 @@ namespace {
 
 int* skillOf(LeagueStatusVO& c, int dex) {
     switch (dex) {
-        case 0: return &c.skill.power;
-        case 1: return &c.skill.spin;
-        case 2: return &c.skill.drop;
-        case 3: return &c.skill.volly;
-        case 4: return &c.skill.dribble;
-        default: return nullptr;
+        case 0:
+            return &c.skill.power;
+        case 1:
+            return &c.skill.spin;
+        case 2:
+            return &c.skill.drop;
+        case 3:
+            return &c.skill.volly;
+        case 4:
+            return &c.skill.dribble;
+        default:
+            return nullptr;
     }
 }
 
@@ -55,7 +62,9 @@ SkillRender* rowOf(Object& root, int i) {
 }
 
 /** The slider's move to a value, as the screens time it. */
-float slideSeconds(float target) { return std::clamp(target / 20.0f * 0.8f, 0.3f, 0.8f); }
+float slideSeconds(float target) {
+    return std::clamp(target / 20.0f * 0.8f, 0.3f, 0.8f);
+}
 
 }  // namespace
 
@@ -83,7 +92,9 @@ bool AssignSkillView::needShow(int dex) {
     return (pairs[k][0] == dex || pairs[k][1] == dex) && skillValue(dex) < TOP;
 }
 
-void AssignSkillView::awake() { instance = this; }
+void AssignSkillView::awake() {
+    instance = this;
+}
 
 void AssignSkillView::onDestroy() {
     _destroyed = true;
@@ -179,7 +190,8 @@ void AssignSkillView::addSkill(int dex) {
         refreshView();
         SoundManager::playSound(&SoundManager::loading);
     }
-    if (!locked_ && (StatisticsUtil::enableSkills() <= 0 || StatisticsUtil::isSKillFull())) closeAfter(LAST_POINT_CLOSE);
+    if (!locked_ && (StatisticsUtil::enableSkills() <= 0 || StatisticsUtil::isSKillFull()))
+        closeAfter(LAST_POINT_CLOSE);
 }
 
 void AssignSkillView::closeAfter(float seconds) {
@@ -191,9 +203,13 @@ void AssignSkillView::closeAfter(float seconds) {
     });
 }
 
-void AssignSkillView::showHelp(int dex) { Alert::create(LM::getText("skillTuto" + std::to_string(dex + 1)), {}, {}, false); }
+void AssignSkillView::showHelp(int dex) {
+    Alert::create(LM::getText("skillTuto" + std::to_string(dex + 1)), {}, {}, false);
+}
 
-void AssignSkillView::onFaq() { SkillFaqView::create(); }
+void AssignSkillView::onFaq() {
+    SkillFaqView::create();
+}
 
 void AssignSkillView::close() {
     if (closing_) return;
@@ -225,11 +241,11 @@ void AssignSkillView::registerTemplate() {
         levelUp->getComponent<RectTransform>()->place({0.5f, 1}, {0, -130}, {560, 110}, {0.5f, 1});
         Image* icon = Style::image(levelUp, "icon", Palette::accent, Style::circle());
         icon->getComponent<RectTransform>()->place({0, 0.5f}, {0, 0}, {100, 100}, {0, 0.5f});
-        Text* lv = Style::text(&icon->object(), "Text", "", TypeSize::heading, Palette::textDark, TextAnchor::MiddleCenter,
-                               true);
+        Text* lv = Style::text(&icon->object(), "Text", "", TypeSize::heading, Palette::textDark,
+                               TextAnchor::MiddleCenter, true);
         lv->getComponent<RectTransform>()->stretch();
-        Text* hint = svc::keyedText(levelUp, "hint", "assignSkillHint", TypeSize::body, Palette::text,
-                                    TextAnchor::MiddleLeft);
+        Text* hint =
+            svc::keyedText(levelUp, "hint", "assignSkillHint", TypeSize::body, Palette::text, TextAnchor::MiddleLeft);
         hint->getComponent<RectTransform>()->stretch(120, 0, 0, 0);
         hint->bestFit = true;
         hint->minFontSize = 16;

@@ -1,7 +1,8 @@
 #include "progression/BoostConfProxy.h"
 
-#include "core/data/ConfEntry.h"
 #include "engine/core/Log.h"
+
+#include "core/data/ConfEntry.h"
 
 BoostVOPtr BoostConfProxy::getItemVOByID(int id) const {
     auto it = dic_.find(id);

@@ -1,9 +1,5 @@
 #include "progression/BoostDetailView.h"
 
-#include "core/LM.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/ViewKit.h"
-#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
@@ -13,6 +9,11 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/LM.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/ViewKit.h"
+#include "core/ui/ViewParts.h"
 #include "progression/DetailCard.h"
 #include "progression/ItemArt.h"
 #include "progression/ItemView.h"
@@ -34,9 +35,10 @@ std::string decimal(double v) {
 
 }  // namespace
 
-BoostDetailView* BoostDetailView::create(BoostVOPtr vo, std::function<void()> buyByCoin, std::function<void()> buyByGems,
-                              std::function<void()> buyByCash) {
-    return DetailCard::open<BoostDetailView>(std::move(vo), std::move(buyByCoin), std::move(buyByGems), std::move(buyByCash));
+BoostDetailView* BoostDetailView::create(BoostVOPtr vo, std::function<void()> buyByCoin,
+                                         std::function<void()> buyByGems, std::function<void()> buyByCash) {
+    return DetailCard::open<BoostDetailView>(std::move(vo), std::move(buyByCoin), std::move(buyByGems),
+                                             std::move(buyByCash));
 }
 
 void BoostDetailView::start() {
@@ -80,7 +82,9 @@ void BoostDetailView::onClose() {
     Object::destroy(&object());
 }
 
-void BoostDetailView::onDestroy() { callBack = buyByCoins = buyByGems = buyByCash = nullptr; }
+void BoostDetailView::onDestroy() {
+    callBack = buyByCoins = buyByGems = buyByCash = nullptr;
+}
 
 void BoostDetailView::registerTemplate() {
     Templates::add(TEMPLATE, [](Object* parent) {

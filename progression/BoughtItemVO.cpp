@@ -3,7 +3,9 @@
 #include "core/data/ItemConfProxy.h"
 #include "services/GMTTimer.h"
 
-ItemVOPtr BoughtItemVO::item() const { return ItemConfProxy::instance().getItemVOByID(itemID); }
+ItemVOPtr BoughtItemVO::item() const {
+    return ItemConfProxy::instance().getItemVOByID(itemID);
+}
 
 int BoughtItemVO::leftRounds() const {
     ItemVOPtr i = item();

@@ -1,17 +1,5 @@
 #include "progression/DailyAwardView.h"
 
-#include "core/LM.h"
-#include "core/behaviours/Shaker.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueSession.h"
-#include "core/career/LeagueStatusVO.h"
-#include "core/data/ItemConfProxy.h"
-#include "core/data/ShoesConfProxy.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/GameHint.h"
-#include "core/ui/UIZoomEffect.h"
-#include "core/ui/ViewKit.h"
-#include "core/ui/ViewParts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -28,6 +16,19 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/LM.h"
+#include "core/behaviours/Shaker.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/data/ItemConfProxy.h"
+#include "core/data/ShoesConfProxy.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/GameHint.h"
+#include "core/ui/UIZoomEffect.h"
+#include "core/ui/ViewKit.h"
+#include "core/ui/ViewParts.h"
 #include "matchday/MatchDayArt.h"
 #include "progression/ActivityView.h"
 #include "progression/ItemArt.h"
@@ -44,7 +45,9 @@ using namespace eng::ui;
 namespace {
 
 /** The row's fading group. */
-CanvasGroup* groupOf(Object* row) { return row ? row->getComponent<CanvasGroup>() : nullptr; }
+CanvasGroup* groupOf(Object* row) {
+    return row ? row->getComponent<CanvasGroup>() : nullptr;
+}
 
 }  // namespace
 
@@ -61,7 +64,9 @@ double DailyAwardView::leftSeconds() {
     return std::max(0.0, CD_SECONDS - (GMTTimer::nowServerSeconds() - c->lastGotDailyAwardTime));
 }
 
-void DailyAwardView::awake() { instance = this; }
+void DailyAwardView::awake() {
+    instance = this;
+}
 
 void DailyAwardView::onDestroy() {
     _destroyed = true;
@@ -211,8 +216,8 @@ void DailyAwardView::registerTemplate() {
     Templates::add(TEMPLATE, [](Object* parent) {
         svc::Popup p = svc::popup(parent, "DailyAwardView", "dailyAward", {640, 940}, svc::POPUP_ORDER, false);
         Object* panel = p.panel;
-        Image* light = Style::image(panel, "lightImg", Palette::accent,
-                                    Sprite::fromTexture(Texture::radialBlob(256, 0.1f)));
+        Image* light =
+            Style::image(panel, "lightImg", Palette::accent, Sprite::fromTexture(Texture::radialBlob(256, 0.1f)));
         light->getComponent<RectTransform>()->place({0.5f, 1}, {0, -300}, {520, 520}, {0.5f, 0.5f});
         light->raycastTarget = false;
         // The prize (the awarded shoe) waits under the mask; the closed gift shakes above it and opens.
@@ -228,12 +233,13 @@ void DailyAwardView::registerTemplate() {
         Object* particle = Style::element("particle", panel);
         particle->getComponent<RectTransform>()->place({0.5f, 1}, {0, -300}, {460, 460}, {0.5f, 0.5f});
         for (int i = 0; i < 10; ++i) {
-            Image* spark = Style::image(particle, "spark" + std::to_string(i), Palette::accent, MatchDayArt::starFull());
+            Image* spark =
+                Style::image(particle, "spark" + std::to_string(i), Palette::accent, MatchDayArt::starFull());
             const float a = static_cast<float>(i) * 0.628f;
             const float r = 150.0f + static_cast<float>(i % 3) * 40.0f;
-            spark->getComponent<RectTransform>()->place({0.5f, 0.5f}, {std::cos(a) * r, std::sin(a) * r},
-                                                        {28.0f + static_cast<float>(i % 2) * 14, 28.0f + static_cast<float>(i % 2) * 14},
-                                                        {0.5f, 0.5f});
+            spark->getComponent<RectTransform>()->place(
+                {0.5f, 0.5f}, {std::cos(a) * r, std::sin(a) * r},
+                {28.0f + static_cast<float>(i % 2) * 14, 28.0f + static_cast<float>(i % 2) * 14}, {0.5f, 0.5f});
             spark->raycastTarget = false;
             Tweens::scale(spark->object().transform(), Vec3(1.5f, 1.5f, 1), 0.6f + 0.1f * static_cast<float>(i % 4))
                 .setLoops(-1, true)
@@ -254,7 +260,8 @@ void DailyAwardView::registerTemplate() {
             card->getComponent<RectTransform>()->stretch();
             Image* ic = Style::image(&card->object(), "icon", Color::white(), icons[i]);
             ic->getComponent<RectTransform>()->place({0, 0.5f}, {20, 0}, {70, 70}, {0, 0.5f});
-            Text* t = Style::text(&card->object(), "Text", "", TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
+            Text* t =
+                Style::text(&card->object(), "Text", "", TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
             t->getComponent<RectTransform>()->stretch(110, 0, 16, 0);
             t->bestFit = true;
             t->minFontSize = 18;

@@ -1,13 +1,14 @@
 #include "progression/DetailCard.h"
 
-#include "core/LM.h"
-#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "core/LM.h"
+#include "core/ui/ViewParts.h"
 #include "progression/ShopKit.h"
 #include "services/ViewKit.h"
 

@@ -1,18 +1,21 @@
 #include "progression/EnergyControler.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Singleton.h"
+
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/SaveLeagueThread.h"
-#include "engine/core/Object.h"
-#include "engine/core/Singleton.h"
 #include "services/GMTTimer.h"
 
 #include <algorithm>
 #include <cmath>
 
-void EnergyControler::awake() { own_ = eng::claimPersistentInstance(this, instance); }
+void EnergyControler::awake() {
+    own_ = eng::claimPersistentInstance(this, instance);
+}
 
 void EnergyControler::start() {
     if (own_) startRoutine(recover());

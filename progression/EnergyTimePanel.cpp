@@ -1,13 +1,14 @@
 #include "progression/EnergyTimePanel.h"
 
-#include "core/GameConfig.h"
-#include "core/TimeUtil.h"
-#include "core/career/CookieForLeague.h"
-#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
+
+#include "core/GameConfig.h"
+#include "core/TimeUtil.h"
+#include "core/career/CookieForLeague.h"
+#include "core/ui/ViewParts.h"
 #include "services/GMTTimer.h"
 
 #include <cmath>

@@ -46,8 +46,8 @@ Energybar* Energybar::build(Object* parent, const std::string& name, float pipSi
     auto* bar = root->addComponent<Energybar>();
     for (int i = 0; i < PIPS; ++i) {
         Image* pip = Style::image(root, "pip" + std::to_string(i), bar->disableColor, Style::circle());
-        pip->getComponent<RectTransform>()->place({0, 0.5f}, {i * (pipSize + gap) + pipSize / 2, 0},
-                                                  {pipSize, pipSize}, {0.5f, 0.5f});
+        pip->getComponent<RectTransform>()->place({0, 0.5f}, {i * (pipSize + gap) + pipSize / 2, 0}, {pipSize, pipSize},
+                                                  {0.5f, 0.5f});
         Image* fx = Style::image(&pip->object(), "flash", bar->enableColor, Style::circle());
         fx->getComponent<RectTransform>()->stretch();
         fx->raycastTarget = false;

@@ -15,8 +15,8 @@ public:
     /** Seconds of a flash's growth to 3 times its size, and of its fade. */
     static constexpr float FLASH_GROW = 0.5f, FLASH_FADE = 0.65f;
 
-    eng::Color enableColor{1.0f, 0.3529412f, 0.3529412f, 1.0f};   ///< a full pip
-    eng::Color disableColor{0.28627452f, 0.0f, 0.0f, 1.0f};       ///< an empty pip
+    eng::Color enableColor{1.0f, 0.3529412f, 0.3529412f, 1.0f};  ///< a full pip
+    eng::Color disableColor{0.28627452f, 0.0f, 0.0f, 1.0f};      ///< an empty pip
     bool isFirstTime = true;
 
     /** Shows a value 0..6: pip i is full when i < value. */

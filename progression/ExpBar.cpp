@@ -1,6 +1,5 @@
 #include "progression/ExpBar.h"
 
-#include "core/sound/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -9,6 +8,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "core/sound/SoundManager.h"
 #include "progression/ExpUtil.h"
 
 #include <algorithm>
@@ -114,11 +115,14 @@ void ExpBar::levelUp() {
         fx->object().transform().setLocalScale(Vec3(3, 3, 1));
         Tweens::scale(fx->object().transform(), Vec3(1, 1, 1), 0.55f).setDelay(0.05f);
         Weak<Image> w(fx);
-        Tweens::value(LifeRef(fx), 0, 0.8f, 0.6f, [w](float a) {
-            if (Image* i = w.get()) i->color.a = a;
-        }).setDelay(0.05f).onComplete([w] {
-            if (Image* i = w.get()) i->object().setActive(false);
-        });
+        Tweens::value(LifeRef(fx), 0, 0.8f, 0.6f,
+                      [w](float a) {
+                          if (Image* i = w.get()) i->color.a = a;
+                      })
+            .setDelay(0.05f)
+            .onComplete([w] {
+                if (Image* i = w.get()) i->object().setActive(false);
+            });
     }
     SoundManager::playSound(&SoundManager::levelUp);
 }
@@ -135,7 +139,8 @@ void ExpBar::lateUpdate() {
     if (!s) return;
     s->setValue(currentValue, false);
     if (Text* t = expTxt.get())
-        t->setText(std::to_string(static_cast<int>(currentValue)) + slash + std::to_string(static_cast<int>(s->maxValue)));
+        t->setText(std::to_string(static_cast<int>(currentValue)) + slash +
+                   std::to_string(static_cast<int>(s->maxValue)));
     if (Image* ring = expCircle.get()) {
         const float span = s->maxValue - s->minValue;
         ring->fillAmount = span > 0 ? s->value() / span : 0;

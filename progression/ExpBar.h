@@ -36,7 +36,7 @@ public:
     int leftValue = 0;                ///< experience still to animate
     float currentValue = 0;           ///< experience shown inside the current level
     eng::Tween tween;
-    int currentLv = 0;                ///< level shown; 0 before the first setValue
+    int currentLv = 0;  ///< level shown; 0 before the first setValue
     float oldValue = -100;
     int oldLv = -100;
     std::string slash = "/";

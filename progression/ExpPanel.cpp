@@ -1,8 +1,5 @@
 #include "progression/ExpPanel.h"
 
-#include "core/LM.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
@@ -12,6 +9,10 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "core/LM.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/ViewParts.h"
 #include "progression/ExpBar.h"
 
 #include <algorithm>
@@ -119,7 +120,9 @@ void ExpPanel::finish() {
     });
 }
 
-void ExpPanel::onDestroy() { onDone = nullptr; }
+void ExpPanel::onDestroy() {
+    onDone = nullptr;
+}
 
 ExpPanel* ExpPanel::build(Object* parent, const std::string& name, float width) {
     Object* root = Style::element(name, parent);
@@ -132,7 +135,8 @@ ExpPanel* ExpPanel::build(Object* parent, const std::string& name, float width) 
     up->getComponent<RectTransform>()->place({0.5f, 1}, {0, -4}, {width, 40}, {0.5f, 1});
     up->addComponent<CanvasGroup>();
     Style::text(up, "Text", "", TypeSize::caption, Palette::accent, TextAnchor::MiddleCenter, true)
-        ->getComponent<RectTransform>()->stretch();
+        ->getComponent<RectTransform>()
+        ->stretch();
     Text* res = Style::text(root, "resTxt", "", TypeSize::caption, Palette::text);
     res->getComponent<RectTransform>()->place({0.5f, 0}, {0, 4}, {width, 36}, {0.5f, 0});
     return root->addComponent<ExpPanel>();

@@ -1,9 +1,10 @@
 #include "progression/ItemArt.h"
 
-#include "core/start/Painter.h"
 #include "engine/core/Paths.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
+
+#include "core/start/Painter.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -64,8 +65,9 @@ void paint(Painter& p, const std::string& path) {
         const int n = std::max(1, std::min(6, std::atoi(path.c_str() + 10)));
         p.circle(c, N / 2 - 3, Color::hex(0x1f4163));
         for (int i = 0; i < n + 1; ++i)
-            coin(p, Vec2(N / 2 + static_cast<float>((i % 3) - 1) * 22, N * 0.7f - static_cast<float>(i / 3) * 24 -
-                                                                            static_cast<float>(i % 2) * 6),
+            coin(p,
+                 Vec2(N / 2 + static_cast<float>((i % 3) - 1) * 22,
+                      N * 0.7f - static_cast<float>(i / 3) * 24 - static_cast<float>(i % 2) * 6),
                  20);
         return;
     }

@@ -1,5 +1,12 @@
 #include "progression/ItemRender.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "core/LM.h"
 #include "core/TimeUtil.h"
 #include "core/career/CookieForLeague.h"
@@ -11,12 +18,6 @@
 #include "core/ui/Alert.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/ViewPaths.h"
 #include "progression/BoostDetailView.h"
 #include "progression/BoostVO.h"
 #include "progression/ItemView.h"
@@ -40,9 +41,11 @@ const Color EQUIP_BG(0.15555556f, 0.6901961f, 0, 1);
 
 /** The texts of how long an item lasts: on an owned entry, or from the catalogue. */
 std::string lastsText(const ItemVO& item, const BoughtItemVO* owned) {
-    if (item.totalRounds > 0) return owned ? LM::getText("leftRounds", owned->leftRounds()) : LM::getText("canUseRounds", item.totalRounds);
+    if (item.totalRounds > 0)
+        return owned ? LM::getText("leftRounds", owned->leftRounds()) : LM::getText("canUseRounds", item.totalRounds);
     if (item.totalSeconds > 0)
-        return owned ? LM::getText("leftTime", TimeUtil::GetTimeString(static_cast<int64_t>(std::max(0.0, owned->leftTime()))))
+        return owned ? LM::getText("leftTime",
+                                   TimeUtil::GetTimeString(static_cast<int64_t>(std::max(0.0, owned->leftTime()))))
                      : LM::getText("canUseTime", TimeUtil::GetTimeString(static_cast<int64_t>(item.totalSeconds)));
     return LM::getText("neverExpire");
 }
@@ -140,9 +143,13 @@ void ItemRender::onClickBuy() {
     SoundManager::playSound(&SoundManager::btnClickSound);
 }
 
-void ItemRender::buyByCoins() { buyWith(false); }
+void ItemRender::buyByCoins() {
+    buyWith(false);
+}
 
-void ItemRender::buyByGems() { buyWith(true); }
+void ItemRender::buyByGems() {
+    buyWith(true);
+}
 
 void ItemRender::buyWith(bool gems) {
     if (SaveLeagueThread::busy()) return;

@@ -3,10 +3,11 @@
 // with coins or gems (a store product goes through the store), equipping and
 // unequipping, and the detail card on a tap.
 
-#include "core/data/ItemVO.h"
-#include "core/ui/ARender.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+
+#include "core/data/ItemVO.h"
+#include "core/ui/ARender.h"
 
 #include <string>
 

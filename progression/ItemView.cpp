@@ -1,5 +1,18 @@
 #include "progression/ItemView.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "career/LeagueMainView.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
@@ -13,18 +26,6 @@
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/ViewPaths.h"
 #include "matchday/MatchDayArt.h"
 #include "matchday/StandingsKit.h"
 #include "progression/BoostConfProxy.h"
@@ -325,9 +326,9 @@ void ItemView::registerTemplate() {
         };
         return root;
     });
-    ViewPaths::declare(TEMPLATE, {"bg", "pack", "pack/top/shoesBtn", "pack/top/expBoostBtn", "pack/top/coinBtn",
-                                  "pack/top/otherBtn", "pack/Panel/mask", "pack/Panel/gift", "pack/closeBtn",
-                                  "pack/mask/list"});
+    ViewPaths::declare(
+        TEMPLATE, {"bg", "pack", "pack/top/shoesBtn", "pack/top/expBoostBtn", "pack/top/coinBtn", "pack/top/otherBtn",
+                   "pack/Panel/mask", "pack/Panel/gift", "pack/closeBtn", "pack/mask/list"});
     ItemRender::registerTemplate();
     OtherItemRender::registerTemplate();
     CoinGemItemRender::registerTemplate();

@@ -5,10 +5,11 @@
 // list, the read-only skill screen) hide on LeagueSession::onItemViewShow,
 // set their return flag here, and come back on onItemViewHide.
 
-#include "core/data/ItemVO.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Tween.h"
+
+#include "core/data/ItemVO.h"
 
 #include <any>
 #include <string>

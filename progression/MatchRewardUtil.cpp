@@ -10,7 +10,9 @@
 namespace {
 
 // The products are formed in single precision, then rounded up.
-int ceilExp(float n, float perUnit, float r) { return static_cast<int>(std::ceil(n * perUnit * r)); }
+int ceilExp(float n, float perUnit, float r) {
+    return static_cast<int>(std::ceil(n * perUnit * r));
+}
 
 }  // namespace
 
@@ -20,12 +22,24 @@ float MatchRewardUtil::getExpRatio(const LeagueStatusVO& c) {
     return d < 2 ? 1.0f : d == 2 ? 1.5f : 2.0f;
 }
 
-int MatchRewardUtil::getExpByGoal(int n, float r) { return ceilExp(static_cast<float>(n), 10, r); }
-int MatchRewardUtil::getExpByAssit(int n, float r) { return ceilExp(static_cast<float>(n), 4, r); }
-int MatchRewardUtil::getExpByMatch(float r) { return ceilExp(1, 3, r); }
-int MatchRewardUtil::getExpByPass(int n, float r) { return ceilExp(static_cast<float>(n), 2, r); }
-int MatchRewardUtil::getExpByDribble(int n, float r) { return ceilExp(static_cast<float>(n), 2, r); }
-int MatchRewardUtil::getExpByMan(float r) { return ceilExp(1, 3, r); }
+int MatchRewardUtil::getExpByGoal(int n, float r) {
+    return ceilExp(static_cast<float>(n), 10, r);
+}
+int MatchRewardUtil::getExpByAssit(int n, float r) {
+    return ceilExp(static_cast<float>(n), 4, r);
+}
+int MatchRewardUtil::getExpByMatch(float r) {
+    return ceilExp(1, 3, r);
+}
+int MatchRewardUtil::getExpByPass(int n, float r) {
+    return ceilExp(static_cast<float>(n), 2, r);
+}
+int MatchRewardUtil::getExpByDribble(int n, float r) {
+    return ceilExp(static_cast<float>(n), 2, r);
+}
+int MatchRewardUtil::getExpByMan(float r) {
+    return ceilExp(1, 3, r);
+}
 
 bool MatchRewardUtil::haveFreeEnergy(LeagueStatusVO& c) {
     for (BoughtItemVO* item : c.usingItems()) {
@@ -35,8 +49,8 @@ bool MatchRewardUtil::haveFreeEnergy(LeagueStatusVO& c) {
     return false;
 }
 
-MatchReward MatchRewardUtil::compute(LeagueStatusVO& c, const MatchResult& result, int myTeam,
-                                     const BoostVO& expBoost, const BoostVO& coinBoost) {
+MatchReward MatchRewardUtil::compute(LeagueStatusVO& c, const MatchResult& result, int myTeam, const BoostVO& expBoost,
+                                     const BoostVO& coinBoost) {
     MatchReward m;
     const float r = getExpRatio(c);
     const int g = result.playerGoals, a = result.playerAssist;

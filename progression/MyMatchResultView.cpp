@@ -1,5 +1,17 @@
 #include "progression/MyMatchResultView.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITween.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
@@ -13,17 +25,6 @@
 #include "core/ui/GameHint.h"
 #include "core/ui/UIZoomEffect.h"
 #include "core/ui/ViewParts.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Tween.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UITween.h"
-#include "engine/ui/ViewPaths.h"
 #include "matchday/AllMatchResultView.h"
 #include "progression/EnergyControler.h"
 #include "progression/ExpUtil.h"
@@ -64,7 +65,9 @@ MyMatchResultView* MyMatchResultView::create(const MatchResult& result) {
     return v;
 }
 
-void MyMatchResultView::awake() { instance = this; }
+void MyMatchResultView::awake() {
+    instance = this;
+}
 
 void MyMatchResultView::onDestroy() {
     destroyed = true;
@@ -79,7 +82,8 @@ int MyMatchResultView::shownNumber(const Text& t) {
     return end && *end == '\0' ? static_cast<int>(v) : 0;
 }
 
-void MyMatchResultView::countUp(const std::string& path, int target, float delay, std::function<void(int, float)> onStep) {
+void MyMatchResultView::countUp(const std::string& path, int target, float delay,
+                                std::function<void(int, float)> onStep) {
     Text* t = part<Text>(object(), path);
     if (!t) return;
     const int from = shownNumber(*t);
@@ -92,7 +96,8 @@ void MyMatchResultView::countUp(const std::string& path, int target, float delay
                       if (!x) return;
                       x->setText(std::to_string(static_cast<int>(std::lround(v))));
                       ++*steps;
-                      if (onStep) onStep(*steps, target == from ? 1.0f : (v - from) / static_cast<float>(target - from));
+                      if (onStep)
+                          onStep(*steps, target == from ? 1.0f : (v - from) / static_cast<float>(target - from));
                   })
         .setDelay(delay);
 }
@@ -100,15 +105,19 @@ void MyMatchResultView::countUp(const std::string& path, int target, float delay
 void MyMatchResultView::start() {
     const auto& c = CookieForLeague::currentLeagueData();
     const BoostVO none;
-    const BoostVO& eb = LeagueSession::hasInstance() && LeagueSession::instance().expBoost ? *LeagueSession::instance().expBoost : none;
-    const BoostVO& cb = LeagueSession::hasInstance() && LeagueSession::instance().coinBoost ? *LeagueSession::instance().coinBoost : none;
+    const BoostVO& eb =
+        LeagueSession::hasInstance() && LeagueSession::instance().expBoost ? *LeagueSession::instance().expBoost : none;
+    const BoostVO& cb = LeagueSession::hasInstance() && LeagueSession::instance().coinBoost
+                            ? *LeagueSession::instance().coinBoost
+                            : none;
     if (c) reward = MatchRewardUtil::compute(*c, result, c->myTeam, eb, cb);
     totalCoin = reward.totalCoin;
     totalExp = reward.totalExp;
     extraExp = reward.extraExp;
     extraCoin = reward.extraCoin;
-    setText(object(), "Panel/score", teamName(result.team1) + "   " + std::to_string(result.team1Goals) + " - " +
-                                         std::to_string(result.team2Goals) + "   " + teamName(result.team2));
+    setText(object(), "Panel/score",
+            teamName(result.team1) + "   " + std::to_string(result.team1Goals) + " - " +
+                std::to_string(result.team2Goals) + "   " + teamName(result.team2));
     setUpLines();
 }
 
@@ -142,9 +151,11 @@ void MyMatchResultView::setUpLines() {
             continue;
         }
         // Shown lines close up under each other.
-        if (auto* rt = o->getComponent<RectTransform>()) rt->setAnchoredPosition({0, -30.0f - 58.0f * static_cast<float>(i)});
+        if (auto* rt = o->getComponent<RectTransform>())
+            rt->setAnchoredPosition({0, -30.0f - 58.0f * static_cast<float>(i)});
         if (lines[k].coin >= 0) countUp(base + "/coin/Text", lines[k].coin, 0);
-        if (LINES[k] == "bullEye") setText(object(), base + "/coin/Text", std::to_string(MatchRewardUtil::BULL_EYE_COINS));
+        if (LINES[k] == "bullEye")
+            setText(object(), base + "/coin/Text", std::to_string(MatchRewardUtil::BULL_EYE_COINS));
         if (lines[k].exp >= 0) countUp(base + "/exp/Text", lines[k].exp, 0);
         if (!lines[k].desc.empty())
             setText(object(), base + "/descTxt", LM::getText(lines[k].desc) + " x " + std::to_string(lines[k].count));
@@ -168,7 +179,8 @@ void MyMatchResultView::setUpLines() {
     countUp("Panel/total/expBar/Text", totalExp, maxDelay);
     countUp("Panel/total/expBar/extra/extraTxt", extraExp, maxDelay);
     countUp("Panel/total/coin/Text", totalCoin, maxDelay, [](int step, float t) {
-        if (t <= 0.4f && step % 4 == 1) SoundManager::playSound(&SoundManager::woong, 0, 0.8f, 1 + 0.0001f * static_cast<float>(step));
+        if (t <= 0.4f && step % 4 == 1)
+            SoundManager::playSound(&SoundManager::woong, 0, 0.8f, 1 + 0.0001f * static_cast<float>(step));
     });
     countUp("Panel/total/coin/extra/extraTxt", extraCoin, maxDelay);
     styleExtra(object(), "Panel/total/expBar/extra", extraExp);
@@ -262,9 +274,13 @@ void MyMatchResultView::onOk() {
     SoundManager::playSound(&SoundManager::btnClickSound);
 }
 
-void MyMatchResultView::onClickExpBoost() { GameHint::create(LM::getText("needExpBoost"), Color::white()); }
+void MyMatchResultView::onClickExpBoost() {
+    GameHint::create(LM::getText("needExpBoost"), Color::white());
+}
 
-void MyMatchResultView::onClickCoinBoost() { GameHint::create(LM::getText("needCoinBoost"), Color::white()); }
+void MyMatchResultView::onClickCoinBoost() {
+    GameHint::create(LM::getText("needCoinBoost"), Color::white());
+}
 
 namespace {
 
@@ -290,24 +306,26 @@ void MyMatchResultView::registerTemplate() {
         p.closeBtn->object().setActive(false);
         auto* v = p.root->addComponent<MyMatchResultView>();
         Weak<MyMatchResultView> w(v);
-        Text* score = Style::text(p.panel, "score", "", TypeSize::heading, Palette::text, TextAnchor::MiddleCenter, true);
+        Text* score =
+            Style::text(p.panel, "score", "", TypeSize::heading, Palette::text, TextAnchor::MiddleCenter, true);
         score->getComponent<RectTransform>()->place({0.5f, 1}, {0, -160}, {600, 60}, {0.5f, 0.5f});
         score->bestFit = true;
         score->richText = false;
         // The reward lines: a description, then coins and experience.
         Object* content = Style::element("content", p.panel);
         content->getComponent<RectTransform>()->place({0.5f, 1}, {0, -200}, {600, 540}, {0.5f, 1});
-        static const char* labels[] = {"goal", "assist", "rewardSalary", "rewardWin", "rewardBullEye",
-                                       "rewardMatch", "pass", "dribble", "rewardMan"};
+        static const char* labels[] = {"goal",        "assist", "rewardSalary", "rewardWin", "rewardBullEye",
+                                       "rewardMatch", "pass",   "dribble",      "rewardMan"};
         static const bool coins[] = {true, true, true, true, true, false, false, false, false};
         static const bool exps[] = {true, true, false, false, false, true, true, true, true};
         int shownRow = 0;
         for (size_t k = 0; k < LINES.size(); ++k) {
             Object* line = Style::element(LINES[k], content);
-            line->getComponent<RectTransform>()->place({0.5f, 1}, {0, -30.0f - 58.0f * static_cast<float>(shownRow++)}, {600, 52},
-                                                      {0.5f, 0.5f});
+            line->getComponent<RectTransform>()->place({0.5f, 1}, {0, -30.0f - 58.0f * static_cast<float>(shownRow++)},
+                                                       {600, 52}, {0.5f, 0.5f});
             line->addComponent<CanvasGroup>();
-            Text* desc = MenuKit::keyedText(line, "descTxt", labels[k], TypeSize::caption, Palette::text, TextAnchor::MiddleLeft);
+            Text* desc = MenuKit::keyedText(line, "descTxt", labels[k], TypeSize::caption, Palette::text,
+                                            TextAnchor::MiddleLeft);
             desc->getComponent<RectTransform>()->place({0, 0.5f}, {0, 0}, {260, 52}, {0, 0.5f});
             desc->bestFit = true;
             if (coins[k]) counter(line, "coin", Palette::accent, {270, 0}, {160, 48});
@@ -328,9 +346,11 @@ void MyMatchResultView::registerTemplate() {
             sum->getComponent<RectTransform>()->place({0, 0.5f}, {120, 0}, {170, 64}, {0, 0.5f});
             Image* extra = Style::image(row, "extra", Color::white(), Style::pill());
             extra->getComponent<RectTransform>()->place({0, 0.5f}, {310, 0}, {120, 48}, {0, 0.5f});
-            Text* et = Style::text(&extra->object(), "extraTxt", "0", TypeSize::body, Palette::textDark, TextAnchor::MiddleCenter, true);
+            Text* et = Style::text(&extra->object(), "extraTxt", "0", TypeSize::body, Palette::textDark,
+                                   TextAnchor::MiddleCenter, true);
             et->getComponent<RectTransform>()->stretch(8, 0, 8, 0);
-            Text* plus = Style::text(&extra->object(), "plus", "+", TypeSize::body, Palette::textDark, TextAnchor::MiddleLeft, true);
+            Text* plus = Style::text(&extra->object(), "plus", "+", TypeSize::body, Palette::textDark,
+                                     TextAnchor::MiddleLeft, true);
             plus->getComponent<RectTransform>()->stretch(12, 0, 8, 0);
             plus->raycastTarget = false;
             // A tap on the extra tells which boost pays it.
@@ -344,25 +364,41 @@ void MyMatchResultView::registerTemplate() {
         }
         Image* energy = Style::image(t->find("expBar"), "energy", Palette::primary, Style::circle());
         energy->getComponent<RectTransform>()->place({1, 0.5f}, {-20, 0}, {56, 56}, {1, 0.5f});
-        Text* plusOne = Style::text(&energy->object(), "Text", "+1", TypeSize::caption, Palette::textDark, TextAnchor::MiddleCenter, true);
+        Text* plusOne = Style::text(&energy->object(), "Text", "+1", TypeSize::caption, Palette::textDark,
+                                    TextAnchor::MiddleCenter, true);
         plusOne->getComponent<RectTransform>()->stretch();
         Button* ad = MenuKit::keyedButton(t->find("coin"), "adBtn", "rewardVideo", ButtonKind::Accent, {140, 60});
         ad->getComponent<RectTransform>()->place({1, 0.5f}, {0, 0}, {140, 60}, {1, 0.5f});
-        ad->onClick.add([w] { if (MyMatchResultView* x = w.get()) x->watchAD(); }, LifeRef(v));
+        ad->onClick.add(
+            [w] {
+                if (MyMatchResultView* x = w.get()) x->watchAD();
+            },
+            LifeRef(v));
         v->adBtn = ad;
         Object* bottom = Style::element("bottom", p.panel);
         bottom->getComponent<RectTransform>()->place({0.5f, 0}, {0, 40}, {600, 90}, {0.5f, 0});
         Button* ok = MenuKit::keyedButton(bottom, "closeBtn", "ok", ButtonKind::Primary, {320, 88});
         ok->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {320, 88});
-        ok->onClick.add([w] { if (MyMatchResultView* x = w.get()) x->onOk(); }, LifeRef(v));
+        ok->onClick.add(
+            [w] {
+                if (MyMatchResultView* x = w.get()) x->onOk();
+            },
+            LifeRef(v));
         ok->interactable = false;  // until the lines and totals have counted up
         v->closeBtn = ok;
         return p.root;
     });
-    std::vector<std::string> paths = {"Panel", "Panel/score", "Panel/total/expBar/Text", "Panel/total/expBar/extra",
-                                      "Panel/total/expBar/extra/extraTxt", "Panel/total/expBar/energy",
-                                      "Panel/total/coin/Text", "Panel/total/coin/extra", "Panel/total/coin/extra/extraTxt",
-                                      "Panel/total/coin/adBtn", "Panel/bottom/closeBtn"};
+    std::vector<std::string> paths = {"Panel",
+                                      "Panel/score",
+                                      "Panel/total/expBar/Text",
+                                      "Panel/total/expBar/extra",
+                                      "Panel/total/expBar/extra/extraTxt",
+                                      "Panel/total/expBar/energy",
+                                      "Panel/total/coin/Text",
+                                      "Panel/total/coin/extra",
+                                      "Panel/total/coin/extra/extraTxt",
+                                      "Panel/total/coin/adBtn",
+                                      "Panel/bottom/closeBtn"};
     for (const std::string& l : LINES) paths.push_back("Panel/content/" + l + "/descTxt");
     ViewPaths::declare(TEMPLATE, paths);
 }

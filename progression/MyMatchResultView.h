@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
 #include "progression/MatchRewardUtil.h"
 #include "simulation/MatchResult.h"
 
@@ -28,8 +29,8 @@ public:
     /** Coins of the rewarded video. */
     static constexpr int watchAdAwardCoins = 100;
     /** The reward lines under "Panel/content", in their order. */
-    static inline const std::vector<std::string> LINES = {"goal", "assist", "salary", "win", "bullEye",
-                                                          "match", "pass", "dribble", "man"};
+    static inline const std::vector<std::string> LINES = {"goal",  "assist", "salary",  "win", "bullEye",
+                                                          "match", "pass",   "dribble", "man"};
     /** Career week of the last video watched here (not saved; far back at start). */
     static inline int watchAdRound = -2;
     static inline eng::Weak<MyMatchResultView> instance;

@@ -1,7 +1,8 @@
 #include "progression/OtherItemConProxy.h"
 
-#include "core/data/ConfEntry.h"
 #include "engine/core/Log.h"
+
+#include "core/data/ConfEntry.h"
 
 OtherItemVOPtr OtherItemConProxy::getItemVOByID(int id) const {
     auto it = dic_.find(id);

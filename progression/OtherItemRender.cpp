@@ -1,5 +1,15 @@
 #include "progression/OtherItemRender.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "core/Cookie.h"
 #include "core/LM.h"
 #include "core/TimeUtil.h"
@@ -11,15 +21,6 @@
 #include "core/ui/Alert.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/ViewPaths.h"
 #include "progression/ItemView.h"
 #include "progression/ShopKit.h"
 #include "services/AM.h"
@@ -160,9 +161,13 @@ void OtherItemRender::buyByCash() {
     });
 }
 
-void OtherItemRender::buyByCoins() { buyWith(false); }
+void OtherItemRender::buyByCoins() {
+    buyWith(false);
+}
 
-void OtherItemRender::buyByGems() { buyWith(true); }
+void OtherItemRender::buyByGems() {
+    buyWith(true);
+}
 
 void OtherItemRender::buyWith(bool gems) {
     if (SaveLeagueThread::busy()) return;

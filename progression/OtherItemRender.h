@@ -4,9 +4,10 @@
 // (store products through the store), the unlimited item's countdown, and
 // wearing or taking off the celebration.
 
-#include "core/ui/ARender.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+
+#include "core/ui/ARender.h"
 #include "progression/OtherItemVO.h"
 
 #include <string>

@@ -4,14 +4,16 @@
 
 namespace {
 
-std::string before(const std::string& text) { return text.substr(0, text.find('|')); }
+std::string before(const std::string& text) {
+    return text.substr(0, text.find('|'));
+}
 
 std::string after(const std::string& text) {
     size_t bar = text.find('|');
     return bar == std::string::npos ? std::string() : text.substr(bar + 1);
 }
 
-} // namespace
+}  // namespace
 
 std::string OtherItemVO::name() const {
     if (noAds) return before(LM::getText("buff_noAds"));

@@ -10,11 +10,11 @@ struct OtherItemVO {
     bool noAds = false;
     bool noEnergyLimit = false;
     bool energyRecoverFast = false;
-    bool cele1 = false;        ///< the goal celebration that makes the career scorer play its special dance
+    bool cele1 = false;  ///< the goal celebration that makes the career scorer play its special dance
     int id = 0;
-    int coins = 0;             ///< price in coins; 0 when not sold for coins
-    int gems = 0;              ///< price in gems
-    std::string productID;     ///< store product id; empty when not a product
+    int coins = 0;          ///< price in coins; 0 when not sold for coins
+    int gems = 0;           ///< price in gems
+    std::string productID;  ///< store product id; empty when not a product
     bool canUnEquip = false;
 
     /** Texts and picture of the first flag set (empty with none). */

@@ -1,10 +1,5 @@
 #include "progression/ShoesDetailView.h"
 
-#include "core/LM.h"
-#include "core/TimeUtil.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/ViewKit.h"
-#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
@@ -13,6 +8,12 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/LM.h"
+#include "core/TimeUtil.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/ViewKit.h"
+#include "core/ui/ViewParts.h"
 #include "progression/DetailCard.h"
 #include "progression/ItemView.h"
 #include "progression/ShopKit.h"
@@ -21,9 +22,10 @@
 using namespace eng;
 using namespace eng::ui;
 
-ShoesDetailView* ShoesDetailView::create(ShoesVOPtr vo, std::function<void()> buyByCoin, std::function<void()> buyByGems,
-                              std::function<void()> buyByCash) {
-    return DetailCard::open<ShoesDetailView>(std::move(vo), std::move(buyByCoin), std::move(buyByGems), std::move(buyByCash));
+ShoesDetailView* ShoesDetailView::create(ShoesVOPtr vo, std::function<void()> buyByCoin,
+                                         std::function<void()> buyByGems, std::function<void()> buyByCash) {
+    return DetailCard::open<ShoesDetailView>(std::move(vo), std::move(buyByCoin), std::move(buyByGems),
+                                             std::move(buyByCash));
 }
 
 void ShoesDetailView::start() {

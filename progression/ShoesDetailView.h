@@ -2,8 +2,9 @@
 // The card of one pair of shoes: picture, name, what it does, how long it
 // lasts, and the row's buy action.
 
-#include "core/data/ShoesVO.h"
 #include "engine/core/Component.h"
+
+#include "core/data/ShoesVO.h"
 
 #include <functional>
 #include <string>

@@ -1,9 +1,10 @@
 #include "progression/ShopGate.h"
 
+#include "engine/core/Object.h"
+
 #include "career/ContractListView.h"
 #include "career/ContractResultView.h"
 #include "core/career/LeagueSession.h"
-#include "engine/core/Object.h"
 #include "matchday/AllMatchResultView.h"
 #include "matchday/SimpleLeaderboardView.h"
 #include "modes/EventMatchResultView.h"
@@ -21,8 +22,10 @@ bool ShopGate::quiet() {
 bool ShopGate::refused(bool matchBlocks) {
     if (matchBlocks && inMatch()) return true;
     return eng::Object::findObjectOfType<MyMatchResultView>() || AllMatchResultView::instance.get() ||
-           SimpleLeaderboardView::instance.get() || DailyAwardView::instance.get() || ContractListView::instance.get() ||
-           ContractResultView::instance.get();
+           SimpleLeaderboardView::instance.get() || DailyAwardView::instance.get() ||
+           ContractListView::instance.get() || ContractResultView::instance.get();
 }
 
-bool ShopGate::inMatch() { return MatchSimulator::instance.get() != nullptr; }
+bool ShopGate::inMatch() {
+    return MatchSimulator::instance.get() != nullptr;
+}

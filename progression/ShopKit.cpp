@@ -1,16 +1,5 @@
 #include "progression/ShopKit.h"
 
-#include "core/LM.h"
-#include "core/career/LeagueSession.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/Alert.h"
-#include "services/AM.h"
-#include "services/AchievementTriggers.h"
-#include "services/CoinUtil.h"
-#include "services/GemsUtil.h"
-#include "services/ShowBuyCoinViewCommand.h"
-#include "core/sound/BtnSound.h"
-#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -18,8 +7,20 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "core/LM.h"
+#include "core/career/LeagueSession.h"
+#include "core/sound/BtnSound.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/Alert.h"
+#include "core/ui/ViewParts.h"
 #include "matchday/MatchDayArt.h"
 #include "progression/ItemArt.h"
+#include "services/AM.h"
+#include "services/AchievementTriggers.h"
+#include "services/CoinUtil.h"
+#include "services/GemsUtil.h"
+#include "services/ShowBuyCoinViewCommand.h"
 
 #include <algorithm>
 
@@ -113,8 +114,9 @@ void ShopKit::paint(Object& btn, const std::string& key, Color text, Color bg) {
 
 bool ShopKit::afford(bool gems, int price) {
     if ((gems ? GemsUtil::gems() : CoinUtil::coin()) >= price) return true;
-    Alert::create(LM::getText(gems ? "noGemAlert" : "noCoinAlert"), [gems] { ShowBuyCoinViewCommand::excute(false, gems); },
-                  {}, true);
+    Alert::create(
+        LM::getText(gems ? "noGemAlert" : "noCoinAlert"), [gems] { ShowBuyCoinViewCommand::excute(false, gems); }, {},
+        true);
     return false;
 }
 

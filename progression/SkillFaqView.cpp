@@ -1,14 +1,15 @@
 #include "progression/SkillFaqView.h"
 
-#include "core/sound/SoundManager.h"
-#include "core/ui/BackWhenClickESC.h"
-#include "core/ui/ViewKit.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/sound/SoundManager.h"
+#include "core/ui/BackWhenClickESC.h"
+#include "core/ui/ViewKit.h"
 #include "services/ViewKit.h"
 
 using namespace eng;

@@ -1,11 +1,5 @@
 #include "progression/SkillRender.h"
 
-#include "core/Cookie.h"
-#include "core/LM.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/Alert.h"
-#include "core/ui/ViewKit.h"
-#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Graphic.h"
@@ -14,15 +8,26 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "core/Cookie.h"
+#include "core/LM.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/Alert.h"
+#include "core/ui/ViewKit.h"
+#include "core/ui/ViewParts.h"
 #include "matchday/MatchDayArt.h"
 #include "services/ViewKit.h"
 
 using namespace eng;
 using namespace eng::ui;
 
-int SkillRender::number() const { return const_cast<SkillRender*>(this)->object().transform().siblingIndex() + 1; }
+int SkillRender::number() const {
+    return const_cast<SkillRender*>(this)->object().transform().siblingIndex() + 1;
+}
 
-void SkillRender::start() { viewparts::setText(object(), "Panel/Text", LM::getText("skill" + std::to_string(number()))); }
+void SkillRender::start() {
+    viewparts::setText(object(), "Panel/Text", LM::getText("skill" + std::to_string(number())));
+}
 
 void SkillRender::onClickAdd() {
     Prefs::setInt("addSkillPointsTuto", 1);
@@ -39,7 +44,8 @@ void SkillRender::onClickTuto() {
 }
 
 void SkillRender::setValue(int value, int points) {
-    if (auto* s = viewparts::part<Slider>(object(), "Panel/Slider")) s->setValue(static_cast<float>(value) / 100.0f, false);
+    if (auto* s = viewparts::part<Slider>(object(), "Panel/Slider"))
+        s->setValue(static_cast<float>(value) / 100.0f, false);
     viewparts::setText(object(), "Panel/Slider/pTxt", std::to_string(value) + "/100");
     if (auto* b = viewparts::part<Button>(object(), "add")) b->interactable = points > 0 && value < 100;
 }
@@ -68,7 +74,8 @@ SkillRender* SkillRender::build(Object* parent, const std::string& name) {
     Slider* boost = Style::slider(p, "Slider2", 0, 1);
     boost->getComponent<RectTransform>()->place({0, 0}, {24, 8}, {380, 56}, {0, 0});
     boost->interactable = false;
-    if (auto* fill = viewparts::part<Image>(boost->object(), "Fill Area/Fill")) fill->color = Color(1, 0.78f, 0.24f, 0.45f);
+    if (auto* fill = viewparts::part<Image>(boost->object(), "Fill Area/Fill"))
+        fill->color = Color(1, 0.78f, 0.24f, 0.45f);
     boost->setValue(0, false);
     Slider* s = Style::slider(p, "Slider", 0, 1);
     s->getComponent<RectTransform>()->place({0, 0}, {24, 8}, {380, 56}, {0, 0});
@@ -76,7 +83,8 @@ SkillRender* SkillRender::build(Object* parent, const std::string& name) {
     if (Object* h = s->object().find("Handle Slide Area")) h->setActive(false);
     if (Object* h = boost->object().find("Handle Slide Area")) h->setActive(false);
     if (Object* bgb = boost->object().find("Background")) bgb->setActive(false);
-    Text* pt = Style::text(&s->object(), "pTxt", "0/100", TypeSize::small, Palette::text, TextAnchor::MiddleRight, true);
+    Text* pt =
+        Style::text(&s->object(), "pTxt", "0/100", TypeSize::small, Palette::text, TextAnchor::MiddleRight, true);
     pt->getComponent<RectTransform>()->place({1, 1}, {0, 30}, {160, 40}, {1, 1});
     pt->raycastTarget = false;
     auto* r = row->addComponent<SkillRender>();

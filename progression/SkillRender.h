@@ -3,8 +3,9 @@
 // the add button (or the shoe mark on the read-only screen) and the help
 // button.
 
-#include "core/ui/ARender.h"
 #include "engine/core/Tween.h"
+
+#include "core/ui/ARender.h"
 
 #include <functional>
 #include <string>

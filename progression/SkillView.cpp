@@ -1,5 +1,19 @@
 #include "progression/SkillView.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITween.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "career/MoreView.h"
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
@@ -14,19 +28,6 @@
 #include "core/ui/UIZoomEffect.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Tween.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UITween.h"
-#include "engine/ui/ViewPaths.h"
 #include "progression/AssignSkillView.h"
 #include "progression/ItemView.h"
 #include "progression/SkillFaqView.h"
@@ -48,7 +49,9 @@ SkillRender* rowOf(Object& root, int i) {
     return rows && i < rows->childCount() ? rows->child(i)->getComponent<SkillRender>() : nullptr;
 }
 
-float slideSeconds(float target) { return std::clamp(target / 20.0f * 0.8f, 0.3f, 0.8f); }
+float slideSeconds(float target) {
+    return std::clamp(target / 20.0f * 0.8f, 0.3f, 0.8f);
+}
 
 }  // namespace
 
@@ -108,7 +111,8 @@ void SkillView::refreshView() {
     const auto& c = CookieForLeague::currentLeagueData();
     viewparts::show(object(), "bottom", backToMoreView);
     std::string title = LM::getText("skill");
-    std::transform(title.begin(), title.end(), title.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    std::transform(title.begin(), title.end(), title.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
     const double total = c ? c->skill.total() : 0;
     const int shown = static_cast<int>(std::nearbyint(total / 5.0));
     viewparts::setText(object(), "Panel/title/nameTxt",
@@ -118,7 +122,8 @@ void SkillView::refreshView() {
             viewparts::show(r->object(), "add/icon", boosted(i));
             viewparts::show(r->object(), "add/noItem", !boosted(i));
             viewparts::setText(r->object(), "add/Text", "");
-            viewparts::setText(r->object(), "Panel/Slider/pTxt", std::to_string(AssignSkillView::skillValue(i)) + "/100");
+            viewparts::setText(r->object(), "Panel/Slider/pTxt",
+                               std::to_string(AssignSkillView::skillValue(i)) + "/100");
         }
     Weak<SkillView> self(this);
     Tweens::delayedCall(this, _isFirstRefresh ? 0.8f : 0.35f, [self] {
@@ -128,7 +133,8 @@ void SkillView::refreshView() {
         for (int i = 0; i < 5; ++i) {
             SkillRender* r = rowOf(v->object(), i);
             if (!r) continue;
-            const float targets[2] = {boosted(i) ? 1.0f : 0.0f, static_cast<float>(AssignSkillView::skillValue(i)) / 100.0f};
+            const float targets[2] = {boosted(i) ? 1.0f : 0.0f,
+                                      static_cast<float>(AssignSkillView::skillValue(i)) / 100.0f};
             const char* paths[2] = {"Panel/Slider2", "Panel/Slider"};
             for (int k = 0; k < 2; ++k)
                 if (auto* s = viewparts::part<Slider>(r->object(), paths[k])) {
@@ -163,7 +169,9 @@ void SkillView::onShopHide() {
     refreshView();
 }
 
-void SkillView::onFaq() { SkillFaqView::create(); }
+void SkillView::onFaq() {
+    SkillFaqView::create();
+}
 
 void SkillView::close() {
     if (closing_) return;

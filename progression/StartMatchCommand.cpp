@@ -1,9 +1,10 @@
 #include "progression/StartMatchCommand.h"
 
+#include "engine/core/Log.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Log.h"
 #include "progression/BoostConfProxy.h"
 #include "progression/EnergyControler.h"
 
@@ -24,8 +25,12 @@ BoostVOPtr firstBoost(bool coin) {
 
 }  // namespace
 
-BoostVOPtr StartMatchCommand::getExpBoost() { return firstBoost(false); }
-BoostVOPtr StartMatchCommand::getCoinBoost() { return firstBoost(true); }
+BoostVOPtr StartMatchCommand::getExpBoost() {
+    return firstBoost(false);
+}
+BoostVOPtr StartMatchCommand::getCoinBoost() {
+    return firstBoost(true);
+}
 
 void StartMatchCommand::excute() {
     const auto& c = CookieForLeague::currentLeagueData();

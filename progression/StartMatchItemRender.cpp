@@ -1,7 +1,5 @@
 #include "progression/StartMatchItemRender.h"
 
-#include "core/behaviours/MessageTable.h"
-#include "core/sound/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
@@ -9,10 +7,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/behaviours/MessageTable.h"
+#include "core/sound/SoundManager.h"
 #include "matchday/MatchDayArt.h"
 #include "progression/BoughtItemVO.h"
 
-bool StartMatchItemRender::hasItem() const { return dataAs<BoughtItemVO>() != nullptr; }
+bool StartMatchItemRender::hasItem() const {
+    return dataAs<BoughtItemVO>() != nullptr;
+}
 
 void StartMatchItemRender::refreshView() {
     ARender::refreshView();

@@ -1,15 +1,5 @@
 #include "progression/TopMainView.h"
 
-#include "core/GameConfig.h"
-#include "core/LM.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueSession.h"
-#include "core/career/LeagueStatusVO.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/GameHint.h"
-#include "core/ui/UISlideEffect.h"
-#include "core/ui/ViewKit.h"
-#include "core/ui/ViewParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Singleton.h"
@@ -22,6 +12,17 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/GameConfig.h"
+#include "core/LM.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/GameHint.h"
+#include "core/ui/UISlideEffect.h"
+#include "core/ui/ViewKit.h"
+#include "core/ui/ViewParts.h"
 #include "matchday/MatchDayArt.h"
 #include "progression/AddEnergyView.h"
 #include "progression/EnergyTimePanel.h"
@@ -60,7 +61,9 @@ TopMainView* TopMainView::create() {
     return o ? o->getComponent<TopMainView>() : nullptr;
 }
 
-void TopMainView::awake() { own_ = claimPersistentInstance(this, instance); }
+void TopMainView::awake() {
+    own_ = claimPersistentInstance(this, instance);
+}
 
 void TopMainView::start() {
     if (!own_) return;
@@ -114,8 +117,8 @@ void TopMainView::onDestroy() {
     if (!own_) return;
     if (LeagueSession::hasInstance()) {
         LeagueSession& s = LeagueSession::instance();
-        LeagueSession::OnNoParamDelegate* evs[6] = {&s.onCoinChange,   &s.onGemChange,   &s.onEnergyChange,
-                                                    &s.onExpChange,    &s.onItemExpire,  &s.onItemAdd};
+        LeagueSession::OnNoParamDelegate* evs[6] = {&s.onCoinChange, &s.onGemChange,  &s.onEnergyChange,
+                                                    &s.onExpChange,  &s.onItemExpire, &s.onItemAdd};
         for (int i = 0; i < 6; ++i)
             if (subs_[i] >= 0) evs[i]->remove(subs_[i]);
     }
@@ -235,9 +238,13 @@ void TopMainView::hide() {
         Object::destroy(&object());
 }
 
-void TopMainView::onAddCoins() { ShowBuyCoinViewCommand::excute(false, false); }
+void TopMainView::onAddCoins() {
+    ShowBuyCoinViewCommand::excute(false, false);
+}
 
-void TopMainView::onAddGems() { ShowBuyCoinViewCommand::excute(false, true); }
+void TopMainView::onAddGems() {
+    ShowBuyCoinViewCommand::excute(false, true);
+}
 
 void TopMainView::flashPanel(CanvasGroup* g, Tween& t) {
     if (!g) return;
@@ -261,7 +268,8 @@ void TopMainView::onExp() {
     ShowBuyExpViewCommand::excute();
     if (CanvasGroup* g = sliderPanel.get()) {
         const int lv = ExpUtil::currentLevel();
-        viewparts::setText(g->object(), "Text", LM::getText("expToNextLevel", lv + 1, ExpUtil::getLeftExpToNextLevel()));
+        viewparts::setText(g->object(), "Text",
+                           LM::getText("expToNextLevel", lv + 1, ExpUtil::getLeftExpToNextLevel()));
     }
     flashPanel(sliderPanel.get(), _t);
 }
@@ -303,8 +311,8 @@ void TopMainView::registerTemplate() {
             Image* i = Style::image(&b->object(), "icon", Color::white(), icon);
             i->getComponent<RectTransform>()->place({0, 0.5f}, {8, 0}, {44, 44}, {0, 0.5f});
             i->raycastTarget = false;
-            Text* t = Style::text(&b->object(), "num", "0", TypeSize::caption, Palette::text, TextAnchor::MiddleLeft,
-                                  true);
+            Text* t =
+                Style::text(&b->object(), "num", "0", TypeSize::caption, Palette::text, TextAnchor::MiddleLeft, true);
             t->getComponent<RectTransform>()->stretch(58, 0, 40, 0);
             t->raycastTarget = false;
             Text* plus = Style::text(&b->object(), "plus", "+", TypeSize::heading, Palette::primary,
@@ -334,8 +342,8 @@ void TopMainView::registerTemplate() {
         svc::place(&pips->object(), {0, 0.5f}, {52, 0}, {230, 40});
         pips->object().addComponent<CanvasGroup>();
         v->energyBar = pips;
-        Image* mark = Style::image(&energyBtn->object(), "noEnergyLimit", Color::white(),
-                                   ItemArt::icon("buffs/noEnergyLimit"));
+        Image* mark =
+            Style::image(&energyBtn->object(), "noEnergyLimit", Color::white(), ItemArt::icon("buffs/noEnergyLimit"));
         mark->getComponent<RectTransform>()->place({0, 0.5f}, {120, 0}, {72, 72}, {0, 0.5f});
         mark->raycastTarget = false;
         mark->object().setActive(false);

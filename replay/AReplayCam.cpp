@@ -1,10 +1,11 @@
 #include "replay/AReplayCam.h"
 
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+
+#include "core/GameConfig.h"
 #include "kickscene/GameSession.h"
 #include "replay/ReplayManager.h"
 

@@ -1,11 +1,12 @@
 #include "replay/CookieForReplay.h"
 
-#include "core/career/CookieForLeague.h"
-#include "core/career/SeralizeUtil.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
+
+#include "core/career/CookieForLeague.h"
+#include "core/career/SeralizeUtil.h"
 #include "replay/ReplayFormat.h"
 #include "replay/ReplayXmlReader.h"
 #include "replay/ReplayXmlWriter.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <filesystem>
-
 
 std::string CookieForReplay::folderPath() {
     return eng::Paths::dataDir() + "/replays/";

@@ -1,10 +1,11 @@
 #include "replay/ReplayAllControler.h"
 
-#include "core/LM.h"
-#include "core/ui/GameHint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Style.h"
+
+#include "core/LM.h"
+#include "core/ui/GameHint.h"
 #include "kickscene/GameSession.h"
 #include "replay/ReplayLoader.h"
 #include "replay/ReplayManager.h"

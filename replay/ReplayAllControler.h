@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
 #include "replay/ReplayData.h"
 #include "replay/ReplaySimpleData.h"
 

@@ -1,9 +1,10 @@
 #include "replay/ReplayArt.h"
 
-#include "core/start/Painter.h"
 #include "engine/math/Color.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
+
+#include "core/start/Painter.h"
 
 #include <array>
 #include <cmath>

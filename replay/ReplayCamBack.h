@@ -4,6 +4,7 @@
 // the yaw it was placed with; it eases more slowly across than along.
 
 #include "engine/math/Vector.h"
+
 #include "replay/AReplayCam.h"
 
 /** The camera behind the goal. */

@@ -8,6 +8,7 @@
 
 #include "engine/math/Quat.h"
 #include "engine/math/Vector.h"
+
 #include "kickscene/GameMode.h"
 #include "kickscene/LevelData.h"
 

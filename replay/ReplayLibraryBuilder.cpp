@@ -1,10 +1,5 @@
 #include "replay/ReplayLibraryBuilder.h"
 
-#include "core/start/MenuKit.h"
-#include "core/start/StartArt.h"
-#include "core/ui/BackWhenClickESC.h"
-#include "core/ui/RowEffects.h"
-#include "core/ui/TText.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +10,12 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/start/MenuKit.h"
+#include "core/start/StartArt.h"
+#include "core/ui/BackWhenClickESC.h"
+#include "core/ui/RowEffects.h"
+#include "core/ui/TText.h"
 #include "replay/AddReplaySlotsView.h"
 #include "replay/ReplayArt.h"
 #include "replay/ReplayRender.h"

@@ -1,9 +1,10 @@
 #include "replay/ReplayLoader.h"
 
-#include "core/ui/StageLoading.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+
+#include "core/ui/StageLoading.h"
 #include "replay/CompleteReplayData.h"
 #include "replay/CookieForReplay.h"
 #include "replay/ReplayFormat.h"

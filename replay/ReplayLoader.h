@@ -5,6 +5,7 @@
 // damaged file is refused with a warning naming its first fault.
 
 #include "engine/core/Component.h"
+
 #include "replay/ReplayData.h"
 
 #include <cstdint>

@@ -19,6 +19,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+
 #include "replay/ReplayData.h"
 
 #include <cstdint>

@@ -4,8 +4,9 @@
 // file of another format version is shown covered and can only be deleted.
 // Deleting asks first, then the row slides out and collapses.
 
-#include "core/ui/ARender.h"
 #include "engine/math/Color.h"
+
+#include "core/ui/ARender.h"
 
 /** A replay library row (its data is one ReplaySimpleData). */
 class ReplayRender : public ARender {

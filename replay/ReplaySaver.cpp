@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Paths.h"
+
 #include "replay/CompleteReplayData.h"
 #include "replay/CookieForReplay.h"
 #include "replay/ReplayFormat.h"

@@ -6,6 +6,7 @@
 // write never leaves a half file or loses the old one.
 
 #include "engine/core/Component.h"
+
 #include "replay/ReplayData.h"
 
 #include <functional>

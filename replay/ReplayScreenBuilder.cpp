@@ -1,10 +1,5 @@
 #include "replay/ReplayScreenBuilder.h"
 
-#include "core/start/MenuKit.h"
-#include "core/start/StartArt.h"
-#include "core/ui/BackWhenClickESC.h"
-#include "core/ui/BaseCanvas.h"
-#include "core/ui/TText.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/Physics.h"
@@ -19,6 +14,12 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/start/MenuKit.h"
+#include "core/start/StartArt.h"
+#include "core/ui/BackWhenClickESC.h"
+#include "core/ui/BaseCanvas.h"
+#include "core/ui/TText.h"
 #include "kickscene/hints/SceneHints.h"
 #include "replay/ReplayArt.h"
 #include "replay/ReplayCamBack.h"

@@ -1,11 +1,5 @@
 #include "replay/ReplayWidgets.h"
 
-#include "core/start/MenuKit.h"
-#include "core/start/StartArt.h"
-#include "core/ui/BaseCanvas.h"
-#include "core/ui/SimpleVList.h"
-#include "core/ui/TText.h"
-#include "core/ui/UISlideEffect.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -15,6 +9,13 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "core/start/MenuKit.h"
+#include "core/start/StartArt.h"
+#include "core/ui/BaseCanvas.h"
+#include "core/ui/SimpleVList.h"
+#include "core/ui/TText.h"
+#include "core/ui/UISlideEffect.h"
 
 using namespace eng;
 using namespace eng::ui;

@@ -1,6 +1,7 @@
 #include "replay/ReplayXmlReader.h"
 
 #include "engine/core/Xml.h"
+
 #include "kickscene/ClipLibrary.h"
 #include "replay/CompleteReplayData.h"
 #include "replay/ReplayFormat.h"

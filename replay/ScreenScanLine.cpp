@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+
 #include "replay/ReplayArt.h"
 
 std::shared_ptr<eng::Material> ScreenScanLine::makeMaterial() {

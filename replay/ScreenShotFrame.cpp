@@ -1,6 +1,5 @@
 #include "replay/ScreenShotFrame.h"
 
-#include "core/ui/BaseCanvas.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Tween.h"
@@ -10,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/UITween.h"
+
+#include "core/ui/BaseCanvas.h"
 
 using namespace eng;
 using namespace eng::ui;

@@ -1,12 +1,13 @@
 #include "services/ADLoadingView.h"
 
-#include "core/ui/LoadingSpinner.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include "core/ui/LoadingSpinner.h"
 #include "services/ViewKit.h"
 
 using namespace eng;

@@ -1,8 +1,9 @@
 #include "services/ADManager.h"
 
-#include "core/Cookie.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+
+#include "core/Cookie.h"
 #include "services/ServiceSettings.h"
 
 ServiceSlot<BannerAdNetwork>& ADManager::slot() {

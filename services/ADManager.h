@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
 #include "services/BannerAdNetwork.h"
 #include "services/ServiceSlot.h"
 

@@ -1,12 +1,13 @@
 #include "services/AchievementIntroView.h"
 
-#include "core/LM.h"
-#include "core/ui/BackWhenClickESC.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include "core/LM.h"
+#include "core/ui/BackWhenClickESC.h"
 #include "services/ServiceArt.h"
 #include "services/ViewKit.h"
 

@@ -1,6 +1,7 @@
 #include "services/AchievementUtil.h"
 
 #include "engine/core/Log.h"
+
 #include "services/GPlayService.h"
 
 namespace {

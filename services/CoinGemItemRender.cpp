@@ -1,5 +1,11 @@
 #include "services/CoinGemItemRender.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
@@ -9,11 +15,6 @@
 #include "core/ui/GameHint.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/ViewPaths.h"
 #include "matchday/MatchDayArt.h"
 #include "progression/ItemArt.h"
 #include "progression/ShopKit.h"

@@ -2,8 +2,9 @@
 // One row of the shop's coin and gem tab: a coin pack bought with gems here,
 // or a gem product bought with money through the store.
 
-#include "core/ui/ARender.h"
 #include "engine/core/Handle.h"
+
+#include "core/ui/ARender.h"
 
 #include <memory>
 #include <string>

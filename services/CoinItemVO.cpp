@@ -2,6 +2,10 @@
 
 #include "core/LM.h"
 
-std::string CoinItemVO::icon() const { return "shop/coin/" + std::to_string(id); }
+std::string CoinItemVO::icon() const {
+    return "shop/coin/" + std::to_string(id);
+}
 
-std::string CoinItemVO::name() const { return LM::getText("coinsadd_", num); }
+std::string CoinItemVO::name() const {
+    return LM::getText("coinsadd_", num);
+}

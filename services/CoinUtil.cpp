@@ -1,8 +1,9 @@
 #include "services/CoinUtil.h"
 
+#include "engine/core/Log.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,10 +1,11 @@
 #include "services/ConnectGPlayAlert.h"
 
-#include "core/sound/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include "core/sound/SoundManager.h"
 #include "services/GPlayService.h"
 #include "services/ViewKit.h"
 

@@ -1,12 +1,13 @@
 #include "services/ConnectGPlayView.h"
 
-#include "core/LM.h"
-#include "core/ui/Alert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include "core/LM.h"
+#include "core/ui/Alert.h"
 #include "services/GPlayService.h"
 #include "services/ViewKit.h"
 

@@ -1,14 +1,15 @@
 #include "services/ConnectInternetView.h"
 
-#include "core/DelayCall.h"
-#include "core/LM.h"
-#include "core/ui/GameHint.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/DelayCall.h"
+#include "core/LM.h"
+#include "core/ui/GameHint.h"
 #include "services/GMTTimer.h"
 #include "services/ViewKit.h"
 

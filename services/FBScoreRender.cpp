@@ -11,6 +11,7 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
+
 #include "services/ServiceArt.h"
 #include "services/ViewKit.h"
 

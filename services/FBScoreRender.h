@@ -3,8 +3,9 @@
 // medal for the first three places that lights up a moment after the row
 // appears.
 
-#include "core/ui/ARender.h"
 #include "engine/net/Http.h"
+
+#include "core/ui/ARender.h"
 #include "services/FBScoreVO.h"
 
 /** The row ("ui/league/FBScoreRender"); its data is an FBScoreVO. */

@@ -4,6 +4,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
+
 #include "services/ServiceSettings.h"
 
 #include <algorithm>

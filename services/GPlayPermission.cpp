@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+
 #include "services/PermissionAsker.h"
 
 GPlayPermission* GPlayPermission::create(std::function<void(bool)> callBack) {

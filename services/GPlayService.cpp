@@ -1,11 +1,12 @@
 #include "services/GPlayService.h"
 
-#include "core/Cookie.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/render/FrameGrab.h"
 #include "engine/render/Texture.h"
+
+#include "core/Cookie.h"
 #include "services/LocalGamesProfile.h"
 
 ServiceSlot<GamesServicePlugin>& GPlayService::pluginSlot() {

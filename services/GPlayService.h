@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+
 #include "services/GamesServicePlugin.h"
 #include "services/PictureSharing.h"
 #include "services/ServiceSettings.h"

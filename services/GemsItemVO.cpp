@@ -2,4 +2,6 @@
 
 #include "core/LM.h"
 
-std::string GemsItemVO::name() const { return LM::getText("gems") + " + " + std::to_string(num); }
+std::string GemsItemVO::name() const {
+    return LM::getText("gems") + " + " + std::to_string(num);
+}

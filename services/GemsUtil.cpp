@@ -1,7 +1,8 @@
 #include "services/GemsUtil.h"
 
-#include "core/career/CookieForLeague.h"
 #include "engine/core/Log.h"
+
+#include "core/career/CookieForLeague.h"
 
 #include <algorithm>
 

@@ -1,11 +1,12 @@
 #include "services/HandlePackPurchaseCommand.h"
 
+#include "engine/core/Log.h"
+
 #include "core/Cookie.h"
 #include "core/DelayCall.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Log.h"
 #include "services/CoinUtil.h"
 #include "services/GemsUtil.h"
 

@@ -1,5 +1,7 @@
 #include "services/HandlePurchaseSuccessCommand.h"
 
+#include "engine/core/Log.h"
+
 #include "core/Cookie.h"
 #include "core/GameConfig.h"
 #include "core/LM.h"
@@ -8,7 +10,6 @@
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/ItemConfProxy.h"
 #include "core/ui/Alert.h"
-#include "engine/core/Log.h"
 #include "progression/EnergyControler.h"
 #include "progression/OtherItemConProxy.h"
 #include "services/AM.h"

@@ -1,6 +1,7 @@
 #include "services/HideWhenGPlayReady.h"
 
 #include "engine/core/Object.h"
+
 #include "services/GPlayService.h"
 
 void HideWhenGPlayReady::start() {

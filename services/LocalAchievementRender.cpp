@@ -1,12 +1,13 @@
 #include "services/LocalAchievementRender.h"
 
-#include "core/LM.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "core/LM.h"
 #include "services/ServiceArt.h"
 #include "services/ViewKit.h"
 

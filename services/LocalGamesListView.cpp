@@ -1,10 +1,5 @@
 #include "services/LocalGamesListView.h"
 
-#include "core/LM.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/BackWhenClickESC.h"
-#include "core/ui/DataProviderUtil.h"
-#include "core/ui/SimpleVList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Layout.h"
@@ -12,6 +7,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "core/LM.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/BackWhenClickESC.h"
+#include "core/ui/DataProviderUtil.h"
+#include "core/ui/SimpleVList.h"
 #include "services/AchievementIDS.h"
 #include "services/FBScoreVO.h"
 #include "services/LocalAchievementRender.h"

@@ -3,6 +3,7 @@
 // scores) or for the achievements (all 28 with what is done).
 
 #include "engine/core/Component.h"
+
 #include "services/LocalGamesProfileVO.h"
 
 #include <string>

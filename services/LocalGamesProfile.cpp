@@ -1,11 +1,12 @@
 #include "services/LocalGamesProfile.h"
 
-#include "core/LM.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/SeralizeUtil.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+
+#include "core/LM.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/SeralizeUtil.h"
 #include "services/AchievementIDS.h"
 #include "services/GMTTimer.h"
 #include "services/LocalGamesListView.h"

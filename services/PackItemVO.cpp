@@ -2,4 +2,6 @@
 
 #include "core/LM.h"
 
-std::string PackItemVO::name() const { return LM::getText(productID); }
+std::string PackItemVO::name() const {
+    return LM::getText(productID);
+}

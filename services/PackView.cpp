@@ -1,11 +1,5 @@
 #include "services/PackView.h"
 
-#include "core/Cookie.h"
-#include "core/LM.h"
-#include "core/data/ShoesConfProxy.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/ViewKit.h"
-#include "core/ui/ViewParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
@@ -15,6 +9,13 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/Cookie.h"
+#include "core/LM.h"
+#include "core/data/ShoesConfProxy.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/ViewKit.h"
+#include "core/ui/ViewParts.h"
 #include "progression/ShopKit.h"
 #include "services/HandlePackPurchaseCommand.h"
 #include "services/PackItemConProxy.h"
@@ -35,15 +36,16 @@ PackView* PackView::create() {
     return o ? o->getComponent<PackView>() : nullptr;
 }
 
-PackItemVOPtr PackView::getPVO() { return PackItemConProxy::instance().getItemByProductID(PackItemConProxy::WC_PACK); }
+PackItemVOPtr PackView::getPVO() {
+    return PackItemConProxy::instance().getItemByProductID(PackItemConProxy::WC_PACK);
+}
 
 void PackView::start() {
     if (!Cookie::seeWCPack()) Cookie::setSeeWCPack(true);
-    std::vector<std::string> texts = {
-        LM::getText("gems") + " + " + std::to_string(HandlePackPurchaseCommand::GEMS),
-        LM::getText("coin") + " + " + std::to_string(HandlePackPurchaseCommand::COINS),
-        LM::getText("trainer" + std::to_string(HandlePackPurchaseCommand::BOOST_ID)) + "   " +
-            LM::getText("addRounds", HandlePackPurchaseCommand::BOOST_ROUNDS)};
+    std::vector<std::string> texts = {LM::getText("gems") + " + " + std::to_string(HandlePackPurchaseCommand::GEMS),
+                                      LM::getText("coin") + " + " + std::to_string(HandlePackPurchaseCommand::COINS),
+                                      LM::getText("trainer" + std::to_string(HandlePackPurchaseCommand::BOOST_ID)) +
+                                          "   " + LM::getText("addRounds", HandlePackPurchaseCommand::BOOST_ROUNDS)};
     // The three shoe rows name the shoes the pack grants.
     for (int id : HandlePackPurchaseCommand::SHOE_IDS) {
         ShoesVOPtr s = ShoesConfProxy::instance().getItemVOByID(id);
@@ -106,6 +108,6 @@ void PackView::registerTemplate() {
         core::wire(p.closeBtn, v, &PackView::close);
         return p.root;
     });
-    ViewPaths::declare(TEMPLATE, {"Panel", "Panel/content", "Panel/buyBtn", "Panel/buyBtn/cash/price/Text",
-                                  "Panel/closeBtn"});
+    ViewPaths::declare(TEMPLATE,
+                       {"Panel", "Panel/content", "Panel/buyBtn", "Panel/buyBtn/cash/price/Text", "Panel/closeBtn"});
 }

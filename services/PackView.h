@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
 #include "services/PackItemVO.h"
 
 #include <string>

@@ -4,7 +4,6 @@
 // new ask replaces the pending answer handler, which then never runs.
 
 #include "services/PermissionService.h"
-
 #include "services/ServiceSlot.h"
 
 #include <functional>

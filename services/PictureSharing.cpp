@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/render/FrameGrab.h"
+
 #include "services/GMTTimer.h"
 
 #include <algorithm>

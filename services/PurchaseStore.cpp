@@ -1,9 +1,10 @@
 #include "services/PurchaseStore.h"
 
-#include "core/LM.h"
-#include "core/ui/GameHint.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
+
+#include "core/LM.h"
+#include "core/ui/GameHint.h"
 #include "services/DesktopStore.h"
 #include "services/HandlePurchaseSuccessCommand.h"
 
@@ -19,7 +20,8 @@ PurchaseStore& PurchaseStore::current() {
 
 void PurchaseStore::buy(const std::string& productID, std::function<void()> handOver,
                         std::function<void(Answer)> onAnswer) {
-    if (pendingRequest().ticket != 0) eng::Log::info("store request for " + pendingRequest().productID + " replaced by " + productID);
+    if (pendingRequest().ticket != 0)
+        eng::Log::info("store request for " + pendingRequest().productID + " replaced by " + productID);
     Pending p;
     p.ticket = ++lastTicket_;
     p.productID = productID;
@@ -37,7 +39,8 @@ void PurchaseStore::buy(const std::string& productID, std::function<void()> hand
 }
 
 void PurchaseStore::buyProduct(const std::string& productID, std::function<void(Answer)> onAnswer) {
-    buy(productID, [productID] { HandlePurchaseSuccessCommand().excute(productID); }, std::move(onAnswer));
+    buy(
+        productID, [productID] { HandlePurchaseSuccessCommand().excute(productID); }, std::move(onAnswer));
 }
 
 void PurchaseStore::answer(uint64_t ticket, Answer a) {
@@ -67,4 +70,6 @@ PurchaseStore::Pending& PurchaseStore::pendingRequest() {
     return p;
 }
 
-bool PurchaseStore::pending() { return pendingRequest().ticket != 0; }
+bool PurchaseStore::pending() {
+    return pendingRequest().ticket != 0;
+}

@@ -1,8 +1,9 @@
 #include "services/RetryCountdown.h"
 
-#include "core/sound/SoundManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Selectable.h"
+
+#include "core/sound/SoundManager.h"
 
 void RetryCountdown::begin(float delay) {
     tween_.kill();

@@ -1,8 +1,9 @@
 #include "services/RetryOffer.h"
 
+#include "engine/core/Engine.h"
+
 #include "core/DelayCall.h"
 #include "core/ui/StageLoading.h"
-#include "engine/core/Engine.h"
 #include "kickscene/CheckIsGameOver.h"
 #include "kickscene/GameSession.h"
 #include "modes/ArcadeResultView.h"

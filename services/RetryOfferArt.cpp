@@ -1,7 +1,5 @@
 #include "services/RetryOfferArt.h"
 
-#include "core/sound/BtnSound.h"
-#include "core/ui/UIZoomEffect.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -9,6 +7,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "core/sound/BtnSound.h"
+#include "core/ui/UIZoomEffect.h"
 #include "services/RetryCountdown.h"
 #include "services/ServiceArt.h"
 #include "services/ViewKit.h"

@@ -1,10 +1,11 @@
 #include "services/ReviewPop.h"
 
+#include "engine/core/Log.h"
+#include "engine/platform/Device.h"
+
 #include "core/Cookie.h"
 #include "core/LM.h"
 #include "core/ui/Alert.h"
-#include "engine/core/Log.h"
-#include "engine/platform/Device.h"
 #include "kickscene/GameSession.h"
 #include "services/GPlayService.h"
 

@@ -1,11 +1,12 @@
 #include "services/RewindByAdsView.h"
 
-#include "core/sound/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+
+#include "core/sound/SoundManager.h"
 #include "kickscene/GameSession.h"
 #include "services/AM.h"
 #include "services/RetryCountdown.h"

@@ -1,8 +1,9 @@
 #include "services/ServiceArt.h"
 
-#include "core/start/Painter.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
+
+#include "core/start/Painter.h"
 
 #include <array>
 #include <string>

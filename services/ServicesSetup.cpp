@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/ViewPaths.h"
+
 #include "services/ADLoadingView.h"
 #include "services/ADManager.h"
 #include "services/AM.h"

@@ -1,10 +1,5 @@
 #include "services/ShareScreenShotView.h"
 
-#include "core/LM.h"
-#include "core/start/MenuKit.h"
-#include "core/start/StartArt.h"
-#include "core/ui/Alert.h"
-#include "core/ui/BackWhenClickESC.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -17,6 +12,12 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
+
+#include "core/LM.h"
+#include "core/start/MenuKit.h"
+#include "core/start/StartArt.h"
+#include "core/ui/Alert.h"
+#include "core/ui/BackWhenClickESC.h"
 #include "services/GPlayService.h"
 #include "services/ViewKit.h"
 

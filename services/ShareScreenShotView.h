@@ -5,6 +5,7 @@
 // buttons that share straight to an app show only where such apps exist.
 
 #include "engine/core/Component.h"
+
 #include "services/PictureSharing.h"
 
 #include <memory>

@@ -1,10 +1,11 @@
 #include "services/StoragePermission.h"
 
-#include "core/LM.h"
-#include "core/ui/Alert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Device.h"
+
+#include "core/LM.h"
+#include "core/ui/Alert.h"
 #include "services/PermissionAsker.h"
 #include "services/ServiceSettings.h"
 

@@ -1,8 +1,9 @@
 #include "services/SumbitScoreHint.h"
 
+#include "engine/core/Object.h"
+
 #include "core/Cookie.h"
 #include "core/career/CookieForLeague.h"
-#include "engine/core/Object.h"
 
 bool SumbitScoreHint::shouldShow() {
     const auto& r = CookieForLeague::currentLeagueData();

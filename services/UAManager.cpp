@@ -1,9 +1,10 @@
 #include "services/UAManager.h"
 
-#include "core/career/CookieForLeague.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/platform/Clock.h"
+
+#include "core/career/CookieForLeague.h"
 #include "services/AM.h"
 #include "services/ServiceSettings.h"
 

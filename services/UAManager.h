@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
 #include "services/ServiceSlot.h"
 #include "services/VideoAdService.h"
 

@@ -1,16 +1,17 @@
 #include "services/ViewKit.h"
 
+#include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
 #include "core/sound/BtnSound.h"
 #include "core/start/MenuKit.h"
 #include "core/start/StartArt.h"
 #include "core/ui/BaseCanvas.h"
 #include "core/ui/TText.h"
 #include "core/ui/UIZoomEffect.h"
-#include "engine/core/Object.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 using namespace eng;
 using namespace eng::ui;

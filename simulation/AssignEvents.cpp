@@ -1,16 +1,19 @@
 #include "simulation/AssignEvents.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/ShoesBuff.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <cmath>
 
-int AssignEvents::roundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
+int AssignEvents::roundHalfEven(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 void AssignEvents::setTeamChances(int myTeam, int enemeyTeam, int, int, int& myChance, int& oppChance) {
     TeamVOPtr me = TeamsConfigProxy::instance().getTeamVOByID(myTeam);
@@ -31,14 +34,18 @@ void AssignEvents::setTeamChances(int myTeam, int enemeyTeam, int, int, int& myC
                        "; the sides count as equal");
     }
     int b = BASE_CHANCES;
-    if (ratio >= STRONGER_RATIO) b = eng::Random::range(2, 4);
-    else if (ratio <= WEAKER_RATIO) b = eng::Random::range(3, 5);
+    if (ratio >= STRONGER_RATIO)
+        b = eng::Random::range(2, 4);
+    else if (ratio <= WEAKER_RATIO)
+        b = eng::Random::range(3, 5);
     if (season == 1 && round <= EARLY_ROUNDS && b < BASE_CHANCES) b = BASE_CHANCES;
     myChance = 2 * b;
     oppChance = std::clamp(roundHalfEven(ratio * static_cast<float>(b)), 1, A > B ? b - 1 : b);
 }
 
-int AssignEvents::getExtraChance() { return ShoesBuff::attackBoost() ? 1 : 0; }
+int AssignEvents::getExtraChance() {
+    return ShoesBuff::attackBoost() ? 1 : 0;
+}
 
 bool AssignEvents::isShootChance(const std::vector<KickEvent>& list, int dex) {
     return dex >= 0 && dex < static_cast<int>(list.size()) && list[dex].isShootChance;

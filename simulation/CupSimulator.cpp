@@ -2,9 +2,10 @@
 
 #include "simulation/CupSimulator.h"
 
+#include "engine/core/Log.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/data/CupConfProxy.h"
-#include "engine/core/Log.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/InitTeamsForCup.h"
 

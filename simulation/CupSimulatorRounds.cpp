@@ -1,8 +1,9 @@
 // Playing and closing a cup round, and the rules that decide its ties.
 
+#include "engine/core/Log.h"
+
 #include "career/HandleMailCommand.h"
 #include "core/career/CookieForLeague.h"
-#include "engine/core/Log.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupSimulator.h"

@@ -1,10 +1,11 @@
 #include "simulation/EndOfRoundRunner.h"
 
-#include "core/career/CookieForLeague.h"
-#include "core/ui/AsynLoadingView.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+
+#include "core/career/CookieForLeague.h"
+#include "core/ui/AsynLoadingView.h"
 
 void EndOfRoundRunner::logRefused(const char* name) {
     eng::Log::error(eng::cat("there have been a ", name, " running"));

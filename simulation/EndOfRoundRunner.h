@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+
 #include "simulation/MatchResult.h"
 #include "simulation/RoundWorker.h"
 

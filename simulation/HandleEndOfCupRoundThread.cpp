@@ -1,12 +1,13 @@
 #include "simulation/HandleEndOfCupRoundThread.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Time.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "simulation/CupSimulator.h"
 

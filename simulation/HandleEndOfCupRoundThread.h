@@ -5,6 +5,7 @@
 // flash.
 
 #include "engine/core/Handle.h"
+
 #include "simulation/EndOfRoundRunner.h"
 
 /** The cup end-of-round runner (object "HandleEndOfCupRoundThread"). At most one exists. */

@@ -1,11 +1,12 @@
 #include "simulation/HandleEndOfLeagueRoundThread.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
 #include "career/HandleMailCommand.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/WorldSimulator.h"

@@ -4,6 +4,7 @@
 // counter, the week counter, the mail rules and the save on the main thread.
 
 #include "engine/core/Handle.h"
+
 #include "simulation/EndOfRoundRunner.h"
 
 /** The league end-of-round runner (object "HandleEndOfLeagueRoundThread"). At most one exists. */

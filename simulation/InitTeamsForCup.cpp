@@ -1,11 +1,12 @@
 #include "simulation/InitTeamsForCup.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/StatisticsUtil.h"
 #include "simulation/WorldSimulator.h"

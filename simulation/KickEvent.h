@@ -3,7 +3,7 @@
 
 /** A scheduled chance: its full match minute and whose it is. */
 struct KickEvent {
-    int time = 0;               ///< full match minute: 3..44 in the first half, 46..95 in the second
-    bool isMyTeamEvent = false; ///< a chance of the user's team
-    bool isShootChance = false; ///< for the user's team: a shot rather than a pass or dribble chance
+    int time = 0;                ///< full match minute: 3..44 in the first half, 46..95 in the second
+    bool isMyTeamEvent = false;  ///< a chance of the user's team
+    bool isShootChance = false;  ///< for the user's team: a shot rather than a pass or dribble chance
 };

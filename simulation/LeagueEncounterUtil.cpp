@@ -1,9 +1,10 @@
 #include "simulation/LeagueEncounterUtil.h"
 
-#include "core/career/CookieForLeague.h"
-#include "core/data/LeagueConfProxy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Xml.h"
+
+#include "core/career/CookieForLeague.h"
+#include "core/data/LeagueConfProxy.h"
 
 #include <cstdlib>
 

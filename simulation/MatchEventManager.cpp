@@ -1,8 +1,9 @@
 #include "simulation/MatchEventManager.h"
 
+#include "engine/core/Random.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Random.h"
 #include "simulation/AssignEvents.h"
 
 #include <algorithm>
@@ -34,9 +35,12 @@ void MatchEventManager::initEvents(int myTeam, int enemeyTeam, int homeTeam, int
         e->attackTeam = k.isMyTeamEvent ? myTeam : enemeyTeam;
         if (k.isMyTeamEvent) {
             e->playerTrigger = true;
-            if (k.isShootChance) e->action = MatchEventVO::kindFor(eng::Random::range(0.0f, 100.0f));
-            else if (firstRound) e->action = KickType::PASS;
-            else e->action = eng::Random::value() <= DRIBBLE_SHARE ? KickType::DRIBBLE : KickType::PASS;
+            if (k.isShootChance)
+                e->action = MatchEventVO::kindFor(eng::Random::range(0.0f, 100.0f));
+            else if (firstRound)
+                e->action = KickType::PASS;
+            else
+                e->action = eng::Random::value() <= DRIBBLE_SHARE ? KickType::DRIBBLE : KickType::PASS;
         }
         _eventList.push_back(e);
     }

@@ -4,6 +4,7 @@
 // events added as the match needs them.
 
 #include "engine/core/Component.h"
+
 #include "simulation/MatchEventVO.h"
 
 #include <memory>

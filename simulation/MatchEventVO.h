@@ -15,26 +15,26 @@ struct MatchEventVO {
 
     MatchEventVO();
 
-    bool needIngore = false;     ///< never set
-    int time = 0;                ///< minute within its half or within extra time
-    int attackTeam = 0;          ///< the attacking team's id
-    bool playerTrigger = false;  ///< a chance the user plays in the kick scene
+    bool needIngore = false;             ///< never set
+    int time = 0;                        ///< minute within its half or within extra time
+    int attackTeam = 0;                  ///< the attacking team's id
+    bool playerTrigger = false;          ///< a chance the user plays in the kick scene
     KickType action = KickType::NORMAL;  ///< kind of chance
-    bool isEndEvent = false;     ///< end of a half or of extra time
-    bool isStartEvent = false;   ///< start of a half or of extra time
-    bool isWin = false;          ///< the chance scored (a pass or dribble: succeeded)
-    bool isMyPlayerAssist = false;  ///< the user's player assisted the goal
-    bool isMyPlayerGoal = false;    ///< the user's player scored
-    bool isMyFault = false;      ///< lost while the user's player held the ball
-    int passNum = 0;             ///< passes played in the user chance
-    int shootPlayerDex = 0;      ///< index in the attacking team's attacker names of the player who shoots and scores
-    int assitPlayerDex = 0;      ///< never set
+    bool isEndEvent = false;             ///< end of a half or of extra time
+    bool isStartEvent = false;           ///< start of a half or of extra time
+    bool isWin = false;                  ///< the chance scored (a pass or dribble: succeeded)
+    bool isMyPlayerAssist = false;       ///< the user's player assisted the goal
+    bool isMyPlayerGoal = false;         ///< the user's player scored
+    bool isMyFault = false;              ///< lost while the user's player held the ball
+    int passNum = 0;                     ///< passes played in the user chance
+    int shootPlayerDex = 0;  ///< index in the attacking team's attacker names of the player who shoots and scores
+    int assitPlayerDex = 0;  ///< never set
     bool isFirstHalf = false;
     int homeTeam = 0;
     int awayTeam = 0;
-    int myTeam = 0;              ///< the user's team id
+    int myTeam = 0;                  ///< the user's team id
     bool fromPassOrDribble = false;  ///< never set
-    bool isGoalAttempt = false;  ///< the extra chance bought at the end of the match
+    bool isGoalAttempt = false;      ///< the extra chance bought at the end of the match
     bool isExtraTime = false;
 
     /** The match minute: +90 in extra time, +45 in the second half. */

@@ -1,12 +1,13 @@
 #include "simulation/MatchSimulator.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
 #include "core/behaviours/MessageTable.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/ShoesBuff.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
 #include "kickscene/DifficultyUtil.h"
 #include "kickscene/GameSession.h"
 #include "simulation/MatchSession.h"
@@ -70,11 +71,19 @@ int MatchSimulator::countLeft(bool mine, bool shotsOnly) const {
     return n;
 }
 
-int MatchSimulator::leftOpponenetChance() const { return countLeft(false, false); }
-int MatchSimulator::leftMyChance() const { return countLeft(true, false); }
-int MatchSimulator::leftMyShootChance() const { return countLeft(true, true); }
+int MatchSimulator::leftOpponenetChance() const {
+    return countLeft(false, false);
+}
+int MatchSimulator::leftMyChance() const {
+    return countLeft(true, false);
+}
+int MatchSimulator::leftMyShootChance() const {
+    return countLeft(true, true);
+}
 
-bool MatchSimulator::easyShot() const { return _playerShootTimes < DifficultyUtil::getEaseShootTimes(_enemeyTeam); }
+bool MatchSimulator::easyShot() const {
+    return _playerShootTimes < DifficultyUtil::getEaseShootTimes(_enemeyTeam);
+}
 
 bool MatchSimulator::isMyChance(const MatchEventVO& vo) const {
     return vo.attackTeam == _myTeam && vo.playerTrigger && !vo.isEndEvent;
@@ -204,9 +213,12 @@ eng::Routine MatchSimulator::addMatchEvent(MatchEventPtr vo) {
             co_await eng::NextFrame{};
             co_await checkPause();
             co_await showGoalEvent(vo);
-            if (vo->isPass()) co_await showPassResultEvent(vo);
-            else if (vo->isDribble()) co_await showDribbleResultEvent(vo);
-            else co_await showShootResultEvent(vo);
+            if (vo->isPass())
+                co_await showPassResultEvent(vo);
+            else if (vo->isDribble())
+                co_await showDribbleResultEvent(vo);
+            else
+                co_await showShootResultEvent(vo);
         } else if (!vo->isEndEvent) {
             drawShooter(*vo);
             co_await showAttackEvent(vo);
@@ -221,7 +233,9 @@ eng::Routine MatchSimulator::addMatchEvent(MatchEventPtr vo) {
     co_await checkPause();
 }
 
-eng::Routine MatchSimulator::showMatchStartEvent(MatchEventPtr vo) { return show(MSG_MATCH_START, vo, MATCH_START_WAIT, 0); }
+eng::Routine MatchSimulator::showMatchStartEvent(MatchEventPtr vo) {
+    return show(MSG_MATCH_START, vo, MATCH_START_WAIT, 0);
+}
 
 eng::Routine MatchSimulator::showAttackEvent(MatchEventPtr vo) {
     MatchSession* session = MatchSession::instance.get();
@@ -235,12 +249,24 @@ eng::Routine MatchSimulator::showAttackEvent(MatchEventPtr vo) {
     co_await show(MSG_ATTACK, vo, 0, 1);
 }
 
-eng::Routine MatchSimulator::showPreShootEvent(MatchEventPtr vo) { return show(MSG_PRE_SHOOT, vo, 0, 1); }
-eng::Routine MatchSimulator::showShootEvent(MatchEventPtr vo) { return show(MSG_SHOOT, vo, SHOOT_WAIT, 0); }
-eng::Routine MatchSimulator::showShootResultEvent(MatchEventPtr vo) { return show(MSG_SHOOT_RESULT, vo, 0, 1); }
-eng::Routine MatchSimulator::showPassResultEvent(MatchEventPtr vo) { return show(MSG_PASS_RESULT, vo, 0, 1); }
-eng::Routine MatchSimulator::showDribbleResultEvent(MatchEventPtr vo) { return show(MSG_DRIBBLE_RESULT, vo, 0, 1); }
-eng::Routine MatchSimulator::showETStartEvent(MatchEventPtr vo) { return show(MSG_ET_START, vo, 0, 2); }
+eng::Routine MatchSimulator::showPreShootEvent(MatchEventPtr vo) {
+    return show(MSG_PRE_SHOOT, vo, 0, 1);
+}
+eng::Routine MatchSimulator::showShootEvent(MatchEventPtr vo) {
+    return show(MSG_SHOOT, vo, SHOOT_WAIT, 0);
+}
+eng::Routine MatchSimulator::showShootResultEvent(MatchEventPtr vo) {
+    return show(MSG_SHOOT_RESULT, vo, 0, 1);
+}
+eng::Routine MatchSimulator::showPassResultEvent(MatchEventPtr vo) {
+    return show(MSG_PASS_RESULT, vo, 0, 1);
+}
+eng::Routine MatchSimulator::showDribbleResultEvent(MatchEventPtr vo) {
+    return show(MSG_DRIBBLE_RESULT, vo, 0, 1);
+}
+eng::Routine MatchSimulator::showETStartEvent(MatchEventPtr vo) {
+    return show(MSG_ET_START, vo, 0, 2);
+}
 
 eng::Routine MatchSimulator::showGoalEvent(MatchEventPtr vo) {
     recordOutcome(*vo);

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
 #include "simulation/EncounterVO.h"
 #include "simulation/LeagueReplayData.h"
 #include "simulation/MatchEventManager.h"
@@ -42,9 +43,8 @@ public:
     static inline const std::string MSG_ET_START = "handleETStartEvent";
     /** Every message that carries an event, in the order of the table above. */
     static inline const std::vector<std::string> EVENT_MESSAGES = {
-        MSG_MATCH_START,     MSG_ATTACK,         MSG_PRE_SHOOT,       MSG_SHOOT,          MSG_GOAL,
-        MSG_SHOOT_RESULT,    MSG_PASS_RESULT,    MSG_DRIBBLE_RESULT,  MSG_FIRST_HALF_END, MSG_SECOND_HALF_END,
-        MSG_ET_END,          MSG_ET_START};
+        MSG_MATCH_START, MSG_ATTACK,         MSG_PRE_SHOOT,      MSG_SHOOT,           MSG_GOAL,   MSG_SHOOT_RESULT,
+        MSG_PASS_RESULT, MSG_DRIBBLE_RESULT, MSG_FIRST_HALF_END, MSG_SECOND_HALF_END, MSG_ET_END, MSG_ET_START};
     /** No argument: a user chance is being handed to the kick scene. */
     static inline const std::string MSG_GO_KICK_SCENE = "onGoKickScene";
     /** The fixture (an EncounterVO) as argument: the goal-attempt offer is to open now. The view on

@@ -2,11 +2,11 @@
 // extra chance offered at the end of a close second half, and the extra-time
 // clock of a tie that needs a winner (or an event match that allows it).
 
-#include "simulation/MatchSimulator.h"
+#include "engine/core/Log.h"
 
 #include "core/behaviours/MessageTable.h"
-#include "engine/core/Log.h"
 #include "simulation/CupSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 

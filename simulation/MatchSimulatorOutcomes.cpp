@@ -3,21 +3,21 @@
 // towards the user, the user's chances go to the kick scene and come back,
 // and the outcome step books goals, scorers, assists and the user's figures.
 
-#include "simulation/MatchSimulator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 #include "core/GlobalSetting.h"
+#include "core/behaviours/MessageTable.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/ShoesBuff.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "core/behaviours/MessageTable.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "kickscene/DifficultyUtil.h"
 #include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelDataCondition.h"
 #include "kickscene/StartLeagueKickCommand.h"
 #include "simulation/MatchSession.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 
@@ -131,8 +131,10 @@ void MatchSimulator::recordOutcome(MatchEventVO& vo) {
     const bool shot = !vo.isPass() && !vo.isDribble();
     if (!vo.isWin) {
         if (!mine) return;
-        if (vo.isPass()) ++r.passFail;
-        else if (vo.isDribble()) ++r.dribbleFail;
+        if (vo.isPass())
+            ++r.passFail;
+        else if (vo.isDribble())
+            ++r.dribbleFail;
         else {
             ++r.playerMiss;
             if (vo.action == KickType::FREEKICK) ++r.freeKickMiss;
@@ -141,8 +143,10 @@ void MatchSimulator::recordOutcome(MatchEventVO& vo) {
     }
     if (vo.isExtraTime) _goalInET = true;
     if (mine) {
-        if (vo.isPass()) ++r.passSucess;
-        else if (vo.isDribble()) ++r.dribbleSucess;
+        if (vo.isPass())
+            ++r.passSucess;
+        else if (vo.isDribble())
+            ++r.dribbleSucess;
         else {
             if (vo.isMyPlayerGoal) {
                 ++r.playerGoals;
@@ -164,7 +168,8 @@ void MatchSimulator::recordOutcome(MatchEventVO& vo) {
             if (mine) drawShooter(vo);
             (first ? r.team1GoalPlayers : r.team2GoalPlayers).push_back(vo.shootPlayerDex);
         } else {
-            eng::Log::warn("team " + std::to_string(vo.attackTeam) + " has no attacker names; its goal lists no scorer");
+            eng::Log::warn("team " + std::to_string(vo.attackTeam) +
+                           " has no attacker names; its goal lists no scorer");
         }
     }
     ++(first ? r.team1Goals : r.team2Goals);

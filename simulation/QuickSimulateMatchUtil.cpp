@@ -1,8 +1,9 @@
 #include "simulation/QuickSimulateMatchUtil.h"
 
-#include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+
+#include "core/data/TeamsConfigProxy.h"
 
 void QuickSimulateMatchUtil::initRandom() {
     randomInited = true;

@@ -1,8 +1,9 @@
 #include "simulation/RoundWorker.h"
 
+#include "engine/core/Log.h"
+
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/SaveLeagueThread.h"
-#include "engine/core/Log.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 

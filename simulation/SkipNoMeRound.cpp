@@ -1,12 +1,13 @@
 #include "simulation/SkipNoMeRound.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/ui/StageLoading.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupSimulator.h"

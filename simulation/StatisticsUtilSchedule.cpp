@@ -1,9 +1,10 @@
 // The schedule rows of StatisticsUtil.
 
+#include "engine/core/Log.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamVO.h"
-#include "engine/core/Log.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/LeagueEncounterUtil.h"

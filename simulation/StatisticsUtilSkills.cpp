@@ -1,8 +1,7 @@
-#include "simulation/StatisticsUtil.h"
-
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "progression/ExpUtil.h"
+#include "simulation/StatisticsUtil.h"
 
 int StatisticsUtil::enableSkills() {
     const auto& data = CookieForLeague::currentLeagueData();

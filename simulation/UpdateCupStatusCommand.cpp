@@ -1,6 +1,7 @@
 #include "simulation/UpdateCupStatusCommand.h"
 
 #include "engine/core/Log.h"
+
 #include "simulation/CupSimulator.h"
 
 void UpdateCupStatusCommand::excute(const MatchResult& result, CupStatusVO& cup) {

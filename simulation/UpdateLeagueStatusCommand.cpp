@@ -1,7 +1,8 @@
 #include "simulation/UpdateLeagueStatusCommand.h"
 
-#include "core/career/LeagueStatusVO.h"
 #include "engine/core/Log.h"
+
+#include "core/career/LeagueStatusVO.h"
 #include "simulation/WorldSimulator.h"
 
 void UpdateLeagueStatusCommand::excute(const MatchResult& result, LeagueStatusVO& vo) {

@@ -1,5 +1,7 @@
 #include "simulation/WorldSimulator.h"
 
+#include "engine/core/Log.h"
+
 #include "career/ContractGenerator.h"
 #include "career/HandleMailCommand.h"
 #include "career/MakeHistroyVOUtil.h"
@@ -10,7 +12,6 @@
 #include "core/career/LeagueSession.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Log.h"
 #include "progression/ExpUtil.h"
 #include "progression/WCNeedLevel.h"
 #include "replay/CookieForReplay.h"

@@ -4,10 +4,12 @@
 // stay on).
 #include <cstdlib>
 
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
 
 namespace {
 struct OffscreenVideo {
     OffscreenVideo() { setenv("SDL_VIDEODRIVER", "offscreen", 0); }
 } g_offscreen;
-} // namespace
+}  // namespace

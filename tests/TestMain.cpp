@@ -2,14 +2,14 @@
 // the kick scene's chances laid out the same whatever minute the clock reads (the start minute
 // joins their random seed): minute 0, or TOUCHLINE_TEST_MINUTE to try another. Started as a child
 // of a kill test (ChildProcess.h), it plays the role it is given instead of running the tests.
-#include "ChildProcess.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+
+#include "ChildProcess.h"
 #include "services/GMTTimer.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -7,13 +7,14 @@
 // (NewCareer); a test that needs only the services every scene carries (the
 // UI camera, the menu background, sound, settings, the loaders, the games
 // service) loads the services scene, which has no router.
+#include "engine/core/Engine.h"
+#include "engine/testing/Harness.h"
+
 #include "career/LeagueMainView.h"
 #include "career/LeagueSceneInit.h"
 #include "core/CoreScenes.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Engine.h"
-#include "engine/testing/Harness.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/SkipNoMeRound.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+
 #include "kickscene/SimpleAni.h"
 
 #include <algorithm>
@@ -90,4 +91,6 @@ void BaseKeeper::onCollisionEnter(const eng::Collision& c) {
     damp(c);
 }
 
-void BaseKeeper::onCollisionStay(const eng::Collision& c) { damp(c); }
+void BaseKeeper::onCollisionStay(const eng::Collision& c) {
+    damp(c);
+}

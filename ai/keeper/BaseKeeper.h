@@ -3,8 +3,9 @@
 // (unless a keeper state drives the clips), and the damping that keeps a
 // keeper lying on the grass from bouncing.
 
-#include "ai/APlayer.h"
 #include "engine/core/Handle.h"
+
+#include "ai/APlayer.h"
 
 namespace eng {
 class Rigidbody;

@@ -1,5 +1,14 @@
 #include "ai/keeper/KeeperAI.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quat.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "ai/AbilityUtil.h"
 #include "ai/GeometryUtil.h"
 #include "ai/MovePredict.h"
@@ -11,14 +20,6 @@
 #include "ai/keeper/KeeperSaves.h"
 #include "ai/keeper/KeeperWaitAI.h"
 #include "core/GameConfig.h"
-#include "engine/core/Object.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/math/Mathf.h"
-#include "engine/math/Quat.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/Ball.h"
 #include "kickscene/BallTrigger.h"
 #include "kickscene/GameSession.h"
@@ -32,9 +33,13 @@
 using eng::Vec3;
 
 namespace {
-Vec3 flat(const Vec3& v) { return {v.x, 0, v.z}; }
-float now() { return eng::Time::time(); }
-} // namespace
+Vec3 flat(const Vec3& v) {
+    return {v.x, 0, v.z};
+}
+float now() {
+    return eng::Time::time();
+}
+}  // namespace
 
 Vec3 KeeperAI::doorPos() const {
     eng::Object* d = door();
@@ -170,9 +175,13 @@ void KeeperAI::decelarate() {
     }
 }
 
-bool KeeperAI::isInGoalArea(const Vec3& pos) const { return KeeperDecision::isInGoalArea(pos, doorPos()); }
+bool KeeperAI::isInGoalArea(const Vec3& pos) const {
+    return KeeperDecision::isInGoalArea(pos, doorPos());
+}
 
-float KeeperAI::getBallToMeFlyAxiesDis(const Vec3& point) const { return std::fabs(point.x - transform().position().x); }
+float KeeperAI::getBallToMeFlyAxiesDis(const Vec3& point) const {
+    return std::fabs(point.x - transform().position().x);
+}
 
 float KeeperAI::getJumpSpd(float t, float dis) {
     if (!(t > 0) || !std::isfinite(t)) return 0;
@@ -335,23 +344,32 @@ void KeeperAI::act(KeeperAction a, const KeeperFacts& f) {
     const Vec3 d = f.doorPos;
     const float head = f.keeperPos.y + _keeperTall;
     switch (a) {
-        case KeeperAction::HAPPY: setAI<KeeperHappyAI>(); return;
+        case KeeperAction::HAPPY:
+            setAI<KeeperHappyAI>();
+            return;
         case KeeperAction::GOAL:
             if (eng::Object* b = ball()) SetKeeperAIWhenGoalCommand::excute(*this, b->transform());
             return;
-        case KeeperAction::WAIT: setAI<KeeperWaitAI>(); return;
-        case KeeperAction::LATE: setAI<KeeperLateAI>(); return;
+        case KeeperAction::WAIT:
+            setAI<KeeperWaitAI>();
+            return;
+        case KeeperAction::LATE:
+            setAI<KeeperLateAI>();
+            return;
         case KeeperAction::SAVE_BACK: {
             float side = KeeperDecision::quickSaveSide(f);
             setAI<KeeperSaveBackAI>()->startVel = {side, eng::Random::range(0.65f * maxJumpSpd, maxJumpSpd), 0};
             return;
         }
-        case KeeperAction::SAVE_LOW: setAI<KeeperSaveLowAI>(); return;
+        case KeeperAction::SAVE_LOW:
+            setAI<KeeperSaveLowAI>();
+            return;
         case KeeperAction::REACT_TURN:
             towardTarget(ball(), false);
             decelarate();
             return;
-        case KeeperAction::REACT_HOLD: return;
+        case KeeperAction::REACT_HOLD:
+            return;
         case KeeperAction::JUMP_DROP: {
             if (!rb) return;
             float dd = KeeperDecision::horizontalDis(f.keeperPos, f.ballPos);
@@ -361,8 +379,12 @@ void KeeperAI::act(KeeperAction a, const KeeperFacts& f) {
             setAI<KeeperJumpUpAI>();
             return;
         }
-        case KeeperAction::DIVE: fly(f.reachTime, f.crossing.y - head, f.crossing); return;
-        case KeeperAction::JUMP: jump(f.reachTime, f.crossing.y - head, f.crossing); return;
+        case KeeperAction::DIVE:
+            fly(f.reachTime, f.crossing.y - head, f.crossing);
+            return;
+        case KeeperAction::JUMP:
+            jump(f.reachTime, f.crossing.y - head, f.crossing);
+            return;
         case KeeperAction::MOVE_TO_BALL: {
             if (!mv) return;
             if (f.ballPos.z > f.keeperPos.z) {
@@ -429,8 +451,11 @@ void KeeperAI::act(KeeperAction a, const KeeperFacts& f) {
                 mv->moveUpdate(target, maxRunSpd, 0, ArriveMoveEnum::IMMDIATELY_STOP);
             return;
         }
-        case KeeperAction::IDLE_TURN: towardTarget(ball(), false); return;
-        case KeeperAction::NONE: return;
+        case KeeperAction::IDLE_TURN:
+            towardTarget(ball(), false);
+            return;
+        case KeeperAction::NONE:
+            return;
     }
 }
 

@@ -5,9 +5,10 @@
 // jumping, diving, catching or reaction state, or steers and turns him
 // itself. Every other keeper state ends by handing back to a fresh KeeperAI.
 
+#include "engine/math/Vector.h"
+
 #include "ai/BaseAI.h"
 #include "ai/keeper/KeeperDecision.h"
-#include "engine/math/Vector.h"
 #include "kickscene/BallDropPoint.h"
 #include "kickscene/TouchPoint.h"
 

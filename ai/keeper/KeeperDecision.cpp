@@ -16,7 +16,9 @@ bool KeeperDecision::isLowCrossing(const KeeperFacts& f) {
     return h <= 0;
 }
 
-float KeeperDecision::quickSaveSide(const KeeperFacts& f) { return f.crossing.x > f.keeperPos.x ? 1.0f : -1.0f; }
+float KeeperDecision::quickSaveSide(const KeeperFacts& f) {
+    return f.crossing.x > f.keeperPos.x ? 1.0f : -1.0f;
+}
 
 KeeperAction KeeperDecision::decide(const KeeperFacts& f) {
     const Vec3 k = f.keeperPos, b = f.ballPos, v = f.ballVel;
@@ -31,7 +33,8 @@ KeeperAction KeeperDecision::decide(const KeeperFacts& f) {
     if (!f.shooted) return K::WAIT;
     // 3. Beaten at close range.
     float d3 = (k - b).magnitude();
-    if (d3 > 1 && d3 < 5 && b.z - k.z >= 0 && b.z - k.z < 2 && b.y - k.y < 2 && v.magnitude() > 2 * f.maxRunSpd && f.danger)
+    if (d3 > 1 && d3 < 5 && b.z - k.z >= 0 && b.z - k.z < 2 && b.y - k.y < 2 && v.magnitude() > 2 * f.maxRunSpd &&
+        f.danger)
         return K::LATE;
     // 5. Quick save.
     if (f.reactDelay * f.reactMultipiler > 0) {

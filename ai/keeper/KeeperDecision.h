@@ -8,25 +8,25 @@
 
 /** What the keeper does this frame. */
 enum class KeeperAction {
-    HAPPY,              ///< the attempt failed: relief or applause
-    GOAL,               ///< a goal: the after-goal reaction
-    WAIT,               ///< no shot under way
-    LATE,               ///< beaten at close range
-    SAVE_BACK,          ///< quick save: a jump back from the spot
-    SAVE_LOW,           ///< quick save: a low block on the spot
-    REACT_TURN,         ///< still in the reaction window: turn to the ball and slow down
-    REACT_HOLD,         ///< the ball is still far: hold still
-    JUMP_DROP,          ///< jump for a ball dropping onto the keeper
-    DIVE,               ///< dive for the crossing
-    JUMP,               ///< jump for the crossing
-    MOVE_TO_BALL,       ///< run to the ball
-    JUMP_BACK,          ///< jump back for a ball dropping under the bar
-    BACK_PEDAL,         ///< run back towards the goal line
-    STEP_TO_CROSSING,   ///< step (or turn) towards the crossing
-    TAKE_POSITION,      ///< run to the stand point
-    CORNER_BALL,        ///< come for a high ball
-    IDLE_TURN,          ///< nothing acted: turn to the ball when slow
-    NONE,               ///< nothing acted and moving
+    HAPPY,             ///< the attempt failed: relief or applause
+    GOAL,              ///< a goal: the after-goal reaction
+    WAIT,              ///< no shot under way
+    LATE,              ///< beaten at close range
+    SAVE_BACK,         ///< quick save: a jump back from the spot
+    SAVE_LOW,          ///< quick save: a low block on the spot
+    REACT_TURN,        ///< still in the reaction window: turn to the ball and slow down
+    REACT_HOLD,        ///< the ball is still far: hold still
+    JUMP_DROP,         ///< jump for a ball dropping onto the keeper
+    DIVE,              ///< dive for the crossing
+    JUMP,              ///< jump for the crossing
+    MOVE_TO_BALL,      ///< run to the ball
+    JUMP_BACK,         ///< jump back for a ball dropping under the bar
+    BACK_PEDAL,        ///< run back towards the goal line
+    STEP_TO_CROSSING,  ///< step (or turn) towards the crossing
+    TAKE_POSITION,     ///< run to the stand point
+    CORNER_BALL,       ///< come for a high ball
+    IDLE_TURN,         ///< nothing acted: turn to the ball when slow
+    NONE,              ///< nothing acted and moving
 };
 
 /** The facts of one frame. Heights and positions in metres, times in seconds. */
@@ -35,9 +35,9 @@ struct KeeperFacts {
     float now = 0, startTime = 0;
     eng::Vec3 keeperPos, keeperVel;
     eng::Vec3 ballPos, ballVel;
-    bool danger = false;          ///< the ball heads for the goal mouth at under 45°
-    eng::Vec3 crossing;           ///< predicted crossing of the keeper's plane
-    float reachTime = -1;         ///< seconds to the crossing, -1 for none
+    bool danger = false;   ///< the ball heads for the goal mouth at under 45°
+    eng::Vec3 crossing;    ///< predicted crossing of the keeper's plane
+    float reachTime = -1;  ///< seconds to the crossing, -1 for none
     float reactDelay = 0.25f, reactMultipiler = 1, reactDis = 15;
     float maxRunSpd = 4, maxJumpSpd = 5;
     float keeperTall = 1.9f, keeperRadis = 0.3f, ballRadius = 0.11f;

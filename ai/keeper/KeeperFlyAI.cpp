@@ -1,17 +1,17 @@
 #include "ai/keeper/KeeperFlyAI.h"
 
-#include "ai/AIHelpers.h"
-
-#include "ai/APlayer.h"
-#include "ai/GeometryUtil.h"
-#include "ai/keeper/BaseKeeper.h"
-#include "ai/keeper/KeeperAI.h"
-#include "ai/keeper/KeeperHoldBallAI.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+
+#include "ai/AIHelpers.h"
+#include "ai/APlayer.h"
+#include "ai/GeometryUtil.h"
+#include "ai/keeper/BaseKeeper.h"
+#include "ai/keeper/KeeperAI.h"
+#include "ai/keeper/KeeperHoldBallAI.h"
 #include "kickscene/BallTrigger.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/SimpleAni.h"
@@ -26,10 +26,14 @@ bool shotUnderWay() {
     GameSession* s = GameSession::instance.get();
     return s && s->shooted;
 }
-float now() { return eng::Time::time(); }
-APlayer* body(const eng::Component& c) { return c.getComponent<APlayer>(); }
+float now() {
+    return eng::Time::time();
+}
+APlayer* body(const eng::Component& c) {
+    return c.getComponent<APlayer>();
+}
 constexpr unsigned STANDING_LOCKS = eng::FreezeRotationX | eng::FreezeRotationZ;
-} // namespace
+}  // namespace
 
 void KeeperFlyAI::awake() {
     BaseAI::awake();
@@ -105,9 +109,11 @@ void KeeperFlyAI::update() {
         return;
     }
     eng::Weak<KeeperFlyAI> self(this);
-    delayTo([self] {
-        if (KeeperFlyAI* k = self.get()) k->reset();
-    }, isFlyed() ? 0.4f : 0.1f);
+    delayTo(
+        [self] {
+            if (KeeperFlyAI* k = self.get()) k->reset();
+        },
+        isFlyed() ? 0.4f : 0.1f);
 }
 
 void KeeperFlyAI::reset() {
@@ -173,7 +179,9 @@ void KeeperFlyAI::removeHitBallHandler() {
     _handlers.clear();
 }
 
-void KeeperFlyAI::onDestroy() { removeHitBallHandler(); }
+void KeeperFlyAI::onDestroy() {
+    removeHitBallHandler();
+}
 
 // ---- Middle and high dives.
 
@@ -203,10 +211,12 @@ void KeeperFlyHighAI::start() {
 
 void KeeperFlyMiddleAI::start() {
     eng::Weak<KeeperFlyMiddleAI> self(this);
-    delayTo([self] {
-        if (auto* k = self.get())
-            if (SimpleAni* a = k->ani()) a->playAni("fly2", false);
-    }, 0.1f);
+    delayTo(
+        [self] {
+            if (auto* k = self.get())
+                if (SimpleAni* a = k->ani()) a->playAni("fly2", false);
+        },
+        0.1f);
     orgRoration = eng::Quat::lookRotation(Vec3::back());
     init();
     eng::Rigidbody* rb = _rig.get();
@@ -284,9 +294,11 @@ void KeeperJumpBackAI::start() {
     if (auto* c = getComponent<eng::Collider>()) c->setEnabled(false);
     if (auto* k = getComponent<BaseKeeper>()) k->setSaveShape(BaseKeeper::SAVE_BACK_SHAPE, true);
     eng::Weak<KeeperJumpBackAI> self(this);
-    delayTo([self] {
-        if (KeeperJumpBackAI* k = self.get()) k->startRotate();
-    }, 0.2f);
+    delayTo(
+        [self] {
+            if (KeeperJumpBackAI* k = self.get()) k->startRotate();
+        },
+        0.2f);
 }
 
 void KeeperJumpBackAI::startRotate() {
@@ -302,7 +314,9 @@ void KeeperJumpBackAI::update() {
     }
 }
 
-bool KeeperJumpBackAI::isCompleteDown() const { return now() - _startTime > MAX_SECONDS || KeeperFlyAI::isCompleteDown(); }
+bool KeeperJumpBackAI::isCompleteDown() const {
+    return now() - _startTime > MAX_SECONDS || KeeperFlyAI::isCompleteDown();
+}
 
 void KeeperJumpBackAI::onDestroy() {
     KeeperFlyAI::onDestroy();

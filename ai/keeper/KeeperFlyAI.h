@@ -4,9 +4,10 @@
 // in the air while the shot is paused, sees him come down, plays the get-up
 // clip and hands back to a KeeperAI that reacts quickly (multiplier 0.1).
 
-#include "ai/BaseAI.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
 #include "kickscene/TouchPoint.h"
 
 #include <string>

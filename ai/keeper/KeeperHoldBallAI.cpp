@@ -1,18 +1,18 @@
 #include "ai/keeper/KeeperHoldBallAI.h"
 
-#include "ai/AIHelpers.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/math/Quat.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 
+#include "ai/AIHelpers.h"
 #include "ai/APlayer.h"
 #include "ai/AbilityUtil.h"
 #include "ai/keeper/KeeperAI.h"
 #include "core/GameConfig.h"
 #include "core/career/ShoesBuff.h"
 #include "core/sound/SoundManager.h"
-#include "engine/core/Object.h"
-#include "engine/core/Time.h"
-#include "engine/math/Quat.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/Ball.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/SimpleAni.h"
@@ -29,7 +29,7 @@ bool shotUnderWay() {
     GameSession* s = GameSession::instance.get();
     return s && s->shooted;
 }
-} // namespace
+}  // namespace
 
 CatchResult KeeperHoldBallAI::decide(const CatchFacts& f) {
     CatchResult r;
@@ -107,10 +107,18 @@ void KeeperHoldBallAI::start() {
 
 void KeeperHoldBallAI::holdBall() {
     switch (holdPoint) {
-        case TouchPoint::TOP: pickTopAni(); break;
-        case TouchPoint::HIGH: pickHighAni(); break;
-        case TouchPoint::MIDDLE: pickMiddleAni(); break;
-        case TouchPoint::LOW: pickLowAni(); break;
+        case TouchPoint::TOP:
+            pickTopAni();
+            break;
+        case TouchPoint::HIGH:
+            pickHighAni();
+            break;
+        case TouchPoint::MIDDLE:
+            pickMiddleAni();
+            break;
+        case TouchPoint::LOW:
+            pickLowAni();
+            break;
     }
     eng::Object* bo = ball();
     if (!bo) return;
@@ -157,15 +165,23 @@ void KeeperHoldBallAI::pick(const std::string& clip, bool thenMiddle, bool alway
     a->playAni(clip, false, done);
 }
 
-void KeeperHoldBallAI::pickTopAni() { pick("pick_top", true, false); }
-void KeeperHoldBallAI::pickHighAni() { pick("pick_high", true, false); }
-void KeeperHoldBallAI::pickLowAni() { pick("pick_low", true, true); }
+void KeeperHoldBallAI::pickTopAni() {
+    pick("pick_top", true, false);
+}
+void KeeperHoldBallAI::pickHighAni() {
+    pick("pick_high", true, false);
+}
+void KeeperHoldBallAI::pickLowAni() {
+    pick("pick_low", true, true);
+}
 void KeeperHoldBallAI::pickMiddleAni() {
     pick("pick_middle", false, false);
     if (auto* b = getComponent<APlayer>()) b->disableAni = true;
 }
 
-bool KeeperHoldBallAI::isCompleteDown() const { return eng::Time::time() - _startTime > 0.3f; }
+bool KeeperHoldBallAI::isCompleteDown() const {
+    return eng::Time::time() - _startTime > 0.3f;
+}
 
 void KeeperHoldBallAI::saveCurrentState() {
     auto* rb = getComponent<eng::Rigidbody>();
@@ -192,9 +208,11 @@ void KeeperHoldBallAI::update() {
     if (t < 0.3f || (b && !b->ground)) return;
     _isFlyDown = true;
     eng::Weak<KeeperHoldBallAI> self(this);
-    delayTo([self] {
-        if (KeeperHoldBallAI* k = self.get()) k->reset();
-    }, 0.1f);
+    delayTo(
+        [self] {
+            if (KeeperHoldBallAI* k = self.get()) k->reset();
+        },
+        0.1f);
 }
 
 void KeeperHoldBallAI::reset() {

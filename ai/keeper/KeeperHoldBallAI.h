@@ -4,19 +4,20 @@
 // above it, or for a super-power kick, a shoe buff or a paused shot, he
 // parries, the ball pops up and goes on, and he recovers to the chain.
 
-#include "ai/BaseAI.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
 #include "kickscene/TouchPoint.h"
 
 #include <string>
 
 /** What the catch rule reads. */
 struct CatchFacts {
-    float ballSpd = 0;            ///< m/s
-    eng::Vec3 ballVelDir;         ///< unit direction of the ball's velocity
-    float spinY = 0;              ///< ball's angular velocity about the vertical, rad/s
+    float ballSpd = 0;     ///< m/s
+    eng::Vec3 ballVelDir;  ///< unit direction of the ball's velocity
+    float spinY = 0;       ///< ball's angular velocity about the vertical, rad/s
     TouchPoint holdPoint = TouchPoint::MIDDLE;
-    float holdBallSpd = 20;       ///< catch strength before the scaling, m/s
+    float holdBallSpd = 20;  ///< catch strength before the scaling, m/s
     bool superPower = false;
     bool shotUnderWay = true;
     bool matchSession = false, keeperLoseBuffWorked = false, keeperLoseBallShoes = false;
@@ -25,8 +26,8 @@ struct CatchFacts {
 /** The catch rule's answer. */
 struct CatchResult {
     bool canHold = true;
-    float strength = 0;   ///< scaled catch strength
-    float ballSpd = 0;    ///< speed that counted (0 for a steeply falling ball)
+    float strength = 0;  ///< scaled catch strength
+    float ballSpd = 0;   ///< speed that counted (0 for a steeply falling ball)
     bool buffWorked = false;
 };
 

@@ -1,12 +1,13 @@
 #include "ai/keeper/KeeperPenaltyAI.h"
 
-#include "ai/keeper/KeeperAI.h"
-#include "ai/keeper/KeeperFlyAI.h"
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/Rigidbody.h"
+
+#include "ai/keeper/KeeperAI.h"
+#include "ai/keeper/KeeperFlyAI.h"
+#include "core/GameConfig.h"
 #include "kickscene/GameSession.h"
 
 using eng::Vec3;

@@ -8,8 +8,8 @@
 /** What the penalty keeper does when the kick is struck. */
 struct PenaltyChoice {
     bool blindDive = false;
-    float side = 1;       ///< +1 towards world +x
-    float r = 0.5f;       ///< share of the jump speed
+    float side = 1;  ///< +1 towards world +x
+    float r = 0.5f;  ///< share of the jump speed
 };
 
 /** The penalty keeper. */

@@ -1,26 +1,29 @@
 #include "ai/keeper/KeeperReactions.h"
 
-#include "ai/APlayer.h"
-#include "ai/PlayerMove.h"
-#include "ai/keeper/KeeperAI.h"
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/Rigidbody.h"
+
+#include "ai/APlayer.h"
+#include "ai/PlayerMove.h"
+#include "ai/keeper/KeeperAI.h"
+#include "core/GameConfig.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/SimpleAni.h"
 
 using eng::Vec3;
 
 namespace {
-Vec3 flat(const Vec3& v) { return {v.x, 0, v.z}; }
+Vec3 flat(const Vec3& v) {
+    return {v.x, 0, v.z};
+}
 bool onGround(const eng::Component& c) {
     auto* b = c.getComponent<APlayer>();
     return !b || b->ground;
 }
-} // namespace
+}  // namespace
 
 Vec3 SetKeeperAIWhenGoalCommand::nearPost(const Vec3& keeperPos) {
     bool left = keeperPos.x < GameConfig::doorPos.x;
@@ -164,9 +167,11 @@ void GoToPostAI::doWhatYouShouldDo() {
     if (auto* b = getComponent<APlayer>()) b->disableAni = true;
     if (SimpleAni* a = ani()) a->playAni("beatPost", true);
     eng::Weak<SimpleAni> wa(_ani);
-    delayTo([wa] {
-        if (SimpleAni* a = wa.get()) a->setLoop(false);
-    }, 2.0f);
+    delayTo(
+        [wa] {
+            if (SimpleAni* a = wa.get()) a->setLoop(false);
+        },
+        2.0f);
     if (PlayerMove* mv = _playerMove.get()) mv->stopMoveNow();
 }
 
@@ -205,10 +210,18 @@ void KeeperSadAI::sad() {
         return;
     }
     switch (k) {
-        case 1: a->playAni("sad", false); break;
-        case 2: a->playAni("disappoint1", false); break;
-        case 3: a->playAni("disappoint2", true); break;
-        default: a->playAni("disappoint3", true); break;
+        case 1:
+            a->playAni("sad", false);
+            break;
+        case 2:
+            a->playAni("disappoint1", false);
+            break;
+        case 3:
+            a->playAni("disappoint2", true);
+            break;
+        default:
+            a->playAni("disappoint3", true);
+            break;
     }
 }
 

@@ -3,8 +3,9 @@
 // attempt; after a goal a knee slide, a run to beat the near post, or a
 // disappointed pose. None hands back.
 
-#include "ai/BaseAI.h"
 #include "engine/math/Vector.h"
+
+#include "ai/BaseAI.h"
 
 class KeeperAI;
 class PlayerMove;

@@ -1,14 +1,15 @@
 #include "ai/keeper/KeeperSaves.h"
 
-#include "ai/APlayer.h"
-#include "ai/GeometryUtil.h"
-#include "ai/keeper/BaseKeeper.h"
-#include "ai/keeper/KeeperAI.h"
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+
+#include "ai/APlayer.h"
+#include "ai/GeometryUtil.h"
+#include "ai/keeper/BaseKeeper.h"
+#include "ai/keeper/KeeperAI.h"
 #include "kickscene/SimpleAni.h"
 #include "kickscene/SimpleShadow.h"
 
@@ -62,9 +63,11 @@ void KeeperSaveLowAI::fixedUpdate() {
 
 void KeeperSaveLowAI::onAniPlayed() {
     eng::Weak<KeeperSaveLowAI> self(this);
-    delayTo([self] {
-        if (KeeperSaveLowAI* k = self.get()) k->getUp();
-    }, 0.5f);
+    delayTo(
+        [self] {
+            if (KeeperSaveLowAI* k = self.get()) k->getUp();
+        },
+        0.5f);
 }
 
 void KeeperSaveLowAI::getUp() {
@@ -115,4 +118,6 @@ void KeeperLateAI::showAni() {
     });
 }
 
-void KeeperLateAI::onEnd() { setAI<KeeperAI>()->reactMultipiler = 1; }
+void KeeperLateAI::onEnd() {
+    setAI<KeeperAI>()->reactMultipiler = 1;
+}

@@ -1,9 +1,10 @@
 #include "ai/keeper/KeeperWaitAI.h"
 
-#include "ai/keeper/KeeperAI.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quat.h"
+
+#include "ai/keeper/KeeperAI.h"
 
 void KeeperWaitAI::resetAI() {
     canUpdate = false;
@@ -16,5 +17,6 @@ void KeeperWaitAI::towardTarget(eng::Object* target, bool rightNow) {
     h.y = 0;
     if (h.sqrMagnitude() == 0) return;
     eng::Quat want = eng::Quat::lookRotation(h.normalized());
-    transform().setLocalRotation(rightNow ? want : eng::Quat::slerp(transform().localRotation(), want, 10 * eng::Time::deltaTime()));
+    transform().setLocalRotation(
+        rightNow ? want : eng::Quat::slerp(transform().localRotation(), want, 10 * eng::Time::deltaTime()));
 }

@@ -1,11 +1,12 @@
 #include "core/behaviours/Badges.h"
 
-#include "core/Cookie.h"
-#include "core/GameConfig.h"
-#include "core/career/CookieForLeague.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Canvas.h"
+
+#include "core/Cookie.h"
+#include "core/GameConfig.h"
+#include "core/career/CookieForLeague.h"
 #include "modes/EventUtil.h"
 #include "services/GMTTimer.h"
 #include "simulation/StatisticsUtil.h"

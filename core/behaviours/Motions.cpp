@@ -92,7 +92,9 @@ Routine ScrollListToBottom::toBottom() {
 
 // ---- LoadingBallRotate
 
-void LoadingBallRotate::start() { img = getComponent<Image>(); }
+void LoadingBallRotate::start() {
+    img = getComponent<Image>();
+}
 
 void LoadingBallRotate::update() {
     Vec3 e = transform().localEulerAngles();
@@ -103,7 +105,9 @@ void LoadingBallRotate::update() {
 
 // ---- UIRotateZ
 
-void UIRotateZ::onEnable() { resetAlpha(); }
+void UIRotateZ::onEnable() {
+    resetAlpha();
+}
 
 void UIRotateZ::resetAlpha() {
     Graphic* g = getComponent<Graphic>();

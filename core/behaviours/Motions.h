@@ -19,13 +19,13 @@ class Button;
 class Image;
 class ScrollRect;
 struct Sprite;
-} // namespace ui
-} // namespace eng
+}  // namespace ui
+}  // namespace eng
 
 /** A button that turns half round about z when clicked (and takes no click while it turns). */
 class RotateBtn : public eng::Component {
 public:
-    static constexpr float TURN_SECONDS = 0.35f;    ///< game seconds of the half turn
+    static constexpr float TURN_SECONDS = 0.35f;       ///< game seconds of the half turn
     static constexpr float REENABLE_SECONDS = 0.351f;  ///< game seconds after the click the button works again
     void onClick();
     void start() override;
@@ -70,8 +70,8 @@ private:
 class LoadingBallRotate : public eng::Component {
 public:
     eng::Weak<eng::ui::Image> img;
-    float spd = 10;  ///< degrees per frame
-    float s = 0;     ///< phase of the pulse
+    float spd = 10;                             ///< degrees per frame
+    float s = 0;                                ///< phase of the pulse
     static constexpr float PHASE_STEP = 0.05f;  ///< phase added per frame
     void start() override;
     void update() override;
@@ -80,7 +80,7 @@ public:
 /** A picture that turns slowly about z and fades in each time it is enabled. */
 class UIRotateZ : public eng::Component {
 public:
-    float spd = -0.05f;  ///< degrees per frame
+    float spd = -0.05f;                        ///< degrees per frame
     static constexpr float FADE_DELAY = 0.1f;  ///< game seconds before the fade-in
     static constexpr float FADE_IN = 1.0f;     ///< game seconds of the fade-in
     /** Makes the picture transparent at once and fades it in again. */

@@ -1,10 +1,11 @@
 #include "core/behaviours/RevealAndRemove.h"
 
-#include "core/career/LeagueSession.h"
-#include "core/ui/BlockCanvas.h"
 #include "engine/core/Object.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
+
+#include "core/career/LeagueSession.h"
+#include "core/ui/BlockCanvas.h"
 
 void DelayShow::start() {
     if (eng::ui::Canvas* c = getComponentInParent<eng::ui::Canvas>()) c->setEnabled(false);
@@ -30,9 +31,13 @@ void DestroyWhenItemViewShow::onDestroy() {
     if (handler_ && LeagueSession::hasInstance()) LeagueSession::instance().onItemViewShow.remove(handler_);
 }
 
-void DiableWhenAniEnd::onAniEnd() { object().setActive(false); }
+void DiableWhenAniEnd::onAniEnd() {
+    object().setActive(false);
+}
 
-void DisableWhenAniEnd::onAniEnd() { object().setActive(false); }
+void DisableWhenAniEnd::onAniEnd() {
+    object().setActive(false);
+}
 
 void DisableWhenAniEnd::onAniEnd2() {
     if (eng::Object* p = object().parent()) eng::Object::destroy(p);

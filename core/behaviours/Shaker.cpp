@@ -1,16 +1,19 @@
 #include "core/behaviours/Shaker.h"
 
-#include "core/sound/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UITween.h"
 
+#include "core/sound/SoundManager.h"
+
 #include <algorithm>
 #include <cmath>
 
-void Shaker::start() { startRoutine(begin()); }
+void Shaker::start() {
+    startRoutine(begin());
+}
 
 eng::Routine Shaker::begin() {
     co_await eng::NextFrame{};

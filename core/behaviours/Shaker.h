@@ -7,10 +7,10 @@
 /** Shakes its object about its home position for `time` seconds, then plays the open sound and goes. */
 class Shaker : public eng::Component {
 public:
-    float spd = 20;      ///< most canvas units moved per frame (grows by SPD_GROWTH each frame)
-    float radius = 6;    ///< reach of the shake around home, canvas units (grows up to MAX_RADIUS)
+    float spd = 20;    ///< most canvas units moved per frame (grows by SPD_GROWTH each frame)
+    float radius = 6;  ///< reach of the shake around home, canvas units (grows up to MAX_RADIUS)
     eng::Vec3 _orgPos;
-    float time = 3.5f;   ///< game seconds of shaking
+    float time = 3.5f;  ///< game seconds of shaking
     double _startTime = 0;
     bool _started = false;
     int frame = 0;       ///< frames shaken so far

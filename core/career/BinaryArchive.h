@@ -24,7 +24,9 @@ public:
     void setVersion(uint16_t v) { version_ = v; }
 
     template <class T>
-    void field(const char*, T& v) { value(v); }
+    void field(const char*, T& v) {
+        value(v);
+    }
 
     void value(bool& v) { out_.push_back(v ? 1 : 0); }
     void value(int& v) { varint((static_cast<uint32_t>(v) << 1) ^ static_cast<uint32_t>(v >> 31)); }
@@ -55,7 +57,9 @@ public:
     }
     /** A record: its serialise function. */
     template <class T>
-    void value(T& record) { serialize(*this, record); }
+    void value(T& record) {
+        serialize(*this, record);
+    }
 
     void varint(uint32_t v) {
         while (v >= 0x80) {
@@ -79,8 +83,7 @@ private:
 class BinaryReader {
 public:
     static constexpr bool reading = true;
-    BinaryReader(const uint8_t* data, size_t size, uint16_t version)
-        : p_(data), end_(data + size), version_(version) {}
+    BinaryReader(const uint8_t* data, size_t size, uint16_t version) : p_(data), end_(data + size), version_(version) {}
 
     uint16_t version() const { return version_; }
     bool ok() const { return ok_; }
@@ -152,7 +155,9 @@ public:
         }
     }
     template <class T>
-    void value(T& record) { serialize(*this, record); }
+    void value(T& record) {
+        serialize(*this, record);
+    }
 
     bool varint(uint32_t& v) {
         v = 0;

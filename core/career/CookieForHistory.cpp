@@ -1,9 +1,10 @@
 #include "core/career/CookieForHistory.h"
 
+#include "engine/core/Prefs.h"
+
 #include "core/career/CareerID.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/SeralizeUtil.h"
-#include "engine/core/Prefs.h"
 
 #include <algorithm>
 
@@ -32,16 +33,20 @@ std::optional<std::vector<HistroyVO>> CookieForHistory::getHistory(int slotDex, 
     if (list->size() != before) {
         eng::Log::info(eng::cat("the history of slot ", slotDex, " held ", before - list->size(),
                                 " seasons of an earlier career; they are removed"));
-        if (list->empty()) deleteSlot(slotDex);
-        else write(slotDex, *list);
+        if (list->empty())
+            deleteSlot(slotDex);
+        else
+            write(slotDex, *list);
     }
     return list;
 }
 
 void CookieForHistory::setHistory(int slotDex, std::vector<HistroyVO> list) {
     std::optional<std::string> id = CookieForLeague::careerIDOfSlot(slotDex);
-    if (id) setHistory(slotDex, std::move(list), *id);
-    else write(slotDex, list);
+    if (id)
+        setHistory(slotDex, std::move(list), *id);
+    else
+        write(slotDex, list);
 }
 
 void CookieForHistory::setHistory(int slotDex, std::vector<HistroyVO> list, const std::string& careerID) {
@@ -49,4 +54,6 @@ void CookieForHistory::setHistory(int slotDex, std::vector<HistroyVO> list, cons
     write(slotDex, list);
 }
 
-void CookieForHistory::deleteSlot(int slotDex) { eng::Prefs::deleteKey(keyOf(slotDex)); }
+void CookieForHistory::deleteSlot(int slotDex) {
+    eng::Prefs::deleteKey(keyOf(slotDex));
+}

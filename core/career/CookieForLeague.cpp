@@ -1,13 +1,14 @@
 #include "core/career/CookieForLeague.h"
 
-#include "core/career/CareerID.h"
-#include "core/career/CookieForHistory.h"
-#include "core/career/SaveFile.h"
-#include "core/career/SaveLeagueThread.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
+
+#include "core/career/CareerID.h"
+#include "core/career/CookieForHistory.h"
+#include "core/career/SaveFile.h"
+#include "core/career/SaveLeagueThread.h"
 #include "replay/CookieForReplay.h"
 
 #include <cctype>
@@ -53,9 +54,13 @@ SlotRead readSlot(const std::string& key) {
 
 }  // namespace
 
-void CookieForLeague::setCurrentLeagueData(std::shared_ptr<LeagueStatusVO> record) { _data = std::move(record); }
+void CookieForLeague::setCurrentLeagueData(std::shared_ptr<LeagueStatusVO> record) {
+    _data = std::move(record);
+}
 
-void CookieForLeague::clearCurrentLeagueData() { _data.reset(); }
+void CookieForLeague::clearCurrentLeagueData() {
+    _data.reset();
+}
 
 std::string CookieForLeague::getNameBySlotIndex(int dex) {
     if (dex < 0 || dex >= static_cast<int>(LEAGUE_DATA_NAMES.size())) {
@@ -65,7 +70,9 @@ std::string CookieForLeague::getNameBySlotIndex(int dex) {
     return LEAGUE_DATA_NAMES[static_cast<size_t>(dex)];
 }
 
-std::string CookieForLeague::folderPath() { return eng::Paths::dataDir() + "/leaguedata/"; }
+std::string CookieForLeague::folderPath() {
+    return eng::Paths::dataDir() + "/leaguedata/";
+}
 
 std::string CookieForLeague::slotPath(const std::string& key) {
     if (key.empty()) return {};
@@ -95,7 +102,9 @@ std::shared_ptr<LeagueStatusVO> CookieForLeague::getLeagueData(const std::string
     return r.record;
 }
 
-CookieForLeague::SlotState CookieForLeague::getSlotState(int dex) { return readSlot(getNameBySlotIndex(dex)).state; }
+CookieForLeague::SlotState CookieForLeague::getSlotState(int dex) {
+    return readSlot(getNameBySlotIndex(dex)).state;
+}
 
 void CookieForLeague::setCurrentLeauge(const std::string& name) {
     current_league_name = name;
@@ -151,7 +160,9 @@ void CookieForLeague::saveCurrentLeague(bool asyc) {
     SaveLeagueThread::run(_data, current_league_name);
 }
 
-std::string CookieForLeague::lastUsedLeagueName() { return eng::Prefs::getString(lastUsedLeagueNameKey, ""); }
+std::string CookieForLeague::lastUsedLeagueName() {
+    return eng::Prefs::getString(lastUsedLeagueNameKey, "");
+}
 
 void CookieForLeague::setLastUsedLeagueName(const std::string& name) {
     eng::Prefs::setString(lastUsedLeagueNameKey, name);

@@ -1,8 +1,9 @@
 #pragma once
 // The career record in memory and the three save slots.
 
-#include "core/career/LeagueStatusVO.h"
 #include "engine/core/Event.h"
+
+#include "core/career/LeagueStatusVO.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,8 @@
 #include "core/career/ItemViewWatch.h"
 
-#include "core/career/LeagueSession.h"
 #include "engine/core/Object.h"
+
+#include "core/career/LeagueSession.h"
 
 ItemViewWatch* ItemViewWatch::watch(eng::Component& view, std::function<void()> onShow, std::function<void()> onHide) {
     auto* w = view.object().addComponent<ItemViewWatch>();

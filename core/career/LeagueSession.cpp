@@ -31,6 +31,10 @@ void LeagueSession::setEvo(std::shared_ptr<EncounterVO> fixture) {
     randomValue = eng::Random::range(1, MAX_RANDOM_VALUE + 1);  // the upper end is excluded
 }
 
-void LeagueSession::slidingUI() { _slideUITime = eng::Time::timeD(); }
+void LeagueSession::slidingUI() {
+    _slideUITime = eng::Time::timeD();
+}
 
-bool LeagueSession::isSlideUI() const { return eng::Time::timeD() - _slideUITime <= SLIDE_UI_SECONDS; }
+bool LeagueSession::isSlideUI() const {
+    return eng::Time::timeD() - _slideUITime <= SLIDE_UI_SECONDS;
+}

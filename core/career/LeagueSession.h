@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+
 #include "progression/BoostVO.h"
 #include "simulation/EncounterVO.h"
 
@@ -71,8 +72,8 @@ public:
 
 private:
     /** Every notification, for giving them their empty handler and clearing them. */
-    OnNoParamDelegate* events_[11] = {&onCoinChange,  &onGemChange,    &onExpChange,          &onEnergyChange,
-                                      &onItemExpire,  &onItemAdd,      &onBuyPack,            &onItemViewStartClose,
+    OnNoParamDelegate* events_[11] = {&onCoinChange,   &onGemChange,    &onExpChange,       &onEnergyChange,
+                                      &onItemExpire,   &onItemAdd,      &onBuyPack,         &onItemViewStartClose,
                                       &onItemViewShow, &onItemViewHide, &onReplaySlotChange};
     std::shared_ptr<EncounterVO> _evo;
     bool _needSave = false;

@@ -1,8 +1,9 @@
 #include "core/career/LeagueStatusVO.h"
 
+#include "engine/core/Log.h"
+
 #include "core/data/ItemConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
-#include "engine/core/Log.h"
 #include "services/GMTTimer.h"
 
 #include <algorithm>
@@ -43,7 +44,9 @@ std::vector<BoughtItemVO*> LeagueStatusVO::usingItems() {
     return out;
 }
 
-bool LeagueStatusVO::isAllSeasonEnd() const { return round >= LeagueConfProxy::instance().maxRounds() + 1; }
+bool LeagueStatusVO::isAllSeasonEnd() const {
+    return round >= LeagueConfProxy::instance().maxRounds() + 1;
+}
 
 BoughtItemVO* LeagueStatusVO::findBoughtItem(int itemID) {
     for (auto& b : boughtItems)

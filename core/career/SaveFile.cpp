@@ -20,7 +20,9 @@ void put16(uint8_t* p, uint16_t v) {
 void put32(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
-uint16_t get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t get16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 uint32_t get32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
            (static_cast<uint32_t>(p[3]) << 24);
@@ -76,7 +78,9 @@ std::vector<uint8_t> SaveFile::pack(const std::vector<uint8_t>& payload) {
     return out;
 }
 
-std::vector<uint8_t> SaveFile::encode(const LeagueStatusVO& record) { return pack(encodePayload(record)); }
+std::vector<uint8_t> SaveFile::encode(const LeagueStatusVO& record) {
+    return pack(encodePayload(record));
+}
 
 SaveFile::Result SaveFile::decodePayload(const uint8_t* data, size_t size, uint16_t version) {
     auto record = std::make_shared<LeagueStatusVO>();

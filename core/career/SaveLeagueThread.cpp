@@ -1,13 +1,14 @@
 #include "core/career/SaveLeagueThread.h"
 
-#include "core/GameConfig.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/SaveFile.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
+
+#include "core/GameConfig.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/SaveFile.h"
 
 void SaveLeagueThread::run(std::shared_ptr<LeagueStatusVO> data, const std::string& key) {
     if (!data || key.empty()) {

@@ -1,8 +1,9 @@
 #pragma once
 // The background saver of the career record.
 
-#include "core/career/LeagueStatusVO.h"
 #include "engine/core/Component.h"
+
+#include "core/career/LeagueStatusVO.h"
 
 #include <atomic>
 #include <functional>

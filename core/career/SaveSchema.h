@@ -24,17 +24,39 @@
 #include "simulation/TeamStatusVO.h"
 
 // Element names of list entries in the XML form.
-inline const char* xmlTypeName(const RoundRecords*) { return "RoundRecords"; }
-inline const char* xmlTypeName(const CupHistoryVO*) { return "CupHistoryVO"; }
-inline const char* xmlTypeName(const HistroyVO*) { return "HistroyVO"; }
-inline const char* xmlTypeName(const SimpleRoundRecords*) { return "SimpleRoundRecords"; }
-inline const char* xmlTypeName(const TeamStatusVO*) { return "TeamStatusVO"; }
-inline const char* xmlTypeName(const KnokoutTeam*) { return "KnokoutTeam"; }
-inline const char* xmlTypeName(const CupStatusVO*) { return "CupStatusVO"; }
-inline const char* xmlTypeName(const EventMatchResultVO*) { return "EventMatchResultVO"; }
-inline const char* xmlTypeName(const PendingContractVO*) { return "PendingContractVO"; }
-inline const char* xmlTypeName(const MailVO*) { return "MailVO"; }
-inline const char* xmlTypeName(const BoughtItemVO*) { return "BoughtItemVO"; }
+inline const char* xmlTypeName(const RoundRecords*) {
+    return "RoundRecords";
+}
+inline const char* xmlTypeName(const CupHistoryVO*) {
+    return "CupHistoryVO";
+}
+inline const char* xmlTypeName(const HistroyVO*) {
+    return "HistroyVO";
+}
+inline const char* xmlTypeName(const SimpleRoundRecords*) {
+    return "SimpleRoundRecords";
+}
+inline const char* xmlTypeName(const TeamStatusVO*) {
+    return "TeamStatusVO";
+}
+inline const char* xmlTypeName(const KnokoutTeam*) {
+    return "KnokoutTeam";
+}
+inline const char* xmlTypeName(const CupStatusVO*) {
+    return "CupStatusVO";
+}
+inline const char* xmlTypeName(const EventMatchResultVO*) {
+    return "EventMatchResultVO";
+}
+inline const char* xmlTypeName(const PendingContractVO*) {
+    return "PendingContractVO";
+}
+inline const char* xmlTypeName(const MailVO*) {
+    return "MailVO";
+}
+inline const char* xmlTypeName(const BoughtItemVO*) {
+    return "BoughtItemVO";
+}
 
 template <class Ar>
 void serialize(Ar& ar, PlayerSkillVO& v) {

@@ -2,7 +2,9 @@
 
 #include "core/career/SaveFile.h"
 
-std::vector<uint8_t> SeralizeUtil::SerializeObject(const LeagueStatusVO& object) { return SaveFile::encode(object); }
+std::vector<uint8_t> SeralizeUtil::SerializeObject(const LeagueStatusVO& object) {
+    return SaveFile::encode(object);
+}
 
 std::shared_ptr<LeagueStatusVO> SeralizeUtil::DeserializeObject(const std::vector<uint8_t>& bytes) {
     SaveFile::Result r = SaveFile::decode(bytes);

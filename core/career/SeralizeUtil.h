@@ -2,11 +2,12 @@
 // Serialisation helpers: the binary form of the career record (slot files) and the XML form of the
 // records kept as texts in the stored preferences (the career history, the cloud replay user data).
 
-#include "core/career/LeagueStatusVO.h"
-#include "core/career/XmlArchive.h"
-#include "core/career/SaveSchema.h"
 #include "engine/core/Log.h"
 #include "engine/core/Xml.h"
+
+#include "core/career/LeagueStatusVO.h"
+#include "core/career/SaveSchema.h"
+#include "core/career/XmlArchive.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,8 +4,9 @@
 // per entry, named after the entry's type ("int", "string", or the record's name); an absent record
 // is a missing element. Reading leaves a missing element at its default and fails on a malformed value.
 
-#include "core/career/OrderedMap.h"
 #include "engine/core/Xml.h"
+
+#include "core/career/OrderedMap.h"
 
 #include <charconv>
 #include <cstdio>
@@ -13,11 +14,21 @@
 #include <string>
 #include <vector>
 
-inline const char* xmlTypeName(const int*) { return "int"; }
-inline const char* xmlTypeName(const bool*) { return "boolean"; }
-inline const char* xmlTypeName(const float*) { return "float"; }
-inline const char* xmlTypeName(const double*) { return "double"; }
-inline const char* xmlTypeName(const std::string*) { return "string"; }
+inline const char* xmlTypeName(const int*) {
+    return "int";
+}
+inline const char* xmlTypeName(const bool*) {
+    return "boolean";
+}
+inline const char* xmlTypeName(const float*) {
+    return "float";
+}
+inline const char* xmlTypeName(const double*) {
+    return "double";
+}
+inline const char* xmlTypeName(const std::string*) {
+    return "string";
+}
 
 /** Writes records as elements under a node. */
 class XmlWriter {
@@ -97,9 +108,12 @@ public:
 
     void read(eng::XmlNode n, bool& v, const char* name) {
         std::string t = n.text();
-        if (t == "true" || t == "1") v = true;
-        else if (t == "false" || t == "0") v = false;
-        else fail(name);
+        if (t == "true" || t == "1")
+            v = true;
+        else if (t == "false" || t == "0")
+            v = false;
+        else
+            fail(name);
     }
     void read(eng::XmlNode n, int& v, const char* name) { number(n.text(), v, name); }
     void read(eng::XmlNode n, float& v, const char* name) { number(n.text(), v, name); }

@@ -1,14 +1,19 @@
 #include "core/data/ConfEntry.h"
 
-#include "core/data/ConfText.h"
 #include "engine/core/Log.h"
+
+#include "core/data/ConfText.h"
 
 ConfEntry::ConfEntry(eng::XmlNode node, std::string source, std::string kind, int number)
     : node_(node), source_(std::move(source)), kind_(std::move(kind)), number_(number) {}
 
-bool ConfEntry::has(const std::string& child) const { return node_.child(child).valid(); }
+bool ConfEntry::has(const std::string& child) const {
+    return node_.child(child).valid();
+}
 
-std::string ConfEntry::text(const std::string& child) const { return node_.queryText(child + ">0>_text"); }
+std::string ConfEntry::text(const std::string& child) const {
+    return node_.queryText(child + ">0>_text");
+}
 
 std::string ConfEntry::requiredText(const std::string& child) {
     if (!has(child)) fault("<" + child + "> is missing");

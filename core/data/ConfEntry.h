@@ -7,12 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Xml.h"
 
-#include <unordered_map>
 #include <memory>
-#include <type_traits>
-#include <vector>
-
 #include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 /** One element of a data resource being read into a record. */
 class ConfEntry {
@@ -53,7 +52,8 @@ private:
 /** Files a read record under its id, keeping the file's order in list. A repeated id
  *  warns and the later entry takes the earlier one's place in both. */
 template <class Ptr>
-void keepById(std::unordered_map<int, Ptr>& dic, std::vector<Ptr>& list, std::type_identity_t<Ptr> vo, const ConfEntry& e, const std::string& source) {
+void keepById(std::unordered_map<int, Ptr>& dic, std::vector<Ptr>& list, std::type_identity_t<Ptr> vo,
+              const ConfEntry& e, const std::string& source) {
     auto [it, fresh] = dic.try_emplace(vo->id, vo);
     if (fresh) {
         list.push_back(vo);

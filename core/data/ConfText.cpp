@@ -46,4 +46,4 @@ std::vector<std::string> split(std::string_view s, char sep) {
     }
 }
 
-} // namespace conftext
+}  // namespace conftext

@@ -18,4 +18,4 @@ std::optional<double> parseDouble(std::string_view s);
 /** The parts between the separators; an empty text gives one empty part. */
 std::vector<std::string> split(std::string_view s, char sep);
 
-} // namespace conftext
+}  // namespace conftext

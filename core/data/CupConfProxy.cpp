@@ -1,8 +1,9 @@
 #include "core/data/CupConfProxy.h"
 
+#include "engine/core/Log.h"
+
 #include "core/data/ConfEntry.h"
 #include "core/data/ConfText.h"
-#include "engine/core/Log.h"
 
 CupVOPtr CupConfProxy::getCupVO(int cupID) const {
     auto it = dic_.find(cupID);

@@ -16,13 +16,13 @@ public:
 
     virtual ~ItemVO() = default;
 
-    int coins = 0;              ///< price in coins
-    int gems = 0;               ///< price in gems
+    int coins = 0;  ///< price in coins
+    int gems = 0;   ///< price in gems
     int id = 0;
-    std::string productID;      ///< store product id when also sold for money; empty otherwise
-    int totalRounds = 0;        ///< rounds the item lasts once owned; 0: no round limit
-    double totalSeconds = 0;    ///< seconds the item lasts once owned; 0: no time limit
-    int useType = 0;            ///< slot kind; shoes leave it 0
+    std::string productID;    ///< store product id when also sold for money; empty otherwise
+    int totalRounds = 0;      ///< rounds the item lasts once owned; 0: no round limit
+    double totalSeconds = 0;  ///< seconds the item lasts once owned; 0: no time limit
+    int useType = 0;          ///< slot kind; shoes leave it 0
 
     virtual std::string name() const { return {}; }
     virtual std::string icon() const { return {}; }

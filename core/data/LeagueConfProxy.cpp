@@ -1,8 +1,9 @@
 #include "core/data/LeagueConfProxy.h"
 
+#include "engine/core/Log.h"
+
 #include "core/data/ConfEntry.h"
 #include "core/data/ConfText.h"
-#include "engine/core/Log.h"
 
 #include <algorithm>
 

@@ -1,7 +1,8 @@
 #include "core/data/NationConfProxy.h"
 
-#include "core/data/ConfEntry.h"
 #include "engine/core/Log.h"
+
+#include "core/data/ConfEntry.h"
 
 NationVOPtr NationConfProxy::getNationByID(int id) const {
     auto it = dic_.find(id);

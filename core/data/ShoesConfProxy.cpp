@@ -1,7 +1,8 @@
 #include "core/data/ShoesConfProxy.h"
 
-#include "core/data/ConfEntry.h"
 #include "engine/core/Log.h"
+
+#include "core/data/ConfEntry.h"
 
 ShoesVOPtr ShoesConfProxy::getItemVOByID(int id) const {
     auto it = dic_.find(id);

@@ -8,14 +8,14 @@
 /** A pair of shoes, read from "conf/league/shoes". */
 class ShoesVO : public ItemVO {
 public:
-    bool enabled = true;        ///< listed in the shop
+    bool enabled = true;  ///< listed in the shop
     // The five skill shoes: each raises one kick skill.
     bool power = false, dribble = false, spin = false, drop = false, volly = false;
     // Buffs.
-    bool canAim = false, keeperLoseBall = false, addCoinWhenWin = false, extraTeammate = false,
-         moveFaster = false, avoidBall = false, defenceBoost = false, noEnergyLimit = false,
-         defenderRescueMiss = false, attackBoost = false, kickBullEye = false, dragTeammate = false,
-         superPower = false, freeRewind = false, manuSpin = false;
+    bool canAim = false, keeperLoseBall = false, addCoinWhenWin = false, extraTeammate = false, moveFaster = false,
+         avoidBall = false, defenceBoost = false, noEnergyLimit = false, defenderRescueMiss = false,
+         attackBoost = false, kickBullEye = false, dragTeammate = false, superPower = false, freeRewind = false,
+         manuSpin = false;
 
     /** The key word of the first flag set, in the buff order (canAim first, spin last); empty with none. */
     std::string buffName() const;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-float TeamVO::clampledAblity() const { return std::clamp(ability, 20.0f, 99.0f); }
+float TeamVO::clampledAblity() const {
+    return std::clamp(ability, 20.0f, 99.0f);
+}
 
 int TeamVO::levelForRank(int difficulty, int abilityOrder, int teamNum) {
     float t = 0;
@@ -28,7 +30,9 @@ int TeamVO::needPlayerLevel() const {
     return levelForRank(league->difficulty, abilityOrder, league->teamNum);
 }
 
-std::string TeamVO::kitIcon() const { return "kits/" + std::to_string(kit); }
+std::string TeamVO::kitIcon() const {
+    return "kits/" + std::to_string(kit);
+}
 
 std::shared_ptr<TeamVO> TeamVO::clone() const {
     auto c = std::make_shared<TeamVO>();

@@ -14,19 +14,19 @@ struct TeamVO {
     static constexpr int NATIONAL_TEAM_ID_FLOOR = 9999;
 
     int id = 0;
-    std::string name;               ///< the name shown everywhere (the nick, or a custom name)
-    int forceNeedPlayerLevel = 0;   ///< the level the club demands; 0 lets needPlayerLevel decide
-    int star = 0;                   ///< star rating shown with the club
+    std::string name;              ///< the name shown everywhere (the nick, or a custom name)
+    int forceNeedPlayerLevel = 0;  ///< the level the club demands; 0 lets needPlayerLevel decide
+    int star = 0;                  ///< star rating shown with the club
     std::string fullName;
-    std::string nick;               ///< the short name
-    float ability = 0;              ///< team strength
-    int abilityOrder = 0;           ///< strength rank within its league, 1 for the strongest
+    std::string nick;                        ///< the short name
+    float ability = 0;                       ///< team strength
+    int abilityOrder = 0;                    ///< strength rank within its league, 1 for the strongest
     std::vector<std::string> attackPlayers;  ///< attacking players' names, in order
     std::vector<std::string> middlePlayers;  ///< midfield players' names, in order
-    int kit = 0;                    ///< kit id: clubs 1-32, national teams 101-120
+    int kit = 0;                             ///< kit id: clubs 1-32, national teams 101-120
     int nationID = 0;
-    int group2018 = 0;              ///< group (1-based) in the 2018 world cup draw, 0 when not in it
-    std::string initLeagueIndex;    ///< the club's league in a new career; empty for national teams
+    int group2018 = 0;            ///< group (1-based) in the 2018 world cup draw, 0 when not in it
+    std::string initLeagueIndex;  ///< the club's league in a new career; empty for national teams
 
     bool isNationalTeam() const { return id > NATIONAL_TEAM_ID_FLOOR; }
     /** ability clamped to 20..99: the strength the AI and the simulation use. */

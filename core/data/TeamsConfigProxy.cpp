@@ -1,9 +1,10 @@
 #include "core/data/TeamsConfigProxy.h"
 
+#include "engine/core/Log.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/data/ConfEntry.h"
 #include "core/data/ConfText.h"
-#include "engine/core/Log.h"
 
 TeamVOPtr TeamsConfigProxy::getTeamVOByID(int id) const {
     auto it = dic_.find(id);
@@ -43,7 +44,7 @@ std::vector<std::string> readPlayers(ConfEntry& e, const std::string& child) {
     return conftext::split(t, '|');
 }
 
-} // namespace
+}  // namespace
 
 void TeamsConfigProxy::read(const eng::XmlDoc& doc, const std::string& source) {
     int number = 0;
@@ -61,7 +62,8 @@ void TeamsConfigProxy::read(const eng::XmlDoc& doc, const std::string& source) {
         vo->kit = e.requiredInt("kit");
         std::string league = std::string(conftext::trim(e.requiredText("leagueIndex")));
         auto nation = conftext::parseInt(conftext::split(league, '_').front());
-        if (e.has("leagueIndex") && !nation) e.fault("<leagueIndex> does not start with a nation id: \"" + league + "\"");
+        if (e.has("leagueIndex") && !nation)
+            e.fault("<leagueIndex> does not start with a nation id: \"" + league + "\"");
         vo->nationID = nation.value_or(0);
         vo->initLeagueIndex = league.find('_') == std::string::npos ? std::string() : league;
         vo->forceNeedPlayerLevel = e.requiredInt("needPlayerLevel");

@@ -2,4 +2,6 @@
 
 #include "core/sound/SoundManager.h"
 
-void BtnSound::onBtnClick() { SoundManager::playSound(&SoundManager::btnClickSound, 0, 1, 1); }
+void BtnSound::onBtnClick() {
+    SoundManager::playSound(&SoundManager::btnClickSound, 0, 1, 1);
+}

@@ -2,4 +2,6 @@
 
 #include "core/sound/SoundManager.h"
 
-void PlaySoundWhenEnable::onEnable() { SoundManager::playSound(&SoundManager::perfect); }
+void PlaySoundWhenEnable::onEnable() {
+    SoundManager::playSound(&SoundManager::perfect);
+}

@@ -1,11 +1,12 @@
 #include "core/sound/SoundManager.h"
 
-#include "core/GameConfig.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
+
+#include "core/GameConfig.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,36 +17,74 @@ using Field = SoundManager::Clip SoundManager::*;
 
 /** Every effect field with its name (the name is also its clip's file under sounds/). */
 const std::vector<std::pair<std::string, Field>>& effectTable() {
-#define SM_EFFECT(f) {#f, &SoundManager::f}
+#define SM_EFFECT(f) \
+    { #f, &SoundManager::f }
     static const std::vector<std::pair<std::string, Field>> table = {
-        SM_EFFECT(btnClickSound),      SM_EFFECT(kickBallSound),     SM_EFFECT(bodyHitBallSound),
-        SM_EFFECT(barHitBallSound),    SM_EFFECT(keeperHitBallSound), SM_EFFECT(modelHitBallSound),
-        SM_EFFECT(groundHitBallSound), SM_EFFECT(netHitBallSound),   SM_EFFECT(cheerSound),
-        SM_EFFECT(disappointSound),    SM_EFFECT(hitBullEye),        SM_EFFECT(perfect),
-        SM_EFFECT(star),               SM_EFFECT(getBall),           SM_EFFECT(newRecord),
-        SM_EFFECT(selectSomething),    SM_EFFECT(slide),             SM_EFFECT(clickBall),
-        SM_EFFECT(matchStartSound),    SM_EFFECT(firstHalfEndSound), SM_EFFECT(secondHalfEndSound),
-        SM_EFFECT(addPointSound),      SM_EFFECT(academyGoalSound),  SM_EFFECT(academyLoseSound),
-        SM_EFFECT(matchRender),        SM_EFFECT(levelUp),           SM_EFFECT(loading),
-        SM_EFFECT(dribble),            SM_EFFECT(goalAttemptFly),    SM_EFFECT(goalAttemptActive),
-        SM_EFFECT(goalAttemptUse),     SM_EFFECT(coin),              SM_EFFECT(equip),
-        SM_EFFECT(screenShot),         SM_EFFECT(energy),            SM_EFFECT(tab),
-        SM_EFFECT(error),              SM_EFFECT(right),             SM_EFFECT(btnLight),
-        SM_EFFECT(di),                 SM_EFFECT(dong),              SM_EFFECT(newsPaper),
-        SM_EFFECT(woong),              SM_EFFECT(assignSkill),       SM_EFFECT(dida),
-        SM_EFFECT(pruchaseSuccess),    SM_EFFECT(shake),             SM_EFFECT(openAward),
-        SM_EFFECT(enemeyMiss),         SM_EFFECT(superPowerEffect),
+        SM_EFFECT(btnClickSound),
+        SM_EFFECT(kickBallSound),
+        SM_EFFECT(bodyHitBallSound),
+        SM_EFFECT(barHitBallSound),
+        SM_EFFECT(keeperHitBallSound),
+        SM_EFFECT(modelHitBallSound),
+        SM_EFFECT(groundHitBallSound),
+        SM_EFFECT(netHitBallSound),
+        SM_EFFECT(cheerSound),
+        SM_EFFECT(disappointSound),
+        SM_EFFECT(hitBullEye),
+        SM_EFFECT(perfect),
+        SM_EFFECT(star),
+        SM_EFFECT(getBall),
+        SM_EFFECT(newRecord),
+        SM_EFFECT(selectSomething),
+        SM_EFFECT(slide),
+        SM_EFFECT(clickBall),
+        SM_EFFECT(matchStartSound),
+        SM_EFFECT(firstHalfEndSound),
+        SM_EFFECT(secondHalfEndSound),
+        SM_EFFECT(addPointSound),
+        SM_EFFECT(academyGoalSound),
+        SM_EFFECT(academyLoseSound),
+        SM_EFFECT(matchRender),
+        SM_EFFECT(levelUp),
+        SM_EFFECT(loading),
+        SM_EFFECT(dribble),
+        SM_EFFECT(goalAttemptFly),
+        SM_EFFECT(goalAttemptActive),
+        SM_EFFECT(goalAttemptUse),
+        SM_EFFECT(coin),
+        SM_EFFECT(equip),
+        SM_EFFECT(screenShot),
+        SM_EFFECT(energy),
+        SM_EFFECT(tab),
+        SM_EFFECT(error),
+        SM_EFFECT(right),
+        SM_EFFECT(btnLight),
+        SM_EFFECT(di),
+        SM_EFFECT(dong),
+        SM_EFFECT(newsPaper),
+        SM_EFFECT(woong),
+        SM_EFFECT(assignSkill),
+        SM_EFFECT(dida),
+        SM_EFFECT(pruchaseSuccess),
+        SM_EFFECT(shake),
+        SM_EFFECT(openAward),
+        SM_EFFECT(enemeyMiss),
+        SM_EFFECT(superPowerEffect),
     };
 #undef SM_EFFECT
     return table;
 }
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 /** Waits until `at` seconds of game time (at least one frame). */
-eng::WaitSeconds waitUntilGameTime(double at) { return eng::WaitSeconds{static_cast<float>(at - eng::Time::timeD())}; }
+eng::WaitSeconds waitUntilGameTime(double at) {
+    return eng::WaitSeconds{static_cast<float>(at - eng::Time::timeD())};
+}
 
-} // namespace
+}  // namespace
 
 // ---- creation and the app's pause ------------------------------------------------------------
 
@@ -111,7 +150,8 @@ void SoundManager::refresh() {
         setMusicVolumeScale(eng::Prefs::getFloat(PlayerPrefabNames::musicVol, 1.0f));
     if (eng::Prefs::hasKey(PlayerPrefabNames::soundVol))
         setSoundVolumeScale(eng::Prefs::getFloat(PlayerPrefabNames::soundVol, 1.0f));
-    if (eng::Prefs::hasKey(PlayerPrefabNames::soundOn)) soundOn = eng::Prefs::getInt(PlayerPrefabNames::soundOn, 0) == 1;
+    if (eng::Prefs::hasKey(PlayerPrefabNames::soundOn))
+        soundOn = eng::Prefs::getInt(PlayerPrefabNames::soundOn, 0) == 1;
     if (musicAudioSource && musicAudioSource->clip()) {
         if (soundOn)
             startMusicPlayer();

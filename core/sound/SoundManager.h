@@ -19,7 +19,7 @@
 namespace eng {
 class AudioPlayer;
 class Object;
-} // namespace eng
+}  // namespace eng
 
 /** Persistent sound service (persistent-singleton rule). Its object carries its own AudioPlayer,
  *  the music player; effect players are added to the object as the pool grows. */

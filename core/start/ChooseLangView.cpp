@@ -1,5 +1,11 @@
 #include "core/start/ChooseLangView.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/SwitchLangCommand.h"
@@ -8,11 +14,6 @@
 #include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UIZoomEffect.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Text.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -43,8 +44,10 @@ void ChooseLangView::onChooseLang(int langID) {
 
 void ChooseLangView::onClose() {
     SoundManager::playSound(&SoundManager::btnClickSound);
-    if (UIZoomEffect* z = object().getComponentInChildren<UIZoomEffect>(true)) z->hide(true);
-    else Object::destroy(&object());
+    if (UIZoomEffect* z = object().getComponentInChildren<UIZoomEffect>(true))
+        z->hide(true);
+    else
+        Object::destroy(&object());
     DelayCall::call([] { StartPageView::create(); }, REOPEN_DELAY);
 }
 

@@ -3,9 +3,10 @@
 // player may choose; a choice switches the texts and brings the start page
 // back in the new language.
 
-#include "core/ui/ARender.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+
+#include "core/ui/ARender.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,9 @@
 // The game's logo: a glossy match ball in a gold ring, and the light burst behind it.
-#include "core/start/ArtKit.h"
-#include "core/start/StartArt.h"
 #include "engine/math/Geometry.h"
 #include "engine/math/Vector.h"
+
+#include "core/start/ArtKit.h"
+#include "core/start/StartArt.h"
 
 #include <algorithm>
 #include <array>
@@ -112,7 +113,8 @@ void paintBall(Painter& p, Vec2 c, float r) {
         Color acc(0, 0, 0, 0);
         for (int sy = 0; sy < 3; ++sy)
             for (int sx = 0; sx < 3; ++sx) {
-                float x = px.x - 0.5f + (static_cast<float>(sx) + 0.5f) / 3, y = px.y - 0.5f + (static_cast<float>(sy) + 0.5f) / 3;
+                float x = px.x - 0.5f + (static_cast<float>(sx) + 0.5f) / 3,
+                      y = px.y - 0.5f + (static_cast<float>(sy) + 0.5f) / 3;
                 Color s = ballSample((x - c.x) / r, (c.y - y) / r);
                 acc = Color(acc.r + s.r * s.a, acc.g + s.g * s.a, acc.b + s.b * s.a, acc.a + s.a);
             }
@@ -121,7 +123,7 @@ void paintBall(Painter& p, Vec2 c, float r) {
     });
 }
 
-} // namespace
+}  // namespace
 
 // ---- The emblem and its light burst.
 
@@ -172,4 +174,4 @@ std::shared_ptr<Sprite> makeLightRays() {
     return spriteOf(p, "lightRays", N / 640.0f);
 }
 
-} // namespace startart
+}  // namespace startart

@@ -1,16 +1,17 @@
 #include "core/start/MenuKit.h"
 
-#include "core/sound/BtnSound.h"
-#include "core/start/StartArt.h"
-#include "core/ui/BaseCanvas.h"
-#include "core/ui/TText.h"
-#include "core/ui/UIZoomEffect.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+
+#include "core/sound/BtnSound.h"
+#include "core/start/StartArt.h"
+#include "core/ui/BaseCanvas.h"
+#include "core/ui/TText.h"
+#include "core/ui/UIZoomEffect.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -20,7 +21,7 @@ namespace {
 constexpr int POPUP_ORDER = 100;
 /** Height of the pill picture's round ends, canvas units. */
 constexpr float PILL_HEIGHT = Metrics::buttonHeight;
-} // namespace
+}  // namespace
 
 Text* MenuKit::keyedText(Object* parent, const std::string& name, const std::string& key, int size, Color color,
                          TextAnchor align, bool bold) {
@@ -49,7 +50,8 @@ Button* MenuKit::iconButton(Object* parent, const std::string& name, MenuIcon ic
     return b;
 }
 
-Button* MenuKit::keyedButton(Object* parent, const std::string& name, const std::string& key, ButtonKind kind, Vec2 size) {
+Button* MenuKit::keyedButton(Object* parent, const std::string& name, const std::string& key, ButtonKind kind,
+                             Vec2 size) {
     Button* b = Style::button(parent, name, "", kind, size);
     auto* img = b->getComponent<Image>();
     img->pixelsPerUnitMultiplier = PILL_HEIGHT / size.y;

@@ -17,8 +17,8 @@ namespace ui {
 class Button;
 class Text;
 struct Sprite;
-} // namespace ui
-} // namespace eng
+}  // namespace ui
+}  // namespace eng
 
 enum class MenuIcon;
 

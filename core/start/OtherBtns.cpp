@@ -1,21 +1,26 @@
 #include "core/start/OtherBtns.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Prefs.h"
+#include "engine/platform/Device.h"
+
 #include "core/DelayCall.h"
 #include "core/sound/SoundManager.h"
 #include "core/start/ChooseLangView.h"
 #include "core/start/StartPageView.h"
 #include "core/ui/UIZoomEffect.h"
-#include "engine/core/Object.h"
-#include "engine/core/Prefs.h"
-#include "engine/platform/Device.h"
 #include "replay/ReplayView.h"
 #include "services/GPlayService.h"
 
 namespace {
-bool storedSoundOff() { return eng::Prefs::hasKey("soundOn") && eng::Prefs::getInt("soundOn") != 1; }
-} // namespace
+bool storedSoundOff() {
+    return eng::Prefs::hasKey("soundOn") && eng::Prefs::getInt("soundOn") != 1;
+}
+}  // namespace
 
-void OtherBtns::start() { refreshView(); }
+void OtherBtns::start() {
+    refreshView();
+}
 
 void OtherBtns::refreshView() {
     bool off = storedSoundOff();
@@ -29,7 +34,9 @@ void OtherBtns::toggleSound() {
     refreshView();
 }
 
-void OtherBtns::like() { eng::Device::openURL(SOCIAL_PAGE_URL); }
+void OtherBtns::like() {
+    eng::Device::openURL(SOCIAL_PAGE_URL);
+}
 
 void OtherBtns::leaveStartPageFor(void (*open)()) {
     if (StartPageView* page = StartPageView::instance.get()) {

@@ -11,12 +11,16 @@ using eng::Vec2;
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
-float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-} // namespace
+float clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+}  // namespace
 
 Painter::Painter(int width, int height, Color fill)
-    : w_(std::max(1, width)), h_(std::max(1, height)),
-      px_(static_cast<size_t>(w_) * static_cast<size_t>(h_), Color(fill.r * fill.a, fill.g * fill.a, fill.b * fill.a, fill.a)) {}
+    : w_(std::max(1, width)),
+      h_(std::max(1, height)),
+      px_(static_cast<size_t>(w_) * static_cast<size_t>(h_),
+          Color(fill.r * fill.a, fill.g * fill.a, fill.b * fill.a, fill.a)) {}
 
 void Painter::blend(int x, int y, const Color& c, float coverage) {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
@@ -72,7 +76,9 @@ void Painter::shade(const Rect& box, const std::function<Color(Vec2)>& shader) {
         }
 }
 
-float Painter::sdCircle(Vec2 p, Vec2 c, float r) { return (p - c).magnitude() - r; }
+float Painter::sdCircle(Vec2 p, Vec2 c, float r) {
+    return (p - c).magnitude() - r;
+}
 
 float Painter::sdRoundRect(Vec2 p, const Rect& r, float radius) {
     Vec2 c = r.center();
@@ -98,7 +104,7 @@ float Painter::sdPolygon(Vec2 p, const std::vector<Vec2>& v) {
         float len2 = Vec2::dot(e, e);
         Vec2 b = w - e * (len2 > 0 ? clamp01(Vec2::dot(w, e) / len2) : 0);
         d = std::min(d, Vec2::dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);

@@ -1,9 +1,10 @@
 // The title screen's backdrop: a night stadium under floodlights, its stands and crowd, and
 // the pitch in perspective with its markings drawn in metres.
-#include "core/start/ArtKit.h"
-#include "core/start/StartArt.h"
 #include "engine/math/Geometry.h"
 #include "engine/math/Vector.h"
+
+#include "core/start/ArtKit.h"
+#include "core/start/StartArt.h"
 
 #include <algorithm>
 #include <array>
@@ -20,12 +21,12 @@ namespace {
 // ---- The backdrop, designed in reference units (720 x 1280, y down) and painted at the texture's scale.
 
 constexpr float REF_W = 720, REF_H = 1280;
-constexpr float HORIZON = 470;      ///< reference y of the pitch's vanishing line (behind the stands)
-constexpr float PITCH_TOP = 566;    ///< reference y where the pitch meets the advertising boards
-constexpr float FOCAL = 900;        ///< focal length, reference units
-constexpr float CAM_HEIGHT = 14;    ///< camera height above the pitch, metres
-constexpr float CENTRE_Z = 90;      ///< distance of the centre spot from the camera, metres
-constexpr float LINE_W = 0.14f;     ///< width of the painted lines, metres
+constexpr float HORIZON = 470;                   ///< reference y of the pitch's vanishing line (behind the stands)
+constexpr float PITCH_TOP = 566;                 ///< reference y where the pitch meets the advertising boards
+constexpr float FOCAL = 900;                     ///< focal length, reference units
+constexpr float CAM_HEIGHT = 14;                 ///< camera height above the pitch, metres
+constexpr float CENTRE_Z = 90;                   ///< distance of the centre spot from the camera, metres
+constexpr float LINE_W = 0.14f;                  ///< width of the painted lines, metres
 const Vec2 kLamps[2] = {{92, 128}, {628, 128}};  ///< the floodlights' heads, reference units
 
 /** Coverage of a line of width LINE_W at signed distance d (metres) for a pixel that spans ext metres. */
@@ -89,8 +90,9 @@ float beams(Vec2 p) {
 }
 
 Color crowdColour(float h) {
-    static const Color shirts[] = {Color::hex(0xc8d3e0), Color::hex(0x3d6fb8), Color::hex(0xb84545), Color::hex(0xe0b84a),
-                                   Color::hex(0x3b8a5a), Color::hex(0x8a93a3), Color::hex(0x2a4a7a)};
+    static const Color shirts[] = {Color::hex(0xc8d3e0), Color::hex(0x3d6fb8), Color::hex(0xb84545),
+                                   Color::hex(0xe0b84a), Color::hex(0x3b8a5a), Color::hex(0x8a93a3),
+                                   Color::hex(0x2a4a7a)};
     return shirts[static_cast<int>(h * 6.999f)];
 }
 
@@ -115,7 +117,8 @@ Color backdropAt(Vec2 p) {
         Color stand = upper ? Color::hex(0x0d1c2d) : Color::hex(0x10243a);
         const float cell = 7;
         int cx = static_cast<int>(std::floor(p.x / cell)), cy = static_cast<int>(std::floor((p.y + bowl) / cell));
-        float fx = p.x - (static_cast<float>(cx) + 0.5f) * cell, fy = (p.y + bowl) - (static_cast<float>(cy) + 0.5f) * cell;
+        float fx = p.x - (static_cast<float>(cx) + 0.5f) * cell,
+              fy = (p.y + bowl) - (static_cast<float>(cy) + 0.5f) * cell;
         float h = hash01(cx, cy, 7);
         float jx = (hash01(cx, cy, 11) - 0.5f) * 2.5f, jy = (hash01(cx, cy, 13) - 0.5f) * 2.0f;
         float dot = clamp01((2.2f - std::sqrt((fx - jx) * (fx - jx) + (fy - jy) * (fy - jy))) / 1.3f);
@@ -181,7 +184,7 @@ void paintFloodlight(Painter& p, Vec2 head, float s) {
         }
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<Sprite> makeBackdrop() {
     const int W = StartArt::BACKDROP_W, H = StartArt::BACKDROP_H;
@@ -193,4 +196,4 @@ std::shared_ptr<Sprite> makeBackdrop() {
     return spriteOf(p, "startBackdrop", s);
 }
 
-} // namespace startart
+}  // namespace startart

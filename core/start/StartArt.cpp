@@ -1,10 +1,11 @@
 #include "core/start/StartArt.h"
 
-#include "core/start/ArtKit.h"
-#include "core/start/Painter.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
+
+#include "core/start/ArtKit.h"
+#include "core/start/Painter.h"
 
 #include <algorithm>
 #include <array>
@@ -34,80 +35,84 @@ std::shared_ptr<Sprite> makeIcon(MenuIcon which) {
         p.fill([&](Vec2 q) { return Painter::sdPolygon(q, body) - 2.5f * k; }, all, w);
     };
     switch (which) {
-    case MenuIcon::SoundOn:
-        speaker();
-        p.arc(P(50, 48), 15 * k, 6 * k, -42, 42, w);
-        p.arc(P(50, 48), 28 * k, 6 * k, -45, 45, w);
-        break;
-    case MenuIcon::SoundOff:
-        speaker();
-        p.line(P(62, 37), P(82, 59), 7 * k, w);
-        p.line(P(82, 37), P(62, 59), 7 * k, w);
-        break;
-    case MenuIcon::Like: {
-        std::vector<Vec2> tip = {P(19.5f, 45), P(76.5f, 45), P(48, 78)};
-        p.fill(
-            [&](Vec2 q) {
-                float a = Painter::sdCircle(q, P(35, 36), 16.5f * k), b = Painter::sdCircle(q, P(61, 36), 16.5f * k);
-                return std::min({a, b, Painter::sdPolygon(q, tip) - 1.5f * k});
-            },
-            all, w);
-        break;
-    }
-    case MenuIcon::Language: {
-        const Vec2 c = P(48, 48);
-        const float r = 31 * k, lw = 5 * k;
-        p.ring(c, r, lw, w);
-        p.fill(
-            [&](Vec2 q) {
-                Vec2 d = q - c;
-                float e = std::sqrt((d.x / (13.5f * k)) * (d.x / (13.5f * k)) + (d.y / (31 * k)) * (d.y / (31 * k)));
-                return std::fabs((e - 1) * 13.5f * k) - lw * 0.5f;
-            },
-            all, w);
-        p.line(P(48, 17), P(48, 79), lw, w);
-        p.line(P(17, 48), P(79, 48), lw, w);
-        for (float dy : {-15.0f, 15.0f}) {
-            float hx = std::sqrt(31 * 31 - dy * dy) - 3;
-            p.line(P(48 - hx, 48 + dy), P(48 + hx, 48 + dy), lw * 0.9f, w);
+        case MenuIcon::SoundOn:
+            speaker();
+            p.arc(P(50, 48), 15 * k, 6 * k, -42, 42, w);
+            p.arc(P(50, 48), 28 * k, 6 * k, -45, 45, w);
+            break;
+        case MenuIcon::SoundOff:
+            speaker();
+            p.line(P(62, 37), P(82, 59), 7 * k, w);
+            p.line(P(82, 37), P(62, 59), 7 * k, w);
+            break;
+        case MenuIcon::Like: {
+            std::vector<Vec2> tip = {P(19.5f, 45), P(76.5f, 45), P(48, 78)};
+            p.fill(
+                [&](Vec2 q) {
+                    float a = Painter::sdCircle(q, P(35, 36), 16.5f * k),
+                          b = Painter::sdCircle(q, P(61, 36), 16.5f * k);
+                    return std::min({a, b, Painter::sdPolygon(q, tip) - 1.5f * k});
+                },
+                all, w);
+            break;
         }
-        break;
-    }
-    case MenuIcon::Replay: {
-        const Vec2 c = P(48, 48);
-        p.arc(c, 29 * k, 7 * k, -150, 150, w);
-        // Arrowhead at the arc's upper end, pointing along the turn.
-        float a = 150 * kPi / 180;
-        Vec2 tipBase(c.x + std::cos(a) * 29 * k, c.y - std::sin(a) * 29 * k);
-        p.polygon({tipBase + P(-12, -6), tipBase + P(12, -6), tipBase + P(-2, 13)}, w);
-        p.fill([&](Vec2 q) { return Painter::sdPolygon(q, {P(40, 34), P(64, 48), P(40, 62)}) - 2.5f * k; }, all, w);
-        break;
-    }
-    case MenuIcon::GamesService: {
-        Rect body(14 * k, 30 * k, 68 * k, 34 * k);
-        p.fill(
-            [&](Vec2 q) {
-                float shape = std::min({Painter::sdRoundRect(q, body, 17 * k), Painter::sdCircle(q, P(27, 60), 13 * k),
-                                        Painter::sdCircle(q, P(69, 60), 13 * k)});
-                float pad = std::min(Painter::sdRoundRect(q, Rect(22 * k, 44 * k, 20 * k, 6 * k), 1.5f * k),
-                                     Painter::sdRoundRect(q, Rect(29 * k, 37 * k, 6 * k, 20 * k), 1.5f * k));
-                float btns = std::min(Painter::sdCircle(q, P(62, 42), 4.2f * k), Painter::sdCircle(q, P(70, 50), 4.2f * k));
-                return std::max(shape, -std::min(pad, btns));
-            },
-            all, w);
-        break;
-    }
-    case MenuIcon::Close:
-        p.line(P(27, 27), P(69, 69), 9 * k, w);
-        p.line(P(69, 27), P(27, 69), 9 * k, w);
-        break;
-    case MenuIcon::Check:
-        p.line(P(22, 50), P(40, 68), 11 * k, w);
-        p.line(P(40, 68), P(75, 30), 11 * k, w);
-        break;
-    case MenuIcon::Star:
-        p.star(P(48, 50), 44 * k, 19 * k, 0, w);
-        break;
+        case MenuIcon::Language: {
+            const Vec2 c = P(48, 48);
+            const float r = 31 * k, lw = 5 * k;
+            p.ring(c, r, lw, w);
+            p.fill(
+                [&](Vec2 q) {
+                    Vec2 d = q - c;
+                    float e =
+                        std::sqrt((d.x / (13.5f * k)) * (d.x / (13.5f * k)) + (d.y / (31 * k)) * (d.y / (31 * k)));
+                    return std::fabs((e - 1) * 13.5f * k) - lw * 0.5f;
+                },
+                all, w);
+            p.line(P(48, 17), P(48, 79), lw, w);
+            p.line(P(17, 48), P(79, 48), lw, w);
+            for (float dy : {-15.0f, 15.0f}) {
+                float hx = std::sqrt(31 * 31 - dy * dy) - 3;
+                p.line(P(48 - hx, 48 + dy), P(48 + hx, 48 + dy), lw * 0.9f, w);
+            }
+            break;
+        }
+        case MenuIcon::Replay: {
+            const Vec2 c = P(48, 48);
+            p.arc(c, 29 * k, 7 * k, -150, 150, w);
+            // Arrowhead at the arc's upper end, pointing along the turn.
+            float a = 150 * kPi / 180;
+            Vec2 tipBase(c.x + std::cos(a) * 29 * k, c.y - std::sin(a) * 29 * k);
+            p.polygon({tipBase + P(-12, -6), tipBase + P(12, -6), tipBase + P(-2, 13)}, w);
+            p.fill([&](Vec2 q) { return Painter::sdPolygon(q, {P(40, 34), P(64, 48), P(40, 62)}) - 2.5f * k; }, all, w);
+            break;
+        }
+        case MenuIcon::GamesService: {
+            Rect body(14 * k, 30 * k, 68 * k, 34 * k);
+            p.fill(
+                [&](Vec2 q) {
+                    float shape =
+                        std::min({Painter::sdRoundRect(q, body, 17 * k), Painter::sdCircle(q, P(27, 60), 13 * k),
+                                  Painter::sdCircle(q, P(69, 60), 13 * k)});
+                    float pad = std::min(Painter::sdRoundRect(q, Rect(22 * k, 44 * k, 20 * k, 6 * k), 1.5f * k),
+                                         Painter::sdRoundRect(q, Rect(29 * k, 37 * k, 6 * k, 20 * k), 1.5f * k));
+                    float btns =
+                        std::min(Painter::sdCircle(q, P(62, 42), 4.2f * k), Painter::sdCircle(q, P(70, 50), 4.2f * k));
+                    return std::max(shape, -std::min(pad, btns));
+                },
+                all, w);
+            break;
+        }
+        case MenuIcon::Close:
+            p.line(P(27, 27), P(69, 69), 9 * k, w);
+            p.line(P(69, 27), P(27, 69), 9 * k, w);
+            break;
+        case MenuIcon::Check:
+            p.line(P(22, 50), P(40, 68), 11 * k, w);
+            p.line(P(40, 68), P(75, 30), 11 * k, w);
+            break;
+        case MenuIcon::Star:
+            p.star(P(48, 50), 44 * k, 19 * k, 0, w);
+            break;
     }
     return spriteOf(p, "icon", k);
 }
@@ -116,7 +121,9 @@ std::shared_ptr<Sprite> makeIcon(MenuIcon which) {
 
 void finishFlag(Painter& p) {
     const float W = StartArt::FLAG_W, H = StartArt::FLAG_H;
-    p.shade(Rect(0, 0, W, H), [&](Vec2 q) { return Color::white().withAlpha(0.16f * (1 - q.y / (H * 0.55f)) * (q.y < H * 0.55f ? 1.0f : 0.0f)); });
+    p.shade(Rect(0, 0, W, H), [&](Vec2 q) {
+        return Color::white().withAlpha(0.16f * (1 - q.y / (H * 0.55f)) * (q.y < H * 0.55f ? 1.0f : 0.0f));
+    });
     p.fill([&](Vec2 q) { return std::fabs(Painter::sdRoundRect(q, Rect(0.5f, 0.5f, W - 1, H - 1), 9)) - 0.75f; },
            Rect(0, 0, W, H), Color(0, 0, 0, 0.25f));
     p.mask([&](Vec2 q) { return Painter::sdRoundRect(q, Rect(0, 0, W, H), 9); });
@@ -133,53 +140,58 @@ std::shared_ptr<Sprite> makeFlag(int id) {
     Painter p(StartArt::FLAG_W, StartArt::FLAG_H);
     const Rect all(0, 0, W, H);
     switch (id) {
-    case 1: {  // United Kingdom
-        const Color blue = Color::hex(0x012169), red = Color::hex(0xc8102e);
-        p.roundRect(all, 0, blue);
-        p.line(Vec2(0, 0), Vec2(W, H), 16, Color::white());
-        p.line(Vec2(W, 0), Vec2(0, H), 16, Color::white());
-        p.line(Vec2(0, 0), Vec2(W, H), 5.5f, red);
-        p.line(Vec2(W, 0), Vec2(0, H), 5.5f, red);
-        p.roundRect(Rect(W / 2 - 13, 0, 26, H), 0, Color::white());
-        p.roundRect(Rect(0, H / 2 - 13, W, 26), 0, Color::white());
-        p.roundRect(Rect(W / 2 - 7.5f, 0, 15, H), 0, red);
-        p.roundRect(Rect(0, H / 2 - 7.5f, W, 15), 0, red);
-        break;
-    }
-    case 2: {  // China
-        p.roundRect(all, 0, Color::hex(0xde2910));
-        const Color gold = Color::hex(0xffde00);
-        const Vec2 big(20, 20);
-        p.star(big, 12, 4.6f, 0, gold);
-        for (Vec2 s : {Vec2(40, 8), Vec2(48, 16), Vec2(48, 28), Vec2(40, 36)}) p.star(s, 4.2f, 1.6f, pointAt(s, big), gold);
-        break;
-    }
-    case 3:  // Spain
-        p.roundRect(all, 0, Color::hex(0xaa151b));
-        p.roundRect(Rect(0, H * 0.25f, W, H * 0.5f), 0, Color::hex(0xf1bf00));
-        break;
-    case 4: {  // Brazil
-        p.roundRect(all, 0, Color::hex(0x009c3b));
-        p.polygon({Vec2(W / 2, 8), Vec2(W - 10, H / 2), Vec2(W / 2, H - 8), Vec2(10, H / 2)}, Color::hex(0xffdf00));
-        const Vec2 c(W / 2, H / 2);
-        p.circle(c, 17, Color::hex(0x002776));
-        p.fill([&](Vec2 q) { return std::max(Painter::sdCircle(q, c, 17), std::fabs(Painter::sdCircle(q, Vec2(W / 2 - 8, H / 2 + 44), 46)) - 2.2f); },
-               all, Color::white());
-        break;
-    }
-    case 5:  // Italy
-        p.roundRect(Rect(0, 0, W / 3 + 0.5f, H), 0, Color::hex(0x008c45));
-        p.roundRect(Rect(W / 3, 0, W / 3 + 0.5f, H), 0, Color::hex(0xf4f5f0));
-        p.roundRect(Rect(2 * W / 3, 0, W / 3, H), 0, Color::hex(0xcd212a));
-        break;
-    default:
-        return nullptr;
+        case 1: {  // United Kingdom
+            const Color blue = Color::hex(0x012169), red = Color::hex(0xc8102e);
+            p.roundRect(all, 0, blue);
+            p.line(Vec2(0, 0), Vec2(W, H), 16, Color::white());
+            p.line(Vec2(W, 0), Vec2(0, H), 16, Color::white());
+            p.line(Vec2(0, 0), Vec2(W, H), 5.5f, red);
+            p.line(Vec2(W, 0), Vec2(0, H), 5.5f, red);
+            p.roundRect(Rect(W / 2 - 13, 0, 26, H), 0, Color::white());
+            p.roundRect(Rect(0, H / 2 - 13, W, 26), 0, Color::white());
+            p.roundRect(Rect(W / 2 - 7.5f, 0, 15, H), 0, red);
+            p.roundRect(Rect(0, H / 2 - 7.5f, W, 15), 0, red);
+            break;
+        }
+        case 2: {  // China
+            p.roundRect(all, 0, Color::hex(0xde2910));
+            const Color gold = Color::hex(0xffde00);
+            const Vec2 big(20, 20);
+            p.star(big, 12, 4.6f, 0, gold);
+            for (Vec2 s : {Vec2(40, 8), Vec2(48, 16), Vec2(48, 28), Vec2(40, 36)})
+                p.star(s, 4.2f, 1.6f, pointAt(s, big), gold);
+            break;
+        }
+        case 3:  // Spain
+            p.roundRect(all, 0, Color::hex(0xaa151b));
+            p.roundRect(Rect(0, H * 0.25f, W, H * 0.5f), 0, Color::hex(0xf1bf00));
+            break;
+        case 4: {  // Brazil
+            p.roundRect(all, 0, Color::hex(0x009c3b));
+            p.polygon({Vec2(W / 2, 8), Vec2(W - 10, H / 2), Vec2(W / 2, H - 8), Vec2(10, H / 2)}, Color::hex(0xffdf00));
+            const Vec2 c(W / 2, H / 2);
+            p.circle(c, 17, Color::hex(0x002776));
+            p.fill(
+                [&](Vec2 q) {
+                    return std::max(Painter::sdCircle(q, c, 17),
+                                    std::fabs(Painter::sdCircle(q, Vec2(W / 2 - 8, H / 2 + 44), 46)) - 2.2f);
+                },
+                all, Color::white());
+            break;
+        }
+        case 5:  // Italy
+            p.roundRect(Rect(0, 0, W / 3 + 0.5f, H), 0, Color::hex(0x008c45));
+            p.roundRect(Rect(W / 3, 0, W / 3 + 0.5f, H), 0, Color::hex(0xf4f5f0));
+            p.roundRect(Rect(2 * W / 3, 0, W / 3, H), 0, Color::hex(0xcd212a));
+            break;
+        default:
+            return nullptr;
     }
     finishFlag(p);
     return spriteOf(p, "flag", 1);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 /** The painted pictures, made on first use. */
@@ -192,7 +204,7 @@ Cache& cache() {
     static Cache c;
     return c;
 }
-} // namespace
+}  // namespace
 
 const std::shared_ptr<Sprite>& StartArt::backdrop() {
     if (!cache().backdrop) cache().backdrop = makeBackdrop();
@@ -233,4 +245,3 @@ void StartArt::repaint() {
         icon(i);
     for (int id = 1; id <= 5; ++id) flag(id);
 }
-

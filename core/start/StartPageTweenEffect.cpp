@@ -1,11 +1,12 @@
 #include "core/start/StartPageTweenEffect.h"
 
-#include "core/start/OtherBtns.h"
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITween.h"
+
+#include "core/start/OtherBtns.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -31,16 +32,22 @@ void slideTo(RectTransform* btn, RectTransform* marker, float duration, float de
     UITween::anchorPos(*btn, to, duration).setDelay(delay).setEase(Ease::OutBack);
 }
 
-} // namespace
+}  // namespace
 
-Object* StartPageTweenEffect::logo() const { return object().find("Panel/logo"); }
-Object* StartPageTweenEffect::title() const { return object().find("Panel/title"); }
+Object* StartPageTweenEffect::logo() const {
+    return object().find("Panel/logo");
+}
+Object* StartPageTweenEffect::title() const {
+    return object().find("Panel/title");
+}
 
 Vec3 StartPageTweenEffect::UIPosToWorldPos(Object* obj, Vec3 localPos) {
     return obj ? obj->transform().transformPoint(localPos) : localPos;
 }
 
-void StartPageTweenEffect::start() { startRoutine(intro()); }
+void StartPageTweenEffect::start() {
+    startRoutine(intro());
+}
 
 Routine StartPageTweenEffect::intro() {
     Object* lg = logo();

@@ -1,21 +1,5 @@
 #include "core/start/StartScreens.h"
 
-#include "core/LM.h"
-#include "core/behaviours/Motions.h"
-#include "core/career/CookieForLeague.h"
-#include "core/start/ChooseLangView.h"
-#include "core/start/MenuKit.h"
-#include "core/start/OtherBtns.h"
-#include "debug/ShowInDebugMode.h"
-#include "core/start/StartArt.h"
-#include "core/start/StartPageTweenEffect.h"
-#include "core/start/StartPageView.h"
-#include "core/start/StartView.h"
-#include "core/ui/BackWhenClickESC.h"
-#include "core/ui/BaseCanvas.h"
-#include "core/ui/GameHint.h"
-#include "core/ui/SimpleVList.h"
-#include "core/ui/UIZoomEffect.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -26,10 +10,27 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/LM.h"
+#include "core/behaviours/Motions.h"
+#include "core/career/CookieForLeague.h"
+#include "core/start/ChooseLangView.h"
+#include "core/start/MenuKit.h"
+#include "core/start/OtherBtns.h"
+#include "core/start/StartArt.h"
+#include "core/start/StartPageTweenEffect.h"
+#include "core/start/StartPageView.h"
+#include "core/start/StartView.h"
+#include "core/ui/BackWhenClickESC.h"
+#include "core/ui/BaseCanvas.h"
+#include "core/ui/GameHint.h"
+#include "core/ui/SimpleVList.h"
+#include "core/ui/UIZoomEffect.h"
+#include "debug/ShowInDebugMode.h"
 #include "services/ADManager.h"
-#include "services/ServicesSetup.h"
 #include "services/AM.h"
 #include "services/GPlayService.h"
+#include "services/ServicesSetup.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -39,17 +40,17 @@ namespace core {
 namespace {
 
 // Layout of the title screen, canvas units of the 720 x 1280 reference screen (y from the top).
-constexpr float LOGO_Y = 250;            ///< centre of the logo
+constexpr float LOGO_Y = 250;  ///< centre of the logo
 constexpr float LOGO_SIZE = 300;
-constexpr float RAYS_SIZE = 660;         ///< the light burst behind the logo
-constexpr float TITLE_Y = 500;           ///< centre of the title block
-constexpr float FIRST_BTN_Y = 682;       ///< centre of New
-constexpr float BTN_STEP = 124;          ///< centre to centre of the main buttons
+constexpr float RAYS_SIZE = 660;    ///< the light burst behind the logo
+constexpr float TITLE_Y = 500;      ///< centre of the title block
+constexpr float FIRST_BTN_Y = 682;  ///< centre of New
+constexpr float BTN_STEP = 124;     ///< centre to centre of the main buttons
 constexpr Vec2 BTN_SIZE{500, 112};
-constexpr float MODES_Y = 1040;          ///< centre of the row of the other modes (challenges, training)
-constexpr Vec2 MODE_BTN_SIZE{242, 92};   ///< one of its two buttons; together as wide as a main button
-constexpr float BTN_OFFSCREEN_X = 760;   ///< how far outside the screen a main button waits
-constexpr float SIDE_ROW_BOTTOM = 124;   ///< centre of the side buttons above the bottom edge
+constexpr float MODES_Y = 1040;         ///< centre of the row of the other modes (challenges, training)
+constexpr Vec2 MODE_BTN_SIZE{242, 92};  ///< one of its two buttons; together as wide as a main button
+constexpr float BTN_OFFSCREEN_X = 760;  ///< how far outside the screen a main button waits
+constexpr float SIDE_ROW_BOTTOM = 124;  ///< centre of the side buttons above the bottom edge
 constexpr float SIDE_BTN = 92;
 constexpr float SIDE_GAP = 28;
 
@@ -134,7 +135,11 @@ Object* buildModes(Object* btns) {
         b->getComponent<RectTransform>()->place({0.5f, 0.5f}, {m.x, 0}, MODE_BTN_SIZE);
         glassFill(b, MODE_BTN_SIZE);
         auto go = m.go;
-        b->onClick.add([wm, go] { if (StartView* v = wm.get()) (v->*go)(); }, LifeRef(modes));
+        b->onClick.add(
+            [wm, go] {
+                if (StartView* v = wm.get()) (v->*go)();
+            },
+            LifeRef(modes));
     }
     row->setActive(false);
     return row;
@@ -229,14 +234,30 @@ Object* buildStartPage(Object* parent) {
     page->continueBtn = contBtn;
     page->loadBtn = loadBtn;
     Weak<StartPageView> wp(page);
-    newBtn->onClick.add([wp] { if (StartPageView* p = wp.get()) p->onNew(); }, LifeRef(page));
-    contBtn->onClick.add([wp] { if (StartPageView* p = wp.get()) p->onContinue(); }, LifeRef(page));
-    loadBtn->onClick.add([wp] { if (StartPageView* p = wp.get()) p->onLoad(); }, LifeRef(page));
+    newBtn->onClick.add(
+        [wp] {
+            if (StartPageView* p = wp.get()) p->onNew();
+        },
+        LifeRef(page));
+    contBtn->onClick.add(
+        [wp] {
+            if (StartPageView* p = wp.get()) p->onContinue();
+        },
+        LifeRef(page));
+    loadBtn->onClick.add(
+        [wp] {
+            if (StartPageView* p = wp.get()) p->onLoad();
+        },
+        LifeRef(page));
     // Debug runs only: wipes the stored preferences (a developer's label, not a player's text).
     Button* clear = Style::button(panel, "clearCacheBtn", "Clear cache", ButtonKind::Danger, {220, 56});
     clear->getComponent<RectTransform>()->place({0, 0}, {26, 22}, {220, 56}, {0, 0});
     clear->object().addComponent<clearCacheBtn>();
-    clear->onClick.add([wp] { if (StartPageView* p = wp.get()) p->clearCache(); }, LifeRef(page));
+    clear->onClick.add(
+        [wp] {
+            if (StartPageView* p = wp.get()) p->clearCache();
+        },
+        LifeRef(page));
     return root;
 }
 
@@ -257,7 +278,11 @@ Object* buildChooseLang(Object* parent) {
     vlist->renderPrefab = "ui/league/LangRender";
     auto* view = p.root->addComponent<ChooseLangView>();
     Weak<ChooseLangView> wv(view);
-    p.closeBtn->onClick.add([wv] { if (ChooseLangView* v = wv.get()) v->onClose(); }, LifeRef(view));
+    p.closeBtn->onClick.add(
+        [wv] {
+            if (ChooseLangView* v = wv.get()) v->onClose();
+        },
+        LifeRef(view));
     p.root->addComponent<BackWhenClickESC>()->callBack = [wv] {
         if (ChooseLangView* v = wv.get()) v->onClose();
     };
@@ -277,7 +302,8 @@ Object* buildLangRender(Object* parent) {
     icon->getComponent<RectTransform>()->place({0, 0.5f}, {28, 0}, {90, 60}, {0, 0.5f});
     icon->preserveAspect = true;
     icon->raycastTarget = false;
-    Text* t = Style::text(&row->object(), "Text", "", TypeSize::body - 2, Palette::textDark, TextAnchor::MiddleLeft, true);
+    Text* t =
+        Style::text(&row->object(), "Text", "", TypeSize::body - 2, Palette::textDark, TextAnchor::MiddleLeft, true);
     t->getComponent<RectTransform>()->stretch(140, 0, 80, 0);
     t->bestFit = true;  // one line, shrunk to fit
     t->minFontSize = 16;
@@ -293,17 +319,19 @@ Object* buildLangRender(Object* parent) {
     return &row->object();
 }
 
-} // namespace
+}  // namespace
 
-void addStartPageServices() { ServicesSetup::addPersistentServices(); }
+void addStartPageServices() {
+    ServicesSetup::addPersistentServices();
+}
 
 void registerStartScreens() {
     Templates::add("ui/StartPageView", buildStartPage);
     ViewPaths::declare("ui/StartPageView",
-                       {"Bg", "Panel/verTxt", "Panel/logo", "Panel/title", "Panel/OtherBtns", "Panel/OtherBtns/soundBtnOn",
-                        "Panel/OtherBtns/soundBtnOff", "Panel/btns/newBtn", "Panel/btns/continueBtn/Text",
-                        "Panel/btns/continueBtn/Panel/infoTxt", "Panel/btns/loadBtn", "Panel/btns/modes/challengeBtn",
-                        "Panel/btns/modes/trainingBtn"});
+                       {"Bg", "Panel/verTxt", "Panel/logo", "Panel/title", "Panel/OtherBtns",
+                        "Panel/OtherBtns/soundBtnOn", "Panel/OtherBtns/soundBtnOff", "Panel/btns/newBtn",
+                        "Panel/btns/continueBtn/Text", "Panel/btns/continueBtn/Panel/infoTxt", "Panel/btns/loadBtn",
+                        "Panel/btns/modes/challengeBtn", "Panel/btns/modes/trainingBtn"});
     Templates::add("ui/league/ChooseLangView", buildChooseLang);
     ViewPaths::declare("ui/league/ChooseLangView", {"Panel", "Panel/list", "Panel/closeBtn"});
     Templates::add("ui/league/LangRender", buildLangRender);
@@ -319,4 +347,4 @@ void registerStartScreens() {
     }
 }
 
-} // namespace core
+}  // namespace core

@@ -11,4 +11,4 @@ void registerStartScreens();
  *  the ads); the first copy of each survives scene loads, later copies destroy themselves. */
 void addStartPageServices();
 
-} // namespace core
+}  // namespace core

@@ -1,24 +1,37 @@
 #include "core/start/StartView.h"
 
+#include "engine/core/Time.h"
+
 #include "core/GameConfig.h"
 #include "core/start/StartPageView.h"
-#include "engine/core/Time.h"
 #include "kickscene/ChooseMissionView.h"
 #include "kickscene/StartAcademyCommand.h"
 
 namespace {
-void openMissionPicker() { ChooseMissionView::create(); }
-void startTraining() { StartAcademyCommand::excute(); }
+void openMissionPicker() {
+    ChooseMissionView::create();
+}
+void startTraining() {
+    StartAcademyCommand::excute();
+}
 
 /** Runs next after the start page's outro when the page is on screen, else at once. */
 void leaveTo(void (*next)()) {
-    if (StartPageView* page = StartPageView::instance.get()) page->leaveFor(next);
-    else next();
+    if (StartPageView* page = StartPageView::instance.get())
+        page->leaveFor(next);
+    else
+        next();
 }
 }  // namespace
 
-void StartView::start() { eng::Time::setTargetFrameRate(GameConfig::FRAME_RATE); }
+void StartView::start() {
+    eng::Time::setTargetFrameRate(GameConfig::FRAME_RATE);
+}
 
-void StartView::goChallenge() { leaveTo(&openMissionPicker); }
+void StartView::goChallenge() {
+    leaveTo(&openMissionPicker);
+}
 
-void StartView::goAcademy() { leaveTo(&startTraining); }
+void StartView::goAcademy() {
+    leaveTo(&startTraining);
+}

@@ -1,8 +1,9 @@
 #include "core/ui/ARender.h"
 
-#include "core/ui/SimpleVList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+
+#include "core/ui/SimpleVList.h"
 
 void ARender::setData(std::any d) {
     _data = std::move(d);
@@ -10,9 +11,13 @@ void ARender::setData(std::any d) {
     onSetData();
 }
 
-void ARender::refreshView() { _needRefreshView = false; }
+void ARender::refreshView() {
+    _needRefreshView = false;
+}
 
-void ARender::onClickRender() { eng::Log::info("Render Click"); }
+void ARender::onClickRender() {
+    eng::Log::info("Render Click");
+}
 
 void ARender::update() {
     if (!_needRefreshView) return;

@@ -1,7 +1,5 @@
 #include "core/ui/Alert.h"
 
-#include "core/sound/SoundManager.h"
-#include "core/ui/BackKey.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -10,6 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
+
+#include "core/sound/SoundManager.h"
+#include "core/ui/BackKey.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -56,7 +57,9 @@ void Alert::update() {
     onCancel();
 }
 
-bool Alert::backKeyUsedThisFrame() { return BackKey::takenThisFrame(); }
+bool Alert::backKeyUsedThisFrame() {
+    return BackKey::takenThisFrame();
+}
 
 void Alert::close(Action a) {
     if (closing_) return;
@@ -66,9 +69,13 @@ void Alert::close(Action a) {
     if (Alert* me = self.get()) Object::destroy(&me->object());
 }
 
-void Alert::onOk() { close(okHandler); }
+void Alert::onOk() {
+    close(okHandler);
+}
 
-void Alert::onCancel() { close(cancelHandler); }
+void Alert::onCancel() {
+    close(cancelHandler);
+}
 
 void Alert::onDestroy() {
     okHandler = nullptr;

@@ -1,10 +1,11 @@
 #include "core/ui/AsynLoadingView.h"
 
-#include "core/ui/UISlideEffect.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+
+#include "core/ui/UISlideEffect.h"
 
 AsynLoadingView* AsynLoadingView::create() {
     if (instance) return nullptr;
@@ -30,8 +31,10 @@ void AsynLoadingView::update() {
 
 void AsynLoadingView::hide() {
     _hiding = true;
-    if (UISlideEffect* s = object().getComponentInChildren<UISlideEffect>(true)) s->hide(true);
-    else eng::Object::destroy(&object());
+    if (UISlideEffect* s = object().getComponentInChildren<UISlideEffect>(true))
+        s->hide(true);
+    else
+        eng::Object::destroy(&object());
 }
 
 void AsynLoadingView::onDestroy() {

@@ -1,7 +1,5 @@
 #include "core/ui/BackKey.h"
 
-#include "core/ui/Alert.h"
-#include "core/ui/BackWhenClickESC.h"
 #include "engine/core/EngineRun.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -9,6 +7,9 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
+
+#include "core/ui/Alert.h"
+#include "core/ui/BackWhenClickESC.h"
 
 #include <algorithm>
 #include <cstdint>

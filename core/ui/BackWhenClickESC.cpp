@@ -1,10 +1,11 @@
 #include "core/ui/BackWhenClickESC.h"
 
-#include "core/sound/SoundManager.h"
-#include "core/ui/BackKey.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Selectable.h"
+
+#include "core/sound/SoundManager.h"
+#include "core/ui/BackKey.h"
 
 void BackWhenClickESC::update() {
     // Only the topmost view on screen acts on a press (see BackKey).

@@ -1,10 +1,11 @@
 #include "core/ui/BaseCanvas.h"
 
-#include "core/sound/SoundManager.h"
-#include "core/ui/UICamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
+
+#include "core/sound/SoundManager.h"
+#include "core/ui/UICamera.h"
 
 void BaseCanvas::bindToUICamera() {
     auto* canvas = getComponent<eng::ui::Canvas>();
@@ -14,7 +15,8 @@ void BaseCanvas::bindToUICamera() {
 
 void BaseCanvas::start() {
     bindToUICamera();
-    sceneLoadHandler_ = eng::Engine::get().scenes().sceneLoaded.add([this](const std::string&) { bindToUICamera(); }, this);
+    sceneLoadHandler_ =
+        eng::Engine::get().scenes().sceneLoaded.add([this](const std::string&) { bindToUICamera(); }, this);
     if (playSound && SoundManager::instance) SoundManager::playSound(&SoundManager::slide);
 }
 

@@ -1,6 +1,5 @@
 #include "core/ui/BlockCanvas.h"
 
-#include "core/ui/UICamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Singleton.h"
@@ -8,6 +7,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
+
+#include "core/ui/UICamera.h"
 
 using namespace eng::ui;
 
@@ -22,7 +23,9 @@ BlockCanvas* BlockCanvas::addToScene() {
     return c->object().addComponent<BlockCanvas>();
 }
 
-void BlockCanvas::awake() { eng::claimPersistentInstance(this, instance); }
+void BlockCanvas::awake() {
+    eng::claimPersistentInstance(this, instance);
+}
 
 void BlockCanvas::start() {
     eng::Engine::get().scenes().sceneLoaded.add(

@@ -1,5 +1,16 @@
 #include "core/ui/CoreUi.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ViewPaths.h"
+
 #include "core/LM.h"
 #include "core/sound/BtnSound.h"
 #include "core/ui/Alert.h"
@@ -14,16 +25,6 @@
 #include "core/ui/UICamera.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/ViewKit.h"
-#include "engine/core/Object.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/ViewPaths.h"
 
 using namespace eng;
 using namespace eng::ui;

@@ -12,4 +12,4 @@ void addUIServices();
 /** Builds the style sample shown by the start scene until the start page replaces it. */
 void buildStyleSample();
 
-} // namespace core
+}  // namespace core

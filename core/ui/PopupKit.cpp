@@ -1,13 +1,14 @@
 #include "core/ui/PopupKit.h"
 
-#include "core/start/MenuKit.h"
-#include "core/ui/BackWhenClickESC.h"
-#include "core/ui/UIZoomEffect.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "core/start/MenuKit.h"
+#include "core/ui/BackWhenClickESC.h"
+#include "core/ui/UIZoomEffect.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -38,6 +39,8 @@ void PopupKit::onCloseAll(const Message& m, Component* owner, std::function<void
 }
 
 void PopupKit::close(Object& root) {
-    if (UIZoomEffect* z = root.getComponentInChildren<UIZoomEffect>(true)) z->hide(true);
-    else Object::destroy(&root);
+    if (UIZoomEffect* z = root.getComponentInChildren<UIZoomEffect>(true))
+        z->hide(true);
+    else
+        Object::destroy(&root);
 }

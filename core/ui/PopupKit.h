@@ -21,9 +21,9 @@ class Text;
 struct PopupKit {
     /** What a message pop-up is made of. */
     struct Message {
-        eng::Object* root = nullptr;   ///< the view's canvas object
-        eng::Object* panel = nullptr;  ///< "Panel", with the zoom effect
-        eng::ui::Text* body = nullptr;  ///< "Panel/desc"
+        eng::Object* root = nullptr;          ///< the view's canvas object
+        eng::Object* panel = nullptr;         ///< "Panel", with the zoom effect
+        eng::ui::Text* body = nullptr;        ///< "Panel/desc"
         eng::ui::Button* okBtn = nullptr;     ///< "Panel/okBtn"
         eng::ui::Button* closeBtn = nullptr;  ///< "Panel/closeBtn"
     };

@@ -1,12 +1,13 @@
 #include "core/ui/RowEffects.h"
 
-#include "core/ui/ARender.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITween.h"
+
+#include "core/ui/ARender.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -54,7 +55,9 @@ void FBSocreRenderEffect::awake() {
     if (!noShowEffect) object().getOrAddComponent<CanvasGroup>()->alpha = 0;
 }
 
-void FBSocreRenderEffect::start() { show(); }
+void FBSocreRenderEffect::start() {
+    show();
+}
 
 void FBSocreRenderEffect::show() {
     if (noShowEffect) return;

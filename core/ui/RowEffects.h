@@ -33,8 +33,8 @@ class FBSocreRenderEffect : public eng::Component {
 public:
     eng::Ease showEase = eng::Ease::OutSine;
     bool noShowEffect = false;
-    float duration = 0.5f;     ///< seconds
-    float renderDelay = 0.05f; ///< seconds between rows
+    float duration = 0.5f;      ///< seconds
+    float renderDelay = 0.05f;  ///< seconds between rows
 
     static constexpr float SHOW_OFFSET = 600.0f;  ///< canvas units right of its place at the start
     static constexpr float HIDE_OFFSET = 800.0f;  ///< canvas units left of its place at the end

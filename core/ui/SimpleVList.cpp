@@ -1,22 +1,25 @@
 #include "core/ui/SimpleVList.h"
 
-#include "core/ui/ARender.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/RectTransform.h"
 
+#include "core/ui/ARender.h"
+
 using eng::Object;
 
 namespace {
 /** The row component of a child, or null (headers, footers). */
-ARender* rowOf(Object* o) { return o ? o->getComponent<ARender>() : nullptr; }
+ARender* rowOf(Object* o) {
+    return o ? o->getComponent<ARender>() : nullptr;
+}
 std::vector<Object*> childrenOf(const Object& o) {
     std::vector<Object*> out;
     for (eng::Transform* t : o.transform().children()) out.push_back(&t->object());
     return out;
 }
-} // namespace
+}  // namespace
 
 void SimpleVList::awake() {
     if (clearRendersWhenAwake)
@@ -112,8 +115,10 @@ void SimpleVList::insertFirst(const std::vector<std::any>& items) {
 
 void SimpleVList::addData(std::any item, bool atEnd) {
     std::vector<std::any> one{std::move(item)};
-    if (atEnd) insertLast(one);
-    else insertFirst(one);
+    if (atEnd)
+        insertLast(one);
+    else
+        insertFirst(one);
 }
 
 void SimpleVList::adjustSibling() {
@@ -121,8 +126,10 @@ void SimpleVList::adjustSibling() {
     for (int i = 0; i < t.childCount(); ++i) {
         Object& c = t.child(i)->object();
         if (KeepRenderSibling* k = c.getComponent<KeepRenderSibling>()) {
-            if (k->keepInFirst) c.transform().setAsFirstSibling();
-            else c.transform().setAsLastSibling();
+            if (k->keepInFirst)
+                c.transform().setAsFirstSibling();
+            else
+                c.transform().setAsLastSibling();
         }
     }
 }
@@ -152,7 +159,8 @@ int SimpleVList::getRenderNum() const {
 Object* SimpleVList::getRender(int position) const {
     const auto kids = childrenOf(object());
     for (int i = std::max(0, position); i < static_cast<int>(kids.size()); ++i)
-        if (kids[static_cast<size_t>(i)]->activeSelf() && rowOf(kids[static_cast<size_t>(i)])) return kids[static_cast<size_t>(i)];
+        if (kids[static_cast<size_t>(i)]->activeSelf() && rowOf(kids[static_cast<size_t>(i)]))
+            return kids[static_cast<size_t>(i)];
     return nullptr;
 }
 

@@ -5,10 +5,11 @@
 // and footers (children without a row component) are never touched; with
 // KeepRenderSibling they stay first or last.
 
-#include "core/ui/DataProviderUtil.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector.h"
+
+#include "core/ui/DataProviderUtil.h"
 
 #include <functional>
 #include <string>

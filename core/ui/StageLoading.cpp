@@ -20,7 +20,9 @@ void StageLoading::updateMsg(const std::string& message) {
     if (eng::ui::Text* t = txt.get()) t->setText(message);
 }
 
-void StageLoading::awake() { instance = this; }
+void StageLoading::awake() {
+    instance = this;
+}
 
 void StageLoading::start() {
     if (!msg.empty()) updateMsg(msg);

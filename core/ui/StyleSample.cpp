@@ -1,13 +1,5 @@
 // The style sample the start scene shows until the start page replaces it:
 // one screen with the game's panels, buttons, bars, a toggle and pop-ups.
-#include "core/GameConfig.h"
-#include "core/sound/BtnSound.h"
-#include "core/ui/Alert.h"
-#include "core/ui/AsynLoadingView.h"
-#include "core/ui/BaseCanvas.h"
-#include "core/ui/CoreUi.h"
-#include "core/ui/GameHint.h"
-#include "core/ui/UISlideEffect.h"
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +9,15 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "core/GameConfig.h"
+#include "core/sound/BtnSound.h"
+#include "core/ui/Alert.h"
+#include "core/ui/AsynLoadingView.h"
+#include "core/ui/BaseCanvas.h"
+#include "core/ui/CoreUi.h"
+#include "core/ui/GameHint.h"
+#include "core/ui/UISlideEffect.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -31,7 +32,8 @@ void skillBar(Object* parent, const std::string& name, int value, Color fill) {
     row->addComponent<LayoutElement>()->preferredHeight = 54;
     Text* l = Style::text(row, "Name", name, TypeSize::caption, Palette::textMuted, TextAnchor::UpperLeft);
     l->getComponent<RectTransform>()->stretch(0, 26, 80, 0);
-    Text* v = Style::text(row, "Value", std::to_string(value), TypeSize::caption, Palette::text, TextAnchor::UpperRight, true);
+    Text* v = Style::text(row, "Value", std::to_string(value), TypeSize::caption, Palette::text, TextAnchor::UpperRight,
+                          true);
     v->getComponent<RectTransform>()->stretch(400, 26, 0, 0);
     Image* track = Style::image(row, "Track", Palette::background, Style::pill());
     track->getComponent<RectTransform>()->stretch(0, 2, 0, 38);
@@ -43,7 +45,8 @@ void skillBar(Object* parent, const std::string& name, int value, Color fill) {
     bar->pixelsPerUnitMultiplier = Metrics::buttonHeight / 16.0f;
 }
 
-Button* menuButton(Object* parent, const std::string& name, const std::string& label, ButtonKind kind, float height = 96) {
+Button* menuButton(Object* parent, const std::string& name, const std::string& label, ButtonKind kind,
+                   float height = 96) {
     Button* b = Style::button(parent, name, label, kind, {600, height});
     b->object().addComponent<LayoutElement>()->preferredHeight = height;
     b->object().addComponent<BtnSound>();
@@ -51,7 +54,7 @@ Button* menuButton(Object* parent, const std::string& name, const std::string& l
     return b;
 }
 
-} // namespace
+}  // namespace
 
 void buildStyleSample() {
     Canvas* c = Style::canvas("StartView");
@@ -65,7 +68,8 @@ void buildStyleSample() {
     inner->getComponent<RectTransform>()->stretch(10, 10, 10, 10);
     Text* mark = Style::text(&inner->object(), "Mark", "T", 58, Palette::accent, TextAnchor::MiddleCenter, true);
     mark->getComponent<RectTransform>()->stretch(0, 4, 0, 0);
-    Text* title = Style::text(root, "Title", "TOUCHLINE", TypeSize::display, Palette::text, TextAnchor::MiddleCenter, true);
+    Text* title =
+        Style::text(root, "Title", "TOUCHLINE", TypeSize::display, Palette::text, TextAnchor::MiddleCenter, true);
     title->getComponent<RectTransform>()->place({0.5f, 1}, {0, -240}, {680, 80});
     title->shadow = true;
     Text* sub = Style::text(root, "Subtitle", "Your football career starts here", TypeSize::caption, Palette::textMuted,
@@ -78,7 +82,8 @@ void buildStyleSample() {
     Text* season = Style::text(&card->object(), "Season", "SEASON 2017  ·  ROUND 1", TypeSize::small, Palette::accent,
                                TextAnchor::UpperLeft, true);
     season->getComponent<RectTransform>()->stretch(36, 260, 36, 30);
-    Text* name = Style::text(&card->object(), "Name", "R. Costa", TypeSize::title, Palette::text, TextAnchor::UpperLeft, true);
+    Text* name =
+        Style::text(&card->object(), "Name", "R. Costa", TypeSize::title, Palette::text, TextAnchor::UpperLeft, true);
     name->getComponent<RectTransform>()->stretch(36, 214, 36, 62);
     Text* role = Style::text(&card->object(), "Role", "Striker  ·  FC Harbour  ·  Age 18", TypeSize::caption,
                              Palette::textMuted, TextAnchor::UpperLeft);
@@ -124,8 +129,9 @@ void buildStyleSample() {
     // What the buttons show off: a confirmation, a toast and the busy overlay.
     cont->onClick.add([] { GameHint::create("Career saved in slot 1", Palette::primary); });
     fresh->onClick.add([] {
-        Alert::create("Start a new career?\nThe career in this slot will be replaced.",
-                      [] { GameHint::create("New career started", Palette::primary); }, nullptr, true);
+        Alert::create(
+            "Start a new career?\nThe career in this slot will be replaced.",
+            [] { GameHint::create("New career started", Palette::primary); }, nullptr, true);
     });
     challenge->onClick.add([] { GameHint::create("Challenge levels open with the kick scene", Color::white()); });
     training->onClick.add([] {
@@ -136,4 +142,4 @@ void buildStyleSample() {
     menu->addComponent<UISlideEffect>()->showEffect = SlideDirection::bottomToTop;
 }
 
-} // namespace core
+}  // namespace core

@@ -1,8 +1,9 @@
 #include "core/ui/TText.h"
 
-#include "core/LM.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+
+#include "core/LM.h"
 
 void TText::awake() {
     _txt = getComponent<eng::ui::Text>();

@@ -33,13 +33,14 @@ std::shared_ptr<eng::Texture> makeBackdrop() {
             float glow = std::exp(-(dx * dx * 6 + dy * dy * 14)) * 0.22f;
             // Mown stripes on the lower part, very faint.
             float stripe = (v < 0.45f && ((y / 14) % 2 == 0)) ? 0.018f : 0.0f;
-            c = eng::Color(c.r + glow * 0.8f + stripe * 0.4f, c.g + glow * 0.9f + stripe, c.b + glow + stripe * 0.5f, 1);
+            c = eng::Color(c.r + glow * 0.8f + stripe * 0.4f, c.g + glow * 0.9f + stripe, c.b + glow + stripe * 0.5f,
+                           1);
             t->setPixel(x, y, c);
         }
     t->name = "backdrop";
     return t;
 }
-} // namespace
+}  // namespace
 
 UIBg* UIBg::addToScene() {
     eng::Object* camObj = eng::Object::create("UIBg");
@@ -67,8 +68,10 @@ void UIBg::start() {
     if (!eng::claimPersistentInstance(this, instance)) return;
     eng::Engine::get().scenes().sceneLoaded.add(
         [this](const std::string& scene) {
-            if (scene == "KickScene") hide();
-            else show();
+            if (scene == "KickScene")
+                hide();
+            else
+                show();
         },
         this);
 }

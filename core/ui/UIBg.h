@@ -8,7 +8,7 @@
 namespace eng {
 class Camera;
 class Object;
-}
+}  // namespace eng
 
 /** The persistent background behind the menus. */
 class UIBg : public eng::Component {

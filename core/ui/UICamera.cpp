@@ -9,7 +9,9 @@
 /** Depth of the UI camera: after every scene camera. */
 static constexpr float UI_CAMERA_DEPTH = 10.0f;
 
-eng::Camera* UICamera::camera() const { return getComponent<eng::Camera>(); }
+eng::Camera* UICamera::camera() const {
+    return getComponent<eng::Camera>();
+}
 
 void UICamera::awake() {
     if (!Instance) Instance = this;

@@ -26,10 +26,14 @@ Vec2 UISlideEffect::getHideLocalPos(SlideDirection d) const {
     const Vec2 size = rt ? rt->size() : Vec2{};
     const float w = size.x, h = size.y;
     switch (d) {
-        case SlideDirection::leftToRight: return {_orgLocalPos.x - 1.25f * w, _orgLocalPos.y};
-        case SlideDirection::rightToLeft: return {_orgLocalPos.x + 1.25f * w, _orgLocalPos.y};
-        case SlideDirection::topToBottom: return {_orgLocalPos.x, _orgLocalPos.y + 1.25f * h};
-        case SlideDirection::bottomToTop: return {_orgLocalPos.x, _orgLocalPos.y - 1.25f * h};
+        case SlideDirection::leftToRight:
+            return {_orgLocalPos.x - 1.25f * w, _orgLocalPos.y};
+        case SlideDirection::rightToLeft:
+            return {_orgLocalPos.x + 1.25f * w, _orgLocalPos.y};
+        case SlideDirection::topToBottom:
+            return {_orgLocalPos.x, _orgLocalPos.y + 1.25f * h};
+        case SlideDirection::bottomToTop:
+            return {_orgLocalPos.x, _orgLocalPos.y - 1.25f * h};
     }
     return {};
 }

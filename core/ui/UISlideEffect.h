@@ -11,7 +11,7 @@ namespace eng::ui {
 class Canvas;
 class CanvasGroup;
 class RectTransform;
-}
+}  // namespace eng::ui
 
 /** The side a view enters from. */
 enum class SlideDirection { leftToRight = 0, rightToLeft = 1, topToBottom = 2, bottomToTop = 3 };
@@ -19,19 +19,19 @@ enum class SlideDirection { leftToRight = 0, rightToLeft = 1, topToBottom = 2, b
 /** The full-view slide (on a view's panel). Positions are the panel's anchored position. */
 class UISlideEffect : public eng::Component {
 public:
-    eng::Vec2 _orgLocalPos;                  ///< home position
+    eng::Vec2 _orgLocalPos;  ///< home position
     eng::Weak<eng::ui::Canvas> _canvas;
     eng::Weak<eng::ui::CanvasGroup> _cg;
-    float duration = 0.7f;                   ///< seconds
+    float duration = 0.7f;  ///< seconds
     bool autoShow = true;
     SlideDirection showEffect = SlideDirection::rightToLeft;
-    float delay = 0;                         ///< seconds
+    float delay = 0;  ///< seconds
     eng::Ease showEase = eng::Ease::OutSine;
     eng::Ease hideEase = eng::Ease::OutSine;
     bool fadeWithAlpha = false;
     bool _isHide = false;
     eng::Tween _tween;
-    bool realTime = false;                   ///< moves on real time (while the game time is stopped)
+    bool realTime = false;  ///< moves on real time (while the game time is stopped)
 
     void show();
     void show(SlideDirection d);

@@ -8,14 +8,18 @@
 using namespace eng;
 using namespace eng::ui;
 
-void UIZoomEffect::awake() { _canvasGroup = object().getOrAddComponent<CanvasGroup>(); }
+void UIZoomEffect::awake() {
+    _canvasGroup = object().getOrAddComponent<CanvasGroup>();
+}
 
 void UIZoomEffect::start() {
     // A view closed in the frame it was made stays closing: its first frame must not zoom it back in.
     if (!hiding_) show();
 }
 
-Canvas* UIZoomEffect::canvas() const { return object().getComponentInParent<Canvas>(); }
+Canvas* UIZoomEffect::canvas() const {
+    return object().getComponentInParent<Canvas>();
+}
 
 void UIZoomEffect::show() {
     hiding_ = false;

@@ -8,7 +8,7 @@
 namespace eng::ui {
 class Canvas;
 class CanvasGroup;
-}
+}  // namespace eng::ui
 
 /** The pop-up zoom (on a pop-up's panel with a fade group). */
 class UIZoomEffect : public eng::Component {

@@ -1,19 +1,22 @@
 #include "core/ui/ViewFlipper.h"
 
-#include "core/sound/SoundManager.h"
-#include "core/ui/ARender.h"
-#include "core/ui/SimpleVList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+
+#include "core/sound/SoundManager.h"
+#include "core/ui/ARender.h"
+#include "core/ui/SimpleVList.h"
 
 #include <cmath>
 
 using namespace eng;
 using namespace eng::ui;
 
-void ViewFlipper::start() { _scrollRect = getComponent<ScrollRect>(); }
+void ViewFlipper::start() {
+    _scrollRect = getComponent<ScrollRect>();
+}
 
 SimpleVList* ViewFlipper::list() const {
     ScrollRect* s = _scrollRect.get();
@@ -33,7 +36,9 @@ int ViewFlipper::nearestPage() const {
     Object* ref = center.get();
     if (!l || !ref) return _currentRenderDex;
     // Each object's local position put through its own local-to-world transform.
-    auto point = [](Object& o) { return o.transform().localToWorldMatrix().multiplyPoint3x4(o.transform().localPosition()); };
+    auto point = [](Object& o) {
+        return o.transform().localToWorldMatrix().multiplyPoint3x4(o.transform().localPosition());
+    };
     const float cx = point(*ref).x;
     int best = _currentRenderDex;
     float bestDist = Mathf::Infinity;
@@ -65,8 +70,10 @@ void ViewFlipper::onEndDrag(PointerEventData& e) {
     if (!l || l->getRenderNum() == 0) return;
     int index = nearestPage();
     if (Time::time() - _startTime < SWIPE_SECONDS) {
-        if (e.position.x < _startPos.x - SWIPE_PIXELS) index = _currentRenderDex + 1;
-        else if (e.position.x > _startPos.x + SWIPE_PIXELS) index = _currentRenderDex - 1;
+        if (e.position.x < _startPos.x - SWIPE_PIXELS)
+            index = _currentRenderDex + 1;
+        else if (e.position.x > _startPos.x + SWIPE_PIXELS)
+            index = _currentRenderDex - 1;
     }
     moveToDex(index, false);
 }

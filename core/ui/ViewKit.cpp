@@ -1,9 +1,10 @@
 #include "core/ui/ViewKit.h"
 
-#include "core/ui/BaseCanvas.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Style.h"
+
+#include "core/ui/BaseCanvas.h"
 
 namespace core {
 
@@ -14,4 +15,4 @@ eng::Object* viewRoot(const std::string& name, int order, eng::Object* parent) {
     return &c->object();
 }
 
-} // namespace core
+}  // namespace core

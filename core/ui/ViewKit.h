@@ -26,4 +26,4 @@ void wire(eng::ui::Button* b, V* view, F handler) {
     });
 }
 
-} // namespace core
+}  // namespace core

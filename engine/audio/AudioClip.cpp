@@ -13,7 +13,7 @@ std::map<std::string, AudioClipRef>& cache() {
     static std::map<std::string, AudioClipRef> c;
     return c;
 }
-} // namespace
+}  // namespace
 
 AudioClip::AudioClip(std::string name, int channels, int rate, std::vector<float> samples)
     : name_(std::move(name)), channels_(channels), rate_(rate), samples_(std::move(samples)) {
@@ -50,6 +50,8 @@ AudioClipRef AudioClip::fromSamples(const std::string& name, int channels, int s
     return std::make_shared<const AudioClip>(name, channels, sampleRate, std::move(interleaved));
 }
 
-void AudioClip::clearCache() { cache().clear(); }
+void AudioClip::clearCache() {
+    cache().clear();
+}
 
-} // namespace eng
+}  // namespace eng

@@ -48,4 +48,4 @@ private:
     std::vector<float> samples_;
 };
 
-} // namespace eng
+}  // namespace eng

@@ -62,4 +62,4 @@ private:
     char name_[48] = "sdl";
 };
 
-} // namespace eng
+}  // namespace eng

@@ -8,7 +8,9 @@
 
 namespace eng {
 
-AudioPlayer::~AudioPlayer() { releaseVoice(); }
+AudioPlayer::~AudioPlayer() {
+    releaseVoice();
+}
 
 bool AudioPlayer::ensureVoice() {
     if (voice_ >= 0) return true;
@@ -88,18 +90,28 @@ void AudioPlayer::stop() {
     if (voice_ >= 0) mixer_->stop(voice_);
 }
 
-bool AudioPlayer::isPlaying() const { return voice_ >= 0 && mixer_->status(voice_).playing; }
+bool AudioPlayer::isPlaying() const {
+    return voice_ >= 0 && mixer_->status(voice_).playing;
+}
 
-bool AudioPlayer::isPaused() const { return voice_ >= 0 && mixer_->status(voice_).paused; }
+bool AudioPlayer::isPaused() const {
+    return voice_ >= 0 && mixer_->status(voice_).paused;
+}
 
-float AudioPlayer::time() const { return voice_ >= 0 ? mixer_->status(voice_).position : 0.0f; }
+float AudioPlayer::time() const {
+    return voice_ >= 0 ? mixer_->status(voice_).position : 0.0f;
+}
 
 void AudioPlayer::setTime(float seconds) {
     if (ensureVoice()) mixer_->setPosition(voice_, seconds);
 }
 
-void AudioPlayer::onDisable() { stop(); }
+void AudioPlayer::onDisable() {
+    stop();
+}
 
-void AudioPlayer::onDestroy() { releaseVoice(); }
+void AudioPlayer::onDestroy() {
+    releaseVoice();
+}
 
-} // namespace eng
+}  // namespace eng

@@ -22,7 +22,7 @@ public:
     float volume() const { return volume_; }
     void setVolume(float v);  ///< 0..1
     float pitch() const { return pitch_; }
-    void setPitch(float p);   ///< playback speed: 2 plays twice as fast, an octave higher
+    void setPitch(float p);  ///< playback speed: 2 plays twice as fast, an octave higher
     bool loop() const { return loop_; }
     void setLoop(bool on);
 
@@ -56,4 +56,4 @@ private:
     bool warnedFull_ = false;
 };
 
-} // namespace eng
+}  // namespace eng

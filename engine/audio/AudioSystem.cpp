@@ -19,7 +19,9 @@ AudioSystem::~AudioSystem() {
     mixer_.reset();
 }
 
-AudioSystem* AudioSystem::current() { return Engine::exists() ? Engine::get().system<AudioSystem>() : nullptr; }
+AudioSystem* AudioSystem::current() {
+    return Engine::exists() ? Engine::get().system<AudioSystem>() : nullptr;
+}
 
 void AudioSystem::notePlay(PlayRecord r) {
     plays_.push_back(std::move(r));
@@ -52,10 +54,16 @@ void AudioSystem::setCapture(bool on) {
     if (null_) null_->setCapture(on);
 }
 
-std::vector<float> AudioSystem::takeCapture() { return null_ ? null_->takeCapture() : std::vector<float>{}; }
+std::vector<float> AudioSystem::takeCapture() {
+    return null_ ? null_->takeCapture() : std::vector<float>{};
+}
 
-void AudioSystem::earlyUpdate() { device_->advance(Time::unscaledDeltaTime()); }
+void AudioSystem::earlyUpdate() {
+    device_->advance(Time::unscaledDeltaTime());
+}
 
-void AudioSystem::endFrame() { mixer_->collectRetired(); }
+void AudioSystem::endFrame() {
+    mixer_->collectRetired();
+}
 
-} // namespace eng
+}  // namespace eng

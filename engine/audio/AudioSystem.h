@@ -41,7 +41,7 @@ public:
 
     /** One play request as a player made it. */
     struct PlayRecord {
-        std::string clip;         ///< the clip's name (its resource path when loaded from one)
+        std::string clip;  ///< the clip's name (its resource path when loaded from one)
         float volume = 1, pitch = 1, delay = 0;
         bool loop = false;
         double realTime = 0, gameTime = 0;  ///< clocks of the frame of the request
@@ -76,4 +76,4 @@ private:
     std::deque<PlayRecord> plays_;
 };
 
-} // namespace eng
+}  // namespace eng

@@ -15,8 +15,10 @@ float saneVolume(float v) {
     if (!(v > 0.0f)) return 0.0f;
     return std::min(v, 1.0f);
 }
-bool valid(int v) { return v >= 0 && v < Mixer::kMaxVoices; }
-} // namespace
+bool valid(int v) {
+    return v >= 0 && v < Mixer::kMaxVoices;
+}
+}  // namespace
 
 Mixer::Mixer(int outputRate) : rate_(outputRate > 0 ? outputRate : 44100) {}
 
@@ -312,4 +314,4 @@ void Mixer::mixVoice(const Params& p, Run& r, float* out, int frames) const {
     }
 }
 
-} // namespace eng
+}  // namespace eng

@@ -117,13 +117,13 @@ private:
 
     const int rate_;
     mutable SpinLock lock_;
-    std::array<Params, kMaxVoices> params_{};  // guarded by lock_
-    std::array<Published, kMaxVoices> pub_{};  // guarded by lock_
-    uint64_t renders_ = 0;                      // guarded by lock_
-    std::array<Params, kMaxVoices> snap_{};    // audio thread only
-    std::array<Run, kMaxVoices> run_{};        // audio thread only
-    std::array<AudioClipRef, kMaxVoices> holds_{};         // main thread: keeps each voice's clip alive
+    std::array<Params, kMaxVoices> params_{};                 // guarded by lock_
+    std::array<Published, kMaxVoices> pub_{};                 // guarded by lock_
+    uint64_t renders_ = 0;                                    // guarded by lock_
+    std::array<Params, kMaxVoices> snap_{};                   // audio thread only
+    std::array<Run, kMaxVoices> run_{};                       // audio thread only
+    std::array<AudioClipRef, kMaxVoices> holds_{};            // main thread: keeps each voice's clip alive
     std::vector<std::pair<uint64_t, AudioClipRef>> retired_;  // main thread: clips awaiting a finished render
 };
 
-} // namespace eng
+}  // namespace eng

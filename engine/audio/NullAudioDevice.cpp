@@ -33,4 +33,4 @@ std::vector<float> NullAudioDevice::takeCapture() {
     return out;
 }
 
-} // namespace eng
+}  // namespace eng

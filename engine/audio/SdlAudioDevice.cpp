@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
-
 #include <cstdio>
 
 namespace eng {
@@ -13,7 +12,7 @@ void SDLCALL mixCallback(void* userdata, Uint8* stream, int len) {
     auto* mixer = static_cast<Mixer*>(userdata);
     mixer->render(reinterpret_cast<float*>(stream), len / static_cast<int>(2 * sizeof(float)));
 }
-} // namespace
+}  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(Mixer& mixer) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -50,4 +49,4 @@ SdlAudioDevice::~SdlAudioDevice() {
     }
 }
 
-} // namespace eng
+}  // namespace eng

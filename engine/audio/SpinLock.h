@@ -21,4 +21,4 @@ private:
     std::atomic_flag flag_ = ATOMIC_FLAG_INIT;
 };
 
-} // namespace eng
+}  // namespace eng

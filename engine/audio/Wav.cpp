@@ -8,8 +8,12 @@ namespace eng::wav {
 
 namespace {
 
-uint32_t rd32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
-uint16_t rd16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t rd32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+uint16_t rd16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 void put32(std::vector<uint8_t>& b, uint32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -28,7 +32,7 @@ constexpr uint16_t kFormatExtensible = 0xFFFE;
 /** Highest sample rate accepted (Hz); anything above is treated as damage. */
 constexpr uint32_t kMaxSampleRate = 192000;
 
-} // namespace
+}  // namespace
 
 bool decode(const uint8_t* data, size_t size, Pcm& out, std::string& error) {
     out = Pcm{};
@@ -121,4 +125,4 @@ std::vector<uint8_t> encode16(const std::vector<float>& samples, int channels, i
     return b;
 }
 
-} // namespace eng::wav
+}  // namespace eng::wav

@@ -23,4 +23,4 @@ bool decode(const uint8_t* data, size_t size, Pcm& out, std::string& error);
 /** Encodes interleaved -1..1 samples as a 16-bit PCM WAV (values beyond full scale are clipped). */
 std::vector<uint8_t> encode16(const std::vector<float>& samples, int channels, int sampleRate);
 
-} // namespace eng::wav
+}  // namespace eng::wav

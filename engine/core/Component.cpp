@@ -6,9 +6,13 @@ namespace eng {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
 
-const std::string& Component::name() const { return object_->name; }
+const std::string& Component::name() const {
+    return object_->name;
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -24,7 +28,9 @@ void Component::setEnabled(bool on) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return alive() && enabled_ && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return alive() && enabled_ && object_->activeInHierarchy();
+}
 
 void Component::destroy() {
     if (!alive()) return;
@@ -38,8 +44,12 @@ RoutineHandle Component::startRoutine(Routine r) {
     return Engine::get().routines().start(std::move(r), this);
 }
 
-void Component::stopRoutine(const RoutineHandle& h) { Engine::get().routines().stop(h.id()); }
+void Component::stopRoutine(const RoutineHandle& h) {
+    Engine::get().routines().stop(h.id());
+}
 
-void Component::stopAllRoutines() { Engine::get().routines().stopOwner(this); }
+void Component::stopAllRoutines() {
+    Engine::get().routines().stopOwner(this);
+}
 
-} // namespace eng
+}  // namespace eng

@@ -54,7 +54,7 @@ public:
     virtual void update() {}       ///< every frame
     virtual void lateUpdate() {}   ///< every frame, after all updates, routines and tweens
     virtual void onDisable() {}
-    virtual void onDestroy() {}    ///< once, at the end of the frame it was destroyed in
+    virtual void onDestroy() {}  ///< once, at the end of the frame it was destroyed in
     virtual void onApplicationPause(bool paused) { (void)paused; }
 
     // Physics notifications (delivered after the physics step that caused them).
@@ -77,7 +77,7 @@ private:
     bool destroyQueued_ = false;
 };
 
-} // namespace eng
+}  // namespace eng
 
 #include "engine/core/Object.h"
 
@@ -94,4 +94,4 @@ template <class T>
 T* Component::getComponentInParent() const {
     return object_->getComponentInParent<T>();
 }
-} // namespace eng
+}  // namespace eng

@@ -1,7 +1,7 @@
 #include "engine/core/Engine.h"
-#include "engine/core/EngineRun.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineRun.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
@@ -17,7 +17,7 @@ namespace eng {
 namespace {
 Engine* g_engine = nullptr;
 uint64_t g_engineRuns = 0;
-}
+}  // namespace
 
 // ---------------------------------------------------------------- scenes
 
@@ -26,9 +26,13 @@ std::map<std::string, SceneManager::Builder>& SceneManager::registry() {
     return r;
 }
 
-void SceneManager::registerScene(const std::string& name, Builder b) { registry()[name] = std::move(b); }
+void SceneManager::registerScene(const std::string& name, Builder b) {
+    registry()[name] = std::move(b);
+}
 
-bool SceneManager::hasScene(const std::string& name) { return registry().count(name) > 0; }
+bool SceneManager::hasScene(const std::string& name) {
+    return registry().count(name) > 0;
+}
 
 void SceneManager::loadScene(const std::string& name) {
     if (!hasScene(name)) {
@@ -50,7 +54,9 @@ Engine::Engine() : routines_(std::make_unique<RoutineScheduler>()), tweens_(std:
     Time::s_ = Time::State{};
 }
 
-uint64_t engineRunNumber() { return g_engineRuns; }
+uint64_t engineRunNumber() {
+    return g_engineRuns;
+}
 
 Engine::~Engine() {
     destroyEverything();
@@ -76,7 +82,9 @@ Engine& Engine::get() {
     return *g_engine;
 }
 
-bool Engine::exists() { return g_engine != nullptr; }
+bool Engine::exists() {
+    return g_engine != nullptr;
+}
 
 Object* Engine::newObject() {
     auto* o = new Object();
@@ -85,7 +93,9 @@ Object* Engine::newObject() {
     return o;
 }
 
-void Engine::registerComponent(Component* c) { comps_.push_back(c); }
+void Engine::registerComponent(Component* c) {
+    comps_.push_back(c);
+}
 
 size_t Engine::componentCount() const {
     size_t n = 0;
@@ -315,4 +325,4 @@ void Engine::frame(float realDelta) {
     processSceneLoad();
 }
 
-} // namespace eng
+}  // namespace eng

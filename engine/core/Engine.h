@@ -22,13 +22,13 @@ class Tweens;
 class System {
 public:
     virtual ~System() = default;
-    virtual void earlyUpdate() {}             ///< after input, before starts (UI pointer events)
-    virtual void fixedStep(float dt) { (void)dt; } ///< after the components' fixedUpdate of one step
-    virtual void update() {}                  ///< after components, routines and tweens
-    virtual void lateUpdate() {}              ///< after the components' lateUpdate (layout)
-    virtual void render() {}                  ///< draw the frame
-    virtual void endFrame() {}                ///< after end-of-frame routines and destroys
-    virtual void sceneUnloaded() {}           ///< the old scene's objects are gone
+    virtual void earlyUpdate() {}                   ///< after input, before starts (UI pointer events)
+    virtual void fixedStep(float dt) { (void)dt; }  ///< after the components' fixedUpdate of one step
+    virtual void update() {}                        ///< after components, routines and tweens
+    virtual void lateUpdate() {}                    ///< after the components' lateUpdate (layout)
+    virtual void render() {}                        ///< draw the frame
+    virtual void endFrame() {}                      ///< after end-of-frame routines and destroys
+    virtual void sceneUnloaded() {}                 ///< the old scene's objects are gone
     virtual void appPaused(bool paused) { (void)paused; }
 };
 
@@ -134,4 +134,4 @@ private:
     bool appPaused_ = false;
 };
 
-} // namespace eng
+}  // namespace eng

@@ -68,4 +68,4 @@ private:
     int firing_ = 0;
 };
 
-} // namespace eng
+}  // namespace eng

@@ -105,4 +105,4 @@ std::vector<std::string> Files::list(const std::string& dir) {
     return out;
 }
 
-} // namespace eng
+}  // namespace eng

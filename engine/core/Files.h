@@ -28,4 +28,4 @@ public:
     static std::vector<std::string> list(const std::string& dir);
 };
 
-} // namespace eng
+}  // namespace eng

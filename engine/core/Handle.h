@@ -60,7 +60,10 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Weak& o) const { return get() == o.get(); }
     bool operator==(const T* o) const { return get() == o; }
-    void reset() { ptr_ = nullptr; token_.reset(); }
+    void reset() {
+        ptr_ = nullptr;
+        token_.reset();
+    }
 
 private:
     template <class U>
@@ -69,4 +72,4 @@ private:
     std::shared_ptr<LifeToken> token_;
 };
 
-} // namespace eng
+}  // namespace eng

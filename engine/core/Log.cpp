@@ -15,13 +15,16 @@ bool g_quiet = false;
 
 const char* prefix(LogLevel l) {
     switch (l) {
-        case LogLevel::Info: return "[info] ";
-        case LogLevel::Warning: return "[warn] ";
-        case LogLevel::Error: return "[error] ";
+        case LogLevel::Info:
+            return "[info] ";
+        case LogLevel::Warning:
+            return "[warn] ";
+        case LogLevel::Error:
+            return "[error] ";
     }
     return "";
 }
-} // namespace
+}  // namespace
 
 void Log::write(LogLevel level, const std::string& text) {
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -96,4 +99,4 @@ void Log::Capture::clear() {
     entries_.clear();
 }
 
-} // namespace eng
+}  // namespace eng

@@ -59,4 +59,4 @@ public:
     };
 };
 
-} // namespace eng
+}  // namespace eng

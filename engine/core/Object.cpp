@@ -162,4 +162,4 @@ std::string Object::path() const {
     return out;
 }
 
-} // namespace eng
+}  // namespace eng

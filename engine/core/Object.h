@@ -96,7 +96,7 @@ private:
     bool destroyQueued_ = false;
 };
 
-} // namespace eng
+}  // namespace eng
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -171,4 +171,4 @@ std::vector<T*> Object::findObjectsOfType() {
             for (T* t : o->getComponents<T>()) out.push_back(t);
     return out;
 }
-} // namespace eng
+}  // namespace eng

@@ -23,7 +23,7 @@ std::string defaultDataDir() {
     if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/touchline";
     return "touchline-data";
 }
-} // namespace
+}  // namespace
 
 const std::string& Paths::dataDir() {
     if (g_data.empty()) setDataDir(defaultDataDir());
@@ -51,7 +51,9 @@ const std::string& Paths::resourceDir() {
     return g_res;
 }
 
-void Paths::setResourceDir(const std::string& dir) { g_res = dir; }
+void Paths::setResourceDir(const std::string& dir) {
+    g_res = dir;
+}
 
 bool Paths::makeDirs(const std::string& dir) {
     std::error_code ec;
@@ -64,4 +66,4 @@ bool Paths::exists(const std::string& path) {
     return fs::exists(path, ec);
 }
 
-} // namespace eng
+}  // namespace eng

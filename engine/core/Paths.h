@@ -23,4 +23,4 @@ public:
     static bool exists(const std::string& path);
 };
 
-} // namespace eng
+}  // namespace eng

@@ -87,7 +87,8 @@ bool parseLocked(Store& s, const std::string& text, const std::string& source, s
                 v.kind = Kind::Float;
             }
             if (!whole) {
-                Log::warn(cat("the preferences file ", source, " holds '", t, "' for ", key, ", which is not a number"));
+                Log::warn(
+                    cat("the preferences file ", source, " holds '", t, "' for ", key, ", which is not a number"));
                 v = Value{};
                 v.text = t;
             }
@@ -134,9 +135,11 @@ std::string textLocked(const Store& s) {
     return doc.toString(false);
 }
 
-} // namespace
+}  // namespace
 
-std::string Prefs::filePath() { return Paths::dataDir() + "/prefs.xml"; }
+std::string Prefs::filePath() {
+    return Paths::dataDir() + "/prefs.xml";
+}
 
 bool Prefs::hasKey(const std::string& key) {
     Store& s = store();
@@ -239,7 +242,7 @@ bool writeLocked(Store& s) {
     s.nextTry = s.now + s.retryDelay;
     return false;
 }
-} // namespace
+}  // namespace
 
 bool Prefs::save() {
     Store& s = store();
@@ -292,4 +295,4 @@ void Prefs::reload() {
     s.values.clear();
 }
 
-} // namespace eng
+}  // namespace eng

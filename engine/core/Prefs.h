@@ -47,4 +47,4 @@ public:
     static std::string filePath();
 };
 
-} // namespace eng
+}  // namespace eng

@@ -42,4 +42,4 @@ public:
     static Rng& cosmetic();
 };
 
-} // namespace eng
+}  // namespace eng

@@ -31,4 +31,4 @@ std::optional<std::vector<uint8_t>> Resources::loadBytes(const std::string& reso
     return b;
 }
 
-} // namespace eng
+}  // namespace eng

@@ -20,4 +20,4 @@ public:
     static std::optional<std::vector<uint8_t>> loadBytes(const std::string& resourcePath, const std::string& ext);
 };
 
-} // namespace eng
+}  // namespace eng

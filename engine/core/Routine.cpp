@@ -37,7 +37,9 @@ Routine::~Routine() {
     if (h_) h_.destroy();
 }
 
-static RoutineScheduler& sched() { return Engine::get().routines(); }
+static RoutineScheduler& sched() {
+    return Engine::get().routines();
+}
 
 bool Routine::ChildAwaiter::await_suspend(Handle parent) {
     id = sched().startChild(child, parent);
@@ -47,9 +49,13 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
     return true;
 }
 
-bool RoutineHandle::running() const { return Engine::exists() && id_ != 0 && sched().running(id_); }
+bool RoutineHandle::running() const {
+    return Engine::exists() && id_ != 0 && sched().running(id_);
+}
 
-bool RoutineHandle::Awaiter::await_ready() const noexcept { return id == 0 || !sched().running(id); }
+bool RoutineHandle::Awaiter::await_ready() const noexcept {
+    return id == 0 || !sched().running(id);
+}
 
 bool RoutineHandle::Awaiter::await_suspend(Routine::Handle h) {
     h.promise().wait = RoutineWait{RoutineWait::Kind::Child, 0, {}, id, Time::frameCount()};
@@ -79,7 +85,9 @@ void WaitUntil::await_suspend(Routine::Handle h) {
 
 RoutineScheduler::RoutineScheduler() = default;
 
-RoutineScheduler::~RoutineScheduler() { stopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    stopAll();
+}
 
 RoutineScheduler::Entry* RoutineScheduler::find(uint64_t id) const {
     auto it = index_.find(id);
@@ -217,12 +225,24 @@ void RoutineScheduler::tick(bool endOfFrame) {
         } else {
             bool later = frame > w.frame;
             switch (w.kind) {
-                case RoutineWait::Kind::NextFrame: go = later; break;
-                case RoutineWait::Kind::GameSeconds: go = later && Time::timeD() >= w.until - 1e-9; break;
-                case RoutineWait::Kind::RealSeconds: go = later && Time::unscaledTimeD() >= w.until - 1e-9; break;
-                case RoutineWait::Kind::Until: go = later && (!w.pred || w.pred()); break;
-                case RoutineWait::Kind::Child: go = !running(w.child); break;
-                case RoutineWait::Kind::EndOfFrame: go = false; break;
+                case RoutineWait::Kind::NextFrame:
+                    go = later;
+                    break;
+                case RoutineWait::Kind::GameSeconds:
+                    go = later && Time::timeD() >= w.until - 1e-9;
+                    break;
+                case RoutineWait::Kind::RealSeconds:
+                    go = later && Time::unscaledTimeD() >= w.until - 1e-9;
+                    break;
+                case RoutineWait::Kind::Until:
+                    go = later && (!w.pred || w.pred());
+                    break;
+                case RoutineWait::Kind::Child:
+                    go = !running(w.child);
+                    break;
+                case RoutineWait::Kind::EndOfFrame:
+                    go = false;
+                    break;
             }
         }
         if (go) resume(e);
@@ -240,4 +260,4 @@ void RoutineScheduler::compact() {
     });
 }
 
-} // namespace eng
+}  // namespace eng

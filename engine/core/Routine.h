@@ -29,10 +29,10 @@ class Component;
 /** What a suspended routine is waiting for. */
 struct RoutineWait {
     enum class Kind { NextFrame, GameSeconds, RealSeconds, EndOfFrame, Until, Child } kind = Kind::NextFrame;
-    double until = 0;              ///< for the timed waits
-    std::function<bool()> pred;    ///< for Until
-    uint64_t child = 0;            ///< for Child
-    uint64_t frame = 0;            ///< the frame in which it suspended
+    double until = 0;            ///< for the timed waits
+    std::function<bool()> pred;  ///< for Until
+    uint64_t child = 0;          ///< for Child
+    uint64_t frame = 0;          ///< the frame in which it suspended
 };
 
 /** The return type of a routine function. Move-only; hand it to startRoutine. */
@@ -169,4 +169,4 @@ private:
     int ticking_ = 0;
 };
 
-} // namespace eng
+}  // namespace eng

@@ -19,4 +19,4 @@ bool claimPersistentInstance(T* self, Weak<T>& slot) {
     return true;
 }
 
-} // namespace eng
+}  // namespace eng

@@ -11,11 +11,15 @@ std::map<std::string, Templates::Builder>& reg() {
     static std::map<std::string, Templates::Builder> r;
     return r;
 }
-} // namespace
+}  // namespace
 
-void Templates::add(const std::string& path, Builder b) { reg()[path] = std::move(b); }
+void Templates::add(const std::string& path, Builder b) {
+    reg()[path] = std::move(b);
+}
 
-bool Templates::has(const std::string& path) { return reg().count(path) > 0; }
+bool Templates::has(const std::string& path) {
+    return reg().count(path) > 0;
+}
 
 Object* Templates::instantiate(const std::string& path, Object* parent) {
     auto it = reg().find(path);
@@ -32,4 +36,4 @@ std::vector<std::string> Templates::paths() {
     return out;
 }
 
-} // namespace eng
+}  // namespace eng

@@ -22,4 +22,4 @@ public:
     static std::vector<std::string> paths();
 };
 
-} // namespace eng
+}  // namespace eng

@@ -62,6 +62,4 @@ private:
     static inline State s_;
 };
 
-
-
-} // namespace eng
+}  // namespace eng

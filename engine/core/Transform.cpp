@@ -235,4 +235,4 @@ void Transform::detachChildren() {
     for (Transform* c : copy) c->setParent(nullptr, true);
 }
 
-} // namespace eng
+}  // namespace eng

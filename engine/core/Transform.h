@@ -104,4 +104,4 @@ private:
     mutable Quat worldRot_;
 };
 
-} // namespace eng
+}  // namespace eng

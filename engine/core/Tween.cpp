@@ -15,38 +15,70 @@ float evaluateEase(Ease e, float t) {
     using namespace easing;
     t = Mathf::clamp01(t);
     switch (e) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return sineIn(t);
-        case Ease::OutSine: return sineOut(t);
-        case Ease::InOutSine: return sineInOut(t);
-        case Ease::InQuad: return quadraticIn(t);
-        case Ease::OutQuad: return quadraticOut(t);
-        case Ease::InOutQuad: return quadraticInOut(t);
-        case Ease::InCubic: return cubicIn(t);
-        case Ease::OutCubic: return cubicOut(t);
-        case Ease::InOutCubic: return cubicInOut(t);
-        case Ease::InQuart: return quarticIn(t);
-        case Ease::OutQuart: return quarticOut(t);
-        case Ease::InOutQuart: return quarticInOut(t);
-        case Ease::InQuint: return quinticIn(t);
-        case Ease::OutQuint: return quinticOut(t);
-        case Ease::InOutQuint: return quinticInOut(t);
-        case Ease::InExpo: return exponentialIn(t);
-        case Ease::OutExpo: return exponentialOut(t);
-        case Ease::InOutExpo: return exponentialInOut(t);
-        case Ease::InCirc: return circularIn(t);
-        case Ease::OutCirc: return circularOut(t);
-        case Ease::InOutCirc: return circularInOut(t);
-        case Ease::InBack: return backInOvershoot(t);
-        case Ease::OutBack: return backOutOvershoot(t);
-        case Ease::InOutBack: return backInOutOvershoot(t);
-        case Ease::InElastic: return elasticIn(t);
-        case Ease::OutElastic: return elasticOut(t);
-        case Ease::InOutElastic: return elasticInOut(t);
-        case Ease::InBounce: return bounceIn(t);
-        case Ease::OutBounce: return bounceOut(t);
-        case Ease::InOutBounce: return bounceInOut(t);
-        case Ease::SmoothStep: return t * t * (3 - 2 * t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return sineIn(t);
+        case Ease::OutSine:
+            return sineOut(t);
+        case Ease::InOutSine:
+            return sineInOut(t);
+        case Ease::InQuad:
+            return quadraticIn(t);
+        case Ease::OutQuad:
+            return quadraticOut(t);
+        case Ease::InOutQuad:
+            return quadraticInOut(t);
+        case Ease::InCubic:
+            return cubicIn(t);
+        case Ease::OutCubic:
+            return cubicOut(t);
+        case Ease::InOutCubic:
+            return cubicInOut(t);
+        case Ease::InQuart:
+            return quarticIn(t);
+        case Ease::OutQuart:
+            return quarticOut(t);
+        case Ease::InOutQuart:
+            return quarticInOut(t);
+        case Ease::InQuint:
+            return quinticIn(t);
+        case Ease::OutQuint:
+            return quinticOut(t);
+        case Ease::InOutQuint:
+            return quinticInOut(t);
+        case Ease::InExpo:
+            return exponentialIn(t);
+        case Ease::OutExpo:
+            return exponentialOut(t);
+        case Ease::InOutExpo:
+            return exponentialInOut(t);
+        case Ease::InCirc:
+            return circularIn(t);
+        case Ease::OutCirc:
+            return circularOut(t);
+        case Ease::InOutCirc:
+            return circularInOut(t);
+        case Ease::InBack:
+            return backInOvershoot(t);
+        case Ease::OutBack:
+            return backOutOvershoot(t);
+        case Ease::InOutBack:
+            return backInOutOvershoot(t);
+        case Ease::InElastic:
+            return elasticIn(t);
+        case Ease::OutElastic:
+            return elasticOut(t);
+        case Ease::InOutElastic:
+            return elasticInOut(t);
+        case Ease::InBounce:
+            return bounceIn(t);
+        case Ease::OutBounce:
+            return bounceOut(t);
+        case Ease::InOutBounce:
+            return bounceInOut(t);
+        case Ease::SmoothStep:
+            return t * t * (3 - 2 * t);
     }
     return t;
 }
@@ -83,7 +115,9 @@ void Tween::kill(bool complete) {
         if (s_->complete) s_->complete();
     }
 }
-bool Tween::active() const { return s_ && !s_->killed && s_->owner.valid(); }
+bool Tween::active() const {
+    return s_ && !s_->killed && s_->owner.valid();
+}
 
 Tweens::Tweens() = default;
 Tweens::~Tweens() = default;
@@ -94,7 +128,9 @@ Tween Tweens::add(std::shared_ptr<TweenState> s) {
     return Tween(std::move(s));
 }
 
-static Tweens& mgr() { return Engine::get().tweens(); }
+static Tweens& mgr() {
+    return Engine::get().tweens();
+}
 
 Tween Tweens::value(LifeRef owner, float from, float to, float duration, std::function<void(float)> set) {
     auto s = std::make_shared<TweenState>();
@@ -138,13 +174,15 @@ Tween transformTween(Transform& t, V to, float duration, Get get, Set set, Lerp 
     s->apply = [start, tp, to, set, lerp](float p) { set(*tp, lerp(*start, to, p)); };
     return Engine::get().tweens().add(s);
 }
-Vec3 lerpV(const Vec3& a, const Vec3& b, float p) { return Vec3::lerpUnclamped(a, b, p); }
+Vec3 lerpV(const Vec3& a, const Vec3& b, float p) {
+    return Vec3::lerpUnclamped(a, b, p);
+}
 Quat slerpQ(const Quat& a, const Quat& b, float p) {
     // Overshooting eases extrapolate a little past the end.
     if (p <= 1.0f && p >= 0.0f) return Quat::slerp(a, b, p);
     return Quat::lerp(a, b, Mathf::clamp01(p));
 }
-} // namespace
+}  // namespace
 
 Tween Tweens::move(Transform& t, const Vec3& to, float d) {
     return transformTween(
@@ -281,4 +319,4 @@ int Tweens::count() const {
     return n;
 }
 
-} // namespace eng
+}  // namespace eng

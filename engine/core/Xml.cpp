@@ -3,15 +3,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
-#include <pugixml.hpp>
-
 #include <cctype>
+#include <pugixml.hpp>
 #include <sstream>
 
 namespace eng {
 
 namespace {
-pugi::xml_node N(pugi::xml_node_struct* n) { return pugi::xml_node(n); }
+pugi::xml_node N(pugi::xml_node_struct* n) {
+    return pugi::xml_node(n);
+}
 
 std::vector<std::string> split(const std::string& path) {
     std::vector<std::string> out;
@@ -34,11 +35,15 @@ bool isIndex(const std::string& s) {
         if (!std::isdigit(static_cast<unsigned char>(c))) return false;
     return true;
 }
-} // namespace
+}  // namespace
 
-std::string XmlNode::name() const { return n_ ? N(n_).name() : ""; }
+std::string XmlNode::name() const {
+    return n_ ? N(n_).name() : "";
+}
 
-std::string XmlNode::text() const { return n_ ? N(n_).child_value() : ""; }
+std::string XmlNode::text() const {
+    return n_ ? N(n_).child_value() : "";
+}
 
 std::string XmlNode::attr(const std::string& name, const std::string& def) const {
     if (!n_) return def;
@@ -46,7 +51,9 @@ std::string XmlNode::attr(const std::string& name, const std::string& def) const
     return a ? a.value() : def;
 }
 
-bool XmlNode::hasAttr(const std::string& name) const { return n_ && N(n_).attribute(name.c_str()); }
+bool XmlNode::hasAttr(const std::string& name) const {
+    return n_ && N(n_).attribute(name.c_str());
+}
 
 XmlNode XmlNode::child(const std::string& name) const {
     if (!n_) return {};
@@ -57,8 +64,7 @@ std::vector<XmlNode> XmlNode::children(const std::string& name) const {
     std::vector<XmlNode> out;
     if (!n_) return out;
     for (pugi::xml_node c : N(n_).children())
-        if (c.type() == pugi::node_element && (name.empty() || name == c.name()))
-            out.emplace_back(c.internal_object());
+        if (c.type() == pugi::node_element && (name.empty() || name == c.name())) out.emplace_back(c.internal_object());
     return out;
 }
 
@@ -148,9 +154,13 @@ bool XmlDoc::loadFile(const std::string& filePath) {
     return true;
 }
 
-bool XmlDoc::empty() const { return !doc_->first_child(); }
+bool XmlDoc::empty() const {
+    return !doc_->first_child();
+}
 
-XmlNode XmlDoc::root() const { return XmlNode(doc_->internal_object()); }
+XmlNode XmlDoc::root() const {
+    return XmlNode(doc_->internal_object());
+}
 
 std::string XmlDoc::toString(bool indent) const {
     std::ostringstream s;
@@ -158,4 +168,4 @@ std::string XmlDoc::toString(bool indent) const {
     return s.str();
 }
 
-} // namespace eng
+}  // namespace eng

@@ -12,7 +12,7 @@
 namespace pugi {
 struct xml_node_struct;
 class xml_document;
-} // namespace pugi
+}  // namespace pugi
 
 namespace eng {
 
@@ -73,4 +73,4 @@ private:
     std::unique_ptr<pugi::xml_document> doc_;
 };
 
-} // namespace eng
+}  // namespace eng

@@ -35,4 +35,4 @@ struct Color {
     static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1}; }
 };
 
-} // namespace eng
+}  // namespace eng

@@ -42,4 +42,4 @@ float backInOvershoot(float p, float s = 1.70158f);
 float backOutOvershoot(float p, float s = 1.70158f);
 float backInOutOvershoot(float p, float s = 1.70158f);
 
-} // namespace eng::easing
+}  // namespace eng::easing

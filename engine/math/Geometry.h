@@ -21,7 +21,8 @@ struct Plane {
     Vec3 normal{0, 1, 0};
     float distance = 0;
     Plane() = default;
-    Plane(const Vec3& n, const Vec3& pointOnPlane) : normal(n.normalized()), distance(-Vec3::dot(normal, pointOnPlane)) {}
+    Plane(const Vec3& n, const Vec3& pointOnPlane)
+        : normal(n.normalized()), distance(-Vec3::dot(normal, pointOnPlane)) {}
     float getDistanceToPoint(const Vec3& p) const { return Vec3::dot(normal, p) + distance; }
     /** Distance along the ray to the plane, or nothing when parallel or behind. */
     std::optional<float> raycast(const Ray& r) const {
@@ -70,4 +71,4 @@ struct Bounds {
     }
 };
 
-} // namespace eng
+}  // namespace eng

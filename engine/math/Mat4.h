@@ -24,11 +24,11 @@ struct Mat4 {
 
     Mat4 operator*(const Mat4& o) const;
     Vec4 operator*(const Vec4& v) const;
-    Vec3 multiplyPoint(const Vec3& p) const;      ///< with perspective divide
-    Vec3 multiplyPoint3x4(const Vec3& p) const;   ///< affine only
-    Vec3 multiplyVector(const Vec3& v) const;     ///< no translation
+    Vec3 multiplyPoint(const Vec3& p) const;     ///< with perspective divide
+    Vec3 multiplyPoint3x4(const Vec3& p) const;  ///< affine only
+    Vec3 multiplyVector(const Vec3& v) const;    ///< no translation
     Mat4 inverse() const;
     Mat4 transposed() const;
 };
 
-} // namespace eng
+}  // namespace eng

@@ -21,9 +21,7 @@ struct Mathf {
     static float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
     static float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
     /** Where v lies between a and b, clamped to 0..1; 0 when a equals b. */
-    static float inverseLerp(float a, float b, float v) {
-        return a != b ? clamp01((v - a) / (b - a)) : 0.0f;
-    }
+    static float inverseLerp(float a, float b, float v) { return a != b ? clamp01((v - a) / (b - a)) : 0.0f; }
     static float moveTowards(float cur, float target, float maxDelta) {
         if (std::fabs(target - cur) <= maxDelta) return target;
         return cur + (target > cur ? maxDelta : -maxDelta);
@@ -33,9 +31,7 @@ struct Mathf {
     static bool approximately(float a, float b) {
         return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
     }
-    static float repeat(float t, float length) {
-        return clamp(t - std::floor(t / length) * length, 0.0f, length);
-    }
+    static float repeat(float t, float length) { return clamp(t - std::floor(t / length) * length, 0.0f, length); }
     static float pingPong(float t, float length) {
         t = repeat(t, length * 2.0f);
         return length - std::fabs(t - length);
@@ -89,4 +85,4 @@ struct Mathf {
     static bool isFinite(float v) { return std::isfinite(v); }
 };
 
-} // namespace eng
+}  // namespace eng

@@ -37,10 +37,8 @@ struct Quat {
     Quat normalized() const;
 
     Quat operator*(const Quat& o) const {
-        return {w * o.x + x * o.w + y * o.z - z * o.y,
-                w * o.y + y * o.w + z * o.x - x * o.z,
-                w * o.z + z * o.w + x * o.y - y * o.x,
-                w * o.w - x * o.x - y * o.y - z * o.z};
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+                w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
     }
     Vec3 operator*(const Vec3& v) const {
         // v' = v + 2w(q x v) + 2(q x (q x v))
@@ -51,4 +49,4 @@ struct Quat {
     constexpr bool operator==(const Quat&) const = default;
 };
 
-} // namespace eng
+}  // namespace eng

@@ -20,9 +20,21 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
 
     float sqrMagnitude() const { return x * x + y * y; }
@@ -34,7 +46,10 @@ struct Vec2 {
     }
     static float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
     static float distance(Vec2 a, Vec2 b) { return (a - b).magnitude(); }
-    static Vec2 lerp(Vec2 a, Vec2 b, float t) { t = Mathf::clamp01(t); return a + (b - a) * t; }
+    static Vec2 lerp(Vec2 a, Vec2 b, float t) {
+        t = Mathf::clamp01(t);
+        return a + (b - a) * t;
+    }
     static Vec2 lerpUnclamped(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
     /** Unsigned angle in degrees; 0 when either vector is zero. */
     static float angle(Vec2 a, Vec2 b) {
@@ -51,7 +66,9 @@ struct Vec2 {
     static constexpr Vec2 zero() { return {0, 0}; }
     static constexpr Vec2 one() { return {1, 1}; }
 };
-inline constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+inline constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
 
 /** A 3D vector in metres (positions), metres per second (velocities) or plain directions. */
 struct Vec3 {
@@ -65,10 +82,30 @@ struct Vec3 {
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vec3& operator+=(const Vec3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vec3& operator-=(const Vec3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    Vec3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+    Vec3& operator+=(const Vec3& o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vec3& operator-=(const Vec3& o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vec3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    Vec3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec3&) const = default;
     float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
     float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
@@ -92,7 +129,10 @@ struct Vec3 {
     }
     static Vec3 scale(const Vec3& a, const Vec3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static float distance(const Vec3& a, const Vec3& b) { return (a - b).magnitude(); }
-    static Vec3 lerp(const Vec3& a, const Vec3& b, float t) { t = Mathf::clamp01(t); return a + (b - a) * t; }
+    static Vec3 lerp(const Vec3& a, const Vec3& b, float t) {
+        t = Mathf::clamp01(t);
+        return a + (b - a) * t;
+    }
     static Vec3 lerpUnclamped(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
     /** Unsigned angle in degrees between two directions; 0 when either is zero. */
     static float angle(const Vec3& a, const Vec3& b) {
@@ -117,12 +157,8 @@ struct Vec3 {
         if (s < 1e-15f) return {};
         return onNormal * (dot(v, onNormal) / s);
     }
-    static Vec3 projectOnPlane(const Vec3& v, const Vec3& planeNormal) {
-        return v - project(v, planeNormal);
-    }
-    static Vec3 reflect(const Vec3& dir, const Vec3& normal) {
-        return dir - normal * (2.0f * dot(normal, dir));
-    }
+    static Vec3 projectOnPlane(const Vec3& v, const Vec3& planeNormal) { return v - project(v, planeNormal); }
+    static Vec3 reflect(const Vec3& dir, const Vec3& normal) { return dir - normal * (2.0f * dot(normal, dir)); }
     static Vec3 clampMagnitude(const Vec3& v, float maxLength) {
         float s = v.sqrMagnitude();
         if (s > maxLength * maxLength) return v / std::sqrt(s) * maxLength;
@@ -150,7 +186,9 @@ struct Vec3 {
     static constexpr Vec3 forward() { return {0, 0, 1}; }
     static constexpr Vec3 back() { return {0, 0, -1}; }
 };
-inline constexpr Vec3 operator*(float s, const Vec3& v) { return v * s; }
+inline constexpr Vec3 operator*(float s, const Vec3& v) {
+    return v * s;
+}
 
 /** A 4D vector (homogeneous points, shader parameters). */
 struct Vec4 {
@@ -164,4 +202,4 @@ struct Vec4 {
     constexpr bool operator==(const Vec4&) const = default;
 };
 
-} // namespace eng
+}  // namespace eng

@@ -1,8 +1,7 @@
 #include "engine/net/AwsIdentity.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace eng {
 

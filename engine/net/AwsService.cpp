@@ -2,9 +2,8 @@
 
 #include "engine/core/Xml.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 namespace eng {
 
@@ -33,7 +32,9 @@ std::string AwsEndpoint::hostHeader() const {
     return host + (port.empty() ? "" : ":" + port);
 }
 
-bool AwsEndpoint::loopback() const { return Http::isLoopbackHost(host); }
+bool AwsEndpoint::loopback() const {
+    return Http::isLoopbackHost(host);
+}
 
 std::optional<AwsEndpoint> AwsEndpoint::parse(const std::string& url) {
     AwsEndpoint e;

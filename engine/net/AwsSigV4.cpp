@@ -1,14 +1,13 @@
 #include "engine/net/AwsSigV4.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-#include <openssl/sha.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <ctime>
 #include <map>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/sha.h>
 
 namespace eng {
 

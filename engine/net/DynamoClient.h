@@ -5,9 +5,8 @@
 
 #include "engine/net/AwsService.h"
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace eng {

@@ -2,12 +2,11 @@
 
 #include "engine/core/Log.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <condition_variable>
+#include <curl/curl.h>
 #include <mutex>
 #include <thread>
 
@@ -23,9 +22,11 @@ std::string lower(std::string s) {
     return s;
 }
 
-HttpSystem* httpSystem() { return Engine::exists() ? Engine::get().system<HttpSystem>() : nullptr; }
+HttpSystem* httpSystem() {
+    return Engine::exists() ? Engine::get().system<HttpSystem>() : nullptr;
+}
 
-} // namespace
+}  // namespace
 
 std::string HttpResponse::header(const std::string& name) const {
     auto it = headers.find(lower(name));
@@ -165,7 +166,8 @@ struct HttpSystem::Worker {
             // A body goes as it is: curl's form content type and its 100-continue wait are kept out.
             curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
             curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.empty() ? "" : reinterpret_cast<const char*>(r.body.data()));
-            if (!hasHeader(r.opt.headers, "content-type")) r.headerList = curl_slist_append(r.headerList, "Content-Type:");
+            if (!hasHeader(r.opt.headers, "content-type"))
+                r.headerList = curl_slist_append(r.headerList, "Content-Type:");
             r.headerList = curl_slist_append(r.headerList, "Expect:");
         }
         if (r.method != "GET" && r.method != "POST" && r.method != "HEAD")
@@ -273,7 +275,9 @@ void HttpSystem::cancel(HttpRequestId id) {
     curl_multi_wakeup(worker_->multi);
 }
 
-bool HttpSystem::pending(HttpRequestId id) const { return worker_->waiting.count(id) > 0; }
+bool HttpSystem::pending(HttpRequestId id) const {
+    return worker_->waiting.count(id) > 0;
+}
 
 void HttpSystem::update() {
     std::vector<std::pair<HttpRequestId, HttpResponse>> ready;
@@ -304,7 +308,7 @@ HttpRequestId submitRequest(std::unique_ptr<HttpSystem::Request> r) {
     return sys->submit(std::move(r));
 }
 
-} // namespace
+}  // namespace
 
 HttpRequestId Http::get(const std::string& url, LifeRef owner, HttpCallback done, const HttpOptions& opt) {
     auto r = std::make_unique<HttpSystem::Request>();
@@ -368,8 +372,12 @@ bool Http::isLoopbackHost(const std::string& host) {
     return dots == 3;
 }
 
-void Http::setPolicy(NetPolicy p) { g_policy = p; }
-NetPolicy Http::policy() { return g_policy; }
+void Http::setPolicy(NetPolicy p) {
+    g_policy = p;
+}
+NetPolicy Http::policy() {
+    return g_policy;
+}
 
 bool Http::allowed(const std::string& url) {
     CURLU* u = curl_url();
@@ -389,4 +397,4 @@ bool Http::allowed(const std::string& url) {
     return ok;
 }
 
-} // namespace eng
+}  // namespace eng

@@ -25,8 +25,8 @@ namespace eng {
 
 /** The outcome of one request. */
 struct HttpResponse {
-    long status = 0;            ///< HTTP status; 0 when no answer came
-    std::string error;          ///< empty on success (a 2xx answer read whole)
+    long status = 0;    ///< HTTP status; 0 when no answer came
+    std::string error;  ///< empty on success (a 2xx answer read whole)
     std::vector<uint8_t> body;
     std::map<std::string, std::string> headers;  ///< names in lower case; a repeated name keeps the last value
 
@@ -47,7 +47,7 @@ struct HttpOptions {
 
 /** A general request: method, address, raw body and headers. */
 struct HttpRequestParts {
-    std::string method = "GET";        ///< "GET", "PUT", "POST", "DELETE", "HEAD", ...
+    std::string method = "GET";  ///< "GET", "PUT", "POST", "DELETE", "HEAD", ...
     std::string url;
     std::vector<uint8_t> body;         ///< sent as it is; with no Content-Type header none is added
     std::vector<std::string> headers;  ///< "Name: value"; a Host header replaces the one of the address
@@ -119,4 +119,4 @@ private:
     std::unique_ptr<Worker> worker_;
 };
 
-} // namespace eng
+}  // namespace eng

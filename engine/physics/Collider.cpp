@@ -10,8 +10,12 @@
 
 namespace eng {
 
-Object& Collision::object() const { return collider->object(); }
-Transform& Collision::transform() const { return collider->transform(); }
+Object& Collision::object() const {
+    return collider->object();
+}
+Transform& Collision::transform() const {
+    return collider->transform();
+}
 
 Collider::~Collider() {
     if (entry_)
@@ -36,7 +40,9 @@ void Collider::setTrigger(bool on) {
     refresh();
 }
 
-void Collider::setMaterial(std::shared_ptr<PhysicMaterial> m) { material_ = std::move(m); }
+void Collider::setMaterial(std::shared_ptr<PhysicMaterial> m) {
+    material_ = std::move(m);
+}
 
 void Collider::setCenter(const Vec3& c) {
     center_ = c;
@@ -87,7 +93,9 @@ void BoxCollider::setSize(const Vec3& s) {
     refresh();
 }
 
-Bounds BoxCollider::bounds() const { return worldBox(transform(), center(), size_ * 0.5f); }
+Bounds BoxCollider::bounds() const {
+    return worldBox(transform(), center(), size_ * 0.5f);
+}
 
 void CapsuleCollider::setRadius(float r) {
     radius_ = std::max(r, 0.0f);
@@ -147,4 +155,4 @@ Bounds MeshCollider::bounds() const {
     return b;
 }
 
-} // namespace eng
+}  // namespace eng

@@ -20,17 +20,17 @@ struct PhysicsColliderEntry;
 
 /** One point of a contact, as seen from the object that receives the notice. */
 struct ContactPoint {
-    Vec3 point;             ///< world position (midway between the two surfaces)
-    Vec3 normal;            ///< unit, pointing from the other collider towards this one
-    float separation = 0;   ///< distance between the surfaces, negative when they overlap
+    Vec3 point;            ///< world position (midway between the two surfaces)
+    Vec3 normal;           ///< unit, pointing from the other collider towards this one
+    float separation = 0;  ///< distance between the surfaces, negative when they overlap
     Collider* thisCollider = nullptr;
     Collider* otherCollider = nullptr;
 };
 
 /** A contact between two solid colliders, given to onCollisionEnter/Stay/Exit. */
 struct Collision {
-    Collider* collider = nullptr;      ///< the other collider
-    Rigidbody* rigidbody = nullptr;    ///< the other collider's body, or null for a static one
+    Collider* collider = nullptr;    ///< the other collider
+    Rigidbody* rigidbody = nullptr;  ///< the other collider's body, or null for a static one
     /** Velocity of this side minus the other's before the step that made the contact (m/s). */
     Vec3 relativeVelocity;
     std::vector<ContactPoint> contacts;  ///< empty in onCollisionExit
@@ -145,4 +145,4 @@ private:
     std::vector<uint32_t> indices_;
 };
 
-} // namespace eng
+}  // namespace eng

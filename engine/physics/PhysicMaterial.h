@@ -36,13 +36,17 @@ struct PhysicMaterial {
     static float combine(float a, PhysicCombine ma, float b, PhysicCombine mb) {
         PhysicCombine m = static_cast<int>(ma) > static_cast<int>(mb) ? ma : mb;
         switch (m) {
-            case PhysicCombine::Minimum: return a < b ? a : b;
-            case PhysicCombine::Multiply: return a * b;
-            case PhysicCombine::Maximum: return a > b ? a : b;
-            case PhysicCombine::Average: break;
+            case PhysicCombine::Minimum:
+                return a < b ? a : b;
+            case PhysicCombine::Multiply:
+                return a * b;
+            case PhysicCombine::Maximum:
+                return a > b ? a : b;
+            case PhysicCombine::Average:
+                break;
         }
         return (a + b) * 0.5f;
     }
 };
 
-} // namespace eng
+}  // namespace eng

@@ -98,9 +98,8 @@ struct SweepQuery : btCollisionWorld::ConvexResultCallback {
         Collider* c = PhysicsWorldImpl::colliderOf(r.m_hitCollisionObject, idx);
         if (!accepts(c, mask, triggers)) return m_closestHitFraction;
         if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace
-                          ? r.m_hitNormalLocal
-                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         m_closestHitFraction = r.m_hitFraction;
         found = true;
         hit.point = fromBt(r.m_hitPointLocal);
@@ -118,10 +117,14 @@ PhysicsWorldImpl* queryWorld() {
     return &w->impl();
 }
 
-} // namespace
+}  // namespace
 
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
-Object& RaycastHit::object() const { return collider->object(); }
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+Object& RaycastHit::object() const {
+    return collider->object();
+}
 
 int Physics::defineLayer(const std::string& name) {
     int i = nameToLayer(name);
@@ -137,11 +140,17 @@ int Physics::defineLayer(const std::string& name) {
     return -1;
 }
 
-int Physics::nameToLayer(const std::string& name) { return Layers::nameToLayer(name); }
+int Physics::nameToLayer(const std::string& name) {
+    return Layers::nameToLayer(name);
+}
 
-std::string Physics::layerToName(int layer) { return Layers::layerToName(layer); }
+std::string Physics::layerToName(int layer) {
+    return Layers::layerToName(layer);
+}
 
-LayerMask Physics::getMask(std::initializer_list<const char*> names) { return Layers::getMask(names); }
+LayerMask Physics::getMask(std::initializer_list<const char*> names) {
+    return Layers::getMask(names);
+}
 
 void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || b < 0 || a >= maxLayers || b >= maxLayers) return;
@@ -171,16 +180,24 @@ LayerMask Physics::collisionMask(int layer) {
     return settings().matrix[layer];
 }
 
-uint32_t Physics::layerRevision() { return settings().revision; }
+uint32_t Physics::layerRevision() {
+    return settings().revision;
+}
 
-void Physics::resetLayers() { settings().reset(); }
+void Physics::resetLayers() {
+    settings().reset();
+}
 
-Vec3 Physics::gravity() { return settings().gravity; }
+Vec3 Physics::gravity() {
+    return settings().gravity;
+}
 void Physics::setGravity(const Vec3& g) {
     settings().gravity = g;
     ++settings().revision;
 }
-float Physics::bounceThreshold() { return settings().bounce; }
+float Physics::bounceThreshold() {
+    return settings().bounce;
+}
 void Physics::setBounceThreshold(float v) {
     settings().bounce = std::max(v, 0.0f);
     ++settings().revision;
@@ -236,4 +253,4 @@ bool Physics::sphereCast(const Vec3& origin, float radius, const Vec3& direction
     return true;
 }
 
-} // namespace eng
+}  // namespace eng

@@ -82,8 +82,8 @@ public:
         return raycast(ray.origin, ray.direction, hit, maxDistance, mask, triggers);
     }
     /** Every hit of a ray, nearest first. */
-    static std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction,
-                                              float maxDistance = infinity, LayerMask mask = allLayers,
+    static std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance = infinity,
+                                              LayerMask mask = allLayers,
                                               QueryTriggers triggers = QueryTriggers::Collide);
     /** First hit of a sphere of radius moved from origin along direction. */
     static bool sphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit* hit = nullptr,
@@ -91,4 +91,4 @@ public:
                            QueryTriggers triggers = QueryTriggers::Collide);
 };
 
-} // namespace eng
+}  // namespace eng

@@ -6,7 +6,6 @@
 #include "engine/math/Vector.h"
 
 #include <btBulletDynamicsCommon.h>
-
 #include <memory>
 #include <vector>
 
@@ -19,10 +18,18 @@ struct PhysicsBodyEntry;
 /** Tags stored in btCollisionObject::getUserIndex(). */
 enum : int { kPhysTagCollider = 1, kPhysTagBody = 2 };
 
-inline btVector3 toBt(const Vec3& v) { return {v.x, v.y, v.z}; }
-inline Vec3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
-inline Quat fromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btVector3 toBt(const Vec3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 fromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion toBt(const Quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quat fromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
 
 /** One registered collider. */
 struct PhysicsColliderEntry {
@@ -93,4 +100,4 @@ struct PhysicsBodyEntry {
     btVector3 sweptFrom{0, 0, 0};
 };
 
-} // namespace eng
+}  // namespace eng

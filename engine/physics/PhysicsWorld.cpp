@@ -38,20 +38,21 @@ bool contactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, 
                   const btCollisionObjectWrapper* w1, int, int index1) {
     const PhysicMaterial& a = materialOf(w0->getCollisionObject(), index0);
     const PhysicMaterial& b = materialOf(w1->getCollisionObject(), index1);
-    cp.m_combinedFriction = PhysicMaterial::combine(a.dynamicFriction, a.frictionCombine, b.dynamicFriction,
-                                                    b.frictionCombine);
-    cp.m_combinedRestitution =
-        PhysicMaterial::combine(a.bounciness, a.bounceCombine, b.bounciness, b.bounceCombine);
+    cp.m_combinedFriction =
+        PhysicMaterial::combine(a.dynamicFriction, a.frictionCombine, b.dynamicFriction, b.frictionCombine);
+    cp.m_combinedRestitution = PhysicMaterial::combine(a.bounciness, a.bounceCombine, b.bounciness, b.bounceCombine);
     return true;
 }
 
-btTransform poseOf(const Vec3& p, const Quat& q) { return btTransform(toBt(q), toBt(p)); }
+btTransform poseOf(const Vec3& p, const Quat& q) {
+    return btTransform(toBt(q), toBt(p));
+}
 
 bool samePose(const Vec3& p, const Quat& q, const Vec3& p2, const Quat& q2) {
     return (p - p2).sqrMagnitude() < 1e-10f && std::fabs(Quat::dot(q, q2)) > 1.0f - 1e-7f;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------- filter
 
@@ -280,9 +281,8 @@ void PhysicsWorldImpl::ignoreCollision(const Collider& a, const Collider& b, boo
     PhysicsColliderEntry* ea = a.entry_;
     PhysicsColliderEntry* eb = b.entry_;
     if (!ea || !eb || ea == eb || ea->removed || eb->removed) return;
-    auto it = std::find_if(ignored.begin(), ignored.end(), [&](const IgnoredPair& p) {
-        return (p.a == ea && p.b == eb) || (p.a == eb && p.b == ea);
-    });
+    auto it = std::find_if(ignored.begin(), ignored.end(),
+                           [&](const IgnoredPair& p) { return (p.a == ea && p.b == eb) || (p.a == eb && p.b == ea); });
     if (ignore && it == ignored.end()) {
         ignored.push_back({ea, eb});
     } else if (!ignore && it != ignored.end()) {
@@ -347,9 +347,15 @@ void PhysicsWorldImpl::buildShape(PhysicsColliderEntry& e) {
             float r = std::max(cc->worldRadius(), 1e-4f);
             float cyl = std::max(cc->worldHeight() - 2.0f * r, 0.0f);
             switch (cc->direction()) {
-                case CapsuleCollider::Axis::X: e.shape = std::make_unique<btCapsuleShapeX>(r, cyl); break;
-                case CapsuleCollider::Axis::Z: e.shape = std::make_unique<btCapsuleShapeZ>(r, cyl); break;
-                case CapsuleCollider::Axis::Y: e.shape = std::make_unique<btCapsuleShape>(r, cyl); break;
+                case CapsuleCollider::Axis::X:
+                    e.shape = std::make_unique<btCapsuleShapeX>(r, cyl);
+                    break;
+                case CapsuleCollider::Axis::Z:
+                    e.shape = std::make_unique<btCapsuleShapeZ>(r, cyl);
+                    break;
+                case CapsuleCollider::Axis::Y:
+                    e.shape = std::make_unique<btCapsuleShape>(r, cyl);
+                    break;
             }
             break;
         }
@@ -465,9 +471,9 @@ void PhysicsWorldImpl::buildBody(PhysicsBodyEntry& b) {
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
     b.body->setCenterOfMassTransform(pose);
-    int flags = b.body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
-                                                btCollisionObject::CF_STATIC_OBJECT |
-                                                btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    int flags =
+        b.body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
+                                        btCollisionObject::CF_NO_CONTACT_RESPONSE);
     flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     if (b.children.empty()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -493,10 +499,10 @@ void PhysicsWorldImpl::buildBody(PhysicsBodyEntry& b) {
 void PhysicsWorldImpl::applyConstraints(PhysicsBodyEntry& b) {
     unsigned c = b.rb->constraints();
     b.constraints = c;
-    b.body->setLinearFactor(btVector3((c & FreezePositionX) ? 0 : 1, (c & FreezePositionY) ? 0 : 1,
-                                      (c & FreezePositionZ) ? 0 : 1));
-    b.body->setAngularFactor(btVector3((c & FreezeRotationX) ? 0 : 1, (c & FreezeRotationY) ? 0 : 1,
-                                       (c & FreezeRotationZ) ? 0 : 1));
+    b.body->setLinearFactor(
+        btVector3((c & FreezePositionX) ? 0 : 1, (c & FreezePositionY) ? 0 : 1, (c & FreezePositionZ) ? 0 : 1));
+    b.body->setAngularFactor(
+        btVector3((c & FreezeRotationX) ? 0 : 1, (c & FreezeRotationY) ? 0 : 1, (c & FreezeRotationZ) ? 0 : 1));
 }
 
 void PhysicsWorldImpl::applyGravity(PhysicsBodyEntry& b, bool force) {
@@ -777,7 +783,7 @@ void notifyObjects(Collider* self, F&& f) {
     }
 }
 
-} // namespace
+}  // namespace
 
 bool PhysicsWorldImpl::live(Collider* c) {
     return c && c->entry_ && !c->entry_->removed && c->isActiveAndEnabled();
@@ -851,9 +857,12 @@ void PhysicsWorldImpl::deliver(PairState& ps, Phase phase) {
         auto send = [phase](Collider* self, Collider* other) {
             notifyObjects(self, [&](Component* c) {
                 if (!live(other)) return;
-                if (phase == Phase::Enter) c->onTriggerEnter(*other);
-                else if (phase == Phase::Stay) c->onTriggerStay(*other);
-                else c->onTriggerExit(*other);
+                if (phase == Phase::Enter)
+                    c->onTriggerEnter(*other);
+                else if (phase == Phase::Stay)
+                    c->onTriggerStay(*other);
+                else
+                    c->onTriggerExit(*other);
             });
         };
         send(ps.a, ps.b);
@@ -880,9 +889,12 @@ void PhysicsWorldImpl::deliver(PairState& ps, Phase phase) {
     auto send = [phase](Collider* self, Collider* other, const Collision& col) {
         notifyObjects(self, [&](Component* c) {
             if (!live(other)) return;
-            if (phase == Phase::Enter) c->onCollisionEnter(col);
-            else if (phase == Phase::Stay) c->onCollisionStay(col);
-            else c->onCollisionExit(col);
+            if (phase == Phase::Enter)
+                c->onCollisionEnter(col);
+            else if (phase == Phase::Stay)
+                c->onCollisionStay(col);
+            else
+                c->onCollisionExit(col);
         });
     };
     send(ps.a, ps.b, ca);
@@ -924,15 +936,33 @@ void PhysicsWorldImpl::restorePhysicsPoses() {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<PhysicsWorldImpl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld* PhysicsWorld::current() { return Engine::exists() ? Engine::get().system<PhysicsWorld>() : nullptr; }
+PhysicsWorld* PhysicsWorld::current() {
+    return Engine::exists() ? Engine::get().system<PhysicsWorld>() : nullptr;
+}
 
-void PhysicsWorld::earlyUpdate() { impl_->restorePhysicsPoses(); }
-void PhysicsWorld::fixedStep(float dt) { impl_->step(dt); }
-void PhysicsWorld::update() { impl_->showInterpolated(); }
-void PhysicsWorld::sceneUnloaded() { impl_->restartWorld(); }
-uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
-int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
-int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
-void PhysicsWorld::sync() { impl_->sync(0.0f, false); }
+void PhysicsWorld::earlyUpdate() {
+    impl_->restorePhysicsPoses();
+}
+void PhysicsWorld::fixedStep(float dt) {
+    impl_->step(dt);
+}
+void PhysicsWorld::update() {
+    impl_->showInterpolated();
+}
+void PhysicsWorld::sceneUnloaded() {
+    impl_->restartWorld();
+}
+uint64_t PhysicsWorld::stepCount() const {
+    return impl_->steps;
+}
+int PhysicsWorld::bodyCount() const {
+    return static_cast<int>(impl_->bodies.size());
+}
+int PhysicsWorld::colliderCount() const {
+    return static_cast<int>(impl_->colliders.size());
+}
+void PhysicsWorld::sync() {
+    impl_->sync(0.0f, false);
+}
 
-} // namespace eng
+}  // namespace eng

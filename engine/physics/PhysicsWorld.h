@@ -55,4 +55,4 @@ private:
     std::unique_ptr<PhysicsWorldImpl> impl_;
 };
 
-} // namespace eng
+}  // namespace eng

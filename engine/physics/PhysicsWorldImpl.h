@@ -128,4 +128,4 @@ struct PhysicsWorldImpl {
     float bounce = 2.0f;
 };
 
-} // namespace eng
+}  // namespace eng

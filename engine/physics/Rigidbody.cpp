@@ -14,7 +14,7 @@ namespace {
 btRigidBody* dynamicBody(PhysicsBodyEntry* e) {
     return (e && e->inWorld && !e->kinematic && !e->rebuild) ? e->body.get() : nullptr;
 }
-} // namespace
+}  // namespace
 
 Rigidbody::~Rigidbody() {
     if (entry_)
@@ -41,7 +41,9 @@ void Rigidbody::setMass(float kg) {
     }
 }
 
-void Rigidbody::setUseGravity(bool on) { useGravity_ = on; }
+void Rigidbody::setUseGravity(bool on) {
+    useGravity_ = on;
+}
 
 void Rigidbody::setKinematic(bool on) {
     if (kinematic_ == on) return;
@@ -55,7 +57,9 @@ void Rigidbody::setKinematic(bool on) {
     if (entry_) entry_->rebuild = true;
 }
 
-void Rigidbody::setConstraints(unsigned c) { constraints_ = c; }
+void Rigidbody::setConstraints(unsigned c) {
+    constraints_ = c;
+}
 
 void Rigidbody::setFreezeRotation(bool on) {
     constraints_ = on ? (constraints_ | FreezeRotation) : (constraints_ & ~static_cast<unsigned>(FreezeRotation));
@@ -100,15 +104,23 @@ void Rigidbody::addForce(const Vec3& f, ForceMode mode) {
     btRigidBody* b = dynamicBody(entry_);
     switch (mode) {
         case ForceMode::Force:
-            if (b) b->applyCentralForce(toBt(f));
-            else velocity_ += f / mass_ * Time::fixedDeltaTime();
+            if (b)
+                b->applyCentralForce(toBt(f));
+            else
+                velocity_ += f / mass_ * Time::fixedDeltaTime();
             break;
         case ForceMode::Acceleration:
-            if (b) b->applyCentralForce(toBt(f * mass_));
-            else velocity_ += f * Time::fixedDeltaTime();
+            if (b)
+                b->applyCentralForce(toBt(f * mass_));
+            else
+                velocity_ += f * Time::fixedDeltaTime();
             break;
-        case ForceMode::Impulse: setVelocity(velocity() + f / mass_); break;
-        case ForceMode::VelocityChange: setVelocity(velocity() + f); break;
+        case ForceMode::Impulse:
+            setVelocity(velocity() + f / mass_);
+            break;
+        case ForceMode::VelocityChange:
+            setVelocity(velocity() + f);
+            break;
     }
 }
 
@@ -125,8 +137,12 @@ void Rigidbody::addTorque(const Vec3& t, ForceMode mode) {
                 setAngularVelocity(fromBt(b->getAngularVelocity()));
             }
             break;
-        case ForceMode::Acceleration: setAngularVelocity(angularVelocity() + t * Time::fixedDeltaTime()); break;
-        case ForceMode::VelocityChange: setAngularVelocity(angularVelocity() + t); break;
+        case ForceMode::Acceleration:
+            setAngularVelocity(angularVelocity() + t * Time::fixedDeltaTime());
+            break;
+        case ForceMode::VelocityChange:
+            setAngularVelocity(angularVelocity() + t);
+            break;
     }
 }
 
@@ -166,13 +182,17 @@ void Rigidbody::setRotation(const Quat& q) {
 }
 
 void Rigidbody::movePosition(const Vec3& p) {
-    if (kinematic_) transform().setPosition(p);
-    else setPosition(p);
+    if (kinematic_)
+        transform().setPosition(p);
+    else
+        setPosition(p);
 }
 
 void Rigidbody::moveRotation(const Quat& q) {
-    if (kinematic_) transform().setRotation(q);
-    else setRotation(q);
+    if (kinematic_)
+        transform().setRotation(q);
+    else
+        setRotation(q);
 }
 
-} // namespace eng
+}  // namespace eng

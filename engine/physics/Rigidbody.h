@@ -109,4 +109,4 @@ private:
     PhysicsBodyEntry* entry_ = nullptr;
 };
 
-} // namespace eng
+}  // namespace eng

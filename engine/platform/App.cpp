@@ -11,11 +11,10 @@
 #include "engine/platform/InputScript.h"
 
 #include <SDL.h>
-
-#include <chrono>
-#include <cstdlib>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <thread>
@@ -37,19 +36,34 @@ bool parseLong(const char* s, long& out) {
 Key keyFromSdl(SDL_Keycode k, bool& ok) {
     ok = true;
     switch (k) {
-        case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        default: break;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        default:
+            break;
     }
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
@@ -57,7 +71,7 @@ Key keyFromSdl(SDL_Keycode k, bool& ok) {
     ok = false;
     return Key::Escape;
 }
-} // namespace
+}  // namespace
 
 std::string appUsage() {
     return "usage: touchline [--headless] [--frames N] [--input-script FILE] [--screenshot FILE.png]\n"
@@ -118,15 +132,25 @@ AppOptions parseAppOptions(int argc, char** argv) {
     return o;
 }
 
-const AppContext& App::context() { return g_ctx; }
+const AppContext& App::context() {
+    return g_ctx;
+}
 
-ScreenshotResult takeScreenshot(const std::string& path) { return g_shot ? g_shot(path) : ScreenshotResult::NoFrame; }
-bool captureScreenshot(const std::string& path) { return takeScreenshot(path) == ScreenshotResult::Written; }
-void setScreenshotHandler(std::function<ScreenshotResult(const std::string&)> fn) { g_shot = std::move(fn); }
+ScreenshotResult takeScreenshot(const std::string& path) {
+    return g_shot ? g_shot(path) : ScreenshotResult::NoFrame;
+}
+bool captureScreenshot(const std::string& path) {
+    return takeScreenshot(path) == ScreenshotResult::Written;
+}
+void setScreenshotHandler(std::function<ScreenshotResult(const std::string&)> fn) {
+    g_shot = std::move(fn);
+}
 
 App::App(AppOptions opts) : opts_(std::move(opts)) {}
 
-App::~App() { closeWindow(); }
+App::~App() {
+    closeWindow();
+}
 
 std::string App::checkResources(const std::vector<std::string>& required) {
     const std::string& dir = Paths::resourceDir();
@@ -197,10 +221,13 @@ void App::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: Device::quit(); break;
+            case SDL_QUIT:
+                Device::quit();
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                    Input::queuePointerDown(0, toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    Input::queuePointerDown(0,
+                                            toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
@@ -208,7 +235,8 @@ void App::pumpEvents() {
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    Input::queuePointerMove(0, toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                    Input::queuePointerMove(0,
+                                            toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -216,9 +244,12 @@ void App::pumpEvents() {
                 Vec2 p{e.tfinger.x * static_cast<float>(Screen::width()),
                        (1.0f - e.tfinger.y) * static_cast<float>(Screen::height())};
                 int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
-                if (e.type == SDL_FINGERDOWN) Input::queuePointerDown(id, p);
-                else if (e.type == SDL_FINGERUP) Input::queuePointerUp(id, p);
-                else Input::queuePointerMove(id, p);
+                if (e.type == SDL_FINGERDOWN)
+                    Input::queuePointerDown(id, p);
+                else if (e.type == SDL_FINGERUP)
+                    Input::queuePointerUp(id, p);
+                else
+                    Input::queuePointerMove(id, p);
                 break;
             }
             case SDL_KEYDOWN:
@@ -227,10 +258,15 @@ void App::pumpEvents() {
                 bool ok = false;
                 Key k = keyFromSdl(e.key.keysym.sym, ok);
                 if (!ok) break;
-                if (e.type == SDL_KEYDOWN) Input::queueKeyDown(k); else Input::queueKeyUp(k);
+                if (e.type == SDL_KEYDOWN)
+                    Input::queueKeyDown(k);
+                else
+                    Input::queueKeyUp(k);
                 break;
             }
-            case SDL_TEXTINPUT: Input::queueText(e.text.text); break;
+            case SDL_TEXTINPUT:
+                Input::queueText(e.text.text);
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     int dw = 0, dh = 0;
@@ -242,9 +278,14 @@ void App::pumpEvents() {
                     if (Engine::get().appPaused()) Engine::get().setAppPaused(false);
                 }
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: Engine::get().setAppPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: Engine::get().setAppPaused(false); break;
-            default: break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Engine::get().setAppPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Engine::get().setAppPaused(false);
+                break;
+            default:
+                break;
         }
     }
 }
@@ -296,22 +337,37 @@ int App::run() {
                 using Kind = InputScript::Kind;
                 const std::string& arg = script.argOf(ev);
                 switch (ev.kind) {
-                    case Kind::Down: Input::queuePointerDown(ev.id, p); break;
-                    case Kind::Move: Input::queuePointerMove(ev.id, p); break;
-                    case Kind::Up: Input::queuePointerUp(ev.id, p); break;
+                    case Kind::Down:
+                        Input::queuePointerDown(ev.id, p);
+                        break;
+                    case Kind::Move:
+                        Input::queuePointerMove(ev.id, p);
+                        break;
+                    case Kind::Up:
+                        Input::queuePointerUp(ev.id, p);
+                        break;
                     case Kind::KeyDown:
                         if (Input::keyFromName(arg, k)) Input::queueKeyDown(k);
                         break;
                     case Kind::KeyUp:
                         if (Input::keyFromName(arg, k)) Input::queueKeyUp(k);
                         break;
-                    case Kind::Text: Input::queueText(arg); break;
-                    case Kind::Pause: engine.setAppPaused(true); break;
-                    case Kind::Resume: engine.setAppPaused(false); break;
-                    case Kind::Screenshot:
-                        if (takeScreenshot(arg) == ScreenshotResult::NoFrame) Log::warn("no frame to capture for " + arg);
+                    case Kind::Text:
+                        Input::queueText(arg);
                         break;
-                    case Kind::Quit: Device::quit(); break;
+                    case Kind::Pause:
+                        engine.setAppPaused(true);
+                        break;
+                    case Kind::Resume:
+                        engine.setAppPaused(false);
+                        break;
+                    case Kind::Screenshot:
+                        if (takeScreenshot(arg) == ScreenshotResult::NoFrame)
+                            Log::warn("no frame to capture for " + arg);
+                        break;
+                    case Kind::Quit:
+                        Device::quit();
+                        break;
                 }
             }
             Input::beginFrame();
@@ -352,4 +408,4 @@ int App::run() {
     return code;
 }
 
-} // namespace eng
+}  // namespace eng

@@ -13,11 +13,11 @@ class Engine;
 
 /** What the command line asks for. */
 struct AppOptions {
-    bool headless = false;        ///< no window, no GPU, fixed frame time
-    bool fixedStep = false;       ///< fixed frame time also with a window
-    long frames = -1;             ///< quit after this many frames (-1: run until quit)
-    std::string inputScript;      ///< timed input events (see InputScript.h)
-    std::string screenshot;       ///< PNG of the last frame
+    bool headless = false;    ///< no window, no GPU, fixed frame time
+    bool fixedStep = false;   ///< fixed frame time also with a window
+    long frames = -1;         ///< quit after this many frames (-1: run until quit)
+    std::string inputScript;  ///< timed input events (see InputScript.h)
+    std::string screenshot;   ///< PNG of the last frame
     std::string logFile;
     std::string dataDir;
     std::string resourceDir;
@@ -26,7 +26,7 @@ struct AppOptions {
     float frameTime = 1.0f / 60.0f;  ///< the fixed frame time
     long long seed = -1;             ///< engine random seed (-1: from the clock)
     bool help = false;
-    std::string error;               ///< a bad argument
+    std::string error;  ///< a bad argument
 };
 
 /** Parses the game's command line. */
@@ -87,4 +87,4 @@ ScreenshotResult takeScreenshot(const std::string& path);
 bool captureScreenshot(const std::string& path);
 void setScreenshotHandler(std::function<ScreenshotResult(const std::string&)> fn);
 
-} // namespace eng
+}  // namespace eng

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
-
 #include <cstdlib>
 #include <optional>
 
@@ -14,7 +13,7 @@ std::optional<std::string> g_lang;
 bool g_quit = false;
 bool g_interactive = false;
 std::string g_url;
-} // namespace
+}  // namespace
 
 std::string Device::systemLanguage() {
     if (g_lang) return *g_lang;
@@ -25,12 +24,22 @@ std::string Device::systemLanguage() {
     return "";
 }
 
-void Device::overrideSystemLanguage(const std::string& locale) { g_lang = locale; }
-void Device::clearLanguageOverride() { g_lang.reset(); }
+void Device::overrideSystemLanguage(const std::string& locale) {
+    g_lang = locale;
+}
+void Device::clearLanguageOverride() {
+    g_lang.reset();
+}
 
-void Device::quit() { g_quit = true; }
-bool Device::quitRequested() { return g_quit; }
-void Device::clearQuit() { g_quit = false; }
+void Device::quit() {
+    g_quit = true;
+}
+bool Device::quitRequested() {
+    return g_quit;
+}
+void Device::clearQuit() {
+    g_quit = false;
+}
 
 void Device::openURL(const std::string& url) {
     g_url = url;
@@ -38,7 +47,11 @@ void Device::openURL(const std::string& url) {
     if (g_interactive && (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0)) SDL_OpenURL(url.c_str());
 }
 
-const std::string& Device::lastOpenedURL() { return g_url; }
-void Device::setInteractive(bool on) { g_interactive = on; }
+const std::string& Device::lastOpenedURL() {
+    return g_url;
+}
+void Device::setInteractive(bool on) {
+    g_interactive = on;
+}
 
-} // namespace eng
+}  // namespace eng

@@ -26,4 +26,4 @@ public:
     static void setInteractive(bool on);
 };
 
-} // namespace eng
+}  // namespace eng

@@ -38,23 +38,45 @@ State& st() {
     static State s;
     return s;
 }
-size_t ki(Key k) { return static_cast<size_t>(k); }
-} // namespace
+size_t ki(Key k) {
+    return static_cast<size_t>(k);
+}
+}  // namespace
 
-bool Input::getMouseButtonDown(int b) { return b == 0 && st().mouseDown; }
-bool Input::getMouseButton(int b) { return b == 0 && st().mouseHeld; }
-bool Input::getMouseButtonUp(int b) { return b == 0 && st().mouseUp; }
-Vec2 Input::mousePosition() { return st().mouse; }
-int Input::touchCount() { return static_cast<int>(st().touches.size()); }
+bool Input::getMouseButtonDown(int b) {
+    return b == 0 && st().mouseDown;
+}
+bool Input::getMouseButton(int b) {
+    return b == 0 && st().mouseHeld;
+}
+bool Input::getMouseButtonUp(int b) {
+    return b == 0 && st().mouseUp;
+}
+Vec2 Input::mousePosition() {
+    return st().mouse;
+}
+int Input::touchCount() {
+    return static_cast<int>(st().touches.size());
+}
 Touch Input::getTouch(int i) {
     auto& t = st().touches;
     return i >= 0 && i < static_cast<int>(t.size()) ? t[static_cast<size_t>(i)] : Touch{};
 }
-const std::vector<Touch>& Input::touches() { return st().touches; }
-bool Input::getKeyDown(Key k) { return st().down[ki(k)]; }
-bool Input::getKey(Key k) { return st().held[ki(k)]; }
-bool Input::getKeyUp(Key k) { return st().up[ki(k)]; }
-const std::string& Input::inputString() { return st().text; }
+const std::vector<Touch>& Input::touches() {
+    return st().touches;
+}
+bool Input::getKeyDown(Key k) {
+    return st().down[ki(k)];
+}
+bool Input::getKey(Key k) {
+    return st().held[ki(k)];
+}
+bool Input::getKeyUp(Key k) {
+    return st().up[ki(k)];
+}
+const std::string& Input::inputString() {
+    return st().text;
+}
 bool Input::anyDown() {
     if (st().mouseDown) return true;
     for (bool d : st().down)
@@ -62,9 +84,15 @@ bool Input::anyDown() {
     return false;
 }
 
-void Input::queuePointerDown(int id, Vec2 pos) { st().queue.push_back({Ev::Down, id, pos}); }
-void Input::queuePointerMove(int id, Vec2 pos) { st().queue.push_back({Ev::Move, id, pos}); }
-void Input::queuePointerUp(int id, Vec2 pos) { st().queue.push_back({Ev::Up, id, pos}); }
+void Input::queuePointerDown(int id, Vec2 pos) {
+    st().queue.push_back({Ev::Down, id, pos});
+}
+void Input::queuePointerMove(int id, Vec2 pos) {
+    st().queue.push_back({Ev::Move, id, pos});
+}
+void Input::queuePointerUp(int id, Vec2 pos) {
+    st().queue.push_back({Ev::Up, id, pos});
+}
 void Input::queueKeyDown(Key k) {
     Ev e{Ev::KeyDown};
     e.key = k;
@@ -160,7 +188,9 @@ void Input::beginFrame() {
                 if (s.held[ki(e.key)]) s.up[ki(e.key)] = true;
                 s.held[ki(e.key)] = false;
                 break;
-            case Ev::Text: s.text += e.text; break;
+            case Ev::Text:
+                s.text += e.text;
+                break;
         }
     }
     s.touches.clear();
@@ -184,13 +214,14 @@ void Input::reset() {
 
 bool Input::keyFromName(const std::string& n, Key& out) {
     static const std::map<std::string, Key> names = [] {
-        std::map<std::string, Key> m{{"escape", Key::Escape}, {"back", Key::Escape}, {"space", Key::Space},
+        std::map<std::string, Key> m{{"escape", Key::Escape}, {"back", Key::Escape},         {"space", Key::Space},
                                      {"enter", Key::Enter},   {"backspace", Key::Backspace}, {"delete", Key::Delete},
-                                     {"tab", Key::Tab},       {"left", Key::Left},   {"right", Key::Right},
-                                     {"up", Key::Up},         {"down", Key::Down},   {"home", Key::Home},
+                                     {"tab", Key::Tab},       {"left", Key::Left},           {"right", Key::Right},
+                                     {"up", Key::Up},         {"down", Key::Down},           {"home", Key::Home},
                                      {"end", Key::End}};
         for (int i = 0; i < 26; ++i) m[std::string(1, static_cast<char>('a' + i))] = static_cast<Key>(ki(Key::A) + i);
-        for (int i = 0; i < 10; ++i) m[std::string(1, static_cast<char>('0' + i))] = static_cast<Key>(ki(Key::Num0) + i);
+        for (int i = 0; i < 10; ++i)
+            m[std::string(1, static_cast<char>('0' + i))] = static_cast<Key>(ki(Key::Num0) + i);
         for (int i = 0; i < 12; ++i) m["f" + std::to_string(i + 1)] = static_cast<Key>(ki(Key::F1) + i);
         return m;
     }();
@@ -202,16 +233,30 @@ bool Input::keyFromName(const std::string& n, Key& out) {
     return true;
 }
 
-int Screen::width() { return st().w; }
-int Screen::height() { return st().h; }
+int Screen::width() {
+    return st().w;
+}
+int Screen::height() {
+    return st().h;
+}
 void Screen::setSize(int w, int h) {
     st().w = std::max(1, w);
     st().h = std::max(1, h);
 }
-void Screen::setKeepAwake(bool on) { st().keepAwake = on; }
-bool Screen::keepAwake() { return st().keepAwake; }
-void Screen::requestPortrait() { st().wantPortrait = true; }
-bool Screen::portraitRequested() { return st().wantPortrait; }
-void Screen::clearPortraitRequest() { st().wantPortrait = false; }
+void Screen::setKeepAwake(bool on) {
+    st().keepAwake = on;
+}
+bool Screen::keepAwake() {
+    return st().keepAwake;
+}
+void Screen::requestPortrait() {
+    st().wantPortrait = true;
+}
+bool Screen::portraitRequested() {
+    return st().wantPortrait;
+}
+void Screen::clearPortraitRequest() {
+    st().wantPortrait = false;
+}
 
-} // namespace eng
+}  // namespace eng

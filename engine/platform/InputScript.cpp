@@ -56,20 +56,30 @@ bool integer(const std::string& w, int& out) {
     return r.ec == std::errc() && r.ptr == w.data() + w.size();
 }
 
-} // namespace
+}  // namespace
 
 const char* InputScript::kindName(Kind k) {
     switch (k) {
-        case Kind::Down: return "down";
-        case Kind::Move: return "move";
-        case Kind::Up: return "up";
-        case Kind::KeyDown: return "keydown";
-        case Kind::KeyUp: return "keyup";
-        case Kind::Text: return "text";
-        case Kind::Pause: return "pause";
-        case Kind::Resume: return "resume";
-        case Kind::Screenshot: return "screenshot";
-        case Kind::Quit: return "quit";
+        case Kind::Down:
+            return "down";
+        case Kind::Move:
+            return "move";
+        case Kind::Up:
+            return "up";
+        case Kind::KeyDown:
+            return "keydown";
+        case Kind::KeyUp:
+            return "keyup";
+        case Kind::Text:
+            return "text";
+        case Kind::Pause:
+            return "pause";
+        case Kind::Resume:
+            return "resume";
+        case Kind::Screenshot:
+            return "screenshot";
+        case Kind::Quit:
+            return "quit";
     }
     return "?";
 }
@@ -200,8 +210,7 @@ InputScript InputScript::parse(const std::string& text, std::vector<std::string>
     }
     // In time order, frames counted at 60 a second against seconds; the written order for equal times.
     auto at = [](const Event& e) { return e.byFrame ? e.time / 60.0 : e.time; };
-    std::stable_sort(s.events_.begin(), s.events_.end(),
-                     [&](const Event& a, const Event& b) { return at(a) < at(b); });
+    std::stable_sort(s.events_.begin(), s.events_.end(), [&](const Event& a, const Event& b) { return at(a) < at(b); });
     return s;
 }
 
@@ -225,4 +234,4 @@ std::vector<InputScript::Event> InputScript::due(double seconds, uint64_t frame)
     return out;
 }
 
-} // namespace eng
+}  // namespace eng

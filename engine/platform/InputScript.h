@@ -74,4 +74,4 @@ private:
     size_t next_ = 0;
 };
 
-} // namespace eng
+}  // namespace eng

@@ -1,7 +1,7 @@
 #include "engine/platform/ProcessMemory.h"
 
-#include <unistd.h>
 #include <cstdio>
+#include <unistd.h>
 
 namespace eng {
 

@@ -1,9 +1,8 @@
-#include "engine/platform/App.h"
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/net/Http.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/App.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 
@@ -36,4 +35,4 @@ void installEngineSystems(Engine& engine, const AppContext& ctx) {
     engine.addSystem(std::make_unique<HttpSystem>());
 }
 
-} // namespace eng
+}  // namespace eng

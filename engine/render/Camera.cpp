@@ -14,7 +14,7 @@ std::vector<Camera*>& enabledList() {
     return v;
 }
 uint64_t g_enableCounter = 0;
-} // namespace
+}  // namespace
 
 void Camera::onEnable() {
     enableOrder_ = ++g_enableCounter;
@@ -22,9 +22,13 @@ void Camera::onEnable() {
     if (std::find(v.begin(), v.end(), this) == v.end()) v.push_back(this);
 }
 
-void Camera::onDisable() { std::erase(enabledList(), this); }
+void Camera::onDisable() {
+    std::erase(enabledList(), this);
+}
 
-Camera::~Camera() { std::erase(enabledList(), this); }
+Camera::~Camera() {
+    std::erase(enabledList(), this);
+}
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
@@ -55,8 +59,12 @@ Rect Camera::pixelRect() const {
     return {x0 * s.x, y0 * s.y, std::max(0.0f, x1 - x0) * s.x, std::max(0.0f, y1 - y0) * s.y};
 }
 
-int Camera::pixelWidth() const { return Mathf::roundToInt(pixelRect().width); }
-int Camera::pixelHeight() const { return Mathf::roundToInt(pixelRect().height); }
+int Camera::pixelWidth() const {
+    return Mathf::roundToInt(pixelRect().width);
+}
+int Camera::pixelHeight() const {
+    return Mathf::roundToInt(pixelRect().height);
+}
 
 float Camera::aspect() const {
     if (aspectOverride_ > 0) return aspectOverride_;
@@ -68,7 +76,9 @@ Mat4 Camera::cameraToWorldMatrix() const {
     return Mat4::trs(transform().position(), transform().rotation(), Vec3::one());
 }
 
-Mat4 Camera::worldToCameraMatrix() const { return cameraToWorldMatrix().inverse(); }
+Mat4 Camera::worldToCameraMatrix() const {
+    return cameraToWorldMatrix().inverse();
+}
 
 Mat4 Camera::projectionMatrix() const {
     float n = std::max(1e-4f, nearClipPlane), f = std::max(n + 1e-3f, farClipPlane);
@@ -76,7 +86,9 @@ Mat4 Camera::projectionMatrix() const {
     return Mat4::perspective(fieldOfView, aspect(), n, f);
 }
 
-Mat4 Camera::viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
+Mat4 Camera::viewProjectionMatrix() const {
+    return projectionMatrix() * worldToCameraMatrix();
+}
 
 Vec2 Camera::halfExtentsAt(float distance) const {
     if (orthographic) return {orthographicSize * aspect(), orthographicSize};
@@ -111,9 +123,13 @@ Vec3 Camera::viewportToScreenPoint(const Vec3& v) const {
     return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
 }
 
-Vec3 Camera::worldToScreenPoint(const Vec3& p) const { return viewportToScreenPoint(worldToViewportPoint(p)); }
+Vec3 Camera::worldToScreenPoint(const Vec3& p) const {
+    return viewportToScreenPoint(worldToViewportPoint(p));
+}
 
-Vec3 Camera::screenToWorldPoint(const Vec3& s) const { return viewportToWorldPoint(screenToViewportPoint(s)); }
+Vec3 Camera::screenToWorldPoint(const Vec3& s) const {
+    return viewportToWorldPoint(screenToViewportPoint(s));
+}
 
 Ray Camera::viewportPointToRay(const Vec3& v) const {
     Vec3 nearP = viewportToWorldPoint({v.x, v.y, nearClipPlane});
@@ -121,11 +137,13 @@ Ray Camera::viewportPointToRay(const Vec3& v) const {
     return Ray(nearP, nearP - transform().position());
 }
 
-Ray Camera::screenPointToRay(const Vec3& s) const { return viewportPointToRay(screenToViewportPoint(s)); }
+Ray Camera::screenPointToRay(const Vec3& s) const {
+    return viewportPointToRay(screenToViewportPoint(s));
+}
 
 bool Camera::inView(const Vec3& p) const {
     Vec3 v = worldToViewportPoint(p);
     return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1 && v.z >= nearClipPlane && v.z <= farClipPlane;
 }
 
-} // namespace eng
+}  // namespace eng

@@ -30,15 +30,15 @@ enum class ClearFlags {
 class Camera : public Component {
 public:
     bool orthographic = false;
-    float fieldOfView = 60.0f;       ///< vertical, degrees (perspective)
-    float orthographicSize = 5.0f;   ///< half the view height, world units (orthographic)
-    float nearClipPlane = 0.3f;      ///< metres
-    float farClipPlane = 1000.0f;    ///< metres
-    Rect rect{0, 0, 1, 1};           ///< viewport rectangle, normalised to the target
-    float depth = 0;                 ///< draw order: lower depths draw first
+    float fieldOfView = 60.0f;      ///< vertical, degrees (perspective)
+    float orthographicSize = 5.0f;  ///< half the view height, world units (orthographic)
+    float nearClipPlane = 0.3f;     ///< metres
+    float farClipPlane = 1000.0f;   ///< metres
+    Rect rect{0, 0, 1, 1};          ///< viewport rectangle, normalised to the target
+    float depth = 0;                ///< draw order: lower depths draw first
     ClearFlags clearFlags = ClearFlags::SolidColor;
     Color backgroundColor = Color::hex(0x1c2a3a);
-    uint32_t cullingMask = 0xFFFFFFFFu;  ///< layers this camera draws (bit n: layer n; names in eng::Layers)
+    uint32_t cullingMask = 0xFFFFFFFFu;            ///< layers this camera draws (bit n: layer n; names in eng::Layers)
     std::shared_ptr<RenderTexture> targetTexture;  ///< null: the screen
 
     /** The enabled camera tagged "MainCamera" (first by depth), or null. */
@@ -93,4 +93,4 @@ private:
     uint64_t enableOrder_ = 0;
 };
 
-} // namespace eng
+}  // namespace eng

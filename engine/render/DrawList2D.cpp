@@ -45,4 +45,4 @@ void DrawList2D::append(const DrawList2D& o) {
     }
 }
 
-} // namespace eng
+}  // namespace eng

@@ -53,4 +53,4 @@ private:
     void useTexture(const Texture* tex, uint32_t addIndices);
 };
 
-} // namespace eng
+}  // namespace eng

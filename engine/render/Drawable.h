@@ -23,8 +23,8 @@ struct DrawItem {
     const Material* material = nullptr;
     Mat4 model;
     Color tint = Color::white();
-    int sortingOrder = 0;      ///< within a render queue, lower draws first
-    float viewDepth = 0;       ///< distance along the camera's forward (filled by the renderer)
+    int sortingOrder = 0;  ///< within a render queue, lower draws first
+    float viewDepth = 0;   ///< distance along the camera's forward (filled by the renderer)
 };
 
 /** Base of the components a camera draws. Enabled ones on active objects are listed for the renderer. */
@@ -43,4 +43,4 @@ public:
     ~Drawable() override;
 };
 
-} // namespace eng
+}  // namespace eng

@@ -3,13 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
-#include <stb/stb_truetype.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <stb/stb_truetype.h>
 
 namespace eng {
 
@@ -18,7 +17,7 @@ struct FontFace {
     std::vector<unsigned char> data;
     stbtt_fontinfo info{};
     int ascent = 0, descent = 0, lineGap = 0;  ///< font units
-    float emScale = 1;                          ///< pixels per font unit at 1 px per em
+    float emScale = 1;                         ///< pixels per font unit at 1 px per em
 };
 
 namespace {
@@ -94,12 +93,18 @@ Atlas& atlas() {
     return a;
 }
 
-} // namespace
+}  // namespace
 
-const std::vector<std::shared_ptr<Texture>>& Font::atlasPages() { return atlas().pages; }
+const std::vector<std::shared_ptr<Texture>>& Font::atlasPages() {
+    return atlas().pages;
+}
 
-void Font::setPath(FontRole role, const std::string& path) { paths()[role] = path; }
-std::string Font::path(FontRole role) { return paths()[role]; }
+void Font::setPath(FontRole role, const std::string& path) {
+    paths()[role] = path;
+}
+std::string Font::path(FontRole role) {
+    return paths()[role];
+}
 
 Font& Font::regular() {
     static Font f({path(FontRole::Regular), path(FontRole::Cjk)});
@@ -120,11 +125,13 @@ Font::Font(std::vector<std::string> files) {
 Font::~Font() = default;
 
 float Font::ascent(int px) const {
-    return faces_.empty() ? px * 0.8f : static_cast<float>(faces_[0]->ascent) * faces_[0]->emScale * static_cast<float>(px);
+    return faces_.empty() ? px * 0.8f
+                          : static_cast<float>(faces_[0]->ascent) * faces_[0]->emScale * static_cast<float>(px);
 }
 
 float Font::descent(int px) const {
-    return faces_.empty() ? px * 0.2f : -static_cast<float>(faces_[0]->descent) * faces_[0]->emScale * static_cast<float>(px);
+    return faces_.empty() ? px * 0.2f
+                          : -static_cast<float>(faces_[0]->descent) * faces_[0]->emScale * static_cast<float>(px);
 }
 
 float Font::lineHeight(int px) const {
@@ -244,4 +251,4 @@ size_t utf8Length(const std::string& s) {
     return n;
 }
 
-} // namespace eng
+}  // namespace eng

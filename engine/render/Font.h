@@ -22,7 +22,7 @@ struct FontFace;
 /** One rasterised glyph at one pixel size. Offsets are pixels from the pen on the baseline, y up. */
 struct Glyph {
     const Texture* atlas = nullptr;  ///< null for a glyph with no ink (space)
-    Rect uv;                          ///< its place in the atlas, 0..1
+    Rect uv;                         ///< its place in the atlas, 0..1
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     float advance = 0;
 };
@@ -71,4 +71,4 @@ void appendUtf8(std::string& out, uint32_t cp);
 /** Number of code points in UTF-8 text. */
 size_t utf8Length(const std::string& s);
 
-} // namespace eng
+}  // namespace eng

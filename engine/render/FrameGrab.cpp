@@ -2,10 +2,9 @@
 
 #include "engine/render/Texture.h"
 
-#include <stb/stb_image_write.h>
-
 #include <cerrno>
 #include <cstring>
+#include <stb/stb_image_write.h>
 
 namespace eng {
 

@@ -19,11 +19,10 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <stb/stb_image_write.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <stb/stb_image_write.h>
 
 namespace eng {
 
@@ -283,7 +282,8 @@ private:
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rbo_[0]);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, rbo_[1]);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::error("the frame target is incomplete");
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            Log::error("the frame target is incomplete");
         frameDrawn_ = false;
     }
 
@@ -322,7 +322,8 @@ private:
         // GL rows run bottom-up; a PNG's run top-down.
         const int stride = tw_ * 4;
         errno = 0;
-        int ok = stbi_write_png(path.c_str(), tw_, th_, 4, px.data() + static_cast<size_t>(stride) * static_cast<size_t>(th_ - 1), -stride);
+        int ok = stbi_write_png(path.c_str(), tw_, th_, 4,
+                                px.data() + static_cast<size_t>(stride) * static_cast<size_t>(th_ - 1), -stride);
         if (ok) return ScreenshotResult::Written;
         Log::warn("cannot write the screenshot " + path + (errno ? std::string(": ") + std::strerror(errno) : ""));
         return ScreenshotResult::WriteFailed;
@@ -436,8 +437,8 @@ private:
                 v.rgba = hasC ? DrawList2D::pack(m.colors[i]) : 0xffffffffu;
             }
             glBindBuffer(GL_ARRAY_BUFFER, s.ids[1]);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(MeshVertex)), scratch_.data(),
-                         GL_DYNAMIC_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(MeshVertex)),
+                         scratch_.data(), GL_DYNAMIC_DRAW);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ids[2]);
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)),
                          m.indices.data(), GL_DYNAMIC_DRAW);
@@ -490,7 +491,8 @@ private:
             it.viewDepth = view.multiplyPoint3x4(it.model.multiplyPoint3x4(c)).z;
         }
         std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
-            if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+            if (a.material->renderQueue != b.material->renderQueue)
+                return a.material->renderQueue < b.material->renderQueue;
             if (a.material->transparent()) {
                 if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
                 return a.viewDepth > b.viewDepth;  // far to near
@@ -534,8 +536,10 @@ private:
     }
 
     void applyState(const Material& m) {
-        if (m.depthTest) glEnable(GL_DEPTH_TEST);
-        else glDisable(GL_DEPTH_TEST);
+        if (m.depthTest)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
         glDepthMask(m.depthWrite ? GL_TRUE : GL_FALSE);
         if (m.cull == CullMode::Off) {
             glDisable(GL_CULL_FACE);
@@ -600,7 +604,7 @@ private:
     std::vector<MeshVertex> scratch_;
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<RenderSystem> makeGlRenderer(const AppContext& ctx) {
     const GLubyte* v = glGetString(GL_VERSION);
@@ -611,4 +615,4 @@ std::unique_ptr<RenderSystem> makeGlRenderer(const AppContext& ctx) {
     return std::make_unique<GLRenderer>(ctx.window);
 }
 
-} // namespace eng
+}  // namespace eng

@@ -42,4 +42,4 @@ GLWindow::~GLWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-} // namespace eng
+}  // namespace eng

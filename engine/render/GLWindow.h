@@ -20,4 +20,4 @@ private:
     void* context_ = nullptr;
 };
 
-} // namespace eng
+}  // namespace eng

@@ -7,9 +7,11 @@ std::function<void(const GpuNames&)>& handler() {
     static std::function<void(const GpuNames&)> h;
     return h;
 }
-} // namespace
+}  // namespace
 
-void setGpuReleaseHandler(std::function<void(const GpuNames&)> fn) { handler() = std::move(fn); }
+void setGpuReleaseHandler(std::function<void(const GpuNames&)> fn) {
+    handler() = std::move(fn);
+}
 
 GpuNames GpuSlot::names() const {
     GpuNames n;
@@ -25,4 +27,4 @@ GpuSlot::~GpuSlot() {
     if (uploaded() && handler()) handler()(names());
 }
 
-} // namespace eng
+}  // namespace eng

@@ -12,20 +12,20 @@ namespace eng {
 /** The GPU names a resource holds, as handed back when it goes (a plain value: copies keep the names). */
 struct GpuNames {
     uint32_t ids[3] = {0, 0, 0};  ///< buffers or texture/framebuffer names, renderer-defined
-    int kind = 0;                  ///< renderer-defined: what the names are
-    uint32_t context = 0;          ///< which GL context made the names
-    uint64_t bytes = 0;            ///< GPU memory they hold, as the renderer counts it
+    int kind = 0;                 ///< renderer-defined: what the names are
+    uint32_t context = 0;         ///< which GL context made the names
+    uint64_t bytes = 0;           ///< GPU memory they hold, as the renderer counts it
 };
 
 /** GPU names of one resource (owned by the renderer, stored with the resource). */
 struct GpuSlot {
-    uint32_t ids[3] = {0, 0, 0};  ///< buffers or texture/framebuffer names, renderer-defined
+    uint32_t ids[3] = {0, 0, 0};   ///< buffers or texture/framebuffer names, renderer-defined
     uint64_t uploadedVersion = 0;  ///< the resource's version at the last upload (0: never)
     int kind = 0;                  ///< renderer-defined: what the names are
     uint32_t context = 0;          ///< which GL context made the names (a new context starts afresh)
     uint64_t bytes = 0;            ///< GPU memory of the last upload, as the renderer counts it
     GpuSlot() = default;
-    GpuSlot(const GpuSlot&) {}              ///< a copy owns no GPU names
+    GpuSlot(const GpuSlot&) {}  ///< a copy owns no GPU names
     GpuSlot& operator=(const GpuSlot&) { return *this; }
     ~GpuSlot();
     bool uploaded() const { return ids[0] != 0; }
@@ -36,4 +36,4 @@ struct GpuSlot {
 /** Set by the renderer: frees the names of a slot whose resource goes. */
 void setGpuReleaseHandler(std::function<void(const GpuNames&)> fn);
 
-} // namespace eng
+}  // namespace eng

@@ -17,4 +17,4 @@ Color Gradient::evaluate(float t) const {
     return Color::lerp(lo->color, hi->color, (t - lo->time) / (hi->time - lo->time));
 }
 
-} // namespace eng
+}  // namespace eng

@@ -21,4 +21,4 @@ struct Gradient {
     Color evaluate(float t) const;
 };
 
-} // namespace eng
+}  // namespace eng

@@ -17,7 +17,7 @@ std::array<std::string, Layers::Count>& names() {
     }();
     return n;
 }
-} // namespace
+}  // namespace
 
 int Layers::nameToLayer(const std::string& name) {
     if (name.empty()) return -1;
@@ -44,4 +44,4 @@ uint32_t Layers::getMask(std::initializer_list<const char*> list) {
     return m;
 }
 
-} // namespace eng
+}  // namespace eng

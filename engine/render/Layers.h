@@ -32,4 +32,4 @@ public:
     static constexpr uint32_t Nothing = 0u;
 };
 
-} // namespace eng
+}  // namespace eng

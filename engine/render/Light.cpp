@@ -12,7 +12,7 @@ std::vector<Light*>& lights() {
     static std::vector<Light*> v;
     return v;
 }
-} // namespace
+}  // namespace
 
 Light* Light::active() {
     for (Light* l : lights())
@@ -20,15 +20,21 @@ Light* Light::active() {
     return nullptr;
 }
 
-Vec3 Light::direction() const { return transform().forward(); }
+Vec3 Light::direction() const {
+    return transform().forward();
+}
 
 void Light::onEnable() {
     auto& v = lights();
     if (std::find(v.begin(), v.end(), this) == v.end()) v.push_back(this);
 }
 
-void Light::onDisable() { std::erase(lights(), this); }
+void Light::onDisable() {
+    std::erase(lights(), this);
+}
 
-Light::~Light() { std::erase(lights(), this); }
+Light::~Light() {
+    std::erase(lights(), this);
+}
 
-} // namespace eng
+}  // namespace eng

@@ -32,4 +32,4 @@ struct RenderSettings {
     static inline Color defaultLightColor = Color(0.75f, 0.73f, 0.68f);
 };
 
-} // namespace eng
+}  // namespace eng

@@ -43,7 +43,8 @@ void LineRenderer::buildStrip(const Vec3& eye, const Vec3& forward, bool ortho) 
     Vec3 lastSide{1, 0, 0};
     for (size_t i = 0; i < n; ++i) {
         Vec3 tangent = (pts[std::min(i + 1, n - 1)] - pts[i > 0 ? i - 1 : 0]).normalized();
-        Vec3 normal = alignment == LineAlignment::Ground ? Vec3::up() : (ortho ? -forward : (eye - pts[i]).normalized());
+        Vec3 normal =
+            alignment == LineAlignment::Ground ? Vec3::up() : (ortho ? -forward : (eye - pts[i]).normalized());
         Vec3 side = Vec3::cross(normal, tangent).normalized();
         if (side.sqrMagnitude() < 0.5f) side = lastSide;  // the line runs straight at the viewer here
         lastSide = side;
@@ -77,4 +78,4 @@ void LineRenderer::collect(const Camera& cam, std::vector<DrawItem>& out) {
     out.push_back(d);
 }
 
-} // namespace eng
+}  // namespace eng

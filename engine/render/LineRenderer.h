@@ -27,19 +27,22 @@ enum class LineTextureMode {
 class LineRenderer : public Drawable {
 public:
     std::vector<Vec3> positions;
-    bool useWorldSpace = true;   ///< false: positions are in the object's local space
-    float startWidth = 0.1f;     ///< metres
-    float endWidth = 0.1f;       ///< metres
-    Gradient colorGradient;      ///< along the line (0 start, 1 end)
+    bool useWorldSpace = true;  ///< false: positions are in the object's local space
+    float startWidth = 0.1f;    ///< metres
+    float endWidth = 0.1f;      ///< metres
+    Gradient colorGradient;     ///< along the line (0 start, 1 end)
     LineAlignment alignment = LineAlignment::View;
     LineTextureMode textureMode = LineTextureMode::Stretch;
-    float tileLength = 1.0f;     ///< metres per texture repeat in Tile mode
+    float tileLength = 1.0f;             ///< metres per texture repeat in Tile mode
     std::shared_ptr<Material> material;  ///< null: alpha-blended vertex colour, no texture
 
     void setPositions(std::vector<Vec3> p) { positions = std::move(p); }
     int positionCount() const { return static_cast<int>(positions.size()); }
     void setColors(Color start, Color end) { colorGradient = Gradient(start, end); }
-    void setWidth(float start, float end) { startWidth = start; endWidth = end; }
+    void setWidth(float start, float end) {
+        startWidth = start;
+        endWidth = end;
+    }
     /** Total length in metres (world units of the points). */
     float length() const;
 
@@ -55,4 +58,4 @@ private:
     Mesh strip_;
 };
 
-} // namespace eng
+}  // namespace eng

@@ -57,4 +57,4 @@ const std::shared_ptr<Material>& Material::defaultLit() {
     return m;
 }
 
-} // namespace eng
+}  // namespace eng

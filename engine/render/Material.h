@@ -29,9 +29,9 @@ public:
     std::shared_ptr<Texture> texture;  ///< null: plain colour
     Vec2 textureScale{1, 1};
     Vec2 textureOffset{0, 0};
-    Vec2 textureScroll{0, 0};          ///< offset change per second of game time
-    bool vertexColors = false;         ///< multiply by the mesh's vertex colours
-    bool depthWrite = true;            ///< transparent materials usually turn this off
+    Vec2 textureScroll{0, 0};   ///< offset change per second of game time
+    bool vertexColors = false;  ///< multiply by the mesh's vertex colours
+    bool depthWrite = true;     ///< transparent materials usually turn this off
     bool depthTest = true;
     /** Draw order bucket: opaque 2000, transparent 3000, overlays above (lower draws first). */
     int renderQueue = 2000;
@@ -52,4 +52,4 @@ public:
     std::shared_ptr<Material> clone() const { return std::make_shared<Material>(*this); }
 };
 
-} // namespace eng
+}  // namespace eng

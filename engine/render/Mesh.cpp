@@ -65,8 +65,8 @@ void Mesh::append(const Mesh& o, const Mat4& t) {
     if (uv.size() != vertices.size()) uv.clear();
     for (uint32_t i : o.indices) indices.push_back(base + i);
     // A mirroring transform (negative determinant) turns the winding inside out.
-    const float det = Vec3::dot(Vec3::cross(t.multiplyVector({1, 0, 0}), t.multiplyVector({0, 1, 0})),
-                                t.multiplyVector({0, 0, 1}));
+    const float det =
+        Vec3::dot(Vec3::cross(t.multiplyVector({1, 0, 0}), t.multiplyVector({0, 1, 0})), t.multiplyVector({0, 0, 1}));
     if (det < 0)
         for (size_t i = indices.size() - o.indices.size(); i + 2 < indices.size(); i += 3)
             std::swap(indices[i + 1], indices[i + 2]);
@@ -110,8 +110,10 @@ void MeshBuilder::quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& 
 std::shared_ptr<Mesh> MeshBuilder::build(const std::string& name) {
     auto m = std::make_shared<Mesh>(m_);
     m->name = name;
-    if (!anyNormal_) m->recalculateNormals();
-    else m->fixWinding();
+    if (!anyNormal_)
+        m->recalculateNormals();
+    else
+        m->fixWinding();
     bool allWhite = std::all_of(m->colors.begin(), m->colors.end(), [](const Color& c) { return c == Color::white(); });
     if (allWhite) m->colors.clear();
     m->apply();
@@ -127,7 +129,7 @@ std::shared_ptr<Mesh> finish(MeshBuilder& b, const char* name) {
     m->apply();
     return m;
 }
-} // namespace
+}  // namespace
 
 std::shared_ptr<Mesh> Mesh::box(const Vec3& size) {
     MeshBuilder b;
@@ -154,7 +156,9 @@ std::shared_ptr<Mesh> Mesh::sphere(float r, int seg, int rings) {
         for (int i = 0; i <= seg; ++i) {
             float th = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(seg);
             Vec3 n{std::sin(phi) * std::cos(th), std::cos(phi), std::sin(phi) * std::sin(th)};
-            b.vertex(n * r, n, {static_cast<float>(i) / static_cast<float>(seg), 1.0f - static_cast<float>(j) / static_cast<float>(rings)});
+            b.vertex(n * r, n,
+                     {static_cast<float>(i) / static_cast<float>(seg),
+                      1.0f - static_cast<float>(j) / static_cast<float>(rings)});
         }
     }
     const uint32_t row = static_cast<uint32_t>(seg + 1);
@@ -175,7 +179,8 @@ std::shared_ptr<Mesh> Mesh::capsule(float r, float height, int seg, int rings) {
     // Rings from the top pole to the bottom pole: a hemisphere shifted up, a
     // hemisphere shifted down, joined by the straight wall between them.
     std::vector<std::pair<float, float>> profile;  // (phi, y offset)
-    for (int j = 0; j <= rings; ++j) profile.push_back({0.5f * Mathf::PI * static_cast<float>(j) / static_cast<float>(rings), half});
+    for (int j = 0; j <= rings; ++j)
+        profile.push_back({0.5f * Mathf::PI * static_cast<float>(j) / static_cast<float>(rings), half});
     for (int j = 0; j <= rings; ++j)
         profile.push_back({0.5f * Mathf::PI * (1.0f + static_cast<float>(j) / static_cast<float>(rings)), -half});
     const float total = height > 0 ? std::max(height, 2 * r) : 2 * r;
@@ -221,8 +226,10 @@ std::shared_ptr<Mesh> Mesh::cylinder(float r, float height, int seg) {
             float th = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(seg);
             uint32_t v = b.vertex({std::cos(th) * r, h * side, std::sin(th) * r}, n,
                                   {0.5f + 0.5f * std::cos(th), 0.5f + 0.5f * std::sin(th)});
-            if (i == 0) first = v;
-            else b.triangle(centre, v - 1, v);
+            if (i == 0)
+                first = v;
+            else
+                b.triangle(centre, v - 1, v);
         }
         (void)first;
     }
@@ -234,7 +241,8 @@ std::shared_ptr<Mesh> Mesh::plane(float width, float depth, int cells, float uvR
     MeshBuilder b;
     for (int j = 0; j <= cells; ++j)
         for (int i = 0; i <= cells; ++i) {
-            float u = static_cast<float>(i) / static_cast<float>(cells), v = static_cast<float>(j) / static_cast<float>(cells);
+            float u = static_cast<float>(i) / static_cast<float>(cells),
+                  v = static_cast<float>(j) / static_cast<float>(cells);
             b.vertex({(u - 0.5f) * width, 0, (v - 0.5f) * depth}, {0, 1, 0}, {u * uvRepeat, v * uvRepeat});
         }
     const uint32_t row = static_cast<uint32_t>(cells + 1);
@@ -267,4 +275,4 @@ std::shared_ptr<Mesh> Mesh::disc(float r, int seg) {
     return finish(b, "disc");
 }
 
-} // namespace eng
+}  // namespace eng

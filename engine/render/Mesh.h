@@ -24,9 +24,9 @@ class Mesh {
 public:
     std::string name;
     std::vector<Vec3> vertices;
-    std::vector<Vec3> normals;   ///< one per vertex, or empty
-    std::vector<Vec2> uv;        ///< one per vertex, or empty
-    std::vector<Color> colors;   ///< one per vertex, or empty (white)
+    std::vector<Vec3> normals;      ///< one per vertex, or empty
+    std::vector<Vec2> uv;           ///< one per vertex, or empty
+    std::vector<Color> colors;      ///< one per vertex, or empty (white)
     std::vector<uint32_t> indices;  ///< three per triangle
 
     /** Call after changing the arrays: recomputes the bounds and bumps the version. */
@@ -83,4 +83,4 @@ private:
     bool anyNormal_ = false;
 };
 
-} // namespace eng
+}  // namespace eng

@@ -18,4 +18,4 @@ void MeshRenderer::collect(const Camera& cam, std::vector<DrawItem>& out) {
     out.push_back(d);
 }
 
-} // namespace eng
+}  // namespace eng

@@ -10,7 +10,8 @@ namespace eng {
 class MeshRenderer : public Drawable {
 public:
     MeshRenderer() = default;
-    MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat) : mesh(std::move(m)), material(std::move(mat)) {}
+    MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat)
+        : mesh(std::move(m)), material(std::move(mat)) {}
 
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;  ///< null: the default lit material
@@ -19,4 +20,4 @@ public:
     void collect(const Camera& cam, std::vector<DrawItem>& out) override;
 };
 
-} // namespace eng
+}  // namespace eng

@@ -12,8 +12,10 @@
 namespace eng {
 
 namespace {
-float rnd(Vec2 r) { return Random::cosmetic().range(r.x, r.y); }
-} // namespace
+float rnd(Vec2 r) {
+    return Random::cosmetic().range(r.x, r.y);
+}
+}  // namespace
 
 void ParticleSystem::awake() {
     colorOverLifetime = Gradient(Color::white(), Color::white().withAlpha(0));
@@ -34,7 +36,9 @@ void ParticleSystem::stop(bool clearNow) {
     if (clearNow) clear();
 }
 
-void ParticleSystem::clear() { particles_.clear(); }
+void ParticleSystem::clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::emit(int n) {
     Rng& rng = Random::cosmetic();
@@ -111,7 +115,9 @@ void ParticleSystem::simulate(float dt) {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
 }
 
-void ParticleSystem::update() { simulate(Time::deltaTime()); }
+void ParticleSystem::update() {
+    simulate(Time::deltaTime());
+}
 
 void ParticleSystem::collect(const Camera& cam, std::vector<DrawItem>& out) {
     if (particles_.empty()) return;
@@ -151,4 +157,4 @@ void ParticleSystem::collect(const Camera& cam, std::vector<DrawItem>& out) {
     out.push_back(d);
 }
 
-} // namespace eng
+}  // namespace eng

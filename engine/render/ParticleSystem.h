@@ -29,30 +29,30 @@ struct ParticleBurst {
 class ParticleSystem : public Drawable {
 public:
     // Emission.
-    float duration = 1.0f;          ///< seconds of one cycle
+    float duration = 1.0f;  ///< seconds of one cycle
     bool looping = false;
     bool playOnAwake = true;
-    float rateOverTime = 0;         ///< particles per second while playing
+    float rateOverTime = 0;  ///< particles per second while playing
     std::vector<ParticleBurst> bursts;
     int maxParticles = 500;
     EmitShape shape = EmitShape::Cone;
-    float radius = 0.1f;            ///< metres (sphere, cone)
-    float angle = 25.0f;            ///< degrees off +y (cone)
-    Vec3 boxSize{1, 1, 1};          ///< metres (box)
-    bool worldSpace = true;         ///< particles stay where emitted when the object moves
+    float radius = 0.1f;     ///< metres (sphere, cone)
+    float angle = 25.0f;     ///< degrees off +y (cone)
+    Vec3 boxSize{1, 1, 1};   ///< metres (box)
+    bool worldSpace = true;  ///< particles stay where emitted when the object moves
 
     // Each particle.
-    Vec2 startLifetime{0.8f, 1.2f}; ///< seconds, min..max
-    Vec2 startSpeed{2, 4};          ///< m/s, min..max
-    Vec2 startSize{0.1f, 0.2f};     ///< metres, min..max
-    Vec2 startRotation{0, 360};     ///< degrees, min..max
-    Vec2 angularVelocity{0, 0};     ///< degrees per second, min..max
-    Gradient startColor;            ///< a random point of this gradient
-    Gradient colorOverLifetime;     ///< multiplies the start colour over the life (alpha fades)
-    float endSizeFactor = 1.0f;     ///< size multiplier at the end of a particle's life
-    Vec3 gravity{0, -9.81f, 0};     ///< m/s², times gravityModifier
+    Vec2 startLifetime{0.8f, 1.2f};  ///< seconds, min..max
+    Vec2 startSpeed{2, 4};           ///< m/s, min..max
+    Vec2 startSize{0.1f, 0.2f};      ///< metres, min..max
+    Vec2 startRotation{0, 360};      ///< degrees, min..max
+    Vec2 angularVelocity{0, 0};      ///< degrees per second, min..max
+    Gradient startColor;             ///< a random point of this gradient
+    Gradient colorOverLifetime;      ///< multiplies the start colour over the life (alpha fades)
+    float endSizeFactor = 1.0f;      ///< size multiplier at the end of a particle's life
+    Vec3 gravity{0, -9.81f, 0};      ///< m/s², times gravityModifier
     float gravityModifier = 0;
-    float drag = 0;                 ///< fraction of speed lost per second
+    float drag = 0;                    ///< fraction of speed lost per second
     std::shared_ptr<Texture> texture;  ///< null: a soft round dot
     bool additive = false;
 
@@ -88,4 +88,4 @@ private:
     size_t nextBurst_ = 0;
 };
 
-} // namespace eng
+}  // namespace eng

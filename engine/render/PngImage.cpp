@@ -1,10 +1,8 @@
 #include "engine/render/PngImage.h"
 
 #include <algorithm>
-
-#include <png.h>
-
 #include <cstring>
+#include <png.h>
 
 namespace eng {
 
@@ -29,8 +27,7 @@ bool PngImage::decode(const uint8_t* data, size_t size, PngImage& out, std::stri
         return false;
     }
     const uint64_t w = image.width, h = image.height;
-    if (w == 0 || h == 0 || w > side || h > side ||
-        w * h * 4 > kMaxDecodedBytes) {
+    if (w == 0 || h == 0 || w > side || h > side || w * h * 4 > kMaxDecodedBytes) {
         why = "the picture is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
               std::to_string(side) + " a side or " + std::to_string(kMaxDecodedBytes >> 20) + " MB";
         png_image_free(&image);

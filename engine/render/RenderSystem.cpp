@@ -8,11 +8,13 @@ namespace eng {
 
 namespace {
 RenderSystem* g_renderer = nullptr;
-} // namespace
+}  // namespace
 
 std::unique_ptr<RenderSystem> makeGlRenderer(const AppContext& ctx);  // GLRenderer.cpp
 
-RenderSystem* RenderSystem::get() { return g_renderer; }
+RenderSystem* RenderSystem::get() {
+    return g_renderer;
+}
 
 std::unique_ptr<RenderSystem> RenderSystem::create(const AppContext& ctx) {
     if (ctx.hasGL)
@@ -20,7 +22,9 @@ std::unique_ptr<RenderSystem> RenderSystem::create(const AppContext& ctx) {
     return std::make_unique<RenderSystem>();
 }
 
-RenderSystem::RenderSystem() { g_renderer = this; }
+RenderSystem::RenderSystem() {
+    g_renderer = this;
+}
 
 RenderSystem::~RenderSystem() {
     if (g_renderer == this) g_renderer = nullptr;
@@ -48,4 +52,4 @@ void RenderSystem::render() {
     overlays_.clear();
 }
 
-} // namespace eng
+}  // namespace eng

@@ -71,4 +71,4 @@ protected:
     GpuStats gpu_;
 };
 
-} // namespace eng
+}  // namespace eng

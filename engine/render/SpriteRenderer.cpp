@@ -88,4 +88,4 @@ void BlobShadow::collect(const Camera& cam, std::vector<DrawItem>& out) {
     out.push_back(item);
 }
 
-} // namespace eng
+}  // namespace eng

@@ -20,9 +20,9 @@ bool parseColor(const std::string& v, Color& out) {
     static const struct {
         const char* name;
         uint32_t rgb;
-    } names[] = {{"white", 0xffffff}, {"black", 0x000000}, {"red", 0xff0000}, {"green", 0x00ff00},
-                 {"blue", 0x0000ff}, {"yellow", 0xffff00}, {"orange", 0xffa500}, {"grey", 0x808080},
-                 {"gray", 0x808080}, {"cyan", 0x00ffff}};
+    } names[] = {{"white", 0xffffff}, {"black", 0x000000},  {"red", 0xff0000},    {"green", 0x00ff00},
+                 {"blue", 0x0000ff},  {"yellow", 0xffff00}, {"orange", 0xffa500}, {"grey", 0x808080},
+                 {"gray", 0x808080},  {"cyan", 0x00ffff}};
     for (auto& n : names)
         if (v == n.name) {
             out = Color::hex(n.rgb);
@@ -50,11 +50,16 @@ std::vector<Char> parse(const std::string& text, const TextSettings& s) {
                 std::string tag = text.substr(i + 1, end - i - 1);
                 bool known = true;
                 Color c;
-                if (tag.rfind("color=", 0) == 0 && parseColor(tag.substr(6), c)) colors.push_back(c.withAlpha(c.a * s.color.a));
-                else if (tag == "/color" && colors.size() > 1) colors.pop_back();
-                else if (tag == "b") ++bold;
-                else if (tag == "/b" && bold > 0) --bold;
-                else known = false;
+                if (tag.rfind("color=", 0) == 0 && parseColor(tag.substr(6), c))
+                    colors.push_back(c.withAlpha(c.a * s.color.a));
+                else if (tag == "/color" && colors.size() > 1)
+                    colors.pop_back();
+                else if (tag == "b")
+                    ++bold;
+                else if (tag == "/b" && bold > 0)
+                    --bold;
+                else
+                    known = false;
                 if (known) {
                     i = end + 1;
                     continue;
@@ -69,7 +74,9 @@ std::vector<Char> parse(const std::string& text, const TextSettings& s) {
 }
 
 /** Chinese, Japanese and Korean characters can break a line anywhere. */
-bool breaksAnywhere(uint32_t cp) { return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF); }
+bool breaksAnywhere(uint32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
 
 struct Line {
     size_t begin, end;  // characters [begin, end)
@@ -193,7 +200,7 @@ TextLayoutResult layoutAt(const std::vector<Char>& chars, const TextSettings& s,
     return res;
 }
 
-} // namespace
+}  // namespace
 
 TextLayoutResult layoutText(const std::string& text, const TextSettings& s) {
     std::vector<Char> chars = parse(text, s);
@@ -243,4 +250,4 @@ std::string stripTags(const std::string& text) {
     return out;
 }
 
-} // namespace eng
+}  // namespace eng

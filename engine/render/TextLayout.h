@@ -17,24 +17,34 @@ class Font;
 class Texture;
 
 /** Where text sits in its rectangle. */
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class HorizontalWrap { Wrap, Overflow };
 enum class VerticalWrap { Truncate, Overflow };
 
 /** How to lay a text out. */
 struct TextSettings {
-    Font* font = nullptr;          ///< null: the regular game font
-    bool bold = false;             ///< the bold game font (when font is null)
-    int fontSize = 28;             ///< em size, layout units
-    float lineSpacing = 1.0f;      ///< multiplies the font's line height
+    Font* font = nullptr;      ///< null: the regular game font
+    bool bold = false;         ///< the bold game font (when font is null)
+    int fontSize = 28;         ///< em size, layout units
+    float lineSpacing = 1.0f;  ///< multiplies the font's line height
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrap horizontalOverflow = HorizontalWrap::Wrap;
     VerticalWrap verticalOverflow = VerticalWrap::Truncate;
     bool richText = true;
     Color color = Color::white();
-    Vec2 extents{100, 40};         ///< the rectangle's size, layout units
-    float rasterScale = 1.0f;      ///< pixels per layout unit
-    bool bestFit = false;          ///< shrink (down to minSize) until the text fits
+    Vec2 extents{100, 40};     ///< the rectangle's size, layout units
+    float rasterScale = 1.0f;  ///< pixels per layout unit
+    bool bestFit = false;      ///< shrink (down to minSize) until the text fits
     int minSize = 10;
 };
 
@@ -49,7 +59,7 @@ struct GlyphQuad {
 /** The laid-out text. */
 struct TextLayoutResult {
     std::vector<GlyphQuad> quads;
-    Vec2 size;             ///< width of the widest line and height of all lines, units
+    Vec2 size;  ///< width of the widest line and height of all lines, units
     int lineCount = 0;
     int fontSizeUsed = 0;
     bool truncated = false;  ///< lines were dropped for lack of height
@@ -67,4 +77,4 @@ float preferredTextHeight(const std::string& text, const TextSettings& s);
 /** The text with its tags removed. */
 std::string stripTags(const std::string& text);
 
-} // namespace eng
+}  // namespace eng

@@ -5,7 +5,6 @@
 #include "engine/core/Paths.h"
 #include "engine/render/PngImage.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -13,8 +12,10 @@
 namespace eng {
 
 namespace {
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::clamp01(v) * 255.0f)); }
-} // namespace
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::lround(Mathf::clamp01(v) * 255.0f));
+}
+}  // namespace
 
 Texture::Texture(int width, int height, Color fill) : w_(std::max(0, width)), h_(std::max(0, height)) {
     px_.resize(static_cast<size_t>(w_) * static_cast<size_t>(h_) * 4);
@@ -35,8 +36,7 @@ std::shared_ptr<Texture> Texture::loadFile(const std::string& path) {
     return loadMemory(bytes->data(), bytes->size(), path);
 }
 
-std::shared_ptr<Texture> Texture::loadMemory(const uint8_t* data, size_t size, const std::string& name,
-                                             int maxSide) {
+std::shared_ptr<Texture> Texture::loadMemory(const uint8_t* data, size_t size, const std::string& name, int maxSide) {
     PngImage img;
     std::string why;
     if (!PngImage::decode(data, size, img, why, maxSide)) {
@@ -48,7 +48,6 @@ std::shared_ptr<Texture> Texture::loadMemory(const uint8_t* data, size_t size, c
     t->name = std::filesystem::path(name).stem().string();
     return t;
 }
-
 
 std::shared_ptr<Texture> Texture::loadResource(const std::string& path) {
     const std::string file = Paths::resourceDir() + "/" + path + ".png";
@@ -137,4 +136,4 @@ void RenderTexture::resize(int width, int height) {
     ++version_;
 }
 
-} // namespace eng
+}  // namespace eng

@@ -45,7 +45,10 @@ public:
     int height() const { return h_; }
     /** RGBA8 pixels, bottom row first. */
     const std::vector<uint8_t>& pixels() const { return px_; }
-    std::vector<uint8_t>& mutablePixels() { ++version_; return px_; }
+    std::vector<uint8_t>& mutablePixels() {
+        ++version_;
+        return px_;
+    }
     Color getPixel(int x, int y) const;
     void setPixel(int x, int y, Color c);
     /** Replaces the whole image. */
@@ -79,4 +82,4 @@ public:
     void resize(int width, int height);
 };
 
-} // namespace eng
+}  // namespace eng

@@ -12,8 +12,12 @@
 
 namespace eng::test {
 
-Harness::Harness() { init(Options{}); }
-Harness::Harness(const Options& o) { init(o); }
+Harness::Harness() {
+    init(Options{});
+}
+Harness::Harness(const Options& o) {
+    init(o);
+}
 
 void Harness::init(const Options& o) {
     char tmpl[] = "/tmp/touchline-test-XXXXXX";
@@ -70,9 +74,15 @@ void Harness::loadScene(const std::string& name) {
     engine_->processPendingSceneLoad();
 }
 
-void Harness::pointerDown(Vec2 p, int id) { Input::queuePointerDown(id, p); }
-void Harness::pointerMove(Vec2 p, int id) { Input::queuePointerMove(id, p); }
-void Harness::pointerUp(Vec2 p, int id) { Input::queuePointerUp(id, p); }
+void Harness::pointerDown(Vec2 p, int id) {
+    Input::queuePointerDown(id, p);
+}
+void Harness::pointerMove(Vec2 p, int id) {
+    Input::queuePointerMove(id, p);
+}
+void Harness::pointerUp(Vec2 p, int id) {
+    Input::queuePointerUp(id, p);
+}
 
 void Harness::tap(Vec2 p) {
     pointerDown(p);
@@ -101,4 +111,4 @@ void Harness::key(Key k) {
     step();
 }
 
-} // namespace eng::test
+}  // namespace eng::test

@@ -54,4 +54,4 @@ private:
     std::string dataDir_;
 };
 
-} // namespace eng::test
+}  // namespace eng::test

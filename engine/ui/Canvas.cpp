@@ -13,16 +13,24 @@ std::vector<Canvas*>& registry() {
     static std::vector<Canvas*> v;
     return v;
 }
-} // namespace
+}  // namespace
 
-const std::vector<Canvas*>& Canvas::all() { return registry(); }
+const std::vector<Canvas*>& Canvas::all() {
+    return registry();
+}
 void Canvas::onEnable() {
     if (std::find(registry().begin(), registry().end(), this) == registry().end()) registry().push_back(this);
 }
-void Canvas::onDisable() { std::erase(registry(), this); }
-Canvas::~Canvas() { std::erase(registry(), this); }
+void Canvas::onDisable() {
+    std::erase(registry(), this);
+}
+Canvas::~Canvas() {
+    std::erase(registry(), this);
+}
 
-void Canvas::awake() { order_ = ++g_canvasCounter; }
+void Canvas::awake() {
+    order_ = ++g_canvasCounter;
+}
 
 void Canvas::setCamera(Camera* cam) {
     camera_ = cam;
@@ -51,4 +59,4 @@ bool Canvas::isShown() const {
     return true;
 }
 
-} // namespace eng::ui
+}  // namespace eng::ui

@@ -81,4 +81,4 @@ public:
     bool ignoreParentGroups = false;
 };
 
-} // namespace eng::ui
+}  // namespace eng::ui

@@ -17,7 +17,7 @@ namespace eng::ui {
 struct PointerEventData {
     int pointerId = 0;
     Vec2 position;
-    Vec2 delta;            ///< since the last event
+    Vec2 delta;  ///< since the last event
     Vec2 pressPosition;
     Object* pointerCurrentRaycast = nullptr;  ///< what lies under the pointer now
     Object* rawPointerPress = nullptr;        ///< what was hit at the press
@@ -25,8 +25,8 @@ struct PointerEventData {
     Object* pointerDrag = nullptr;            ///< the object that takes the drag
     bool dragging = false;
     bool eligibleForClick = false;
-    float pressTime = 0;   ///< real time of the press
-    bool used = false;     ///< a handler may mark the event used
+    float pressTime = 0;  ///< real time of the press
+    bool used = false;    ///< a handler may mark the event used
 };
 
 /** Receives presses. */
@@ -70,4 +70,4 @@ public:
     virtual void onDeselect() {}
 };
 
-} // namespace eng::ui
+}  // namespace eng::ui

@@ -12,7 +12,9 @@
 
 namespace eng::ui {
 
-RectTransform* Graphic::rectTransform() const { return getComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return getComponent<RectTransform>();
+}
 
 void Graphic::crossFadeTint(const Color& target, float seconds) {
     tintTween_.kill();
@@ -45,10 +47,22 @@ void Graphic::emitRect(UIDrawContext& ctx, const Rect& r, const Rect& uv, const 
             const Rect& k = ctx.clipRect;
             if (x1 <= k.x || x0 >= k.xMax() || y1 <= k.y || y0 >= k.yMax()) return;
             const float w = x1 - x0, h = y1 - y0;
-            if (x0 < k.x) { u0 += (u1 - u0) * (k.x - x0) / w; x0 = k.x; }
-            if (x1 > k.xMax()) { u1 -= (u1 - u0) * (x1 - k.xMax()) / (x1 - x0); x1 = k.xMax(); }
-            if (y0 < k.y) { v0 += (v1 - v0) * (k.y - y0) / h; y0 = k.y; }
-            if (y1 > k.yMax()) { v1 -= (v1 - v0) * (y1 - k.yMax()) / (y1 - y0); y1 = k.yMax(); }
+            if (x0 < k.x) {
+                u0 += (u1 - u0) * (k.x - x0) / w;
+                x0 = k.x;
+            }
+            if (x1 > k.xMax()) {
+                u1 -= (u1 - u0) * (x1 - k.xMax()) / (x1 - x0);
+                x1 = k.xMax();
+            }
+            if (y0 < k.y) {
+                v0 += (v1 - v0) * (k.y - y0) / h;
+                y0 = k.y;
+            }
+            if (y1 > k.yMax()) {
+                v1 -= (v1 - v0) * (y1 - k.yMax()) / (y1 - y0);
+                y1 = k.yMax();
+            }
         }
         if (x1 - x0 <= 0 || y1 - y0 <= 0) return;
         const Vec2 p[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
@@ -75,7 +89,8 @@ void Graphic::emitQuad(UIDrawContext& ctx, const Vec2 l[4], const Vec2 uv[4], co
         y1 = std::max(y1, w.y);
     }
     // Turned quads are only culled by a mask, not cut.
-    if (ctx.clip && (x1 <= ctx.clipRect.x || x0 >= ctx.clipRect.xMax() || y1 <= ctx.clipRect.y || y0 >= ctx.clipRect.yMax()))
+    if (ctx.clip &&
+        (x1 <= ctx.clipRect.x || x0 >= ctx.clipRect.xMax() || y1 <= ctx.clipRect.y || y0 >= ctx.clipRect.yMax()))
         return;
     ctx.list->addQuad(tex, p, uv, rgba);
 }
@@ -148,8 +163,8 @@ void Image::populateSliced(UIDrawContext& ctx, const Sprite& s, const Rect& r, c
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
             Vec2 a = s.uvAt(us[i], vs[j]), b = s.uvAt(us[i + 1], vs[j + 1]);
-            emitRect(ctx, Rect(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]), Rect(a.x, a.y, b.x - a.x, b.y - a.y), c,
-                     tex);
+            emitRect(ctx, Rect(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]),
+                     Rect(a.x, a.y, b.x - a.x, b.y - a.y), c, tex);
         }
 }
 
@@ -193,7 +208,8 @@ void Image::populateFilled(UIDrawContext& ctx, const Rect& r, const Color& c) {
     auto edgePoint = [&](float ang) {
         // The point of the rectangle's edge in that direction (so the fill covers the corners).
         float dx = std::cos(ang), dy = std::sin(ang);
-        float t = std::min(std::fabs(dx) > 1e-6f ? halfW / std::fabs(dx) : 1e30f, std::fabs(dy) > 1e-6f ? halfH / std::fabs(dy) : 1e30f);
+        float t = std::min(std::fabs(dx) > 1e-6f ? halfW / std::fabs(dx) : 1e30f,
+                           std::fabs(dy) > 1e-6f ? halfH / std::fabs(dy) : 1e30f);
         return Vec2{centre.x + dx * t, centre.y + dy * t};
     };
     auto uvOf = [&](Vec2 p) {
@@ -226,4 +242,4 @@ void RawImage::populate(UIDrawContext& ctx) {
     emitRect(ctx, rt->rect(), uvRect, drawColor(), texture ? texture.get() : nullptr);
 }
 
-} // namespace eng::ui
+}  // namespace eng::ui

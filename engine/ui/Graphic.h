@@ -14,7 +14,7 @@
 namespace eng {
 class DrawList2D;
 class Texture;
-}
+}  // namespace eng
 
 namespace eng::ui {
 
@@ -24,11 +24,11 @@ struct Sprite;
 /** Where and how a graphic draws this frame. */
 struct UIDrawContext {
     DrawList2D* list = nullptr;
-    Mat4 world;               ///< element space to target pixels
-    float alpha = 1;          ///< fade of the enclosing groups
-    bool clip = false;        ///< clipRect applies
-    Rect clipRect;            ///< target pixels
-    float rasterScale = 1;    ///< target pixels per canvas unit at this element
+    Mat4 world;             ///< element space to target pixels
+    float alpha = 1;        ///< fade of the enclosing groups
+    bool clip = false;      ///< clipRect applies
+    Rect clipRect;          ///< target pixels
+    float rasterScale = 1;  ///< target pixels per canvas unit at this element
 };
 
 /** Base of everything that draws in a canvas. */
@@ -50,7 +50,10 @@ public:
     /** Size it would like for layouts (canvas units); negative: no preference. */
     virtual Vec2 preferredSize() const { return {-1, -1}; }
     /** Whether a world point hits it (beyond its rectangle, which the system already checked). */
-    virtual bool hitTest(Vec2 world) const { (void)world; return true; }
+    virtual bool hitTest(Vec2 world) const {
+        (void)world;
+        return true;
+    }
 
 protected:
     /** Emits a rectangle in element space with texture coordinates uv (x, y, width, height of 0..1). */
@@ -74,12 +77,12 @@ public:
     std::shared_ptr<Sprite> sprite;  ///< null: a plain rectangle of the colour
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    float fillAmount = 1.0f;         ///< 0..1 for Filled
+    float fillAmount = 1.0f;  ///< 0..1 for Filled
     /** Horizontal: 0 from the left, 1 from the right. Vertical: 0 from the bottom, 1 from the top.
      *  Radial360: 0 from the bottom, 1 right, 2 top, 3 left. */
     int fillOrigin = 0;
     bool fillClockwise = true;
-    bool preserveAspect = false;     ///< Simple: letterbox the sprite inside the rectangle
+    bool preserveAspect = false;  ///< Simple: letterbox the sprite inside the rectangle
     /** Multiplies the 9-slice border size (larger corners). */
     float pixelsPerUnitMultiplier = 1.0f;
     /** A soft shadow drawn under the image (9-slice), grown by shadowOutset (left, bottom, right, top). */
@@ -103,4 +106,4 @@ public:
     void populate(UIDrawContext& ctx) override;
 };
 
-} // namespace eng::ui
+}  // namespace eng::ui

@@ -10,7 +10,6 @@
 #include "engine/ui/UISystem.h"
 
 #include <SDL.h>
-
 #include <cmath>
 
 namespace eng::ui {
@@ -29,10 +28,12 @@ std::string fromCodepoints(const std::vector<uint32_t>& cps) {
 /** The system's text input (an on-screen keyboard on phones) follows the focus. */
 void systemTextInput(bool on) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    if (on) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
-} // namespace
+}  // namespace
 
 void InputField::awake() {
     Selectable::awake();
@@ -51,10 +52,12 @@ void InputField::awake() {
 bool InputField::accepts(uint32_t cp, size_t at) const {
     if (cp < 0x20 || cp == 0x7f) return false;
     switch (contentType) {
-        case ContentType::IntegerNumber: return (cp >= '0' && cp <= '9') || (cp == '-' && at == 0);
+        case ContentType::IntegerNumber:
+            return (cp >= '0' && cp <= '9') || (cp == '-' && at == 0);
         case ContentType::Alphanumeric:
             return (cp >= '0' && cp <= '9') || (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
-        case ContentType::Standard: return true;
+        case ContentType::Standard:
+            return true;
     }
     return true;
 }
@@ -140,7 +143,9 @@ void InputField::onPointerClick(PointerEventData& e) {
 
 void InputField::onSelect() {}
 
-void InputField::onDeselect() { deactivate(); }
+void InputField::onDeselect() {
+    deactivate();
+}
 
 void InputField::onDisable() {
     Selectable::onDisable();
@@ -186,8 +191,10 @@ void InputField::updateCaret() {
     if (!trt || !crt || !self) return;
     Vec2 at{0, 0};
     const size_t idx = static_cast<size_t>(caret_);
-    if (idx < l.caretPositions.size()) at = l.caretPositions[idx];
-    else if (!l.caretPositions.empty()) at = l.caretPositions.back();
+    if (idx < l.caretPositions.size())
+        at = l.caretPositions[idx];
+    else if (!l.caretPositions.empty())
+        at = l.caretPositions.back();
     const float h = static_cast<float>(t->fontSize) * 1.1f;
     // Text element space to this field's space (both unturned children).
     Vec3 textPivot = trt->transform().localPosition();
@@ -200,4 +207,4 @@ void InputField::updateCaret() {
     img->color = caretColor;
 }
 
-} // namespace eng::ui
+}  // namespace eng::ui

@@ -30,8 +30,14 @@ public:
     const std::string& text() const { return text_; }
     /** Sets the text (cut to the limit, filtered by the content type) without editing. */
     void setText(const std::string& t);
-    void setTextComponent(Text* t) { textComponent_ = t; refreshShown(); }
-    void setPlaceholder(Graphic* g) { placeholder_ = g; refreshShown(); }
+    void setTextComponent(Text* t) {
+        textComponent_ = t;
+        refreshShown();
+    }
+    void setPlaceholder(Graphic* g) {
+        placeholder_ = g;
+        refreshShown();
+    }
     Text* textComponent() const { return textComponent_.get(); }
 
     bool isFocused() const { return focused_; }
@@ -66,4 +72,4 @@ private:
     Weak<Image> caretImage_;
 };
 
-} // namespace eng::ui
+}  // namespace eng::ui

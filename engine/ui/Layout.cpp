@@ -12,7 +12,9 @@ namespace eng::ui {
 
 namespace {
 
-float axisOf(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float axisOf(Vec2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 std::vector<RectTransform*> layoutChildren(RectTransform& self) {
     std::vector<RectTransform*> out;
@@ -36,7 +38,7 @@ void setChild(RectTransform& c, float x, float yFromTop, float w, float h) {
     c.setAnchoredPosition({x + c.pivot.x * w, -(yFromTop + (1 - c.pivot.y) * h)});
 }
 
-} // namespace
+}  // namespace
 
 bool LayoutUtil::participates(RectTransform& rt) {
     LayoutElement* le = usable(rt.parts().element);
@@ -159,8 +161,10 @@ void LinearLayoutGroup::arrange(RectTransform& self) {
             slot = axisOf(c.size(), axis_) + spare / static_cast<float>(kids.size());
             offsetInSlot = (slot - itemMain) * mainAlign;
         }
-        if (axis_ == 0) setChild(c, padding.left + pos + offsetInSlot, padding.top + crossPos, itemMain, crossSize);
-        else setChild(c, padding.left + crossPos, padding.top + pos + offsetInSlot, crossSize, itemMain);
+        if (axis_ == 0)
+            setChild(c, padding.left + pos + offsetInSlot, padding.top + crossPos, itemMain, crossSize);
+        else
+            setChild(c, padding.left + crossPos, padding.top + pos + offsetInSlot, crossSize, itemMain);
         pos += slot + spacing;
     }
 }
@@ -195,7 +199,8 @@ void GridLayoutGroup::arrange(RectTransform& self) {
     Vec2 g = gridSize(self, static_cast<int>(kids.size()));
     const int cols = static_cast<int>(g.x);
     const int usedCols = std::min(cols, static_cast<int>(kids.size()));
-    const float blockW = static_cast<float>(usedCols) * cellSize.x + static_cast<float>(std::max(0, usedCols - 1)) * spacing.x;
+    const float blockW =
+        static_cast<float>(usedCols) * cellSize.x + static_cast<float>(std::max(0, usedCols - 1)) * spacing.x;
     const float blockH = g.y * cellSize.y + std::max(0.0f, g.y - 1) * spacing.y;
     const Vec2 size = self.size();
     const Vec2 af = alignFactor(childAlignment);
@@ -208,4 +213,4 @@ void GridLayoutGroup::arrange(RectTransform& self) {
     }
 }
 
-} // namespace eng::ui
+}  // namespace eng::ui

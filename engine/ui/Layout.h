@@ -103,4 +103,4 @@ struct LayoutUtil {
     static bool participates(RectTransform& rt);
 };
 
-} // namespace eng::ui
+}  // namespace eng::ui

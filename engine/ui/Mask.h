@@ -9,4 +9,4 @@ namespace eng::ui {
 /** Clips the subtree to this element's rectangle. */
 class RectMask : public Component {};
 
-} // namespace eng::ui
+}  // namespace eng::ui

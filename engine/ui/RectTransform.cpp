@@ -9,7 +9,9 @@
 
 namespace eng::ui {
 
-RectTransform* RectTransform::of(Object* o) { return o ? o->getComponent<RectTransform>() : nullptr; }
+RectTransform* RectTransform::of(Object* o) {
+    return o ? o->getComponent<RectTransform>() : nullptr;
+}
 
 const std::vector<RectTransform*>& RectTransform::childRects() const {
     const auto& kids = transform().children();
@@ -55,7 +57,9 @@ const UIParts& RectTransform::parts() const {
     return parts_;
 }
 
-void RectTransform::setAnchoredPosition(Vec2 p) { anchoredPosition_ = p; }
+void RectTransform::setAnchoredPosition(Vec2 p) {
+    anchoredPosition_ = p;
+}
 
 void RectTransform::setSizeDelta(Vec2 s) {
     sizeDelta_ = s;
@@ -85,8 +89,10 @@ void RectTransform::setSize(Vec2 s) {
 
 void RectTransform::setSizeWithCurrentAnchors(int axis, float size) {
     Vec2 s = rect_.size();
-    if (axis == 0) s.x = size;
-    else s.y = size;
+    if (axis == 0)
+        s.x = size;
+    else
+        s.y = size;
     setSize(s);
 }
 
@@ -109,7 +115,8 @@ void RectTransform::resolve(const Rect& p) {
     Transform& t = transform();
     Vec3 lp = t.localPosition();
     // Someone moved the Transform since the last layout (a tween): follow it.
-    if (wroteOnce_ && (lp.x != written_.x || lp.y != written_.y)) anchoredPosition_ += Vec2{lp.x - written_.x, lp.y - written_.y};
+    if (wroteOnce_ && (lp.x != written_.x || lp.y != written_.y))
+        anchoredPosition_ += Vec2{lp.x - written_.x, lp.y - written_.y};
     const Vec2 aMin{p.x + anchorMin.x * p.width, p.y + anchorMin.y * p.height};
     const Vec2 aMax{p.x + anchorMax.x * p.width, p.y + anchorMax.y * p.height};
     const Vec2 size{aMax.x - aMin.x + sizeDelta_.x, aMax.y - aMin.y + sizeDelta_.y};
@@ -152,4 +159,4 @@ bool RectTransform::containsWorldPoint(Vec2 world) const {
     return l.x >= rect_.x && l.x <= rect_.xMax() && l.y >= rect_.y && l.y <= rect_.yMax();
 }
 
-} // namespace eng::ui
+}  // namespace eng::ui

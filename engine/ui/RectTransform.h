@@ -117,4 +117,4 @@ inline T* usable(T* c) {
     return c && c->alive() && c->enabled() ? c : nullptr;
 }
 
-} // namespace eng::ui
+}  // namespace eng::ui

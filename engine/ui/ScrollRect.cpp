@@ -192,4 +192,4 @@ void ScrollRect::setVerticalNormalizedPosition(float v) {
     vertical = vv;
 }
 
-} // namespace eng::ui
+}  // namespace eng::ui

@@ -22,10 +22,10 @@ public:
     bool horizontal = false;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;        ///< seconds the content takes to spring back
+    float elasticity = 0.1f;  ///< seconds the content takes to spring back
     bool inertia = true;
     float decelerationRate = 0.135f;  ///< fraction of speed kept per second
-    Event<Vec2> onValueChanged;     ///< the normalised position after a move
+    Event<Vec2> onValueChanged;       ///< the normalised position after a move
 
     void setContent(RectTransform* c) { content_ = c; }
     RectTransform* content() const { return content_.get(); }
@@ -71,4 +71,4 @@ private:
     bool hasPrev_ = false;
 };
 
-} // namespace eng::ui
+}  // namespace eng::ui

@@ -12,7 +12,9 @@ namespace eng::ui {
 
 // ---- Selectable
 
-void Selectable::setTargetGraphic(Graphic* g) { target_ = g; }
+void Selectable::setTargetGraphic(Graphic* g) {
+    target_ = g;
+}
 void Slider::setFillRect(RectTransform* r) {
     fill_ = r;
     updateVisuals();
@@ -22,7 +24,9 @@ void Slider::setHandleRect(RectTransform* r) {
     updateVisuals();
 }
 
-bool Selectable::isInteractable() const { return interactable && UISystem::groupsAllowInteraction(object()); }
+bool Selectable::isInteractable() const {
+    return interactable && UISystem::groupsAllowInteraction(object());
+}
 
 Selectable::State Selectable::currentState() const {
     if (!isInteractable()) return State::Disabled;
@@ -46,7 +50,8 @@ void Selectable::onDisable() {
 
 void Selectable::applyState(bool instant) {
     shown_ = currentState();
-    const Color& c = shown_ == State::Disabled ? colors.disabled : (shown_ == State::Pressed ? colors.pressed : colors.normal);
+    const Color& c =
+        shown_ == State::Disabled ? colors.disabled : (shown_ == State::Pressed ? colors.pressed : colors.normal);
     if (Graphic* g = target_.get()) g->crossFadeTint(c, instant ? 0.0f : colors.fadeDuration);
     if (pressScale != 1.0f) {
         Transform& t = transform();
@@ -100,7 +105,9 @@ void ToggleGroup::add(Toggle* t) {
     if (std::find(toggles_.begin(), toggles_.end(), t) == toggles_.end()) toggles_.push_back(t);
 }
 
-void ToggleGroup::remove(Toggle* t) { std::erase(toggles_, t); }
+void ToggleGroup::remove(Toggle* t) {
+    std::erase(toggles_, t);
+}
 
 bool ToggleGroup::anyOn() const {
     return std::any_of(toggles_.begin(), toggles_.end(), [](Toggle* t) { return t->isOn(); });
@@ -167,7 +174,9 @@ float Slider::normalizedValue() const {
     return Mathf::clamp01((value_ - minValue) / (maxValue - minValue));
 }
 
-void Slider::setNormalizedValue(float n) { setValue(minValue + (maxValue - minValue) * Mathf::clamp01(n)); }
+void Slider::setNormalizedValue(float n) {
+    setValue(minValue + (maxValue - minValue) * Mathf::clamp01(n));
+}
 
 void Slider::setValue(float v, bool notify) {
     const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
@@ -187,11 +196,15 @@ void Slider::updateVisuals() {
         f->anchorMin = {0, 0};
         f->anchorMax = {1, 1};
         if (horizontal) {
-            if (reversed) f->anchorMin.x = 1 - n;
-            else f->anchorMax.x = n;
+            if (reversed)
+                f->anchorMin.x = 1 - n;
+            else
+                f->anchorMax.x = n;
         } else {
-            if (reversed) f->anchorMin.y = 1 - n;
-            else f->anchorMax.y = n;
+            if (reversed)
+                f->anchorMin.y = 1 - n;
+            else
+                f->anchorMax.y = n;
         }
     }
     if (RectTransform* h = handle_.get()) {
@@ -226,10 +239,12 @@ void Slider::onPointerDown(PointerEventData& e) {
     if (isInteractable()) updateFromPointer(e.position);
 }
 
-void Slider::onInitializePotentialDrag(PointerEventData& e) { (void)e; }
+void Slider::onInitializePotentialDrag(PointerEventData& e) {
+    (void)e;
+}
 
 void Slider::onDrag(PointerEventData& e) {
     if (isInteractable()) updateFromPointer(e.position);
 }
 
-} // namespace eng::ui
+}  // namespace eng::ui

@@ -137,4 +137,4 @@ private:
     Weak<RectTransform> fill_, handle_;
 };
 
-} // namespace eng::ui
+}  // namespace eng::ui

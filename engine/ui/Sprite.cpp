@@ -22,4 +22,4 @@ Vec2 Sprite::uvAt(float px, float py) const {
     return {(rect.x + px) / tw, (rect.y + py) / th};
 }
 
-} // namespace eng::ui
+}  // namespace eng::ui

@@ -18,8 +18,8 @@ namespace eng::ui {
 /** A picture for UI images. */
 struct Sprite {
     std::shared_ptr<Texture> texture;
-    Rect rect;              ///< the part of the texture, pixels
-    Vec4 border;            ///< 9-slice insets, pixels: left, bottom, right, top
+    Rect rect;                ///< the part of the texture, pixels
+    Vec4 border;              ///< 9-slice insets, pixels: left, bottom, right, top
     float pixelsPerUnit = 1;  ///< texture pixels per canvas unit
     std::string name;
 
@@ -32,4 +32,4 @@ struct Sprite {
     Vec2 uvAt(float px, float py) const;
 };
 
-} // namespace eng::ui
+}  // namespace eng::ui

@@ -38,8 +38,8 @@ std::shared_ptr<Sprite> makeRounded(float radiusUnits, float ringUnits, const ch
     const float ring = ringUnits * kPpu;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            float d = roundedDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, static_cast<float>(size),
-                                      static_cast<float>(size), static_cast<float>(r));
+            float d = roundedDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
+                                      static_cast<float>(size), static_cast<float>(size), static_cast<float>(r));
             float a = Mathf::clamp01(0.5f - d);
             if (ring > 0) a *= Mathf::clamp01(0.5f + d + ring);
             t->setPixel(x, y, Color(1, 1, 1, a));
@@ -67,8 +67,9 @@ std::shared_ptr<Sprite> makeShadow() {
             t->setPixel(x, y, Color(0, 0, 0, a));
         }
     t->name = "softShadow";
-    auto s = Sprite::fromTexture(t, {static_cast<float>(border), static_cast<float>(border), static_cast<float>(border),
-                                     static_cast<float>(border)},
+    auto s = Sprite::fromTexture(t,
+                                 {static_cast<float>(border), static_cast<float>(border), static_cast<float>(border),
+                                  static_cast<float>(border)},
                                  kPpu);
     s->name = "softShadow";
     return s;
@@ -76,16 +77,21 @@ std::shared_ptr<Sprite> makeShadow() {
 
 Color kindColor(ButtonKind k) {
     switch (k) {
-        case ButtonKind::Primary: return Palette::primary;
-        case ButtonKind::Secondary: return Palette::text;
-        case ButtonKind::Danger: return Palette::danger;
-        case ButtonKind::Accent: return Palette::accent;
-        case ButtonKind::Ghost: return Color::clear();
+        case ButtonKind::Primary:
+            return Palette::primary;
+        case ButtonKind::Secondary:
+            return Palette::text;
+        case ButtonKind::Danger:
+            return Palette::danger;
+        case ButtonKind::Accent:
+            return Palette::accent;
+        case ButtonKind::Ghost:
+            return Color::clear();
     }
     return Palette::primary;
 }
 
-} // namespace
+}  // namespace
 
 const std::shared_ptr<Sprite>& Style::roundedPanel() {
     static auto s = makeRounded(Metrics::panelRadius, 0, "roundedPanel");
@@ -185,7 +191,8 @@ Button* Style::button(Object* parent, const std::string& name, const std::string
     styleButton(*b, kind);
     Color tc = kind == ButtonKind::Accent ? Palette::textDark : Palette::text;
     if (kind == ButtonKind::Ghost) tc = Palette::textMuted;
-    Text* t = text(&bg->object(), "Text", label, TypeSize::body, tc, TextAnchor::MiddleCenter, kind != ButtonKind::Ghost);
+    Text* t =
+        text(&bg->object(), "Text", label, TypeSize::body, tc, TextAnchor::MiddleCenter, kind != ButtonKind::Ghost);
     t->getComponent<RectTransform>()->stretch(20, 4, 20, 4);
     t->bestFit = true;
     t->minFontSize = 16;
@@ -257,7 +264,8 @@ Slider* Style::slider(Object* parent, const std::string& name, float minValue, f
 InputField* Style::inputField(Object* parent, const std::string& name, const std::string& placeholder) {
     Image* bg = image(parent, name, Palette::surface, roundedSmall());
     bg->getComponent<RectTransform>()->setSizeDelta({560, 88});
-    Text* ph = text(&bg->object(), "Placeholder", placeholder, TypeSize::body, Palette::textMuted, TextAnchor::MiddleLeft);
+    Text* ph =
+        text(&bg->object(), "Placeholder", placeholder, TypeSize::body, Palette::textMuted, TextAnchor::MiddleLeft);
     ph->getComponent<RectTransform>()->stretch(28, 6, 28, 6);
     Text* t = text(&bg->object(), "Text", "", TypeSize::body, Palette::text, TextAnchor::MiddleLeft);
     t->getComponent<RectTransform>()->stretch(28, 6, 28, 6);
@@ -316,4 +324,4 @@ Image* Style::dimmer(Object* parent, const std::string& name) {
     return d;
 }
 
-} // namespace eng::ui
+}  // namespace eng::ui

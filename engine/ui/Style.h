@@ -17,7 +17,7 @@
 namespace eng {
 class Camera;
 class Object;
-}
+}  // namespace eng
 
 namespace eng::ui {
 
@@ -33,15 +33,15 @@ struct Sprite;
 
 /** The palette: a night-match navy with pitch green and trophy gold. */
 struct Palette {
-    static constexpr Color background = Color::hex(0x0b1826);   ///< behind everything
-    static constexpr Color panel = Color::hex(0x132a40);        ///< pop-ups and sheets
-    static constexpr Color surface = Color::hex(0x1a3652);      ///< cards and list rows
-    static constexpr Color surfaceAlt = Color::hex(0x1f4163);   ///< every other row, pressed cards
-    static constexpr Color line = Color::hex(0x2c5378);         ///< separators and outlines
-    static constexpr Color primary = Color::hex(0x22c36b);      ///< main actions (pitch green)
+    static constexpr Color background = Color::hex(0x0b1826);  ///< behind everything
+    static constexpr Color panel = Color::hex(0x132a40);       ///< pop-ups and sheets
+    static constexpr Color surface = Color::hex(0x1a3652);     ///< cards and list rows
+    static constexpr Color surfaceAlt = Color::hex(0x1f4163);  ///< every other row, pressed cards
+    static constexpr Color line = Color::hex(0x2c5378);        ///< separators and outlines
+    static constexpr Color primary = Color::hex(0x22c36b);     ///< main actions (pitch green)
     static constexpr Color primaryDark = Color::hex(0x17934f);
-    static constexpr Color accent = Color::hex(0xffc83d);       ///< rewards, highlights (gold)
-    static constexpr Color danger = Color::hex(0xec4a55);       ///< failures, quitting
+    static constexpr Color accent = Color::hex(0xffc83d);  ///< rewards, highlights (gold)
+    static constexpr Color danger = Color::hex(0xec4a55);  ///< failures, quitting
     static constexpr Color info = Color::hex(0x3d8bfd);
     static constexpr Color text = Color::hex(0xffffff);
     static constexpr Color textMuted = Color::hex(0x9fb6cc);
@@ -96,7 +96,8 @@ struct Style {
     /** A rounded panel with a soft shadow under it. */
     static Image* panel(Object* parent, const std::string& name, Color color = Palette::panel);
     /** A plain or rounded picture. */
-    static Image* image(Object* parent, const std::string& name, Color color, const std::shared_ptr<Sprite>& sprite = nullptr);
+    static Image* image(Object* parent, const std::string& name, Color color,
+                        const std::shared_ptr<Sprite>& sprite = nullptr);
     static Text* text(Object* parent, const std::string& name, const std::string& value, int size = TypeSize::body,
                       Color color = Palette::text, TextAnchor align = TextAnchor::MiddleCenter, bool bold = false);
     /** A button of a kind with a centred label child named "Text". */
@@ -116,4 +117,4 @@ struct Style {
     static void styleButton(Button& b, ButtonKind kind);
 };
 
-} // namespace eng::ui
+}  // namespace eng::ui

@@ -73,7 +73,8 @@ void Text::populate(UIDrawContext& ctx) {
         }
     }
     for (const GlyphQuad& q : l.quads)
-        emitRect(ctx, Rect(r.x + q.rect.x, r.y + q.rect.y, q.rect.width, q.rect.height), q.uv, base * q.color, q.texture);
+        emitRect(ctx, Rect(r.x + q.rect.x, r.y + q.rect.y, q.rect.width, q.rect.height), q.uv, base * q.color,
+                 q.texture);
 }
 
-} // namespace eng::ui
+}  // namespace eng::ui

@@ -18,7 +18,7 @@ public:
     const std::string& text() const { return text_; }
     void setText(const std::string& t) { text_ = t; }
 
-    int fontSize = 28;                 ///< canvas units
+    int fontSize = 28;  ///< canvas units
     bool bold = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1.0f;
@@ -31,7 +31,7 @@ public:
     /** A soft drop shadow under the letters (readability over pictures). */
     bool shadow = false;
     Color shadowColor = Color(0, 0, 0, 0.35f);
-    Vec2 shadowOffset{0, -2};          ///< canvas units
+    Vec2 shadowOffset{0, -2};  ///< canvas units
 
     void populate(UIDrawContext& ctx) override;
     /** One-line width and the height at the current width. */
@@ -49,4 +49,4 @@ private:
     mutable float lastScale_ = 1;
 };
 
-} // namespace eng::ui
+}  // namespace eng::ui

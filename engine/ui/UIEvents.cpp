@@ -41,7 +41,8 @@ void UISystem::processPointer(const Touch& t) {
             e.dragging = false;
             e.eligibleForClick = true;
             e.rawPointerPress = hit;
-            Object* pressObj = sendToHandlers<PointerDownHandler>(hit, [&](PointerDownHandler& h) { h.onPointerDown(e); });
+            Object* pressObj =
+                sendToHandlers<PointerDownHandler>(hit, [&](PointerDownHandler& h) { h.onPointerDown(e); });
             if (!pressObj) findHandler<PointerClickHandler>(hit, &pressObj);
             Object* dragObj = nullptr;
             if (findHandler<DragHandler>(hit, &dragObj))
@@ -100,4 +101,4 @@ void UISystem::processPointer(const Touch& t) {
     }
 }
 
-} // namespace eng::ui
+}  // namespace eng::ui

@@ -37,15 +37,21 @@ Rect intersect(const Rect& a, const Rect& b) {
     float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
-} // namespace
+}  // namespace
 
-UISystem::UISystem() { g_ui = this; }
+UISystem::UISystem() {
+    g_ui = this;
+}
 UISystem::~UISystem() {
     if (g_ui == this) g_ui = nullptr;
 }
-UISystem* UISystem::get() { return g_ui; }
+UISystem* UISystem::get() {
+    return g_ui;
+}
 
-int UISystem::uiLayer() { return Layers::UI; }
+int UISystem::uiLayer() {
+    return Layers::UI;
+}
 
 bool UISystem::groupsAllowInteraction(const Object& o) {
     for (const Object* p = &o; p; p = p->parent()) {
@@ -90,7 +96,9 @@ std::vector<Canvas*> UISystem::canvasesInDrawOrder() {
     return out;
 }
 
-void UISystem::lateUpdate() { refresh(); }
+void UISystem::lateUpdate() {
+    refresh();
+}
 
 void UISystem::refresh() {
     stats_ = Stats{};
@@ -114,8 +122,10 @@ void UISystem::layoutCanvas(Canvas& c) {
     RectTransform* rt = c.object().getOrAddComponent<RectTransform>();
     Rect px;
     Camera* cam = c.renderMode == RenderMode::ScreenSpaceCamera ? c.worldCamera() : nullptr;
-    if (cam) px = cam->pixelRect();
-    else px = Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    if (cam)
+        px = cam->pixelRect();
+    else
+        px = Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     const Vec2 ref = c.referenceResolution;
     float scale = std::min(px.width / std::max(1.0f, ref.x), px.height / std::max(1.0f, ref.y));
     if (!(scale > 0)) scale = 1;
@@ -196,8 +206,8 @@ void UISystem::drawNode(RectTransform& rt, DrawState st, Canvas& canvas) {
             ++stats_.graphicsDrawn;
         }
         if (gr->raycastTarget && st.blocks && st.input && (!st.clip || visible))
-            hits_.push_back({Weak<Graphic>(gr), m.m[0], m.m[1], m.m[4], m.m[5], m.m[12], m.m[13], rt.rect(), st.clip,
-                             st.clipRect});
+            hits_.push_back(
+                {Weak<Graphic>(gr), m.m[0], m.m[1], m.m[4], m.m[5], m.m[12], m.m[13], rt.rect(), st.clip, st.clipRect});
     }
     if (usable(parts.mask)) {
         Rect b = haveBounds ? bounds : worldBounds(rt);
@@ -231,4 +241,4 @@ Object* UISystem::raycast(Vec2 p) const {
     return all.empty() ? nullptr : all.front();
 }
 
-} // namespace eng::ui
+}  // namespace eng::ui

@@ -130,4 +130,4 @@ Object* UISystem::sendToHandlers(Object* o, F&& fn) {
     return keep.get();
 }
 
-} // namespace eng::ui
+}  // namespace eng::ui

@@ -20,42 +20,51 @@ Tween make(Component& owner, const void* target, T to, float duration, Get get, 
     s->apply = [from, to, set, lerp](float p) { set(lerp(*from, to, p)); };
     return Engine::get().tweens().add(s);
 }
-float lerpF(float a, float b, float t) { return a + (b - a) * t; }
-Vec2 lerpV(Vec2 a, Vec2 b, float t) { return Vec2::lerpUnclamped(a, b, t); }
+float lerpF(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Vec2 lerpV(Vec2 a, Vec2 b, float t) {
+    return Vec2::lerpUnclamped(a, b, t);
+}
 Color lerpC(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-} // namespace
+}  // namespace
 
 Tween UITween::fade(CanvasGroup& g, float to, float d) {
     CanvasGroup* p = &g;
-    return make<float>(g, p, to, d, [p] { return p->alpha; }, [p](float v) { p->alpha = v; }, lerpF);
+    return make<float>(
+        g, p, to, d, [p] { return p->alpha; }, [p](float v) { p->alpha = v; }, lerpF);
 }
 
 Tween UITween::fade(Graphic& g, float to, float d) {
     Graphic* p = &g;
-    return make<float>(g, p, to, d, [p] { return p->color.a; }, [p](float v) { p->color.a = v; }, lerpF);
+    return make<float>(
+        g, p, to, d, [p] { return p->color.a; }, [p](float v) { p->color.a = v; }, lerpF);
 }
 
 Tween UITween::color(Graphic& g, const Color& to, float d) {
     Graphic* p = &g;
-    return make<Color>(g, p, to, d, [p] { return p->color; }, [p](const Color& c) { p->color = c; }, lerpC);
+    return make<Color>(
+        g, p, to, d, [p] { return p->color; }, [p](const Color& c) { p->color = c; }, lerpC);
 }
 
 Tween UITween::anchorPos(RectTransform& rt, Vec2 to, float d) {
     RectTransform* p = &rt;
-    return make<Vec2>(rt, p, to, d, [p] { return p->anchoredPosition(); }, [p](Vec2 v) { p->setAnchoredPosition(v); },
-                      lerpV);
+    return make<Vec2>(
+        rt, p, to, d, [p] { return p->anchoredPosition(); }, [p](Vec2 v) { p->setAnchoredPosition(v); }, lerpV);
 }
 
 Tween UITween::sizeDelta(RectTransform& rt, Vec2 to, float d) {
     RectTransform* p = &rt;
-    return make<Vec2>(rt, p, to, d, [p] { return p->sizeDelta(); }, [p](Vec2 v) { p->setSizeDelta(v); }, lerpV);
+    return make<Vec2>(
+        rt, p, to, d, [p] { return p->sizeDelta(); }, [p](Vec2 v) { p->setSizeDelta(v); }, lerpV);
 }
 
 Tween UITween::fillAmount(Image& img, float to, float d) {
     Image* p = &img;
-    return make<float>(img, p, to, d, [p] { return p->fillAmount; }, [p](float v) { p->fillAmount = v; }, lerpF);
+    return make<float>(
+        img, p, to, d, [p] { return p->fillAmount; }, [p](float v) { p->fillAmount = v; }, lerpF);
 }
 
-} // namespace eng::ui
+}  // namespace eng::ui

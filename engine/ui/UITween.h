@@ -26,4 +26,4 @@ struct UITween {
     static Tween fillAmount(Image& img, float to, float duration);
 };
 
-} // namespace eng::ui
+}  // namespace eng::ui

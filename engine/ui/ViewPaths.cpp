@@ -12,7 +12,7 @@ std::map<std::string, std::vector<std::string>>& table() {
     static std::map<std::string, std::vector<std::string>> t;
     return t;
 }
-} // namespace
+}  // namespace
 
 void ViewPaths::declare(const std::string& path, std::vector<std::string> children) {
     auto& v = table()[path];
@@ -33,4 +33,4 @@ std::vector<std::string> ViewPaths::missing(const std::string& path, const Objec
     return out;
 }
 
-} // namespace eng::ui
+}  // namespace eng::ui

@@ -22,4 +22,4 @@ public:
     static std::vector<std::string> missing(const std::string& templatePath, const Object& instance);
 };
 
-} // namespace eng::ui
+}  // namespace eng::ui

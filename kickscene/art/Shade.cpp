@@ -1,8 +1,7 @@
 #include "kickscene/art/Shade.h"
 
-#include "engine/render/Texture.h"
-
 #include "engine/math/Mathf.h"
+#include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,7 +63,8 @@ eng::Color ballAt(eng::Vec2 q) {
         const eng::Vec2 dir(std::cos(a), std::sin(a));
         if (segmentDistance(q, dir * 0.36f, dir) < 0.045f) return ink;
         const float m = a + 36.0f * eng::Mathf::Deg2Rad;
-        if (insidePolygon(q, pentagon(eng::Vec2(std::cos(m), std::sin(m)), 0.34f, -54.0f + 72.0f * static_cast<float>(k))))
+        if (insidePolygon(q,
+                          pentagon(eng::Vec2(std::cos(m), std::sin(m)), 0.34f, -54.0f + 72.0f * static_cast<float>(k))))
             return ink;
     }
     // A little shading towards the lower right, and a dark rim.
@@ -79,4 +79,4 @@ float segmentDistance(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
     return (ap - ab * t).magnitude();
 }
 
-} // namespace art
+}  // namespace art

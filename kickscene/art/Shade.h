@@ -34,4 +34,4 @@ eng::Color ballAt(eng::Vec2 q);
 /** Distance from p to the segment a-b. */
 float segmentDistance(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b);
 
-} // namespace art
+}  // namespace art

@@ -5,6 +5,7 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+
 #include "kickscene/GameSession.h"
 
 void CheerWhenGoal::awake() {

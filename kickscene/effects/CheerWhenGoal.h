@@ -13,7 +13,7 @@ namespace eng::ui {
 class CanvasGroup;
 class Image;
 struct Sprite;
-}
+}  // namespace eng::ui
 
 /** The cheering crowd (on a picture with a fade group). */
 class CheerWhenGoal : public eng::Component {

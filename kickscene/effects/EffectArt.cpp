@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
+
 #include "kickscene/art/Shade.h"
 
 #include <algorithm>
@@ -23,14 +24,17 @@ std::shared_ptr<eng::Texture> pageOf(const eng::Glyph& g) {
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
-float EffectArt::advance(char32_t c) { return eng::Font::bold().glyph(static_cast<uint32_t>(c), LETTER_PX).advance; }
+float EffectArt::advance(char32_t c) {
+    return eng::Font::bold().glyph(static_cast<uint32_t>(c), LETTER_PX).advance;
+}
 
 std::shared_ptr<eng::Texture> EffectArt::letter(char32_t c, Color top, Color bottom) {
     static std::map<std::tuple<char32_t, uint32_t, uint32_t>, std::shared_ptr<eng::Texture>> cache;
     auto pack = [](Color k) {
-        return (static_cast<uint32_t>(k.r * 255) << 16) | (static_cast<uint32_t>(k.g * 255) << 8) | static_cast<uint32_t>(k.b * 255);
+        return (static_cast<uint32_t>(k.r * 255) << 16) | (static_cast<uint32_t>(k.g * 255) << 8) |
+               static_cast<uint32_t>(k.b * 255);
     };
     const auto key = std::make_tuple(c, pack(top), pack(bottom));
     auto it = cache.find(key);
@@ -46,7 +50,8 @@ std::shared_ptr<eng::Texture> EffectArt::letter(char32_t c, Color top, Color bot
     const int pad = RIM_PX + 2, W = gw + 2 * pad, H = gh + 2 * pad;
     std::vector<float> cover(static_cast<size_t>(W * H), 0.0f);
     for (int y = 0; y < gh; ++y)
-        for (int x = 0; x < gw; ++x) cover[static_cast<size_t>((y + pad) * W + x + pad)] = page->getPixel(gx + x, gy + y).a;
+        for (int x = 0; x < gw; ++x)
+            cover[static_cast<size_t>((y + pad) * W + x + pad)] = page->getPixel(gx + x, gy + y).a;
     // The rim: the most ink within about RIM_PX, an octagon made of a square and a cross of
     // running maxima (separable, so cheap).
     auto runMax = [&](const std::vector<float>& src, int r, bool horizontal) {
@@ -98,7 +103,8 @@ std::vector<Fan> crowdFans() {
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 15; ++i) {
             Fan fan;
-            fan.x = 14.0f + static_cast<float>(i) * 37.0f + static_cast<float>(row % 2) * 18.0f + rng.range(-6.0f, 6.0f);
+            fan.x =
+                14.0f + static_cast<float>(i) * 37.0f + static_cast<float>(row % 2) * 18.0f + rng.range(-6.0f, 6.0f);
             fan.y = 70.0f + static_cast<float>(row) * 42.0f + rng.range(-4.0f, 4.0f);
             fan.s = 1.0f + 0.12f * static_cast<float>(row) + rng.range(-0.05f, 0.05f);
             const float shade = 0.55f + 0.15f * static_cast<float>(row);
@@ -112,27 +118,31 @@ std::vector<Fan> crowdFans() {
 
 std::shared_ptr<eng::Texture> crowdFrame(int frame) {
     const std::vector<Fan> fans = crowdFans();
-    return art::shade(540, 200, [&](Vec2 p) {
-        Color c = Color::clear();
-        for (const Fan& fan : fans) {
-            if (std::abs(p.x - fan.x) > 40) continue;
-            const float s = fan.s;
-            const bool up = frame == 1 && fan.waves;
-            const float jump = up ? -8.0f * s : 0.0f;
-            const Vec2 head(fan.x, fan.y - 26 * s + jump);
-            // Arms: raised in a V when cheering, down by the sides otherwise.
-            const Vec2 sh(fan.x, fan.y - 14 * s + jump);
-            const Vec2 l = up ? sh + Vec2(-15 * s, -30 * s) : sh + Vec2(-13 * s, 20 * s);
-            const Vec2 r = up ? sh + Vec2(15 * s, -30 * s) : sh + Vec2(13 * s, 20 * s);
-            if (art::segmentDistance(p, sh, l) < 4.5f * s || art::segmentDistance(p, sh, r) < 4.5f * s) c = fan.shirt;
-            if (std::abs(p.x - fan.x) < 14 * s && p.y > sh.y - 2) c = fan.shirt;
-            if ((p - head).magnitude() < 10 * s) c = fan.skin;
-        }
-        return c;
-    }, "crowd");
+    return art::shade(
+        540, 200,
+        [&](Vec2 p) {
+            Color c = Color::clear();
+            for (const Fan& fan : fans) {
+                if (std::abs(p.x - fan.x) > 40) continue;
+                const float s = fan.s;
+                const bool up = frame == 1 && fan.waves;
+                const float jump = up ? -8.0f * s : 0.0f;
+                const Vec2 head(fan.x, fan.y - 26 * s + jump);
+                // Arms: raised in a V when cheering, down by the sides otherwise.
+                const Vec2 sh(fan.x, fan.y - 14 * s + jump);
+                const Vec2 l = up ? sh + Vec2(-15 * s, -30 * s) : sh + Vec2(-13 * s, 20 * s);
+                const Vec2 r = up ? sh + Vec2(15 * s, -30 * s) : sh + Vec2(13 * s, 20 * s);
+                if (art::segmentDistance(p, sh, l) < 4.5f * s || art::segmentDistance(p, sh, r) < 4.5f * s)
+                    c = fan.shirt;
+                if (std::abs(p.x - fan.x) < 14 * s && p.y > sh.y - 2) c = fan.shirt;
+                if ((p - head).magnitude() < 10 * s) c = fan.skin;
+            }
+            return c;
+        },
+        "crowd");
 }
 
-} // namespace
+}  // namespace
 
 const std::shared_ptr<eng::Texture>& EffectArt::crowd(int frame) {
     static const std::shared_ptr<eng::Texture> frames[2] = {crowdFrame(0), crowdFrame(1)};

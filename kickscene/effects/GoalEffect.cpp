@@ -1,9 +1,10 @@
 #include "kickscene/effects/GoalEffect.h"
 
-#include "core/DelayCall.h"
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
 #include "engine/render/SpriteRenderer.h"
+
+#include "core/DelayCall.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelManager.h"
 
@@ -41,17 +42,30 @@ void GoalEffect::lateUpdate() {
     const bool passOrDribble = _isPass || _isDribble;
     bool trigger = false;
     switch (type) {
-        case GOAL: trigger = s->isWin() && !passOrDribble; break;
-        case FAILED: trigger = s->isLose() && passOrDribble; break;
-        case PASS_DONE: trigger = s->isWin() && _isPass; break;
-        case DRIBBLE_DONE: trigger = s->isWin() && _isDribble; break;
-        default: break;
+        case GOAL:
+            trigger = s->isWin() && !passOrDribble;
+            break;
+        case FAILED:
+            trigger = s->isLose() && passOrDribble;
+            break;
+        case PASS_DONE:
+            trigger = s->isWin() && _isPass;
+            break;
+        case DRIBBLE_DONE:
+            trigger = s->isWin() && _isDribble;
+            break;
+        default:
+            break;
     }
     if (!trigger) return;
     _needUpdate = false;
     show();
     eng::Weak<GoalEffect> self(this);
-    DelayCall::call([self] { if (GoalEffect* g = self.get()) g->hide(); }, STAY);
+    DelayCall::call(
+        [self] {
+            if (GoalEffect* g = self.get()) g->hide();
+        },
+        STAY);
 }
 
 void GoalEffect::show() {

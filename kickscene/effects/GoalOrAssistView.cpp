@@ -1,10 +1,5 @@
 #include "kickscene/effects/GoalOrAssistView.h"
 
-#include "core/LM.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueStatusVO.h"
-#include "core/ui/BaseCanvas.h"
-#include "core/ui/UIZoomEffect.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -16,6 +11,12 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
+
+#include "core/LM.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/ui/BaseCanvas.h"
+#include "core/ui/UIZoomEffect.h"
 #include "kickscene/art/Shade.h"
 #include "services/AchievementUtil.h"
 #include "simulation/MatchSimulator.h"
@@ -50,44 +51,47 @@ CareerFigures careerFigures() {
 std::shared_ptr<Sprite> icon(int which) {
     static std::shared_ptr<Sprite> made[4];
     if (made[which]) return made[which];
-    auto t = art::shade(128, 128, [which](Vec2 p) {
-        const Vec2 c(64, 64);
-        const float r = (p - c).magnitude();
-        const Color gold = Color::hex(0xffc83d), white = Color::hex(0xf4f4f2);
-        if (r > 60) return Color::clear();
-        if (r > 54) return gold;
-        Color bg = Color::hex(0x1f4163);
-        if (which == 0 || which == 1) {
-            // The ball: white with dark patches.
-            const Vec2 b = which == 0 ? c : Vec2(54, 72);
-            const float rb = which == 0 ? 34.0f : 26.0f;
-            const float d = (p - b).magnitude();
-            if (d < rb) return art::ballAt((p - b) * (1.0f / rb));
-            if (which == 1) {
-                // A curved arrow off the ball: the assist.
-                if (art::segmentDistance(p, {72, 56}, {98, 32}) < 5) return gold;
-                if (art::insidePolygon(p, {{100, 24}, {104, 46}, {84, 32}})) return gold;
+    auto t = art::shade(
+        128, 128,
+        [which](Vec2 p) {
+            const Vec2 c(64, 64);
+            const float r = (p - c).magnitude();
+            const Color gold = Color::hex(0xffc83d), white = Color::hex(0xf4f4f2);
+            if (r > 60) return Color::clear();
+            if (r > 54) return gold;
+            Color bg = Color::hex(0x1f4163);
+            if (which == 0 || which == 1) {
+                // The ball: white with dark patches.
+                const Vec2 b = which == 0 ? c : Vec2(54, 72);
+                const float rb = which == 0 ? 34.0f : 26.0f;
+                const float d = (p - b).magnitude();
+                if (d < rb) return art::ballAt((p - b) * (1.0f / rb));
+                if (which == 1) {
+                    // A curved arrow off the ball: the assist.
+                    if (art::segmentDistance(p, {72, 56}, {98, 32}) < 5) return gold;
+                    if (art::insidePolygon(p, {{100, 24}, {104, 46}, {84, 32}})) return gold;
+                }
+                return bg;
             }
+            if (which == 2) {
+                // The pass: an arrow from one dot to another.
+                if ((p - Vec2(34, 84)).magnitude() < 11 || (p - Vec2(94, 44)).magnitude() < 11) return white;
+                if (art::segmentDistance(p, {44, 76}, {78, 54}) < 4.5f) return gold;
+                if (art::insidePolygon(p, {{86, 48}, {70, 46}, {78, 62}})) return gold;
+                return bg;
+            }
+            // The dribble: a zig-zag arrow.
+            const std::vector<Vec2> z = {{28, 94}, {50, 62}, {70, 82}, {92, 46}};
+            for (size_t i = 0; i + 1 < z.size(); ++i)
+                if (art::segmentDistance(p, z[i], z[i + 1]) < 5) return gold;
+            if (art::insidePolygon(p, {{100, 32}, {98, 56}, {82, 44}})) return gold;
             return bg;
-        }
-        if (which == 2) {
-            // The pass: an arrow from one dot to another.
-            if ((p - Vec2(34, 84)).magnitude() < 11 || (p - Vec2(94, 44)).magnitude() < 11) return white;
-            if (art::segmentDistance(p, {44, 76}, {78, 54}) < 4.5f) return gold;
-            if (art::insidePolygon(p, {{86, 48}, {70, 46}, {78, 62}})) return gold;
-            return bg;
-        }
-        // The dribble: a zig-zag arrow.
-        const std::vector<Vec2> z = {{28, 94}, {50, 62}, {70, 82}, {92, 46}};
-        for (size_t i = 0; i + 1 < z.size(); ++i)
-            if (art::segmentDistance(p, z[i], z[i + 1]) < 5) return gold;
-        if (art::insidePolygon(p, {{100, 32}, {98, 56}, {82, 44}})) return gold;
-        return bg;
-    }, "cardIcon");
+        },
+        "cardIcon");
     return made[which] = Sprite::fromTexture(t);
 }
 
-} // namespace
+}  // namespace
 
 GoalOrAssistView* GoalOrAssistView::create(bool isGoal, bool isPass, bool isDribble) {
     Object* o = Templates::instantiate("ui/GoalOrAssistView");
@@ -123,11 +127,15 @@ void GoalOrAssistView::start() {
     } else if (_isGoal) {
         key = "goaladd_";
         count = res.playerGoals + 1;
-        if (res.playerGoals == 2) AchievementUtil::unlock(AchievementIDS::achievement_hat_trick);
-        else if (res.playerGoals == 0) AchievementUtil::unlock(AchievementIDS::achievement_first_goal);
-        if (career.freeKickGoals > MASTER_FREE_KICKS && sim->currentMatchEvent() && sim->currentMatchEvent()->action == KickType::FREEKICK)
+        if (res.playerGoals == 2)
+            AchievementUtil::unlock(AchievementIDS::achievement_hat_trick);
+        else if (res.playerGoals == 0)
+            AchievementUtil::unlock(AchievementIDS::achievement_first_goal);
+        if (career.freeKickGoals > MASTER_FREE_KICKS && sim->currentMatchEvent() &&
+            sim->currentMatchEvent()->action == KickType::FREEKICK)
             AchievementUtil::unlock(AchievementIDS::achievement_freekick_master);
-        if (!sim->isFirstHalf() && sim->currentTime() > KEY_MAN_MINUTE) AchievementUtil::unlock(AchievementIDS::achievement_key_man);
+        if (!sim->isFirstHalf() && sim->currentTime() > KEY_MAN_MINUTE)
+            AchievementUtil::unlock(AchievementIDS::achievement_key_man);
     } else {
         key = "assistadd_";
         count = res.playerAssist + 1;

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelManager.h"
 

@@ -1,13 +1,14 @@
 #include "kickscene/hints/BuffEffectHint.h"
 
-#include "core/data/ShoesConfProxy.h"
-#include "core/sound/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Tween.h"
 #include "engine/math/Quat.h"
 #include "engine/render/SpriteRenderer.h"
+
+#include "core/data/ShoesConfProxy.h"
+#include "core/sound/SoundManager.h"
 #include "kickscene/ACam.h"
 #include "kickscene/InitScene.h"
 
@@ -46,7 +47,8 @@ void BuffEffectHint::start() {
     if (r) r->color.a = 0;
     eng::Tweens::value(this, 0, 1, 0.02f, setAlpha);
     if (eng::Object* icon = r ? &r->object() : nullptr)
-        eng::Tweens::moveLocal(icon->transform(), icon->transform().localPosition() + Vec3(0, 0.35f, 0), 0.8f).setDelay(0.1f);
+        eng::Tweens::moveLocal(icon->transform(), icon->transform().localPosition() + Vec3(0, 0.35f, 0), 0.8f)
+            .setDelay(0.1f);
     eng::Weak<eng::Object> self(&object());
     eng::Tweens::value(this, 1, 0, 0.35f, setAlpha).setDelay(0.65f).onComplete([self] {
         if (eng::Object* o = self.get()) eng::Object::destroy(o);

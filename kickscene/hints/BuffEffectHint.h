@@ -11,7 +11,7 @@
 namespace eng {
 class SpriteRenderer;
 class Texture;
-}
+}  // namespace eng
 
 /** A shoe buff's icon over a player. */
 class BuffEffectHint : public eng::Component {

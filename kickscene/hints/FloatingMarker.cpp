@@ -2,6 +2,7 @@
 
 #include "engine/core/Tween.h"
 #include "engine/math/Quat.h"
+
 #include "kickscene/ACam.h"
 #include "kickscene/InitScene.h"
 
@@ -34,7 +35,9 @@ void FloatingMarker::update() {
     if (_end || !shouldEnd()) return;
     _end = true;
     eng::Weak<eng::Object> self(&object());
-    eng::Tweens::scale(transform(), Vec3::one() * END_SCALE, SHRINK_SECONDS).setEase(eng::Ease::InBack).onComplete([self] {
-        if (eng::Object* o = self.get()) eng::Object::destroy(o);
-    });
+    eng::Tweens::scale(transform(), Vec3::one() * END_SCALE, SHRINK_SECONDS)
+        .setEase(eng::Ease::InBack)
+        .onComplete([self] {
+            if (eng::Object* o = self.get()) eng::Object::destroy(o);
+        });
 }

@@ -7,17 +7,21 @@ bool attemptOver() {
     GameSession* s = GameSession::instance.get();
     return s && s->isEnd;
 }
-} // namespace
+}  // namespace
 
 ShootBallTarget* ShootBallTarget::create(eng::Object* target) {
     return createOver<ShootBallTarget>("prefabs/ShootBallTarget", target);
 }
-bool ShootBallTarget::shouldEnd() const { return attemptOver(); }
+bool ShootBallTarget::shouldEnd() const {
+    return attemptOver();
+}
 
 PassBallTarget* PassBallTarget::create(eng::Object* target) {
     return createOver<PassBallTarget>("prefabs/PassBallTarget", target);
 }
-bool PassBallTarget::shouldEnd() const { return attemptOver(); }
+bool PassBallTarget::shouldEnd() const {
+    return attemptOver();
+}
 
 AvoidBallTarget* AvoidBallTarget::create(eng::Object* target) {
     return createOver<AvoidBallTarget>("prefabs/AvoidBallTarget", target);

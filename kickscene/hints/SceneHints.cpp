@@ -1,9 +1,5 @@
 #include "kickscene/hints/SceneHints.h"
 
-#include "core/GameConfig.h"
-#include "core/career/ShoesBuff.h"
-#include "core/ui/DataProviderUtil.h"
-#include "core/ui/SimpleVList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
@@ -17,6 +13,11 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
+
+#include "core/GameConfig.h"
+#include "core/career/ShoesBuff.h"
+#include "core/ui/DataProviderUtil.h"
+#include "core/ui/SimpleVList.h"
 #include "kickscene/GameSession.h"
 
 #include <string>

@@ -4,9 +4,10 @@
 // the marker over the last player who touched the ball (the last two only
 // while developing), and the ring under a player that nothing creates.
 
-#include "core/ui/ARender.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
+#include "core/ui/ARender.h"
 
 /** The HUD banner "ui/OffsideHint" (no behaviour of its own). */
 class OffsideHint : public eng::Component {

@@ -1,19 +1,5 @@
 #include "kickscene/kits/ChooseKitView.h"
 
-#include "ai/APlayer.h"
-#include "core/Cookie.h"
-#include "core/GameConfig.h"
-#include "core/DelayCall.h"
-#include "core/LM.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueStatusVO.h"
-#include "core/data/TeamsConfigProxy.h"
-#include "core/sound/SoundManager.h"
-#include "core/start/MenuKit.h"
-#include "core/ui/Alert.h"
-#include "core/ui/DataProviderUtil.h"
-#include "core/ui/RowEffects.h"
-#include "core/ui/SimpleVList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -36,6 +22,21 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "ai/APlayer.h"
+#include "core/Cookie.h"
+#include "core/DelayCall.h"
+#include "core/GameConfig.h"
+#include "core/LM.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "core/sound/SoundManager.h"
+#include "core/start/MenuKit.h"
+#include "core/ui/Alert.h"
+#include "core/ui/DataProviderUtil.h"
+#include "core/ui/RowEffects.h"
+#include "core/ui/SimpleVList.h"
 #include "kickscene/ClothManager.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "kickscene/Mannequin.h"
@@ -134,7 +135,7 @@ Object* buildAvatar(Object* stage, const std::string& name, bool mate, int layer
     return o;
 }
 
-} // namespace
+}  // namespace
 
 // ---- The players.
 
@@ -167,14 +168,17 @@ void ChooseKitView::awake() {
         if (auto* p = a->getComponent<APlayer>()) p->setIsFriend(false);
 }
 
-void ChooseKitView::start() { startRoutine(intro()); }
+void ChooseKitView::start() {
+    startRoutine(intro());
+}
 
 Routine ChooseKitView::intro() {
     Cookie::setChoosedCloth(true);
     refreshView();
     std::vector<int> kits;
     const bool cup = type == ChooseKitViewType::NEXT_MATCH_CUP;
-    const int first = cup ? NATION_KITS_FROM : 1, count = cup ? GameConfig::kitsNumForCup : GameConfig::kitsNumForLeague;
+    const int first = cup ? NATION_KITS_FROM : 1,
+              count = cup ? GameConfig::kitsNumForCup : GameConfig::kitsNumForLeague;
     for (int id = first; id < first + count; ++id) kits.push_back(id);
     if (SimpleVList* l = list.get()) l->setDataProvider(DataProviderUtil::getDataProvier(kits));
     if (Object* t = object().find("Panel/tab"))
@@ -224,7 +228,8 @@ Routine ChooseKitView::intro() {
 void ChooseKitView::refreshView() {
     auto side = [&](Object* avatar, const char* label, bool chosen) {
         if (avatar) {
-            if (auto* a = avatar->getComponent<KitAvatar>()) a->intensity = chosen ? KitAvatar::CHOSEN_LIGHT : KitAvatar::OTHER_LIGHT;
+            if (auto* a = avatar->getComponent<KitAvatar>())
+                a->intensity = chosen ? KitAvatar::CHOSEN_LIGHT : KitAvatar::OTHER_LIGHT;
             for (const char* mark : {"shadow", "cator"})
                 if (Object* m = avatar->find(mark)) m->setActive(chosen);
         }
@@ -269,8 +274,10 @@ void ChooseKitView::onSelectKit(int id) {
 
 void ChooseKitView::refreshAvatar() {
     if (ClothManager* c = shownCloth(avatarFriend.get())) {
-        if (type == ChooseKitViewType::CUSTOME_LEAGUE) c->forceSetclothID(_myKit);
-        else c->refreshView();
+        if (type == ChooseKitViewType::CUSTOME_LEAGUE)
+            c->forceSetclothID(_myKit);
+        else
+            c->refreshView();
     }
     Object* rival = avatarEnemy.get();
     if (rival && rival->activeInHierarchy())
@@ -296,7 +303,11 @@ void ChooseKitView::onBack() {
     for (RenderAppearEffect* e : object().getComponentsInChildren<RenderAppearEffect>()) e->disappear();
     if (auto* c = getComponent<Canvas>()) c->inputEnabled = false;
     Weak<ChooseKitView> self(this);
-    DelayCall::call([self] { if (ChooseKitView* v = self.get()) Object::destroy(&v->object()); }, DESTROY_DELAY);
+    DelayCall::call(
+        [self] {
+            if (ChooseKitView* v = self.get()) Object::destroy(&v->object());
+        },
+        DESTROY_DELAY);
     hideBtn();
     auto away = [this](Object* a, Object* to, float offset) {
         if (!a || !to) return;
@@ -419,12 +430,21 @@ void ChooseKitView::registerTemplates() {
         view->oBtn = o;
         view->tBtn = t;
         Weak<ChooseKitView> wv(view);
-        o->onClick.add([wv] { if (ChooseKitView* v = wv.get()) v->onFriend(); }, LifeRef(view));
-        t->onClick.add([wv] { if (ChooseKitView* v = wv.get()) v->onEnemy(); }, LifeRef(view));
+        o->onClick.add(
+            [wv] {
+                if (ChooseKitView* v = wv.get()) v->onFriend();
+            },
+            LifeRef(view));
+        t->onClick.add(
+            [wv] {
+                if (ChooseKitView* v = wv.get()) v->onEnemy();
+            },
+            LifeRef(view));
 
         // The kit grid.
         Object* mask = Style::element("mask", p.panel);
-        mask->getComponent<RectTransform>()->place({0.5f, 1}, {0, -690}, {COLUMNS * (CELL.x + 6), 4 * (CELL.y + 6)}, {0.5f, 1});
+        mask->getComponent<RectTransform>()->place({0.5f, 1}, {0, -690}, {COLUMNS * (CELL.x + 6), 4 * (CELL.y + 6)},
+                                                   {0.5f, 1});
         Object* listObj = Style::element("list", mask);
         listObj->getComponent<RectTransform>()->stretch();
         auto* grid = listObj->addComponent<GridLayoutGroup>();
@@ -443,8 +463,16 @@ void ChooseKitView::registerTemplates() {
         btnBg->raycastTarget = false;
         Button* ok = Style::button(&btnBg->object(), "closeBtn", LM::getText("ok"), ButtonKind::Accent, {300, 84});
         ok->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {300, 84});
-        ok->onClick.add([wv] { if (ChooseKitView* v = wv.get()) v->close(); }, LifeRef(view));
-        p.closeBtn->onClick.add([wv] { if (ChooseKitView* v = wv.get()) v->onBack(); }, LifeRef(view));
+        ok->onClick.add(
+            [wv] {
+                if (ChooseKitView* v = wv.get()) v->close();
+            },
+            LifeRef(view));
+        p.closeBtn->onClick.add(
+            [wv] {
+                if (ChooseKitView* v = wv.get()) v->onBack();
+            },
+            LifeRef(view));
         return p.root;
     });
     ViewPaths::declare("ui/ChooseKitView", {"Panel/tab", "Panel/btnBg", "Panel/mask/list", "Panel/players/friend/txt",

@@ -4,10 +4,11 @@
 // of kit icons its kit, and the players are re-dressed at once. Confirming
 // refuses two equal kits; the custom-club form stores the club's own kit.
 
-#include "core/ui/ARender.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+
+#include "core/ui/ARender.h"
 
 #include <functional>
 
@@ -15,7 +16,7 @@ class SimpleVList;
 namespace eng::ui {
 class Button;
 class RawImage;
-}
+}  // namespace eng::ui
 
 /** What the picker edits. */
 enum class ChooseKitViewType {

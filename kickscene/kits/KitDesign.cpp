@@ -9,7 +9,9 @@ using eng::Color;
 
 namespace {
 
-constexpr Color C(uint32_t rgb) { return Color::hex(rgb); }
+constexpr Color C(uint32_t rgb) {
+    return Color::hex(rgb);
+}
 
 // The palette the kits are drawn from.
 constexpr uint32_t WHITE = 0xf4f4f2, OFFWHITE = 0xe9e6dc, BLACK = 0x151515, NAVY = 0x1a2a56;
@@ -84,7 +86,8 @@ const std::map<int, KitDesign>& designs() {
         // ---- Nations. Whites (swapped with blue 108).
         add(kit(101, P::Plain, WHITE, WHITE, WHITE, NAVY, WHITE, NAVY));
         add(kit(106, P::Plain, WHITE, WHITE, WHITE, BLACK, WHITE, BLACK));
-        add(kit(109, P::Sash, RED, WHITE, RED, WHITE, RED, WHITE));  // red with a white sash: also listed with the whites
+        add(kit(109, P::Sash, RED, WHITE, RED, WHITE, RED,
+                WHITE));  // red with a white sash: also listed with the whites
         add(kit(114, P::Plain, OFFWHITE, OFFWHITE, OFFWHITE, OFFWHITE, OFFWHITE, GOLD));
         add(kit(115, P::Plain, WHITE, WHITE, PALESKY, PALESKY, WHITE, PALESKY));
         add(kit(117, P::Plain, WHITE, WHITE, WHITE, ROYAL, RED, ROYAL));
@@ -112,9 +115,11 @@ const std::map<int, KitDesign>& designs() {
     return all;
 }
 
-float frac(float x) { return x - std::floor(x); }
+float frac(float x) {
+    return x - std::floor(x);
+}
 
-} // namespace
+}  // namespace
 
 const KitDesign* KitDesign::find(int id) {
     const auto& m = designs();
@@ -124,14 +129,17 @@ const KitDesign* KitDesign::find(int id) {
 
 Color KitDesign::shirtAt(float u, float v) const {
     switch (pattern) {
-        case KitPattern::Plain: return shirt;
+        case KitPattern::Plain:
+            return shirt;
         case KitPattern::Stripes: {
             // Centred on the chest so the front shows a whole stripe of the main colour.
             float f = frac((u - 0.25f) * static_cast<float>(bands) + share * 0.5f);
             return f < share ? trim : shirt;
         }
-        case KitPattern::Hoops: return frac(v * static_cast<float>(bands) * 0.5f) < share ? trim : shirt;
-        case KitPattern::Halves: return (u > 0.25f && u <= 0.75f) ? trim : shirt;
+        case KitPattern::Hoops:
+            return frac(v * static_cast<float>(bands) * 0.5f) < share ? trim : shirt;
+        case KitPattern::Halves:
+            return (u > 0.25f && u <= 0.75f) ? trim : shirt;
         case KitPattern::Sash: {
             // A band around the body from the right shoulder to the left hip.
             float side = std::cos(u * 2.0f * eng::Mathf::PI);

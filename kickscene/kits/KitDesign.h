@@ -15,8 +15,8 @@ enum class KitPattern { Plain, Stripes, Hoops, Halves, Sash };
 struct KitDesign {
     int id = 0;
     KitPattern pattern = KitPattern::Plain;
-    eng::Color shirt;   ///< the shirt's main colour
-    eng::Color trim;    ///< the pattern's second colour (stripes, hoops, the other half, the sash)
+    eng::Color shirt;  ///< the shirt's main colour
+    eng::Color trim;   ///< the pattern's second colour (stripes, hoops, the other half, the sash)
     eng::Color sleeve;
     eng::Color shorts;
     eng::Color socks;

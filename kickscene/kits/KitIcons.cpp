@@ -1,9 +1,10 @@
 #include "kickscene/kits/KitIcons.h"
 
-#include "core/data/TeamsConfigProxy.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
+
+#include "core/data/TeamsConfigProxy.h"
 #include "kickscene/art/Shade.h"
 #include "kickscene/kits/KitDesign.h"
 
@@ -20,7 +21,7 @@ namespace {
 // The outline of the picture (pixels, y down, on a 128 × 128 canvas).
 const std::vector<Vec2>& shirtShape() {
     static const std::vector<Vec2> s = {{46, 12}, {64, 22}, {82, 12}, {104, 19}, {125, 45}, {109, 59}, {98, 50},
-                                        {98, 94}, {30, 94}, {30, 50}, {19, 59}, {3, 45}, {24, 19}};
+                                        {98, 94}, {30, 94}, {30, 50}, {19, 59},  {3, 45},   {24, 19}};
     return s;
 }
 const std::vector<Vec2>& shortsShape() {
@@ -34,7 +35,8 @@ constexpr float COLLAR_Y = 14, HEM_Y = 94;
 
 float edgeDistance(Vec2 p, const std::vector<Vec2>& shape) {
     float d = 1e9f;
-    for (size_t i = 0; i < shape.size(); ++i) d = std::min(d, art::segmentDistance(p, shape[i], shape[(i + 1) % shape.size()]));
+    for (size_t i = 0; i < shape.size(); ++i)
+        d = std::min(d, art::segmentDistance(p, shape[i], shape[(i + 1) % shape.size()]));
     return d;
 }
 
@@ -62,7 +64,8 @@ Color iconAt(const KitDesign* k, Vec2 p) {
     const bool sleeve = (p.x < 30 || p.x > 98) && p.y > 16;
     if (sleeve) return lit(k->sleeve, p);
     // The collar: a band along the neckline.
-    const float neck = std::min(art::segmentDistance(p, {46, 12}, {64, 22}), art::segmentDistance(p, {64, 22}, {82, 12}));
+    const float neck =
+        std::min(art::segmentDistance(p, {46, 12}, {64, 22}), art::segmentDistance(p, {64, 22}, {82, 12}));
     if (neck < 5.0f) return lit(k->collar, p);
     // The chest seen from the front: the wearer's right (u = 0) on the viewer's left.
     const float side = std::clamp((CHEST_X - p.x) / CHEST_HALF, -1.0f, 1.0f);
@@ -71,7 +74,7 @@ Color iconAt(const KitDesign* k, Vec2 p) {
     return lit(k->shirtAt(u, v), p);
 }
 
-} // namespace
+}  // namespace
 
 const std::shared_ptr<eng::ui::Sprite>& KitIcons::sprite(int kitId) {
     static std::map<int, std::shared_ptr<eng::ui::Sprite>> cache;
@@ -79,7 +82,8 @@ const std::shared_ptr<eng::ui::Sprite>& KitIcons::sprite(int kitId) {
     if (it != cache.end()) return it->second;
     const KitDesign* k = KitDesign::find(kitId);
     const std::string name = "kits/" + std::to_string(kitId);
-    auto tex = art::shade(SIZE, SIZE, [k](Vec2 p) { return iconAt(k, p); }, name.c_str());
+    auto tex = art::shade(
+        SIZE, SIZE, [k](Vec2 p) { return iconAt(k, p); }, name.c_str());
     auto s = eng::ui::Sprite::fromTexture(tex);
     s->name = name;
     return cache[kitId] = s;
@@ -110,10 +114,13 @@ const std::shared_ptr<eng::ui::Sprite>& KitIcons::flag(int nationalTeam) {
         // Two equal neighbours read as one band: a white band between them instead.
         if (bands[1] == bands[0] || bands[1] == bands[2]) bands[1] = Color::hex(0xf4f4f2);
     }
-    auto tex = art::shade(SIZE, SIZE * 2 / 3, [&](Vec2 p) {
-        const float w = static_cast<float>(SIZE), h = static_cast<float>(SIZE * 2 / 3);
-        if (p.x < 2 || p.y < 2 || p.x > w - 2 || p.y > h - 2) return Color::hex(0x0b1826, 0.85f);
-        return bands[std::min(2, static_cast<int>(p.x / (w / 3)))];
-    }, "flag");
+    auto tex = art::shade(
+        SIZE, SIZE * 2 / 3,
+        [&](Vec2 p) {
+            const float w = static_cast<float>(SIZE), h = static_cast<float>(SIZE * 2 / 3);
+            if (p.x < 2 || p.y < 2 || p.x > w - 2 || p.y > h - 2) return Color::hex(0x0b1826, 0.85f);
+            return bands[std::min(2, static_cast<int>(p.x / (w / 3)))];
+        },
+        "flag");
     return cache[nationalTeam] = eng::ui::Sprite::fromTexture(tex);
 }

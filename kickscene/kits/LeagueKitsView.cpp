@@ -1,12 +1,5 @@
 #include "kickscene/kits/LeagueKitsView.h"
 
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueSession.h"
-#include "core/career/LeagueStatusVO.h"
-#include "core/data/NationConfProxy.h"
-#include "core/data/TeamsConfigProxy.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/BaseCanvas.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -16,6 +9,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/data/NationConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/BaseCanvas.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "kickscene/kits/ChooseKitView.h"
 #include "kickscene/kits/KitIcons.h"
@@ -36,16 +37,25 @@ struct ClashGroup {
 
 const std::vector<ClashGroup>& clubGroups() {
     static const std::vector<ClashGroup> g = {
-        {{3, 4, 10, 16, 18, 20}, 14}, {{1, 6, 9, 11, 14, 15, 17, 25, 27}, 8}, {{2, 13}, 14}, {{2, 9, 13}, 10},
-        {{7, 16}, 8},                 {{12, 19, 22}, 14},                     {{3, 10}, 8},  {{8, 29, 32}, 1},
+        {{3, 4, 10, 16, 18, 20}, 14},
+        {{1, 6, 9, 11, 14, 15, 17, 25, 27}, 8},
+        {{2, 13}, 14},
+        {{2, 9, 13}, 10},
+        {{7, 16}, 8},
+        {{12, 19, 22}, 14},
+        {{3, 10}, 8},
+        {{8, 29, 32}, 1},
     };
     return g;
 }
 
 const std::vector<ClashGroup>& nationGroups() {
     static const std::vector<ClashGroup> g = {
-        {{101, 106, 109, 114, 115, 117}, 108}, {{102, 109, 113, 111, 120}, 114}, {{104, 110, 118}, 114},
-        {{105, 108, 116}, 114},                {{112, 119}, 114},
+        {{101, 106, 109, 114, 115, 117}, 108},
+        {{102, 109, 113, 111, 120}, 114},
+        {{104, 110, 118}, 114},
+        {{105, 108, 116}, 114},
+        {{112, 119}, 114},
     };
     return g;
 }
@@ -72,12 +82,14 @@ std::shared_ptr<Sprite> flagOf(int team) {
     return n ? KitIcons::flag(team) : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void LeagueKitsView::separateKits(int myKit, int& enemeyKit, bool national) {
     if (myKit == enemeyKit) {
-        if (national) enemeyKit = myKit == NATION_SAME_KIT ? NATION_SAME_KIT_ALT : NATION_SAME_KIT;
-        else enemeyKit = myKit == CLUB_SAME_KIT ? CLUB_SAME_KIT_ALT : CLUB_SAME_KIT;
+        if (national)
+            enemeyKit = myKit == NATION_SAME_KIT ? NATION_SAME_KIT_ALT : NATION_SAME_KIT;
+        else
+            enemeyKit = myKit == CLUB_SAME_KIT ? CLUB_SAME_KIT_ALT : CLUB_SAME_KIT;
     }
     for (const ClashGroup& g : national ? nationGroups() : clubGroups())
         if (holds(g.kits, myKit) && holds(g.kits, enemeyKit)) enemeyKit = g.replacement;
@@ -97,7 +109,8 @@ std::shared_ptr<EncounterVO> LeagueKitsView::currentEVO() const {
     const auto& career = CookieForLeague::currentLeagueData();
     if (!career) return nullptr;
     const TeamStatusVO* mine = career->myTeamStatus();
-    return AllEncounterUtil::getEncounterVO(career->myTeam, career->round, mine ? mine->leagueIndex : std::string(), true);
+    return AllEncounterUtil::getEncounterVO(career->myTeam, career->round, mine ? mine->leagueIndex : std::string(),
+                                            true);
 }
 
 void LeagueKitsView::setKit() {
@@ -137,8 +150,8 @@ void LeagueKitsView::onChangeKit() {
     if (!evo) return;
     Canvas* canvas = getComponentInParent<Canvas>();
     if (canvas) canvas->inputEnabled = false;
-    ChooseKitView* picker =
-        ChooseKitView::create(isNational(evo->team1) ? ChooseKitViewType::NEXT_MATCH_CUP : ChooseKitViewType::NEXT_MATCH_LEAGUE);
+    ChooseKitView* picker = ChooseKitView::create(isNational(evo->team1) ? ChooseKitViewType::NEXT_MATCH_CUP
+                                                                         : ChooseKitViewType::NEXT_MATCH_LEAGUE);
     if (!picker) {
         if (canvas) canvas->inputEnabled = true;
         return;
@@ -171,7 +184,9 @@ eng::Routine LeagueKitsView::secondFrame() {
     setKit();
 }
 
-void LeagueKitsView::onDestroy() { _destroyed = true; }
+void LeagueKitsView::onDestroy() {
+    _destroyed = true;
+}
 
 eng::Object* LeagueKitsView::build(eng::Object* parent) {
     eng::Object* root = Style::element("LeagueKitsView", parent);
@@ -187,11 +202,16 @@ eng::Object* LeagueKitsView::build(eng::Object* parent) {
         img->raycastTarget = false;
         img->getComponent<RectTransform>()->place({k[1] == '1' ? 0.25f : 0.75f, 0.5f}, {0, 0}, {104, 104});
     }
-    Text* vs = Style::text(root, "vs", "VS", TypeSize::caption, Palette::textMuted, eng::TextAnchor::MiddleCenter, true);
+    Text* vs =
+        Style::text(root, "vs", "VS", TypeSize::caption, Palette::textMuted, eng::TextAnchor::MiddleCenter, true);
     vs->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {80, 50});
     vs->raycastTarget = false;
     auto* v = root->addComponent<LeagueKitsView>();
     eng::Weak<LeagueKitsView> wv(v);
-    btn->onClick.add([wv] { if (LeagueKitsView* p = wv.get()) p->onChangeKit(); }, eng::LifeRef(v));
+    btn->onClick.add(
+        [wv] {
+            if (LeagueKitsView* p = wv.get()) p->onChangeKit();
+        },
+        eng::LifeRef(v));
     return root;
 }

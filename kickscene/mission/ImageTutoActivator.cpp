@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
+
 #include "kickscene/GameSession.h"
 #include "kickscene/TutoImageView.h"
 

@@ -2,9 +2,9 @@
 // Small helpers the placements share: filtering a cell list by a rule and
 // drawing one cell uniformly with the engine's general generator.
 
-#include "kickscene/placement/PosGrid.h"
-
 #include "engine/core/Random.h"
+
+#include "kickscene/placement/PosGrid.h"
 
 #include <vector>
 
@@ -24,4 +24,4 @@ inline const PosGrid& drawOne(const std::vector<PosGrid>& from) {
     return from[static_cast<size_t>(eng::Random::range(0, static_cast<int>(from.size())))];
 }
 
-} // namespace placement
+}  // namespace placement

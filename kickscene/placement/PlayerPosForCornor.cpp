@@ -1,6 +1,7 @@
 #include "kickscene/placement/PlayerPosForCornor.h"
 
 #include "engine/core/Random.h"
+
 #include "kickscene/LevelData.h"
 #include "kickscene/placement/PlacementDraw.h"
 
@@ -21,17 +22,25 @@ PlayerPosForCornor::PlayerPosForCornor(LevelData& data, int fNum, int eNum, bool
     assignData(data);
 }
 
-void PlayerPosForCornor::initGrids() { grids = PosGrid::makeGrid(minX, maxX, minZ, maxZ, numW, numH); }
+void PlayerPosForCornor::initGrids() {
+    grids = PosGrid::makeGrid(minX, maxX, minZ, maxZ, numW, numH);
+}
 
-bool PlayerPosForCornor::isLeftCam() const { return _levelData && _levelData->camType == CamType::LEFT_CORNOR; }
+bool PlayerPosForCornor::isLeftCam() const {
+    return _levelData && _levelData->camType == CamType::LEFT_CORNOR;
+}
 
-bool PlayerPosForCornor::isFriendFarToDoor(const PosGrid& g) const { return g.pos.z >= 0.2f && g.pos.z <= 0.8f; }
+bool PlayerPosForCornor::isFriendFarToDoor(const PosGrid& g) const {
+    return g.pos.z >= 0.2f && g.pos.z <= 0.8f;
+}
 
 void PlayerPosForCornor::setLevelData(LevelData& data) {
     _levelData = &data;
     data.camType = eng::Random::value() < 0.5f ? CamType::LEFT_CORNOR : CamType::RIGHT_CORNOR;
-    if (cornorCamIndex == CORNOR_LEFT) data.camType = CamType::LEFT_CORNOR;
-    else if (cornorCamIndex == CORNOR_RIGHT) data.camType = CamType::RIGHT_CORNOR;
+    if (cornorCamIndex == CORNOR_LEFT)
+        data.camType = CamType::LEFT_CORNOR;
+    else if (cornorCamIndex == CORNOR_RIGHT)
+        data.camType = CamType::RIGHT_CORNOR;
     data.playerWallNum = 0;
     data.wind = 0;
     data.windVel = {0, 0, 0};
@@ -41,17 +50,26 @@ void PlayerPosForCornor::setLevelData(LevelData& data) {
         return;
     }
     switch (eng::Random::range(0, 3)) {
-        case 0: data.ballNoDribble = true; break;
-        case 1: data.ballComeTime = 1; break;
-        default: data.ballComeTime = 0; break;
+        case 0:
+            data.ballNoDribble = true;
+            break;
+        case 1:
+            data.ballComeTime = 1;
+            break;
+        default:
+            data.ballComeTime = 0;
+            break;
     }
 }
 
 void PlayerPosForCornor::setBallPos(LevelData& data) {
     const bool left = isLeftCam();
-    if (isCornor) data.ballPos = {left ? -0.7f : 0.7f, 0, 0.1f};
-    else if (left) data.ballPos = {eng::Random::range(-0.72f, -0.55f), 0, eng::Random::range(0.15f, 0.8f)};
-    else data.ballPos = {eng::Random::range(0.55f, 0.72f), 0, eng::Random::range(0.15f, 0.8f)};
+    if (isCornor)
+        data.ballPos = {left ? -0.7f : 0.7f, 0, 0.1f};
+    else if (left)
+        data.ballPos = {eng::Random::range(-0.72f, -0.55f), 0, eng::Random::range(0.15f, 0.8f)};
+    else
+        data.ballPos = {eng::Random::range(0.55f, 0.72f), 0, eng::Random::range(0.15f, 0.8f)};
     bGrid = grids[static_cast<size_t>(left ? 0 : numW - 1)];
 }
 
@@ -148,9 +166,12 @@ void PlayerPosForCornor::setEnemeys() {
         const std::vector<PosGrid> good =
             filter(grids, [this](const PosGrid& g) { return isEnemeyFarToBall(g) && isEnemeyFarToOtherPlayers(g); });
         std::vector<PosGrid> preferred;
-        if (k == 0) preferred = filter(good, [this](const PosGrid& g) { return isBlockPass(g); });
-        else if (k == 1) preferred = filter(good, [this](const PosGrid& g) { return isFrontEnemey(g); });
-        else if (k == 2) preferred = filter(good, [this](const PosGrid& g) { return isForwardEnemey(g); });
+        if (k == 0)
+            preferred = filter(good, [this](const PosGrid& g) { return isBlockPass(g); });
+        else if (k == 1)
+            preferred = filter(good, [this](const PosGrid& g) { return isFrontEnemey(g); });
+        else if (k == 2)
+            preferred = filter(good, [this](const PosGrid& g) { return isForwardEnemey(g); });
         else if (k == 3 && friendGrids.size() >= 2)
             preferred = filter(good, [this](const PosGrid& g) { return isBehindEnemey(g); });
         const std::vector<PosGrid>& list = preferred.empty() ? good : preferred;

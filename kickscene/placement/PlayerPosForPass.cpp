@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/math/Vector.h"
+
 #include "kickscene/LevelData.h"
 #include "kickscene/placement/PlacementDraw.h"
 
@@ -16,14 +17,26 @@ namespace {
 /** The team-mate zone (nearest, farthest row ratio) of a difficulty before offsetZ. */
 void zoneOf(int diff, float& zoneMin, float& zoneMax) {
     switch (diff) {
-        case 1: zoneMin = 0.42f; zoneMax = 0.5f; break;
-        case 2: zoneMin = 0.32f; zoneMax = 0.45f; break;
-        case 3: zoneMin = 0.2f; zoneMax = 0.34f; break;
-        default: zoneMin = 0.3f; zoneMax = 0.6f; break;
+        case 1:
+            zoneMin = 0.42f;
+            zoneMax = 0.5f;
+            break;
+        case 2:
+            zoneMin = 0.32f;
+            zoneMax = 0.45f;
+            break;
+        case 3:
+            zoneMin = 0.2f;
+            zoneMax = 0.34f;
+            break;
+        default:
+            zoneMin = 0.3f;
+            zoneMax = 0.6f;
+            break;
     }
 }
 
-} // namespace
+}  // namespace
 
 PlayerPosForPass::PlayerPosForPass(int friendNum, int enemeyNum, LevelData& data, int difficulty)
     : _difficulty(difficulty), _randomor(std::abs(Randomor::randomSeed())) {
@@ -34,7 +47,9 @@ PlayerPosForPass::PlayerPosForPass(int friendNum, int enemeyNum, LevelData& data
     assignData(data);
 }
 
-void PlayerPosForPass::initGrids() { grids = PosGrid::makeGrid(minX, maxX, minZ, maxZ, numW, numH); }
+void PlayerPosForPass::initGrids() {
+    grids = PosGrid::makeGrid(minX, maxX, minZ, maxZ, numW, numH);
+}
 
 const PosGrid& PlayerPosForPass::draw(const std::vector<PosGrid>& from) {
     return from[static_cast<size_t>(_randomor.Range(0, static_cast<int>(from.size())))];
@@ -146,10 +161,17 @@ bool PlayerPosForPass::isBlockPass(const PosGrid& g) {
     const PosGrid& m = friendGrids.front();
     float f = 0.5f;
     switch (_difficulty) {
-        case 1: f = eng::Random::range(0.5f, 0.6f); break;
-        case 2: f = eng::Random::range(0.4f, 0.5f); break;
-        case 3: f = eng::Random::range(0.3f, 0.4f); break;
-        default: break;
+        case 1:
+            f = eng::Random::range(0.5f, 0.6f);
+            break;
+        case 2:
+            f = eng::Random::range(0.4f, 0.5f);
+            break;
+        case 3:
+            f = eng::Random::range(0.3f, 0.4f);
+            break;
+        default:
+            break;
     }
     PosGrid l = lerp(m, bGrid, f);
     return PosGrid::distance(g, l) <= 4 && m.z < g.z;
@@ -171,9 +193,12 @@ void PlayerPosForPass::setEnemeys(int enemeyNum) {
         const std::vector<PosGrid> good =
             filter(grids, [this](const PosGrid& g) { return isEnemeyFarToBall(g) && isEnemeyFarToOtherPlayers(g); });
         std::vector<PosGrid> preferred;
-        if (k == 0) preferred = filter(good, [this](const PosGrid& g) { return isStandNearBall(g); });
-        else if (k == 1 || k == 2) preferred = filter(good, [this](const PosGrid& g) { return isBlockPass(g); });
-        else if (k == 3) preferred = filter(good, [this](const PosGrid& g) { return isStandLeftOrRight(g); });
+        if (k == 0)
+            preferred = filter(good, [this](const PosGrid& g) { return isStandNearBall(g); });
+        else if (k == 1 || k == 2)
+            preferred = filter(good, [this](const PosGrid& g) { return isBlockPass(g); });
+        else if (k == 3)
+            preferred = filter(good, [this](const PosGrid& g) { return isStandLeftOrRight(g); });
         const std::vector<PosGrid>& list = preferred.empty() ? good : preferred;
         if (!list.empty()) enemeyGrids.push_back(draw(list));
     }

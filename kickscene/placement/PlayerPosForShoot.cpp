@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+
 #include "kickscene/LevelData.h"
 #include "kickscene/placement/PlacementDraw.h"
 
@@ -22,9 +23,13 @@ PlayerPosForShoot::PlayerPosForShoot(int friendNum, int enemeyNum, LevelData& da
     assignData(data);
 }
 
-void PlayerPosForShoot::initGrids() { grids = PosGrid::makeGrid(minX, maxX, minZ, maxZ, numW, numH); }
+void PlayerPosForShoot::initGrids() {
+    grids = PosGrid::makeGrid(minX, maxX, minZ, maxZ, numW, numH);
+}
 
-bool PlayerPosForShoot::isNearBall(const PosGrid& g) const { return PosGrid::distance(g, bGrid) <= 6; }
+bool PlayerPosForShoot::isNearBall(const PosGrid& g) const {
+    return PosGrid::distance(g, bGrid) <= 6;
+}
 
 void PlayerPosForShoot::setBallPos() {
     const std::vector<PosGrid> base =
@@ -33,7 +38,8 @@ void PlayerPosForShoot::setBallPos() {
     std::vector<PosGrid> candidates;
     switch (_ballPosType) {
         case BALL_DIS_RANDOM:
-            if (_friendNum > 0) candidates = filter(base, [](const PosGrid& g) { return g.pos.z >= 0.28f; });
+            if (_friendNum > 0)
+                candidates = filter(base, [](const PosGrid& g) { return g.pos.z >= 0.28f; });
             else if (_difficulty >= 3)
                 candidates = filter(base, [](const PosGrid& g) { return g.pos.z >= 0.28f && g.pos.z <= 0.57f; });
             else
@@ -53,7 +59,9 @@ void PlayerPosForShoot::setBallPos() {
                 return g.pos.z >= 0.18f && g.pos.z <= 0.21f && std::abs(g.pos.x) <= 0.3f;
             });
             break;
-        default: candidates = base; break;
+        default:
+            candidates = base;
+            break;
     }
     if (candidates.empty()) candidates = base;  // every kind above has cells; kept as a guard
     bGrid = drawOne(candidates);
@@ -162,7 +170,8 @@ void PlayerPosForShoot::setEnemeys(int enemeyNum) {
     if (_ballPosType == BALL_DIS_GT) return;
     bool offside = false, first = false, block = false, lane = false, behind = false;
     for (int k = 0; k < enemeyNum; ++k) {
-        const std::vector<PosGrid> good = filter(grids, [this](const PosGrid& g) { return isEnemeyFarToOtherPlayers(g); });
+        const std::vector<PosGrid> good =
+            filter(grids, [this](const PosGrid& g) { return isEnemeyFarToOtherPlayers(g); });
         if (easyShot) {
             setEnemeyForEasy(good);
             continue;

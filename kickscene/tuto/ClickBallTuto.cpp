@@ -1,15 +1,19 @@
 #include "kickscene/tuto/ClickBallTuto.h"
 
-#include "core/DelayCall.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Input.h"
+
+#include "core/DelayCall.h"
 #include "kickscene/tuto/TutoLevel.h"
 
 eng::Vec3 ClickBallTuto::getOffset(int t) {
     switch (t) {
-        case 2: return {1.2f, -0.2f, 0};
-        case 3: return {0, -0.64f, 0};
-        default: return {0, 0, 0};
+        case 2:
+            return {1.2f, -0.2f, 0};
+        case 3:
+            return {0, -0.64f, 0};
+        default:
+            return {0, 0, 0};
     }
 }
 
@@ -22,7 +26,11 @@ void ClickBallTuto::start() {
     }
     if (eng::Object* s = object().find("sprite")) s->setActive(false);
     eng::Weak<ClickBallTuto> self(this);
-    DelayCall::call([self] { if (ClickBallTuto* c = self.get()) c->startTuto(); }, SHOW_DELAY);
+    DelayCall::call(
+        [self] {
+            if (ClickBallTuto* c = self.get()) c->startTuto();
+        },
+        SHOW_DELAY);
 }
 
 void ClickBallTuto::startTuto() {

@@ -1,11 +1,12 @@
 #include "kickscene/tuto/DragBallTuto.h"
 
-#include "core/DelayCall.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+
+#include "core/DelayCall.h"
 #include "kickscene/ACam.h"
 #include "kickscene/DragBallDirtection.h"
 #include "kickscene/InitScene.h"
@@ -22,10 +23,14 @@ Vec3 DragBallTuto::dragDir(int t) {
 
 float DragBallTuto::dragDis(int t) {
     switch (t) {
-        case 1: return 5.0f;
-        case 2: return 7.0f;
-        case 3: return 2.5f;
-        default: return 0.0f;
+        case 1:
+            return 5.0f;
+        case 2:
+            return 7.0f;
+        case 3:
+            return 2.5f;
+        default:
+            return 0.0f;
     }
 }
 
@@ -43,7 +48,9 @@ Vec3 DragBallTuto::getDownPos(const Vec3& viewPort) {
     return {hit.point.x, y, hit.point.z};
 }
 
-Vec3 DragBallTuto::startDragPos() { return getDownPos({0.5f, 0.35f, 0}); }
+Vec3 DragBallTuto::startDragPos() {
+    return getDownPos({0.5f, 0.35f, 0});
+}
 
 void DragBallTuto::start() {
     const int t = tuto::current();
@@ -54,7 +61,8 @@ void DragBallTuto::start() {
     }
     if (eng::Object* f = object().find("TutoFinger")) _finger = f->getComponent<TutoFinger>();
     ball = KickSceneObjects::ball();
-    if (eng::Object* d = eng::Object::findByName("DragBallDirection")) _dragDirection = d->getComponent<DragBallDirtection>();
+    if (eng::Object* d = eng::Object::findByName("DragBallDirection"))
+        _dragDirection = d->getComponent<DragBallDirtection>();
     _startTime = eng::Time::time();
     if (TutoFinger* f = _finger.get()) f->playAni(0);
     scheduleRun(FIRST_RUN);
@@ -81,8 +89,9 @@ void DragBallTuto::update() {
     }
 }
 
-void DragBallTuto::tick() { startRoutine(startTuto()); }
-
+void DragBallTuto::tick() {
+    startRoutine(startTuto());
+}
 
 eng::Routine DragBallTuto::startTuto() {
     DragBallDirtection* drag = _dragDirection.get();

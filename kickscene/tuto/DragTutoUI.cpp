@@ -1,10 +1,11 @@
 #include "kickscene/tuto/DragTutoUI.h"
 
-#include "core/DelayCall.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Graphic.h"
+
+#include "core/DelayCall.h"
 #include "kickscene/tuto/TutoLevel.h"
 
 #include <string>
@@ -12,7 +13,11 @@
 void DragTutoUI::start() {
     if (auto* img = getComponent<eng::ui::Image>()) img->setEnabled(false);
     eng::Weak<DragTutoUI> self(this);
-    DelayCall::call([self] { if (DragTutoUI* d = self.get()) d->show(); }, SHOW_DELAY);
+    DelayCall::call(
+        [self] {
+            if (DragTutoUI* d = self.get()) d->show();
+        },
+        SHOW_DELAY);
 }
 
 void DragTutoUI::show() {

@@ -1,6 +1,7 @@
 #include "kickscene/tuto/TouchBallTutoUI.h"
 
 #include "engine/core/Object.h"
+
 #include "kickscene/tuto/TutoLevel.h"
 
 #include <string>

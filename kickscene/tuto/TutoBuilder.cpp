@@ -1,7 +1,5 @@
 #include "kickscene/tuto/TutoBuilder.h"
 
-#include "core/LM.h"
-#include "core/ui/BaseCanvas.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/Physics.h"
@@ -12,6 +10,9 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
+
+#include "core/LM.h"
+#include "core/ui/BaseCanvas.h"
 #include "kickscene/TouchBallPanel.h"
 #include "kickscene/tuto/ClickBallTuto.h"
 #include "kickscene/tuto/DragBallTuto.h"
@@ -40,7 +41,8 @@ eng::SpriteRenderer* handSprite(Object* parent, const std::string& name, int fra
 
 /** A lesson text child, off until its lesson shows it. */
 void lessonText(Object* parent, const std::string& name, const std::string& key) {
-    Text* t = Style::text(parent, name, LM::getText(key), TypeSize::body, Palette::text, eng::TextAnchor::MiddleCenter, true);
+    Text* t =
+        Style::text(parent, name, LM::getText(key), TypeSize::body, Palette::text, eng::TextAnchor::MiddleCenter, true);
     t->getComponent<RectTransform>()->stretch(24, 12, 24, 12);
     t->raycastTarget = false;
     t->object().setActive(false);
@@ -85,7 +87,7 @@ Object* dressedTouchBallPanel(Object* parent) {
     return root;
 }
 
-} // namespace
+}  // namespace
 
 void TutoBuilder::registerTemplates() {
     eng::Templates::add("prefabs/TouchBallPanel", dressedTouchBallPanel);

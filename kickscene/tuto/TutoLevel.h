@@ -3,6 +3,7 @@
 // touches count as the player starting to act on a lesson.
 
 #include "engine/core/Time.h"
+
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelManager.h"
 
@@ -14,7 +15,9 @@ bool pointerOnButton();
 /** Whether the pointer held now is the player acting on the lesson: not while the game stands still
  *  (paused, a picture tutorial open) and not on a button, so pausing and resuming leave the lesson's
  *  hints as they were. */
-inline bool touchActs() { return !pointerOnButton() && eng::Time::timeScale() > 0; }
+inline bool touchActs() {
+    return !pointerOnButton() && eng::Time::timeScale() > 0;
+}
 
 /** LevelData::tuto of the attempt's situation, 0 without one. */
 inline int current() {
@@ -22,4 +25,4 @@ inline int current() {
     return d ? d->tuto : 0;
 }
 
-} // namespace tuto
+}  // namespace tuto

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+
 #include "kickscene/Ball.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"

@@ -12,7 +12,7 @@ class Ball;
 namespace eng {
 class Rigidbody;
 class Transform;
-}
+}  // namespace eng
 
 /** Pushes the ball along the level's wind. */
 class WindAffectBall : public eng::Component {

@@ -3,13 +3,16 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelManager.h"
 #include "replay/ReplayManager.h"
 
 #include <cmath>
 
-float WindPanel::arrowAngle(const eng::Vec3& wind) { return std::atan2(wind.z, wind.x) * eng::Mathf::Rad2Deg; }
+float WindPanel::arrowAngle(const eng::Vec3& wind) {
+    return std::atan2(wind.z, wind.x) * eng::Mathf::Rad2Deg;
+}
 
 void WindPanel::start() {
     if (GameSession::isReplay) {

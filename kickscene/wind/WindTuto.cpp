@@ -3,13 +3,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/platform/Input.h"
+
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelManager.h"
 
 void WindTuto::start() {
     LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
-    const bool show = GameSession::mode == GameMode::ACADEMY && d && !d->isDribble() && d->wind > 0 &&
-                      !eng::Prefs::hasKey(key);
+    const bool show =
+        GameSession::mode == GameMode::ACADEMY && d && !d->isDribble() && d->wind > 0 && !eng::Prefs::hasKey(key);
     if (!show) {
         eng::Object::destroy(&object());
         return;

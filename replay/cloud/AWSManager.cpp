@@ -1,10 +1,11 @@
 #include "replay/cloud/AWSManager.h"
 
-#include "core/data/ConfText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Singleton.h"
+
+#include "core/data/ConfText.h"
 #include "replay/cloud/CloudReplayUserData.h"
 #include "replay/cloud/CloudSettings.h"
 #include "replay/cloud/GoodReplaysConfProxy.h"

@@ -14,12 +14,12 @@
 #include "engine/net/AwsIdentity.h"
 #include "engine/net/DynamoClient.h"
 #include "engine/net/S3Client.h"
-#include "replay/cloud/ReplayItem.h"
 
-#include <nlohmann/json.hpp>
+#include "replay/cloud/ReplayItem.h"
 
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>

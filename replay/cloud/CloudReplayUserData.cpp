@@ -1,7 +1,8 @@
 #include "replay/cloud/CloudReplayUserData.h"
 
-#include "core/career/SeralizeUtil.h"
 #include "engine/core/Prefs.h"
+
+#include "core/career/SeralizeUtil.h"
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
 #include "replay/cloud/GoodReplaysConfProxy.h"
 
-#include "core/data/ConfText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Xml.h"
+
+#include "core/data/ConfText.h"
 
 #include <algorithm>
 #include <cmath>

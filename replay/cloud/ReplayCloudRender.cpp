@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
+
 #include "replay/ReplayArt.h"
 #include "replay/cloud/CloudPicture.h"
 #include "replay/cloud/ReplayCloudView.h"

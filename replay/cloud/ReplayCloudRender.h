@@ -6,10 +6,11 @@
 // TITLE_CHARS characters, and the picture comes only through CloudPicture's
 // checked download, a row after another, fading in over the default picture.
 
-#include "core/ui/ARender.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/net/Http.h"
+
+#include "core/ui/ARender.h"
 
 #include <string>
 

@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Tween.h"
+
 #include "replay/cloud/ReplayCloudSession.h"
 #include "replay/cloud/ReplayItem.h"
 

@@ -1,8 +1,5 @@
 #include "replay/cloud/UploadReplayView.h"
 
-#include "core/LM.h"
-#include "core/ui/Alert.h"
-#include "core/ui/UIZoomEffect.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -11,6 +8,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+
+#include "core/LM.h"
+#include "core/ui/Alert.h"
+#include "core/ui/UIZoomEffect.h"
 #include "replay/CookieForReplay.h"
 #include "replay/ReplayManager.h"
 #include "replay/cloud/AWSManager.h"

@@ -1,11 +1,12 @@
 // The AI state framework and the field-player body.
-#include "../kickscene/KickFixture.h"
-#include "ai/BaseAI.h"
-#include "ai/BasePlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/render/Layers.h"
+
+#include "../kickscene/KickFixture.h"
+#include "ai/BaseAI.h"
+#include "ai/BasePlayer.h"
 #include "kickscene/SimpleAni.h"
 
 using namespace eng;
@@ -127,8 +128,11 @@ TEST_F(AIFrameworkTest, BodyChoosesRunStandAndJumpFromItsMotion) {
         Vec3 v;
         bool ground;
         std::string clip;
-    } cases[] = {{{1.2f, 0, 0}, true, stand}, {{1.21f, 0, 0}, true, "run"}, {{0, 0, 0}, true, stand},
-                 {{0, 0.9f, 0}, false, stand}, {{0, 1.1f, 0}, false, "jump"}};
+    } cases[] = {{{1.2f, 0, 0}, true, stand},
+                 {{1.21f, 0, 0}, true, "run"},
+                 {{0, 0, 0}, true, stand},
+                 {{0, 0.9f, 0}, false, stand},
+                 {{0, 1.1f, 0}, false, "jump"}};
     for (const Case& c : cases) {
         rb->setVelocity(c.v);
         b->ground = c.ground;
@@ -187,4 +191,4 @@ TEST_F(AIFrameworkTest, BallControlPosesAndReactions) {
     EXPECT_FALSE(p->find("triggers")->activeSelf());
 }
 
-} // namespace
+}  // namespace

@@ -1,20 +1,21 @@
 // The dribble duel: the seeded path and defenders, the timing slider's rules
 // (a full bar, the zone's edges, the lesson's forgiving duels) and the
 // defenders' waiting place, slide speeds and recovery.
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Selectable.h"
+
 #include "../kickscene/KickFixture.h"
 #include "ai/AIHelpers.h"
 #include "ai/AfterAttemptStates.h"
 #include "ai/BasePlayer.h"
 #include "ai/DribbleDefenceStates.h"
 #include "ai/DribblingAI.h"
-#include "engine/core/Random.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Selectable.h"
+#include "core/GameConfig.h"
+#include "core/career/LeagueStatusVO.h"
 #include "kickscene/ACam.h"
 #include "kickscene/DSlider.h"
 #include "kickscene/DribbleTutoView.h"
-#include "core/GameConfig.h"
-#include "core/career/LeagueStatusVO.h"
 #include "kickscene/SimpleAni.h"
 
 #include <cmath>
@@ -185,7 +186,8 @@ TEST_F(DribbleDuelTest, AFullBarLosesOnceAndTheZoneEdgesWin) {
         float edge, beyond;
         bool won;
     };
-    for (const Case c : {Case{-0.5f, 0, true}, Case{0.5f, 0, true}, Case{0.5f, 0.002f, false}, Case{-0.5f, -0.002f, false}}) {
+    for (const Case c :
+         {Case{-0.5f, 0, true}, Case{0.5f, 0, true}, Case{0.5f, 0.002f, false}, Case{-0.5f, -0.002f, false}}) {
         results.clear();
         s = openSlider(0, 0, results);
         const float v = s->_middleRatio + c.edge * s->goodRatio + c.beyond;
@@ -270,4 +272,4 @@ TEST_F(DribbleDuelTest, DefendersWaitAsideSlideFasterAfterALossAndRecoverFromThe
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,6 +1,9 @@
 // The dribbling holder: when his shot counts as blocked, how his later hops
 // turn towards the goal, how many hops he takes before he shoots, the first
 // hop's ray search, and the ball-at-the-feet kicker's run-in and kicks.
+#include "engine/core/Templates.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "../kickscene/KickFixture.h"
 #include "ai/AIHelpers.h"
 #include "ai/BasePlayer.h"
@@ -10,8 +13,6 @@
 #include "ai/GameStatus.h"
 #include "ai/ShootAI.h"
 #include "core/GameConfig.h"
-#include "engine/core/Templates.h"
-#include "engine/physics/Rigidbody.h"
 
 #include <cmath>
 
@@ -120,7 +121,8 @@ TEST_F(DribbleHolderTest, HopsUntilFreeAtMostFiveAndShootsAtOnceAfterARunUpOrThe
         bool fromRunUp;
         int kicks, hops;
     };
-    const Case cases[] = {{"blocked and crowded", false, 0, 5}, {"from a run-up", true, 0, 1}, {"after the fourth kick", false, 4, 1}};
+    const Case cases[] = {
+        {"blocked and crowded", false, 0, 5}, {"from a run-up", true, 0, 1}, {"after the fourth kick", false, 4, 1}};
     for (const Case& c : cases) {
         Object* me = body({0, 0, 5}, true);
         Object* mate = body({0, 0, 6}, true);
@@ -133,10 +135,13 @@ TEST_F(DribbleHolderTest, HopsUntilFreeAtMostFiveAndShootsAtOnceAfterARunUpOrThe
         d->fromRunToShootAI = c.fromRunUp;
         Weak<DribbleAI> w(d);
         int hops = 0;
-        ASSERT_TRUE(h.runUntil([&] {
-            if (w) hops = w->dribbleNum;
-            return me->getComponent<ShootAI>() != nullptr;
-        }, 8)) << c.what;
+        ASSERT_TRUE(h.runUntil(
+            [&] {
+                if (w) hops = w->dribbleNum;
+                return me->getComponent<ShootAI>() != nullptr;
+            },
+            8))
+            << c.what;
         EXPECT_EQ(hops, c.hops) << c.what;
         EXPECT_FALSE(session().isDribble);
         EXPECT_TRUE(session().isFirstBallReady);
@@ -180,7 +185,8 @@ TEST_F(DribbleHolderTest, BallAtTheFeetRunInFromBehindItsOuterSideOrStraightAtAT
         Vec3 ball;
         bool straight;
     };
-    const Case cases[] = {{"left of the goal", {-6, 0.11f, 30}, false}, {"right of the goal", {6, 0.11f, 30}, false},
+    const Case cases[] = {{"left of the goal", {-6, 0.11f, 30}, false},
+                          {"right of the goal", {6, 0.11f, 30}, false},
                           {"by the right touch line", {33.5f, 0.11f, 30}, true}};
     for (const Case& c : cases) {
         ballObj().transform().setPosition(c.ball);
@@ -213,8 +219,8 @@ TEST_F(DribbleHolderTest, BallAtTheFeetRunInFromBehindItsOuterSideOrStraightAtAT
 TEST_F(DribbleHolderTest, BallAtTheFeetKicksHeelCurlAndRunsOnExceptAfterAHeelKick) {
     struct Case {
         const char* what;
-        Vec3 aim;     // in the kicker's frame (+z his facing)
-        Vec2 touch;   // contact point on the ball
+        Vec3 aim;    // in the kicker's frame (+z his facing)
+        Vec2 touch;  // contact point on the ball
         float power;
         const char* clip;
         bool runsOn;
@@ -239,7 +245,8 @@ TEST_F(DribbleHolderTest, BallAtTheFeetKicksHeelCurlAndRunsOnExceptAfterAHeelKic
         k->shoot();
         const Vec3 v = ai::flat(me->getComponent<Rigidbody>()->velocity());
         if (c.runsOn)
-            EXPECT_TRUE(near(v, ai::flat(session().shootDir).normalized() * DribbleKickAI::FOLLOW_SPEED, 0.05f)) << c.what;
+            EXPECT_TRUE(near(v, ai::flat(session().shootDir).normalized() * DribbleKickAI::FOLLOW_SPEED, 0.05f))
+                << c.what;
         else
             EXPECT_LT(v.magnitude(), 0.05f) << c.what;
         session().teamMates.clear();
@@ -249,4 +256,4 @@ TEST_F(DribbleHolderTest, BallAtTheFeetKicksHeelCurlAndRunsOnExceptAfterAHeelKic
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,7 +1,8 @@
 // The shared view of the play: ranks by distance and forecast, marking targets.
+#include "engine/core/Templates.h"
+
 #include "../kickscene/KickFixture.h"
 #include "ai/GameStatus.h"
-#include "engine/core/Templates.h"
 
 using namespace eng;
 
@@ -81,4 +82,4 @@ TEST_F(GameStatusTest, RanksByDistanceAndForecast) {
     EXPECT_EQ(g.getNearBallEnemeyOrder(late), -1);
 }
 
-} // namespace
+}  // namespace

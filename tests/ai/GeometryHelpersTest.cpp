@@ -1,9 +1,10 @@
 // The ground segment test and the forward's meeting point with a rolling ball.
+#include "engine/core/Templates.h"
+
 #include "../kickscene/KickFixture.h"
 #include "ai/BasePlayer.h"
 #include "ai/GetCatchBallPosForForward.h"
 #include "ai/SegmentIntersetctUtil.h"
-#include "engine/core/Templates.h"
 
 using eng::Vec3;
 

@@ -1,7 +1,8 @@
 // The keeper's and the opponents' numbers by mode, opponent strength,
 // league difficulty, season, round and score.
-#include "ai/AbilityUtil.h"
 #include "engine/core/Random.h"
+
+#include "ai/AbilityUtil.h"
 #include "kickscene/GameMode.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ std::pair<float, float> delayRange(const InitKeeperAbility& k) {
     return {lo, hi};
 }
 
-} // namespace
+}  // namespace
 
 TEST(KeeperAbility, ReactionDelayByDifficultyAndStrength) {
     eng::Random::seed(7);

@@ -1,9 +1,11 @@
 // Catch or parry by speed, spin, touch point, super power, the shoe buff and
 // a paused shot; and the keeper catching and parrying a real ball.
+#include "engine/physics/Collider.h"
+
 #include "../kickscene/KickFixture.h"
 #include "ai/keeper/KeeperAI.h"
 #include "ai/keeper/KeeperHoldBallAI.h"
-#include "engine/physics/Collider.h"
+
 #include <typeinfo>
 
 using namespace eng;
@@ -17,7 +19,7 @@ CatchFacts at(float speed, TouchPoint p = TouchPoint::MIDDLE) {
     f.holdBallSpd = 20;
     return f;
 }
-} // namespace
+}  // namespace
 
 TEST(KeeperCatch, StrengthBySpeedSpinTouchAndBuffs) {
     struct Row {

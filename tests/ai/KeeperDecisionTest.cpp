@@ -40,18 +40,23 @@ KeeperFacts with(F&& change) {
     return f;
 }
 
-} // namespace
+}  // namespace
 
 TEST(KeeperDecision, ChainOrder) {
     const Row rows[] = {
-        {"lost attempt comes first", with([](KeeperFacts& f) { f.isLose = true; f.isWin = true; }), K::HAPPY},
+        {"lost attempt comes first", with([](KeeperFacts& f) {
+             f.isLose = true;
+             f.isWin = true;
+         }),
+         K::HAPPY},
         {"goal", with([](KeeperFacts& f) { f.isWin = true; }), K::GOAL},
         {"no shot", with([](KeeperFacts& f) { f.shooted = false; }), K::WAIT},
         {"beaten at close range", with([](KeeperFacts& f) {
              f.ballPos = {0.5f, 1, 49.5f};
              f.ballVel = {2, 0, 20};
              f.danger = true;
-         }), K::LATE},
+         }),
+         K::LATE},
         {"quick save: a fast ball at head height, 3 m out", with([](KeeperFacts& f) {
              f.startTime = 10.9f;
              f.ballPos = {0.3f, 1.5f, 46};
@@ -59,7 +64,8 @@ TEST(KeeperDecision, ChainOrder) {
              f.danger = true;
              f.crossing = {0.3f, 2.3f, 49};
              f.reachTime = 0.15f;
-         }), K::SAVE_BACK},
+         }),
+         K::SAVE_BACK},
         {"quick save: low beside the keeper", with([](KeeperFacts& f) {
              f.startTime = 10.9f;
              f.ballPos = {1.2f, 0.5f, 46};
@@ -67,81 +73,101 @@ TEST(KeeperDecision, ChainOrder) {
              f.danger = true;
              f.crossing = {1.2f, 0.5f, 49};
              f.reachTime = 0.15f;
-         }), K::SAVE_LOW},
+         }),
+         K::SAVE_LOW},
         {"inside the reaction window", with([](KeeperFacts& f) {
              f.startTime = 10.9f;
              f.ballPos = {0, 1, 30};
              f.ballVel = {0, 1, 20};
              f.danger = true;
-         }), K::REACT_TURN},
+         }),
+         K::REACT_TURN},
         {"far ball at the goal after the window: hold still", with([](KeeperFacts& f) {
              f.ballPos = {0, 1, 30};
              f.ballVel = {0, 1, 20};
              f.danger = true;
-         }), K::REACT_HOLD},
+         }),
+         K::REACT_HOLD},
         {"ball dropping onto the keeper", with([](KeeperFacts& f) {
              f.ballPos = {0.2f, 2.5f, 48.9f};
              f.ballVel = {0, -3, 0.5f};
-         }), K::JUMP_DROP},
+         }),
+         K::JUMP_DROP},
         {"crossing 2.5 m aside in 0.25 s: too far to run, dive", with([](KeeperFacts& f) {
              f.ballPos = {0, 1, 46};
              f.ballVel = {10, 0, 12};
              f.danger = true;
              f.crossing = {2.5f, 1, 49};
              f.reachTime = 0.25f;
-         }), K::DIVE},
+         }),
+         K::DIVE},
         {"crossing over the head within reach: jump", with([](KeeperFacts& f) {
              f.ballPos = {0, 1.5f, 46};
              f.ballVel = {2, 2, 12};
              f.danger = true;
              f.crossing = {0.5f, 2.2f, 49};
              f.reachTime = 0.25f;
-         }), K::JUMP},
+         }),
+         K::JUMP},
         {"low at the keeper's feet: no dive, step", with([](KeeperFacts& f) {
              f.ballPos = {0, 1, 46};
              f.ballVel = {0, 0, 15};
              f.danger = true;
              f.crossing = {0.1f, 0.5f, 49};
              f.reachTime = 0.2f;
-         }), K::STEP_TO_CROSSING},
+         }),
+         K::STEP_TO_CROSSING},
         {"1.5 m over the head: never jumped for, back-pedal", with([](KeeperFacts& f) {
              f.ballPos = {0, 3, 46};
              f.ballVel = {0, 3, 15};
              f.danger = true;
              f.crossing = {0.5f, 3.4f, 49};
              f.reachTime = 0.25f;
-         }), K::BACK_PEDAL},
+         }),
+         K::BACK_PEDAL},
         {"slow ball in the area: go to it", with([](KeeperFacts& f) {
              f.ballPos = {3, 0.11f, 44};
              f.ballVel = {0, 0, 2};
-         }), K::MOVE_TO_BALL},
+         }),
+         K::MOVE_TO_BALL},
         {"ball behind the keeper in the area", with([](KeeperFacts& f) {
              f.ballPos = {0, 0.11f, 49.6f};
              f.ballVel = {0, 0, 1};
-         }), K::MOVE_TO_BALL},
+         }),
+         K::MOVE_TO_BALL},
         {"dribbler within 5 m: not gone for", with([](KeeperFacts& f) {
              f.isDribble = true;
              f.ballPos = {0, 0.11f, 45};
              f.ballVel = {0, 0, 2};
-         }), K::TAKE_POSITION},
+         }),
+         K::TAKE_POSITION},
         {"ball dropping under the bar close by: jump back", with([](KeeperFacts& f) {
              f.ballPos = {0.2f, 2.0f, 47.8f};
              f.ballVel = {0, -1, 6};
              f.crossing = {0.2f, 2.8f, 49};
              f.reachTime = 0.2f;
-         }), K::JUMP_BACK},
+         }),
+         K::JUMP_BACK},
         {"high ball going over: back-pedal", with([](KeeperFacts& f) {
              f.ballPos = {0, 3, 40};
              f.ballVel = {0, 2, 15};
              f.crossing = {0, 4, 49};
              f.reachTime = 0.6f;
-         }), K::BACK_PEDAL},
-        {"still ball 17.5 m out: take position", with([](KeeperFacts& f) { f.ballPos = {0, 0.11f, 33}; }), K::TAKE_POSITION},
-        {"still ball beyond 18 m", with([](KeeperFacts& f) { f.ballPos = {0, 0.11f, 32.4f}; }), K::IDLE_TURN},
+         }),
+         K::BACK_PEDAL},
+        {"still ball 17.5 m out: take position", with([](KeeperFacts& f) {
+             f.ballPos = {0, 0.11f, 33};
+         }),
+         K::TAKE_POSITION},
+        {"still ball beyond 18 m", with([](KeeperFacts& f) {
+             f.ballPos = {0, 0.11f, 32.4f};
+         }),
+         K::IDLE_TURN},
         {"corner camera: no positioning", with([](KeeperFacts& f) {
              f.cornorCam = true;
              f.ballPos = {0, 0.11f, 40};
-         }), K::IDLE_TURN},
+         }),
+         K::IDLE_TURN},
         {"high cross an attacker is nearer to: come for it", with([](KeeperFacts& f) {
              f.cornorCam = true;
              f.ballPos = {12, 5, 46};
@@ -150,7 +176,8 @@ TEST(KeeperDecision, ChainOrder) {
              f.highDropPos = {4, 2.45f, 47};
              f.highDropTime = 1.2f;
              f.keeperNearest = false;
-         }), K::CORNER_BALL},
+         }),
+         K::CORNER_BALL},
         {"the keeper nearest: he stays", with([](KeeperFacts& f) {
              f.cornorCam = true;
              f.ballPos = {12, 5, 46};
@@ -160,9 +187,11 @@ TEST(KeeperDecision, ChainOrder) {
              f.highDropTime = 1.2f;
              f.keeperNearest = true;
              f.keeperVel = {2, 0, 0};
-         }), K::NONE},
+         }),
+         K::NONE},
     };
-    for (const Row& r : rows) EXPECT_EQ(static_cast<int>(KeeperDecision::decide(r.f)), static_cast<int>(r.want)) << r.name;
+    for (const Row& r : rows)
+        EXPECT_EQ(static_cast<int>(KeeperDecision::decide(r.f)), static_cast<int>(r.want)) << r.name;
 }
 
 TEST(KeeperDecision, PenaltyHandBackHasNoReactionWindowAndNoQuickSave) {

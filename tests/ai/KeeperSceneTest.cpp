@@ -1,12 +1,14 @@
 // The keeper in the scene: where he stands, how he reads the ball's flight,
 // the penalty keeper's blind dive, the direction of a dive and a dive that
 // never sees its landing.
+#include "engine/core/Random.h"
+
 #include "../kickscene/KickFixture.h"
 #include "ai/keeper/KeeperAI.h"
 #include "ai/keeper/KeeperFlyAI.h"
 #include "ai/keeper/KeeperPenaltyAI.h"
 #include "core/GameConfig.h"
-#include "engine/core/Random.h"
+
 #include <typeinfo>
 
 using namespace eng;
@@ -56,7 +58,7 @@ TEST_F(KeeperSceneTest, CrossingAndDangerOfAShot) {
     EXPECT_NEAR(c.reachTime, 1.0f, 1e-3f);
     EXPECT_NEAR(c.pos.x, g.x + 1, 1e-3f);
     EXPECT_NEAR(c.pos.y, 1 + 6 - 5.5f, 1e-2f);  // the straight line's height less the fall
-    EXPECT_FALSE(k->isBallInDangerTrigger());  // its straight line passes over the goal
+    EXPECT_FALSE(k->isBallInDangerTrigger());   // its straight line passes over the goal
     ballRig().setVelocity({1, 1, 20});
     EXPECT_TRUE(k->isBallInDangerTrigger());
     // Rising at 45° or more never counts as dangerous.

@@ -1,18 +1,19 @@
 // The user's kicker: the kick clip table and its release moments, the
 // touch heights of a ball met, the incoming ball's start, when a run-up may
 // end in a dribble, and the set-piece taker's place.
+#include "engine/core/Templates.h"
+
 #include "../kickscene/KickFixture.h"
 #include "ai/AIHelpers.h"
 #include "ai/BasePlayer.h"
 #include "ai/DirectShootAI.h"
 #include "ai/FreeKickAI.h"
 #include "ai/GameStatus.h"
-#include "kickscene/Mannequin.h"
 #include "ai/RunToShootAI.h"
 #include "ai/ShootAI.h"
 #include "core/GameConfig.h"
-#include "engine/core/Templates.h"
 #include "kickscene/ACam.h"
+#include "kickscene/Mannequin.h"
 
 #include <cmath>
 
@@ -136,7 +137,8 @@ TEST_F(KickerStatesTest, IncomingBallNeverStartsByTheGoal) {
     // The same seed gives the same start (a retried chance repeats its run-up).
     Randomor a(7), b(7);
     EXPECT_LT(Vec3::distance(RunToShootAI::fakeBallStart(a, from, g, -0.2f, 0, goal.z),
-                             RunToShootAI::fakeBallStart(b, from, g, -0.2f, 0, goal.z)), 1e-5f);
+                             RunToShootAI::fakeBallStart(b, from, g, -0.2f, 0, goal.z)),
+              1e-5f);
 }
 
 TEST_F(KickerStatesTest, RunUpEndsInADribbleOnlyWhenTheWayIsFree) {
@@ -196,4 +198,4 @@ TEST_F(KickerStatesTest, SetPieceTakerStaysInsideTheView) {
     EXPECT_TRUE(taker->_shooting);
 }
 
-} // namespace
+}  // namespace

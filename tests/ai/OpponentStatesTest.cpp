@@ -1,5 +1,10 @@
 // The opponents' start and waiting states, their action states (block,
 // tackle, jump, landing, dive, slide) and the clearance.
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+
 #include "../kickscene/AttemptDriver.h"
 #include "../kickscene/KickFixture.h"
 #include "ai/AIHelpers.h"
@@ -11,15 +16,11 @@
 #include "ai/KickBallOutAI.h"
 #include "ai/SlideTacleAI.h"
 #include "core/GameConfig.h"
-#include "engine/core/Random.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "kickscene/BallTrigger.h"
-#include "kickscene/hints/BuffEffectHint.h"
 #include "core/career/CookieForLeague.h"
-#include "simulation/MatchSession.h"
+#include "kickscene/BallTrigger.h"
 #include "kickscene/SimpleAni.h"
+#include "kickscene/hints/BuffEffectHint.h"
+#include "simulation/MatchSession.h"
 
 #include <cmath>
 
@@ -59,7 +60,9 @@ protected:
         session().playerControlTime = 1;
     }
     template <class T>
-    static bool has(Object* o) { return o->getComponent<T>() != nullptr; }
+    static bool has(Object* o) {
+        return o->getComponent<T>() != nullptr;
+    }
     static float clip(Object* o, const char* name) {
         return ai::clipSeconds(o->find("body")->getComponent<SimpleAni>(), name);
     }
@@ -342,7 +345,8 @@ TEST_F(OpponentStatesTest, RescueShoesMakeOneClearanceOfTheMatchMiss) {
     };
     for (const Case& c : {Case{true, true, false, true}, Case{false, true, false, false},
                           Case{true, false, false, false}, Case{true, true, true, false}}) {
-        SCOPED_TRACE(testing::Message() << "shoes " << c.shoes << " match " << c.match << " worked " << c.alreadyWorked);
+        SCOPED_TRACE(testing::Message() << "shoes " << c.shoes << " match " << c.match << " worked "
+                                        << c.alreadyWorked);
         auto career = std::make_shared<LeagueStatusVO>();
         if (c.shoes) {
             career->addItem(13);
@@ -355,7 +359,7 @@ TEST_F(OpponentStatesTest, RescueShoesMakeOneClearanceOfTheMatchMiss) {
         }
         load(KickType::NORMAL);
         placeBall({-1, 0.5f, 29.6f});
-        shoot({6, 0, 0});  // across his facing
+        shoot({6, 0, 0});                     // across his facing
         session().defenderRescueMiss = true;  // the attempt's ordinary miss is spent
         Object* o = body({0, 0, 30}, {0, 0, -1}, false);
         auto* k = o->addComponent<KickBallOutAI>();
@@ -408,7 +412,7 @@ TEST_F(OpponentStatesTest, HeaderReachAndOneMissPerAttempt) {
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -447,4 +451,4 @@ TEST_F(OpponentStatesTest, ClearanceKickByTouchHeightAndDirection) {
     }
 }
 
-} // namespace
+}  // namespace

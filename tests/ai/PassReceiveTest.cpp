@@ -2,6 +2,10 @@
 // (the win, the nudge by the ball's height, the rest after it), another
 // team-mate taking the ball for the next kick, the freeze while the user
 // aims, and the jump window for a ball passing just over a head.
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "../kickscene/KickFixture.h"
 #include "ai/AIHelpers.h"
 #include "ai/APlayer.h"
@@ -9,9 +13,6 @@
 #include "ai/BasePlayer.h"
 #include "ai/GetPassBallAI.h"
 #include "ai/ShootAI.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/BallTrigger.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
 
@@ -157,4 +158,4 @@ TEST_F(PassReceiveTest, ATeamMateJumpsOnlyForABallAboutToPassJustOverHisHead) {
     EXPECT_FALSE(r->checkNeedJump());
 }
 
-} // namespace
+}  // namespace

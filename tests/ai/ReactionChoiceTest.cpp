@@ -3,6 +3,14 @@
 // one opponent who applauds the keeper, the own goal, the scorer's run to his
 // point and the tap that knocks him over, the short celebration's walk-off
 // share and the walk-off's turn at a bump.
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+
 #include "../kickscene/KickFixture.h"
 #include "ai/AIHelpers.h"
 #include "ai/APlayer.h"
@@ -12,13 +20,6 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Random.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "kickscene/SimpleAni.h"
 
 #include <typeinfo>
@@ -60,7 +61,9 @@ protected:
         return "";
     }
     template <class T>
-    static bool is(Object* o) { return stateOf(o) == typeid(T).name(); }
+    static bool is(Object* o) {
+        return stateOf(o) == typeid(T).name();
+    }
     static std::string clipOf(Object* o) { return o->find("body")->getComponent<SimpleAni>()->currentAniName(); }
 };
 
@@ -68,9 +71,9 @@ TEST_F(ReactionChoiceTest, OpponentAfterTheGoalRestsKicksTheBallBackOrIsSad) {
     struct Case {
         const char* name;
         bool passLevel;
-        Vec3 at;            // the opponent, with the ball in the net at (0, 0.11, 50.8)
+        Vec3 at;  // the opponent, with the ball in the net at (0, 0.11, 50.8)
         bool inAir;
-        float sinceWin;     // s
+        float sinceWin;  // s
         const char* expect;
     } cases[] = {
         {"pass level", true, {0.5f, 0, 49}, false, 0, typeid(PlayerRestAI).name()},
@@ -173,7 +176,12 @@ TEST_F(ReactionChoiceTest, TheBallInTheNetIsKickedBackOutUnlessItLiesTooDeep) {
     session().lastHitBallPlayer = scorer;
     Log::Capture log;
     o->addComponent<EnemeykickBallAfterGoalAI>();
-    ASSERT_TRUE(h.runUntil([&] { auto* k = o->getComponent<EnemeykickBallAfterGoalAI>(); return k && k->kicking(); }, 1.4f))
+    ASSERT_TRUE(h.runUntil(
+        [&] {
+            auto* k = o->getComponent<EnemeykickBallAfterGoalAI>();
+            return k && k->kicking();
+        },
+        1.4f))
         << stateOf(o);
     ballRig().setKinematic(false);
     auto* k = o->getComponent<EnemeykickBallAfterGoalAI>();
@@ -239,7 +247,8 @@ TEST_F(ReactionChoiceTest, TheLastToucherSeesHisOwnGoalAfterTurningToTheBall) {
     o->addComponent<EnemeyPlayerSadAI>();
     ASSERT_TRUE(h.runUntil([&] { return clipOf(o) == "selfgoal"; }, 1));
     EXPECT_EQ(o->getComponent<EnemeyPlayerSadAI>()->reaction(), 1);
-    EXPECT_LE(Vec3::angle(ai::flat(o->transform().forward()), ai::flat(ballObj().transform().position() - o->transform().position())),
+    EXPECT_LE(Vec3::angle(ai::flat(o->transform().forward()),
+                          ai::flat(ballObj().transform().position() - o->transform().position())),
               EnemeyPlayerSadAI::BALL_FACED_ANGLE + 0.5f);
     EXPECT_TRUE(log.contains("achievement_own_goal"));
     EXPECT_EQ(o->layer, Physics::nameToLayer("onlyCollideGround"));
@@ -316,4 +325,4 @@ TEST_F(ReactionChoiceTest, AWalkingBodyTurnsBackWhenItBumpsIntoAnother) {
     EXPECT_NEAR(Vec3::dot(walk->_walkDir, dir), -1, 1e-3f);
 }
 
-} // namespace
+}  // namespace

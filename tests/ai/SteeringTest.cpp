@@ -1,13 +1,14 @@
 // Steering, the ball's flight prediction and the ball chase.
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+
 #include "../kickscene/KickFixture.h"
 #include "ai/APlayer.h"
 #include "ai/ChaseBallControler.h"
 #include "ai/MovePredict.h"
 #include "ai/PlayerMove.h"
 #include "core/GameConfig.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
 
 #include <cmath>
 
@@ -69,8 +70,10 @@ TEST_F(SteeringTest, DropPointFollowsTheBallisticFormula) {
         float y;
         Vec3 p, v;
         bool later;
-    } cases[] = {{0, {0, 2, 0}, {3, 5, 10}, true},  {2.45f, {0, 0.5f, 0}, {0, 9, 20}, true},
-                 {2.45f, {0, 0.5f, 0}, {0, 9, 20}, false}, {0, {1, 0.11f, 1}, {0, 0, 5}, true}};
+    } cases[] = {{0, {0, 2, 0}, {3, 5, 10}, true},
+                 {2.45f, {0, 0.5f, 0}, {0, 9, 20}, true},
+                 {2.45f, {0, 0.5f, 0}, {0, 9, 20}, false},
+                 {0, {1, 0.11f, 1}, {0, 0, 5}, true}};
     const float G = -GameConfig::gravity;
     for (const Case& c : cases) {
         BallDropPoint dp;
@@ -126,4 +129,4 @@ TEST_F(SteeringTest, ChasersPredictWithTheirOwnHeightAndStayInFrontOfTheGoal) {
     EXPECT_LE(c.lastTarget().z, GameConfig::doorPos.z - 0.5f + 1e-4f);
 }
 
-} // namespace
+}  // namespace

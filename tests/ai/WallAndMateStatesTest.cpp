@@ -1,5 +1,7 @@
 // The wall figures, the defender at a post, and the team-mates' receive and
 // runs.
+#include "engine/core/Templates.h"
+
 #include "../kickscene/KickFixture.h"
 #include "ai/AIHelpers.h"
 #include "ai/AfterAttemptStates.h"
@@ -11,7 +13,6 @@
 #include "ai/PlayerRunDestinationAIChecker.h"
 #include "ai/PlayerWallAI.h"
 #include "ai/ShootAI.h"
-#include "engine/core/Templates.h"
 #include "kickscene/BallTrigger.h"
 
 using namespace eng;
@@ -42,7 +43,9 @@ protected:
     }
     BallTrigger& trigger(Object* o) { return *o->getComponent<BasePlayer>()->triggers.front().get(); }
     template <class T>
-    static bool has(Object* o) { return o->getComponent<T>() != nullptr; }
+    static bool has(Object* o) {
+        return o->getComponent<T>() != nullptr;
+    }
 };
 
 TEST_F(WallAndMateStatesTest, WallFigureWaitsForTheKickAndShowsPainOnce) {
@@ -179,4 +182,4 @@ TEST_F(WallAndMateStatesTest, ForwardRunAndDestinationRun) {
     EXPECT_FALSE(has<FriendRunDestinationAI>(m));
 }
 
-} // namespace
+}  // namespace

@@ -2,8 +2,9 @@
 // and buttons at the season's end, the mail reminder and the next-season question, leaving the
 // career, and two quick taps.
 
-#include "../matchday/StandingsFixture.h"
+#include "engine/ui/Text.h"
 
+#include "../matchday/StandingsFixture.h"
 #include "career/ChooseNationView.h"
 #include "career/MailHintView.h"
 #include "career/MailView.h"
@@ -12,7 +13,6 @@
 #include "core/QuitLeagueCommand.h"
 #include "core/career/LeagueSession.h"
 #include "core/ui/Alert.h"
-#include "engine/ui/Text.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "modes/CoinKickView.h"
@@ -172,7 +172,8 @@ TEST_F(CareerHub, UnreadMailAsksFirstAndPlayingOnSetsTheFixture) {
     LeagueSession::instance().randomValue = 0;
     ASSERT_TRUE(season.tap(hint->object(), "Panel/cancelBtn"));
     ConfirmNextMatchView* pre = nullptr;
-    ASSERT_TRUE(season.stepUntil([&] { return (pre = eng::Object::findObjectOfType<ConfirmNextMatchView>()) != nullptr; }));
+    ASSERT_TRUE(
+        season.stepUntil([&] { return (pre = eng::Object::findObjectOfType<ConfirmNextMatchView>()) != nullptr; }));
     const auto& evo = LeagueSession::instance().evo();
     ASSERT_NE(evo, nullptr);
     const auto fixture = LeagueMainView::nextFixture();
@@ -198,7 +199,8 @@ TEST_F(CareerHub, ACupSecondLegShowsTheFirstLegGoalsAndAGroupRoundItsPlaces) {
             if (e->isLeague()) {
                 sawLeague = true;
                 EXPECT_EQ(pos.rfind(LM::getText("order") + ":", 0), 0u);
-                EXPECT_NE(label(v->object(), "Panel/timeTxt").find(LM::getText("round_", season.vo().round)), std::string::npos);
+                EXPECT_NE(label(v->object(), "Panel/timeTxt").find(LM::getText("round_", season.vo().round)),
+                          std::string::npos);
             } else if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID)) {
                 if (CupSimulator::isSecondRoundInKnouts(cup->round, cup)) {
                     sawSecondLeg = true;

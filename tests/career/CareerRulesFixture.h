@@ -5,10 +5,11 @@
 // 32-nation cup with a third-place match, a 16-club cup without) and helpers for match records, the
 // last fixture and the season's cups, drawn and played by the real cup rules.
 
+#include "engine/testing/Harness.h"
+
 #include "core/career/CookieForHistory.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/CupConfProxy.h"
-#include "engine/testing/Harness.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupFixture.h"
 #include "simulation/CupSimulator.h"

@@ -11,7 +11,6 @@
 #include "simulation/WorldFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

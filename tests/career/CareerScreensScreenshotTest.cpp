@@ -4,7 +4,6 @@
 // and a history page.
 #include "GLScene.h"
 #include "career/SeasonEndFlow.h"
-
 #include "core/LM.h"
 #include "core/SwitchLangCommand.h"
 #include "core/ui/BaseCanvas.h"

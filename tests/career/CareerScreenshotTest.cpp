@@ -4,7 +4,6 @@
 
 #include "../GLScene.h"
 #include "../matchday/MatchDayDriver.h"
-
 #include "career/ChooseDataSlotView.h"
 #include "career/ChooseFirstContractView.h"
 #include "career/ContractDetailView.h"

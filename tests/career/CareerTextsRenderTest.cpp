@@ -11,9 +11,8 @@
 #include "simulation/CareerFixture.h"
 #include "simulation/CupSimulator.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <regex>
 
 namespace {

@@ -1,21 +1,21 @@
 // The season-end offers: who may make one, how many draws the player's scoring earns, how each offer
 // is priced and capped, the wished-for club, and signing with its achievements.
 
+#include "engine/core/Random.h"
+#include "engine/testing/Harness.h"
+
 #include "career/AcceptNewContractCommand.h"
 #include "career/AddTeamInvitationCommand.h"
 #include "career/ContractGenerator.h"
 #include "career/ContractUtil.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/SaveLeagueThread.h"
-#include "engine/core/Random.h"
-#include "engine/testing/Harness.h"
 #include "progression/ExpUtil.h"
 #include "simulation/WorldFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -3,6 +3,9 @@
 // club, the paging strip, the negotiation pop-up and a signing that sends the
 // player back to the hub.
 
+#include "engine/core/Prefs.h"
+#include "engine/ui/Selectable.h"
+
 #include "CareerScreensFixture.h"
 #include "career/AddTeamInvitationCommand.h"
 #include "career/ChooseLeagueAndTeamView.h"
@@ -16,14 +19,11 @@
 #include "core/LM.h"
 #include "core/ui/Alert.h"
 #include "core/ui/SimpleVList.h"
-#include "engine/core/Prefs.h"
-#include "engine/ui/Selectable.h"
 #include "matchday/StandingsKit.h"
 #include "matchday/StandingsWorld.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using careerscreens::shown;
 using careerscreens::text;

@@ -1,13 +1,14 @@
 // Contract terms by the club's strength and league level, the first contract of a new career, and the
 // cup target of a club that will play a club cup.
 
+#include "engine/core/Log.h"
+#include "engine/testing/Harness.h"
+
 #include "career/ContractGenerator.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Log.h"
-#include "engine/testing/Harness.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/WorldSimulator.h"
 

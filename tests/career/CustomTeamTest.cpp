@@ -1,14 +1,14 @@
 // The club and kit editor: an empty field is marked and nothing is kept, OK keeps the names and shows
 // them wherever the club is named, reset brings the club's own back and is saved, cancel keeps nothing.
 
-#include "../matchday/MatchDayDriver.h"
-
-#include "career/CustomTeamView.h"
-#include "career/MoreView.h"
-#include "core/data/TeamsConfigProxy.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+
+#include "../matchday/MatchDayDriver.h"
+#include "career/CustomTeamView.h"
+#include "career/MoreView.h"
+#include "core/data/TeamsConfigProxy.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,9 @@ struct CustomTeam : testing::Test {
     static void type(CustomTeamView& v, const std::string& path, const std::string& text) {
         v.object().find(path)->getComponent<eng::ui::InputField>()->setText(text);
     }
-    std::shared_ptr<LeagueStatusVO> saved() { return CookieForLeague::getLeagueData(CookieForLeague::current_league_name); }
+    std::shared_ptr<LeagueStatusVO> saved() {
+        return CookieForLeague::getLeagueData(CookieForLeague::current_league_name);
+    }
 };
 
 TEST_F(CustomTeam, AnEmptyFieldIsMarkedAndOKKeepsTheNamesEverywhere) {

@@ -3,26 +3,26 @@
 // down, the hub, the first match day with every chance kicked in the kick scene, the reward screen,
 // the round's results and mini standings, the hub of round 2; then Load on the start page goes on.
 
+#include "engine/platform/Input.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
 #include "../kickscene/AttemptDriver.h"
 #include "../matchday/MatchDayDriver.h"
-
 #include "career/ChooseDataSlotView.h"
 #include "career/ChooseFirstContractView.h"
 #include "career/ChooseNationView.h"
 #include "career/ContractDetailView.h"
-#include "career/DataSlotRender.h"
 #include "career/ContractGenerator.h"
+#include "career/DataSlotRender.h"
 #include "career/InitLeagueSession.h"
 #include "career/MailHintView.h"
-#include "core/ui/Alert.h"
-#include "matchday/UseGTCDView.h"
 #include "core/LM.h"
 #include "core/start/StartPageView.h"
+#include "core/ui/Alert.h"
 #include "core/ui/SimpleVList.h"
-#include "engine/platform/Input.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
 #include "kickscene/PauseView.h"
+#include "matchday/UseGTCDView.h"
 #include "progression/MyMatchResultView.h"
 #include "services/ConnectGPlayView.h"
 

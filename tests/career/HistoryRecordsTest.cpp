@@ -1,17 +1,17 @@
 // A season's history entry and what is read from it: sums, ratios, records, runs and honours, the
 // cups of the season, and the slot's list kept in the stored preferences.
 
+#include "engine/core/Prefs.h"
+
 #include "CareerRulesFixture.h"
 #include "career/HistoryParser.h"
 #include "career/MakeHistroyVOUtil.h"
 #include "core/data/LeagueConfProxy.h"
-#include "engine/core/Prefs.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace careerrules;
 

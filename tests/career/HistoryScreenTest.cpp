@@ -3,7 +3,6 @@
 // honour badges with their cards.
 
 #include "CareerScreensFixture.h"
-
 #include "career/HistoryParser.h"
 #include "career/LeagueHistoryRender.h"
 #include "career/LeagueHistoryView.h"
@@ -15,9 +14,8 @@
 #include "core/ui/ViewFlipper.h"
 #include "services/AchievementIntroView.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace {

@@ -2,7 +2,6 @@
 // confirmed and answered as its id 0.75 s after the close, and none when closed without a choice.
 
 #include "../matchday/MatchDayDriver.h"
-
 #include "career/ChooseLeagueAndTeamView.h"
 #include "career/LeageueWithTeamRender.h"
 #include "core/data/LeagueConfProxy.h"

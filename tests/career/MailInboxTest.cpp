@@ -3,8 +3,9 @@
 // request pays at once; items lead to the shop's tab; energy waits while the
 // meter is full.
 
-#include "CareerScreensFixture.h"
+#include "engine/ui/Selectable.h"
 
+#include "CareerScreensFixture.h"
 #include "career/LeagueMainView.h"
 #include "career/MailRender.h"
 #include "career/MailView.h"
@@ -12,7 +13,6 @@
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/ui/Alert.h"
-#include "engine/ui/Selectable.h"
 #include "progression/EnergyControler.h"
 #include "progression/ItemView.h"
 

@@ -7,9 +7,8 @@
 #include "core/career/SaveLeagueThread.h"
 #include "simulation/WorldSimulator.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace careerrules;
 

@@ -1,6 +1,8 @@
 // What the inbox reads: the mail texts of the current language filled from the career, the order of
 // the mails, their age, and the reading of odd texts.
 
+#include "engine/core/Log.h"
+
 #include "CareerRulesFixture.h"
 #include "career/MailBoxUtil.h"
 #include "career/MailConfProxy.h"
@@ -8,7 +10,6 @@
 #include "core/SwitchLangCommand.h"
 #include "core/data/ItemConfProxy.h"
 #include "core/data/NationConfProxy.h"
-#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
 // Asking a club for more: acceptance within its hidden maxima, one counter-offer on the term asked
 // over, talks broken off after that or when both terms are over, and the requests that get no answer.
 
-#include "career/NegotiateUtil.h"
-#include "core/career/CookieForLeague.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/testing/Harness.h"
+
+#include "career/NegotiateUtil.h"
+#include "core/career/CookieForLeague.h"
 
 #include <gtest/gtest.h>
 

@@ -2,27 +2,27 @@
 // default name, and the slot picker (what asks before saving, what loading ignores, a write that
 // fails).
 
-#include "../matchday/MatchDayDriver.h"
-
-#include "career/ChooseDataSlotView.h"
-#include "career/ChooseFirstContractView.h"
-#include "career/ContractDetailView.h"
-#include "career/DataSlotRender.h"
-#include "career/InitLeagueSession.h"
-#include "career/TypedName.h"
-#include "career/ContractGenerator.h"
-#include "core/data/CupConfProxy.h"
-#include "services/ConnectGPlayView.h"
-#include "simulation/CupSimulator.h"
-#include "core/LM.h"
-#include "core/data/LeagueConfProxy.h"
-#include "core/data/NationConfProxy.h"
-#include "core/data/TeamsConfigProxy.h"
-#include "core/ui/Alert.h"
 #include "engine/core/Files.h"
 #include "engine/core/Paths.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+
+#include "../matchday/MatchDayDriver.h"
+#include "career/ChooseDataSlotView.h"
+#include "career/ChooseFirstContractView.h"
+#include "career/ContractDetailView.h"
+#include "career/ContractGenerator.h"
+#include "career/DataSlotRender.h"
+#include "career/InitLeagueSession.h"
+#include "career/TypedName.h"
+#include "core/LM.h"
+#include "core/data/CupConfProxy.h"
+#include "core/data/LeagueConfProxy.h"
+#include "core/data/NationConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "core/ui/Alert.h"
+#include "services/ConnectGPlayView.h"
+#include "simulation/CupSimulator.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -54,7 +54,8 @@ TEST(TypedName, NamesAreStoredClean) {
         {"<color=red></color>", ""},
         {"Abcdefghijklmnopqrstuvwxyz", "Abcdefghijklmnopqrstuvwx"},
         {"Ñandú Pérez", "Ñandú Pérez"},
-        {"足球小將足球小將足球小將足球小將足球小將足球小將足球小將", "足球小將足球小將足球小將足球小將足球小將足球小將"},
+        {"足球小將足球小將足球小將足球小將足球小將足球小將足球小將",
+         "足球小將足球小將足球小將足球小將足球小將足球小將"},
     };
     for (const Case& c : cases) EXPECT_EQ(TypedName::clean(c.typed), c.stored) << c.typed;
 }
@@ -108,7 +109,8 @@ TEST_F(NewCareerWizard, OneWeakerClubOfEachTakingPartLeagueTheNationFirst) {
         }
         // The offer of a club is its generated first contract; club 7 is set a Champions Cup target.
         for (const TeamVOPtr& t : drawn)
-            EXPECT_EQ(ChooseFirstContractView::offerOf(*t).contract, ContractGenerator().generate(t->id, t->initLeagueIndex));
+            EXPECT_EQ(ChooseFirstContractView::offerOf(*t).contract,
+                      ContractGenerator().generate(t->id, t->initLeagueIndex));
     }
 }
 
@@ -228,7 +230,8 @@ TEST_F(NewCareerWizard, ACareerThatCannotBeWrittenKeepsThePicker) {
 TEST_F(NewCareerWizard, ALoadingPickerIgnoresEmptySlotsAndShowsRetired) {
     CookieForLeague::setCurrentLeauge(0);
     CookieForLeague::currentLeagueData()->retired = true;
-    ASSERT_TRUE(CookieForLeague::createLeagueData(*CookieForLeague::currentLeagueData(), CookieForLeague::getNameBySlotIndex(0)));
+    ASSERT_TRUE(CookieForLeague::createLeagueData(*CookieForLeague::currentLeagueData(),
+                                                  CookieForLeague::getNameBySlotIndex(0)));
     CookieForLeague::clearCurrentLeagueData();
     ChooseDataSlotView* v = picker(true);
     EXPECT_EQ(label(v->object(), "Panel/top/Text"), LM::getText("forLoad"));

@@ -1,15 +1,15 @@
 // The round-end news: which headlines fit the player's form after a league match, how one is drawn,
 // how it is filled, and the experience of a man-of-the-match award.
 
+#include "engine/core/Random.h"
+
 #include "CareerRulesFixture.h"
 #include "career/MatchStarAward.h"
 #include "career/NewsLangConfig.h"
 #include "core/LM.h"
 #include "core/data/LeagueConfProxy.h"
-#include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 using namespace careerrules;

@@ -2,7 +2,6 @@
 // step aside, the experience of the star, and the way on to the hub.
 
 #include "CareerScreensFixture.h"
-
 #include "career/LeagueMainView.h"
 #include "career/LeagueNewsView.h"
 #include "career/MatchStarAward.h"

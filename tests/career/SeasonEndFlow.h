@@ -8,8 +8,7 @@
 // history holds both seasons. A shot callback (the screenshot tests) sees
 // every screen worth looking at.
 
-#include "matchday/StandingsFixture.h"
-#include "matchday/StandingsWorld.h"
+#include "engine/ui/Selectable.h"
 
 #include "career/ChooseLeagueAndTeamView.h"
 #include "career/ContractDetailView.h"
@@ -27,13 +26,13 @@
 #include "core/career/CookieForHistory.h"
 #include "core/ui/Alert.h"
 #include "core/ui/ViewFlipper.h"
-#include "engine/ui/Selectable.h"
+#include "matchday/StandingsFixture.h"
+#include "matchday/StandingsWorld.h"
 #include "progression/ExpUtil.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace seasonend {

@@ -1,8 +1,9 @@
 // Preference flags: one-way flags, the two getter rules, page stars and locks.
-#include "core/Cookie.h"
-#include "core/GameConfig.h"
 #include "engine/core/Prefs.h"
 #include "engine/testing/Harness.h"
+
+#include "core/Cookie.h"
+#include "core/GameConfig.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ const std::vector<Flag>& flags() {
     };
     return f;
 }
-} // namespace
+}  // namespace
 
 TEST(Cookie, FlagsAreOneWayAndKeepTheirGetterRule) {
     eng::test::Harness h;

@@ -1,14 +1,15 @@
 // Delayed calls, count-down texts, easing curves and view path look-ups.
-#include "core/DelayCall.h"
-#include "core/Easings.h"
-#include "core/LM.h"
-#include "core/TExtensionMethods.h"
-#include "core/TimeUtil.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
+
+#include "core/DelayCall.h"
+#include "core/Easings.h"
+#include "core/LM.h"
+#include "core/TExtensionMethods.h"
+#include "core/TimeUtil.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -60,8 +61,8 @@ TEST(TimeUtil, CountDownTexts) {
     struct Case {
         int64_t s;
         const char* text;
-    } cases[] = {{86400, "1 day"}, {86401, "1d 00:00:01"}, {0, "00:00"},   {-5, "00:00"},
-                 {3725, "01:02:05"}, {59, "00:00:59"},     {90061, "1d 01:01:01"}};
+    } cases[] = {{86400, "1 day"},   {86401, "1d 00:00:01"}, {0, "00:00"},          {-5, "00:00"},
+                 {3725, "01:02:05"}, {59, "00:00:59"},       {90061, "1d 01:01:01"}};
     for (auto& c : cases) EXPECT_EQ(TimeUtil::GetTimeString(c.s), c.text) << c.s;
 }
 

@@ -2,12 +2,12 @@
 // message nobody handles is dropped, a destroyed receiver hears nothing, and upward messages reach
 // the parents.
 
-#include "core/behaviours/MessageTable.h"
 #include "engine/core/Object.h"
 #include "engine/testing/Harness.h"
 
-#include <gtest/gtest.h>
+#include "core/behaviours/MessageTable.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -18,9 +18,8 @@ public:
     std::vector<std::string>* heard = nullptr;
     std::string tag;
     void listenTo(const std::string& name) {
-        MessageTable::listenFor<int>(*this, name, [this, name](const int& v) {
-            heard->push_back(tag + ":" + name + ":" + std::to_string(v));
-        });
+        MessageTable::listenFor<int>(
+            *this, name, [this, name](const int& v) { heard->push_back(tag + ":" + name + ":" + std::to_string(v)); });
     }
 };
 

@@ -1,14 +1,14 @@
 // The committed sounds: every effect field of the sound service gets a clip
 // that loads, at a sane length and level, the signature sounds have the
 // spectrum and shape their names promise, and the music loops without a seam.
-#include "core/sound/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/testing/Harness.h"
 
-#include <gtest/gtest.h>
+#include "core/sound/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 float peakOf(const eng::AudioClip& c) {
@@ -32,7 +32,8 @@ std::vector<float> envelopeOf(const eng::AudioClip& c) {
 /** Strongest frequency (Goertzel scan, 40 Hz - 8 kHz) of 2048 samples from the loudest moment. */
 float dominantHz(const eng::AudioClip& c) {
     auto env = envelopeOf(c);
-    const size_t loud = static_cast<size_t>(std::max_element(env.begin(), env.end()) - env.begin()) * c.sampleRate() / 50;
+    const size_t loud =
+        static_cast<size_t>(std::max_element(env.begin(), env.end()) - env.begin()) * c.sampleRate() / 50;
     const size_t n = 2048, start = std::min(loud, c.frames() > n ? c.frames() - n : 0);
     float best = 0, bestHz = 0;
     for (float hz = 40; hz < 8000; hz *= 1.01f) {
@@ -76,7 +77,7 @@ protected:
         ASSERT_NE(sm, nullptr);
     }
 };
-} // namespace
+}  // namespace
 
 TEST_F(SoundClips, EveryEffectFieldHasAClipThatLoads) {
     for (const std::string& name : SoundManager::effectNames()) {

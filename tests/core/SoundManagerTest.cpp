@@ -2,10 +2,6 @@
 // clip's length plus the delay in game time, the music volume, the launch and
 // resume cross-fade, and the helpers that play through it. Runs on the silent
 // device, so what plays and when is exact.
-#include "core/GameConfig.h"
-#include "core/sound/BtnSound.h"
-#include "core/sound/PlaySoundWhenEnable.h"
-#include "core/sound/SoundManager.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
@@ -13,9 +9,13 @@
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
 
-#include <gtest/gtest.h>
+#include "core/GameConfig.h"
+#include "core/sound/BtnSound.h"
+#include "core/sound/PlaySoundWhenEnable.h"
+#include "core/sound/SoundManager.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 
 using eng::AudioPlayer;
@@ -59,7 +59,7 @@ class Sound : public ::testing::Test, public Rig {
 protected:
     eng::test::Harness h;
 };
-} // namespace
+}  // namespace
 
 TEST_F(Sound, WithoutTheServiceEverySoundIsSkipped) {
     SoundManager::playSound(&SoundManager::coin);

@@ -1,13 +1,6 @@
 // The title screen drawn by the real renderer (offscreen driver), in English
 // and in Simplified Chinese, after its intro: the buttons, the side buttons
 // and the version sit where the layout puts them, in the game's colours.
-#include "GLScene.h"
-#include "app/Game.h"
-#include "core/LM.h"
-#include "core/career/CookieForLeague.h"
-#include "core/data/TeamsConfigProxy.h"
-#include "core/start/ChooseLangView.h"
-#include "core/start/StartPageView.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/platform/App.h"
@@ -17,17 +10,23 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "simulation/WorldSimulator.h"
 
-#include <gtest/gtest.h>
+#include "GLScene.h"
+#include "app/Game.h"
+#include "core/LM.h"
+#include "core/career/CookieForLeague.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "core/start/ChooseLangView.h"
+#include "core/start/StartPageView.h"
+#include "simulation/WorldSimulator.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace eng;
 
 namespace {
-
 
 /** The centre of an element of the start page and a point a little in from its left edge (pixels). */
 struct Place {
@@ -42,7 +41,9 @@ Place placeOf(const std::string& path) {
     return {mid, {c[0].x + 40, mid.y}};
 }
 
-Color at(const Texture& t, Vec2 p) { return t.getPixel(static_cast<int>(p.x), static_cast<int>(p.y)); }
+Color at(const Texture& t, Vec2 p) {
+    return t.getPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+}
 
 /** The brightest pixel of an element's rectangle (text shows as bright pixels on the dark ground). */
 float brightestIn(const Texture& t, const std::string& path) {
@@ -57,7 +58,7 @@ float brightestIn(const Texture& t, const std::string& path) {
     return best;
 }
 
-} // namespace
+}  // namespace
 
 TEST(StartPageScreenshot, EnglishWithACareerAndChineseOnAFirstRun) {
     GLScene s;
@@ -104,8 +105,10 @@ TEST(StartPageScreenshot, EnglishWithACareerAndChineseOnAFirstRun) {
         ui::RectTransform::of(&r->object())->worldCorners(c);
         Color card = picker->getPixel(static_cast<int>(c[2].x) - 70, static_cast<int>((c[0].y + c[2].y) / 2) + 30);
         const bool english = *r->dataAs<int>() == 1;
-        if (english) EXPECT_LT(card.r, 0.6f) << "the current language's row is tinted blue";
-        else EXPECT_GT(card.r, 0.9f) << "the other rows are white";
+        if (english)
+            EXPECT_LT(card.r, 0.6f) << "the current language's row is tinted blue";
+        else
+            EXPECT_GT(card.r, 0.9f) << "the other rows are white";
         Vec2 f[4];
         ui::RectTransform::of(r->object().find("icon"))->worldCorners(f);
         Color flag = picker->getPixel(static_cast<int>((f[0].x + f[2].x) / 2), static_cast<int>((f[0].y + f[2].y) / 2));

@@ -1,11 +1,4 @@
 // Start-up: first-run language, the persistent services, pausing, loading scenes.
-#include "app/Game.h"
-#include "core/AppStatusManager.h"
-#include "core/Cookie.h"
-#include "core/InitApplication.h"
-#include "core/LM.h"
-#include "core/LoadingNextScene.h"
-#include "core/QuitLeagueCommand.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -13,6 +6,14 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/testing/Harness.h"
+
+#include "app/Game.h"
+#include "core/AppStatusManager.h"
+#include "core/Cookie.h"
+#include "core/InitApplication.h"
+#include "core/LM.h"
+#include "core/LoadingNextScene.h"
+#include "core/QuitLeagueCommand.h"
 #include "progression/EnergyControler.h"
 #include "progression/TopMainView.h"
 
@@ -25,7 +26,7 @@ struct Startup : ::testing::Test {
     void SetUp() override { game::registerGame(); }
     eng::test::Harness h;
 };
-} // namespace
+}  // namespace
 
 TEST(LocaleTable, SystemLanguagesMapToTextLanguages) {
     struct Case {

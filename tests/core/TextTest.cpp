@@ -1,13 +1,14 @@
 // Text look-ups, placeholders and the language switch.
-#include "career/MailConfProxy.h"
-#include "career/NewsLangConfig.h"
-#include "core/career/LeagueStatusVO.h"
-#include "core/LM.h"
-#include "core/SwitchLangCommand.h"
 #include "engine/core/Files.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "engine/testing/Harness.h"
+
+#include "career/MailConfProxy.h"
+#include "career/NewsLangConfig.h"
+#include "core/LM.h"
+#include "core/SwitchLangCommand.h"
+#include "core/career/LeagueStatusVO.h"
 #include "matchday/MatchLangConfProxy.h"
 
 #include <gtest/gtest.h>

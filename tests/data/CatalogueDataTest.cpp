@@ -1,15 +1,15 @@
 // The shipped shop catalogues, and the world generator reproducing every
 // committed world file byte for byte.
-#include "core/data/ItemConfProxy.h"
-#include "core/data/ShoesConfProxy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+
+#include "core/data/ItemConfProxy.h"
+#include "core/data/ShoesConfProxy.h"
 #include "progression/BoostConfProxy.h"
 #include "progression/OtherItemConProxy.h"
 #include "tools/worldgen/WorldGen.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace {
@@ -24,12 +24,16 @@ TEST(Catalogue, LoadsWithoutAWarningAndSetsEveryShoeFlag) {
     OtherItemConProxy::instance();
     EXPECT_TRUE(cap.warnings().empty());
 
-    bool ShoesVO::*const flags[] = {&ShoesVO::power, &ShoesVO::dribble, &ShoesVO::spin, &ShoesVO::drop,
-                                    &ShoesVO::volly, &ShoesVO::canAim, &ShoesVO::keeperLoseBall,
-                                    &ShoesVO::addCoinWhenWin, &ShoesVO::extraTeammate, &ShoesVO::moveFaster,
-                                    &ShoesVO::avoidBall, &ShoesVO::defenceBoost, &ShoesVO::noEnergyLimit,
-                                    &ShoesVO::defenderRescueMiss, &ShoesVO::attackBoost, &ShoesVO::kickBullEye,
-                                    &ShoesVO::dragTeammate, &ShoesVO::superPower, &ShoesVO::freeRewind};
+    bool ShoesVO::*const flags[] = {&ShoesVO::power,          &ShoesVO::dribble,
+                                    &ShoesVO::spin,           &ShoesVO::drop,
+                                    &ShoesVO::volly,          &ShoesVO::canAim,
+                                    &ShoesVO::keeperLoseBall, &ShoesVO::addCoinWhenWin,
+                                    &ShoesVO::extraTeammate,  &ShoesVO::moveFaster,
+                                    &ShoesVO::avoidBall,      &ShoesVO::defenceBoost,
+                                    &ShoesVO::noEnergyLimit,  &ShoesVO::defenderRescueMiss,
+                                    &ShoesVO::attackBoost,    &ShoesVO::kickBullEye,
+                                    &ShoesVO::dragTeammate,   &ShoesVO::superPower,
+                                    &ShoesVO::freeRewind};
     for (auto flag : flags) {
         bool someone = false;
         for (const ShoesVOPtr& s : shoes.allItems()) someone = someone || (*s).*flag;
@@ -105,4 +109,4 @@ TEST(WorldGenerator, ReproducesTheCommittedFiles) {
     EXPECT_FALSE(teamsText(worldgen::generateWorld(7)) == teamsText(files));
 }
 
-} // namespace
+}  // namespace

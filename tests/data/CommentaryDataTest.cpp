@@ -1,14 +1,14 @@
 // The live match commentary of every language: each kind of line a message draws from has lines
 // to draw, each line holds only the names its message fills (and the same names in every
 // language), and no language copies the English lines.
-#include "core/LM.h"
-#include "data/TextChecks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Xml.h"
+
+#include "core/LM.h"
+#include "data/TextChecks.h"
 #include "matchday/MatchLangConfProxy.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <string>

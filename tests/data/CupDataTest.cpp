@@ -1,13 +1,13 @@
 // The shipped cups: formats, entry rules that always fill a cup, round plans
 // that fit the seasons, and zones that hold enough national teams.
+#include "engine/core/Log.h"
+
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <tuple>
@@ -68,7 +68,8 @@ TEST(Cups, RoundPlansFitTheSeasonAndKeepClubAndCountryApart) {
         EXPECT_TRUE(c->startYear >= 2017 && c->startYear <= 2021);
         EXPECT_GE(c->intervalYear, 1);
     }
-    for (int r : clubRounds) EXPECT_FALSE(nationalRounds.count(r)) << "league round " << r << " has club and national cups";
+    for (int r : clubRounds)
+        EXPECT_FALSE(nationalRounds.count(r)) << "league round " << r << " has club and national cups";
 }
 
 TEST(Cups, ClubCupEntriesAlwaysFillTheCup) {
@@ -88,7 +89,8 @@ TEST(Cups, ClubCupEntriesAlwaysFillTheCup) {
             places += e.maxOrder - e.minOrder + 1;
             if (e.minOrder == e.maxOrder) ++singles;
             for (int p = e.minOrder; p <= e.maxOrder; ++p)
-                EXPECT_TRUE(taken.insert({e.leagueDex, p}).second) << e.leagueDex << " place " << p << " is in two cups";
+                EXPECT_TRUE(taken.insert({e.leagueDex, p}).second)
+                    << e.leagueDex << " place " << p << " is in two cups";
         }
         EXPECT_GE(places, c->maxTeams);
         // A surplus is drawn out among single-place entries, never the user's club.
@@ -122,4 +124,4 @@ TEST(Cups, NationalCupZonesHoldEnoughNationalTeams) {
     EXPECT_TRUE(worldCup);
 }
 
-} // namespace
+}  // namespace

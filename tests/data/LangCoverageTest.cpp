@@ -2,18 +2,18 @@
 // (LM::getText("..."), keyed labels on templates) and every key the data forms
 // (shoe buffs, boosts, other goods, language names) has a text in all six
 // languages, so no screen ever shows "UD-".
+#include "engine/core/Xml.h"
+#include "engine/testing/Harness.h"
+
 #include "core/LM.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/data/ShoesVO.h"
-#include "engine/core/Xml.h"
-#include "engine/testing/Harness.h"
 #include "progression/BoostConfProxy.h"
 #include "progression/OtherItemConProxy.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <sstream>
@@ -72,8 +72,8 @@ std::set<std::string> keysIn(const std::string& src) {
 std::map<std::string, std::string> keysInCode() {
     std::map<std::string, std::string> out;
     const fs::path root = TOUCHLINE_SOURCE_DIR;
-    for (const char* dir : {"app", "core", "kickscene", "ai", "simulation", "matchday", "career", "progression", "modes",
-                            "replay", "services", "debug"}) {
+    for (const char* dir : {"app", "core", "kickscene", "ai", "simulation", "matchday", "career", "progression",
+                            "modes", "replay", "services", "debug"}) {
         if (!fs::exists(root / dir)) continue;
         for (const auto& e : fs::recursive_directory_iterator(root / dir)) {
             if (!e.is_regular_file()) continue;
@@ -111,7 +111,7 @@ Table readTable() {
     return t;
 }
 
-} // namespace
+}  // namespace
 
 TEST(LangCoverage, TheScannerFindsEveryKindOfKeyUse) {
     const std::string src = R"(LM::getText("a"); LM::getText("b", 1); addComponent<TText>("c"); TText("d");
@@ -144,12 +144,16 @@ TEST(LangCoverage, TheTextsTheDataFormsExistInEveryOfferedLanguage) {
     eng::test::Harness h;
     // Shoes: one buff per flag, and plain shoes.
     std::vector<ShoesVO> shoes(1);
-    for (bool ShoesVO::*flag :
-         {&ShoesVO::canAim, &ShoesVO::keeperLoseBall, &ShoesVO::addCoinWhenWin, &ShoesVO::extraTeammate,
-          &ShoesVO::moveFaster, &ShoesVO::avoidBall, &ShoesVO::defenceBoost, &ShoesVO::attackBoost,
-          &ShoesVO::noEnergyLimit, &ShoesVO::defenderRescueMiss, &ShoesVO::kickBullEye, &ShoesVO::dragTeammate,
-          &ShoesVO::superPower, &ShoesVO::freeRewind, &ShoesVO::manuSpin, &ShoesVO::power, &ShoesVO::dribble,
-          &ShoesVO::drop, &ShoesVO::volly, &ShoesVO::spin}) {
+    for (bool ShoesVO::*flag : {&ShoesVO::canAim,         &ShoesVO::keeperLoseBall,
+                                &ShoesVO::addCoinWhenWin, &ShoesVO::extraTeammate,
+                                &ShoesVO::moveFaster,     &ShoesVO::avoidBall,
+                                &ShoesVO::defenceBoost,   &ShoesVO::attackBoost,
+                                &ShoesVO::noEnergyLimit,  &ShoesVO::defenderRescueMiss,
+                                &ShoesVO::kickBullEye,    &ShoesVO::dragTeammate,
+                                &ShoesVO::superPower,     &ShoesVO::freeRewind,
+                                &ShoesVO::manuSpin,       &ShoesVO::power,
+                                &ShoesVO::dribble,        &ShoesVO::drop,
+                                &ShoesVO::volly,          &ShoesVO::spin}) {
         ShoesVO s;
         s.*flag = true;
         shoes.push_back(s);
@@ -157,7 +161,8 @@ TEST(LangCoverage, TheTextsTheDataFormsExistInEveryOfferedLanguage) {
     for (int lang = 0; lang < static_cast<int>(LM::LANG_ARR.size()); ++lang) {
         LM::setCURRENT_LANG(lang);
         for (const ShoesVO& s : shoes) {
-            EXPECT_FALSE(s.name().empty()) << "buff_" << s.buffName() << " in " << LM::LANG_ARR[static_cast<size_t>(lang)];
+            EXPECT_FALSE(s.name().empty())
+                << "buff_" << s.buffName() << " in " << LM::LANG_ARR[static_cast<size_t>(lang)];
             EXPECT_FALSE(s.desc().empty()) << "buff_" << s.buffName() << " has a name and a description";
             EXPECT_EQ(s.name().rfind("UD-", 0), std::string::npos) << s.buffName();
         }

@@ -1,13 +1,13 @@
 // The inbox texts (conf/league/mails): every mail type has a title and a body in every language,
 // each holds only the names and numbers the inbox fills for that mail (the same as the English),
 // and no language copies the English.
+#include "engine/core/Xml.h"
+
 #include "career/MailVO.h"
 #include "core/LM.h"
 #include "data/TextChecks.h"
-#include "engine/core/Xml.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <string>

@@ -2,13 +2,13 @@
 // in every language, holding only the names and figures the news fills (the same as the English;
 // none from a match record in the season's first news, before any match), and no copy of the
 // English.
+#include "engine/core/Xml.h"
+
 #include "career/NewsLangConfig.h"
 #include "core/LM.h"
 #include "data/TextChecks.h"
-#include "engine/core/Xml.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <string>

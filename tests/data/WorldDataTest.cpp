@@ -1,16 +1,16 @@
 // The shipped football world: it loads through the readers without a single
 // warning, and it keeps every rule the readers check and the season and cup
 // simulation relies on.
+#include "engine/core/Log.h"
+#include "engine/core/Xml.h"
+
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Log.h"
-#include "engine/core/Xml.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <numeric>
 #include <set>
@@ -93,7 +93,8 @@ TEST_F(World, StrongerDivisionsHaveClearlyStrongerClubs) {
         std::vector<int> expected(list.size());
         std::iota(expected.begin(), expected.end(), 1);
         EXPECT_EQ(orders, expected);
-        std::sort(list.begin(), list.end(), [](const TeamVOPtr& a, const TeamVOPtr& b) { return a->abilityOrder < b->abilityOrder; });
+        std::sort(list.begin(), list.end(),
+                  [](const TeamVOPtr& a, const TeamVOPtr& b) { return a->abilityOrder < b->abilityOrder; });
         for (size_t i = 1; i < list.size(); ++i) EXPECT_GE(list[i - 1]->ability, list[i]->ability);
         if (l->downLeagueIndex != l->index) {
             auto [upperMean, upperBest] = stats(l->index);
@@ -236,8 +237,9 @@ TEST_F(World, FixtureTemplatesPairEverySlotOnceARoundAndBalanceHomes) {
             }
             EXPECT_EQ(static_cast<int>(slots.size()), n);
         }
-        for (int s = 1; s <= n; ++s) EXPECT_TRUE(homes[static_cast<size_t>(s)] == (n - 1) / 2 || homes[static_cast<size_t>(s)] == n / 2);
+        for (int s = 1; s <= n; ++s)
+            EXPECT_TRUE(homes[static_cast<size_t>(s)] == (n - 1) / 2 || homes[static_cast<size_t>(s)] == n / 2);
     }
 }
 
-} // namespace
+}  // namespace

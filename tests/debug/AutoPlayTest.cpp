@@ -1,7 +1,9 @@
 // The auto-play harness's season-end rules, its retries, and the bounded run's failures: a planted
 // fault and a screen nobody drives.
 
-#include "simulation/CareerFixture.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Style.h"
 
 #include "core/CoreScenes.h"
 #include "core/GameConfig.h"
@@ -9,9 +11,7 @@
 #include "debug/AutoPlay.h"
 #include "debug/AutoPlayRun.h"
 #include "debug/SkipMatchComp.h"
-#include "engine/core/Log.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Style.h"
+#include "simulation/CareerFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,11 @@
 // The debug switches and their readers, the command-line switches, the frame-rate overlay, the camera
 // outline and the kick scene's developer keys.
 
-#include "kickscene/KickFixture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 #include "career/LeagueMainView.h"
 #include "core/Cookie.h"
@@ -13,18 +17,13 @@
 #include "debug/RestartWhenKeyDown.h"
 #include "debug/ShowFPS.h"
 #include "debug/ShowInDebugMode.h"
-#include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
+#include "kickscene/KickFixture.h"
 #include "kickscene/Randomor.h"
 #include "progression/AssignSkillView.h"
 #include "simulation/MatchSession.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,8 +1,10 @@
 // What a developer sees in a --debug run: the career hub with its debug panel, and the frame-rate
 // overlay over it (F3). The pictures go to screens/ for a person to look at.
 
-#include "GLScene.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
 
+#include "GLScene.h"
 #include "app/Game.h"
 #include "career/LeagueMainView.h"
 #include "core/GameConfig.h"
@@ -10,8 +12,6 @@
 #include "core/career/LeagueStatusVO.h"
 #include "debug/AutoPlay.h"
 #include "debug/ShowFPS.h"
-#include "engine/core/Object.h"
-#include "engine/core/Time.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"

@@ -1,13 +1,13 @@
 // What the developer's old test scenes exercised, kept as tests: cups played round by round to their
 // end and nothing more after it, loading an empty slot, and a skip without a callback.
 
-#include "simulation/CareerFixture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 #include "core/career/BinaryArchive.h"
 #include "core/career/SaveSchema.h"
 #include "debug/SkipMatchComp.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "simulation/CareerFixture.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupStatusVO.h"
 

@@ -1,11 +1,11 @@
 // The live match's debug buttons: a forced win, loss or draw of the user's side with the skip's
 // figures, and the jump to the last minutes; off outside development runs.
 
-#include "matchday/MatchViewFixture.h"
+#include "engine/core/Random.h"
 
 #include "core/GameConfig.h"
 #include "debug/SKipMatch.h"
-#include "engine/core/Random.h"
+#include "matchday/MatchViewFixture.h"
 
 using namespace matchview;
 

@@ -1,7 +1,9 @@
 // Skipping the user's fixtures: the refusals, the made-up scores, the rounds without him, the cup rounds
 // of others first, the season's end; the hub's debug panel and its buttons.
 
-#include "simulation/CareerFixture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Selectable.h"
 
 #include "core/GameConfig.h"
 #include "core/InitApplication.h"
@@ -10,9 +12,7 @@
 #include "debug/DebugLeague.h"
 #include "debug/SkipMatchComp.h"
 #include "debug/WorldChecker.h"
-#include "engine/core/Log.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Selectable.h"
+#include "simulation/CareerFixture.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupStatusVO.h"
 

@@ -1,11 +1,10 @@
 // The world checker against records with one planted fault each: each is found and named.
 
-#include "simulation/CareerFixture.h"
-
 #include "career/HistroyVO.h"
 #include "core/career/SaveFile.h"
 #include "debug/SkipMatchComp.h"
 #include "debug/WorldChecker.h"
+#include "simulation/CareerFixture.h"
 
 #include <gtest/gtest.h>
 

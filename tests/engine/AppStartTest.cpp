@@ -6,10 +6,9 @@
 #include "engine/core/Paths.h"
 #include "engine/platform/App.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace eng;
 

@@ -5,10 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 using namespace eng;

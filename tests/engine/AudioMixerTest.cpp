@@ -3,10 +3,9 @@
 // keeps the audio thread from reading a freed clip.
 #include "engine/audio/Mixer.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <thread>
 
 using namespace eng;
@@ -45,14 +44,13 @@ int voiceWith(Mixer& m, AudioClipRef c, float vol = 1, float pitch = 1) {
     m.setPitch(v, pitch);
     return v;
 }
-} // namespace
+}  // namespace
 
 TEST(AudioMixer, TwoVoicesSumAtTheirVolumesAndClipAtFullScale) {
     struct Case {
         float a, va, b, vb, expect;
     } cases[] = {
-        {0.5f, 0.6f, 0.25f, 1.0f, 0.55f},
-        {0.4f, 0.5f, -0.1f, 0.5f, 0.15f},
+        {0.5f, 0.6f, 0.25f, 1.0f, 0.55f},  {0.4f, 0.5f, -0.1f, 0.5f, 0.15f},
         {0.8f, 1.0f, 0.7f, 1.0f, 1.0f},     // clipped high
         {-0.8f, 1.0f, -0.7f, 0.9f, -1.0f},  // clipped low
         {0.5f, 0.0f, 0.3f, 1.0f, 0.3f},     // a silent voice adds nothing
@@ -89,10 +87,8 @@ TEST(AudioMixer, PitchAndClipRateSetThePlayedLength) {
         float pitch;
         int expectFrames;
     } cases[] = {
-        {kRate, 1.0f, 22050},
-        {kRate, 2.0f, 11025},
-        {kRate, 0.5f, 44100},
-        {22050, 1.0f, 22050},  // half-rate clip: resampled, same duration
+        {kRate, 1.0f, 22050}, {kRate, 2.0f, 11025},
+        {kRate, 0.5f, 44100}, {22050, 1.0f, 22050},  // half-rate clip: resampled, same duration
         {22050, 2.0f, 11025},
     };
     for (const Case& c : cases) {

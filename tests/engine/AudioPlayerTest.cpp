@@ -8,10 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <thread>
 
 using namespace eng;
@@ -28,7 +27,7 @@ protected:
     AudioSystem& audio() { return *AudioSystem::current(); }
     AudioPlayer* player() { return Object::create("speaker")->addComponent<AudioPlayer>(); }
 };
-} // namespace
+}  // namespace
 
 TEST_F(AudioPlayers, HeadlessRunsGetTheSilentDevice) {
     ASSERT_NE(AudioSystem::current(), nullptr);

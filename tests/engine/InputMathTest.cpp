@@ -33,8 +33,8 @@ TEST(Input, APressAndReleaseNeverLandInOneFrame) {
 
 TEST(InputScript, ParsesTimedEventsAndReportsBadLines) {
     std::vector<std::string> errors;
-    auto s = InputScript::parse("# demo\n0.5 tap 100 200\nf10 key back\n1.0 drag 0 0 10 0 0.05\nx bad\n2 warp 1\n",
-                                &errors);
+    auto s =
+        InputScript::parse("# demo\n0.5 tap 100 200\nf10 key back\n1.0 drag 0 0 10 0 0.05\nx bad\n2 warp 1\n", &errors);
     EXPECT_EQ(errors.size(), 2u);
     // Frames and seconds interleave at 60 frames a second: frame 10 comes before 0.5 s.
     EXPECT_TRUE(s.due(0.1, 6).empty());

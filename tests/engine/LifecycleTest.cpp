@@ -47,7 +47,7 @@ protected:
     }
     test::Harness h;
 };
-} // namespace
+}  // namespace
 
 TEST_F(Lifecycle, CallbacksRunInOrderAndDestroyIsDeferred) {
     Object* o = Object::create("o");
@@ -58,8 +58,8 @@ TEST_F(Lifecycle, CallbacksRunInOrderAndDestroyIsDeferred) {
     g_calls.clear();
     Weak<Object> w(o);
     Object::destroy(o);
-    EXPECT_FALSE(w);                    // gone at once
-    EXPECT_TRUE(g_calls.empty());       // callbacks at the end of the frame
+    EXPECT_FALSE(w);               // gone at once
+    EXPECT_TRUE(g_calls.empty());  // callbacks at the end of the frame
     h.step();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"r:disable", "r:destroy"}));
 }
@@ -83,7 +83,8 @@ TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     h.step();  // spawner starts and updates; adds the recorder
     EXPECT_EQ(g_calls, (std::vector<std::string>{"late:awake", "late:enable"}));
     h.step();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"late:awake", "late:enable", "late:start", "late:update", "late:late"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"late:awake", "late:enable", "late:start", "late:update", "late:late"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectsWaitForAwake) {

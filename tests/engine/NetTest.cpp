@@ -5,10 +5,10 @@
 #include "engine/core/Object.h"
 #include "engine/net/Http.h"
 #include "engine/testing/Harness.h"
+
 #include "tests/engine/NetTestServer.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <thread>
 
@@ -29,13 +29,16 @@ std::string binaryBody() {
 
 LocalHttpServer::Handler routes() {
     return [](const nettest::Request& r) {
-        if (r.path.rfind("/hello", 0) == 0) return Reply{200, "hello, pitch", {"X-Kick: 7", "Date: Sun, 01 Jul 2018 12:00:00 GMT"}};
+        if (r.path.rfind("/hello", 0) == 0)
+            return Reply{200, "hello, pitch", {"X-Kick: 7", "Date: Sun, 01 Jul 2018 12:00:00 GMT"}};
         if (r.path == "/bytes") return Reply{200, binaryBody(), {"Content-Type: application/octet-stream"}};
         if (r.path == "/big") return Reply{200, std::string(5000, 'x')};
         if (r.path == "/slow") return Reply{200, "late", {}, false, 300};
         if (r.path == "/hang") return Reply{200, "", {}, true};
         if (r.path == "/upload") return Reply{200, std::to_string(r.body.size())};
-        if (r.path.rfind("/object/", 0) == 0) return Reply{200, r.method == "HEAD" ? "" : r.method + " " + std::to_string(r.body.size()), {"ETag: \"e1\""}};
+        if (r.path.rfind("/object/", 0) == 0)
+            return Reply{
+                200, r.method == "HEAD" ? "" : r.method + " " + std::to_string(r.body.size()), {"ETag: \"e1\""}};
         return Reply{404, "no such page"};
     };
 }
@@ -98,7 +101,8 @@ TEST(Http, FailuresAreReportedAsErrors) {
     };
     for (const Case& c : cases) {
         std::optional<eng::HttpResponse> got;
-        eng::Http::get(c.url, {}, [&](const eng::HttpResponse& r) { got = r; }, c.opt);
+        eng::Http::get(
+            c.url, {}, [&](const eng::HttpResponse& r) { got = r; }, c.opt);
         ASSERT_TRUE(runUntilReal(h, [&] { return got.has_value(); })) << c.url;
         EXPECT_FALSE(got->ok()) << c.url;
         EXPECT_NE(got->error.find(c.fragment), std::string::npos) << c.url << ": " << got->error;
@@ -129,10 +133,10 @@ TEST(Http, PostFormUploadsFieldsAndFiles) {
     LocalHttpServer server(routes());
     std::optional<eng::HttpResponse> got;
     std::vector<uint8_t> replay = {'R', 'P', 0, 1, 2, 255};
-    eng::Http::postForm(server.url("/upload"),
-                        {eng::HttpFormPart::field("key", "replays/R_1.rp0"),
-                         eng::HttpFormPart::file("file", "R_1.rp0", replay)},
-                        {}, [&](const eng::HttpResponse& r) { got = r; });
+    eng::Http::postForm(
+        server.url("/upload"),
+        {eng::HttpFormPart::field("key", "replays/R_1.rp0"), eng::HttpFormPart::file("file", "R_1.rp0", replay)}, {},
+        [&](const eng::HttpResponse& r) { got = r; });
     ASSERT_TRUE(runUntilReal(h, [&] { return got.has_value(); }));
     ASSERT_TRUE(got->ok()) << got->error;
     std::vector<nettest::Request> requests = server.requests();
@@ -160,7 +164,10 @@ TEST(Http, SendCarriesMethodBodyAndHeaders) {
     };
     const Case cases[] = {
         {"PUT", big, {"x-amz-acl: public-read"}, "PUT " + std::to_string(big.size())},
-        {"POST", "{\"Limit\":10}", {"Content-Type: application/x-amz-json-1.0", "X-Amz-Target: DynamoDB_20120810.Query"}, "POST 12"},
+        {"POST",
+         "{\"Limit\":10}",
+         {"Content-Type: application/x-amz-json-1.0", "X-Amz-Target: DynamoDB_20120810.Query"},
+         "POST 12"},
         {"PUT", "", {}, "PUT 0"},
         {"GET", "", {"Host: 127.0.0.1:9"}, "GET 0"},
         {"DELETE", "", {}, "DELETE 0"},
@@ -168,10 +175,12 @@ TEST(Http, SendCarriesMethodBodyAndHeaders) {
     };
     for (const Case& c : cases) {
         std::optional<eng::HttpResponse> got;
-        eng::HttpRequestParts req{c.method, server.url("/object/86400%7CD"), std::vector<uint8_t>(c.body.begin(), c.body.end()),
-                                  c.headers};
+        eng::HttpRequestParts req{c.method, server.url("/object/86400%7CD"),
+                                  std::vector<uint8_t>(c.body.begin(), c.body.end()), c.headers};
         eng::Http::send(req, {}, [&](const eng::HttpResponse& r) { got = r; });
-        ASSERT_TRUE(runUntilReal(h, [&] { return got.has_value(); }, 10.0f)) << c.method;
+        ASSERT_TRUE(runUntilReal(
+            h, [&] { return got.has_value(); }, 10.0f))
+            << c.method;
         ASSERT_TRUE(got->ok()) << c.method << ": " << got->error;
         EXPECT_EQ(got->text(), c.answer) << c.method;
         EXPECT_EQ(got->header("etag"), "\"e1\"") << c.method;
@@ -196,7 +205,8 @@ TEST(Http, SendCarriesMethodBodyAndHeaders) {
     std::optional<eng::HttpResponse> got;
     eng::HttpOptions keep;
     keep.keepErrorBody = true;
-    eng::Http::send({"POST", server.url("/missing"), {}, {}}, {}, [&](const eng::HttpResponse& r) { got = r; }, keep);
+    eng::Http::send(
+        {"POST", server.url("/missing"), {}, {}}, {}, [&](const eng::HttpResponse& r) { got = r; }, keep);
     ASSERT_TRUE(runUntilReal(h, [&] { return got.has_value(); }));
     EXPECT_EQ(got->status, 404);
     EXPECT_FALSE(got->ok());
@@ -230,11 +240,16 @@ TEST(Http, TestsAndHeadlessRunsReachOnlyThisMachine) {
         bool loopbackOnly, any;
     };
     const Case cases[] = {
-        {"http://127.0.0.1:8080/x", true, true},     {"http://localhost/x", true, true},
-        {"http://[::1]:81/", true, true},            {"http://127.1.2.3/", true, true},
-        {"https://kick.example.com/a.xml", false, true}, {"http://10.0.0.1/", false, true},
-        {"http://127.0.0.1.example.com/", false, true},  {"ftp://127.0.0.1/f", false, false},
-        {"file:///etc/passwd", false, false},        {"not a url", false, false},
+        {"http://127.0.0.1:8080/x", true, true},
+        {"http://localhost/x", true, true},
+        {"http://[::1]:81/", true, true},
+        {"http://127.1.2.3/", true, true},
+        {"https://kick.example.com/a.xml", false, true},
+        {"http://10.0.0.1/", false, true},
+        {"http://127.0.0.1.example.com/", false, true},
+        {"ftp://127.0.0.1/f", false, false},
+        {"file:///etc/passwd", false, false},
+        {"not a url", false, false},
     };
     for (const Case& c : cases) EXPECT_EQ(eng::Http::allowed(c.url), c.loopbackOnly) << c.url;
     eng::Http::setPolicy(eng::NetPolicy::Any);
@@ -259,4 +274,4 @@ TEST(Http, WithoutTheSystemARequestIsRefused) {
     EXPECT_TRUE(cap.hasWarning("no HTTP system"));
 }
 
-} // namespace
+}  // namespace

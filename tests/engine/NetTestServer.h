@@ -6,11 +6,6 @@
 #include "engine/testing/Harness.h"
 
 #include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -18,8 +13,12 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
 #include <string>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace nettest {
@@ -138,8 +137,9 @@ private:
                 wake_.wait_for(lock, std::chrono::milliseconds(reply.delayMs), [this] { return stopped_; });
         }
         if (!reply.hang) {
-            std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " Test\r\nContent-Length: " +
-                              std::to_string(reply.body.size()) + "\r\nConnection: close\r\n";
+            std::string out = "HTTP/1.1 " + std::to_string(reply.status) +
+                              " Test\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                              "\r\nConnection: close\r\n";
             for (const std::string& h : reply.headers) out += h + "\r\n";
             out += "\r\n" + reply.body;
             size_t sent = 0;
@@ -199,4 +199,4 @@ inline bool runUntilReal(eng::test::Harness& h, const std::function<bool()>& pre
     return pred();
 }
 
-} // namespace nettest
+}  // namespace nettest

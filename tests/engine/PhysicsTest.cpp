@@ -542,4 +542,4 @@ TEST_F(PhysicsTest, InterpolationShowsBlendButStepsSeePhysicsPose) {
     EXPECT_GE(shown, phys - 0.2f - 1e-4f);
 }
 
-} // namespace
+}  // namespace

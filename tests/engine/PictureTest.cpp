@@ -5,6 +5,7 @@
 #include "engine/render/PngImage.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
+
 #include "tests/engine/PngBytes.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,10 @@
 // PNG files built byte by byte for the picture tests and the fuzz seeds: any header claim, any
 // pixels, and the chunks' checksums right (or not).
 
-#include <zlib.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 namespace pngbytes {
 

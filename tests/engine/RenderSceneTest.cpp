@@ -4,11 +4,11 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
 
@@ -30,7 +30,7 @@ Camera* makeCamera(const char* name, Vec3 pos, Vec3 euler, bool ortho) {
     c->orthographic = ortho;
     return c;
 }
-} // namespace
+}  // namespace
 
 TEST(RenderCamera, RightOfTheCameraIsRightOnScreenAndUpIsUp) {
     test::Harness h;  // 540 x 960

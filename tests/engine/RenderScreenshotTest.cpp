@@ -1,6 +1,5 @@
 // The real renderer on the offscreen video driver: what a camera draws lands
 // where the player would see it. Skipped when no GL context can be made.
-#include "GLScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/platform/App.h"
@@ -21,18 +20,21 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 
-#include <gtest/gtest.h>
+#include "GLScene.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace eng;
 
 namespace {
 /** A harness whose engine draws with the real renderer into a hidden window. */
 
-Color probe(const Texture& t, int x, int yFromTop) { return t.getPixel(x, t.height() - 1 - yFromTop); }
-} // namespace
+Color probe(const Texture& t, int x, int yFromTop) {
+    return t.getPixel(x, t.height() - 1 - yFromTop);
+}
+}  // namespace
 
 TEST(RenderScreenshot, LitSceneWithCamerasLinesSpritesAndRenderTexture) {
     GLScene s;
@@ -100,7 +102,8 @@ TEST(RenderScreenshot, LitSceneWithCamerasLinesSpritesAndRenderTexture) {
     EXPECT_GT(ballPx.r, 0.5f);
     EXPECT_LT(ballPx.g, 0.35f);
     // Its lit side is brighter than its shadowed side.
-    Vec3 lit = cam->worldToScreenPoint({2 - 0.45f, 1.4f, -0.3f}), dark = cam->worldToScreenPoint({2 + 0.55f, 0.6f, 0.2f});
+    Vec3 lit = cam->worldToScreenPoint({2 - 0.45f, 1.4f, -0.3f}),
+         dark = cam->worldToScreenPoint({2 + 0.55f, 0.6f, 0.2f});
     EXPECT_GT(img->getPixel(static_cast<int>(lit.x), static_cast<int>(lit.y)).r,
               img->getPixel(static_cast<int>(dark.x), static_cast<int>(dark.y)).r);
     // The aim line is drawn on the grass left of centre.

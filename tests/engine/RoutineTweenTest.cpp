@@ -36,7 +36,7 @@ struct Owner : Component {
         }
     }
 };
-} // namespace
+}  // namespace
 
 TEST(Routine, WaitsOnGameTimeRealTimeConditionsAndChildren) {
     test::Harness h;

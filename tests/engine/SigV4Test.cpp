@@ -5,10 +5,9 @@
 #include "engine/net/AwsSigV4.h"
 #include "engine/net/S3Client.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <sstream>
 
 using eng::AwsCredentials;

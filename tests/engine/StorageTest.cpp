@@ -7,9 +7,8 @@
 #include "engine/core/Xml.h"
 #include "engine/testing/Harness.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace eng;
 
@@ -54,7 +53,7 @@ TEST(Prefs, AFailingDiskKeepsThemInMemoryWarnsOnceAndRetriesWithGrowingPauses) {
     Log::Capture log;
     block();
     Prefs::setInt("langID", 3);
-    h.runFor(10.0f);  // tries at 0, 1, 3 and 7 s
+    h.runFor(10.0f);                        // tries at 0, 1, 3 and 7 s
     EXPECT_EQ(Prefs::getInt("langID"), 3);  // kept in memory
     EXPECT_TRUE(Prefs::writeFailing());
     EXPECT_EQ(log.warnings().size(), 1u) << "one warning, not one per frame or per try";

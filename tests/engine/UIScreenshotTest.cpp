@@ -1,6 +1,5 @@
 // The UI toolkit drawn by the real renderer (offscreen driver): the style's
 // panels, buttons, list rows and text land where the layout puts them.
-#include "GLScene.h"
 #include "engine/core/Object.h"
 #include "engine/platform/App.h"
 #include "engine/render/Camera.h"
@@ -18,16 +17,16 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 
-#include <gtest/gtest.h>
+#include "GLScene.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace eng;
 using namespace eng::ui;
 
-namespace {
-} // namespace
+namespace {}  // namespace
 
 TEST(UIScreenshot, StyleSampleReadsWell) {
     GLScene s;
@@ -38,7 +37,8 @@ TEST(UIScreenshot, StyleSampleReadsWell) {
     cam->backgroundColor = Palette::background;
     Canvas* c = Style::canvas("Canvas", 0, cam);
     Object* root = &c->object();
-    Text* title = Style::text(root, "Title", "Season 2017", TypeSize::title, Palette::text, TextAnchor::MiddleLeft, true);
+    Text* title =
+        Style::text(root, "Title", "Season 2017", TypeSize::title, Palette::text, TextAnchor::MiddleLeft, true);
     title->getComponent<RectTransform>()->place({0, 1}, {40, -70}, {640, 70}, {0, 0.5f});
     ScrollRect* list = Style::scrollView(root, "List");
     list->getComponent<RectTransform>()->stretch(32, 260, 32, 130);
@@ -47,9 +47,10 @@ TEST(UIScreenshot, StyleSampleReadsWell) {
         Image* row = Style::image(content, "Row" + std::to_string(i), i % 2 ? Palette::surfaceAlt : Palette::surface,
                                   Style::roundedSmall());
         row->object().addComponent<LayoutElement>()->preferredHeight = Metrics::rowHeight;
-        Text* t = Style::text(&row->object(), "Name", std::to_string(i + 1) + "  FC Harbour <color=#ffc83d>" +
-                                                          std::to_string(40 - i * 3) + " pts</color>",
-                              TypeSize::body, Palette::text, TextAnchor::MiddleLeft);
+        Text* t = Style::text(
+            &row->object(), "Name",
+            std::to_string(i + 1) + "  FC Harbour <color=#ffc83d>" + std::to_string(40 - i * 3) + " pts</color>",
+            TypeSize::body, Palette::text, TextAnchor::MiddleLeft);
         t->getComponent<RectTransform>()->stretch(28, 0, 28, 0);
     }
     Button* ok = Style::button(root, "okBtn", "Continue", ButtonKind::Primary, {300, Metrics::buttonHeight});

@@ -29,8 +29,10 @@ Button* buttonAt(Object* parent, const char* name, Vec2 pos, Vec2 size, int* cli
     return b;
 }
 /** Canvas units from the centre to screen pixels on the 540 x 960 test screen (0.75 px per unit). */
-Vec2 px(Vec2 units) { return {270 + units.x * 0.75f, 480 + units.y * 0.75f}; }
-} // namespace
+Vec2 px(Vec2 units) {
+    return {270 + units.x * 0.75f, 480 + units.y * 0.75f};
+}
+}  // namespace
 
 TEST(UIToolkit, CanvasScalesTheReferenceScreenToTheWindow) {
     test::Harness h;
@@ -105,7 +107,8 @@ TEST(UIToolkit, APressThatBecomesADragIsNotAClickAndScrollsTheList) {
     s->movementType = ScrollRect::MovementType::Clamped;
     int clicks = 0;
     for (int i = 0; i < 20; ++i) {
-        Button* row = Style::button(&s->content()->object(), "Row" + std::to_string(i), "row", ButtonKind::Primary, {600, 100});
+        Button* row =
+            Style::button(&s->content()->object(), "Row" + std::to_string(i), "row", ButtonKind::Primary, {600, 100});
         row->object().addComponent<LayoutElement>()->preferredHeight = 100;
         row->onClick.add([&clicks] { ++clicks; });
     }
@@ -183,7 +186,7 @@ TEST(UIToolkit, LayoutGroupsAndFittersPlaceChildren) {
     for (int i = 0; i < 5; ++i) cells.push_back(Style::element("Cell", grid)->getComponent<RectTransform>());
     h.step();
     EXPECT_EQ(cells[4]->size(), Vec2(100, 60));
-    EXPECT_NEAR(cells[4]->anchoredPosition().x, 110 + 50, 1e-3f);   // second column
+    EXPECT_NEAR(cells[4]->anchoredPosition().x, 110 + 50, 1e-3f);    // second column
     EXPECT_NEAR(cells[4]->anchoredPosition().y, -(70 + 30), 1e-3f);  // second row
     EXPECT_FLOAT_EQ(g->preferred(*grid->getComponent<RectTransform>(), 1), 130);
     // A row that controls widths shrinks children that do not fit, and a column stretches it to its width.

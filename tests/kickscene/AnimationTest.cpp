@@ -1,9 +1,10 @@
 // The flip-book animator, the clip library on the bodies, and the shadows.
-#include "KickFixture.h"
-#include "core/GameConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+
+#include "KickFixture.h"
+#include "core/GameConfig.h"
 #include "kickscene/ClipLibrary.h"
 #include "kickscene/ClothManager.h"
 #include "kickscene/SimpleAni.h"
@@ -122,18 +123,89 @@ TEST_F(AnimationTest, BodiesCarryEveryClipTheStatesPlayWithTheirPaths) {
     // Every clip name the AI plays is in the library, with its object under "body".
     Object* p = Templates::instantiate("prefabs/Player");
     auto* ani = p->find("body")->getComponent<SimpleAni>();
-    static const char* names[] = {
-        "run", "goal", "stand", "stand1", "stand2", "stand3", "stand4", "alert", "getup", "getup2", "jump", "land",
-        "stopBall_top", "stopBall_tall", "stopBall_middle", "stopBall_low", "sad", "kneeSlide", "walk", "happy",
-        "happy2", "selfgoal", "nogoal", "askBall", "freekick_stand", "shoot_low", "shoot_middle", "shoot_top",
-        "shoot_tall", "shoot_free", "shoot_heel", "shoot_light", "shoot_daogua", "turnBackKick", "kickout",
-        "celebrate", "cele1", "cele1_drop", "applause", "stagger", "slow_run", "dribble", "dribble_run",
-        "dribbleJump", "invisible", "pain", "avoidBall", "suddenRotate", "wall1", "wall2", "stand_relaxy",
-        "laydown", "tacleBall", "tacleBallTall", "tacleBallMiddle", "tacleBallResume", "taclePlayer",
-        "taclePlayer2", "tacle_player_reset", "tacle_player_reset2", "flyTacle", "flyTacleDrop", "slideTacle",
-        "slideTacle_end", "fly1", "fly2", "fly2_end", "fly3", "fly4", "fly4_end", "fly5", "jumpUp", "jumpBack",
-        "jumpBack_end", "saveBack", "save_low", "late", "end", "beatPost", "pick_top", "pick_high", "pick_middle",
-        "pick_low"};
+    static const char* names[] = {"run",
+                                  "goal",
+                                  "stand",
+                                  "stand1",
+                                  "stand2",
+                                  "stand3",
+                                  "stand4",
+                                  "alert",
+                                  "getup",
+                                  "getup2",
+                                  "jump",
+                                  "land",
+                                  "stopBall_top",
+                                  "stopBall_tall",
+                                  "stopBall_middle",
+                                  "stopBall_low",
+                                  "sad",
+                                  "kneeSlide",
+                                  "walk",
+                                  "happy",
+                                  "happy2",
+                                  "selfgoal",
+                                  "nogoal",
+                                  "askBall",
+                                  "freekick_stand",
+                                  "shoot_low",
+                                  "shoot_middle",
+                                  "shoot_top",
+                                  "shoot_tall",
+                                  "shoot_free",
+                                  "shoot_heel",
+                                  "shoot_light",
+                                  "shoot_daogua",
+                                  "turnBackKick",
+                                  "kickout",
+                                  "celebrate",
+                                  "cele1",
+                                  "cele1_drop",
+                                  "applause",
+                                  "stagger",
+                                  "slow_run",
+                                  "dribble",
+                                  "dribble_run",
+                                  "dribbleJump",
+                                  "invisible",
+                                  "pain",
+                                  "avoidBall",
+                                  "suddenRotate",
+                                  "wall1",
+                                  "wall2",
+                                  "stand_relaxy",
+                                  "laydown",
+                                  "tacleBall",
+                                  "tacleBallTall",
+                                  "tacleBallMiddle",
+                                  "tacleBallResume",
+                                  "taclePlayer",
+                                  "taclePlayer2",
+                                  "tacle_player_reset",
+                                  "tacle_player_reset2",
+                                  "flyTacle",
+                                  "flyTacleDrop",
+                                  "slideTacle",
+                                  "slideTacle_end",
+                                  "fly1",
+                                  "fly2",
+                                  "fly2_end",
+                                  "fly3",
+                                  "fly4",
+                                  "fly4_end",
+                                  "fly5",
+                                  "jumpUp",
+                                  "jumpBack",
+                                  "jumpBack_end",
+                                  "saveBack",
+                                  "save_low",
+                                  "late",
+                                  "end",
+                                  "beatPost",
+                                  "pick_top",
+                                  "pick_high",
+                                  "pick_middle",
+                                  "pick_low"};
     for (const char* n : names) {
         EXPECT_GE(ani->indexOf(n), 0) << n;
         EXPECT_NE(p->find(std::string("body/") + n), nullptr) << n;
@@ -195,4 +267,4 @@ TEST_F(AnimationTest, DotShadowFadesWithinZeroToOneAndCapsuleFollowsALyingBody) 
     EXPECT_FALSE(s);  // the shadow goes with its owner
 }
 
-} // namespace
+}  // namespace

@@ -1,23 +1,22 @@
 // Attempts drawn at the moment of the kick, played through the real inputs:
 // a free kick over a wall, a corner and a pass. The pictures land in screens/
 // (or TOUCHLINE_SCREEN_DIR) for a person to look at; skipped without GL.
-#include "GLScene.h"
-#include "AttemptDriver.h"
-#include "app/Game.h"
-#include "core/GameConfig.h"
 #include "engine/platform/App.h"
 #include "engine/render/GLWindow.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
-#include "kickscene/hints/TargetPlayerFlag.h"
 
-#include <gtest/gtest.h>
+#include "AttemptDriver.h"
+#include "GLScene.h"
+#include "app/Game.h"
+#include "core/GameConfig.h"
+#include "kickscene/hints/TargetPlayerFlag.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace eng;
-
 
 TEST(AttemptScreenshot, FreeKickCornerAndPassAtTheKick) {
     GLScene s;
@@ -55,12 +54,15 @@ TEST(AttemptScreenshot, FreeKickCornerAndPassAtTheKick) {
         d.pull(AttemptDriver::aimAt(target), v.pull);
         ASSERT_TRUE(d.tap(v.contact)) << v.name;
         // The moment of the kick: the kicking movement has begun.
-        ASSERT_TRUE(s.h->runUntil([] {
-            GameSession* g = AttemptDriver::session();
-            eng::Object* k = g && !g->teamMates.empty() ? g->teamMates.front().get() : nullptr;
-            ShootAI* a = k ? k->getComponent<ShootAI>() : nullptr;
-            return a && !a->_shootAniName.empty();
-        }, 3)) << v.name;
+        ASSERT_TRUE(s.h->runUntil(
+            [] {
+                GameSession* g = AttemptDriver::session();
+                eng::Object* k = g && !g->teamMates.empty() ? g->teamMates.front().get() : nullptr;
+                ShootAI* a = k ? k->getComponent<ShootAI>() : nullptr;
+                return a && !a->_shootAniName.empty();
+            },
+            3))
+            << v.name;
         s.h->step(2);
         std::string path = s.shot(v.name);
         ASSERT_FALSE(path.empty()) << v.name;

@@ -1,7 +1,4 @@
 // The controls and views around an attempt, and the stand-in balls.
-#include "KickFixture.h"
-#include "core/Cookie.h"
-#include "core/LM.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -9,6 +6,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include "KickFixture.h"
+#include "core/Cookie.h"
+#include "core/LM.h"
 #include "kickscene/ChallengeProgress.h"
 #include "kickscene/FakeDribblingBall.h"
 #include "kickscene/FakeMovingBall.h"
@@ -19,7 +20,9 @@ using namespace eng;
 
 namespace {
 
-Vec3 ai_flat(const Vec3& v) { return {v.x, 0, v.z}; }
+Vec3 ai_flat(const Vec3& v) {
+    return {v.x, 0, v.z};
+}
 
 class AttemptViewsTest : public KickFixture {
 protected:
@@ -153,4 +156,4 @@ TEST_F(AttemptViewsTest, DribblingTouchRollsOnAndLeavesTheBallWithoutItsCollider
     EXPECT_TRUE(ballObj().getComponent<MeshRenderer>()->enabled());
 }
 
-} // namespace
+}  // namespace

@@ -1,12 +1,13 @@
 // The game's ball model: curve, fall, dip, rolling stop, and what contacts and
 // triggers make of a shot.
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
+
 #include "KickFixture.h"
 #include "ai/APlayer.h"
 #include "core/GameConfig.h"
 #include "core/career/SKillDataUtil.h"
-#include "engine/core/Time.h"
-#include "engine/math/Mathf.h"
-#include "engine/physics/Collider.h"
 #include "kickscene/KickSceneBuilder.h"
 
 #include <cmath>
@@ -78,7 +79,8 @@ TEST_F(BallModelTest, SpinCurvesFallIsPointTwoTwoPerStep) {
     Vec3 a = ballRig().velocity();
     float w2 = ballRig().angularVelocity().y;
     stepOnce();
-    EXPECT_NEAR(yawOf(ballRig().velocity()) - yawOf(a), w2 * 0.35f * 0.35f * SKillDataUtil::spinRatio() * Ball::CURVE_DEG_PER_SPIN, 1e-3f);
+    EXPECT_NEAR(yawOf(ballRig().velocity()) - yawOf(a),
+                w2 * 0.35f * 0.35f * SKillDataUtil::spinRatio() * Ball::CURVE_DEG_PER_SPIN, 1e-3f);
 }
 
 TEST_F(BallModelTest, DipPullsOnlyHighShotsInFrontOfTheGoal) {
@@ -214,4 +216,4 @@ TEST_F(BallModelTest, GoalAndBoundaryTriggersDecideTheAttempt) {
     EXPECT_EQ(s.outBaseLinePos.z, GameConfig::doorPos.z + 1);
 }
 
-} // namespace
+}  // namespace

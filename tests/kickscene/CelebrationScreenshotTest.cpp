@@ -3,14 +3,15 @@
 // the special jump celebration in the air. Played through the real inputs; the
 // pictures land in screens/ (or TOUCHLINE_SCREEN_DIR) for a person to look at;
 // skipped without GL.
+#include "engine/core/Random.h"
+#include "engine/render/Texture.h"
+
 #include "AttemptDriver.h"
 #include "GLScene.h"
 #include "KickFixture.h"
 #include "ai/AfterAttemptStates.h"
 #include "core/GameConfig.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Random.h"
-#include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -47,12 +48,22 @@ TEST(CelebrationScreenshot, KneeSlideAndJumpAfterACareerGoal) {
         std::string name;
         if (special) {
             // In the air, half way through his turn.
-            ASSERT_TRUE(s.h->runUntil([&] { auto* c = scorer->getComponent<CeleAI1>(); return c && c->_jumping; }, 3))
+            ASSERT_TRUE(s.h->runUntil(
+                [&] {
+                    auto* c = scorer->getComponent<CeleAI1>();
+                    return c && c->_jumping;
+                },
+                3))
                 << AttemptDriver::states(*scorer);
             s.h->runFor(0.25f);
             name = "celebration_jump";
         } else {
-            ASSERT_TRUE(s.h->runUntil([&] { auto* c = scorer->getComponent<CelebrateAI>(); return c && c->_isSlide; }, 3))
+            ASSERT_TRUE(s.h->runUntil(
+                [&] {
+                    auto* c = scorer->getComponent<CelebrateAI>();
+                    return c && c->_isSlide;
+                },
+                3))
                 << AttemptDriver::states(*scorer);
             s.h->runFor(0.35f);
             name = "celebration_knee_slide";

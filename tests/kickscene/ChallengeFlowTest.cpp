@@ -2,6 +2,10 @@
 // from the start page's New, a page-2 level, a page lost with no life left, a
 // team-mate who receives and lets the user score with the second kick, and a
 // pause that freezes the game.
+#include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
+
 #include "AttemptDriver.h"
 #include "KickFixture.h"
 #include "ai/AIHelpers.h"
@@ -12,9 +16,6 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/start/StartPageView.h"
-#include "engine/core/Prefs.h"
-#include "engine/core/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "kickscene/NextLevelView.h"
 #include "kickscene/PauseView.h"
 #include "kickscene/StartChallengeCommand.h"
@@ -28,7 +29,9 @@ using namespace eng;
 namespace {
 
 /** A kick scene with its set-up done is running. */
-bool h_activeKick() { return InitScene::instance && GameSession::instance && AttemptDriver::cam(); }
+bool h_activeKick() {
+    return InitScene::instance && GameSession::instance && AttemptDriver::cam();
+}
 
 /** One way to kick: aim at the goal line this far beside the centre, pull this far, tap here. */
 struct Plan {
@@ -64,11 +67,16 @@ protected:
             // A weak handle: the next attempt's session may reuse the old one's memory.
             eng::Weak<GameSession> before = GameSession::instance;
             if (!d.kick(AttemptDriver::aimAt(GameConfig::doorPos + Vec3(p.side, 0, 0)), p.pull, p.contact)) return 0;
-            if (!h.runUntil([&before] { return !before || Object::findObjectOfType<NextLevelView>() ||
-                                           Object::findObjectOfType<TutoFinishedView>(); }, 12))
+            if (!h.runUntil(
+                    [&before] {
+                        return !before || Object::findObjectOfType<NextLevelView>() ||
+                               Object::findObjectOfType<TutoFinishedView>();
+                    },
+                    12))
                 return 0;
             h.step(2);
-            if (GameSession::level() != level || Object::findObjectOfType<NextLevelView>() || Object::findObjectOfType<TutoFinishedView>())
+            if (GameSession::level() != level || Object::findObjectOfType<NextLevelView>() ||
+                Object::findObjectOfType<TutoFinishedView>())
                 return i + 1;
         }
         return 0;
@@ -248,4 +256,4 @@ TEST_F(ChallengeFlowTest, LeavingTheTutorialDropsOnlyTheCareerInMemory) {
     }
 }
 
-} // namespace
+}  // namespace

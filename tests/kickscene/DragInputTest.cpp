@@ -1,13 +1,14 @@
 // The aim drag: power from the pull's length, the super-power zone, the
 // edge bands, the ignored first frames, cancels by a short pull and at the
 // screen's edge with their feedback, and the team-mate destination drag.
+#include "engine/core/Prefs.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+
 #include "KickInputFixture.h"
 #include "ai/PlayerRunDestinationAIChecker.h"
 #include "core/GameConfig.h"
 #include "core/ui/GameHint.h"
-#include "engine/core/Prefs.h"
-#include "engine/core/Templates.h"
-#include "engine/core/Time.h"
 #include "kickscene/DragPlayerDestination.h"
 #include "kickscene/DragRunDirection.h"
 #include "kickscene/TutoImageView.h"
@@ -21,12 +22,10 @@ TEST(DragRules, PowerFromPullLength) {
         float power, drawn;
         bool tooLong;
     } cases[] = {
-        {3.5f, false, 0.5f, 3.5f, false},
-        {7.0f, false, 1.0f, 7.0f, false},
-        {12.0f, false, 1.0f, 7.0f, false},    // no more without super power
-        {9.0f, true, 1.0f, 7.0f, false},      // between 7 and 10.5 m the power stays at 1
-        {10.49f, true, 1.0f, 7.0f, false},
-        {10.5f, true, 1.25f, 8.75f, true},    // 1.5 x 7 arms the super-power kick
+        {3.5f, false, 0.5f, 3.5f, false},  {7.0f, false, 1.0f, 7.0f, false},
+        {12.0f, false, 1.0f, 7.0f, false},  // no more without super power
+        {9.0f, true, 1.0f, 7.0f, false},    // between 7 and 10.5 m the power stays at 1
+        {10.49f, true, 1.0f, 7.0f, false}, {10.5f, true, 1.25f, 8.75f, true},  // 1.5 x 7 arms the super-power kick
         {20.0f, true, 1.25f, 8.75f, true},
     };
     const Vec3 D(0, 0.11f, 30);
@@ -46,11 +45,11 @@ TEST(DragRules, PowerFromPullLength) {
 
 TEST(DragRules, EdgeBands) {
     const int w = 540, h = 960;
-    EXPECT_EQ(DragBallDirtection::edgeFlags({50, 480}, w, h), 1);   // exactly 50 px from the left counts
+    EXPECT_EQ(DragBallDirtection::edgeFlags({50, 480}, w, h), 1);  // exactly 50 px from the left counts
     EXPECT_EQ(DragBallDirtection::edgeFlags({51, 480}, w, h), 0);
     EXPECT_EQ(DragBallDirtection::edgeFlags({490, 480}, w, h), 0);
     EXPECT_EQ(DragBallDirtection::edgeFlags({491, 480}, w, h), 2);
-    EXPECT_EQ(DragBallDirtection::edgeFlags({270, 50}, w, h), 0);   // exactly 50 px from the bottom does not
+    EXPECT_EQ(DragBallDirtection::edgeFlags({270, 50}, w, h), 0);  // exactly 50 px from the bottom does not
     EXPECT_EQ(DragBallDirtection::edgeFlags({270, 49}, w, h), 4);
     EXPECT_EQ(DragBallDirtection::edgeFlags({270, 911}, w, h), 8);
     EXPECT_EQ(DragBallDirtection::edgeFlags({10, 10}, w, h), 1 | 4);
@@ -135,7 +134,8 @@ TEST_F(DragInputTest, ShortReleaseCancelsAndTheFirstCancelTeaches) {
     Vec3 b = ballGround();
     // Out 5 m and back to 0.2 m of the press: a cancel, however long the pull was.
     Vec3 press = b - Vec3(0, 0, 1);
-    Vec2 s0 = screenOfGround(press), s1 = screenOfGround(press - Vec3(0, 0, 5)), s2 = screenOfGround(press - Vec3(0, 0, 0.2f));
+    Vec2 s0 = screenOfGround(press), s1 = screenOfGround(press - Vec3(0, 0, 5)),
+         s2 = screenOfGround(press - Vec3(0, 0, 0.2f));
     h.pointerDown(s0);
     h.step();
     h.pointerMove(s1);

@@ -1,13 +1,14 @@
 // Dribble levels played headless through the real slider input: a duel run
 // won by letting go inside each zone, and one lost by letting go late, with
 // the ball knocked loose and the attempt decided by the scene.
+#include "engine/physics/Physics.h"
+
 #include "AttemptDriver.h"
 #include "KickFixture.h"
 #include "ai/AIHelpers.h"
 #include "ai/AfterAttemptStates.h"
 #include "ai/DribbleDefenceStates.h"
 #include "ai/DribblingAI.h"
-#include "engine/physics/Physics.h"
 
 using namespace eng;
 
@@ -73,4 +74,4 @@ TEST_F(DribbleFlowTest, ALateReleaseLosesTheDuelAndKnocksTheBallLoose) {
     EXPECT_EQ(Object::findObjectOfType<DSlider>(), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -2,8 +2,8 @@
 // defender with the timing slider over him, the marker held just short of the
 // good zone; and the lesson's first duel with its press-and-hold hint. The
 // pictures land in screens/ (or TOUCHLINE_SCREEN_DIR) for a person to look at.
-#include "GLScene.h"
 #include "AttemptDriver.h"
+#include "GLScene.h"
 #include "app/Game.h"
 #include "kickscene/DSlider.h"
 #include "kickscene/DribbleTutoView.h"

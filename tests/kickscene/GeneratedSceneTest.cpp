@@ -1,11 +1,11 @@
 // Generated league situations set up in the kick scene: every placed body
 // lands inside the pitch and inside the enabled camera's view.
-#include "KickFixture.h"
-
-#include "core/GameConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+
+#include "KickFixture.h"
+#include "core/GameConfig.h"
 #include "kickscene/ACam.h"
 #include "kickscene/KickStadium.h"
 #include "simulation/MatchSession.h"
@@ -20,7 +20,7 @@ namespace {
 /** Margin a body's feet keep inside the view's edges (viewport units). */
 constexpr float VIEW_MARGIN = 0.0f;
 
-} // namespace
+}  // namespace
 
 class GeneratedScene : public KickFixture {
 protected:
@@ -38,8 +38,8 @@ protected:
 };
 
 TEST_F(GeneratedScene, EveryBodyStandsOnThePitchAndInTheCamerasView) {
-    const KickType kinds[] = {KickType::NORMAL, KickType::PASS, KickType::CORNOR, KickType::SLIDELINE,
-                              KickType::FREEKICK, KickType::NORMAL};
+    const KickType kinds[] = {KickType::NORMAL,    KickType::PASS,     KickType::CORNOR,
+                              KickType::SLIDELINE, KickType::FREEKICK, KickType::NORMAL};
     const float goalZ = GameConfig::doorPos.z;
     int bodies = 0;
     for (int i = 0; i < 120; ++i) {
@@ -59,8 +59,8 @@ TEST_F(GeneratedScene, EveryBodyStandsOnThePitchAndInTheCamerasView) {
         eng::Camera* view = cam->cam();
         ASSERT_NE(view, nullptr);
         LevelData* d = LeagueLevelManager::getLevelData();
-        SCOPED_TRACE(eng::cat("chance ", i, " kind ", static_cast<int>(d->kickType), " camera ",
-                              static_cast<int>(d->camType)));
+        SCOPED_TRACE(
+            eng::cat("chance ", i, " kind ", static_cast<int>(d->kickType), " camera ", static_cast<int>(d->camType)));
         std::vector<Vec3> at;
         for (const Vec3& r : d->friends) at.push_back(cam->ratioToPos(r));
         if (!d->isDribble())

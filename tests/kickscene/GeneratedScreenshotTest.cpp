@@ -2,16 +2,16 @@
 // pass and a windy shot with its arrow, and two teams whose kits clash before
 // and after the kit rules separate them. The people stand where the
 // situation puts them, the kicker at the ball.
-#include "GLScene.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
 
+#include "GLScene.h"
 #include "ai/APlayer.h"
 #include "app/Game.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Object.h"
-#include "engine/core/Random.h"
-#include "engine/core/Templates.h"
 #include "kickscene/ACam.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/InitScene.h"
@@ -19,8 +19,8 @@
 #include "kickscene/LeagueClothesSession.h"
 #include "kickscene/LeagueLevelManager.h"
 #include "kickscene/SimpleAni.h"
-#include "kickscene/kits/LeagueKitsView.h"
 #include "kickscene/effects/GoalOrAssistView.h"
+#include "kickscene/kits/LeagueKitsView.h"
 #include "simulation/MatchSession.h"
 #include "simulation/MatchSimulator.h"
 
@@ -78,7 +78,7 @@ void generate(KickType kind, int season, int round, uint64_t seed, bool needWind
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(GeneratedScreenshot, LeagueShotCornerPassAndWind) {
 #if defined(__SANITIZE_ADDRESS__)

@@ -1,13 +1,13 @@
 // Goal effects by mode and outcome: the flying words, the crowd, the league
 // confetti and the figures card with its achievements.
-#include "KickFixture.h"
-
-#include "core/LM.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+
+#include "KickFixture.h"
+#include "core/LM.h"
 #include "kickscene/effects/CheerWhenGoal.h"
 #include "kickscene/effects/GoalEffect.h"
 #include "kickscene/effects/GoalOrAssistView.h"
@@ -42,7 +42,7 @@ float crowdAlpha() {
     return g ? g->alpha : -1.0f;
 }
 
-} // namespace
+}  // namespace
 
 class GoalEffects : public KickFixture {};
 

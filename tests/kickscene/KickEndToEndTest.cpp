@@ -1,18 +1,21 @@
 // Whole attempts through the real inputs, headless: a pull on the pitch, a
 // tap on the close-up ball, the ball's flight under Bullet and the keeper's
 // answer, with the engine's generator seeded.
+#include "engine/core/Random.h"
+
 #include "KickInputFixture.h"
 #include "ai/keeper/KeeperAI.h"
 #include "ai/keeper/KeeperFlyAI.h"
 #include "core/GameConfig.h"
-#include "engine/core/Random.h"
 
 using namespace eng;
 
 namespace {
 /** Where a ball from the penalty spot, aimed at goal-line point x, should be pulled for. */
-Vec3 aimAt(const Vec3& from, float x, float z) { return Vec3(x - from.x, 0, z - from.z).normalized(); }
-} // namespace
+Vec3 aimAt(const Vec3& from, float x, float z) {
+    return Vec3(x - from.x, 0, z - from.z).normalized();
+}
+}  // namespace
 
 class KickEndToEndTest : public KickInputFixture {
 protected:

@@ -1,11 +1,12 @@
 #pragma once
 // A headless kick scene for tests: the game registered, the session statics
 // back to their start values, and a situation of the test's choosing.
-#include "app/Game.h"
-#include "core/career/CookieForLeague.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/Harness.h"
+
+#include "app/Game.h"
+#include "core/career/CookieForLeague.h"
 #include "kickscene/Ball.h"
 #include "kickscene/CheckIsGameOver.h"
 #include "kickscene/GameSession.h"
@@ -17,7 +18,6 @@
 #include "kickscene/TouchToContinue.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 /** Puts the process-wide session back to the state of a fresh start. */

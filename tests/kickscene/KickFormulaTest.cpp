@@ -1,12 +1,13 @@
 // The kick's rule: impulse and spin for a given aim, power and contact point,
 // the kinds of kick, super power and the lift by contact height; and the
 // launch itself on the scene's ball.
+#include "engine/core/Object.h"
+
 #include "KickFixture.h"
+#include "kickscene/Shoot.h"
 #include "replay/ReplayManager.h"
 
 #include <algorithm>
-#include "engine/core/Object.h"
-#include "kickscene/Shoot.h"
 
 using namespace eng;
 
@@ -28,7 +29,7 @@ struct KickCase {
     Vec3 touchPoint;  // expected (side factor, vertical contact, 0)
 };
 
-} // namespace
+}  // namespace
 
 TEST(KickFormula, PreparedImpulseAndTouchPoint) {
     const Vec3 fwd(0, 0, 1);
@@ -37,7 +38,8 @@ TEST(KickFormula, PreparedImpulseAndTouchPoint) {
         {"centre full", 1, {0, 0}, false, 1, {0, -0.25f * 0.335f, 0.335f}, {0, 0, 0}},
         // Power 0 still kicks at 0.3, pushed down by 0.25 x 0.3.
         {"power 0", 0, {0, 0}, false, 1, Vec3(0, -0.075f, 1) * 0.3f * 0.335f, {0, 0, 0}},
-        // Bottom of the ball: the lift is lerp(2.5, 2, powerRatio): 2.065 for the weakest player, 2.0 for the strongest.
+        // Bottom of the ball: the lift is lerp(2.5, 2, powerRatio): 2.065 for the weakest player, 2.0 for the
+        // strongest.
         {"bottom weak", 1, {0, -1}, false, 0.87f, {0, 2.065f * 0.335f, 0.335f}, {-0.0f, -1, 0}},
         {"bottom strong", 1, {0, -1}, false, 1, {0, 2.0f * 0.335f, 0.335f}, {-0.0f, -1, 0}},
         // Half-way down: lerp(1.25, 2, 0.5) x 0.5 = 0.8125.

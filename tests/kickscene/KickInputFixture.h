@@ -2,11 +2,12 @@
 // The kick scene driven through its real inputs: pointer positions of the
 // pitch and of the close-up ball, a scripted pull and a tap on the panel.
 
-#include "KickFixture.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+
+#include "KickFixture.h"
 #include "kickscene/ACam.h"
 #include "kickscene/BigBall.h"
 #include "kickscene/DragBallDirtection.h"

@@ -3,11 +3,9 @@
 // panel with the ball waiting and with a tap's marker; a keeper in his dive.
 // The pictures land in screens/ (or TOUCHLINE_SCREEN_DIR) for a person to
 // look at, and a few pixels are checked. Skipped when no GL context can be made.
-#include "GLScene.h"
-#include "app/Game.h"
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/App.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLWindow.h"
@@ -16,8 +14,11 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/physics/Rigidbody.h"
+
+#include "GLScene.h"
 #include "ai/keeper/KeeperAI.h"
+#include "app/Game.h"
+#include "core/GameConfig.h"
 #include "kickscene/ACam.h"
 #include "kickscene/BigBall.h"
 #include "kickscene/DragBallDirtection.h"
@@ -29,22 +30,20 @@
 #include "kickscene/ShootDirection.h"
 #include "kickscene/TouchBallPanel.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace eng;
 
 namespace {
-
 
 Vec2 screenOf(const Vec3& p) {
     Vec3 s = InitScene::instance->enableCam.get()->cam()->worldToScreenPoint(p);
     return {s.x, s.y};
 }
 
-} // namespace
+}  // namespace
 
 TEST(KickInputScreenshot, PullAimLineAndCloseUpBall) {
     GLScene s;

@@ -1,8 +1,9 @@
 // The close-up ball panel: the ignored first frames, taps inside and outside
 // the rim and the contact they give, the waiting ball of a set piece, the
 // crossing speed's limits, the header's arc and a missed ball.
-#include "KickInputFixture.h"
 #include "engine/core/Time.h"
+
+#include "KickInputFixture.h"
 #include "kickscene/Shoot.h"
 
 using namespace eng;

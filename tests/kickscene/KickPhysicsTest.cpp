@@ -1,8 +1,9 @@
 // Whole shots under Bullet with the ball model: into the net, off the post,
 // and a ball rolled along the grass.
+#include "engine/physics/Collider.h"
+
 #include "KickFixture.h"
 #include "core/GameConfig.h"
-#include "engine/physics/Collider.h"
 #include "kickscene/KickStadium.h"
 
 using namespace eng;
@@ -72,7 +73,8 @@ TEST_F(KickPhysicsTest, FastShotsStayInTheNetAndScoreOnce) {
             const Vec3 from(at.x * 0.3f, 0.33f, g.z - 16);
             const Vec3 to(at.x, at.y, g.z);
             const float run = std::hypot(to.x - from.x, to.z - from.z), t = run / speed;
-            kick(from, {(to.x - from.x) / t, (to.y - from.y + 0.5f * GameConfig::gravity * t * t) / t, (to.z - from.z) / t},
+            kick(from,
+                 {(to.x - from.x) / t, (to.y - from.y + 0.5f * GameConfig::gravity * t * t) / t, (to.z - from.z) / t},
                  {8, 2, 0});
             bool through = false;
             for (int i = 0; i < 300; ++i) {
@@ -128,4 +130,4 @@ TEST_F(KickPhysicsTest, BallRolledOnGrassStops) {
     EXPECT_NEAR(ballObj().transform().position().y, 0.11f, 0.02f);
 }
 
-} // namespace
+}  // namespace

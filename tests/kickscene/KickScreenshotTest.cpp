@@ -2,37 +2,36 @@
 // from each of the five gameplay cameras, with a kicker, a keeper and a wall
 // placed directly. The pictures land in screens/ (or TOUCHLINE_SCREEN_DIR)
 // for a person to look at. Skipped when no GL context can be made.
-#include "GLScene.h"
-#include "app/Game.h"
-#include "ai/APlayer.h"
-#include "core/GameConfig.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/App.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GLWindow.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/Harness.h"
+
+#include "GLScene.h"
+#include "ai/APlayer.h"
+#include "app/Game.h"
+#include "core/GameConfig.h"
 #include "kickscene/ACam.h"
 #include "kickscene/CheckIsGameOver.h"
-#include "kickscene/PutPlayer.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/InitScene.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"
+#include "kickscene/PutPlayer.h"
 #include "kickscene/SimpleAni.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace eng;
 
 namespace {
-
 
 /** Puts a body from a template at a pitch position facing a point, playing a clip. */
 Object* place(const std::string& tmpl, const Vec3& at, const Vec3& face, const char* clip) {
@@ -52,7 +51,7 @@ void bareScene() {
     if (auto* c = Object::findObjectOfType<CheckIsGameOver>()) c->setEnabled(false);
 }
 
-} // namespace
+}  // namespace
 
 TEST(KickScreenshot, FiveCamerasWithKickerKeeperAndWall) {
     GLScene s;
@@ -95,7 +94,10 @@ TEST(KickScreenshot, FiveCamerasWithKickerKeeperAndWall) {
                 place("prefabs/Player", {at.x, 0, at.z}, b, "wall1");
             }
         else
-            for (int i = 0; i < 3; ++i) place("prefabs/Player", goal + Vec3(-2.5f + 2.5f * static_cast<float>(i), 0, -6 - static_cast<float>(i)), b, i == 1 ? "alert" : "stand3");
+            for (int i = 0; i < 3; ++i)
+                place("prefabs/Player",
+                      goal + Vec3(-2.5f + 2.5f * static_cast<float>(i), 0, -6 - static_cast<float>(i)), b,
+                      i == 1 ? "alert" : "stand3");
         s.h->step(20);
         std::string path = s.shot(v.name);
         EXPECT_FALSE(path.empty()) << v.name;
@@ -118,9 +120,9 @@ TEST(KickScreenshot, ClipGallery) {
     struct Pick {
         const char* clip;
         int frame;
-    } picks[] = {{"run", 0},    {"shoot_middle", 3}, {"shoot_free", 5}, {"stopBall_middle", 1}, {"tacleBall", 2},
-                 {"fly4", 3},   {"fly3", 2},         {"pick_top", 0},  {"kneeSlide", 0},       {"celebrate", 2},
-                 {"disapoint2", 2}, {"wall1", 0}};
+    } picks[] = {{"run", 0},       {"shoot_middle", 3}, {"shoot_free", 5}, {"stopBall_middle", 1},
+                 {"tacleBall", 2}, {"fly4", 3},         {"fly3", 2},       {"pick_top", 0},
+                 {"kneeSlide", 0}, {"celebrate", 2},    {"disapoint2", 2}, {"wall1", 0}};
     ACam* cam = InitScene::instance->enableCam.get();
     cam->cam()->orthographicSize = 6.5f;
     s.h->step();

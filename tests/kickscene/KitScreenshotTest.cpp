@@ -1,9 +1,6 @@
 // The kits drawn by the real renderer: every club and national kit on a body
 // (front and back), and two teams whose kits clash before and after the
 // match's kit rules separate them.
-#include "GLScene.h"
-
-#include "app/Game.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
@@ -11,8 +8,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "kickscene/ClothManager.h"
+
+#include "GLScene.h"
+#include "app/Game.h"
 #include "kickscene/ClipLibrary.h"
+#include "kickscene/ClothManager.h"
 #include "kickscene/Mannequin.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ void studio(const Vec3& camPos, const Vec3& look, float size) {
     ground->addComponent<MeshRenderer>(Mesh::plane(60, 60), Material::lit(Color::hex(0x2f8a3c)));
 }
 
-} // namespace
+}  // namespace
 
 TEST(KitScreenshot, EveryKitFrontAndBack) {
 #if defined(__SANITIZE_ADDRESS__)

@@ -1,18 +1,18 @@
 // Kits: the clash rules and that their swaps make sense to the eye, the kit
 // dresser's choice by side, replay and keeper and its part-by-part dressing,
 // the next match's kits panel, the picker and the icons.
-#include "KickFixture.h"
-
-#include "ai/APlayer.h"
-#include "core/career/LeagueSession.h"
-#include "core/data/TeamsConfigProxy.h"
-#include "core/ui/Alert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
+
+#include "KickFixture.h"
+#include "ai/APlayer.h"
+#include "core/career/LeagueSession.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "core/ui/Alert.h"
 #include "kickscene/ClipLibrary.h"
 #include "kickscene/ClothManager.h"
 #include "kickscene/KitLibrary.h"
@@ -69,12 +69,13 @@ bool inTwoFamilies(int k) {
 
 std::string team(int id, int kit) {
     return eng::cat("<Team><id>", id, "</id><nick>T", id, "</nick><name>Team ", id, "</name><ability>70</ability>",
-                    "<abilityOrder>1</abilityOrder><kit>", kit, "</kit><leagueIndex>", id > 9999 ? std::to_string(id) : std::string("1_1"),
+                    "<abilityOrder>1</abilityOrder><kit>", kit, "</kit><leagueIndex>",
+                    id > 9999 ? std::to_string(id) : std::string("1_1"),
                     "</leagueIndex><needPlayerLevel>0</needPlayerLevel><star>4</star><playersAttack>A|B",
                     "</playersAttack><playersMiddle>C|D|E</playersMiddle></Team>");
 }
 
-} // namespace
+}  // namespace
 
 TEST(KitRules, ClashesSeparateTheOpponentsKit) {
     struct Case {
@@ -82,24 +83,22 @@ TEST(KitRules, ClashesSeparateTheOpponentsKit) {
         bool national;
         int expected;
     } cases[] = {
-        {8, 8, false, 14},     // equal kits, the user in the usual alternative
-        {5, 5, false, 8},      // equal kits
-        {12, 5, false, 5},     // 5 is not in {12, 19, 22}
-        {2, 9, false, 10},     // only {2, 9, 13} holds both
-        {2, 13, false, 14},    // {2, 13} first; 14 then meets no group with 2
-        {1, 6, false, 8},      // the reds
-        {3, 16, false, 14},    // the golds
-        {7, 16, false, 8},     // orange against amber
-        {29, 32, false, 1},    // the whites
-        {32, 32, false, 1},    // equal whites: 8 first, then the whites' red
-        {101, 109, true, 108}, // national whites
-        {108, 108, true, 114}, // equal, the user in the usual alternative
-        {103, 103, true, 108},
-        {102, 120, true, 114},
-        {105, 116, true, 114},
-        {112, 101, true, 101},
+        {8, 8, false, 14},      // equal kits, the user in the usual alternative
+        {5, 5, false, 8},       // equal kits
+        {12, 5, false, 5},      // 5 is not in {12, 19, 22}
+        {2, 9, false, 10},      // only {2, 9, 13} holds both
+        {2, 13, false, 14},     // {2, 13} first; 14 then meets no group with 2
+        {1, 6, false, 8},       // the reds
+        {3, 16, false, 14},     // the golds
+        {7, 16, false, 8},      // orange against amber
+        {29, 32, false, 1},     // the whites
+        {32, 32, false, 1},     // equal whites: 8 first, then the whites' red
+        {101, 109, true, 108},  // national whites
+        {108, 108, true, 114},  // equal, the user in the usual alternative
+        {103, 103, true, 108}, {102, 120, true, 114}, {105, 116, true, 114}, {112, 101, true, 101},
     };
-    for (const Case& c : cases) EXPECT_EQ(separated(c.mine, c.theirs, c.national), c.expected) << c.mine << " v " << c.theirs;
+    for (const Case& c : cases)
+        EXPECT_EQ(separated(c.mine, c.theirs, c.national), c.expected) << c.mine << " v " << c.theirs;
 }
 
 TEST(KitRules, EveryKitExistsAndEverySwapEndsInAKitThatReadsApart) {
@@ -244,8 +243,10 @@ protected:
         auto evo = std::make_shared<EncounterVO>();
         evo->team1 = home;
         evo->team2 = away;
-        if (league) evo->leagueIndex = "1_1";
-        else evo->cupID = 3;
+        if (league)
+            evo->leagueIndex = "1_1";
+        else
+            evo->cupID = 3;
         LeagueSession::instance().setEvo(evo);
     }
     LeagueKitsView* panel() {
@@ -260,7 +261,7 @@ TEST_F(MatchKits, PanelPicksSeparatesAndShowsHomeOnTheLeft) {
     LeagueKitsView* p = panel();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->object().find("k1")->activeSelf());  // hidden until the kits are known
-    h.step(3);                                            // the panel picks on its second frame
+    h.step(3);                                           // the panel picks on its second frame
     EXPECT_EQ(LeagueClothesSession::myKit, 2);
     EXPECT_EQ(LeagueClothesSession::enemeyKit, 10);  // 2 v 9 reads alike: the gold stripes
     auto* k1 = p->object().find("k1")->getComponent<eng::ui::Image>();

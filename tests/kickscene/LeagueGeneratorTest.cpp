@@ -1,19 +1,19 @@
 // The league situation generator and the career's difficulty rules, by
 // season, round, league tier, fixture and shoe buffs.
+#include "engine/core/Random.h"
+#include "engine/testing/Harness.h"
+
 #include "../core/career/CatalogueFixture.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Random.h"
-#include "engine/testing/Harness.h"
 #include "kickscene/DifficultyUtil.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelManager.h"
 #include "simulation/MatchSession.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 
 using eng::Vec3;
@@ -73,7 +73,7 @@ struct Generator : careertest::CareerItems {
     eng::test::Harness h;  // LeagueSession lives on a scene object
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Generator, CameraCycleAdvancesOnEveryShotAndSetPieceEvenWhenReplaced) {
     at(2, 20);

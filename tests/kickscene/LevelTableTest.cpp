@@ -1,7 +1,8 @@
 // The situation record, the level table reader and the authored challenge table.
-#include "KickFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+
+#include "KickFixture.h"
 #include "kickscene/ACam.h"
 #include "kickscene/CheckIsGameOver.h"
 #include "kickscene/LevelManager.h"
@@ -16,10 +17,16 @@ class LevelTableTest : public KickFixture {};
 
 std::string entry(const std::string& level, const std::string& extra = "", const std::string& cam = "0",
                   const std::string& wind = "0", const std::string& fcam = "0", const std::string& kick = "3") {
-    return "<LevelDataNode><level>" + level + "</level><haveKeeper>1</haveKeeper><ballUnmove>1</ballUnmove>"
-           "<ballPos>0.1|0|0.5</ballPos><ballComeTime>0</ballComeTime><camType>" + cam + "</camType>"
-           "<forwardCamType>" + fcam + "</forwardCamType><wind>" + wind + "</wind><playerWallNum>3</playerWallNum>"
-           "<keeperDis>2.5</keeperDis><kickType>" + kick + "</kickType><tuto>0</tuto>" + extra + "</LevelDataNode>";
+    return "<LevelDataNode><level>" + level +
+           "</level><haveKeeper>1</haveKeeper><ballUnmove>1</ballUnmove>"
+           "<ballPos>0.1|0|0.5</ballPos><ballComeTime>0</ballComeTime><camType>" +
+           cam +
+           "</camType>"
+           "<forwardCamType>" +
+           fcam + "</forwardCamType><wind>" + wind +
+           "</wind><playerWallNum>3</playerWallNum>"
+           "<keeperDis>2.5</keeperDis><kickType>" +
+           kick + "</kickType><tuto>0</tuto>" + extra + "</LevelDataNode>";
 }
 
 TEST_F(LevelTableTest, RecordDefaultsAndDerivedValues) {
@@ -47,15 +54,16 @@ TEST_F(LevelTableTest, RecordDefaultsAndDerivedValues) {
 TEST_F(LevelTableTest, ReaderRulesForWindCamerasKindsAndBadEntries) {
     LevelManager& m = LevelManager::instance();
     Log::Capture log;
-    std::string xml = "<LevelData>" + entry("1", "<enemey>0.2|0|0.3</enemey><enemey>-0.2|0|0.3</enemey><friend>0|0|0.2</friend>") +
-                      entry("2", "", "1", "0.8") +            // corner: no wind
-                      entry("3", "", "3", "0") +              // side, no wind
-                      entry("4", "", "0", "0.5", "3") +       // forward variant 3 reads as MIDDLE
-                      entry("5", "", "0", "0", "0", "9") +    // unknown kind keeps CORNOR
-                      entry("0") +                            // level 0 lands on page 0
-                      entry("6", "<useModel></useModel>") +   // empty useModel
+    std::string xml = "<LevelData>" +
+                      entry("1", "<enemey>0.2|0|0.3</enemey><enemey>-0.2|0|0.3</enemey><friend>0|0|0.2</friend>") +
+                      entry("2", "", "1", "0.8") +                         // corner: no wind
+                      entry("3", "", "3", "0") +                           // side, no wind
+                      entry("4", "", "0", "0.5", "3") +                    // forward variant 3 reads as MIDDLE
+                      entry("5", "", "0", "0", "0", "9") +                 // unknown kind keeps CORNOR
+                      entry("0") +                                         // level 0 lands on page 0
+                      entry("6", "<useModel></useModel>") +                // empty useModel
                       "<LevelDataNode><level>7</level></LevelDataNode>" +  // lacks fields: skipped
-                      entry("1", "<useModel>1</useModel>") +  // a repeated level replaces the first record
+                      entry("1", "<useModel>1</useModel>") +               // a repeated level replaces the first record
                       "</LevelData>";
     m.setSourceText(xml);
     EXPECT_EQ(m.maxLevels, 8);
@@ -129,7 +137,8 @@ TEST_F(LevelTableTest, EveryLevelPutsItsBallInsideItsCamerasView) {
         ASSERT_EQ(GameSession::level(), l);
         Vec3 b = ballObj().transform().position();
         Vec3 vp = cam->cam()->worldToViewportPoint(b);
-        EXPECT_TRUE(vp.x > 0.02f && vp.x < 0.98f && vp.y > 0.02f && vp.y < 0.98f) << "level " << l << " at " << vp.x << ", " << vp.y;
+        EXPECT_TRUE(vp.x > 0.02f && vp.x < 0.98f && vp.y > 0.02f && vp.y < 0.98f)
+            << "level " << l << " at " << vp.x << ", " << vp.y;
         // Pass levels also need a team-mate near the ball, who comes with the people's placement.
         if (!m.getDataByLevel(l)->isPass()) {
             EXPECT_FALSE(CheckIsGameOver::isBallOutOfCamera(b)) << "level " << l;
@@ -141,4 +150,4 @@ TEST_F(LevelTableTest, EveryLevelPutsItsBallInsideItsCamerasView) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,12 +1,12 @@
 // The mission picker's level rows, page locking, and the picture tutorial
 // that challenge level 21 opens once.
-#include "KickFixture.h"
-
-#include "core/Cookie.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+
+#include "KickFixture.h"
+#include "core/Cookie.h"
 #include "kickscene/ChooseMissionView.h"
 #include "kickscene/LevelManager.h"
 #include "kickscene/TutoImageView.h"

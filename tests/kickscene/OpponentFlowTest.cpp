@@ -2,6 +2,9 @@
 // a shot that would pass just over an opponent's head is headed away by his
 // jump, and a pass along the ground is intercepted and cleared. Either loses
 // the attempt.
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+
 #include "AttemptDriver.h"
 #include "KickFixture.h"
 #include "ai/AIHelpers.h"
@@ -9,8 +12,6 @@
 #include "ai/EnemeyPlayerTackles.h"
 #include "ai/KickBallOutAI.h"
 #include "core/GameConfig.h"
-#include "engine/core/Random.h"
-#include "engine/physics/Collider.h"
 
 #include <set>
 #include <string>
@@ -39,12 +40,14 @@ protected:
     /** Runs until the attempt ends, noting every state the opponent passes through. */
     std::set<std::string> playOut(Object* opp, float seconds) {
         std::set<std::string> seen;
-        h.runUntil([&] {
-            if (opp->getComponent<EnemeyPlayerJumpAI>()) seen.insert("jump");
-            if (opp->getComponent<FlyTacleAI>()) seen.insert("dive");
-            if (opp->getComponent<KickBallOutAI>()) seen.insert("clear");
-            return session().isEnd;
-        }, seconds);
+        h.runUntil(
+            [&] {
+                if (opp->getComponent<EnemeyPlayerJumpAI>()) seen.insert("jump");
+                if (opp->getComponent<FlyTacleAI>()) seen.insert("dive");
+                if (opp->getComponent<KickBallOutAI>()) seen.insert("clear");
+                return session().isEnd;
+            },
+            seconds);
         return seen;
     }
 };
@@ -121,4 +124,4 @@ TEST_F(OpponentFlowTest, PassAlongTheGroundIsInterceptedAndCleared) {
     EXPECT_LT(ballRig().velocity().z, 0.5f);
 }
 
-} // namespace
+}  // namespace

@@ -1,15 +1,16 @@
 // The outcome of an attempt: the loss rules one by one, and what an ended
 // attempt books and leads to in each mode.
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
 #include "KickFixture.h"
 #include "core/Cookie.h"
 #include "core/GameConfig.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "core/ui/StageLoading.h"
 #include "kickscene/NewRecordView.h"
-#include "kickscene/StartLeagueKickCommand.h"
 #include "kickscene/NextLevelView.h"
+#include "kickscene/StartLeagueKickCommand.h"
 #include "kickscene/TutoFinishedView.h"
 #include "modes/ArcadeResultView.h"
 #include "replay/ReplayManager.h"
@@ -32,11 +33,13 @@ protected:
     float play(const Vec3& p, const Vec3& v, float seconds, const std::function<void()>& each = {}) {
         kick(p, v);
         float endedAt = -1;
-        h.runUntil([&] {
-            if (each) each();
-            if (session().isEnd && endedAt < 0) endedAt = check().passedTime;
-            return session().isEnd;
-        }, seconds);
+        h.runUntil(
+            [&] {
+                if (each) each();
+                if (session().isEnd && endedAt < 0) endedAt = check().passedTime;
+                return session().isEnd;
+            },
+            seconds);
         return endedAt;
     }
     /** Keeps the ball rolling at v (so it never rests) while the check runs. */
@@ -323,4 +326,4 @@ TEST_F(BookingTest, LeagueLaunchLoadsTheGeneratedChance) {
     EXPECT_FALSE(was);
 }
 
-} // namespace
+}  // namespace

@@ -1,12 +1,12 @@
 // The mission page picker with open, starred and locked pages, and the kit
 // picker with its two players, drawn by the real renderer.
-#include "GLScene.h"
+#include "engine/core/Object.h"
 
+#include "GLScene.h"
 #include "app/Game.h"
 #include "core/Cookie.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Object.h"
 #include "kickscene/ChooseMissionView.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "kickscene/kits/ChooseKitView.h"

@@ -1,19 +1,19 @@
 // The shot, pass and corner placements over many seeds: every rule they are
 // built from holds for every person they place, and their fixed cases.
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueStatusVO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/placement/PlayerPosForCornor.h"
 #include "kickscene/placement/PlayerPosForPass.h"
 #include "kickscene/placement/PlayerPosForShoot.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 using eng::Vec3;
 
@@ -21,7 +21,9 @@ namespace {
 
 constexpr int SEEDS = 300;
 
-float dist(const PosGrid& a, const PosGrid& b) { return PosGrid::distance(a, b); }
+float dist(const PosGrid& a, const PosGrid& b) {
+    return PosGrid::distance(a, b);
+}
 
 /** Degrees between (a - o) and (b - o) on column and row numbers. */
 float angleAt(const PosGrid& o, const PosGrid& a, const PosGrid& b) {
@@ -31,7 +33,7 @@ float angleAt(const PosGrid& o, const PosGrid& a, const PosGrid& b) {
     return std::acos(std::clamp(c, -1.0f, 1.0f)) * 57.29578f;
 }
 
-} // namespace
+}  // namespace
 
 // ---- The grid.
 
@@ -70,10 +72,18 @@ TEST_P(ShotPlacement, EveryPlacedPersonKeepsTheRules) {
         ASSERT_EQ(d.enemeys.size(), p.enemeyGrids.size());
         // The ball's band.
         ASSERT_LE(std::abs(b.pos.x), 0.7f);
-        if (c.type != PlayerPosForShoot::BALL_DIS_GT) { ASSERT_TRUE(b.pos.z > 0.25f && b.pos.z <= 0.7f); }
-        if (c.type == PlayerPosForShoot::BALL_DIS_NEAR) { ASSERT_TRUE(b.pos.z <= 0.4f && std::abs(b.pos.x) <= 0.5f); }
-        if (c.type == PlayerPosForShoot::BALL_DIS_EASY) { ASSERT_TRUE(b.pos.z <= 0.32f && std::abs(b.pos.x) <= 0.35f); }
-        if (c.type == PlayerPosForShoot::BALL_DIS_FAR) { ASSERT_GE(b.pos.z, 0.5f); }
+        if (c.type != PlayerPosForShoot::BALL_DIS_GT) {
+            ASSERT_TRUE(b.pos.z > 0.25f && b.pos.z <= 0.7f);
+        }
+        if (c.type == PlayerPosForShoot::BALL_DIS_NEAR) {
+            ASSERT_TRUE(b.pos.z <= 0.4f && std::abs(b.pos.x) <= 0.5f);
+        }
+        if (c.type == PlayerPosForShoot::BALL_DIS_EASY) {
+            ASSERT_TRUE(b.pos.z <= 0.32f && std::abs(b.pos.x) <= 0.35f);
+        }
+        if (c.type == PlayerPosForShoot::BALL_DIS_FAR) {
+            ASSERT_GE(b.pos.z, 0.5f);
+        }
         if (c.type == PlayerPosForShoot::BALL_DIS_RANDOM && c.friends == 0) {
             ASSERT_LE(b.pos.z, c.difficulty >= 3 ? 0.57f : 0.47f);
         }
@@ -83,7 +93,9 @@ TEST_P(ShotPlacement, EveryPlacedPersonKeepsTheRules) {
             ASSERT_TRUE(f.pos.z > 0.2f && f.pos.z <= 0.55f && std::abs(f.pos.x) <= 0.7f);
             ASSERT_GE(dist(f, b), 16.0f);
             ASSERT_LT(f.z - b.z, 8);
-            if (i == 0 && c.friends >= 2) { ASSERT_LE(f.z, b.z); }
+            if (i == 0 && c.friends >= 2) {
+                ASSERT_LE(f.z, b.z);
+            }
             for (size_t j = 0; j < i; ++j) ASSERT_GE(dist(f, p.friendGrids[j]), 20.0f);
         }
         // Opponents: apart, on different rows, never two level with or beyond the ball.
@@ -205,13 +217,17 @@ TEST_P(PassPlacement, BallTeamMatesAndOpponentsByDifficulty) {
         // The team-mate placed first stands across the centre line from the ball.
         ASSERT_TRUE(std::any_of(p.friendGrids.begin(), p.friendGrids.end(),
                                 [&](const PosGrid& f) { return f.pos.x * b.pos.x < 0; }));
-        if (p.friendGrids.size() == 1) { ASSERT_LT(p.friendGrids.front().pos.x * b.pos.x, 0.0f); }
+        if (p.friendGrids.size() == 1) {
+            ASSERT_LT(p.friendGrids.front().pos.x * b.pos.x, 0.0f);
+        }
         for (size_t i = 0; i < p.friendGrids.size(); ++i) {
             const PosGrid& f = p.friendGrids[i];
             ASSERT_LE(f.z, b.z);
             ++total;
             if (f.pos.z >= mateLo - 1e-5f && f.pos.z <= mateHi + 1e-5f) ++inZone;
-            if (i > 0) { ASSERT_GE(dist(p.friendGrids[i - 1], b), dist(f, b)); }  // farthest first
+            if (i > 0) {
+                ASSERT_GE(dist(p.friendGrids[i - 1], b), dist(f, b));
+            }  // farthest first
         }
         for (size_t k = 0; k < p.enemeyGrids.size(); ++k) {
             const PosGrid& e = p.enemeyGrids[k];
@@ -239,7 +255,9 @@ TEST_P(PassPlacement, PressingOpponentKeepsItsAngleToThePassLine) {
         if (!preferred) continue;
         float a = angleAt(p.bGrid, p.friendGrids.front(), p.enemeyGrids.front());
         ASSERT_LE(a, 80.0f + 1e-3f);
-        if (D == 1) { ASSERT_GE(a, 20.0f - 1e-3f); }
+        if (D == 1) {
+            ASSERT_GE(a, 20.0f - 1e-3f);
+        }
         ASSERT_LE(dist(p.enemeyGrids.front(), p.bGrid), 6.0f);
     }
 }
@@ -284,8 +302,12 @@ TEST_P(CornerPlacement, BallTeamMatesAndMarkers) {
         d.ballComeTime = 1;
         PlayerPosForCornor p(d, c.friends, c.enemeys, c.corner, c.cam, c.difficulty);
         const bool left = d.camType == CamType::LEFT_CORNOR;
-        if (c.cam == PlayerPosForCornor::CORNOR_LEFT) { ASSERT_TRUE(left); }
-        if (c.cam == PlayerPosForCornor::CORNOR_RIGHT) { ASSERT_FALSE(left); }
+        if (c.cam == PlayerPosForCornor::CORNOR_LEFT) {
+            ASSERT_TRUE(left);
+        }
+        if (c.cam == PlayerPosForCornor::CORNOR_RIGHT) {
+            ASSERT_FALSE(left);
+        }
         ASSERT_EQ(d.playerWallNum, 0);
         ASSERT_EQ(d.wind, 0.0f);
         ASSERT_EQ(d.windVel, Vec3(0, 0, 0));
@@ -298,7 +320,9 @@ TEST_P(CornerPlacement, BallTeamMatesAndMarkers) {
             ASSERT_LT(d.ballPos.x * (left ? 1.0f : -1.0f), 0.0f);
             ASSERT_TRUE(d.ballPos.z >= 0.15f && d.ballPos.z <= 0.8f);
             // A waiting ball keeps the come time the generator gave it.
-            if (d.ballNoDribble) { ASSERT_EQ(d.ballComeTime, 1.0f); }
+            if (d.ballNoDribble) {
+                ASSERT_EQ(d.ballComeTime, 1.0f);
+            }
         }
         ASSERT_FALSE(p.friendGrids.empty());
         const float gap = c.friends < 2 ? 0.6f : 0.5f, limit = c.friends < 2 ? 0.35f : 0.45f;
@@ -311,7 +335,9 @@ TEST_P(CornerPlacement, BallTeamMatesAndMarkers) {
             } else {
                 ASSERT_TRUE(f.pos.x < d.ballPos.x && f.pos.x > -limit);
             }
-            if (i > 0) { ASSERT_LE(dist(p.friendGrids[i - 1], p.bGrid), dist(f, p.bGrid)); }  // nearest first
+            if (i > 0) {
+                ASSERT_LE(dist(p.friendGrids[i - 1], p.bGrid), dist(f, p.bGrid));
+            }  // nearest first
             for (size_t j = 0; j < i; ++j) {
                 ASSERT_GE(std::abs(f.z - p.friendGrids[j].z), 3);
                 ASSERT_GE(std::abs(f.x - p.friendGrids[j].x), 2);

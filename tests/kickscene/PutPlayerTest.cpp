@@ -1,24 +1,25 @@
 // Placing the people: the kicker's first state, the wall, the corner defender,
 // the team-mates, the opponents and the keeper.
+#include "engine/core/Log.h"
+
 #include "KickFixture.h"
 #include "ai/AIHelpers.h"
 #include "ai/BasePlayer.h"
-#include "kickscene/Mannequin.h"
 #include "ai/DirectShootAI.h"
 #include "ai/DribbleKickAI.h"
 #include "ai/DribblingAI.h"
 #include "ai/EnemeyPlayerAI.h"
 #include "ai/FreeKickAI.h"
-#include "ai/keeper/KeeperAI.h"
 #include "ai/FriendPlayerAI.h"
 #include "ai/FriendPlayerMoveForwardAI.h"
 #include "ai/PlayerWallAI.h"
-#include "ai/RunToShootAI.h"
 #include "ai/ReduceBallVelWhenCollide.h"
+#include "ai/RunToShootAI.h"
+#include "ai/keeper/KeeperAI.h"
 #include "core/GameConfig.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Log.h"
 #include "kickscene/ACam.h"
+#include "kickscene/Mannequin.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
 
 #include <algorithm>
@@ -61,10 +62,8 @@ TEST_F(PutPlayerTest, KickersFirstStateByTheSituation) {
         int wall;
         const char* expect;
     } cases[] = {
-        {KickType::DRIBBLE, 0, 0, "dribble duel"},
-        {KickType::FREEKICK, 0, 0, "set piece"},
-        {KickType::CORNOR, 0, 0, "set piece"},
-        {KickType::NORMAL, 0, 0, "ball at the feet"},
+        {KickType::DRIBBLE, 0, 0, "dribble duel"}, {KickType::FREEKICK, 0, 0, "set piece"},
+        {KickType::CORNOR, 0, 0, "set piece"},     {KickType::NORMAL, 0, 0, "ball at the feet"},
         {KickType::NORMAL, 1.2f, 2, "first time"},
     };
     for (const Case& c : cases) {
@@ -74,8 +73,8 @@ TEST_F(PutPlayerTest, KickersFirstStateByTheSituation) {
         loadFirstFrame(d);
         Object* k = kicker();
         ASSERT_NE(k, nullptr) << c.expect;
-        std::string got = k->getComponent<DribblingAI>()    ? "dribble duel"
-                          : k->getComponent<FreeKickAI>()   ? "set piece"
+        std::string got = k->getComponent<DribblingAI>()     ? "dribble duel"
+                          : k->getComponent<FreeKickAI>()    ? "set piece"
                           : k->getComponent<DribbleKickAI>() ? "ball at the feet"
                           : k->getComponent<DirectShootAI>() ? "first time"
                           : k->getComponent<RunToShootAI>()  ? "run-up"
@@ -257,11 +256,11 @@ TEST_F(PutPlayerTest, TeamMatesForwardRunsAndTargets) {
     R.kickType = KickType::NORMAL;
     R.enemeys = {{0.9f, 0, 0.3f}};
     EXPECT_TRUE(PutPlayer::canMoveForward(R, {0.5f, 0, 0.4f}));
-    EXPECT_FALSE(PutPlayer::canMoveForward(R, {0.5f, 0, 0.3f}));   // too near the goal line
+    EXPECT_FALSE(PutPlayer::canMoveForward(R, {0.5f, 0, 0.3f}));  // too near the goal line
     R.enemeys.push_back({0.4f, 0, 0.3f});
-    EXPECT_FALSE(PutPlayer::canMoveForward(R, {0.5f, 0, 0.5f}));   // an opponent in his way to goal
+    EXPECT_FALSE(PutPlayer::canMoveForward(R, {0.5f, 0, 0.5f}));  // an opponent in his way to goal
     R.enemeys = {{0.2f, 0, 0.8f}};
-    EXPECT_FALSE(PutPlayer::canMoveForward(R, {0.5f, 0, 0.4f}));   // nobody between him and the goal
+    EXPECT_FALSE(PutPlayer::canMoveForward(R, {0.5f, 0, 0.4f}));  // nobody between him and the goal
     R.kickType = KickType::CORNOR;
     R.camType = CamType::LEFT_CORNOR;
     EXPECT_TRUE(PutPlayer::canMoveForward(R, {0.5f, 0, 0.5f}));
@@ -288,4 +287,4 @@ TEST_F(PutPlayerTest, TeamMatesForwardRunsAndTargets) {
     EXPECT_TRUE(session().enemeys.empty());
 }
 
-} // namespace
+}  // namespace

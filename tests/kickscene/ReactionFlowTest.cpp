@@ -2,6 +2,10 @@
 // outcome: a pass level won by the target's control of the ball, the scorer's
 // celebration after a goal, and everyone's reactions after a miss, each body
 // reaching the end of its reaction while the result comes up.
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "AttemptDriver.h"
 #include "KickFixture.h"
 #include "ai/AIHelpers.h"
@@ -9,9 +13,6 @@
 #include "ai/AfterAttemptStates.h"
 #include "ai/GetPassBallAI.h"
 #include "core/GameConfig.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Rigidbody.h"
 #include "kickscene/NextLevelView.h"
 #include "kickscene/SimpleAni.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
@@ -47,7 +48,9 @@ protected:
     }
     static float speed(Object* o) { return ai::rigOf(*o)->velocity().magnitude(); }
     template <class T>
-    static T* state(Object* o) { return o ? o->getComponent<T>() : nullptr; }
+    static T* state(Object* o) {
+        return o ? o->getComponent<T>() : nullptr;
+    }
 };
 
 TEST_F(ReactionFlowTest, PassLevelIsWonByTheTargetsControlOfTheBall) {
@@ -75,7 +78,8 @@ TEST_F(ReactionFlowTest, PassLevelIsWonByTheTargetsControlOfTheBall) {
         EXPECT_FALSE(KickSceneObjects::ball()->getComponent<Ball>()->affectByWind);
         EXPECT_LE(ai::flat(ballRig().velocity()).magnitude(), GetPassBallAI::NUDGE_MAX + 0.01f);
         // He rests a moment after his control; every team-mate ends at rest, and the level is won.
-        EXPECT_TRUE(h.runUntil([&] { return state<PlayerRestAI>(target) != nullptr; }, 0.5f)) << AttemptDriver::states(*target);
+        EXPECT_TRUE(h.runUntil([&] { return state<PlayerRestAI>(target) != nullptr; }, 0.5f))
+            << AttemptDriver::states(*target);
         for (const auto& m : s->teamMates) EXPECT_TRUE(h.runUntil([&] { return state<PlayerRestAI>(m.get()); }, 2));
         ASSERT_TRUE(h.runUntil([] { return Object::findObjectOfType<NextLevelView>() != nullptr; }, 10));
         EXPECT_FALSE(Object::findObjectOfType<NextLevelView>()->failed());
@@ -105,10 +109,20 @@ TEST_F(ReactionFlowTest, TheScorerCelebratesAndTheTeamReactsAfterACareerGoal) {
     // The other team-mate ran to him and celebrates; each opponent ends sad (a kick back out of the
     // net ends that way too).
     Object* mate = session().teamMates[1].get();
-    EXPECT_TRUE(h.runUntil([&] { RunToTeammateAI* r = state<RunToTeammateAI>(mate); return r && !r->_canMove; }, 6))
+    EXPECT_TRUE(h.runUntil(
+        [&] {
+            RunToTeammateAI* r = state<RunToTeammateAI>(mate);
+            return r && !r->_canMove;
+        },
+        6))
         << AttemptDriver::states(*mate);
     for (const auto& e : session().enemeys)
-        EXPECT_TRUE(h.runUntil([&] { EnemeyPlayerSadAI* a = state<EnemeyPlayerSadAI>(e.get()); return a && a->reaction() != 0; }, 6))
+        EXPECT_TRUE(h.runUntil(
+            [&] {
+                EnemeyPlayerSadAI* a = state<EnemeyPlayerSadAI>(e.get());
+                return a && a->reaction() != 0;
+            },
+            6))
             << AttemptDriver::states(*e);
     EXPECT_TRUE(h.runUntil([&] { return session().isEnd; }, 6));
 }
@@ -127,7 +141,12 @@ TEST_F(ReactionFlowTest, AfterAMissTheTeamIsDisappointedAndTheOpponentsWalkOffOr
     // Every team-mate shows his disappointment and stands still (the state switches itself off).
     for (const auto& m : session().teamMates) {
         Object* o = m.get();
-        ASSERT_TRUE(h.runUntil([&] { FriendPlayerSadAI* a = state<FriendPlayerSadAI>(o); return a && !a->enabled(); }, 6))
+        ASSERT_TRUE(h.runUntil(
+            [&] {
+                FriendPlayerSadAI* a = state<FriendPlayerSadAI>(o);
+                return a && !a->enabled();
+            },
+            6))
             << AttemptDriver::states(*o);
         const std::string clip = clipOf(o);
         EXPECT_TRUE(clip == "nogoal" || clip.rfind("disapoint", 0) == 0) << clip;
@@ -135,7 +154,8 @@ TEST_F(ReactionFlowTest, AfterAMissTheTeamIsDisappointedAndTheOpponentsWalkOffOr
     // Every opponent settles into his relief: a pose or a walk away at walking pace.
     for (const auto& e : session().enemeys) {
         Object* o = e.get();
-        ASSERT_TRUE(h.runUntil([&] { return state<EnemeyPlayerHappyAI>(o) && o->getComponent<APlayer>()->disableAni; }, 6))
+        ASSERT_TRUE(
+            h.runUntil([&] { return state<EnemeyPlayerHappyAI>(o) && o->getComponent<APlayer>()->disableAni; }, 6))
             << AttemptDriver::states(*o);
         h.runFor(0.3f);
         if (state<EnemeyPlayerHappyAI>(o)->walking())
@@ -146,4 +166,4 @@ TEST_F(ReactionFlowTest, AfterAMissTheTeamIsDisappointedAndTheOpponentsWalkOffOr
     EXPECT_TRUE(h.runUntil([&] { return session().isEnd; }, 6));
 }
 
-} // namespace
+}  // namespace

@@ -1,12 +1,12 @@
 // Retrying a level with the real renderer returns what the last attempt held on the GPU: from the
 // second reload of the kick scene on, the renderer's own count of textures, meshes, render targets
 // and bytes stays the same.
-#include "GLScene.h"
-
-#include "app/Game.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+
+#include "GLScene.h"
+#include "app/Game.h"
 #include "kickscene/GameSession.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 // The session of attempts, its per-kick flags and the repeatable random source.
+#include "engine/core/Time.h"
+
 #include "KickFixture.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Time.h"
 #include "kickscene/Randomor.h"
 #include "services/GMTTimer.h"
 
@@ -124,4 +125,4 @@ TEST_F(SessionTest, ChanceSeedComesFromTheCareerSoARetryRepeats) {
     EXPECT_EQ(p.seed(), (12 + Randomor::randomSeed()) % (1 << 30));
 }
 
-} // namespace
+}  // namespace

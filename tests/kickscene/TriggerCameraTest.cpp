@@ -1,11 +1,12 @@
 // Ball triggers and their height bands, the scene look-ups, and the five
 // gameplay cameras' view ratios, bounds and ball spots.
-#include "KickFixture.h"
-#include "core/GameConfig.h"
 #include "engine/core/Templates.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+
+#include "KickFixture.h"
+#include "core/GameConfig.h"
 #include "kickscene/ACam.h"
 #include "kickscene/BallTrigger.h"
 #include "kickscene/Mannequin.h"
@@ -27,8 +28,9 @@ TEST_F(TriggerCameraTest, TouchBandsAreStrictAndHandlersMayComeAndGo) {
     struct Case {
         float y;
         TouchPoint band;
-    } cases[] = {{0.2f, TouchPoint::LOW},    {Mannequin::MIDDLE_BAND, TouchPoint::LOW},   {0.8f, TouchPoint::MIDDLE},
-                 {Mannequin::HIGH_BAND, TouchPoint::MIDDLE}, {1.4f, TouchPoint::HIGH}, {Mannequin::TOP_BAND, TouchPoint::HIGH},
+    } cases[] = {{0.2f, TouchPoint::LOW},    {Mannequin::MIDDLE_BAND, TouchPoint::LOW},
+                 {0.8f, TouchPoint::MIDDLE}, {Mannequin::HIGH_BAND, TouchPoint::MIDDLE},
+                 {1.4f, TouchPoint::HIGH},   {Mannequin::TOP_BAND, TouchPoint::HIGH},
                  {2.0f, TouchPoint::TOP}};
     for (const Case& c : cases) {
         ballObj().transform().setPosition({10, c.y, 10});
@@ -179,4 +181,4 @@ TEST_F(TriggerCameraTest, SideBoundsSlideWithDepthAndCornersHandOverOnlyWhenFram
     EXPECT_FALSE(corner->cam()->isActiveAndEnabled());
 }
 
-} // namespace
+}  // namespace

@@ -1,12 +1,12 @@
 // The first lessons drawn by the real renderer: the finger pulling back from
 // the ball under the drag instruction, and the close-up ball panel with the
 // tap pointer and its instruction (the curl's and the chip's).
-#include "GLScene.h"
-
-#include "app/Game.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+
+#include "GLScene.h"
+#include "app/Game.h"
 #include "kickscene/DribbleTutoView.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/TutoImageView.h"

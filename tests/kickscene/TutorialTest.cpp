@@ -1,10 +1,6 @@
 // The kick tutorials of the first challenge levels: the opening picture, the
 // drag instruction, the demonstrating finger, and the contact-point lesson on
 // the close-up ball panel.
-#include "KickFixture.h"
-
-#include "core/GameConfig.h"
-#include "core/LM.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -13,6 +9,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+
+#include "KickFixture.h"
+#include "core/GameConfig.h"
+#include "core/LM.h"
 #include "kickscene/ACam.h"
 #include "kickscene/DragBallDirtection.h"
 #include "kickscene/DribbleTutoView.h"
@@ -140,7 +140,7 @@ TEST_F(Tutorials, PausingAndResumingALessonLeavesItAsItWas) {
     };
     Object* pause = Object::findByName("PauseBtn");
     ASSERT_NE(pause, nullptr);
-    tapUI(pause);  // the pause button sits within the edge band of the screen
+    tapUI(pause);    // the pause button sits within the edge band of the screen
     h.runFor(1.2f);  // the pop-up takes touches once it has zoomed in (on real time)
     ASSERT_EQ(eng::Time::timeScale(), 0.0f);
     Object* view = Object::findByName("PauseView");
@@ -193,7 +193,8 @@ TEST_F(Tutorials, TheLessonHintsStayClearOfTheGoalMouthTheKeeperAndTheBall) {
                *keeper = Object::findWithTag("keeper");
         ASSERT_TRUE(cam && left && right);
         Vec3 l = left->transform().position(), r = right->transform().position();
-        eng::Bounds mouth((l + r) * 0.5f + Vec3(0, GameConfig::doorHeight / 2, 0), Vec3(r.x - l.x, GameConfig::doorHeight, 0.2f));
+        eng::Bounds mouth((l + r) * 0.5f + Vec3(0, GameConfig::doorHeight / 2, 0),
+                          Vec3(r.x - l.x, GameConfig::doorHeight, 0.2f));
         const Vec3 ball = KickSceneObjects::ball()->transform().position();
         std::vector<std::pair<const char*, ScreenRect>> keepClear = {
             {"the goal mouth", ofWorld(cam, mouth)}, {"the ball", ofWorld(cam, eng::Bounds(ball, Vec3(1, 1, 1)))}};
@@ -203,7 +204,8 @@ TEST_F(Tutorials, TheLessonHintsStayClearOfTheGoalMouthTheKeeperAndTheBall) {
         EXPECT_EQ(keepClear.size(), level == 4 ? 3u : 2u);  // only the penalty's lesson has a keeper
         ASSERT_NE(find<DragTutoUI>(), nullptr);
         const ScreenRect dragHint = ofUI(&find<DragTutoUI>()->object());
-        for (const auto& [what, rect] : keepClear) EXPECT_FALSE(dragHint.overlaps(rect)) << "the drag hint covers " << what;
+        for (const auto& [what, rect] : keepClear)
+            EXPECT_FALSE(dragHint.overlaps(rect)) << "the drag hint covers " << what;
         if (level == 4) continue;  // no contact-point lesson
         eng::Templates::instantiate("prefabs/TouchBallPanel");
         h.step(2);

@@ -1,10 +1,10 @@
 // The wind: its push on the ball by height, the display and the one-time
 // tutorial of the first windy training level.
-#include "KickFixture.h"
-
 #include "engine/core/Prefs.h"
-#include "kickscene/KickSceneBuilder.h"
 #include "engine/core/Time.h"
+
+#include "KickFixture.h"
+#include "kickscene/KickSceneBuilder.h"
 #include "kickscene/wind/WindAffectBall.h"
 #include "kickscene/wind/WindPanel.h"
 #include "kickscene/wind/WindTuto.h"
@@ -14,8 +14,8 @@ using eng::Vec3;
 
 TEST(WindForce, ShareOfThePushByHeightAboveTheGround) {
     const float r = KickSceneBuilder::BALL_RADIUS;
-    const std::pair<float, float> rows[] = {{0.0f, 0.0f},  {0.3f, 0.0f},  {0.55f, 0.0f}, {0.54f, 0.0f},
-                                            {0.56f, 0.06f}, {1.0f, 0.5f},  {1.5f, 1.0f},  {6.0f, 1.0f}};
+    const std::pair<float, float> rows[] = {{0.0f, 0.0f},   {0.3f, 0.0f}, {0.55f, 0.0f}, {0.54f, 0.0f},
+                                            {0.56f, 0.06f}, {1.0f, 0.5f}, {1.5f, 1.0f},  {6.0f, 1.0f}};
     for (auto [above, share] : rows) EXPECT_NEAR(WindAffectBall::heightShare(above + r, r), share, 1e-4) << above;
 }
 

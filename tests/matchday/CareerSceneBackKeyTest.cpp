@@ -4,7 +4,6 @@
 // the alert closes alone. The kit picker over the hub closes alone too.
 #include "StandingsFixture.h"
 #include "StandingsWorld.h"
-
 #include "core/ui/Alert.h"
 #include "kickscene/kits/ChooseKitView.h"
 #include "matchday/LeagueAndCupInfoView.h"

@@ -2,7 +2,6 @@
 // shield and attack badges, the rows' minute, side, icon, colour and sound, and the line drawing.
 
 #include "MatchViewFixture.h"
-
 #include "core/data/ShoesConfProxy.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "kickscene/kits/KitIcons.h"
@@ -11,11 +10,12 @@ using namespace matchview;
 
 namespace {
 
-const std::string SHOES = "<Items>"
-                          "<item><id>8</id><coin>1</coin><gems>0</gems><rounds>9</rounds><totalSeconds>0</totalSeconds>"
-                          "<enabled>1</enabled><defenceBoost>1</defenceBoost></item>"
-                          "<item><id>9</id><coin>1</coin><gems>0</gems><rounds>9</rounds><totalSeconds>0</totalSeconds>"
-                          "<enabled>1</enabled><attackBoost>1</attackBoost></item></Items>";
+const std::string SHOES =
+    "<Items>"
+    "<item><id>8</id><coin>1</coin><gems>0</gems><rounds>9</rounds><totalSeconds>0</totalSeconds>"
+    "<enabled>1</enabled><defenceBoost>1</defenceBoost></item>"
+    "<item><id>9</id><coin>1</coin><gems>0</gems><rounds>9</rounds><totalSeconds>0</totalSeconds>"
+    "<enabled>1</enabled><attackBoost>1</attackBoost></item></Items>";
 
 }  // namespace
 
@@ -52,10 +52,8 @@ TEST_F(MatchView, EachMessageWritesItsKindOfLine) {
         {"a scored shot", MatchSimulator::MSG_SHOOT_RESULT, false, KickType::NORMAL, true, false, "K3|T2|T1|Brio"},
         {"a pass made", MatchSimulator::MSG_PASS_RESULT, true, KickType::PASS, true, false, "K18|T1|T2|Ayo"},
         {"a pass lost", MatchSimulator::MSG_PASS_RESULT, true, KickType::PASS, false, false, "K19|T1|T2|Ayo"},
-        {"a dribble made", MatchSimulator::MSG_DRIBBLE_RESULT, true, KickType::DRIBBLE, true, false,
-         "K20|T1|T2|Ayo"},
-        {"a dribble lost", MatchSimulator::MSG_DRIBBLE_RESULT, true, KickType::DRIBBLE, false, false,
-         "K21|T1|T2|Ayo"},
+        {"a dribble made", MatchSimulator::MSG_DRIBBLE_RESULT, true, KickType::DRIBBLE, true, false, "K20|T1|T2|Ayo"},
+        {"a dribble lost", MatchSimulator::MSG_DRIBBLE_RESULT, true, KickType::DRIBBLE, false, false, "K21|T1|T2|Ayo"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,15 +2,15 @@
 // start page's Continue to the saved result; a level match whose goal-attempt offer is bought; an
 // event match that goes to extra time.
 
-#include "MatchDayDriver.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 
+#include "MatchDayDriver.h"
 #include "core/LM.h"
 #include "core/behaviours/MessageTable.h"
 #include "core/career/LeagueSession.h"
 #include "core/start/StartPageView.h"
 #include "core/ui/AsynLoadingView.h"
-#include "engine/core/Time.h"
-#include "engine/ui/Text.h"
 #include "matchday/MatchEventRender.h"
 #include "matchday/UseGTCDView.h"
 #include "modes/EventMatchResultView.h"
@@ -38,7 +38,9 @@ public:
     }
 };
 
-int rows() { return static_cast<int>(eng::Object::findObjectsOfType<MatchEventRender>().size()); }
+int rows() {
+    return static_cast<int>(eng::Object::findObjectsOfType<MatchEventRender>().size());
+}
 
 std::string label(eng::Object& root, const std::string& path) {
     eng::Object* o = root.find(path);
@@ -114,7 +116,8 @@ protected:
         ConfirmNextMatchView* pre = ConfirmNextMatchView::create(cost);
         h.runFor(1.0f);
         if (!pre || !day.tap(pre->object(), "Panel/startBtn")) return false;
-        if (!day.stepUntil([] { return MatchSimulator::instance && MatchSimulator::instance->isRunning(); })) return false;
+        if (!day.stepUntil([] { return MatchSimulator::instance && MatchSimulator::instance->isRunning(); }))
+            return false;
         onlyUsersChances();
         sim()->timeScale = 0.1f;
         return true;
@@ -123,7 +126,8 @@ protected:
     bool kickOff() {
         ConfirmNextMatchView* pre = day.openPreMatch();
         if (!pre || !day.tap(pre->object(), "Panel/startBtn")) return false;
-        if (!day.stepUntil([] { return MatchSimulator::instance && MatchSimulator::instance->isRunning(); })) return false;
+        if (!day.stepUntil([] { return MatchSimulator::instance && MatchSimulator::instance->isRunning(); }))
+            return false;
         sim()->object().addComponent<LineCounter>();
         return true;
     }
@@ -168,7 +172,8 @@ TEST_F(LiveMatchFlow, FromContinueToTheSavedResult) {
     ASSERT_TRUE(tapContinue());
     // The round is played on, the reward screen comes; its OK keeps the career.
     MyMatchResultView* reward = nullptr;
-    ASSERT_TRUE(day.stepUntil([&] { return (reward = eng::Object::findObjectOfType<MyMatchResultView>()) != nullptr; }));
+    ASSERT_TRUE(
+        day.stepUntil([&] { return (reward = eng::Object::findObjectOfType<MyMatchResultView>()) != nullptr; }));
     EXPECT_EQ(MatchSimulator::instance.get(), nullptr) << "the match object is gone";
     EXPECT_EQ(day.vo().round, 2);
     ASSERT_EQ(day.vo().records.size(), 1u);

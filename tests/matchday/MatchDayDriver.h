@@ -3,26 +3,27 @@
 // on the screens' buttons by their element paths, and waits for screens and the match's phases while
 // the round and save workers get on.
 
-#include "app/Game.h"
-#include "core/GameConfig.h"
-#include "kickscene/AttemptDriver.h"
-#include "kickscene/LeagueLevelManager.h"
-#include "kickscene/hints/TargetPlayerFlag.h"
-#include "career/LeagueMainView.h"
-#include "career/LeagueOrCupEndView.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueStatusVO.h"
-#include "core/career/SaveLeagueThread.h"
 #include "engine/core/Object.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+#include "app/Game.h"
+#include "career/LeagueMainView.h"
+#include "career/LeagueOrCupEndView.h"
+#include "core/GameConfig.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/career/SaveLeagueThread.h"
+#include "kickscene/AttemptDriver.h"
+#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/hints/TargetPlayerFlag.h"
 #include "matchday/AllMatchResultView.h"
-#include "matchday/SimpleLeaderboardView.h"
-#include "progression/AssignSkillView.h"
 #include "matchday/ConfirmNextMatchView.h"
 #include "matchday/MatchSimulateView.h"
+#include "matchday/SimpleLeaderboardView.h"
+#include "progression/AssignSkillView.h"
 #include "simulation/HandleEndOfCupRoundThread.h"
 #include "simulation/HandleEndOfLeagueRoundThread.h"
 #include "simulation/LeagueEncounterUtil.h"
@@ -146,8 +147,18 @@ struct MatchDay {
             d.pull(AttemptDriver::aimAt(target), pull);
             if (!d.tap(contact)) break;
             // The kick goes off, then the attempt ends or the ball is the user's again (a pass received).
-            h.runUntil([] { GameSession* s = AttemptDriver::session(); return !s || s->isEnd || s->shooted; }, 3);
-            h.runUntil([] { GameSession* s = AttemptDriver::session(); return !s || s->isEnd || AttemptDriver::canAim(); }, 10);
+            h.runUntil(
+                [] {
+                    GameSession* s = AttemptDriver::session();
+                    return !s || s->isEnd || s->shooted;
+                },
+                3);
+            h.runUntil(
+                [] {
+                    GameSession* s = AttemptDriver::session();
+                    return !s || s->isEnd || AttemptDriver::canAim();
+                },
+                10);
         }
         if (GameSession* g = AttemptDriver::session()) {
             a.played = g->isEnd;

@@ -2,12 +2,12 @@
 // at: the career hub, the pre-match pop-up, the live match with lines of the home and the away side, a goal and a
 // miss, half time and the goal-attempt offer, in English and in Simplified Chinese.
 
+#include "engine/ui/Text.h"
+
 #include "GLScene.h"
 #include "MatchDayDriver.h"
-
 #include "core/LM.h"
 #include "core/behaviours/MessageTable.h"
-#include "engine/ui/Text.h"
 #include "matchday/MatchLangConfProxy.h"
 #include "matchday/UseGTCDView.h"
 #include "simulation/MatchEvents.h"
@@ -83,5 +83,9 @@ void shootMatchDay(const std::string& lang, int langID) {
 
 }  // namespace
 
-TEST(MatchDayScreenshot, MatchDayInEnglish) { shootMatchDay("en", 1); }
-TEST(MatchDayScreenshot, MatchDayInSimplifiedChinese) { shootMatchDay("cn", 2); }
+TEST(MatchDayScreenshot, MatchDayInEnglish) {
+    shootMatchDay("en", 1);
+}
+TEST(MatchDayScreenshot, MatchDayInSimplifiedChinese) {
+    shootMatchDay("cn", 2);
+}

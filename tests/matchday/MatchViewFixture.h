@@ -3,6 +3,12 @@
 // in memory, a commentary whose every kind has one line naming its kind and its fillings
 // ("K<kind>|#0#|#1#|#p#"), and helpers that send the simulator's messages and read the rows.
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Text.h"
+
 #include "app/Game.h"
 #include "core/CoreScenes.h"
 #include "core/LM.h"
@@ -13,11 +19,6 @@
 #include "core/data/ShoesConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/SimpleVList.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/testing/Harness.h"
-#include "engine/ui/Text.h"
 #include "matchday/MatchEventRender.h"
 #include "matchday/MatchLangConfProxy.h"
 #include "matchday/MatchSimulateView.h"
@@ -25,14 +26,13 @@
 #include "simulation/MatchSession.h"
 #include "simulation/MatchSimulator.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <thread>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace matchview {
 
@@ -47,8 +47,8 @@ inline std::string team(int id, int kit, const std::string& attack = "Ava|Brio")
 inline std::string commentary() {
     std::string xml = "<MatchLang>";
     for (int k = 0; k < MatchLangConfProxy::KIND_COUNT; ++k)
-        xml += eng::cat("<", MatchLangConfProxy::ELEMENTS[static_cast<size_t>(k)], "><lang>K", k, "|#0#|#1#|#p#</lang></",
-                        MatchLangConfProxy::ELEMENTS[static_cast<size_t>(k)], ">");
+        xml += eng::cat("<", MatchLangConfProxy::ELEMENTS[static_cast<size_t>(k)], "><lang>K", k,
+                        "|#0#|#1#|#p#</lang></", MatchLangConfProxy::ELEMENTS[static_cast<size_t>(k)], ">");
     return xml + "</MatchLang>";
 }
 

@@ -2,12 +2,12 @@
 // drawn late after a goal, the second leg's aggregate, the pause while the shop is up, and what
 // follows leaving the match for each kind of fixture.
 
-#include "MatchViewFixture.h"
-
-#include "core/ui/AsynLoadingView.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+
+#include "MatchViewFixture.h"
+#include "core/ui/AsynLoadingView.h"
 #include "matchday/FirstLeg.h"
 #include "matchday/MatchDayArt.h"
 #include "modes/EventMatchResultView.h"
@@ -32,7 +32,9 @@ TEST(MatchClock, MinutesOfEachPeriod) {
 TEST_F(MatchView, TheSpeedButtonCyclesAndTheNextMatchKeepsThePace) {
     open(league(1, 2));
     EXPECT_FLOAT_EQ(sim->timeScale, 0.5f) << "the first match of a run";
-    auto icon = [this] { return view->object().find("Panel/top/timeInfo/accBtn")->getComponent<eng::ui::Image>()->sprite; };
+    auto icon = [this] {
+        return view->object().find("Panel/top/timeInfo/accBtn")->getComponent<eng::ui::Image>()->sprite;
+    };
     EXPECT_EQ(icon(), view->fastIcon);
     const float expected[] = {0.1f, 1.0f, 0.5f, 0.1f};
     for (float pace : expected) {
@@ -59,7 +61,9 @@ TEST_F(MatchView, TheClockLabelFollowsTheSimulator) {
 
 TEST_F(MatchView, ACountedGoalReachesTheScoreLate) {
     open(league(1, 2));
-    auto score = [this] { return view->object().find("Panel/top/team2Icon/scoreTxt")->getComponent<eng::ui::Text>()->text(); };
+    auto score = [this] {
+        return view->object().find("Panel/top/team2Icon/scoreTxt")->getComponent<eng::ui::Text>()->text();
+    };
     EXPECT_EQ(score(), "0");
     MatchEventPtr noGoal = event(5, true, false, KickType::NORMAL);
     sim->result->team2Goals = 1;

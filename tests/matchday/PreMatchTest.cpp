@@ -2,12 +2,12 @@
 // gems, the way back) and the goal-attempt offer (price, countdown, ticks, gems, the shop), and the
 // five-star rating.
 
-#include "MatchViewFixture.h"
-
-#include "career/LeagueMainView.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+
+#include "MatchViewFixture.h"
+#include "career/LeagueMainView.h"
 #include "matchday/ConfirmNextMatchView.h"
 #include "matchday/MatchDayArt.h"
 #include "matchday/TeamStarBar.h"
@@ -23,7 +23,8 @@ using namespace matchview;
 namespace {
 
 std::string shoe(int id) {
-    return eng::cat("<item><id>", id, "</id><coin>1</coin><gems>0</gems><rounds>9</rounds><totalSeconds>0</totalSeconds>",
+    return eng::cat("<item><id>", id,
+                    "</id><coin>1</coin><gems>0</gems><rounds>9</rounds><totalSeconds>0</totalSeconds>",
                     "<enabled>1</enabled><power>1</power></item>");
 }
 
@@ -136,10 +137,12 @@ TEST_F(PreMatch, ShoesWornAndTheEmptySlot) {
 }
 
 TEST_F(PreMatch, TheEquipHintBeforeAHardMatch) {
-    TeamsConfigProxy::loadFromText("<Teams>" + team(1, 3) + eng::cat("<Team><id>2</id><nick>T2</nick><name>T2</name>",
-                                   "<ability>75</ability><abilityOrder>1</abilityOrder><kit>5</kit><leagueIndex>1_1",
-                                   "</leagueIndex><needPlayerLevel>0</needPlayerLevel><star>9</star><playersAttack>A",
-                                   "</playersAttack><playersMiddle>B</playersMiddle></Team></Teams>"));
+    TeamsConfigProxy::loadFromText(
+        "<Teams>" + team(1, 3) +
+        eng::cat("<Team><id>2</id><nick>T2</nick><name>T2</name>",
+                 "<ability>75</ability><abilityOrder>1</abilityOrder><kit>5</kit><leagueIndex>1_1",
+                 "</leagueIndex><needPlayerLevel>0</needPlayerLevel><star>9</star><playersAttack>A",
+                 "</playersAttack><playersMiddle>B</playersMiddle></Team></Teams>"));
     for (int level : {25, 26}) {
         career->exp = ExpUtil::getExp(level);
         ASSERT_EQ(ExpUtil::currentLevel(), level);

@@ -2,18 +2,18 @@
 // home side first), the offer's aggregate line and the pre-match pop-up's first-leg line; a first leg
 // against another side shows none of them.
 
-#include "simulation/CupFixture.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
 #include "app/Game.h"
 #include "core/CoreScenes.h"
 #include "core/LM.h"
 #include "core/career/LeagueSession.h"
-#include "engine/core/Object.h"
-#include "engine/ui/Text.h"
 #include "matchday/ConfirmNextMatchView.h"
 #include "matchday/FirstLeg.h"
 #include "matchday/MatchSimulateView.h"
 #include "matchday/UseGTCDView.h"
+#include "simulation/CupFixture.h"
 #include "simulation/MatchSimulator.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 // cup board reading the cup's lists even with a league index stored, the
 // user's row, and the empty board's notice fading in and out.
 #include "StandingsWorld.h"
-
 #include "core/LM.h"
 #include "matchday/LeagueScorerRender.h"
 #include "matchday/ScorerAndAssisterLeaderBoardView.h"

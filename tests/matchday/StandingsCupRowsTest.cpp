@@ -2,15 +2,15 @@
 // year a cup is held next, a cup not held this season greyed and refused with
 // a red toast that names it, held cups and leagues answering the picker, a won
 // cup's history row, and the hint that stops once the competition button is used.
-#include "StandingsWorld.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Templates.h"
 
+#include "StandingsWorld.h"
 #include "career/ChooseCupOrLeagueView.h"
 #include "core/Cookie.h"
 #include "core/LM.h"
 #include "core/data/CupConfProxy.h"
 #include "core/ui/GameHint.h"
-#include "engine/core/Prefs.h"
-#include "engine/core/Templates.h"
 #include "matchday/CupHint.h"
 #include "matchday/CupHistoryRender.h"
 #include "matchday/CupOrLeagueRender.h"

@@ -3,7 +3,6 @@
 // writes them, and the group tables with national flags and the user's own
 // side lit in both.
 #include "StandingsWorld.h"
-
 #include "core/LM.h"
 #include "matchday/CupGroupRender.h"
 #include "matchday/CupGroupStageView.h"

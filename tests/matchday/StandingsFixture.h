@@ -3,18 +3,18 @@
 // round runners (the user's matches quick-simulated, as the hub would play
 // them), and taps and drags on the standings screens by their element paths.
 
-#include "MatchDayDriver.h"
+#include "engine/core/Object.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
+#include "MatchDayDriver.h"
 #include "app/Game.h"
 #include "career/LeagueMainView.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/SaveLeagueThread.h"
-#include "engine/core/Object.h"
-#include "engine/testing/Harness.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/HandleEndOfCupRoundThread.h"

@@ -4,15 +4,15 @@
 // row's team card, the picker's grey and held cups, the cup's groups and
 // bracket and back to the hub; and the round's end after a cup knockout
 // match: reward, results, the mini bracket, and on to the hub or the skills.
+#include "engine/ui/ScrollRect.h"
+
 #include "StandingsFixture.h"
 #include "StandingsWorld.h"
-
 #include "career/ChooseCupOrLeagueView.h"
 #include "core/LM.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/SimpleVList.h"
-#include "engine/ui/ScrollRect.h"
 #include "matchday/AllMatchResultView.h"
 #include "matchday/CupGroupStageView.h"
 #include "matchday/CupOrLeagueRender.h"

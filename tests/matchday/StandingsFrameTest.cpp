@@ -2,14 +2,14 @@
 // league and a cup offer, the tab lock after a switch, the competition picker
 // and its hint flag, and the hand-over after a competition switch, which a
 // tab press or a close cancels so that one tab view shows, or none.
-#include "StandingsWorld.h"
+#include "engine/core/Prefs.h"
+#include "engine/ui/Selectable.h"
 
+#include "StandingsWorld.h"
 #include "career/ChooseCupOrLeagueView.h"
 #include "career/LeagueMainView.h"
 #include "core/Cookie.h"
 #include "core/LM.h"
-#include "engine/core/Prefs.h"
-#include "engine/ui/Selectable.h"
 #include "matchday/CupGroupStageView.h"
 #include "matchday/KnockoutView.h"
 #include "matchday/LeagueAndCupInfoView.h"

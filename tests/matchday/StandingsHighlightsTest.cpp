@@ -2,12 +2,12 @@
 // his side and names by index kept inside their lists, the rows' minutes and
 // outcomes, and a row replayed in the kick scene with the same rows back when
 // the career scene returns.
+#include "engine/core/Log.h"
+
 #include "StandingsFixture.h"
 #include "StandingsWorld.h"
-
 #include "core/LM.h"
 #include "core/ui/StageLoading.h"
-#include "engine/core/Log.h"
 #include "kickscene/GameSession.h"
 #include "matchday/HighLightRender.h"
 #include "matchday/HighLightsView.h"

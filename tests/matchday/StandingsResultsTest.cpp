@@ -4,13 +4,13 @@
 // leg, a tie won with the next opponent to the right, a semi-final lost with
 // the third-place match below), the bottom figures, what the close asks of
 // the services and the step to the skill screen or the hub.
-#include "StandingsWorld.h"
+#include "engine/core/Log.h"
+#include "engine/ui/ScrollRect.h"
 
+#include "StandingsWorld.h"
 #include "career/LeagueMainView.h"
 #include "career/LeagueOrCupEndView.h"
 #include "core/LM.h"
-#include "engine/core/Log.h"
-#include "engine/ui/ScrollRect.h"
 #include "matchday/AllMatchResultView.h"
 #include "matchday/SimpleLeaderBoardRender.h"
 #include "matchday/SimpleLeaderboardView.h"

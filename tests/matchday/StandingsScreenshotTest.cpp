@@ -7,7 +7,6 @@
 // and the highlights with their scorers.
 #include "GLScene.h"
 #include "StandingsFixture.h"
-
 #include "career/ChooseCupOrLeagueView.h"
 #include "core/LM.h"
 #include "core/ui/BaseCanvas.h"

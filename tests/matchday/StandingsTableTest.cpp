@@ -4,7 +4,6 @@
 // the user's goals and assists where his records reach, and the club a
 // league's fixtures open on.
 #include "StandingsWorld.h"
-
 #include "career/ChooseTeamView.h"
 #include "core/LM.h"
 #include "core/ui/SimpleVList.h"

@@ -4,14 +4,14 @@
 // place in the whole competition with "N/A" lines and line breaks, and the
 // rated team row that refuses a club above the player's level and asks to
 // confirm any other.
-#include "StandingsWorld.h"
+#include "engine/ui/Style.h"
 
+#include "StandingsWorld.h"
 #include "career/IChooseLeagueOrTeam.h"
 #include "core/LM.h"
 #include "core/ui/Alert.h"
 #include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
-#include "engine/ui/Style.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/StandingsKit.h"
 #include "matchday/TeamInfoView.h"
@@ -20,7 +20,6 @@
 #include "simulation/StatisticsUtil.h"
 
 #include <algorithm>
-
 #include <gtest/gtest.h>
 
 using namespace standings;

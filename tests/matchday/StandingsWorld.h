@@ -3,16 +3,16 @@
 // and cups with the game's templates registered), and readers of what a
 // screen shows at an element path.
 
-#include "simulation/CupFixture.h"
-
-#include "app/Game.h"
-#include "core/career/LeagueSession.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include "app/Game.h"
+#include "core/career/LeagueSession.h"
+#include "simulation/CupFixture.h"
 
 #include <memory>
 #include <string>

@@ -208,4 +208,4 @@ TEST_F(BullEye, ADotOfThePathCountsAGoalAtOnce) {
     EXPECT_NE(Object::findByName("BullEyeAddNum"), nullptr);
 }
 
-} // namespace bulleye_test
+}  // namespace bulleye_test

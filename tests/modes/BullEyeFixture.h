@@ -2,10 +2,6 @@
 // The bull's-eye tests' fixture: an engine with the game, a career wearing the bull's-eye shoes, kick
 // scenes of a training level or a career chance with nobody placed, a match behind the chance, and
 // helpers to show a slot and to fly the ball.
-#include "app/Game.h"
-#include "core/GameConfig.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueStatusVO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
@@ -14,6 +10,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/Harness.h"
+
+#include "app/Game.h"
+#include "core/GameConfig.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "kickscene/Ball.h"
 #include "kickscene/CheckIsGameOver.h"
 #include "kickscene/GameSession.h"
@@ -35,10 +36,9 @@
 #include "replay/ReplayManager.h"
 #include "simulation/MatchSimulator.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <set>
 
 using eng::Object;
@@ -176,4 +176,4 @@ struct BullEye : ::testing::Test {
     }
 };
 
-} // namespace bulleye_test
+}  // namespace bulleye_test

@@ -301,4 +301,4 @@ TEST_F(BullEye, AShotThatTouchesTheTargetAndFailsKeepsTheExtraGoalAndCostsALife)
     EXPECT_TRUE(eyes().visibleBullEye) << "the target stays up";
 }
 
-} // namespace bulleye_test
+}  // namespace bulleye_test

@@ -1,14 +1,15 @@
 #pragma once
 // The event list tests' fixture: events written as XML, and an engine with a local HTTP server on
 // 127.0.0.1 that the loader's address points to, answering as each test says.
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueStatusVO.h"
-#include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/testing/Harness.h"
+
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/data/TeamsConfigProxy.h"
 #include "modes/EventConfProxy.h"
 #include "modes/EventLoader.h"
 #include "modes/EventUtil.h"
@@ -16,10 +17,9 @@
 #include "services/GMTTimer.h"
 #include "tests/engine/NetTestServer.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <functional>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -120,4 +120,4 @@ inline std::string goodList() {
     return list({a, b});
 }
 
-} // namespace eventlist_test
+}  // namespace eventlist_test

@@ -131,4 +131,4 @@ TEST_F(EventList, LoaderReadsTheLocalListOnlyWithTheSwitchInADevelopmentBuild) {
     EXPECT_FALSE(second);
 }
 
-} // namespace eventlist_test
+}  // namespace eventlist_test

@@ -2,15 +2,16 @@
 // extra time, one free friendly already won, one long ended), and the result of a won event over
 // it. The pictures land in screens/ (or TOUCHLINE_SCREEN_DIR) for a person to look at; skipped
 // without GL.
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Texture.h"
+
 #include "GLScene.h"
 #include "TestScenes.h"
 #include "app/Game.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Object.h"
-#include "engine/core/Resources.h"
-#include "engine/render/Texture.h"
 #include "modes/EventConfProxy.h"
 #include "modes/EventMatchResultView.h"
 #include "modes/EventRender.h"

@@ -269,4 +269,4 @@ TEST_F(EventList, AnEventIsPlayableUntilTheMidnightAfterItsLastDay) {
     EXPECT_FALSE(EventUtil::isOutDate(ev));
 }
 
-} // namespace eventlist_test
+}  // namespace eventlist_test

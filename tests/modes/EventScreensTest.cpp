@@ -3,19 +3,19 @@
 // gems (the shop's gem tab, and the list back when it closes), the pre-match pop-up and a real match
 // through the kick scene to the paid result, a draw that pays nothing, and a row whose event ends
 // while the list is open.
-#include "EventListFixture.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
+#include "EventListFixture.h"
 #include "career/LeagueMainView.h"
 #include "core/LM.h"
 #include "core/TimeUtil.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/SaveLeagueThread.h"
 #include "core/ui/SimpleVList.h"
-#include "engine/core/Time.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 #include "matchday/ConfirmNextMatchView.h"
 #include "matchday/MatchSimulateView.h"
 #include "matchday/TeamStarBar.h"
@@ -169,7 +169,8 @@ TEST_F(EventList, ScreenWithoutAListOffersARetryThatWaitsForTheAnswer) {
     EventLoader* loader = EventLoader::instance.get();
     ASSERT_NE(loader, nullptr);
     loader->timeoutSeconds = 1.0f;
-    runUntilReal(h, [loader] { return !loader->loading(); }, 5);  // the start's download: 404
+    runUntilReal(
+        h, [loader] { return !loader->loading(); }, 5);  // the start's download: 404
     ASSERT_FALSE(proxy().inited());
     EventView* v = c.openList();
     ASSERT_NE(v, nullptr);
@@ -182,7 +183,8 @@ TEST_F(EventList, ScreenWithoutAListOffersARetryThatWaitsForTheAnswer) {
     ASSERT_TRUE(c.tap(v->object(), "retryObj/retryBtn"));
     EXPECT_EQ(text(v->object(), "retryObj/loadingTxt"), LM::getText("loading"));
     EXPECT_FALSE(retry->interactable);
-    ASSERT_TRUE(runUntilReal(h, [retry] { return retry->interactable; }, 5));
+    ASSERT_TRUE(runUntilReal(
+        h, [retry] { return retry->interactable; }, 5));
     EXPECT_TRUE(shown(v->object(), "retryObj"));
     EXPECT_EQ(text(v->object(), "retryObj/loadingTxt"), LM::getText("noEvent2"));
 
@@ -191,7 +193,8 @@ TEST_F(EventList, ScreenWithoutAListOffersARetryThatWaitsForTheAnswer) {
     ended.endDate = "2018.3.31";
     serve([body = list({ended})](const nettest::Request&) { return Reply{200, body}; });
     ASSERT_TRUE(c.tap(v->object(), "retryObj/retryBtn"));
-    ASSERT_TRUE(runUntilReal(h, [retry] { return retry->interactable; }, 5));
+    ASSERT_TRUE(runUntilReal(
+        h, [retry] { return retry->interactable; }, 5));
     EXPECT_FALSE(shown(v->object(), "retryObj"));
     EXPECT_TRUE(shown(v->object(), "noEventObj"));
     EXPECT_EQ(loader->requestsMade(), 3) << "one download per tap, none by itself";

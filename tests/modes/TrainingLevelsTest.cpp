@@ -223,4 +223,4 @@ TEST_F(TrainingRun, EveryBandSetsUpInTheKickScene) {
     }
 }
 
-} // namespace training_test
+}  // namespace training_test

@@ -1,6 +1,17 @@
 #pragma once
 // The training run's test fixture: an engine, the game registered, a career in the first slot on the network
 // clock, and helpers for the result screen and the save.
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
+
 #include "TestScenes.h"
 #include "ai/ReduceBallVelWhenCollide.h"
 #include "app/Game.h"
@@ -12,16 +23,6 @@
 #include "core/career/SaveLeagueThread.h"
 #include "core/ui/Alert.h"
 #include "core/ui/GameHint.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/testing/Harness.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Style.h"
-#include "engine/ui/Text.h"
 #include "kickscene/AttemptDriver.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
@@ -35,10 +36,9 @@
 #include "services/GMTTimer.h"
 #include "services/GPlayService.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace training_test {
@@ -119,4 +119,4 @@ struct TrainingRun : ::testing::Test {
     }
 };
 
-} // namespace training_test
+}  // namespace training_test

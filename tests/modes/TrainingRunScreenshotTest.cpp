@@ -3,16 +3,17 @@
 // bull's-eye bar, a rating word after a target hit, and the result of a
 // rewarded and of a practice run. The pictures land in screens/ (or
 // TOUCHLINE_SCREEN_DIR) for a person to look at; skipped without GL.
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/render/Texture.h"
+
 #include "GLScene.h"
 #include "ai/ReduceBallVelWhenCollide.h"
 #include "app/Game.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Object.h"
-#include "engine/core/Random.h"
-#include "engine/core/Templates.h"
-#include "engine/render/Texture.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
@@ -58,7 +59,7 @@ struct TrainingRunScreenshot : ::testing::Test {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TrainingRunScreenshot, EntryAttemptTargetRatingWordAndBothResults) {
     GLScene s;

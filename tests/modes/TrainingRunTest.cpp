@@ -376,4 +376,4 @@ TEST_F(TrainingRun, AWholeRunPlayedThroughRealInput) {
     EXPECT_FALSE(Object::findObjectOfType<CoinKickView>()->playBtn->interactable) << "the day has started";
 }
 
-} // namespace training_test
+}  // namespace training_test

@@ -1,25 +1,25 @@
 // Experience, levels, the experience bar, and the energy meter's rules,
 // recovery clock and pips.
 
-#include "core/GameConfig.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueSession.h"
-#include "core/career/LeagueStatusVO.h"
-#include "core/career/SaveLeagueThread.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Clock.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "progression/Energybar.h"
+
+#include "core/GameConfig.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/career/SaveLeagueThread.h"
 #include "progression/EnergyControler.h"
+#include "progression/Energybar.h"
 #include "progression/ExpBar.h"
 #include "progression/ExpUtil.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -30,8 +30,17 @@ TEST(Experience, LevelsFollowTheCurve) {
     struct Case {
         int exp, level;
     };
-    for (Case c : {Case{-1, 0}, {0, 1}, {99, 1}, {100, 2}, {211, 2}, {212, 3}, {348, 4}, {1668, 10},
-                   {277747, 149}, {277748, 150}, {999999, 150}})
+    for (Case c : {Case{-1, 0},
+                   {0, 1},
+                   {99, 1},
+                   {100, 2},
+                   {211, 2},
+                   {212, 3},
+                   {348, 4},
+                   {1668, 10},
+                   {277747, 149},
+                   {277748, 150},
+                   {999999, 150}})
         EXPECT_EQ(ExpUtil::getLevel(c.exp), c.level) << c.exp;
     EXPECT_EQ(ExpUtil::getExp(0), 0);
     EXPECT_EQ(ExpUtil::getExp(1), 0);
@@ -69,7 +78,8 @@ TEST_F(ExperienceGain, TheBarFillsLevelByLevel) {
     ExpBar* bar = ExpBar::build(nullptr, "bar");
     std::vector<int> ups, done;
     // 50 of level 1, plus 250: 50 to level 2, 112 to level 3, 88 inside level 3.
-    bar->setValue(50, 250, [&](int lv) { ups.push_back(lv); }, [&](int lv) { done.push_back(lv); });
+    bar->setValue(
+        50, 250, [&](int lv) { ups.push_back(lv); }, [&](int lv) { done.push_back(lv); });
     EXPECT_EQ(bar->currentLv, 1);
     EXPECT_FLOAT_EQ(bar->slider->maxValue, 100);
     h.runFor(0.6f);
@@ -124,11 +134,11 @@ TEST_F(Energy, RecoveryAndCountdowns) {
         int afterTick, leftBefore, totalBefore;
     };
     const Case cases[] = {
-        {3, false, 4200, 5, 1800 - 600, 1200 + 2 * 1800},  // two points; the 600 s run of the third are lost
+        {3, false, 4200, 5, 1800 - 600, 1200 + 2 * 1800},   // two points; the 600 s run of the third are lost
         {0, false, 20000, 6, 1800 - 200, 1600 + 5 * 1800},  // full in one tick, never 11
         {5, false, 1799, 5, 1, 1},
         {2, true, 600, 2, 300, 300 + 3 * 900},
-        {6, false, 5000, 6, 1800, 1800},  // full: the clock does not run
+        {6, false, 5000, 6, 1800, 1800},        // full: the clock does not run
         {4, false, -50, 4, 1800, 1800 + 1800},  // the device clock stands before the begin
     };
     for (const Case& c : cases) {

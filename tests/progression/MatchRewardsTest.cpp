@@ -1,9 +1,10 @@
 // What a career match pays, the match start (energy and armed boosts) and
 // the ageing of the equipped items after the match.
 
+#include "engine/testing/Harness.h"
+
 #include "core/career/LeagueSession.h"
 #include "core/data/LeagueConfProxy.h"
-#include "engine/testing/Harness.h"
 #include "progression/MatchRewardUtil.h"
 #include "progression/StartMatchCommand.h"
 #include "progression/UpdateUsingItemCommand.h"
@@ -16,8 +17,8 @@ namespace {
 std::string league(const std::string& index, int difficulty) {
     return eng::cat("<league><name>L</name><index>", index, "</index><upLeagueIndex>", index,
                     "</upLeagueIndex><downLeagueIndex>", index, "</downLeagueIndex><teamNum>10</teamNum>",
-                    "<upTeamNum>0</upTeamNum><downTeamNum>0</downTeamNum><totalRounds>18</totalRounds>",
-                    "<difficulty>", difficulty, "</difficulty><counterNum>2</counterNum></league>");
+                    "<upTeamNum>0</upTeamNum><downTeamNum>0</downTeamNum><totalRounds>18</totalRounds>", "<difficulty>",
+                    difficulty, "</difficulty><counterNum>2</counterNum></league>");
 }
 
 std::string boost(int id, int rounds, int salary, int goal, int assist, float exp, int freeEvery) {
@@ -33,7 +34,8 @@ std::string boost(int id, int rounds, int salary, int goal, int assist, float ex
 struct Rewards : careertest::CareerItems {
     void SetUp() override {
         CareerItems::SetUp();
-        LeagueConfProxy::loadFromText("<Leagues>" + league("1_3", 1) + league("1_2", 2) + league("1_1", 3) + "</Leagues>");
+        LeagueConfProxy::loadFromText("<Leagues>" + league("1_3", 1) + league("1_2", 2) + league("1_1", 3) +
+                                      "</Leagues>");
         BoostConfProxy::loadFromText("<Items>" + boost(200, 3, 0, 0, 0, 0.25f, 3) + boost(201, 10, 50, 20, 10, 0, 0) +
                                      boost(202, 3, 0, 0, 0, 0.5f, 0) + "</Items>");
         record->myLeagueIndex = "1_3";
@@ -72,12 +74,13 @@ TEST_F(Rewards, ExperienceByTheDivision) {
     };
     const Case cases[] = {
         {"1_3", 2, 1, 3, false, 3, 0, 20 + 4 + 3 + 6},
-        {"1_2", 0, 0, 0, true, 5, 5, 10},   // ceil(4.5)
+        {"1_2", 0, 0, 0, true, 5, 5, 10},  // ceil(4.5)
         {"1_1", 0, 0, 0, true, 6, 6, 12},
     };
     for (const Case& c : cases) {
         record->myLeagueIndex = c.league;
-        MatchReward m = MatchRewardUtil::compute(*record, result(c.goals, c.assists, c.passes, 0, !c.man), 7, none, none);
+        MatchReward m =
+            MatchRewardUtil::compute(*record, result(c.goals, c.assists, c.passes, 0, !c.man), 7, none, none);
         EXPECT_EQ(m.matchExp, c.match) << c.league;
         EXPECT_EQ(m.manExp, c.manExp) << c.league;
         EXPECT_EQ(m.totalExp, c.total) << c.league;

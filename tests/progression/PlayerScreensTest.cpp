@@ -1,13 +1,13 @@
 // The skill-point screen and its rule, the read-only skill screen, the activity hub and the daily
 // award, the energy pop-up and the top status bar.
 
-#include "ShopFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
 
+#include "ShopFixture.h"
 #include "career/LeagueMainView.h"
 #include "core/TimeUtil.h"
 #include "core/data/ShoesConfProxy.h"
-#include "engine/core/Engine.h"
-#include "engine/ui/Canvas.h"
 #include "modes/EventView.h"
 #include "progression/ActivityView.h"
 #include "progression/AddEnergyView.h"
@@ -176,9 +176,12 @@ TEST_F(DailyAward, TheRevealGrantsOnceAndSaves) {
 
 TEST_F(DailyAward, ShoesFifteenAndSeventeenBecomeSixAndAnOwnedShoeKeepsItsState) {
     ShoesConfProxy::loadFromText(
-        "<Items><item><id>6</id><coin>1</coin><gems>0</gems><rounds>10</rounds><totalSeconds>0</totalSeconds><enabled>0</enabled><canAim>1</canAim></item>"
-        "<item><id>15</id><coin>0</coin><gems>30</gems><rounds>0</rounds><totalSeconds>9</totalSeconds><enabled>1</enabled><superPower>1</superPower></item>"
-        "<item><id>17</id><coin>0</coin><gems>25</gems><rounds>10</rounds><totalSeconds>0</totalSeconds><enabled>1</enabled><freeRewind>1</freeRewind></item>"
+        "<Items><item><id>6</id><coin>1</coin><gems>0</gems><rounds>10</rounds><totalSeconds>0</"
+        "totalSeconds><enabled>0</enabled><canAim>1</canAim></item>"
+        "<item><id>15</id><coin>0</coin><gems>30</gems><rounds>0</rounds><totalSeconds>9</totalSeconds><enabled>1</"
+        "enabled><superPower>1</superPower></item>"
+        "<item><id>17</id><coin>0</coin><gems>25</gems><rounds>10</rounds><totalSeconds>0</totalSeconds><enabled>1</"
+        "enabled><freeRewind>1</freeRewind></item>"
         "</Items>");
     career->addItem(6);  // owned, not worn, 3 rounds left
     career->findBoughtItem(6)->usedRounds = 7;
@@ -243,7 +246,9 @@ TEST_F(EnergyPopup, PricesAndRows) {
         int energy, onePoint, fillGems;
         bool fill;
     };
-    for (Case c : {Case{"10000_2", 4, 100, 4, true}, {"10000_1", 0, 150, 18, true}, {"10000_3", 3, 50, 3, true},
+    for (Case c : {Case{"10000_2", 4, 100, 4, true},
+                   {"10000_1", 0, 150, 18, true},
+                   {"10000_3", 3, 50, 3, true},
                    {"10000_2", 5, 100, 0, false}}) {
         career->myLeagueIndex = c.league;
         AddEnergyView* v = open(c.energy);

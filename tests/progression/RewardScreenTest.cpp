@@ -1,11 +1,11 @@
 // The reward screen after a career match on the real templates: the timing of its lines, totals and
 // OK, paying once, and the gem rule it leans on.
 
-#include "../matchday/MatchDayDriver.h"
-
-#include "core/career/LeagueSession.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+
+#include "../matchday/MatchDayDriver.h"
+#include "core/career/LeagueSession.h"
 #include "progression/MyMatchResultView.h"
 #include "services/GemsUtil.h"
 

@@ -4,31 +4,31 @@
 // the network clock set by hand, a store that answers as told, and taps
 // through the real pointer input.
 
-#include "app/Game.h"
-#include "core/CoreScenes.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueSession.h"
-#include "core/career/LeagueStatusVO.h"
-#include "core/career/SaveLeagueThread.h"
-#include "core/LM.h"
-#include "core/ui/Alert.h"
-#include "core/ui/GameHint.h"
-#include "engine/core/Templates.h"
 #include "engine/core/Object.h"
+#include "engine/core/Templates.h"
 #include "engine/platform/Clock.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+
+#include "app/Game.h"
+#include "core/CoreScenes.h"
+#include "core/LM.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/career/SaveLeagueThread.h"
+#include "core/ui/Alert.h"
+#include "core/ui/GameHint.h"
 #include "services/GMTTimer.h"
 #include "services/PurchaseStore.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace shoptest {

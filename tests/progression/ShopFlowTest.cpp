@@ -2,11 +2,10 @@
 // pair of shoes is bought and worn, the pre-match confirmation shows it and the top bar rolls; the
 // activity hub's daily award with the network clock set leaves its coins, gems and shoe in the slot.
 
-#include "tests/matchday/MatchDayDriver.h"
+#include "engine/ui/Text.h"
 
 #include "core/career/SaveLeagueThread.h"
 #include "core/ui/ARender.h"
-#include "engine/ui/Text.h"
 #include "matchday/ConfirmNextMatchView.h"
 #include "progression/ActivityView.h"
 #include "progression/DailyAwardView.h"
@@ -14,6 +13,7 @@
 #include "progression/ItemView.h"
 #include "progression/TopMainView.h"
 #include "services/GMTTimer.h"
+#include "tests/matchday/MatchDayDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,12 @@
 // slot read afterwards holds each spend together with its goods or neither, no balance below 0,
 // and one award per 24-hour gate.
 
+#include "engine/core/Object.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Templates.h"
+#include "engine/testing/Harness.h"
+
 #include "ChildProcess.h"
 #include "app/Game.h"
 #include "core/CoreScenes.h"
@@ -11,11 +17,6 @@
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/SaveLeagueThread.h"
 #include "core/data/ShoesConfProxy.h"
-#include "engine/core/Object.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Prefs.h"
-#include "engine/core/Templates.h"
-#include "engine/testing/Harness.h"
 #include "progression/AddEnergyView.h"
 #include "progression/DailyAwardView.h"
 #include "progression/ItemRender.h"
@@ -23,10 +24,9 @@
 #include "services/CoinsItemProxy.h"
 #include "services/GMTTimer.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <random>
 #include <thread>
 
@@ -39,7 +39,9 @@ constexpr double GATE0 = 1600000000.0;  ///< the network time of the first award
 constexpr int ENERGY_PRICE = 100;       ///< a point in a difficulty-2 league
 
 /** The coin pack the child exchanges. */
-CoinItemVOPtr coinPack() { return CoinsItemProxy::instance().itemList().front(); }
+CoinItemVOPtr coinPack() {
+    return CoinsItemProxy::instance().itemList().front();
+}
 
 void settle(eng::test::Harness& h) {
     h.step();
@@ -178,8 +180,8 @@ TEST(ShopKill, EverySpendIsSavedWithItsGoodsOrNotAtAll) {
             EXPECT_LT(s->lastGotDailyAwardTime, GATE0 + 86400.0 * n) << "kill " << i;
         }
     }
-    std::printf("[kills] the shopper killed %d times; up to %d purchases, exchanges, refills and awards a run\n",
-                kills, ops);
+    std::printf("[kills] the shopper killed %d times; up to %d purchases, exchanges, refills and awards a run\n", kills,
+                ops);
     eng::Paths::setDataDir(h.dataDir());
     eng::Prefs::reload();
 }

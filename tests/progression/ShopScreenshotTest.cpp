@@ -1,16 +1,16 @@
 // The shop's four tabs, a shoe card, the daily award after its reveal, the skill-point screen, the
 // energy pop-up and the top bar, drawn by the real renderer on the offscreen driver. The pictures
 // land in screens/ (or TOUCHLINE_SCREEN_DIR) for a person to look at; skipped without GL.
-#include "GLScene.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Clock.h"
 
+#include "GLScene.h"
 #include "app/Game.h"
 #include "core/CoreScenes.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/SaveLeagueThread.h"
 #include "core/data/ShoesConfProxy.h"
-#include "engine/core/Object.h"
-#include "engine/platform/Clock.h"
 #include "progression/AddEnergyView.h"
 #include "progression/AssignSkillView.h"
 #include "progression/DailyAwardView.h"
@@ -21,9 +21,8 @@
 #include "progression/TopMainView.h"
 #include "services/GMTTimer.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 using namespace eng;

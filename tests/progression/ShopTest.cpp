@@ -2,13 +2,12 @@
 // equipping, the detail cards, the other items, the coin and gem tab, the pack, and where the shop
 // goes back to.
 
-#include "ShopFixture.h"
+#include "engine/ui/Canvas.h"
 
+#include "ShopFixture.h"
 #include "career/LeagueMainView.h"
 #include "core/Cookie.h"
 #include "core/TimeUtil.h"
-#include "engine/ui/Canvas.h"
-#include "services/PackView.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/ui/SimpleVList.h"
 #include "matchday/ConfirmNextMatchView.h"
@@ -28,6 +27,7 @@
 #include "services/HandlePackPurchaseCommand.h"
 #include "services/HandlePurchaseSuccessCommand.h"
 #include "services/PackItemConProxy.h"
+#include "services/PackView.h"
 #include "services/ShowBuyCoinViewCommand.h"
 #include "simulation/MatchSimulator.h"
 
@@ -99,16 +99,21 @@ TEST_F(ShopView, ShoeFifteenBuysForThirtyGemsFromItsRowAndFromItsCard) {
 TEST_F(ShopView, ShoeOrder) {
     ShoesConfProxy::loadFromText(
         "<Items>"
-        "<item><id>1</id><coin>300</coin><gems>0</gems><rounds>5</rounds><totalSeconds>0</totalSeconds><enabled>1</enabled><power>1</power></item>"
-        "<item><id>2</id><coin>100</coin><gems>0</gems><rounds>5</rounds><totalSeconds>0</totalSeconds><enabled>1</enabled><canAim>1</canAim></item>"
-        "<item><id>3</id><coin>100</coin><gems>0</gems><rounds>5</rounds><totalSeconds>0</totalSeconds><enabled>1</enabled><moveFaster>1</moveFaster></item>"
-        "<item><id>4</id><coin>100</coin><gems>0</gems><rounds>0</rounds><totalSeconds>0</totalSeconds><enabled>0</enabled><spin>1</spin></item>"
+        "<item><id>1</id><coin>300</coin><gems>0</gems><rounds>5</rounds><totalSeconds>0</totalSeconds><enabled>1</"
+        "enabled><power>1</power></item>"
+        "<item><id>2</id><coin>100</coin><gems>0</gems><rounds>5</rounds><totalSeconds>0</totalSeconds><enabled>1</"
+        "enabled><canAim>1</canAim></item>"
+        "<item><id>3</id><coin>100</coin><gems>0</gems><rounds>5</rounds><totalSeconds>0</totalSeconds><enabled>1</"
+        "enabled><moveFaster>1</moveFaster></item>"
+        "<item><id>4</id><coin>100</coin><gems>0</gems><rounds>0</rounds><totalSeconds>0</totalSeconds><enabled>0</"
+        "enabled><spin>1</spin></item>"
         "</Items>");
     own(3, true);
     ItemView* v = open(ItemView::SHOES_TAB);
     EXPECT_EQ(ids(v->shoeOrder()), (std::vector<int>{3, 2, 1})) << "worn first; then the cheaper; 4 is not sold";
     v->showUnBoughtItemFirst = true;
-    EXPECT_EQ(ids(v->shoeOrder()), (std::vector<int>{2, 1, 3})) << "from the pre-match item slot the worn one goes last";
+    EXPECT_EQ(ids(v->shoeOrder()), (std::vector<int>{2, 1, 3}))
+        << "from the pre-match item slot the worn one goes last";
     v->showUnBoughtItemFirst = false;
     v->isBackToSkillView = true;
     EXPECT_EQ(ids(v->shoeOrder()), (std::vector<int>{1, 3, 2})) << "from the skill screen the skill shoe leads";
@@ -353,7 +358,8 @@ TEST_F(ShopView, OtherItems) {
 
 TEST_F(ShopView, CoinAndGemTab) {
     ItemView* v = open(ItemView::COINS_TAB, true);
-    const size_t gems = GemsItemProxy::instance().itemList().size(), coins = CoinsItemProxy::instance().itemList().size();
+    const size_t gems = GemsItemProxy::instance().itemList().size(),
+                 coins = CoinsItemProxy::instance().itemList().size();
     std::vector<eng::Object*> list = rows(v);
     ASSERT_EQ(list.size(), gems + coins);
     EXPECT_TRUE(shown(*list.front(), "Panel/buyBtn/cash")) << "gem products first";

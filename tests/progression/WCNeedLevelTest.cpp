@@ -1,7 +1,8 @@
 // The national team's call-up level by the length of the league.
 
-#include "core/data/LeagueConfProxy.h"
 #include "engine/core/Log.h"
+
+#include "core/data/LeagueConfProxy.h"
 #include "progression/WCNeedLevel.h"
 
 #include <gtest/gtest.h>

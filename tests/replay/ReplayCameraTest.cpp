@@ -2,8 +2,9 @@
 // their bounds, the jump onto the ball in a replay's first three frames and the
 // easing after, the goal-line rule, and the visible ground kept inside the
 // bounds.
-#include "ReplayFixture.h"
 #include "engine/render/Camera.h"
+
+#include "ReplayFixture.h"
 #include "replay/AReplayCam.h"
 #include "replay/ReplayCamBack.h"
 #include "replay/ReplayCamForward.h"

@@ -3,8 +3,9 @@
 // within one run, and its record survives the saver, the file and the loader
 // to play back exactly: every frame the player shows puts every body where the
 // live attempt had it.
-#include "ReplayFixture.h"
 #include "engine/audio/AudioSystem.h"
+
+#include "ReplayFixture.h"
 #include "kickscene/SimpleAni.h"
 #include "replay/ReplaySaver.h"
 

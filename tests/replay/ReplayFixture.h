@@ -5,17 +5,18 @@
 // wall and a team-mate, played through the real pointer input with the
 // engine's generator seeded and the clock minute pinned.
 
-#include "../kickscene/AttemptDriver.h"
-#include "../kickscene/KickFixture.h"
-#include "career/LeagueMainView.h"
-#include "core/GameConfig.h"
-#include "core/ui/StageLoading.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"
+
+#include "../kickscene/AttemptDriver.h"
+#include "../kickscene/KickFixture.h"
+#include "career/LeagueMainView.h"
+#include "core/GameConfig.h"
+#include "core/ui/StageLoading.h"
 #include "kickscene/Randomor.h"
 #include "replay/CompleteReplayData.h"
 #include "replay/CookieForReplay.h"

@@ -2,11 +2,12 @@
 // chance watched at once, saved, found in the library, played from it and
 // closed back to the library; and a damaged file played from the library
 // opened over the career hub.
+#include "engine/ui/Canvas.h"
+
 #include "ReplayFixture.h"
 #include "TestScenes.h"
 #include "core/LM.h"
 #include "core/ui/GameHint.h"
-#include "engine/ui/Canvas.h"
 #include "replay/ReplayRender.h"
 
 namespace {

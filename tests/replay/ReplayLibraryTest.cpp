@@ -1,6 +1,10 @@
 // The replay library: its rows, title and hint, deleting a row, the library
 // without a career, play one and play all in a loop (back to the career hub
 // each time), and the title following a slot purchase.
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
 #include "ReplayFixture.h"
 #include "TestScenes.h"
 #include "core/LM.h"
@@ -9,9 +13,6 @@
 #include "core/start/StartPageView.h"
 #include "core/ui/Alert.h"
 #include "core/ui/SimpleVList.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Text.h"
 #include "replay/AddReplaySlotsView.h"
 #include "replay/ReplayRender.h"
 

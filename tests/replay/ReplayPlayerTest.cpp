@@ -2,12 +2,13 @@
 // shown with their events (the frame after a take-ball or kick event skipped),
 // the loop, scrubbing's first-frame notice, and the two pacings with the
 // local file's bytes dropped by any other playback.
-#include "ReplayFixture.h"
-#include "ai/BaseAI.h"
-#include "ai/BasePlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+
+#include "ReplayFixture.h"
+#include "ai/BaseAI.h"
+#include "ai/BasePlayer.h"
 #include "kickscene/ClothManager.h"
 #include "kickscene/KickStadium.h"
 #include "kickscene/SimpleAni.h"

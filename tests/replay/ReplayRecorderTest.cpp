@@ -2,9 +2,10 @@
 // (901 frames, 2.5 s after the result, 100 events), its stamps, the holder of
 // a won attempt, what a career chance adds, the attempts it leaves alone, and
 // the developers' R key.
-#include "ReplayFixture.h"
 #include "engine/core/Templates.h"
 #include "engine/platform/Input.h"
+
+#include "ReplayFixture.h"
 #include "kickscene/LeagueClothesSession.h"
 
 namespace {

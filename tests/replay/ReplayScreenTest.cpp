@@ -1,13 +1,14 @@
 // The replay screen through real taps and drags: camera switching, scrubbing,
 // the buttons each kind of replay shows, saving an instant replay (once; into
 // a full slot; failing), upload and like, the screenshot and the close.
-#include "ReplayFixture.h"
-#include "core/LM.h"
-#include "core/ui/GameHint.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+
+#include "ReplayFixture.h"
+#include "core/LM.h"
+#include "core/ui/GameHint.h"
 #include "progression/ExpUtil.h"
 #include "replay/AReplayCam.h"
 #include "replay/AddReplaySlotsView.h"

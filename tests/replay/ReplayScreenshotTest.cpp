@@ -3,12 +3,13 @@
 // the timeline is dragged, the library and the slot shop. The pictures land in
 // screens/ (or TOUCHLINE_SCREEN_DIR) for a person to look at. Skipped when no
 // GL context can be made.
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+
 #include "GLScene.h"
 #include "ReplayFixture.h"
 #include "TestScenes.h"
 #include "app/Game.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
 #include "replay/AReplayCam.h"
 #include "replay/AddReplaySlotsView.h"
 #include "services/ShareScreenShotView.h"

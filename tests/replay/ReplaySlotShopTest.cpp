@@ -1,12 +1,13 @@
 // The replay slot shop: its offers, the 250 limit, too few coins or gems
 // (with the way to the shop), and a purchase that saves the career with the
 // new limit.
+#include "engine/ui/Text.h"
+
 #include "ReplayFixture.h"
 #include "TestScenes.h"
 #include "core/LM.h"
 #include "core/career/SaveLeagueThread.h"
 #include "core/ui/Alert.h"
-#include "engine/ui/Text.h"
 #include "replay/AddReplaySlotsView.h"
 #include "replay/ReplayExits.h"
 #include "tests/engine/NetTestServer.h"

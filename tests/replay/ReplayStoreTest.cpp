@@ -1,9 +1,10 @@
 // The local replay store: the per-slot listing (and the career filter), the
 // full check, deletion with the uploaded list, the uploaded and liked lists
 // in their preference, and the saver's file.
+#include "engine/core/Xml.h"
+
 #include "ReplayFixture.h"
 #include "core/career/GZip.h"
-#include "engine/core/Xml.h"
 #include "replay/ReplaySaver.h"
 
 #include <algorithm>

@@ -2,15 +2,15 @@
 // end rewards, after its delay and once; a newer request replaces an older
 // reward; the desktop has no video and shows no ad; the pacing of the
 // full-screen videos between rounds; the bottom banner.
-#include "ServicesTestKit.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/testing/Harness.h"
 
+#include "ServicesTestKit.h"
 #include "app/Game.h"
 #include "core/Cookie.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/testing/Harness.h"
 #include "services/ADBanner.h"
 #include "services/ADLoadingView.h"
 #include "services/ADManager.h"
@@ -18,9 +18,8 @@
 #include "services/ShowAwardADCommand.h"
 #include "services/UAManager.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>

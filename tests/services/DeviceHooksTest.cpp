@@ -2,12 +2,6 @@
 // where it says, the one-time rating prompt, the permission flows over a
 // scripted platform, notifications reaching their plug-in, the analytics
 // hooks, and a score row with its medal and a picture from a server here.
-#include "ServicesTestKit.h"
-
-#include "app/Game.h"
-#include "core/Cookie.h"
-#include "core/LM.h"
-#include "core/ui/Alert.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -20,6 +14,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+
+#include "ServicesTestKit.h"
+#include "app/Game.h"
+#include "core/Cookie.h"
+#include "core/LM.h"
+#include "core/ui/Alert.h"
 #include "kickscene/GameSession.h"
 #include "services/AM.h"
 #include "services/FBScoreRender.h"
@@ -33,10 +33,9 @@
 #include "services/StoragePermission.h"
 #include "tests/engine/NetTestServer.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>

@@ -2,9 +2,13 @@
 // automatic sign-in after a first success, unlocks and steps, the boards'
 // ten best, a store that cannot be written, the career's achievement rules,
 // and the sign-in and leaderboard screens played through taps.
-#include "ServicesTestKit.h"
-#include "tests/kickscene/KickFixture.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Paths.h"
+#include "engine/ui/Text.h"
 
+#include "ServicesTestKit.h"
 #include "app/Game.h"
 #include "core/Cookie.h"
 #include "core/LM.h"
@@ -12,11 +16,6 @@
 #include "core/career/CookieForLeague.h"
 #include "core/data/CupVO.h"
 #include "core/ui/Alert.h"
-#include "engine/core/Files.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Paths.h"
-#include "engine/ui/Text.h"
 #include "kickscene/effects/GoalOrAssistView.h"
 #include "services/AchievementIntroView.h"
 #include "services/AchievementTriggers.h"
@@ -32,12 +31,12 @@
 #include "services/SubmitScoreView.h"
 #include "services/SumbitScoreHint.h"
 #include "simulation/MatchSimulator.h"
-
-#include <gtest/gtest.h>
+#include "tests/kickscene/KickFixture.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 using eng::Object;
 using svctest::tapUI;

@@ -3,39 +3,37 @@
 // clock running on the real-time clock in whole seconds whatever the device
 // clock does, the connection prompt, and a check against Python's own
 // http.server that the clock agrees with this machine's UTC.
-#include "ServicesTestKit.h"
-
-#include "app/Game.h"
-#include "core/LM.h"
-#include "core/behaviours/Badges.h"
-#include "core/career/CookieForLeague.h"
-#include "core/ui/GameHint.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+
+#include "ServicesTestKit.h"
+#include "app/Game.h"
+#include "core/LM.h"
+#include "core/behaviours/Badges.h"
+#include "core/career/CookieForLeague.h"
+#include "core/ui/GameHint.h"
 #include "services/ConnectInternetView.h"
 #include "services/GMTTimer.h"
 #include "services/ServiceSettings.h"
 #include "tests/engine/NetTestServer.h"
 
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
-#include <netinet/in.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-
-#include <chrono>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <optional>
+#include <spawn.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;

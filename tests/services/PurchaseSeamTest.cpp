@@ -2,8 +2,6 @@
 // grants nothing, saves nothing and says so; a store's success hands the goods over once; a coin or
 // gem price never reaches the store.
 
-#include "tests/progression/ShopFixture.h"
-
 #include "core/Cookie.h"
 #include "core/data/ShoesConfProxy.h"
 #include "progression/AddEnergyView.h"
@@ -13,6 +11,7 @@
 #include "services/CoinGemItemRender.h"
 #include "services/GemsItemProxy.h"
 #include "services/PackView.h"
+#include "tests/progression/ShopFixture.h"
 
 #include <functional>
 
@@ -31,7 +30,8 @@ protected:
                                         MoneyItemVOPtr(GemsItemProxy::instance().itemList().front()))
                      ->onClickBuy();
              }},
-            {"pack", [this] {
+            {"pack",
+             [this] {
                  PackView* p = PackView::create();
                  h.step(2);
                  p->buy();
@@ -46,7 +46,8 @@ protected:
                  row<OtherItemRender>(OtherItemRender::TEMPLATE, OtherItemConProxy::instance().getItemVOByID(2))
                      ->onClickBuy();
              }},
-            {"energy pop-up's unlimited row", [this] {
+            {"energy pop-up's unlimited row",
+             [this] {
                  AddEnergyView* v = AddEnergyView::create();
                  h.step(2);
                  v->onBuyUnlimitEnergy();

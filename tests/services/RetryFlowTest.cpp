@@ -2,11 +2,10 @@
 // wide, the retry offer comes up free in the first rounds, a tap takes it,
 // and the same chance is played again with the retry counted.
 #include "ServicesTestKit.h"
-#include "tests/kickscene/KickInputFixture.h"
-
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "services/RewindView.h"
+#include "tests/kickscene/KickInputFixture.h"
 
 namespace {
 

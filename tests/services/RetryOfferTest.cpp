@@ -3,35 +3,34 @@
 // countdown and its ticks; paying and replaying; short of gems; the shop
 // covering the offer; the video offer's endings. Played on the scenes and
 // the offer templates the game registers.
-#include "ServicesTestKit.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
+#include "ServicesTestKit.h"
 #include "app/Game.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/StageLoading.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/core/Object.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 #include "kickscene/GameSession.h"
 #include "modes/ArcadeResultView.h"
 #include "modes/EventVO.h"
-#include "services/RetryCountdown.h"
-#include "services/RewindByAdsView.h"
 #include "progression/ItemView.h"
 #include "progression/TopMainView.h"
 #include "replay/ReplayManager.h"
+#include "services/RetryCountdown.h"
+#include "services/RewindByAdsView.h"
 #include "services/RewindView.h"
 #include "services/UAManager.h"
 #include "simulation/EncounterVO.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -201,7 +200,7 @@ TEST_F(RetryFixture, ARetryPaysOnceCountsAndPlaysTheChanceAgain) {
 TEST_F(RetryFixture, ShortOfGemsGoesToTheGemTabAndTheCountdownWaitsForTheShop) {
     career(3, 5, 1);
     GameSession::retryTime = 2;  // price 3, one gem
-    h.runFor(1.1f);  // past the first second, which counts as a screen sliding (the shop stays shut)
+    h.runFor(1.1f);              // past the first second, which counts as a screen sliding (the shop stays shut)
     // The attempt's recorder (the kick scene's; here on its own).
     eng::Weak<ReplayManager> recorder(Object::create("recorder", nullptr)->addComponent<ReplayManager>());
     RewindView* v = RewindView::create(nullptr);

@@ -3,13 +3,13 @@
 // with a screenshot the game read from its own frame, and the local board
 // and achievement list. The pictures land in screens/ (or
 // TOUCHLINE_SCREEN_DIR) for a person to look at; skipped without GL.
-#include "GLScene.h"
-
-#include "app/Game.h"
-#include "core/career/CookieForLeague.h"
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Style.h"
+
+#include "GLScene.h"
+#include "app/Game.h"
+#include "core/career/CookieForLeague.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"

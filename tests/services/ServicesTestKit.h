@@ -6,6 +6,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
+
 #include "tests/engine/NetTestServer.h"
 
 namespace svctest {

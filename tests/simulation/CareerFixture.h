@@ -2,12 +2,13 @@
 // A new career in the shipped world on a headless engine, with helpers that
 // step frames while the round and save workers run.
 
+#include "engine/testing/Harness.h"
+
 #include "app/Game.h"
 #include "career/ContractGenerator.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/SaveLeagueThread.h"
-#include "engine/testing/Harness.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/HandleEndOfCupRoundThread.h"
@@ -19,10 +20,9 @@
 #include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace careerfixture {

@@ -1,10 +1,11 @@
 // Career totals and the market value over the slot's history and the running season.
 
+#include "engine/testing/Harness.h"
+
 #include "career/HistoryParser.h"
 #include "career/MakeHistroyVOUtil.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
-#include "engine/testing/Harness.h"
 #include "simulation/StatisticsUtil.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 // boost terms, and the outcome step's booking of the user's chances, scorers and assists.
 
 #include "LiveMatchFixture.h"
-
 #include "kickscene/DifficultyUtil.h"
 
 using namespace livematch;
@@ -174,8 +173,8 @@ TEST_F(LiveMatch, KeyGoalsComeFromTheSecondHalfsAddedTimeWhenNotAhead) {
         bool firstHalf;
         int myGoals, oppGoals, keyGoals;
     };
-    const Case cases[] = {{46, false, 1, 1, 1}, {46, false, 2, 1, 0}, {46, false, 0, 1, 1}, {44, true, 1, 1, 0},
-                          {44, false, 1, 1, 0}};
+    const Case cases[] = {
+        {46, false, 1, 1, 1}, {46, false, 2, 1, 0}, {46, false, 0, 1, 1}, {44, true, 1, 1, 0}, {44, false, 1, 1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.minute << (c.firstHalf ? " first half " : " second half ") << c.myGoals
                                         << "-" << c.oppGoals);

@@ -2,18 +2,18 @@
 // order (shots break up the user's pass and dribble runs, the opponent's chances spread out and never
 // last) and the minutes, over many seeds.
 
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "simulation/AssignEvents.h"
 #include "simulation/MatchEventManager.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace {
@@ -28,8 +28,8 @@ std::string team(int id, float ability) {
 struct Schedule : ::testing::Test {
     std::shared_ptr<LeagueStatusVO> career = std::make_shared<LeagueStatusVO>();
     void SetUp() override {
-        TeamsConfigProxy::loadFromText("<Teams>" + team(1, 60) + team(2, 60) + team(3, 30) + team(4, 90) +
-                                       team(5, 40) + team(6, 50) + team(7, 20) + "</Teams>");
+        TeamsConfigProxy::loadFromText("<Teams>" + team(1, 60) + team(2, 60) + team(3, 30) + team(4, 90) + team(5, 40) +
+                                       team(6, 50) + team(7, 20) + "</Teams>");
         career->season = 2;
         career->round = 10;
         CookieForLeague::setCurrentLeagueData(career);
@@ -54,8 +54,12 @@ struct Schedule : ::testing::Test {
 
 using Pairs = std::set<std::pair<int, int>>;
 
-KickEvent mine(bool shot) { return {0, true, shot}; }
-KickEvent theirs() { return {0, false, false}; }
+KickEvent mine(bool shot) {
+    return {0, true, shot};
+}
+KickEvent theirs() {
+    return {0, false, false};
+}
 
 }  // namespace
 
@@ -152,8 +156,10 @@ TEST_F(Schedule, EventListHalvesEndsAndExtraTimeMinutes) {
             EXPECT_EQ(e.homeTeam, 2);
             EXPECT_EQ(e.myTeam, 1);
             EXPECT_EQ(e.playerTrigger, e.attackTeam == 1);
-            if (e.isFirstHalf) EXPECT_TRUE(e.time >= 3 && e.time <= 44) << e.time;
-            else EXPECT_TRUE(e.time >= 1 && e.time <= 50) << e.time;
+            if (e.isFirstHalf)
+                EXPECT_TRUE(e.time >= 3 && e.time <= 44) << e.time;
+            else
+                EXPECT_TRUE(e.time >= 1 && e.time <= 50) << e.time;
             if (!e.isFirstHalf) lastSecondHalf = std::max(lastSecondHalf, e.time);
         }
         const MatchEventVO& start1 = *list[list.size() - 4];
@@ -184,9 +190,10 @@ TEST_F(Schedule, FirstRoundChancesArePassesAndTheAttackBoostAddsALastShot) {
         if (e->playerTrigger && e->action == KickType::DRIBBLE) ADD_FAILURE() << "no dribble in the very first round";
 
     career->season = 2;
-    ShoesConfProxy::loadFromText("<Items><item><id>9</id><coin>1</coin><gems>0</gems><rounds>9</rounds>"
-                                 "<totalSeconds>0</totalSeconds><enabled>1</enabled><attackBoost>1</attackBoost>"
-                                 "</item></Items>");
+    ShoesConfProxy::loadFromText(
+        "<Items><item><id>9</id><coin>1</coin><gems>0</gems><rounds>9</rounds>"
+        "<totalSeconds>0</totalSeconds><enabled>1</enabled><attackBoost>1</attackBoost>"
+        "</item></Items>");
     career->addItem(9);
     career->addUsingItem(9);
     for (int seed = 1; seed <= 50; ++seed) {

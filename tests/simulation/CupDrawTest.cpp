@@ -2,7 +2,6 @@
 // groups, and the calendar between league and cup rounds.
 
 #include "CupFixture.h"
-
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupEncounterUtil.h"
 

@@ -1,15 +1,14 @@
 // Who enters a cup (club cups by table places, national cups by a noisy ranking with the user's national
 // team forced in) and how the draw deals the groups.
 
-#include "CupFixture.h"
-
-#include "career/ContractGenerator.h"
-#include "debug/WorldChecker.h"
 #include "engine/core/Random.h"
 
-#include <gtest/gtest.h>
+#include "CupFixture.h"
+#include "career/ContractGenerator.h"
+#include "debug/WorldChecker.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 

@@ -3,10 +3,10 @@
 // XML over a small world, a career in memory, and helpers that enter teams,
 // write results and play whole rounds.
 
-#include "WorldFixture.h"
-
-#include "core/data/NationConfProxy.h"
 #include "engine/testing/Harness.h"
+
+#include "WorldFixture.h"
+#include "core/data/NationConfProxy.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/InitTeamsForCup.h"
 #include "simulation/QuickSimulateMatchUtil.h"

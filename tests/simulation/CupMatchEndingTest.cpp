@@ -1,9 +1,9 @@
 // The endings of a live cup match: the goal-attempt offer reads the whole tie (the legs played and
 // this match's goals), extra time comes only in a round that needs a winner and an undecided tie.
 
-#include "CupFixture.h"
-
 #include "engine/core/Object.h"
+
+#include "CupFixture.h"
 #include "simulation/MatchSimulator.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ TEST(CupMatchEnding, AOneLegTieCountsTodaysScore) {
         bool offer, extraTime;
     };
     // Round 4 is the first knockout round of sixteen in one leg: it needs a winner.
-    const Case cases[] = {{4, 0, 2, false, false}, {4, 1, 2, true, false}, {4, 1, 1, true, true},
+    const Case cases[] = {{4, 0, 2, false, false}, {4, 1, 2, true, false},  {4, 1, 1, true, true},
                           {4, 0, 0, true, true},   {4, 2, 1, false, false}, {1, 0, 1, true, false},
                           {1, 0, 2, false, false}};
     for (const Case& k : cases) {

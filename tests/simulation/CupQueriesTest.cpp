@@ -3,7 +3,6 @@
 // and a team's cup schedule.
 
 #include "CupFixture.h"
-
 #include "career/MakeHistroyVOUtil.h"
 #include "core/LM.h"
 #include "debug/WorldChecker.h"
@@ -11,7 +10,6 @@
 #include "simulation/StatisticsUtil.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 using namespace cupfixture;

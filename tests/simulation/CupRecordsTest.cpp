@@ -2,7 +2,6 @@
 // configuration cannot play.
 
 #include "CupFixture.h"
-
 #include "simulation/CupEncounterUtil.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 
 #include "CareerFixture.h"
 #include "CupFixture.h"
-
 #include "debug/WorldChecker.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"

@@ -3,7 +3,6 @@
 // shared world checker; and the world cup's years and draws.
 
 #include "CareerFixture.h"
-
 #include "core/career/CookieForHistory.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
@@ -12,7 +11,6 @@
 #include "simulation/InitTeamsForCup.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 using namespace careerfixture;

@@ -1,7 +1,6 @@
 // League fixtures from the shipped templates, a club's schedule and the fixture record's title and side.
 
 #include "WorldFixture.h"
-
 #include "core/LM.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/LeagueEncounterUtil.h"
@@ -9,7 +8,6 @@
 #include "simulation/UpdateLeagueStatusCommand.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 using namespace worldfixture;

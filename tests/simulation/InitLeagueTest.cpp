@@ -1,22 +1,22 @@
 // A new career: its checks, the record it builds, and the order that never loses the old career
 // when the new one cannot be written.
 
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/testing/Harness.h"
+
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/SaveLeagueThread.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Files.h"
-#include "engine/core/Log.h"
-#include "engine/core/Paths.h"
-#include "engine/testing/Harness.h"
 #include "replay/CookieForReplay.h"
 #include "simulation/WorldSimulator.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <regex>
 #include <thread>
 

@@ -1,7 +1,6 @@
 // Table order, places, promotion and relegation zones, and the scorer and assist tables.
 
 #include "WorldFixture.h"
-
 #include "simulation/StatisticsUtil.h"
 
 #include <gtest/gtest.h>

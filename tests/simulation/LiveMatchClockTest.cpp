@@ -8,7 +8,9 @@ using namespace livematch;
 
 namespace {
 
-double gap(const Heard& a, const Heard& b) { return b.time - a.time; }
+double gap(const Heard& a, const Heard& b) {
+    return b.time - a.time;
+}
 
 }  // namespace
 

@@ -4,26 +4,26 @@
 // kick scene is a bare stand-in scene here: when a chance reaches it, the test's scripted outcome is
 // handed back as the kick scene would (recording, outcome, back to "LeagueScene").
 
-#include "core/CoreScenes.h"
-#include "core/ui/CoreUi.h"
-#include "core/behaviours/MessageTable.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueStatusVO.h"
-#include "core/data/ShoesConfProxy.h"
-#include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
+
+#include "core/CoreScenes.h"
+#include "core/behaviours/MessageTable.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/data/ShoesConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "core/ui/CoreUi.h"
 #include "replay/ReplayData.h"
 #include "simulation/MatchEvents.h"
 #include "simulation/MatchSession.h"
 #include "simulation/MatchSimulator.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,9 +33,9 @@ namespace livematch {
 /** One message as the match's object received it. */
 struct Heard {
     std::string name;
-    double time = 0;       ///< game time
-    int minute = 0;        ///< the simulator's full minute then
-    MatchEventPtr event;   ///< the event (null for messages without one)
+    double time = 0;      ///< game time
+    int minute = 0;       ///< the simulator's full minute then
+    MatchEventPtr event;  ///< the event (null for messages without one)
 };
 
 /** Notes every message of the live match. */

@@ -15,12 +15,9 @@ TEST_F(LiveMatch, WhenTheGoalAttemptOfferOpens) {
         bool offer;
     };
     const Case cases[] = {
-        {"league, level 1-1", false, false, 1, 1, true},
-        {"league, one down", false, false, 0, 1, true},
-        {"league, two down", false, false, 0, 2, false},
-        {"league, ahead", false, false, 2, 1, false},
-        {"event match, level", true, false, 0, 0, false},
-        {"cup match, one down", false, true, 1, 2, true},
+        {"league, level 1-1", false, false, 1, 1, true},   {"league, one down", false, false, 0, 1, true},
+        {"league, two down", false, false, 0, 2, false},   {"league, ahead", false, false, 2, 1, false},
+        {"event match, level", true, false, 0, 0, false},  {"cup match, one down", false, true, 1, 2, true},
         {"cup match, two down", false, true, 0, 2, false},
     };
     for (const Case& c : cases) {

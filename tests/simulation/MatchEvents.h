@@ -46,7 +46,8 @@ inline MatchEventPtr chance(const MatchSimulator& sim, int minute, bool firstHal
 }
 
 /** The start or end of a half (or of extra time). */
-inline MatchEventPtr marker(const MatchSimulator& sim, int minute, bool firstHalf, bool isStart, bool extraTime = false) {
+inline MatchEventPtr marker(const MatchSimulator& sim, int minute, bool firstHalf, bool isStart,
+                            bool extraTime = false) {
     auto e = chance(sim, minute, firstHalf, false, KickType::NORMAL);
     e->attackTeam = 0;
     e->isStartEvent = isStart;

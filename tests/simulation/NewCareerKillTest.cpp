@@ -2,24 +2,24 @@
 // slot file has replaced the old one: each time the slot loads as the old career with its seasons
 // or as the new one with none, never as the new career with the old one's seasons.
 
+#include "engine/core/Files.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Prefs.h"
+#include "engine/testing/Harness.h"
+
 #include "ChildProcess.h"
 #include "core/career/CareerID.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Files.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Prefs.h"
-#include "engine/testing/Harness.h"
 #include "replay/CookieForReplay.h"
 #include "simulation/WorldSimulator.h"
 #include "tests/core/career/Format1Slot.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <random>
 #include <thread>
 

@@ -1,8 +1,9 @@
 // The quick simulation against injected random lists: the lead cap, the cup bonus, the no-draw goal
 // and the round-robin reading of the list.
 
-#include "core/data/TeamsConfigProxy.h"
 #include "engine/core/Log.h"
+
+#include "core/data/TeamsConfigProxy.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 
 #include <gtest/gtest.h>

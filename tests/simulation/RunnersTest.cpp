@@ -1,14 +1,14 @@
 // The end-of-round runners and the round skipper on the stepped frame loop, with the races against
 // the background saver and an early destruction (also run under ThreadSanitizer).
 
-#include "CareerFixture.h"
-
-#include "career/HandleMailCommand.h"
-#include "core/career/SaveFile.h"
-#include "debug/WorldChecker.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+
+#include "CareerFixture.h"
+#include "career/HandleMailCommand.h"
+#include "core/career/SaveFile.h"
+#include "debug/WorldChecker.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupSimulator.h"

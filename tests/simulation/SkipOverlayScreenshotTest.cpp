@@ -1,14 +1,14 @@
 // The overlay shown while rounds without the user are played on, at 42 % of the way to the season's
 // end, in English and Simplified Chinese.
 
-#include "GLScene.h"
+#include "engine/core/Prefs.h"
+#include "engine/ui/Text.h"
 
+#include "GLScene.h"
 #include "app/Game.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/ui/StageLoading.h"
-#include "engine/core/Prefs.h"
-#include "engine/ui/Text.h"
 #include "simulation/HandleEndOfLeagueRoundThread.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/QuickSimulateMatchUtil.h"
@@ -16,9 +16,8 @@
 #include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace {

@@ -2,11 +2,12 @@
 // Small hand-built worlds for the league tests: teams and leagues as XML,
 // and a career record over them in memory.
 
+#include "engine/core/Log.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Log.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/WorldSimulator.h"
 

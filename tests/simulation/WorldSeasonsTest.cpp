@@ -3,15 +3,13 @@
 // The cups of those seasons play along (their own checks are in CupSeasonsTest).
 
 #include "CareerFixture.h"
-
 #include "core/career/BinaryArchive.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/SaveSchema.h"
 #include "debug/WorldChecker.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 
 using namespace careerfixture;
 

@@ -1,10 +1,10 @@
 // The league world's round results, the user's result, and the season change with promotion,
 // relegation and the history entry.
 
-#include "WorldFixture.h"
-
-#include "core/career/CookieForHistory.h"
 #include "engine/testing/Harness.h"
+
+#include "WorldFixture.h"
+#include "core/career/CookieForHistory.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/StatisticsUtil.h"
 #include "simulation/UpdateLeagueStatusCommand.h"

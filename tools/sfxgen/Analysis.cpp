@@ -29,7 +29,7 @@ void fft(std::vector<std::complex<float>>& a) {
         }
     }
 }
-} // namespace
+}  // namespace
 
 Stats analyse(const Buf& b, int rate) {
     Stats s;
@@ -87,4 +87,4 @@ Stats analyse(const Buf& b, int rate) {
     return s;
 }
 
-} // namespace sfx
+}  // namespace sfx

@@ -20,4 +20,4 @@ void addMatchEffects(std::vector<Effect>& out);
 /** Menu, reward and progression sounds. */
 void addUiEffects(std::vector<Effect>& out);
 
-} // namespace sfx
+}  // namespace sfx

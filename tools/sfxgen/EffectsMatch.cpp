@@ -37,8 +37,14 @@ Buf bodyHitBallSound(Rng& r) {
 // little sharp so the ring beats and shimmers as it dies away.
 Buf barHitBallSound(Rng& r) {
     const float len = 1.8f;
-    Buf b = bell(610, len, {{1, 1, 1}, {1.004f, 0.5f, 0.9f}, {2.756f, 0.7f, 0.6f}, {2.766f, 0.35f, 0.55f},
-                            {5.404f, 0.45f, 0.33f}, {8.933f, 0.25f, 0.2f}}, 0.9f, r);
+    Buf b = bell(610, len,
+                 {{1, 1, 1},
+                  {1.004f, 0.5f, 0.9f},
+                  {2.756f, 0.7f, 0.6f},
+                  {2.766f, 0.35f, 0.55f},
+                  {5.404f, 0.45f, 0.33f},
+                  {8.933f, 0.25f, 0.2f}},
+                 0.9f, r);
     mix(b, thump(200, 90, 0.02f, 0.05f, 0.25f), 0, 0.6f);
     mix(b, burst(0.05f, 2000, 0.8f, 0.0005f, 0.008f, r), 0, 0.5f);
     reverb(b, 0.5f, 0.4f, 0.15f, 0.3f);
@@ -137,9 +143,15 @@ Buf blasts(Rng& r, std::initializer_list<std::pair<float, float>> at) {
     reverb(b, 0.6f, 0.4f, 0.15f, 0.4f);
     return b;
 }
-Buf matchStartSound(Rng& r) { return blasts(r, {{0.0f, 1.0f}}); }
-Buf firstHalfEndSound(Rng& r) { return blasts(r, {{0.0f, 0.35f}, {0.5f, 0.7f}}); }
-Buf secondHalfEndSound(Rng& r) { return blasts(r, {{0.0f, 0.3f}, {0.42f, 0.3f}, {0.84f, 1.1f}}); }
+Buf matchStartSound(Rng& r) {
+    return blasts(r, {{0.0f, 1.0f}});
+}
+Buf firstHalfEndSound(Rng& r) {
+    return blasts(r, {{0.0f, 0.35f}, {0.5f, 0.7f}});
+}
+Buf secondHalfEndSound(Rng& r) {
+    return blasts(r, {{0.0f, 0.3f}, {0.42f, 0.3f}, {0.84f, 1.1f}});
+}
 
 // Crowd cheer: the stand rises to a roar of "yeah" (pitch lifting on the
 // onset), with applause, holds, and fades -- about 3 s.
@@ -184,13 +196,16 @@ Buf enemeyMiss(Rng& r) {
     s.highHz = 420;
     s.f1 = 350;
     s.f2 = 750;
-    s.pitch = [](float t) { return t < 0.35f ? 0.95f + 0.15f * t / 0.35f : 1.1f - 0.2f * std::min(1.0f, (t - 0.35f) / 1.0f); };
+    s.pitch = [](float t) {
+        return t < 0.35f ? 0.95f + 0.15f * t / 0.35f : 1.1f - 0.2f * std::min(1.0f, (t - 0.35f) / 1.0f);
+    };
     s.level = [](float t) { return t < 0.15f ? t / 0.15f : (t < 0.55f ? 1.0f : std::exp(-(t - 0.55f) / 0.35f)); };
     s.roar = 0.3f;
     s.brightness = 2500;
     Buf b = crowd(1.4f, s, r);
     Buf whoosh = noise(0.35f, r, Noise::Pink);
-    sweep(whoosh, Biquad::BandPass, [](float t) { return 800.0f + 2200.0f * std::sin(PI * t / 0.35f); }, 1.5f);
+    sweep(
+        whoosh, Biquad::BandPass, [](float t) { return 800.0f + 2200.0f * std::sin(PI * t / 0.35f); }, 1.5f);
     envelope(whoosh, [](float t) { return std::sin(PI * t / 0.35f); });
     normalize(whoosh, 0.5f);
     mix(b, whoosh, 0, 1.0f);
@@ -220,10 +235,12 @@ Buf academyLoseSound(Rng&) {
     const float notes[][2] = {{55, 0.3f}, {54, 0.55f}};  // G3, F#3
     float at = 0;
     for (auto& n : notes) {
-        Buf w = tone(n[1], [hz = midi(n[0])](float t) { return hz * (1.0f + 0.01f * std::sin(TWO_PI * 5.0f * t)); },
-                     Wave::Saw);
+        Buf w = tone(
+            n[1], [hz = midi(n[0])](float t) { return hz * (1.0f + 0.01f * std::sin(TWO_PI * 5.0f * t)); }, Wave::Saw);
         const float len = n[1];
-        sweep(w, Biquad::LowPass, [len](float t) { return 350.0f + 1300.0f * std::sin(PI * std::min(1.0f, t / len)); }, 2.0f);
+        sweep(
+            w, Biquad::LowPass, [len](float t) { return 350.0f + 1300.0f * std::sin(PI * std::min(1.0f, t / len)); },
+            2.0f);
         envelope(w, [len](float t) { return attackRelease(t, 0.03f, 0.12f, len); });
         mix(b, w, at, 1.0f);
         at += n[1] + 0.04f;
@@ -242,30 +259,30 @@ Buf matchRender(Rng& r) {
     return b;
 }
 
-} // namespace
+}  // namespace
 
 void addMatchEffects(std::vector<Effect>& out) {
     out.insert(out.end(), {
-        {"kickBallSound", 0.9f, kickBallSound},
-        {"bodyHitBallSound", 0.85f, bodyHitBallSound},
-        {"barHitBallSound", 0.85f, barHitBallSound},
-        {"keeperHitBallSound", 0.85f, keeperHitBallSound},
-        {"modelHitBallSound", 0.85f, modelHitBallSound},
-        {"groundHitBallSound", 0.8f, groundHitBallSound},
-        {"netHitBallSound", 0.8f, netHitBallSound},
-        {"dribble", 0.7f, dribble},
-        {"clickBall", 0.7f, clickBall},
-        {"getBall", 0.75f, getBall},
-        {"matchStartSound", 0.7f, matchStartSound},
-        {"firstHalfEndSound", 0.7f, firstHalfEndSound},
-        {"secondHalfEndSound", 0.7f, secondHalfEndSound},
-        {"cheerSound", 0.8f, cheerSound},
-        {"disappointSound", 0.75f, disappointSound},
-        {"enemeyMiss", 0.75f, enemeyMiss},
-        {"academyGoalSound", 0.75f, academyGoalSound},
-        {"academyLoseSound", 0.7f, academyLoseSound},
-        {"matchRender", 0.55f, matchRender},
-    });
+                              {"kickBallSound", 0.9f, kickBallSound},
+                              {"bodyHitBallSound", 0.85f, bodyHitBallSound},
+                              {"barHitBallSound", 0.85f, barHitBallSound},
+                              {"keeperHitBallSound", 0.85f, keeperHitBallSound},
+                              {"modelHitBallSound", 0.85f, modelHitBallSound},
+                              {"groundHitBallSound", 0.8f, groundHitBallSound},
+                              {"netHitBallSound", 0.8f, netHitBallSound},
+                              {"dribble", 0.7f, dribble},
+                              {"clickBall", 0.7f, clickBall},
+                              {"getBall", 0.75f, getBall},
+                              {"matchStartSound", 0.7f, matchStartSound},
+                              {"firstHalfEndSound", 0.7f, firstHalfEndSound},
+                              {"secondHalfEndSound", 0.7f, secondHalfEndSound},
+                              {"cheerSound", 0.8f, cheerSound},
+                              {"disappointSound", 0.75f, disappointSound},
+                              {"enemeyMiss", 0.75f, enemeyMiss},
+                              {"academyGoalSound", 0.75f, academyGoalSound},
+                              {"academyLoseSound", 0.7f, academyLoseSound},
+                              {"matchRender", 0.55f, matchRender},
+                          });
 }
 
-} // namespace sfx
+}  // namespace sfx

@@ -34,7 +34,8 @@ Buf selectSomething(Rng& r) {
 Buf slide(Rng& r) {
     const float len = 0.3f;
     Buf b = noise(len, r, Noise::Pink);
-    sweep(b, Biquad::BandPass, [](float t) { return 400.0f * std::pow(6.25f, t / 0.3f); }, 1.2f);
+    sweep(
+        b, Biquad::BandPass, [](float t) { return 400.0f * std::pow(6.25f, t / 0.3f); }, 1.2f);
     envelope(b, [](float t) { return t < 0.12f ? t / 0.12f : std::max(0.0f, 1.0f - (t - 0.12f) / 0.18f); });
     return b;
 }
@@ -87,8 +88,15 @@ Buf di(Rng&) {
 
 // "Dong": a low church-like bell on G3 (hum, prime, minor third, fifth, octave).
 Buf dong(Rng& r) {
-    Buf b = bell(196, 1.6f, {{0.5f, 0.5f, 1.2f}, {1, 1, 1}, {1.2f, 0.45f, 0.7f}, {1.5f, 0.35f, 0.6f},
-                             {2.0f, 0.4f, 0.5f}, {2.52f, 0.15f, 0.35f}, {3.0f, 0.12f, 0.3f}}, 0.8f, r);
+    Buf b = bell(196, 1.6f,
+                 {{0.5f, 0.5f, 1.2f},
+                  {1, 1, 1},
+                  {1.2f, 0.45f, 0.7f},
+                  {1.5f, 0.35f, 0.6f},
+                  {2.0f, 0.4f, 0.5f},
+                  {2.52f, 0.15f, 0.35f},
+                  {3.0f, 0.12f, 0.3f}},
+                 0.8f, r);
     mix(b, burst(0.03f, 1500, 1.0f, 0.0005f, 0.005f, r), 0, 0.2f);
     return b;
 }
@@ -105,7 +113,8 @@ Buf newsPaper(Rng& r) {
         mix(b, g, at, r.range(0.1f, 0.6f) * (1.0f - at / 0.45f));
     }
     Buf flap = noise(0.25f, r, Noise::Pink);
-    sweep(flap, Biquad::BandPass, [](float t) { return 1500.0f - 3000.0f * t; }, 1.0f);
+    sweep(
+        flap, Biquad::BandPass, [](float t) { return 1500.0f - 3000.0f * t; }, 1.0f);
     envelope(flap, [](float t) { return std::sin(PI * t / 0.25f); });
     normalize(flap, 0.7f);
     mix(b, flap, 0.25f, 1.0f);
@@ -118,11 +127,13 @@ Buf newsPaper(Rng& r) {
 Buf woong(Rng& r) {
     const float len = 0.9f;
     Buf b = tone(len, [](float t) { return 70.0f - 25.0f * std::min(1.0f, t / 0.9f); });
-    Buf saw = tone(len, [](float t) { return 90.0f - 30.0f * std::min(1.0f, t / 0.9f); }, Wave::Saw);
+    Buf saw = tone(
+        len, [](float t) { return 90.0f - 30.0f * std::min(1.0f, t / 0.9f); }, Wave::Saw);
     filter(saw, Biquad::LowPass, 300);
     mix(b, saw, 0, 0.5f);
     Buf air = noise(len, r, Noise::Pink);
-    sweep(air, Biquad::BandPass, [](float t) { return 300.0f - 180.0f * std::min(1.0f, t / 0.9f); }, 1.0f);
+    sweep(
+        air, Biquad::BandPass, [](float t) { return 300.0f - 180.0f * std::min(1.0f, t / 0.9f); }, 1.0f);
     normalize(air, 0.6f);
     mix(b, air, 0, 1.0f);
     envelope(b, [](float t) { return attackDecay(t, 0.08f, 0.35f); });
@@ -161,7 +172,8 @@ Buf pruchaseSuccess(Rng& r) {
 // Gift box shaken: a short rattle of small objects in a hollow box.
 Buf shake(Rng& r) {
     Buf b = silence(0.12f);
-    for (int i = 0; i < 5; ++i) mix(b, burst(0.02f, 2500, 2.0f, 0.0005f, 0.004f, r), r.range(0.0f, 0.08f), r.range(0.5f, 1.0f));
+    for (int i = 0; i < 5; ++i)
+        mix(b, burst(0.02f, 2500, 2.0f, 0.0005f, 0.004f, r), r.range(0.0f, 0.08f), r.range(0.5f, 1.0f));
     Buf box = b;
     filter(box, Biquad::BandPass, 450, 8.0f);
     normalize(box, 0.5f);
@@ -214,8 +226,10 @@ Buf screenShot(Rng& r) {
 // Energy refilled: a power-up hum gliding up two octaves through an opening filter.
 Buf energy(Rng&) {
     const float len = 0.6f;
-    Buf b = tone(len, [](float t) { return 110.0f * std::pow(4.0f, std::min(1.0f, t / 0.5f)); }, Wave::Saw);
-    sweep(b, Biquad::LowPass, [](float t) { return 300.0f + 2700.0f * std::min(1.0f, t / 0.5f); }, 4.0f);
+    Buf b = tone(
+        len, [](float t) { return 110.0f * std::pow(4.0f, std::min(1.0f, t / 0.5f)); }, Wave::Saw);
+    sweep(
+        b, Biquad::LowPass, [](float t) { return 300.0f + 2700.0f * std::min(1.0f, t / 0.5f); }, 4.0f);
     mix(b, tone(len, [](float t) { return 440.0f * std::pow(4.0f, std::min(1.0f, t / 0.5f)); }), 0, 0.3f);
     envelope(b, [len](float t) { return attackRelease(t, 0.03f, 0.12f, len); });
     return b;
@@ -291,14 +305,17 @@ Buf fanfare(Rng& r, std::initializer_list<float> pickup, float step, float chord
         mix(b, brass(midi(n), step * 1.1f, 5.0f), at, 0.7f);
         at += step;
     }
-    for (float n : {chordRoot, chordRoot + 4, chordRoot + 7, chordRoot + 12}) mix(b, brass(midi(n), hold, 4.0f), at, 0.5f);
+    for (float n : {chordRoot, chordRoot + 4, chordRoot + 7, chordRoot + 12})
+        mix(b, brass(midi(n), hold, 4.0f), at, 0.5f);
     reverb(b, 0.55f, 0.45f, 0.2f, 0.35f);
     (void)r;
     return b;
 }
 
 // New record: a brass fanfare G4 C5 E5 G5 into a held C major chord.
-Buf newRecord(Rng& r) { return fanfare(r, {67, 72, 76, 79}, 0.11f, 72, 0.75f); }
+Buf newRecord(Rng& r) {
+    return fanfare(r, {67, 72, 76, 79}, 0.11f, 72, 0.75f);
+}
 
 // Level up: a brass run C5 E5 G5 into a big C chord with a drum hit and bells on top.
 Buf levelUp(Rng& r) {
@@ -313,7 +330,8 @@ Buf levelUp(Rng& r) {
 Buf goalAttemptFly(Rng& r) {
     const float len = 0.55f;
     Buf b = noise(len, r, Noise::Pink);
-    sweep(b, Biquad::BandPass, [](float t) { return 600.0f * std::pow(6.6f, std::min(1.0f, t / 0.45f)); }, 2.0f);
+    sweep(
+        b, Biquad::BandPass, [](float t) { return 600.0f * std::pow(6.6f, std::min(1.0f, t / 0.45f)); }, 2.0f);
     normalize(b, 1.0f);
     mix(b, tone(len, [](float t) { return 700.0f * std::pow(3.0f, std::min(1.0f, t / 0.45f)); }), 0, 0.25f);
     envelope(b, [len](float t) { return std::sin(PI * t / len); });
@@ -336,7 +354,8 @@ Buf goalAttemptActive(Rng& r) {
 
 // Goal-attempt token used: a zap down and a pop.
 Buf goalAttemptUse(Rng& r) {
-    Buf b = tone(0.1f, [](float t) { return 1800.0f * std::pow(1.0f / 3.0f, t / 0.08f); }, Wave::Square);
+    Buf b = tone(
+        0.1f, [](float t) { return 1800.0f * std::pow(1.0f / 3.0f, t / 0.08f); }, Wave::Square);
     filter(b, Biquad::LowPass, 4000);
     envelope(b, [](float t) { return attackRelease(t, 0.002f, 0.03f, 0.1f); });
     scale(b, 0.6f);
@@ -350,12 +369,18 @@ Buf goalAttemptUse(Rng& r) {
 Buf superPowerEffect(Rng& r) {
     const float charge = 0.6f;
     auto rise = [](float t) { return std::pow(4.0f, std::min(1.0f, t / 0.6f)); };
-    Buf b = tone(charge, [&](float t) { return 80.0f * rise(t); }, Wave::Saw);
-    mix(b, tone(charge, [&](float t) { return 120.0f * rise(t); }, Wave::Saw), 0, 0.7f);
-    sweep(b, Biquad::LowPass, [](float t) { return 200.0f * std::pow(25.0f, std::min(1.0f, t / 0.6f)); }, 6.0f);
+    Buf b = tone(
+        charge, [&](float t) { return 80.0f * rise(t); }, Wave::Saw);
+    mix(b,
+        tone(
+            charge, [&](float t) { return 120.0f * rise(t); }, Wave::Saw),
+        0, 0.7f);
+    sweep(
+        b, Biquad::LowPass, [](float t) { return 200.0f * std::pow(25.0f, std::min(1.0f, t / 0.6f)); }, 6.0f);
     normalize(b, 0.7f);
     Buf air = noise(charge, r, Noise::Pink);
-    sweep(air, Biquad::BandPass, [](float t) { return 500.0f * std::pow(8.0f, std::min(1.0f, t / 0.6f)); }, 1.5f);
+    sweep(
+        air, Biquad::BandPass, [](float t) { return 500.0f * std::pow(8.0f, std::min(1.0f, t / 0.6f)); }, 1.5f);
     normalize(air, 0.5f);
     mix(b, air, 0, 1.0f);
     envelope(b, [charge](float t) { return std::min(1.0f, t / charge) * std::min(1.0f, t / charge); });
@@ -367,42 +392,42 @@ Buf superPowerEffect(Rng& r) {
     return b;
 }
 
-} // namespace
+}  // namespace
 
 void addUiEffects(std::vector<Effect>& out) {
     out.insert(out.end(), {
-        {"btnClickSound", 0.6f, btnClickSound},
-        {"selectSomething", 0.6f, selectSomething},
-        {"slide", 0.5f, slide},
-        {"tab", 0.55f, tab},
-        {"error", 0.6f, error},
-        {"right", 0.6f, right},
-        {"btnLight", 0.5f, btnLight},
-        {"di", 0.6f, di},
-        {"dong", 0.7f, dong},
-        {"newsPaper", 0.6f, newsPaper},
-        {"woong", 0.8f, woong},
-        {"assignSkill", 0.55f, assignSkill},
-        {"dida", 0.6f, dida},
-        {"pruchaseSuccess", 0.65f, pruchaseSuccess},
-        {"shake", 0.6f, shake},
-        {"openAward", 0.7f, openAward},
-        {"coin", 0.55f, coin},
-        {"equip", 0.6f, equip},
-        {"screenShot", 0.6f, screenShot},
-        {"energy", 0.6f, energy},
-        {"loading", 0.5f, loading},
-        {"addPointSound", 0.6f, addPointSound},
-        {"hitBullEye", 0.7f, hitBullEye},
-        {"perfect", 0.65f, perfect},
-        {"star", 0.55f, star},
-        {"newRecord", 0.7f, newRecord},
-        {"levelUp", 0.75f, levelUp},
-        {"goalAttemptFly", 0.55f, goalAttemptFly},
-        {"goalAttemptActive", 0.6f, goalAttemptActive},
-        {"goalAttemptUse", 0.6f, goalAttemptUse},
-        {"superPowerEffect", 0.8f, superPowerEffect},
-    });
+                              {"btnClickSound", 0.6f, btnClickSound},
+                              {"selectSomething", 0.6f, selectSomething},
+                              {"slide", 0.5f, slide},
+                              {"tab", 0.55f, tab},
+                              {"error", 0.6f, error},
+                              {"right", 0.6f, right},
+                              {"btnLight", 0.5f, btnLight},
+                              {"di", 0.6f, di},
+                              {"dong", 0.7f, dong},
+                              {"newsPaper", 0.6f, newsPaper},
+                              {"woong", 0.8f, woong},
+                              {"assignSkill", 0.55f, assignSkill},
+                              {"dida", 0.6f, dida},
+                              {"pruchaseSuccess", 0.65f, pruchaseSuccess},
+                              {"shake", 0.6f, shake},
+                              {"openAward", 0.7f, openAward},
+                              {"coin", 0.55f, coin},
+                              {"equip", 0.6f, equip},
+                              {"screenShot", 0.6f, screenShot},
+                              {"energy", 0.6f, energy},
+                              {"loading", 0.5f, loading},
+                              {"addPointSound", 0.6f, addPointSound},
+                              {"hitBullEye", 0.7f, hitBullEye},
+                              {"perfect", 0.65f, perfect},
+                              {"star", 0.55f, star},
+                              {"newRecord", 0.7f, newRecord},
+                              {"levelUp", 0.75f, levelUp},
+                              {"goalAttemptFly", 0.55f, goalAttemptFly},
+                              {"goalAttemptActive", 0.6f, goalAttemptActive},
+                              {"goalAttemptUse", 0.6f, goalAttemptUse},
+                              {"superPowerEffect", 0.8f, superPowerEffect},
+                          });
 }
 
-} // namespace sfx
+}  // namespace sfx

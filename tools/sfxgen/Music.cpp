@@ -5,6 +5,7 @@
 // echo. Everything that rings past the last bar is folded back onto the first,
 // so the loop has no seam.
 #include "tools/sfxgen/Music.h"
+
 #include "tools/sfxgen/Voices.h"
 
 #include <cmath>
@@ -13,14 +14,16 @@ namespace sfx {
 
 namespace {
 
-constexpr float BEAT = 0.5f;  ///< seconds per beat at 120 bpm
+constexpr float BEAT = 0.5f;     ///< seconds per beat at 120 bpm
 constexpr float BAR = 4 * BEAT;  ///< seconds per 4/4 bar
 
 struct Note {
     float beat, length, midi;
 };
 
-Buf kick() { return thump(150, 50, 0.03f, 0.12f, 0.4f); }
+Buf kick() {
+    return thump(150, 50, 0.03f, 0.12f, 0.4f);
+}
 
 Buf snare(Rng& r) {
     Buf b = burst(0.25f, 1800, 0.6f, 0.001f, 0.06f, r);
@@ -40,8 +43,10 @@ Buf hat(Rng& r, float tau) {
 Buf bassNote(float hz, float seconds) {
     Buf b = tone(seconds, hz, Wave::Saw);
     mix(b, tone(seconds, hz, Wave::Triangle), 0, 1.0f);
-    sweep(b, Biquad::LowPass, [](float t) { return 300.0f + 900.0f * std::exp(-t / 0.06f); }, 1.2f);
-    envelope(b, [seconds](float t) { return attackDecay(t, 0.004f, 0.18f) * attackRelease(t, 0.001f, 0.03f, seconds); });
+    sweep(
+        b, Biquad::LowPass, [](float t) { return 300.0f + 900.0f * std::exp(-t / 0.06f); }, 1.2f);
+    envelope(b,
+             [seconds](float t) { return attackDecay(t, 0.004f, 0.18f) * attackRelease(t, 0.001f, 0.03f, seconds); });
     return b;
 }
 
@@ -76,7 +81,7 @@ Buf leadNote(float hz, float seconds) {
     return b;
 }
 
-} // namespace
+}  // namespace
 
 Buf backgroundMusic(Rng& r) {
     // Chords (triads near middle C) and bass roots of the eight bars.
@@ -84,15 +89,47 @@ Buf backgroundMusic(Rng& r) {
     const float roots[4] = {36, 33, 29, 31};
     const Note melody[] = {
         // bars 1-4
-        {0, 1, 76}, {1, .5f, 79}, {1.5f, .5f, 76}, {2, .5f, 74}, {2.5f, 1.5f, 72},
-        {4, .5f, 72}, {4.5f, .5f, 74}, {5, 1, 76}, {6, 1, 69}, {7, 1, 72},
-        {8, .5f, 69}, {8.5f, .5f, 72}, {9, 1, 77}, {10, .5f, 76}, {10.5f, .5f, 74}, {11, 1, 72},
-        {12, 1.5f, 74}, {13.5f, .5f, 71}, {14, 1.5f, 67},
+        {0, 1, 76},
+        {1, .5f, 79},
+        {1.5f, .5f, 76},
+        {2, .5f, 74},
+        {2.5f, 1.5f, 72},
+        {4, .5f, 72},
+        {4.5f, .5f, 74},
+        {5, 1, 76},
+        {6, 1, 69},
+        {7, 1, 72},
+        {8, .5f, 69},
+        {8.5f, .5f, 72},
+        {9, 1, 77},
+        {10, .5f, 76},
+        {10.5f, .5f, 74},
+        {11, 1, 72},
+        {12, 1.5f, 74},
+        {13.5f, .5f, 71},
+        {14, 1.5f, 67},
         // bars 5-8
-        {16, 1, 76}, {17, .5f, 79}, {17.5f, .5f, 81}, {18, .5f, 79}, {18.5f, 1.5f, 76},
-        {20, .5f, 76}, {20.5f, .5f, 74}, {21, 1, 72}, {22, 1, 76}, {23, 1, 81},
-        {24, .5f, 81}, {24.5f, .5f, 79}, {25, 1, 77}, {26, .5f, 81}, {26.5f, .5f, 79}, {27, 1, 77},
-        {28, 1, 79}, {29, .5f, 77}, {29.5f, .5f, 74}, {30, 1, 71}, {31, 1, 74},
+        {16, 1, 76},
+        {17, .5f, 79},
+        {17.5f, .5f, 81},
+        {18, .5f, 79},
+        {18.5f, 1.5f, 76},
+        {20, .5f, 76},
+        {20.5f, .5f, 74},
+        {21, 1, 72},
+        {22, 1, 76},
+        {23, 1, 81},
+        {24, .5f, 81},
+        {24.5f, .5f, 79},
+        {25, 1, 77},
+        {26, .5f, 81},
+        {26.5f, .5f, 79},
+        {27, 1, 77},
+        {28, 1, 79},
+        {29, .5f, 77},
+        {29.5f, .5f, 74},
+        {30, 1, 71},
+        {31, 1, 74},
     };
 
     Buf drums, bass, keys, lead;
@@ -112,7 +149,8 @@ Buf backgroundMusic(Rng& r) {
         if (bar % 2 == 1) mix(drums, k, t0 + 2.5f * BEAT, 0.6f);  // a push into the next bar
         mix(keys, pad(chords[c], BAR), t0, 0.15f);
         const float pattern[8] = {0, 0, 12, 0, 0, 0, 12, 7};
-        for (int e = 0; e < 8; ++e) mix(bass, bassNote(midi(roots[c] + 12 + pattern[e]), BEAT / 2 * 0.9f), t0 + e * BEAT / 2, 0.5f);
+        for (int e = 0; e < 8; ++e)
+            mix(bass, bassNote(midi(roots[c] + 12 + pattern[e]), BEAT / 2 * 0.9f), t0 + e * BEAT / 2, 0.5f);
     }
     for (const Note& n : melody) mix(lead, leadNote(midi(n.midi), n.length * BEAT * 0.92f), n.beat * BEAT, 0.35f);
     // A dotted-eighth echo on the lead.
@@ -138,4 +176,4 @@ Buf backgroundMusic(Rng& r) {
     return out;
 }
 
-} // namespace sfx
+}  // namespace sfx

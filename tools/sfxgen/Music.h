@@ -11,4 +11,4 @@ constexpr float MUSIC_LOOP_SECONDS = 16.0f;
 /** Renders the loop; its last sample runs straight on into its first. */
 Buf backgroundMusic(Rng& rng);
 
-} // namespace sfx
+}  // namespace sfx

@@ -2,19 +2,18 @@
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
-
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <stb_image_write.h>
 #include <vector>
 
 namespace sfx {
 
 namespace {
-constexpr int WAVE_H = 80, SPEC_H = 240;           ///< pixel heights of the waveform and the spectrogram
-constexpr int FFT_N = 1024;                         ///< samples per spectrum (46 ms at 22050 Hz)
-constexpr float LOW_HZ = 40.0f, HIGH_HZ = 11000.0f; ///< frequency range shown, bottom to top
+constexpr int WAVE_H = 80, SPEC_H = 240;             ///< pixel heights of the waveform and the spectrogram
+constexpr int FFT_N = 1024;                          ///< samples per spectrum (46 ms at 22050 Hz)
+constexpr float LOW_HZ = 40.0f, HIGH_HZ = 11000.0f;  ///< frequency range shown, bottom to top
 
 void dft(const float* x, std::vector<float>& mag) {
     // Plain radix-2 FFT of FFT_N Hann-windowed samples.
@@ -48,7 +47,7 @@ void heat(float v, unsigned char* px) {
     px[1] = static_cast<unsigned char>(255 * std::clamp(v * 3 - 1, 0.0f, 1.0f));
     px[2] = static_cast<unsigned char>(255 * std::clamp(v * 3 - 2, 0.0f, 1.0f));
 }
-} // namespace
+}  // namespace
 
 bool writeSpectrogram(const Buf& b, const std::string& path) {
     const int hop = std::max(1, static_cast<int>(RATE * 0.005f));
@@ -65,7 +64,8 @@ bool writeSpectrogram(const Buf& b, const std::string& path) {
             lo = std::min(lo, b[i]);
             hi = std::max(hi, b[i]);
         }
-        const int y0 = static_cast<int>((1 - hi) * 0.5f * (WAVE_H - 1)), y1 = static_cast<int>((1 - lo) * 0.5f * (WAVE_H - 1));
+        const int y0 = static_cast<int>((1 - hi) * 0.5f * (WAVE_H - 1)),
+                  y1 = static_cast<int>((1 - lo) * 0.5f * (WAVE_H - 1));
         for (int y = y0; y <= y1; ++y) {
             unsigned char* px = &img[(static_cast<size_t>(y) * w + x) * 3];
             px[0] = 120, px[1] = 220, px[2] = 120;
@@ -87,4 +87,4 @@ bool writeSpectrogram(const Buf& b, const std::string& path) {
     return stbi_write_png(path.c_str(), w, h, 3, img.data(), w * 3) != 0;
 }
 
-} // namespace sfx
+}  // namespace sfx

@@ -11,4 +11,4 @@ namespace sfx {
 /** Writes the picture as a PNG; false when it cannot be written. */
 bool writeSpectrogram(const Buf& b, const std::string& path);
 
-} // namespace sfx
+}  // namespace sfx

@@ -6,11 +6,17 @@
 
 namespace sfx {
 
-size_t frames(float seconds) { return static_cast<size_t>(std::max(0.0f, seconds) * RATE + 0.5f); }
+size_t frames(float seconds) {
+    return static_cast<size_t>(std::max(0.0f, seconds) * RATE + 0.5f);
+}
 
-Buf silence(float seconds) { return Buf(frames(seconds), 0.0f); }
+Buf silence(float seconds) {
+    return Buf(frames(seconds), 0.0f);
+}
 
-float midi(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
+float midi(float note) {
+    return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
+}
 
 namespace {
 /** polyBLEP residual for a discontinuity at phase 0 (t in 0..1, dt the phase step). */
@@ -25,7 +31,7 @@ float blep(float t, float dt) {
     }
     return 0.0f;
 }
-} // namespace
+}  // namespace
 
 Buf tone(float seconds, const Curve& freq, Wave wave, float phase) {
     Buf b(frames(seconds));
@@ -35,15 +41,21 @@ Buf tone(float seconds, const Curve& freq, Wave wave, float phase) {
         const float dt = std::clamp(freq(t) / RATE, 0.0f, 0.49f);
         float v = 0;
         switch (wave) {
-        case Wave::Sine: v = std::sin(TWO_PI * p); break;
-        case Wave::Saw: v = 2.0f * p - 1.0f - blep(p, dt); break;
-        case Wave::Triangle: v = 4.0f * std::fabs(p - 0.5f) - 1.0f; break;  // harmonics fall fast: no aliasing to fix
-        case Wave::Square: {
-            float q = p + 0.5f;
-            q -= std::floor(q);
-            v = (p < 0.5f ? 1.0f : -1.0f) + blep(p, dt) - blep(q, dt);
-            break;
-        }
+            case Wave::Sine:
+                v = std::sin(TWO_PI * p);
+                break;
+            case Wave::Saw:
+                v = 2.0f * p - 1.0f - blep(p, dt);
+                break;
+            case Wave::Triangle:
+                v = 4.0f * std::fabs(p - 0.5f) - 1.0f;
+                break;  // harmonics fall fast: no aliasing to fix
+            case Wave::Square: {
+                float q = p + 0.5f;
+                q -= std::floor(q);
+                v = (p < 0.5f ? 1.0f : -1.0f) + blep(p, dt) - blep(q, dt);
+                break;
+            }
         }
         b[i] = v;
         p += dt;
@@ -53,7 +65,8 @@ Buf tone(float seconds, const Curve& freq, Wave wave, float phase) {
 }
 
 Buf tone(float seconds, float hz, Wave wave) {
-    return tone(seconds, [hz](float) { return hz; }, wave);
+    return tone(
+        seconds, [hz](float) { return hz; }, wave);
 }
 
 Buf noise(float seconds, Rng& rng, Noise colour) {
@@ -62,21 +75,23 @@ Buf noise(float seconds, Rng& rng, Noise colour) {
     for (float& s : b) {
         const float w = rng.bi();
         switch (colour) {
-        case Noise::White: s = w; break;
-        case Noise::Pink:  // Paul Kellet's refined filter
-            p0 = 0.99886f * p0 + w * 0.0555179f;
-            p1 = 0.99332f * p1 + w * 0.0750759f;
-            p2 = 0.96900f * p2 + w * 0.1538520f;
-            p3 = 0.86650f * p3 + w * 0.3104856f;
-            p4 = 0.55000f * p4 + w * 0.5329522f;
-            p5 = -0.7616f * p5 - w * 0.0168980f;
-            s = (p0 + p1 + p2 + p3 + p4 + p5 + p6 + w * 0.5362f) * 0.11f;
-            p6 = w * 0.115926f;
-            break;
-        case Noise::Brown:
-            brown = (brown + 0.02f * w) / 1.02f;
-            s = brown * 3.5f;
-            break;
+            case Noise::White:
+                s = w;
+                break;
+            case Noise::Pink:  // Paul Kellet's refined filter
+                p0 = 0.99886f * p0 + w * 0.0555179f;
+                p1 = 0.99332f * p1 + w * 0.0750759f;
+                p2 = 0.96900f * p2 + w * 0.1538520f;
+                p3 = 0.86650f * p3 + w * 0.3104856f;
+                p4 = 0.55000f * p4 + w * 0.5329522f;
+                p5 = -0.7616f * p5 - w * 0.0168980f;
+                s = (p0 + p1 + p2 + p3 + p4 + p5 + p6 + w * 0.5362f) * 0.11f;
+                p6 = w * 0.115926f;
+                break;
+            case Noise::Brown:
+                brown = (brown + 0.02f * w) / 1.02f;
+                s = brown * 3.5f;
+                break;
         }
     }
     return b;
@@ -104,26 +119,46 @@ void Biquad::set(Kind k, float hz, float q, float gainDb) {
     const float alpha = sw / (2.0f * q);
     float a0 = 1;
     switch (k) {
-    case LowPass:
-        b0 = (1 - cw) / 2; b1 = 1 - cw; b2 = (1 - cw) / 2;
-        a0 = 1 + alpha; a1 = -2 * cw; a2 = 1 - alpha;
-        break;
-    case HighPass:
-        b0 = (1 + cw) / 2; b1 = -(1 + cw); b2 = (1 + cw) / 2;
-        a0 = 1 + alpha; a1 = -2 * cw; a2 = 1 - alpha;
-        break;
-    case BandPass:  // constant 0 dB peak gain
-        b0 = alpha; b1 = 0; b2 = -alpha;
-        a0 = 1 + alpha; a1 = -2 * cw; a2 = 1 - alpha;
-        break;
-    case Peak: {
-        const float A = std::pow(10.0f, gainDb / 40.0f);
-        b0 = 1 + alpha * A; b1 = -2 * cw; b2 = 1 - alpha * A;
-        a0 = 1 + alpha / A; a1 = -2 * cw; a2 = 1 - alpha / A;
-        break;
+        case LowPass:
+            b0 = (1 - cw) / 2;
+            b1 = 1 - cw;
+            b2 = (1 - cw) / 2;
+            a0 = 1 + alpha;
+            a1 = -2 * cw;
+            a2 = 1 - alpha;
+            break;
+        case HighPass:
+            b0 = (1 + cw) / 2;
+            b1 = -(1 + cw);
+            b2 = (1 + cw) / 2;
+            a0 = 1 + alpha;
+            a1 = -2 * cw;
+            a2 = 1 - alpha;
+            break;
+        case BandPass:  // constant 0 dB peak gain
+            b0 = alpha;
+            b1 = 0;
+            b2 = -alpha;
+            a0 = 1 + alpha;
+            a1 = -2 * cw;
+            a2 = 1 - alpha;
+            break;
+        case Peak: {
+            const float A = std::pow(10.0f, gainDb / 40.0f);
+            b0 = 1 + alpha * A;
+            b1 = -2 * cw;
+            b2 = 1 - alpha * A;
+            a0 = 1 + alpha / A;
+            a1 = -2 * cw;
+            a2 = 1 - alpha / A;
+            break;
+        }
     }
-    }
-    b0 /= a0; b1 /= a0; b2 /= a0; a1 /= a0; a2 /= a0;
+    b0 /= a0;
+    b1 /= a0;
+    b2 /= a0;
+    a1 /= a0;
+    a2 /= a0;
 }
 
 void filter(Buf& b, Biquad::Kind kind, float hz, float q, float gainDb) {
@@ -243,4 +278,4 @@ void trimTail(Buf& b, float threshold) {
     fadeOut(b, 0.01f);
 }
 
-} // namespace sfx
+}  // namespace sfx

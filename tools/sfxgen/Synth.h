@@ -29,8 +29,8 @@ public:
         s_ ^= s_ << 5;
         return s_;
     }
-    float uni() { return (next() >> 8) * (1.0f / 16777216.0f); }   ///< 0..1
-    float bi() { return uni() * 2.0f - 1.0f; }                      ///< -1..1
+    float uni() { return (next() >> 8) * (1.0f / 16777216.0f); }  ///< 0..1
+    float bi() { return uni() * 2.0f - 1.0f; }                    ///< -1..1
     float range(float a, float b) { return a + (b - a) * uni(); }
 
 private:
@@ -93,4 +93,4 @@ void trimTail(Buf& b, float threshold = 1e-4f);
 float peakOf(const Buf& b);
 float rmsOf(const Buf& b);
 
-} // namespace sfx
+}  // namespace sfx

@@ -10,7 +10,8 @@ Buf bell(float hz, float seconds, std::initializer_list<Partial> partials, float
     for (const Partial& p : partials) {
         const float f = hz * p.ratio;
         if (f >= RATE * 0.45f) continue;
-        Buf t = tone(seconds, [f](float) { return f; }, Wave::Sine, rng.uni());
+        Buf t = tone(
+            seconds, [f](float) { return f; }, Wave::Sine, rng.uni());
         const float d = tau * p.decay;
         envelope(t, [d](float x) { return attackDecay(x, 0.0015f, d); });
         mix(out, t, 0, p.amp);
@@ -44,13 +45,17 @@ Buf brass(float hz, float seconds, float brightness) {
         return hz * (1.0f + vib);
     };
     Buf a = tone(seconds, freq, Wave::Saw);
-    Buf b = tone(seconds, [&](float t) { return freq(t) * 1.004f; }, Wave::Saw, 0.3f);
+    Buf b = tone(
+        seconds, [&](float t) { return freq(t) * 1.004f; }, Wave::Saw, 0.3f);
     mix(a, b, 0, 0.7f);
     // The filter opens with the attack and settles, which gives the "blat" of a horn.
-    sweep(a, Biquad::LowPass, [=](float t) {
-        const float env = t < 0.04f ? t / 0.04f : 0.6f + 0.4f * std::exp(-(t - 0.04f) / 0.12f);
-        return hz * (1.2f + brightness * env);
-    }, 0.9f);
+    sweep(
+        a, Biquad::LowPass,
+        [=](float t) {
+            const float env = t < 0.04f ? t / 0.04f : 0.6f + 0.4f * std::exp(-(t - 0.04f) / 0.12f);
+            return hz * (1.2f + brightness * env);
+        },
+        0.9f);
     envelope(a, [seconds](float t) { return attackRelease(t, 0.025f, 0.09f, seconds); });
     return a;
 }
@@ -66,7 +71,8 @@ Buf whistle(float seconds, Rng& rng) {
         return base * swoop * drift * (1.0f + 0.022f * std::sin(TWO_PI * trill * t + phase));
     };
     Buf b = tone(seconds, f, Wave::Sine);
-    Buf h2 = tone(seconds, [&](float t) { return 2.0f * f(t); }, Wave::Sine);
+    Buf h2 = tone(
+        seconds, [&](float t) { return 2.0f * f(t); }, Wave::Sine);
     mix(b, h2, 0, 0.12f);
     Buf breath = noise(seconds, rng);
     filter(breath, Biquad::BandPass, base, 5.0f);
@@ -105,9 +111,9 @@ Buf crowd(float seconds, const CrowdShape& s, Rng& rng) {
         const float attack = rng.range(0.04f, 0.2f);
         const float life = rng.range(0.75f, 1.0f) * seconds;  // some voices stop early
         const float vp = rng.uni() * TWO_PI;
-        Buf voice = tone(seconds, [=](float t) {
-            return base * pitch(t) * (1.0f + vibDepth * std::sin(TWO_PI * vibRate * t + vp));
-        }, Wave::Saw, rng.uni());
+        Buf voice = tone(
+            seconds, [=](float t) { return base * pitch(t) * (1.0f + vibDepth * std::sin(TWO_PI * vibRate * t + vp)); },
+            Wave::Saw, rng.uni());
         Buf f1 = voice, f2 = voice;
         filter(f1, Biquad::BandPass, s.f1 * rng.range(0.85f, 1.15f), 4.0f);
         filter(f2, Biquad::BandPass, s.f2 * rng.range(0.85f, 1.15f), 5.0f);
@@ -143,4 +149,4 @@ Buf crowd(float seconds, const CrowdShape& s, Rng& rng) {
     return out;
 }
 
-} // namespace sfx
+}  // namespace sfx

@@ -36,9 +36,9 @@ struct CrowdShape {
     Curve level;                      ///< loudness over time
     float roar = 0.5f;                ///< level of the broadband noise bed
     float clapsPerSecond = 0;
-    float brightness = 4000;          ///< final low-pass (Hz)
+    float brightness = 4000;  ///< final low-pass (Hz)
 };
 /** A stadium crowd reacting: many formant-filtered voices over a noise bed, with claps, in a big reverb. */
 Buf crowd(float seconds, const CrowdShape& shape, Rng& rng);
 
-} // namespace sfx
+}  // namespace sfx

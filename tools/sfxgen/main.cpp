@@ -8,6 +8,7 @@
 // output depends only on the seed, so a run reproduces the committed files.
 // --pictures writes a PNG per clip (waveform over spectrogram) for checking by eye.
 #include "engine/audio/Wav.h"
+
 #include "tools/sfxgen/Analysis.h"
 #include "tools/sfxgen/Effects.h"
 #include "tools/sfxgen/Music.h"
@@ -49,7 +50,7 @@ void report(const std::string& name, const sfx::Buf& b) {
                 name.c_str(), s.seconds, s.peak, s.rms, s.attack, s.loudestAt, s.dominantHz, s.centroidHz);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {

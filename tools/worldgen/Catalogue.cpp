@@ -4,7 +4,6 @@
 #include "tools/worldgen/WorldGen.h"
 
 #include <pugixml.hpp>
-
 #include <string>
 #include <vector>
 
@@ -94,16 +93,18 @@ pugi::xml_document newItemsDoc(const std::string& comment, pugi::xml_node& items
 void field(pugi::xml_node parent, const std::string& name, const std::string& value) {
     parent.append_child(name.c_str()).text().set(value.c_str());
 }
-void field(pugi::xml_node parent, const std::string& name, int value) { field(parent, name, std::to_string(value)); }
+void field(pugi::xml_node parent, const std::string& name, int value) {
+    field(parent, name, std::to_string(value));
+}
 
-} // namespace
+}  // namespace
 
 std::vector<OutFile> generateItemCatalogues() {
     std::vector<OutFile> out;
     {
         pugi::xml_node items;
-        pugi::xml_document doc = newItemsDoc(
-            "Shoes. rounds: matches a pair lasts; totalSeconds: how long it lasts; 0 for no limit.", items);
+        pugi::xml_document doc =
+            newItemsDoc("Shoes. rounds: matches a pair lasts; totalSeconds: how long it lasts; 0 for no limit.", items);
         for (const Shoe& s : shoes()) {
             items.append_child(pugi::node_comment).set_value((" " + s.note + " ").c_str());
             pugi::xml_node e = items.append_child("item");
@@ -158,4 +159,4 @@ std::vector<OutFile> generateItemCatalogues() {
     return out;
 }
 
-} // namespace worldgen
+}  // namespace worldgen

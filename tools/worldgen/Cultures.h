@@ -33,4 +33,4 @@ std::string playerName(const Culture& c, Rand& r);
 /** A town name in a style. */
 std::string townName(const Culture& c, Rand& r);
 
-} // namespace worldgen
+}  // namespace worldgen

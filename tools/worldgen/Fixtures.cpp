@@ -5,7 +5,6 @@
 #include "tools/worldgen/WorldGen.h"
 
 #include <pugixml.hpp>
-
 #include <string>
 
 namespace worldgen {
@@ -46,4 +45,4 @@ std::vector<OutFile> generateFixtureTemplates(const std::vector<int>& teamCounts
     return out;
 }
 
-} // namespace worldgen
+}  // namespace worldgen

@@ -82,4 +82,4 @@ const std::vector<std::string>& zoneNames() {
     return names;
 }
 
-} // namespace worldgen
+}  // namespace worldgen

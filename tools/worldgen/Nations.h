@@ -16,10 +16,10 @@ struct DivisionPlan {
 /** One nation. Its id is 10000 + its place in the list, also the id of its national team. */
 struct NationDef {
     std::string name;
-    std::string code;      ///< three letters
-    std::string culture;   ///< naming style
-    int zone;              ///< 1 northern, 2 southern, 3 eastern, 4 sun continent
-    float ability;         ///< national team strength
+    std::string code;                     ///< three letters
+    std::string culture;                  ///< naming style
+    int zone;                             ///< 1 northern, 2 southern, 3 eastern, 4 sun continent
+    float ability;                        ///< national team strength
     std::vector<DivisionPlan> divisions;  ///< top first; empty for a nation without club leagues
 };
 
@@ -28,4 +28,4 @@ const std::vector<NationDef>& nations();
 /** The zones' names, by zone number (1-based; index 0 unused). */
 const std::vector<std::string>& zoneNames();
 
-} // namespace worldgen
+}  // namespace worldgen

@@ -25,7 +25,9 @@ public:
     /** 0 .. 1. */
     double unit() { return static_cast<double>(next() >> 11) / static_cast<double>(1ULL << 53); }
     template <class T>
-    const T& pick(const std::vector<T>& v) { return v[static_cast<size_t>(below(static_cast<int>(v.size())))]; }
+    const T& pick(const std::vector<T>& v) {
+        return v[static_cast<size_t>(below(static_cast<int>(v.size())))];
+    }
     template <class T>
     void shuffle(std::vector<T>& v) {
         for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<size_t>(below(static_cast<int>(i)))]);
@@ -35,4 +37,4 @@ private:
     uint64_t s_;
 };
 
-} // namespace worldgen
+}  // namespace worldgen

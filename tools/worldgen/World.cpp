@@ -4,12 +4,11 @@
 #include "tools/worldgen/Rand.h"
 #include "tools/worldgen/WorldGen.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -19,7 +18,9 @@ namespace worldgen {
 namespace {
 
 /** The id of a nation, which is also the id of its national team. */
-int nationId(size_t place) { return 10000 + static_cast<int>(place); }
+int nationId(size_t place) {
+    return 10000 + static_cast<int>(place);
+}
 
 struct Team {
     int id = 0;
@@ -37,7 +38,8 @@ struct League {
 };
 
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
     return s;
 }
 
@@ -54,7 +56,9 @@ std::string joinBar(const std::vector<std::string>& v) {
 }
 
 /** Star rating 1..10 from a team's strength. */
-int starsFor(float ability) { return std::clamp(static_cast<int>(std::lround((ability - 45.0f) / 5.0f)), 1, 10); }
+int starsFor(float ability) {
+    return std::clamp(static_cast<int>(std::lround((ability - 45.0f) / 5.0f)), 1, 10);
+}
 
 /** 4 to 6 attackers and 4 to 6 midfielders, no name twice in one team. */
 void namePlayers(Team& t, const Culture& c, Rand& r) {
@@ -72,7 +76,9 @@ void namePlayers(Team& t, const Culture& c, Rand& r) {
 }
 
 /** Promotion places between two neighbouring divisions. */
-int exchangePlaces(int upperTeams, int lowerTeams) { return std::min(upperTeams, lowerTeams) >= 16 ? 3 : 2; }
+int exchangePlaces(int upperTeams, int lowerTeams) {
+    return std::min(upperTeams, lowerTeams) >= 16 ? 3 : 2;
+}
 
 /** Longest club short name, in bytes, so that tables stay readable. */
 constexpr size_t MAX_NICK_BYTES = 20;
@@ -80,12 +86,14 @@ constexpr size_t MAX_NICK_BYTES = 20;
 /** Real towns the name parts happen to spell, left out so no club takes a real club's name. */
 const std::set<std::string>& realPlaces() {
     static const std::set<std::string> names = {
-        "Rochefort", "Beaumont", "Beaufort", "Belfort", "Montfort", "Clairvaux", "Oberhausen", "Rosenheim", "Altdorf",
-        "Neustadt", "Steinbach", "Goldberg", "Lindenberg", "Falkenberg", "Schönberg", "Altenberg", "Altenburg",
-        "Neuburg", "Steinfurt", "Birkenfeld", "Rosenberg", "Sandvik", "Sandviken", "Lindholm", "Torsby", "Askersund",
-        "Piraquara", "Itaporanga", "Curitiba", "Uberaba", "Ipiranga", "Itaguaçu", "Jacarepaguá", "Miraflores",
-        "Altamira", "Cordova", "Salvatierra", "Torremolinos", "Valdemora", "Aretto", "Monteverde", "Takahama",
-        "Nagaoka", "Kawasaki", "Matsuyama", "Fujisawa", "Ashford", "Oakham", "Whitby", "Stanford"};
+        "Rochefort", "Beaumont",    "Beaufort",     "Belfort",   "Montfort",    "Clairvaux",  "Oberhausen",
+        "Rosenheim", "Altdorf",     "Neustadt",     "Steinbach", "Goldberg",    "Lindenberg", "Falkenberg",
+        "Schönberg", "Altenberg",   "Altenburg",    "Neuburg",   "Steinfurt",   "Birkenfeld", "Rosenberg",
+        "Sandvik",   "Sandviken",   "Lindholm",     "Torsby",    "Askersund",   "Piraquara",  "Itaporanga",
+        "Curitiba",  "Uberaba",     "Ipiranga",     "Itaguaçu",  "Jacarepaguá", "Miraflores", "Altamira",
+        "Cordova",   "Salvatierra", "Torremolinos", "Valdemora", "Aretto",      "Monteverde", "Takahama",
+        "Nagaoka",   "Kawasaki",    "Matsuyama",    "Fujisawa",  "Ashford",     "Oakham",     "Whitby",
+        "Stanford"};
     return names;
 }
 
@@ -111,7 +119,8 @@ std::vector<League> makeLeagues(uint64_t seed) {
             l.down = d == divisions - 1 ? l.index : std::to_string(nationId(n)) + "_" + std::to_string(d + 2);
             l.teams = plan.teams;
             l.upNum = d == 0 ? 0 : exchangePlaces(def.divisions[static_cast<size_t>(d - 1)].teams, plan.teams);
-            l.downNum = d == divisions - 1 ? 0 : exchangePlaces(plan.teams, def.divisions[static_cast<size_t>(d + 1)].teams);
+            l.downNum =
+                d == divisions - 1 ? 0 : exchangePlaces(plan.teams, def.divisions[static_cast<size_t>(d + 1)].teams);
             l.counter = plan.teams <= 12 ? 3 : 2;
             l.rounds = l.counter * (plan.teams - 1);
             l.difficulty = divisions == 3 ? 3 - d : 2 - d;
@@ -133,7 +142,8 @@ std::vector<League> makeLeagues(uint64_t seed) {
                 }
                 float share = static_cast<float>(i) / static_cast<float>(plan.teams - 1);
                 float jitter = static_cast<float>(r.unit() * 1.6 - 0.8);
-                t.ability = std::round((plan.strongest - (plan.strongest - plan.weakest) * share + jitter) * 10.0f) / 10.0f;
+                t.ability =
+                    std::round((plan.strongest - (plan.strongest - plan.weakest) * share + jitter) * 10.0f) / 10.0f;
                 t.kit = kits[static_cast<size_t>(i)];
                 t.leagueIndex = l.index;
                 t.star = starsFor(t.ability);
@@ -143,7 +153,8 @@ std::vector<League> makeLeagues(uint64_t seed) {
             // Rank by strength, then list the league by name and number its clubs in that order.
             std::vector<Team*> byAbility;
             for (Team& t : l.clubs) byAbility.push_back(&t);
-            std::stable_sort(byAbility.begin(), byAbility.end(), [](Team* a, Team* b) { return a->ability > b->ability; });
+            std::stable_sort(byAbility.begin(), byAbility.end(),
+                             [](Team* a, Team* b) { return a->ability > b->ability; });
             for (size_t i = 0; i < byAbility.size(); ++i) byAbility[i]->abilityOrder = static_cast<int>(i) + 1;
             std::sort(l.clubs.begin(), l.clubs.end(), [](const Team& a, const Team& b) { return a.nick < b.nick; });
             for (Team& t : l.clubs) t.id = nextId++;
@@ -195,7 +206,8 @@ std::vector<Team> makeNationalTeams(uint64_t seed) {
                 ++taken;
             }
     }
-    std::stable_sort(entrants.begin(), entrants.end(), [&](size_t a, size_t b) { return teams[a].ability > teams[b].ability; });
+    std::stable_sort(entrants.begin(), entrants.end(),
+                     [&](size_t a, size_t b) { return teams[a].ability > teams[b].ability; });
     Rand draw(seed * 17 + 2018);
     for (int attempt = 0;; ++attempt) {
         if (attempt > 10000) throw std::runtime_error("no 2018 draw keeps the zones apart");
@@ -231,7 +243,9 @@ pugi::xml_document newDoc(const std::string& comment) {
 void field(pugi::xml_node parent, const char* name, const std::string& value) {
     parent.append_child(name).text().set(value.c_str());
 }
-void field(pugi::xml_node parent, const char* name, int value) { field(parent, name, std::to_string(value)); }
+void field(pugi::xml_node parent, const char* name, int value) {
+    field(parent, name, std::to_string(value));
+}
 
 void writeTeam(pugi::xml_node teams, const Team& t) {
     pugi::xml_node e = teams.append_child("Team");
@@ -284,8 +298,10 @@ std::vector<Cup> makeCups(const std::vector<League>& leagues) {
     std::vector<size_t> big, small, southern, strongest;  // three divisions, two divisions, southern continent
     for (size_t s = 0; s < divisions.size(); ++s) {
         (divisions[s].size() == 3 ? big : small).push_back(s);
-        if (zoneOf(s) == 2) southern.push_back(s);
-        else if (divisions[s].size() == 3 && strongest.size() < 4) strongest.push_back(s);  // the four great leagues
+        if (zoneOf(s) == 2)
+            southern.push_back(s);
+        else if (divisions[s].size() == 3 && strongest.size() < 4)
+            strongest.push_back(s);  // the four great leagues
     }
     auto isIn = [](const std::vector<size_t>& v, size_t s) { return std::find(v.begin(), v.end(), s) != v.end(); };
 
@@ -317,7 +333,8 @@ std::vector<Cup> makeCups(const std::vector<League>& leagues) {
     // club and country never meet on the same round. A table row shows the icon of the
     // Federation Shield for cup 6 and of the Austral Cup for cup 7.
     return {
-        {1, "Champions Cup", 32, true, false, false, 2017, 1, 3, 0, 30, champions, "3|5|7|9|11|13|15|17|19|21|23|25|27"},
+        {1, "Champions Cup", 32, true, false, false, 2017, 1, 3, 0, 30, champions,
+         "3|5|7|9|11|13|15|17|19|21|23|25|27"},
         {2, "Silver Cup", 16, false, false, true, 2017, 1, 2, 0, 10, silver, "3|5|7|11|15|19|21"},
         {3, "Challenge Trophy", 16, false, false, false, 2017, 1, 1, 0, 8, challenge, "3|5|7|11|15|19"},
         {4, "World Cup", 32, false, true, true, 2018, 4, 3, 0, 50, {}, "2|4|6|10|14|18|20|22"},
@@ -331,11 +348,12 @@ std::vector<Cup> makeCups(const std::vector<League>& leagues) {
 
 std::string flagName(const std::string& name) {
     std::string s;
-    for (char c : name) s += c == ' ' || c == '-' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : name)
+        s += c == ' ' || c == '-' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
-} // namespace
+}  // namespace
 
 std::string xmlText(const void* pugiDocument) {
     std::ostringstream s;
@@ -433,9 +451,10 @@ std::vector<OutFile> generateWorld(uint64_t seed) {
     std::set<int> counts;
     for (const NationDef& n : nations())
         for (const DivisionPlan& d : n.divisions) counts.insert(d.teams);
-    for (OutFile& f : generateFixtureTemplates(std::vector<int>(counts.begin(), counts.end()))) out.push_back(std::move(f));
+    for (OutFile& f : generateFixtureTemplates(std::vector<int>(counts.begin(), counts.end())))
+        out.push_back(std::move(f));
     for (OutFile& f : generateItemCatalogues()) out.push_back(std::move(f));
     return out;
 }
 
-} // namespace worldgen
+}  // namespace worldgen

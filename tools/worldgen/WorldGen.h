@@ -31,4 +31,4 @@ std::vector<OutFile> generateItemCatalogues();
 /** The text of a pugixml document the way every world file is written. */
 std::string xmlText(const void* pugiDocument);
 
-} // namespace worldgen
+}  // namespace worldgen

@@ -2,19 +2,19 @@
 // history seasons; seasons of another career of the slot are ignored and removed when the slot
 // loads; careers saved before ids existed take on an id and keep what is theirs.
 
+#include "engine/core/Files.h"
+#include "engine/core/Prefs.h"
+#include "engine/testing/Harness.h"
+
 #include "core/career/CareerID.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/SaveFile.h"
 #include "core/career/SeralizeUtil.h"
-#include "engine/core/Files.h"
-#include "engine/core/Prefs.h"
-#include "engine/testing/Harness.h"
 #include "tests/core/career/Format1Slot.h"
 #include "tests/core/career/RichCareer.h"
 
 #include <gtest/gtest.h>
-
 #include <regex>
 #include <set>
 

@@ -185,7 +185,7 @@ TEST_F(CareerItems, FinalSkillsRoundHalvesToEvenAndStopAt100) {
         bool shoes;
         int want;
     };
-    const Case cases[] = {{0, false, 0}, {0, true, 33},   {50, false, 34}, {50, true, 67}, {49, false, 33},
+    const Case cases[] = {{0, false, 0},   {0, true, 33},    {50, false, 34},  {50, true, 67},   {49, false, 33},
                           {51, false, 34}, {100, false, 67}, {100, true, 100}, {120, true, 100}, {150, false, 100}};
     for (const Case& c : cases) {
         record->_usingItemIDs.clear();

@@ -1,15 +1,15 @@
 #pragma once
 // A small item catalogue and world for career tests, read from hand-made texts.
 
+#include "engine/core/Log.h"
+
 #include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Log.h"
 #include "progression/BoostConfProxy.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace careertest {
@@ -36,8 +36,8 @@ struct CareerItems : ::testing::Test {
                                      shoes(3, 10, 0, {"canAim", "power"}) + shoes(4, 0, 0, {"spin"}) +
                                      shoes(5, 0, 0, {"drop", "volly", "dribble"}) + shoes(6, 0, 0, {"keeperLoseBall"}) +
                                      shoes(7, 0, 0, {}) + "</Items>");
-        BoostConfProxy::loadFromText("<Items>" + boost(100, 1, 0, 0.2f) + boost(101, 1, 30, 0) + boost(102, 2, 0, 0.1f) +
-                                     "</Items>");
+        BoostConfProxy::loadFromText("<Items>" + boost(100, 1, 0, 0.2f) + boost(101, 1, 30, 0) +
+                                     boost(102, 2, 0, 0.1f) + "</Items>");
         record = std::make_shared<LeagueStatusVO>();
         CookieForLeague::setCurrentLeagueData(record);
     }

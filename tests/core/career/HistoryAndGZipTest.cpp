@@ -1,11 +1,12 @@
 // The per-slot history store (XML in the stored preferences) and the gzip helper.
 
-#include "core/career/CookieForHistory.h"
-#include "core/career/GZip.h"
-#include "core/career/SeralizeUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/testing/Harness.h"
+
+#include "core/career/CookieForHistory.h"
+#include "core/career/GZip.h"
+#include "core/career/SeralizeUtil.h"
 #include "tests/core/career/RichCareer.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,10 @@
 // A career record as it looks late in a long career: every league's table full, cups drawn and
 // played, a full inbox, items, offers, event results and history. Deterministic for a seed.
 
+#include "engine/core/Random.h"
+
 #include "career/HistroyVO.h"
 #include "core/career/LeagueStatusVO.h"
-#include "engine/core/Random.h"
 
 #include <string>
 #include <vector>
@@ -60,9 +61,12 @@ inline TeamStatusVO teamRecord(eng::Rng& g, int id, int rounds) {
         t.simpleRoundRecords.push_back(s);
         t.goals += s.myTeamGoals;
         t.beGoals += s.opponentGoals;
-        if (s.myTeamGoals > s.opponentGoals) ++t.win;
-        else if (s.myTeamGoals < s.opponentGoals) ++t.lose;
-        else ++t.draw;
+        if (s.myTeamGoals > s.opponentGoals)
+            ++t.win;
+        else if (s.myTeamGoals < s.opponentGoals)
+            ++t.lose;
+        else
+            ++t.draw;
         ++t.playedRound;
         t.aiPlayerGoals[static_cast<size_t>(g.range(0, static_cast<int>(t.aiPlayerGoals.size())))] += 1;
         t.aiPlayerAssits[static_cast<size_t>(g.range(0, static_cast<int>(t.aiPlayerAssits.size())))] += 1;
@@ -186,7 +190,8 @@ inline LeagueStatusVO make(uint64_t seed = 7, const Shape& shape = {}) {
     v.totalWeeks = 530;
     v.expectTeams = {12, 99, 140};
     v.coin = 1234567;
-    for (int i = 0; i < 24; ++i) v.boughtItems.push_back({i < 20 ? i + 1 : 100 + i, 1714000000.0 + i, i, i * 2, 1713000000.5});
+    for (int i = 0; i < 24; ++i)
+        v.boughtItems.push_back({i < 20 ? i + 1 : 100 + i, 1714000000.0 + i, i, i * 2, 1713000000.5});
     v._usingItemIDs = {3, 7, 121};
     v.finishContract = true;
     return v;

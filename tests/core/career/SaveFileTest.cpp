@@ -97,8 +97,8 @@ TEST(SaveFile, ForeignAndNewerFilesAreRefused) {
         SaveFile::Status want;
     };
     std::vector<uint8_t> payload = SaveFile::encodePayload(LeagueStatusVO{});
-    std::vector<uint8_t> xml = {'<', '?', 'x', 'm', 'l', ' ', 'v', 'e', 'r', 's', 'i', 'o', 'n', '=', '"', '1', '"', '?', '>',
-                                '<', 'a', '/', '>'};
+    std::vector<uint8_t> xml = {'<', '?', 'x', 'm', 'l', ' ', 'v', 'e', 'r', 's', 'i', 'o',
+                                'n', '=', '"', '1', '"', '?', '>', '<', 'a', '/', '>'};
     auto longer = withHeader(payload);
     longer.push_back(0);
     auto shortDeclared = withHeader(payload);

@@ -1,19 +1,19 @@
 // The background saver killed (SIGKILL) in the middle of its saves: the slot always loads, as the
 // career of the last save that was reported done or of the one under way when the game died.
 
-#include "ChildProcess.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/SaveLeagueThread.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "engine/testing/Harness.h"
-#include "tests/core/career/RichCareer.h"
 
-#include <gtest/gtest.h>
+#include "ChildProcess.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/SaveLeagueThread.h"
+#include "tests/core/career/RichCareer.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <random>
 #include <thread>
 

@@ -1,25 +1,25 @@
 // The save slots and the background saver, in a headless engine: request folding, failed writes,
 // interrupted writes, damaged slots, deleting a slot, and shutting down with a save under way.
 
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/testing/Harness.h"
+
 #include "core/LM.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/SaveFile.h"
 #include "core/career/SaveLeagueThread.h"
-#include "engine/core/Files.h"
-#include "engine/core/Log.h"
-#include "engine/core/Paths.h"
-#include "engine/testing/Harness.h"
 #include "replay/CookieForReplay.h"
 #include "tests/core/career/RichCareer.h"
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <thread>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -101,7 +101,7 @@ TEST_F(Saver, RecordChangedAfterTheSnapshotDoesNotTearTheFile) {
     auto v = std::make_shared<LeagueStatusVO>(richcareer::make());
     const std::string key = CookieForLeague::getNameBySlotIndex(2);
     SaveLeagueThread::run(v, key);
-    h->step();  // snapshot taken, worker writing
+    h->step();                                                  // snapshot taken, worker writing
     for (auto& [index, teams] : v->teamsStatus) teams.clear();  // the main thread goes on
     v->season = 99;
     ASSERT_TRUE(settle());

@@ -1,15 +1,15 @@
 // The career session (its notifications, fixture draw and slide pacing), leaving a career, and the
 // custom club that the team catalogue applies to the user's club.
 
+#include "engine/core/Object.h"
+#include "engine/testing/Harness.h"
+
 #include "core/QuitLeagueCommand.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Object.h"
-#include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace {
@@ -24,8 +24,8 @@ TEST_F(Session, MadeOnFirstUseWithAnEmptyHandlerOnEveryNotification) {
     EXPECT_TRUE(LeagueSession::hasInstance());
     EXPECT_EQ(&LeagueSession::instance(), &s);
     EXPECT_EQ(s.object().name, "LeagueSession");
-    eng::Event<>* all[] = {&s.onCoinChange, &s.onGemChange,  &s.onExpChange,          &s.onEnergyChange,
-                           &s.onItemExpire, &s.onItemAdd,    &s.onBuyPack,            &s.onItemViewStartClose,
+    eng::Event<>* all[] = {&s.onCoinChange,   &s.onGemChange,    &s.onExpChange,       &s.onEnergyChange,
+                           &s.onItemExpire,   &s.onItemAdd,      &s.onBuyPack,         &s.onItemViewStartClose,
                            &s.onItemViewShow, &s.onItemViewHide, &s.onReplaySlotChange};
     for (auto* e : all) EXPECT_EQ(e->count(), 1);
     std::string order;

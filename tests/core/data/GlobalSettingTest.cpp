@@ -1,18 +1,18 @@
 // The remote settings against a local server: what a file sets, the clamps,
 // failures that leave the game at 1 and 1, the retry every 60 s of game
 // time, and no fetch after a success.
-#include "core/GlobalSetting.h"
-#include "core/data/ConfText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
+
+#include "core/GlobalSetting.h"
+#include "core/data/ConfText.h"
 #include "tests/engine/NetTestServer.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 
 using nettest::LocalHttpServer;
 using nettest::Reply;
@@ -131,7 +131,8 @@ TEST_F(RemoteSettings, NoAnswerLeavesOneAndOne) {
         LocalHttpServer gone([](const nettest::Request&) { return Reply{}; });
         closedPort = gone.port();
     }
-    eng::Prefs::setString(GlobalSetting::URL_PREF, "http://127.0.0.1:" + std::to_string(closedPort) + "/GlobalSetting.xml");
+    eng::Prefs::setString(GlobalSetting::URL_PREF,
+                          "http://127.0.0.1:" + std::to_string(closedPort) + "/GlobalSetting.xml");
     GlobalSetting* gs = place();
     ASSERT_TRUE(runUntilReal(h, [&] { return gs->retryAt() >= 0; }));
     EXPECT_FALSE(gs->configLoaded);
@@ -162,4 +163,4 @@ TEST(RemoteSettingsAddress, DefaultsToOurBucketAndIsASetting) {
     EXPECT_EQ(GlobalSetting::propertyString("myAbilityMultiper"), "GlobalSetting>0>myAbilityMultiper>0>_text");
 }
 
-} // namespace
+}  // namespace

@@ -1,30 +1,32 @@
 // The item catalogue: shoes and their buff names, boosts, other items, and
 // the single entry point that finds any item by id or product id.
-#include "core/LM.h"
-#include "core/data/ItemConfProxy.h"
-#include "core/data/ShoesConfProxy.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+
+#include "core/LM.h"
+#include "core/data/ItemConfProxy.h"
+#include "core/data/ShoesConfProxy.h"
 #include "progression/BoostConfProxy.h"
 #include "progression/OtherItemConProxy.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
 std::string shoe(int id, const std::string& flags, int enabled = 1, const std::string& product = "") {
-    return eng::cat("<item><id>", id, "</id><coin>500</coin><gems>0</gems><rounds>10</rounds><totalSeconds>0</totalSeconds>",
-                    "<enabled>", enabled, "</enabled>", product.empty() ? "" : "<productID>" + product + "</productID>",
-                    flags, "</item>");
+    return eng::cat("<item><id>", id,
+                    "</id><coin>500</coin><gems>0</gems><rounds>10</rounds><totalSeconds>0</totalSeconds>", "<enabled>",
+                    enabled, "</enabled>", product.empty() ? "" : "<productID>" + product + "</productID>", flags,
+                    "</item>");
 }
 
 std::string boost(int id, int salary, const std::string& exp) {
-    return eng::cat("<item><id>", id, "</id><coin>900</coin><gems>0</gems><rounds>5</rounds><expBoost>", exp,
-                    "</expBoost><freeEnergyRound>0</freeEnergyRound><addSalary>", salary,
-                    "</addSalary><addGoalAward>0</addGoalAward><addAssistAward>0</addAssistAward><useType>1</useType></item>");
+    return eng::cat(
+        "<item><id>", id, "</id><coin>900</coin><gems>0</gems><rounds>5</rounds><expBoost>", exp,
+        "</expBoost><freeEnergyRound>0</freeEnergyRound><addSalary>", salary,
+        "</addSalary><addGoalAward>0</addGoalAward><addAssistAward>0</addAssistAward><useType>1</useType></item>");
 }
 
 /** A text table with a few item texts, in place of the shipped one while a test runs. */
@@ -70,8 +72,9 @@ TEST_F(CatalogueTest, IdsBelowOneHundredAreShoesAndFromOneHundredBoosts) {
 }
 
 TEST_F(CatalogueTest, DisabledShoesAreFoundByIdButNotListedNorSold) {
-    auto& shoes = ShoesConfProxy::loadFromText("<Items>" + shoe(3, "<drop>1</drop>", 0, "shoes.drop") +
-                                               shoe(4, "<volly>1</volly>", 1, "shoes.volly") + shoe(5, "") + "</Items>");
+    auto& shoes =
+        ShoesConfProxy::loadFromText("<Items>" + shoe(3, "<drop>1</drop>", 0, "shoes.drop") +
+                                     shoe(4, "<volly>1</volly>", 1, "shoes.volly") + shoe(5, "") + "</Items>");
     ASSERT_TRUE(shoes.getItemVOByID(3));
     EXPECT_FALSE(shoes.getItemVOByID(3)->enabled);
     auto listed = shoes.itemList();
@@ -182,4 +185,4 @@ TEST_F(CatalogueTest, OtherItemsTakeOnlyOneAsAFlag) {
     EXPECT_EQ(others.getItemVOByID(9), nullptr);
 }
 
-} // namespace
+}  // namespace

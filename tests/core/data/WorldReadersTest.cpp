@@ -1,10 +1,11 @@
 // The world data readers on small hand-made files: what each reads, the
 // look-ups, the load-time messages, and entries that are skipped.
+#include "engine/core/Log.h"
+
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +20,14 @@ std::string team(const std::string& id, const std::string& league, const std::st
            extra + "</Team>";
 }
 
-std::string league(const std::string& index, int teams, int difficulty, const std::string& up,
-                   const std::string& down, int upNum, int downNum, int rounds = -1, int counter = 2) {
+std::string league(const std::string& index, int teams, int difficulty, const std::string& up, const std::string& down,
+                   int upNum, int downNum, int rounds = -1, int counter = 2) {
     if (rounds < 0) rounds = counter * (teams - 1);
     return eng::cat("<league><name>L ", index, "</name><index>", index, "</index><upLeagueIndex>", up,
                     "</upLeagueIndex><downLeagueIndex>", down, "</downLeagueIndex><teamNum>", teams,
-                    "</teamNum><upTeamNum>", upNum, "</upTeamNum><downTeamNum>", downNum,
-                    "</downTeamNum><totalRounds>", rounds, "</totalRounds><difficulty>", difficulty,
-                    "</difficulty><counterNum>", counter, "</counterNum></league>");
+                    "</teamNum><upTeamNum>", upNum, "</upTeamNum><downTeamNum>", downNum, "</downTeamNum><totalRounds>",
+                    rounds, "</totalRounds><difficulty>", difficulty, "</difficulty><counterNum>", counter,
+                    "</counterNum></league>");
 }
 
 struct ReadersTest : ::testing::Test {
@@ -39,8 +40,9 @@ struct ReadersTest : ::testing::Test {
 };
 
 TEST_F(ReadersTest, TeamsSplitClubsAndNationalTeams) {
-    auto& p = TeamsConfigProxy::loadFromText("<Teams>" + team("7", "12_1") + team("10086", "86", "<group2018>3</group2018>") +
-                                             team("8", "12_1", "<group2018></group2018>") + team("10012", "12") + "</Teams>");
+    auto& p =
+        TeamsConfigProxy::loadFromText("<Teams>" + team("7", "12_1") + team("10086", "86", "<group2018>3</group2018>") +
+                                       team("8", "12_1", "<group2018></group2018>") + team("10012", "12") + "</Teams>");
     ASSERT_EQ(p.getTeamList().size(), 4u);
     TeamVOPtr club = p.getTeamVOByID(7);
     ASSERT_TRUE(club);
@@ -111,8 +113,8 @@ TEST_F(ReadersTest, AMalformedEntryIsSkippedWithAWarning) {
 
 TEST_F(ReadersTest, ARepeatedIdKeepsItsFirstPlaceAndTakesTheLaterRecord) {
     eng::Log::Capture cap;
-    auto& p = TeamsConfigProxy::loadFromText(
-        "<Teams>" + team("7", "12_1", "", "60") + team("8", "12_1") + team("7", "12_1", "", "80") + "</Teams>");
+    auto& p = TeamsConfigProxy::loadFromText("<Teams>" + team("7", "12_1", "", "60") + team("8", "12_1") +
+                                             team("7", "12_1", "", "80") + "</Teams>");
     ASSERT_EQ(p.getTeamList().size(), 2u);
     EXPECT_EQ(p.getTeamList()[0]->id, 7);
     EXPECT_FLOAT_EQ(p.getTeamList()[0]->ability, 80);
@@ -152,10 +154,10 @@ TEST_F(ReadersTest, NeedPlayerLevelByDifficultyAndOrder) {
         int difficulty, order, teams, level;
     };
     const Case cases[] = {
-        {3, 1, 20, 70}, {3, 10, 20, 53}, {3, 20, 20, 35}, {3, 25, 20, 35}, {3, 0, 20, 70},
-        {3, 2, 3, 52},  // 52.5: halves go to the even number
-        {2, 1, 18, 34}, {2, 18, 18, 7}, {2, 2, 3, 20},  // 20.5 -> 20
-        {1, 1, 16, 1},  {1, 16, 16, 1}, {0, 1, 16, 1},  {3, 1, 1, 70},  // a one-team league does not divide by zero
+        {3, 1, 20, 70}, {3, 10, 20, 53}, {3, 20, 20, 35}, {3, 25, 20, 35},
+        {3, 0, 20, 70}, {3, 2, 3, 52},                                    // 52.5: halves go to the even number
+        {2, 1, 18, 34}, {2, 18, 18, 7},  {2, 2, 3, 20},                   // 20.5 -> 20
+        {1, 1, 16, 1},  {1, 16, 16, 1},  {0, 1, 16, 1},   {3, 1, 1, 70},  // a one-team league does not divide by zero
     };
     for (const Case& c : cases)
         EXPECT_EQ(TeamVO::levelForRank(c.difficulty, c.order, c.teams), c.level)
@@ -163,8 +165,9 @@ TEST_F(ReadersTest, NeedPlayerLevelByDifficultyAndOrder) {
 
     LeagueConfProxy::loadFromText("<Leagues>" + league("12_1", 20, 3, "12_1", "12_2", 0, 3) +
                                   league("12_2", 16, 1, "12_1", "12_2", 3, 0) + "</Leagues>");
-    auto& p = TeamsConfigProxy::loadFromText("<Teams>" + team("1", "12_1", "", "80", "10") + team("2", "12_2", "", "60", "1") +
-                                             team("3", "99_1", "", "60", "1") + team("10012", "12") + "</Teams>");
+    auto& p = TeamsConfigProxy::loadFromText("<Teams>" + team("1", "12_1", "", "80", "10") +
+                                             team("2", "12_2", "", "60", "1") + team("3", "99_1", "", "60", "1") +
+                                             team("10012", "12") + "</Teams>");
     EXPECT_EQ(p.getTeamVOByID(1)->needPlayerLevel(), 53);
     EXPECT_EQ(p.getTeamVOByID(2)->needPlayerLevel(), 1);
     EXPECT_EQ(p.getTeamVOByID(3)->needPlayerLevel(), 1);      // unknown league
@@ -200,11 +203,14 @@ TEST_F(ReadersTest, LeagueConsistencyCheckFindsEachFault) {
         std::string fragment;
     };
     const Case cases[] = {
-        {league("5_1", 10, 3, "5_1", "5_2", 0, 2, 17) + league("5_2", 10, 1, "5_1", "5_2", 2, 0), 1, "totalRounds 17 should be 18"},
+        {league("5_1", 10, 3, "5_1", "5_2", 0, 2, 17) + league("5_2", 10, 1, "5_1", "5_2", 2, 0), 1,
+         "totalRounds 17 should be 18"},
         {league("5_1", 9, 3, "5_1", "5_1", 0, 0, 18), 1, "needs relegation places"},
         {league("5_1", 10, 4, "5_1", "5_1", 0, 0), 1, "outside 1..3"},
-        {league("5_1", 10, 3, "5_0", "5_2", 0, 2) + league("5_2", 10, 1, "5_1", "5_2", 2, 0), 2, "must be its own upper"},
-        {league("5_1", 10, 3, "5_1", "5_2", 0, 3) + league("5_2", 10, 1, "5_1", "5_2", 2, 0), 2, "relegates 3 but 5_2 promotes 2"},
+        {league("5_1", 10, 3, "5_0", "5_2", 0, 2) + league("5_2", 10, 1, "5_1", "5_2", 2, 0), 2,
+         "must be its own upper"},
+        {league("5_1", 10, 3, "5_1", "5_2", 0, 3) + league("5_2", 10, 1, "5_1", "5_2", 2, 0), 2,
+         "relegates 3 but 5_2 promotes 2"},
         {league("5_1", 10, 1, "5_1", "5_3", 0, 0), 2, "must be its own lower"},
     };
     for (const Case& c : cases) {
@@ -289,12 +295,13 @@ TEST_F(ReadersTest, CupFormatFaultsAreLoggedAndTheCupKept) {
 TEST_F(ReadersTest, AMalformedCupIsSkipped) {
     eng::Log::Capture cap;
     auto& p = CupConfProxy::loadFromText("<Cups>" + cup(1, 16, false, false, "1_1#1_8|2_1", "1|2|3|4|5|6") +
-                                         cup(2, 16, false, false, "1_1#1_16", "1|2|x|4|5|6") +
-                                         cup(3, 16, false, false, "1_1#1_16", "1|2|3|4|5|6") + "</Cups>", "cups");
+                                             cup(2, 16, false, false, "1_1#1_16", "1|2|x|4|5|6") +
+                                             cup(3, 16, false, false, "1_1#1_16", "1|2|3|4|5|6") + "</Cups>",
+                                         "cups");
     ASSERT_EQ(p.cupList().size(), 1u);
     EXPECT_EQ(p.cupList()[0]->id, 3);
     EXPECT_TRUE(cap.hasWarning("cups: skipped cup 1 (id 1): <teams> entry \"2_1\""));
     EXPECT_TRUE(cap.hasWarning("cups: skipped cup 2 (id 2): <roundsArr> holds \"x\""));
 }
 
-} // namespace
+}  // namespace

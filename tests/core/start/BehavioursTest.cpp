@@ -1,15 +1,5 @@
 // The small components templates carry: badges and hints with their rules,
 // the delayed reveal, the removals, and the motions.
-#include "core/Cookie.h"
-#include "core/GameConfig.h"
-#include "core/behaviours/Badges.h"
-#include "core/behaviours/Motions.h"
-#include "core/behaviours/RevealAndRemove.h"
-#include "core/behaviours/Shaker.h"
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueSession.h"
-#include "core/sound/SoundManager.h"
-#include "core/ui/BlockCanvas.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Device.h"
 #include "engine/render/ParticleSystem.h"
@@ -22,6 +12,17 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Style.h"
+
+#include "core/Cookie.h"
+#include "core/GameConfig.h"
+#include "core/behaviours/Badges.h"
+#include "core/behaviours/Motions.h"
+#include "core/behaviours/RevealAndRemove.h"
+#include "core/behaviours/Shaker.h"
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/BlockCanvas.h"
 #include "modes/EventConfProxy.h"
 #include "modes/EventUtil.h"
 #include "progression/ExpUtil.h"
@@ -107,7 +108,10 @@ TEST_F(Behaviours, EventsCountWhenListedOpenUnfinishedAndThePlayerIsLevelTen) {
     } cases[] = {
         {"level 9", [&] { r->exp = ExpUtil::getExp(10) - 1; }},
         {"ended", [&] { publish(1.7e9 - 1); }},
-        {"already played", [&] { r->finishedEvents.push_back({"derby", 2, 1, 5}); }},
+        {"already played",
+         [&] {
+             r->finishedEvents.push_back({"derby", 2, 1, 5});
+         }},
         {"list not loaded", [&] { EventConfProxy::reset(); }},
         {"no clock", [&] { GMTTimer::resetNetworkTime(); }},
         {"no career", [&] { CookieForLeague::clearCurrentLeagueData(); }},

@@ -1,10 +1,10 @@
 // The language picker reached from the start page: its rows, a choice that
 // switches every text, and closing without a choice.
-#include "StartFixture.h"
-
-#include "core/start/ChooseLangView.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Graphic.h"
+
+#include "StartFixture.h"
+#include "core/start/ChooseLangView.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -25,7 +25,7 @@ std::vector<LangRender*> rowsOf(ChooseLangView* v) {
     return v->object().getComponentsInChildren<LangRender>();
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(LanguagePicker, ListsTheFiveLanguagesAndTintsTheCurrentOne) {
     ASSERT_NE(openStartPage(), nullptr);
@@ -43,7 +43,8 @@ TEST_F(LanguagePicker, ListsTheFiveLanguagesAndTintsTheCurrentOne) {
         Color c = rows[i]->getComponent<Image>()->color;
         EXPECT_EQ(c, current ? LangRender::SELECTED_TINT : Color::white()) << id;
         EXPECT_EQ(rows[i]->object().find("selectedImg")->activeSelf(), current) << id;
-        EXPECT_EQ(rows[i]->object().find("icon")->getComponent<Image>()->sprite, rows[i]->iconArr[static_cast<size_t>(id)]);
+        EXPECT_EQ(rows[i]->object().find("icon")->getComponent<Image>()->sprite,
+                  rows[i]->iconArr[static_cast<size_t>(id)]);
         EXPECT_TRUE(rows[i]->iconArr[static_cast<size_t>(id)]) << "a flag for language " << id;
     }
 }

@@ -1,14 +1,14 @@
 // Ways into the kick scene from the start menus: the challenge and training
 // launches, the mission picker and the two-button start view.
-#include "StartFixture.h"
-
-#include "core/Cookie.h"
-#include "core/career/LeagueSession.h"
-#include "core/start/StartView.h"
-#include "core/career/SaveLeagueThread.h"
-#include "core/ui/StageLoading.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Graphic.h"
+
+#include "StartFixture.h"
+#include "core/Cookie.h"
+#include "core/career/LeagueSession.h"
+#include "core/career/SaveLeagueThread.h"
+#include "core/start/StartView.h"
+#include "core/ui/StageLoading.h"
 #include "kickscene/ChooseMissionView.h"
 #include "kickscene/LevelManager.h"
 #include "kickscene/StartAcademyCommand.h"
@@ -30,7 +30,7 @@ int firstLevelOf(int page) {
     return levels.empty() ? -1 : levels.front()->level;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(Launch, TheFirstChallengeLaunchWaitsBehindTheOverlayLaterOnesLoadAtOnce) {
     h.loadScene("LeagueScene");

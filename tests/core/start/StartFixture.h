@@ -1,20 +1,20 @@
 #pragma once
 // A headless game on the start scene, with helpers to press what the player sees.
 
+#include "engine/core/Object.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
 #include "app/Game.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/start/StartPageView.h"
-#include "engine/core/Object.h"
-#include "engine/testing/Harness.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "kickscene/GameSession.h"
 #include "simulation/WorldSimulator.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 struct StartFixture : ::testing::Test {

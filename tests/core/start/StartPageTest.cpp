@@ -1,8 +1,17 @@
 // The start page as the player meets it, headless: the first run's language,
 // the three main buttons with and without a career, the intro and outro, the
 // side buttons and the back key.
-#include "StartFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Style.h"
 
+#include "StartFixture.h"
 #include "career/ChooseDataSlotView.h"
 #include "core/Cookie.h"
 #include "core/GameConfig.h"
@@ -12,15 +21,6 @@
 #include "core/ui/Alert.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/GameHint.h"
-#include "engine/ui/Style.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
-#include "engine/core/Time.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Input.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Selectable.h"
 #include "kickscene/ChooseMissionView.h"
 #include "kickscene/LevelManager.h"
 #include "kickscene/TutoFinishedView.h"
@@ -50,7 +50,7 @@ std::vector<std::string> missingTexts(Object& root) {
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(StartPage, FirstRunOnAPortugueseSystemStoresItsLanguageAndShowsPortuguese) {
     Device::overrideSystemLanguage("pt_BR.UTF-8");

@@ -1,8 +1,5 @@
 // What the player sees of a confirmation over a long list, drawn by the real
 // renderer on the offscreen driver and checked at known places.
-#include "app/Game.h"
-#include "core/ui/Alert.h"
-#include "core/ui/BaseCanvas.h"
 #include "engine/core/Object.h"
 #include "engine/platform/App.h"
 #include "engine/render/GLWindow.h"
@@ -17,9 +14,12 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 
-#include <gtest/gtest.h>
+#include "app/Game.h"
+#include "core/ui/Alert.h"
+#include "core/ui/BaseCanvas.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace eng;
 using namespace eng::ui;
@@ -43,8 +43,8 @@ TEST(AlertScreenshot, AnAlertOverAThirtyRowListReadsClearly) {
         Image* row = Style::image(&list->content()->object(), "Row", i % 2 ? Palette::surfaceAlt : Palette::surface,
                                   Style::roundedSmall());
         row->object().addComponent<LayoutElement>()->preferredHeight = Metrics::rowHeight;
-        Style::text(&row->object(), "Name", std::to_string(i + 1) + ".  Harbour Athletic", TypeSize::body, Palette::text,
-                    TextAnchor::MiddleLeft)
+        Style::text(&row->object(), "Name", std::to_string(i + 1) + ".  Harbour Athletic", TypeSize::body,
+                    Palette::text, TextAnchor::MiddleLeft)
             ->getComponent<RectTransform>()
             ->stretch(28, 0, 28, 0);
     }

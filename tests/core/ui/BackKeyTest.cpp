@@ -3,6 +3,13 @@
 // or nested sorting, one press each; and a taken press is used for every
 // other reader (the career scene's way back to the start page, a screen's
 // own key check), whatever order they update in.
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Input.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Style.h"
+
 #include "app/Game.h"
 #include "core/BackToStartPage.h"
 #include "core/CoreScenes.h"
@@ -11,15 +18,8 @@
 #include "core/ui/BackKey.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/BaseCanvas.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Object.h"
-#include "engine/platform/Input.h"
-#include "engine/testing/Harness.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Style.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 

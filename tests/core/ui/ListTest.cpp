@@ -1,10 +1,5 @@
 // Lists and rows: one rebuild per frame, row reuse, headers and footers,
 // selection, row colours, measurements and the page flipper.
-#include "app/Game.h"
-#include "core/ui/ARender.h"
-#include "core/ui/RowEffects.h"
-#include "core/ui/SimpleVList.h"
-#include "core/ui/ViewFlipper.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/testing/Harness.h"
@@ -14,6 +9,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Style.h"
+
+#include "app/Game.h"
+#include "core/ui/ARender.h"
+#include "core/ui/RowEffects.h"
+#include "core/ui/SimpleVList.h"
+#include "core/ui/ViewFlipper.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ struct Lists : ::testing::Test {
     Canvas* canvas = nullptr;
     CountingList* list = nullptr;
 };
-} // namespace
+}  // namespace
 
 TEST_F(Lists, DataSetTwiceInAFrameBuildsOnceForTheSecondList) {
     list->setDataProvider(items({1, 2, 3, 4}));
@@ -219,7 +220,7 @@ struct Flipper : Lists {
     ViewFlipper* flipper = nullptr;
     ScrollRect* scroll = nullptr;
 };
-} // namespace
+}  // namespace
 
 TEST_F(Flipper, AQuickSwipeTurnsOnePageAndASlowDragSnapsToTheNearest) {
     EXPECT_EQ(flipper->currentRenderDex(), 0);

@@ -1,23 +1,7 @@
 // Pop-ups, toasts, overlays, canvases and view effects: their timings on
 // game time, the back key, and the shared templates.
-#include "app/Game.h"
-#include "core/CoreScenes.h"
-#include "core/sound/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
-#include "core/LM.h"
-#include "core/ui/Alert.h"
-#include "core/ui/AsynLoadingView.h"
-#include "core/ui/BackWhenClickESC.h"
-#include "core/ui/BaseCanvas.h"
-#include "core/ui/BlockCanvas.h"
-#include "core/ui/GameHint.h"
-#include "core/ui/StageLoading.h"
-#include "core/ui/TText.h"
-#include "core/ui/UIBg.h"
-#include "core/ui/UICamera.h"
-#include "core/ui/UISlideEffect.h"
-#include "core/ui/UIZoomEffect.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -32,9 +16,25 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/ViewPaths.h"
 
-#include <gtest/gtest.h>
+#include "app/Game.h"
+#include "core/CoreScenes.h"
+#include "core/LM.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/Alert.h"
+#include "core/ui/AsynLoadingView.h"
+#include "core/ui/BackWhenClickESC.h"
+#include "core/ui/BaseCanvas.h"
+#include "core/ui/BlockCanvas.h"
+#include "core/ui/GameHint.h"
+#include "core/ui/StageLoading.h"
+#include "core/ui/TText.h"
+#include "core/ui/UIBg.h"
+#include "core/ui/UICamera.h"
+#include "core/ui/UISlideEffect.h"
+#include "core/ui/UIZoomEffect.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using namespace eng;
 using namespace eng::ui;
@@ -60,11 +60,12 @@ struct Popups : ::testing::Test {
     }
     test::Harness h;
 };
-} // namespace
+}  // namespace
 
 TEST_F(Popups, AlertRunsItsActionsAndTheBackKeyCancelsIt) {
     int ok = 0, cancel = 0;
-    Alert* a = Alert::create("Quit the career?", [&ok] { ++ok; }, [&cancel] { ++cancel; }, true);
+    Alert* a = Alert::create(
+        "Quit the career?", [&ok] { ++ok; }, [&cancel] { ++cancel; }, true);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->object().find("Panel/Text")->getComponent<Text>()->text(), "Quit the career?");
     EXPECT_TRUE(a->object().find("Panel/btns/cancelBtn")->activeSelf());
@@ -80,7 +81,8 @@ TEST_F(Popups, AlertRunsItsActionsAndTheBackKeyCancelsIt) {
     EXPECT_EQ(cancel, 0);
     EXPECT_FALSE(Alert::instance);
     // With no cancel action and the button hidden, the back key still closes it and runs nothing.
-    Alert* b = Alert::create("Saved", [&ok] { ++ok; }, nullptr, false);
+    Alert* b = Alert::create(
+        "Saved", [&ok] { ++ok; }, nullptr, false);
     EXPECT_FALSE(b->object().find("Panel/btns/cancelBtn")->activeSelf());
     h.step(2);
     h.key(Key::Escape);
@@ -96,7 +98,8 @@ TEST_F(Popups, OneBackPressClosesTheAlertAndNotTheViewBehindAtAnyTimeScale) {
         BackWhenClickESC* back = viewWithBack(&backs);
         h.step(2);
         Time::setTimeScale(scale);
-        Alert* a = Alert::create("Leave?", nullptr, [&cancels] { ++cancels; }, true);
+        Alert* a = Alert::create(
+            "Leave?", nullptr, [&cancels] { ++cancels; }, true);
         h.step(2);
         EXPECT_EQ(Alert::instance.get(), a);
         // Off the normal speed it still animates, on real time.
@@ -315,7 +318,8 @@ TEST_F(Popups, AButtonWithAClickSoundPlaysItWhenClicked) {
         return std::count_if(p.begin(), p.end(), [](auto& r) { return r.clip == "click"; });
     };
     int oks = 0;
-    Alert* a = Alert::create("Sure?", [&oks] { ++oks; }, nullptr, true);
+    Alert* a = Alert::create(
+        "Sure?", [&oks] { ++oks; }, nullptr, true);
     h.runFor(0.6f);
     const auto before = clicks();
     Vec2 corners[4];

@@ -5,17 +5,17 @@
 // helpers that read the screens as a player sees them and drive them through
 // real taps and typing. Without the servers' addresses every test skips.
 
-#include "../ReplayFixture.h"
-#include "CloudBrowserKit.h"
-#include "CloudServers.h"
-
-#include "core/LM.h"
-#include "core/ui/Alert.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+
+#include "../ReplayFixture.h"
+#include "CloudBrowserKit.h"
+#include "CloudServers.h"
+#include "core/LM.h"
+#include "core/ui/Alert.h"
 #include "progression/ExpUtil.h"
 #include "replay/cloud/AWSManager.h"
 #include "replay/cloud/ReplayCloudRender.h"

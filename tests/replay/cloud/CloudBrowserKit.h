@@ -5,11 +5,11 @@
 #include "engine/core/Object.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
+
 #include "replay/cloud/ReplayItem.h"
 
-#include <stb/stb_image_write.h>
-
 #include <cmath>
+#include <stb/stb_image_write.h>
 #include <string>
 #include <vector>
 

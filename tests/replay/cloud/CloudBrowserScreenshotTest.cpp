@@ -4,12 +4,6 @@
 // typed in. The pages come from the browser's cache, so no store is asked.
 // The pictures land in screens/ (or TOUCHLINE_SCREEN_DIR) for a person to
 // look at; skipped without GL.
-#include "CloudBrowserKit.h"
-#include "GLScene.h"
-
-#include "app/Game.h"
-#include "core/career/CookieForLeague.h"
-#include "core/ui/Alert.h"
 #include "engine/core/Prefs.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Input.h"
@@ -17,6 +11,12 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+
+#include "CloudBrowserKit.h"
+#include "GLScene.h"
+#include "app/Game.h"
+#include "core/career/CookieForLeague.h"
+#include "core/ui/Alert.h"
 #include "kickscene/GameSession.h"
 #include "replay/ReplayArt.h"
 #include "replay/cloud/AWSManager.h"

@@ -4,11 +4,11 @@
 // pictures checked, a tap playing a replay that can be liked once, refused
 // and missing files, and answers that arrive late (after a tab switch, while
 // a page loads, after the close). Suite CloudBrowser holds the servers' lock.
-#include "CloudBrowserFixture.h"
-
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
+
+#include "CloudBrowserFixture.h"
 #include "replay/ReplayArt.h"
 #include "replay/ReplayView.h"
 #include "tests/engine/NetTestServer.h"

@@ -2,11 +2,12 @@
 // stored preferences, the store's settings (environment over preference over
 // default, unsafe addresses refused), the table row conversion, and the checked
 // download of other players' pictures.
-#include "core/career/SeralizeUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
+
+#include "core/career/SeralizeUtil.h"
 #include "replay/cloud/AWSManager.h"
 #include "replay/cloud/CloudPicture.h"
 #include "replay/cloud/CloudReplayUserData.h"
@@ -14,10 +15,9 @@
 #include "tests/engine/NetTestServer.h"
 #include "tests/replay/cloud/CloudServers.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
-
-#include <cstdlib>
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include "engine/net/DynamoClient.h"
 #include "engine/net/S3Client.h"
 #include "engine/testing/Harness.h"
+
 #include "replay/cloud/CloudSettings.h"
 #include "tests/engine/NetTestServer.h"
 
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <string>

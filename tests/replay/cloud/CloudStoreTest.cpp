@@ -4,13 +4,13 @@
 // an empty bucket and table; the suite holds the cloud servers' ctest lock.
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+
 #include "replay/cloud/AWSManager.h"
 #include "replay/cloud/CloudReplayUserData.h"
 #include "services/GMTTimer.h"
 #include "tests/replay/cloud/CloudServers.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 using cloudtest::Servers;

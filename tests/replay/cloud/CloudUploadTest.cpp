@@ -5,9 +5,9 @@
 // upload waits for the network clock, a failure leaves the dialog usable, a
 // file already shared is not sent again, and without the store set up
 // nothing is sent anywhere. Suite CloudBrowser holds the servers' lock.
-#include "CloudBrowserFixture.h"
-
 #include "engine/platform/InstallId.h"
+
+#include "CloudBrowserFixture.h"
 #include "services/ConnectInternetView.h"
 #include "services/GPlayService.h"
 
