@@ -1,9 +1,14 @@
+option(TOUCHLINE_WERROR "Treat compiler warnings as errors in our own targets" ON)
+
 # touchline_target(<name>): warnings and sanitizer flags shared by all our targets.
 function(touchline_target name)
   # -Wrestrict is off: GCC 12 reports false overlaps inside std::string's operator+
   # ("literal" + std::to_string(n)), GCC bug 105651.
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-missing-field-initializers
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+  if(TOUCHLINE_WERROR)
+    target_compile_options(${name} PRIVATE -Werror)
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 
