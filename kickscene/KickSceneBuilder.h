@@ -11,7 +11,7 @@ class Object;
 /** The kick scene's builder. */
 class KickSceneBuilder {
 public:
-    // The ball (the game's own numbers; see docs/architecture.md, "The ball").
+    // The ball (the game's own numbers; see docs/kick-scene.md, "The ball").
     /** Radius of the ball, m (a size-5 football). */
     static constexpr float BALL_RADIUS = 0.11f;
     /** Mass of the ball, kg: the kick's impulse divided by it gives the launch speed. */
