@@ -1,8 +1,11 @@
 #include "replay/ReplaySimpleData.h"
 
+#include "engine/platform/Clock.h"
+
 #include "replay/CookieForReplay.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -94,9 +97,10 @@ std::string ReplaySimpleData::dateText(uint32_t sec) {
 }
 
 uint32_t ReplaySimpleData::secondsSince2015Now() {
-    std::time_t now = std::time(nullptr);
+    // The device clock (eng::Clock) that runs and auto-play pin; its seconds already hold the local offset.
+    const std::time_t now = static_cast<std::time_t>(std::floor(eng::Clock::deviceLocalSeconds()));
     std::tm local{};
-    localtime_r(&now, &local);
+    gmtime_r(&now, &local);
     // Wall-clock difference, as the date text adds the seconds back on the wall clock.
     const int64_t days = daysFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
                                        static_cast<unsigned>(local.tm_mday));
