@@ -6,7 +6,10 @@
 #include "core/CoreScenes.h"
 #include "core/start/StartScreens.h"
 #include "core/ui/CoreUi.h"
+#if TOUCHLINE_DEBUG_AIDS
 #include "debug/AutoPlayRun.h"
+#include "debug/DebugAids.h"
+#endif
 #include "kickscene/AttemptUIBuilder.h"
 #include "kickscene/ChooseMissionView.h"
 #include "kickscene/DSlider.h"
@@ -33,6 +36,9 @@
 namespace game {
 
 void registerGame() {
+#if TOUCHLINE_DEBUG_AIDS
+    debug::registerDebugAids();
+#endif
     core::registerCoreScenes();
     core::registerCoreUi();
     KickSceneBuilder::registerTemplates();
@@ -66,7 +72,9 @@ void registerGame() {
     StandingsScreens::registerTemplates();
     ContractScreens::registerTemplates();
     // The auto-play harness's scene.
+#if TOUCHLINE_DEBUG_AIDS
     AutoPlayRun::registerScene();
+#endif
 }
 
 }  // namespace game

@@ -3,12 +3,32 @@
 
 #include "app/Game.h"
 #include "core/GameConfig.h"
+#if TOUCHLINE_DEBUG_AIDS
 #include "debug/AutoPlayRun.h"
 #include "debug/GameFlags.h"
+#endif
 
 #include <cstdio>
 #include <vector>
 
+#if !TOUCHLINE_DEBUG_AIDS
+// A build without the developer aids (TOUCHLINE_DEBUG_AIDS=OFF): the shell's own switches only.
+int main(int argc, char** argv) {
+    eng::AppOptions opts = eng::parseAppOptions(argc, argv);
+    if (opts.help) {
+        std::fputs(eng::appUsage().c_str(), stdout);
+        return 0;
+    }
+    if (!opts.error.empty()) {
+        std::fprintf(stderr, "touchline: %s\n%s", opts.error.c_str(), eng::appUsage().c_str());
+        return 2;
+    }
+    eng::App app(opts);
+    app.requireResources({"lang/lang.xml"});
+    app.onSetup([](eng::Engine&) { game::registerGame(); });
+    return app.run();
+}
+#else
 int main(int argc, char** argv) {
     GameFlags flags = GameFlags::parse(argc, argv);
     std::vector<char*> rest;
@@ -45,3 +65,4 @@ int main(int argc, char** argv) {
     app.onSetup([](eng::Engine&) { game::registerGame(); });
     return app.run();
 }
+#endif

@@ -18,6 +18,7 @@
 #include "career/MailView.h"
 #include "career/MoreView.h"
 #include "career/RetireView.h"
+#include "core/DebugHooks.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/QuitLeagueCommand.h"
@@ -34,7 +35,6 @@
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/UIZoomEffect.h"
 #include "core/ui/ViewParts.h"
-#include "debug/DebugLeague.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/kits/LeagueKitsView.h"
 #include "matchday/ConfirmNextMatchView.h"
@@ -479,7 +479,7 @@ void LeagueMainView::registerTemplate() {
         root->addComponent<BackWhenClickESC>()->callBack = [w] {
             if (LeagueMainView* x = w.get()) x->onQuit();
         };
-        DebugLeague::attach(root);
+        DebugHooks::call(DebugHooks::hub, *root);
         return root;
     });
     ViewPaths::declare(TEMPLATE, {"Panel/top/Panel/nameTxt",

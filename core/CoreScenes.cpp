@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 
 #include "core/AppStatusManager.h"
+#include "core/DebugHooks.h"
 #include "core/GameConfig.h"
 #include "core/GlobalSetting.h"
 #include "core/InitApplication.h"
@@ -12,7 +13,6 @@
 #include "core/start/StartPageView.h"
 #include "core/start/StartScreens.h"
 #include "core/ui/CoreUi.h"
-#include "debug/ShowFPS.h"
 #include "kickscene/KickSceneBuilder.h"
 #include "modes/EventLoader.h"
 #include "replay/cloud/AWSManager.h"
@@ -31,7 +31,7 @@ void addPersistentServices() {
     // The games service, analytics hook and ads.
     addStartPageServices();
     // The frame-rate overlay of development runs.
-    if (GameConfig::DEV_BUILD) ShowFPS::addToScene();
+    DebugHooks::call(DebugHooks::persistentServices);
 }
 
 // ---- BootScene: the first scene of the app.

@@ -15,9 +15,8 @@
 #include "ai/GameStatus.h"
 #include "ai/MovePredict.h"
 #include "ai/keeper/KeeperAI.h"
+#include "core/DebugHooks.h"
 #include "core/GameConfig.h"
-#include "debug/CameraZone.h"
-#include "debug/RestartWhenKeyDown.h"
 #include "kickscene/ACam.h"
 #include "kickscene/AttemptUIBuilder.h"
 #include "kickscene/Ball.h"
@@ -193,8 +192,8 @@ void KickSceneBuilder::build() {
     forward->setCamOn(true);
     // Developer aids (they switch themselves off outside development runs).
     for (ACam* cam : std::initializer_list<ACam*>{forward, leftCorner, rightCorner, leftSide, rightSide})
-        cam->object().addComponent<CameraZone>();
-    eng::Object::create("RestartWhenKeyDown")->addComponent<RestartWhenKeyDown>();
+        DebugHooks::call(DebugHooks::kickSceneCamera, cam->object());
+    DebugHooks::call(DebugHooks::kickScene);
     keeper->addComponent<KeeperAI>();
     eng::Object* setup = eng::Object::create("InitScene");
     auto* init = setup->addComponent<InitScene>();

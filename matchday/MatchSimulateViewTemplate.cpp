@@ -15,12 +15,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "core/DebugHooks.h"
 #include "core/behaviours/Motions.h"
 #include "core/sound/BtnSound.h"
 #include "core/start/MenuKit.h"
 #include "core/ui/BaseCanvas.h"
 #include "core/ui/SimpleVList.h"
-#include "debug/SKipMatch.h"
 #include "matchday/ContinuePulse.h"
 #include "matchday/GoalRenderEffect.h"
 #include "matchday/MatchDayArt.h"
@@ -243,7 +243,7 @@ Object* buildView(Object* parent) {
         },
         eng::LifeRef(view));
     cont->setActive(false);
-    SKipMatch::attach(root);
+    DebugHooks::call(DebugHooks::liveMatch, *root);
     return root;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "core/DebugHooks.h"
 #include "core/LM.h"
 #include "core/behaviours/Motions.h"
 #include "core/career/CookieForLeague.h"
@@ -26,7 +27,6 @@
 #include "core/ui/GameHint.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UIZoomEffect.h"
-#include "debug/ShowInDebugMode.h"
 #include "services/ADManager.h"
 #include "services/AM.h"
 #include "services/GPlayService.h"
@@ -252,7 +252,10 @@ Object* buildStartPage(Object* parent) {
     // Debug runs only: wipes the stored preferences (a developer's label, not a player's text).
     Button* clear = Style::button(panel, "clearCacheBtn", "Clear cache", ButtonKind::Danger, {220, 56});
     clear->getComponent<RectTransform>()->place({0, 0}, {26, 22}, {220, 56}, {0, 0});
-    clear->object().addComponent<clearCacheBtn>();
+    if (DebugHooks::startPageClearCache)
+        DebugHooks::call(DebugHooks::startPageClearCache, clear->object());
+    else
+        clear->object().setActive(false);  // a build without the developer aids
     clear->onClick.add(
         [wp] {
             if (StartPageView* p = wp.get()) p->clearCache();
