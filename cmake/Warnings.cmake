@@ -9,6 +9,11 @@ function(touchline_target name)
   if(TOUCHLINE_WERROR)
     target_compile_options(${name} PRIVATE -Werror)
   endif()
+  # GCC 12 at -O1 with the sanitizers reports uninitialised members inside std::regex's own
+  # std::function (false positives, GCC bug 105562); the optimised builds keep the warning.
+  if(TOUCHLINE_SANITIZE OR TOUCHLINE_TSAN)
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 
