@@ -165,8 +165,7 @@ std::vector<std::string> WorldChecker::checkCupDraw(const LeagueStatusVO& before
     std::vector<std::string> out;
     std::vector<int> held, drawn;
     for (const CupVOPtr& c : CupConfProxy::instance().cupList()) {
-        const int d = after.year() - c->startYear;
-        if (d >= 0 && d % std::max(1, c->intervalYear) == 0 && !c->roundsArr.empty()) held.push_back(c->id);
+        if (c->isHeldIn(after.year()) && !c->roundsArr.empty()) held.push_back(c->id);
     }
     for (const CupStatusVO& cup : after.cupStatus) drawn.push_back(cup.cupID);
     if (held != drawn) out.push_back(eng::cat("the season of ", after.year(), " holds other cups than configured"));

@@ -45,7 +45,7 @@ void PauseBtn::onPause() {
     if ((s && s->isEnd) || eng::Time::timeScale() == 0) return;
     eng::Time::setTimeScale(0);
     if (GameSession::mode == GameMode::ACADEMY) {
-        const bool practice = LeagueSession::hasInstance() && LeagueSession::instance().isPracticeForCoinKick;
+        const bool practice = LeagueSession::isPracticeTraining();
         Alert::create(
             LM::getText(practice ? "quitConfirmAlert" : "leaveTrainAlert"),
             [] {

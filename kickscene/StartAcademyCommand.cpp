@@ -27,13 +27,10 @@ void StartAcademyCommand::excute() {
     GameSession::haveBullEye = false;
     AcademyLevelManager::reset();
     ArcadeResultView::paidGoalCoinsInRun = 0;
-    // Without a session there is no practice run (and no session is made just to ask).
-    const bool practice = LeagueSession::hasInstance() && LeagueSession::instance().isPracticeForCoinKick;
-    if (!practice) {
-        if (const auto& record = CookieForLeague::currentLeagueData()) {
-            record->lastTrainTime = GMTTimer::nowServerSeconds();
-            CookieForLeague::saveCurrentLeague();
-        }
+    // A rewarded run starts the career's cool-down (a practice run, or one without a career, does not).
+    if (!LeagueSession::isPracticeTraining()) {
+        CookieForLeague::currentLeagueData()->lastTrainTime = GMTTimer::nowServerSeconds();
+        CookieForLeague::saveCurrentLeague();
     }
     StageLoading::create("");
     DelayCall::call([] { eng::Engine::get().scenes().loadScene("KickScene"); }, LOAD_DELAY);

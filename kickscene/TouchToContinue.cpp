@@ -38,7 +38,7 @@ eng::Routine TouchToContinue::run() {
     LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
     const bool passOrDribble = d && d->isPassOrDribble();
     if (GameSession::mode == GameMode::ACADEMY && s->life() <= 0) {
-        const bool practice = LeagueSession::hasInstance() && LeagueSession::instance().isPracticeForCoinKick;
+        const bool practice = LeagueSession::isPracticeTraining();
         if (!practice) {
             RewindView::create(nullptr);
         } else if (ShowAwardADCommand::haveRewardAds() && GameSession::retryTime < MAX_AD_RETRIES) {

@@ -39,10 +39,8 @@ bool CupOrLeagueRender::isCupEnable() const {
 }
 
 int CupOrLeagueRender::nextCupYear(const CupVO& cup, int year) {
-    for (int y = year; y < year + YEARS_AHEAD; ++y) {
-        if (y < cup.startYear) continue;
-        if (cup.intervalYear == 0 ? y == cup.startYear : (y - cup.startYear) % cup.intervalYear == 0) return y;
-    }
+    for (int y = year; y < year + YEARS_AHEAD; ++y)
+        if (cup.isHeldIn(y)) return y;
     return FALLBACK_YEAR;
 }
 

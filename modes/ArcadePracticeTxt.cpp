@@ -6,6 +6,6 @@
 #include "kickscene/GameSession.h"
 
 void ArcadePracticeTxt::start() {
-    const bool practice = LeagueSession::hasInstance() && LeagueSession::instance().isPracticeForCoinKick;
+    const bool practice = LeagueSession::isPracticeTraining();
     if (GameSession::mode != GameMode::ACADEMY || !practice) eng::Object::destroy(&object());
 }

@@ -39,10 +39,6 @@ void setActive(eng::Object& root, const char* path, bool on) {
     if (eng::Object* o = root.find(path)) o->setActive(on);
 }
 
-bool practiceRun() {
-    return LeagueSession::hasInstance() && LeagueSession::instance().isPracticeForCoinKick;
-}
-
 }  // namespace
 
 ArcadeResultView* ArcadeResultView::create() {
@@ -62,11 +58,14 @@ void ArcadeResultView::start() {
     if (eng::ui::Text* t = label(object(), "Panel/top/scoreTxt")) t->setText(std::to_string(goals));
     setActive(object(), "Panel/coin/video", ShowAwardADCommand::haveRewardAds());
     setActive(object(), "Panel/btns/uploadBtn", goals != 0);
-    _practice = practiceRun();
+    _practice = LeagueSession::isPracticeTraining();
     if (_practice) {
         _coins = 0;
         setActive(object(), "Panel/coin", false);
         setActive(object(), "Panel/practiceHint", true);
+        // A run without a career says why it pays nothing.
+        if (!CookieForLeague::currentLeagueData())
+            if (eng::ui::Text* t = label(object(), "Panel/practiceHint")) t->setText(LM::getText("practiceNoCareer"));
         return;
     }
     // Only the goal coins this run has not been paid yet (a continued run ends here again).
@@ -84,10 +83,6 @@ void ArcadeResultView::payGoalCoins() {
     if (_paid || _practice) return;
     _paid = true;
     if (_goalCoins <= 0) return;
-    if (!CookieForLeague::currentLeagueData()) {
-        eng::Log::warn("training result: no career to pay " + std::to_string(_goalCoins) + " coins to");
-        return;
-    }
     CoinUtil::changeCoin(_goalCoins, true);
     paidGoalCoinsInRun += _goalCoins;
     LeagueSession::instance().onCoinChange();

@@ -148,16 +148,21 @@ void BullEye::onHit(eng::Object& other, const Vec3& travel) {
 void BullEye::lateUpdate() {
     GameSession* s = GameSession::instance.get();
     if (!s || canbeHitWhenNotGoal || shownEffect || !s->isWin() || !s->hitBullEye) return;
+    // The recording marks the hit, so its playback shows the target up to that frame and its hit there.
+    auto recordHit = [] {
+        ReplayManager* r = ReplayManager::instance.get();
+        if (!r || !r->_recording || !ReplayManager::data) return;  // never into an earlier attempt's record
+        const int frame = static_cast<int>(ReplayManager::data->frames.size()) - 1;
+        ReplayManager::addEvent(ReplayEventData(REPLAY_EVENT_HIT, frame, "", 1));
+    };
     if (GameSession::mode == GameMode::ACADEMY) {
         ++GameSession::hitBullEyeNum;
+        recordHit();
         showRateEffect(getRateEffectName());
     } else if (GameSession::mode == GameMode::LEAGUE) {
         if (MatchSimulator* sim = MatchSimulator::instance.get()) {
             if (sim->result) sim->result->hitBullEye = true;
-            if (ReplayManager::instance && ReplayManager::data) {
-                const int frame = static_cast<int>(ReplayManager::data->frames.size()) - 1;
-                ReplayManager::addEvent(ReplayEventData(REPLAY_EVENT_HIT, frame, "", 1));
-            }
+            recordHit();
             eng::Log::info("award energy !!!");
         }
     }

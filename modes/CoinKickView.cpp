@@ -1,5 +1,6 @@
 #include "modes/CoinKickView.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
@@ -43,7 +44,7 @@ double CoinKickView::leftSeconds(double lastTrainTime) {
 
 bool CoinKickView::isReady() {
     const auto& r = CookieForLeague::currentLeagueData();
-    return leftSeconds(r ? r->lastTrainTime : 0) <= 0;
+    return !r || leftSeconds(r->lastTrainTime) <= 0;  // without a career: a practice run, any time
 }
 
 void CoinKickView::start() {
@@ -54,12 +55,21 @@ void CoinKickView::start() {
         if (best <= 0)
             if (eng::Transform* p = t->object().transform().parent()) p->object().setActive(false);
     }
+    // Without a career every run is a practice run: no count-down to a rewarded one, no second button,
+    // and a line that says so.
+    for (const char* path : {"Panel/nextTitle", "Panel/timeTxt", "bottom/practiceBtn"})
+        if (eng::Object* o = object().find(path)) o->setActive(r != nullptr);
+    if (eng::Object* hint = object().find("Panel/noCareerHint")) hint->setActive(r == nullptr);
     startRoutine(countDown());
 }
 
 eng::Routine CoinKickView::countDown() {
     // The career the screen opened with, for as long as it is open.
     const std::shared_ptr<LeagueStatusVO> record = CookieForLeague::currentLeagueData();
+    if (!record) {
+        if (eng::ui::Button* play = playBtn.get()) play->interactable = true;  // a practice run, any time
+        co_return;
+    }
     for (;;) {
         const double left = std::max(0.0, leftSeconds(record ? record->lastTrainTime : 0));
         eng::ui::Text* t = timeTxt.get();
@@ -127,7 +137,11 @@ void CoinKickView::close() {
     eng::Weak<eng::Object> self(&object());
     DelayCall::call(
         [self] {
-            ActivityView::create();
+            // Without a career the run came from the start page: back there, not to the career's hub.
+            if (CookieForLeague::currentLeagueData())
+                ActivityView::create();
+            else
+                eng::Engine::get().scenes().loadScene("StartScene");
             if (eng::Object* o = self.get()) eng::Object::destroy(o);
         },
         HIDE_SECONDS);

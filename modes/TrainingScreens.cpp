@@ -72,6 +72,10 @@ Object* buildCoinKickView(Object* parent) {
     place(next, top, {0, -440}, {560, 40}, centre);
     Text* time = Style::text(p, "timeTxt", "", TypeSize::display, Palette::text, eng::TextAnchor::MiddleCenter, true);
     place(time, top, {0, -505}, {560, 84}, centre)->bestFit = true;
+    // In the count-down's place when no career is loaded.
+    Text* noCareer = MenuKit::keyedText(p, "noCareerHint", "practiceNoCareer", TypeSize::body, Palette::textMuted);
+    place(noCareer, top, {0, -472}, {560, 110}, centre)->bestFit = true;
+    noCareer->object().setActive(false);
     Image* best = Style::image(p, "best", Palette::surface, Style::pill());
     best->getComponent<RectTransform>()->place(top, {0, -592}, {300, 64}, centre);
     best->raycastTarget = false;
@@ -191,9 +195,9 @@ Object* buildBullEyeIntroView(Object* parent) {
 
 void TrainingScreens::registerTemplates() {
     eng::Templates::add("ui/league/CoinKickView", buildCoinKickView);
-    ViewPaths::declare("ui/league/CoinKickView",
-                       {"Panel", "bottom", "Panel/timeTxt", "Panel/best/bestTxt", "Panel/leaderboardBtn",
-                        "Panel/closeBtn", "bottom/playBtn", "bottom/practiceBtn"});
+    ViewPaths::declare("ui/league/CoinKickView", {"Panel", "bottom", "Panel/nextTitle", "Panel/timeTxt",
+                                                  "Panel/noCareerHint", "Panel/best/bestTxt", "Panel/leaderboardBtn",
+                                                  "Panel/closeBtn", "bottom/playBtn", "bottom/practiceBtn"});
     eng::Templates::add("ui/ArcadeResultView", buildArcadeResultView);
     ViewPaths::declare(
         "ui/ArcadeResultView",

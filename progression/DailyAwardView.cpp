@@ -80,11 +80,16 @@ void DailyAwardView::setAward() {
     coins = coinsArr[static_cast<size_t>(n % 7)];
     gems = n % 2 == 0 ? 1 : 2;
     std::vector<ShoesVOPtr> shoes = ShoesConfProxy::instance().itemList();
+    itemID = NO_SHOE;  // a catalogue without an enabled shoe gives none
     if (!shoes.empty()) {
         itemID = shoes[static_cast<size_t>(Random::range(0, static_cast<int>(shoes.size())))]->id;
         if ((itemID == 15 || itemID == 17) && ItemConfProxy::instance().getItemVOByID(6)) itemID = 6;
     }
     rounds = n % 2 == 1 ? 1 : 2;
+}
+
+bool DailyAwardView::hasShoe() const {
+    return itemID != NO_SHOE && ItemConfProxy::instance().getItemVOByID(itemID) != nullptr;
 }
 
 void DailyAwardView::start() {
@@ -93,7 +98,9 @@ void DailyAwardView::start() {
     if (list && list->childCount() >= 3) {
         viewparts::setText(*list->child(0), "Panel/Text", LM::getText("coin") + "+" + std::to_string(coins));
         viewparts::setText(*list->child(1), "Panel/Text", LM::getText("gems") + "+" + std::to_string(gems));
-        ItemVOPtr shoe = ItemConfProxy::instance().getItemVOByID(itemID);
+        ItemVOPtr shoe = hasShoe() ? ItemConfProxy::instance().getItemVOByID(itemID) : nullptr;
+        list->child(2)->setActive(shoe != nullptr);
+        if (Image* prize = viewparts::part<Image>(object(), "Panel/prize")) prize->object().setActive(shoe != nullptr);
         viewparts::setText(*list->child(2), "Panel/Text",
                            (shoe ? shoe->name() : std::string()) + " " + LM::getText("addRounds", rounds));
         if (Image* icon = viewparts::part<Image>(*list->child(2), "Panel/icon"))
@@ -139,6 +146,7 @@ Routine DailyAwardView::reveal() {
     Object* list = object().find("Panel/list");
     for (int i = 0; list && i < 3 && i < list->childCount(); ++i) {
         Object* row = list->child(i);
+        if (!row->activeSelf()) continue;  // no shoe in this award
         const float delay = static_cast<float>(i) * 0.3f;
         if (CanvasGroup* g = groupOf(row)) UITween::fade(*g, 1, 0.5f).setDelay(delay);
         row->transform().setLocalScale(Vec3(0.5f, 0.5f, 1));
@@ -164,9 +172,11 @@ void DailyAwardView::giveMeAwardNow() {
     granted_ = true;
     CoinUtil::changeCoin(coins, false);
     GemsUtil::changeGems(gems, false);
-    const bool owned = c->findBoughtItem(itemID) != nullptr;
-    c->addFreeItem(itemID, rounds);
-    if (!owned) c->addUsingItem(itemID);
+    if (hasShoe()) {
+        const bool owned = c->findBoughtItem(itemID) != nullptr;
+        c->addFreeItem(itemID, rounds);
+        if (!owned) c->addUsingItem(itemID);
+    }
     c->lastGotDailyAwardTime = GMTTimer::nowServerSeconds();
     c->getDailyAwardNum += 1;
     LeagueSession& s = LeagueSession::instance();

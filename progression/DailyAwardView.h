@@ -33,6 +33,8 @@ public:
     eng::Weak<eng::ui::Button> closeBtn, adBtn;
     eng::Weak<eng::ui::Image> lightImg, bg, awardIcon, mask;
     eng::Weak<eng::Object> particle;
+    /** itemID when the award holds no shoe. */
+    static constexpr int NO_SHOE = 0;
     int coins = 0, gems = 0, itemID = 1, rounds = 2;
     std::vector<int> coinsArr = {80, 75, 60, 70, 65, 60, 75};
     float hideDuration = 1.0f;
@@ -40,9 +42,12 @@ public:
     static DailyAwardView* create(bool fromAD);
     /** Seconds until the next award is due (0 when due), on the network clock. */
     static double leftSeconds();
-    /** Chooses the award from the career's award count (a random enabled shoe). */
+    /** Chooses the award from the career's award count (a random enabled shoe; none, NO_SHOE, when the
+     *  catalogue has no enabled shoe). */
     void setAward();
-    /** Grants the award when due (or after a video) and saves once. */
+    /** The award holds a shoe of the item catalogue. */
+    bool hasShoe() const;
+    /** Grants the award when due (or after a video) and saves once; the shoe only when it has one. */
     void giveMeAwardNow();
     void close();
     void onAd();

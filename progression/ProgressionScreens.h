@@ -1,6 +1,7 @@
 #pragma once
 // Registers the templates of the player's own screens: the top status bar,
-// the activity hub, the daily award and the read-only skill screen.
+// the activity hub, the daily award and the read-only skill screen; and sets
+// the replay slot shop's way to the coin and gem shop.
 
 /** Template registration (once per engine). */
 struct ProgressionScreens {

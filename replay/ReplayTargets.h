@@ -1,8 +1,8 @@
 #pragma once
-// The one seam between replays and the bull's-eye targets of the training
-// run: what the recorder asks (which target is up) and what the player asks
-// (put one up at a recorded place, show its hit). Until the targets join the
-// game these answer "none" and do nothing.
+// The one seam between replays and the bull's-eye targets (BullEyes, on the
+// kick scene's goal): what the recorder asks (which target is up) and what
+// the player asks (put one up at a recorded place, show its hit). Without a
+// target holder in the scene they answer "none" and do nothing.
 
 #include "engine/math/Vector.h"
 
@@ -15,11 +15,12 @@ class Object;
 /** Replays' view of the bull's-eye targets (static). */
 class ReplayTargets {
 public:
-    /** World position of the target shown now; none without one. */
+    /** World position of the target shown now (BullEyes::visibleBullEye, while it is up); none
+     *  without one. */
     static std::optional<eng::Vec3> visibleTargetPos();
-    /** Puts a target up at a recorded position for playback and returns it; null while there are no
-     *  targets in the game. */
+    /** Puts a target up at a recorded position for playback (no hit test) and returns it; null
+     *  without a target holder. */
     static eng::Object* showTargetForReplay(const eng::Vec3& pos);
-    /** Plays the target's hit effect in playback. */
+    /** Plays the shown target's hit effect in playback and takes the target down. */
     static void showHitEffectForReplay();
 };

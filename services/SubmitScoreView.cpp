@@ -15,6 +15,7 @@
 #include "services/ConnectGPlayAlert.h"
 #include "services/GPlayService.h"
 #include "services/ViewKit.h"
+#include "simulation/StatisticsUtil.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -45,6 +46,7 @@ SubmitScoreView::Totals SubmitScoreView::careerTotals() {
         add(r->records);
         for (const CupStatusVO& c : r->cupStatus) add(c.records);
     }
+    t.marketValue = StatisticsUtil::getMarketValue();
     return t;
 }
 

@@ -21,7 +21,7 @@ public:
     struct Totals {
         int goals = 0;
         int assists = 0;
-        std::optional<int> marketValue;  ///< none while the career has no market value to give
+        std::optional<int> marketValue;  ///< none without a career
     };
 
     eng::Weak<eng::ui::Text> goalTxt, assistTxt, valueTxt;
@@ -29,7 +29,7 @@ public:
 
     static SubmitScoreView* create();
     /** The career's totals: every stored season's league and cup goals and assists and the running
-     *  season's (the market value comes with the career statistics). */
+     *  season's, and the player's market value (StatisticsUtil::getMarketValue). */
     static Totals careerTotals();
     /** "€" and the value with thousands separators. */
     static std::string formatValue(int euros);

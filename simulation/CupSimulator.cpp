@@ -48,8 +48,7 @@ void CupSimulator::initCup() {
     vo->cupStatus.clear();
     const int year = vo->year();
     for (const CupVOPtr& conf : CupConfProxy::instance().cupList()) {
-        const int d = year - conf->startYear;
-        if (d < 0 || d % std::max(1, conf->intervalYear) != 0) continue;
+        if (!conf->isHeldIn(year)) continue;
         if (conf->roundsArr.empty()) {
             eng::Log::warn(eng::cat("cup ", conf->id, " lists no league rounds; it is not held"));
             continue;

@@ -32,7 +32,7 @@ public:
 
     // Set-up.
     /** Draws this season's cups into the career in memory: the previous cups go, every configured cup
-     *  held this career year (from its start year, every intervalYear years) gets its entrants and its
+     *  held this career year (CupVO::isHeldIn) gets its entrants and its
      *  group draw. A career without a nation gets nation 10000 first. */
     static void initCup();
 

@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
+#include "core/career/CookieForLeague.h"
+
 LeagueSession& LeagueSession::instance() {
     if (LeagueSession* s = s_instance.get()) return *s;
     eng::Object* obj = eng::Object::create("LeagueSession");
@@ -37,4 +39,9 @@ void LeagueSession::slidingUI() {
 
 bool LeagueSession::isSlideUI() const {
     return eng::Time::timeD() - _slideUITime <= SLIDE_UI_SECONDS;
+}
+
+bool LeagueSession::isPracticeTraining() {
+    if (!CookieForLeague::currentLeagueData()) return true;
+    return hasInstance() && instance().isPracticeForCoinKick;
 }

@@ -51,6 +51,10 @@ public:
     static LeagueSession& instance();
     /** Whether a session exists, without making one. */
     static bool hasInstance() { return s_instance.get() != nullptr; }
+    /** The training run is a practice run: the player chose one (isPracticeForCoinKick), or no career
+     *  is loaded (a run from the start page), so there is nothing to pay or to stamp. Makes no
+     *  session. */
+    static bool isPracticeTraining();
 
     /** The user's next or current fixture; null when none is set. */
     const std::shared_ptr<EncounterVO>& evo() const { return _evo; }

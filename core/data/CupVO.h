@@ -25,7 +25,7 @@ struct CupVO {
     int maxTeams = 32;           ///< entrants: 32 or 16
     bool homeAwayRound = false;  ///< group matches and knock-out ties (but the final) have two legs
     bool isNationalMatch = false;
-    int intervalYear = 1;  ///< years between two editions
+    int intervalYear = 1;  ///< years between two editions; 0 (or less): held in its start year only
     int startYear = 0;     ///< first year the cup is played
     int difficulty = 0;    ///< weight of the cup in the player's value and totals
     int zone = 0;          ///< national cups: the zone whose nations take part; 0 the world
@@ -33,6 +33,14 @@ struct CupVO {
     int awardGems = 0;                 ///< gems for winning it
     std::vector<CupTeamInfoVO> teams;  ///< club cups: the entry rules
     std::vector<int> roundsArr;        ///< element k (from 0): league round of cup round k + 1
+
+    /** Held in a calendar year: from startYear on, every intervalYear years; with an interval of 0 (or
+     *  less) in startYear alone. */
+    bool isHeldIn(int year) const {
+        const int d = year - startYear;
+        if (d < 0) return false;
+        return intervalYear <= 0 ? d == 0 : d % intervalYear == 0;
+    }
 
     /** Teams per group. */
     int teamNumPerGroup() const { return 4; }

@@ -138,6 +138,51 @@ TEST_F(BullEye, TheReplayPlayerShowsARecordedTargetAndItsHit) {
     GameSession::isReplay = false;
 }
 
+TEST_F(BullEye, ARecordedTrainingHitPlaysBackWithItsTargetAndItsHit) {
+    training(1, {}, true);  // no keeper, no wall; the outcome is decided
+    ASSERT_NE(target(), nullptr);
+    const Vec3 place = eyes().visibleBullEye->transform().position();
+    const Vec3 c = target()->transform().position();
+    h.runFor(0.2f);  // the recorder starts a moment after the scene
+    const Vec3 start(c.x, 0.3f, c.z - 0.294f - 0.6f * 10);
+    const float n = 10.49f, dt = 0.02f;
+    fly(start, Vec3(0, ((c.y - start.y) / dt + Ball::FALL_PER_STEP * n * (n + 1) / 2) / n, 30));
+    ASSERT_TRUE(h.runUntil([this] { return session().isEnd; }, 5));
+    ASSERT_TRUE(session().isWin());
+    h.runFor(3.0f);  // the recording's tail after the result
+    std::shared_ptr<ReplayData> record = ReplayManager::data;
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->bullEyePos, place) << "the target shown when the recording began";
+    int hitFrame = -1;
+    for (const ReplayEventData& e : record->events)
+        if (e.type == ReplayEventData::HIT_BULL_EYE) {
+            EXPECT_EQ(hitFrame, -1) << "one hit event";
+            hitFrame = e.frame;
+        }
+    ASSERT_GT(hitFrame, 0);
+    ASSERT_LT(hitFrame, static_cast<int>(record->frames.size()) - 1);
+
+    // Played back in the kick scene: the target stands at its place until the hit's frame, which
+    // plays its hit and takes it down.
+    GameSession::isReplay = true;
+    h.loadScene("KickScene");
+    h.step();
+    ReplayManager* m = ReplayManager::instance.get();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return m->currentFrame() > 0; }, 2));
+    Object* shown = m->bullEyeForReplay.get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->activeInHierarchy());
+    EXPECT_EQ(shown->transform().position(), place);
+    EXPECT_EQ(Object::findByName("BullEyeHitEffect"), nullptr);
+    ASSERT_TRUE(h.runUntil([] { return Object::findByName("BullEyeHitEffect") != nullptr; }, 20));
+    EXPECT_EQ(m->currentFrame(), hitFrame + 1) << "shown as the hit's frame played";
+    EXPECT_FALSE(shown->activeSelf());
+    h.step();
+    EXPECT_FALSE(shown->activeSelf()) << "down after the hit";
+    GameSession::isReplay = false;
+}
+
 // ------------------------------------------------------------------ pieces no run uses
 
 TEST_F(BullEye, BezierAgainstItsFormula) {

@@ -82,6 +82,39 @@ TEST_F(TrainingRun, APracticeRunPaysNothingButCanSetTheBest) {
     EXPECT_TRUE(backOnTheEntryScreen());
 }
 
+TEST_F(TrainingRun, WithoutACareerARunIsAPracticeRunAndItsScreensSaySo) {
+    CookieForLeague::clearCurrentLeagueData();  // a run started from the start page
+    EXPECT_TRUE(LeagueSession::isPracticeTraining());
+    // The result: no coins counted up or paid, and the hint tells why.
+    ArcadeResultView* v = result(12);
+    Object* hint = find(&v->object(), "Panel/practiceHint");
+    ASSERT_TRUE(on(hint));
+    EXPECT_EQ(hint->getComponent<eng::ui::Text>()->text(), LM::getText("practiceNoCareer"));
+    EXPECT_FALSE(on(find(&v->object(), "Panel/coin")));
+    eng::Log::Capture log;
+    h.runFor(2);
+    EXPECT_EQ(find(&v->object(), "Panel/coin/coinTxt")->getComponent<eng::ui::Text>()->text(), "0");
+    v->onMenu();
+    h.step(3);
+    EXPECT_EQ(Object::findObjectOfType<GameHint>(), nullptr) << "no coins, no toast";
+    EXPECT_FALSE(log.hasWarning("coin")) << "nothing was owed";
+
+    // The entry screen: no count-down to a rewarded run and no second button, a line that says why,
+    // and play starts a run at once; its close goes back to the start page.
+    ASSERT_TRUE(backOnTheEntryScreen());
+    h.runFor(1);
+    CoinKickView* entry = Object::findObjectOfType<CoinKickView>();
+    EXPECT_TRUE(on(find(&entry->object(), "Panel/noCareerHint")));
+    EXPECT_EQ(find(&entry->object(), "Panel/noCareerHint")->getComponent<eng::ui::Text>()->text(),
+              LM::getText("practiceNoCareer"));
+    EXPECT_FALSE(on(find(&entry->object(), "Panel/timeTxt")));
+    EXPECT_FALSE(on(find(&entry->object(), "bottom/practiceBtn")));
+    EXPECT_TRUE(entry->playBtn->interactable);
+    entry->close();
+    ASSERT_TRUE(h.runUntil([this] { return h.engine().scenes().activeSceneName() == "StartScene"; },
+                           CoinKickView::HIDE_SECONDS + 1));
+}
+
 TEST_F(TrainingRun, NoGoalsNoCoinsNoUploadNoToast) {
     ArcadeResultView* v = result(0);
     EXPECT_FALSE(on(find(&v->object(), "Panel/btns/uploadBtn")));

@@ -193,6 +193,27 @@ TEST_F(DailyAward, ShoesFifteenAndSeventeenBecomeSixAndAnOwnedShoeKeepsItsState)
     ShoesConfProxy::reset();
 }
 
+TEST_F(DailyAward, WithNoEnabledShoeTheAwardIsCoinsAndGemsOnly) {
+    // Item 1 is in the item catalogue but disabled: nothing the shop lists, so nothing to give.
+    ShoesConfProxy::loadFromText(
+        "<Items><item><id>1</id><coin>1</coin><gems>0</gems><rounds>10</rounds><totalSeconds>0</"
+        "totalSeconds><enabled>0</enabled></item></Items>");
+    career->lastGotDailyAwardTime = netNow - 86400;
+    const size_t itemsBefore = career->boughtItems.size();
+    DailyAwardView* v = award();
+    EXPECT_EQ(v->itemID, DailyAwardView::NO_SHOE);
+    eng::Object* shoeRow = v->object().find("Panel/list")->child(2);
+    EXPECT_FALSE(shoeRow->activeSelf()) << "no shoe row";
+    h.runFor(5.0f);
+    ASSERT_TRUE(v->granted());
+    EXPECT_EQ(career->coin, 1080);
+    EXPECT_EQ(career->gems, 51);
+    EXPECT_EQ(career->boughtItems.size(), itemsBefore) << "no shoe granted";
+    EXPECT_EQ(career->findBoughtItem(1), nullptr);
+    EXPECT_EQ(saved()->getDailyAwardNum, 1);
+    ShoesConfProxy::reset();
+}
+
 TEST_F(DailyAward, TheHubGatesOnTheNetworkClock) {
     career->exp = ExpUtil::getExp(9);
     career->lastGotDailyAwardTime = netNow - 86399;

@@ -8,6 +8,8 @@
 #include "core/LM.h"
 #include "core/career/SaveLeagueThread.h"
 #include "core/ui/Alert.h"
+#include "progression/ItemView.h"
+#include "progression/TopMainView.h"
 #include "replay/AddReplaySlotsView.h"
 #include "replay/ReplayExits.h"
 #include "tests/engine/NetTestServer.h"
@@ -109,6 +111,35 @@ TEST_F(ReplaySlotShop, PurchasesStopAt250AndNeedTheirCoinsOrGems) {
         closeAlert();
         if (w) eng::Object::destroy(&w->object());
         h.step();
+    }
+}
+
+TEST_F(ReplaySlotShop, TooFewFundsLeadToTheShopsCoinAndGemTabUnderTheTopBar) {
+    // The game's own way to the shop, as registered with the screens.
+    ASSERT_TRUE(ReplayExits::openCoinShop);
+    for (bool gems : {false, true}) {
+        SCOPED_TRACE(gems ? "gems" : "coins");
+        career->coin = 0;
+        career->gems = 0;
+        AddReplaySlotsView* v = open();
+        eng::Weak<AddReplaySlotsView> w(v);
+        gems ? v->add100() : v->add5();
+        h.step();
+        ASSERT_TRUE(Alert::instance);
+        Alert::instance->onOk();
+        h.step(3);
+        EXPECT_FALSE(w) << "the slot shop closed";
+        ItemView* shop = ItemView::instance.get();
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->tab, ItemView::COINS_TAB);
+        EXPECT_EQ(shop->gemFirst, gems);
+        EXPECT_TRUE(shop->isBackToReplayView) << "closing the shop goes back to the replay library";
+        TopMainView* bar = TopMainView::instance.get();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->object().activeInHierarchy());
+        eng::Object::destroy(&shop->object());
+        closeAlert();
+        h.runFor(1.5f);  // the shop's slide-out window passes
     }
 }
 

@@ -31,6 +31,7 @@
 #include "services/SubmitScoreView.h"
 #include "services/SumbitScoreHint.h"
 #include "simulation/MatchSimulator.h"
+#include "simulation/StatisticsUtil.h"
 #include "tests/kickscene/KickFixture.h"
 
 #include <algorithm>
@@ -309,6 +310,41 @@ TEST_F(LeaderboardsCard, SignInThenSubmitAndTheLocalBoardListsTheScore) {
     EXPECT_EQ(rows[0]->scoreData()->name, "Ada Marsh");
     EXPECT_TRUE(rows[0]->object().find("Panel/medal1")->activeSelf()) << "first place";
     EXPECT_FALSE(v->object().find("Panel/loading")->activeSelf());
+}
+
+TEST_F(LeaderboardsCard, TheMarketValueIsShownAndGoesToItsOwnBoard) {
+    EXPECT_EQ(SubmitScoreView::formatValue(157080),
+              "\xE2\x82\xAC"
+              "157,080");
+    EXPECT_EQ(SubmitScoreView::formatValue(300000000),
+              "\xE2\x82\xAC"
+              "300,000,000");
+    EXPECT_EQ(SubmitScoreView::formatValue(999),
+              "\xE2\x82\xAC"
+              "999");
+    signIn();
+    SubmitScoreView* v = open();
+    const int value = StatisticsUtil::getMarketValue();
+    EXPECT_GT(value, StatisticsUtil::marketValueOfPoints(0)) << "the season's goals are worth something";
+    EXPECT_EQ(shown(v, "valueBtn"), SubmitScoreView::formatValue(value));
+    Object* btn = v->object().find("Panel/btns/valueBtn");
+    ASSERT_TRUE(btn->activeSelf());
+    tapUI(h, btn);
+    ASSERT_TRUE(h.runUntil([] { return Object::findObjectOfType<LocalGamesListView>() != nullptr; }, 1));
+    const auto boards = profile().load().boards;
+    ASSERT_EQ(boards.size(), 1u);
+    EXPECT_EQ(boards[0].id, GPlayService::LEADERBOARD_LEADERBOARD_FOR_MARKET_VALUE);
+    ASSERT_EQ(boards[0].scores.size(), 1u);
+    EXPECT_EQ(boards[0].scores[0].score, value);
+    EXPECT_EQ(boards[0].scores[0].name, "Ada Marsh");
+}
+
+TEST_F(LeaderboardsCard, WithoutACareerTheValueButtonIsHidden) {
+    SubmitScoreView* v = SubmitScoreView::create();
+    h.runFor(1.0f);
+    EXPECT_EQ(shown(v, "valueBtn"), "-");
+    EXPECT_FALSE(v->object().find("Panel/btns/valueBtn")->activeSelf());
+    EXPECT_FALSE(SubmitScoreView::careerTotals().marketValue);
 }
 
 TEST_F(LeaderboardsCard, AStoreThatCannotBeWrittenStillOpensTheBoard) {

@@ -28,14 +28,17 @@ std::vector<int> heldCups(LeagueStatusVO& vo, int year) {
 }  // namespace
 
 TEST(CupDraw, ACupIsHeldFromItsStartYearEveryIntervalYears) {
-    CupLayout every = format('D', 1), fourYears = format('D', 2), future = format('D', 3);
+    CupLayout every = format('D', 1), fourYears = format('D', 2), future = format('D', 3), once = format('D', 4);
     fourYears.startYear = 2018;
     fourYears.interval = 4;
     future.startYear = 2030;
-    CupWorld w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(every) + cup(fourYears) + cup(future), 1);
+    once.startYear = 2019;
+    once.interval = 0;  // held in its start year alone
+    CupWorld w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(every) + cup(fourYears) + cup(future) + cup(once), 1);
     for (int year = 2017; year <= 2027; ++year) {
-        const bool fourth = year == 2018 || year == 2022 || year == 2026;
-        const std::vector<int> expected = fourth ? std::vector<int>{1, 2} : std::vector<int>{1};
+        std::vector<int> expected = {1};
+        if (year == 2018 || year == 2022 || year == 2026) expected.push_back(2);
+        if (year == 2019) expected.push_back(4);
         EXPECT_EQ(heldCups(w.vo(), year), expected) << year;
         for (const CupStatusVO& c : w.vo().cupStatus) {
             EXPECT_EQ(c.round, 1);
