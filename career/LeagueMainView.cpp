@@ -82,6 +82,12 @@ LeagueMainView* LeagueMainView::create() {
     // There is one hub: a second copy of a hub on screen would only tear itself down again. A hub
     // that is leaving is replaced (it goes at the end of its slide, whichever runs first).
     if (LeagueMainView* live = instance.get(); live && !live->isHide) return live;
+    if (!CookieForLeague::currentLeagueData()) {
+        // A hub shows a career: without one it would be blank cards that lead nowhere.
+        eng::Log::warn("the career hub asked for without a career: the start page instead");
+        eng::Engine::get().scenes().loadScene("StartScene");
+        return nullptr;
+    }
     Object* o = eng::Templates::instantiate(TEMPLATE);
     return o ? o->getComponent<LeagueMainView>() : nullptr;
 }
