@@ -82,6 +82,12 @@ LeagueMainView* LeagueMainView::create() {
     // There is one hub: a second copy of a hub on screen would only tear itself down again. A hub
     // that is leaving is replaced (it goes at the end of its slide, whichever runs first).
     if (LeagueMainView* live = instance.get(); live && !live->isHide) return live;
+    if (!CookieForLeague::currentLeagueData()) {
+        // A hub shows a career: without one it would be blank cards that lead nowhere.
+        eng::Log::warn("the career hub asked for without a career: the start page instead");
+        eng::Engine::get().scenes().loadScene("StartScene");
+        return nullptr;
+    }
     Object* o = eng::Templates::instantiate(TEMPLATE);
     return o ? o->getComponent<LeagueMainView>() : nullptr;
 }
@@ -328,7 +334,7 @@ void LeagueMainView::onQuit() {
     if (isHide) return;
     eng::Weak<LeagueMainView> self(this);
     Alert::create(
-        LM::getText("quitConfirmAlert"),
+        LM::getText("quitCareerAlert"),
         [self] {
             LeagueMainView* v = self.get();
             if (!v || v->isHide) return;
@@ -338,10 +344,20 @@ void LeagueMainView::onQuit() {
             DelayCall::call([] { eng::Engine::get().scenes().loadScene("StartScene"); }, wait);
         },
         [self] {
-            if (LeagueMainView* v = self.get())
-                if (auto* back = v->getComponent<BackWhenClickESC>()) back->setEnabled(true);
+            if (LeagueMainView* v = self.get()) v->armBackKey();
         },
         true);
+}
+
+void LeagueMainView::armBackKey() {
+    // A press acts once and drops its action: staying on the hub arms it again.
+    auto* back = getComponent<BackWhenClickESC>();
+    if (!back) return;
+    eng::Weak<LeagueMainView> self(this);
+    back->callBack = [self] {
+        if (LeagueMainView* v = self.get()) v->onQuit();
+    };
+    back->setEnabled(true);
 }
 
 void LeagueMainView::onTeamInfo(bool homeTeam) {
@@ -476,9 +492,8 @@ void LeagueMainView::registerTemplate() {
         Button* quit = MenuKit::keyedButton(panel, "quitBtn", "quit", ButtonKind::Ghost, {240, 76});
         quit->getComponent<RectTransform>()->place({0.5f, 0}, {0, 60}, {240, 76}, {0.5f, 0});
         wire(quit, &LeagueMainView::onQuit);
-        root->addComponent<BackWhenClickESC>()->callBack = [w] {
-            if (LeagueMainView* x = w.get()) x->onQuit();
-        };
+        root->addComponent<BackWhenClickESC>();
+        v->armBackKey();
         DebugHooks::call(DebugHooks::hub, *root);
         return root;
     });

@@ -64,6 +64,8 @@ public:
     void onReplay();
     /** Leaving the career, after a confirmation; the slot stays. */
     void onQuit();
+    /** Sets the back key to ask about quitting (a press acts once: staying on the hub arms it again). */
+    void armBackKey();
     /** The card of a side of the next fixture (the hub stays). */
     void onTeamInfo(bool homeTeam);
     /** Starts the slide-out; the hub goes after hideDuration. */

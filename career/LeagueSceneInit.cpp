@@ -1,5 +1,6 @@
 #include "career/LeagueSceneInit.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
 #include "career/ChooseNationView.h"
@@ -30,6 +31,11 @@ bool matchRunning(LeagueSceneInit&) {
 
 bool backFromTraining(LeagueSceneInit&) {
     if (GameSession::mode != GameMode::ACADEMY) return false;
+    if (!CookieForLeague::currentLeagueData()) {
+        // The training card and the hub behind it belong to a career: without one, the start page.
+        eng::Engine::get().scenes().loadScene("StartScene");
+        return true;
+    }
     CoinKickView::create();
     return true;
 }

@@ -25,6 +25,9 @@ public:
     /** The component of the loaded kick scene (kept across an instant replay's load). */
     static inline eng::Weak<GameSession> instance;
     static inline GameMode mode = GameMode::CHALLANGE;
+    /** The training run was started from the start page (not from the career's training card): leaving
+     *  it goes back there, or to the hub of a career loaded meanwhile (StartAcademyCommand::leave). */
+    static inline bool trainingFromStartPage = false;
     static inline int _life = 3;
     /** One true per challenge level won since the page started: its count is the index in the page. */
     static inline std::vector<bool> challengeResult;

@@ -50,7 +50,7 @@ void PauseBtn::onPause() {
             LM::getText(practice ? "quitConfirmAlert" : "leaveTrainAlert"),
             [] {
                 unfreeze();
-                eng::Engine::get().scenes().loadScene("LeagueScene");
+                StartAcademyCommand::leave();
             },
             [] { unfreeze(); }, true);
         return;

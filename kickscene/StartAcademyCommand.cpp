@@ -36,3 +36,14 @@ void StartAcademyCommand::excute() {
     DelayCall::call([] { eng::Engine::get().scenes().loadScene("KickScene"); }, LOAD_DELAY);
     GameSession::kickSceneLoadedBefore = true;
 }
+
+void StartAcademyCommand::leave() {
+    if (!CookieForLeague::currentLeagueData()) {
+        // No career to show: the start page the run came from (a hub without a career is empty).
+        eng::Engine::get().scenes().loadScene("StartScene");
+        return;
+    }
+    // A run from the start page did not come from the training card: the career's own first screen.
+    if (GameSession::trainingFromStartPage) GameSession::mode = GameMode::LEAGUE;
+    eng::Engine::get().scenes().loadScene("LeagueScene");
+}

@@ -10,4 +10,8 @@ public:
      *  stamps and saves the career's last training time unless this is the free practice, and loads
      *  "KickScene" behind the loading overlay. */
     static void excute();
+    /** Where a training run is left for (its pause's leave, its result's menu): the start page
+     *  without a loaded career; the career's hub when the run was started from the start page; else
+     *  the career scene, which opens the training card again. */
+    static void leave();
 };

@@ -16,6 +16,7 @@
 #include "core/ui/Alert.h"
 #include "core/ui/GameHint.h"
 #include "kickscene/GameSession.h"
+#include "kickscene/StartAcademyCommand.h"
 #include "modes/CalCoinKickUtil.h"
 #include "modes/CoinKickView.h"
 #include "services/CoinUtil.h"
@@ -181,8 +182,8 @@ void ArcadeResultView::leave() {
 void ArcadeResultView::onMenu() {
     if (_left) return;
     leave();
-    // The mode is still training: the league scene opens the training entry screen.
-    eng::Engine::get().scenes().loadScene("LeagueScene");
+    // Back where the run came from (the career scene opens the training entry screen again).
+    StartAcademyCommand::leave();
 }
 
 void ArcadeResultView::onContinue() {

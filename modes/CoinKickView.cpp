@@ -19,6 +19,7 @@
 #include "core/ui/Alert.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/UISlideEffect.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/StartAcademyCommand.h"
 #include "progression/ActivityView.h"
 #include "services/ConnectGPlayAlert.h"
@@ -115,6 +116,7 @@ void CoinKickView::startRun(bool practiceRun) {
     DelayCall::call(
         [practiceRun] {
             LeagueSession::instance().isPracticeForCoinKick = practiceRun;
+            GameSession::trainingFromStartPage = false;
             StartAcademyCommand::excute();
         },
         HIDE_SECONDS);

@@ -10,7 +10,9 @@
 
 void AchievementTriggers::onRoundScreenClosed() {
     const auto& r = CookieForLeague::currentLeagueData();
-    if (r && r->season == 1 && r->round == 1) AchievementUtil::unlock(AchievementIDS::achievement_first_contract);
+    // The end-of-round runner has moved the counter on by the time its screens close: the first round's
+    // screens meet round 2 (or still 1 after a cup match played before it).
+    if (r && r->season == 1 && r->round <= 2) AchievementUtil::unlock(AchievementIDS::achievement_first_contract);
 }
 
 void AchievementTriggers::onMatchRewardsTaken(int goals, int assists, bool manOfMatch) {

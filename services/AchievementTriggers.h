@@ -16,7 +16,8 @@ public:
     /** Star-man rounds the season's records must exceed for the star-man achievement. */
     static constexpr int STAR_MAN_ROUNDS = 9;
 
-    /** A round-end screen closed: in season 1 at round 1, the first contract. */
+    /** A round-end screen closed: after the first round of season 1 (the career's round counter 1, or 2
+     *  once the round's runner moved it on), the first contract. */
     static void onRoundScreenClosed();
     /** The post-match rewards were taken: the match's goals and assists count towards 1000 and 500,
      *  and a man of the match with more than 9 star-man rounds this season is a star man. */

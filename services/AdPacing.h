@@ -26,7 +26,7 @@ public:
     static bool isDue(const Facts& f);
     /** The facts of now (the career in memory, the session, the stamps). */
     static Facts current();
-    /** A round-end screen closes: unlocks the first-contract achievement in season 1, round 1, and
+    /** A round-end screen closes: unlocks the first-contract achievement after season 1's first round, and
      *  asks UAManager for a full-screen video when one is due. Returns whether a video was asked for. */
     static bool onRoundScreenClosed();
 };

@@ -10,6 +10,7 @@
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/BackWhenClickESC.h"
 #include "core/ui/GameHint.h"
 #include "services/AchievementUtil.h"
 #include "services/ConnectGPlayAlert.h"
@@ -179,5 +180,10 @@ Object* SubmitScoreView::build(Object* parent) {
     Text* loading = svc::keyedText(p.panel, "loading", "loading", TypeSize::caption, Palette::accent);
     loading->getComponent<RectTransform>()->place({0.5f, 1}, {0, -130}, {400, 40}, {0.5f, 0.5f});
     svc::wire(p.closeBtn, v, &SubmitScoreView::onClose);
+    // The back key closes the pop-up itself, never the screen under it.
+    Weak<SubmitScoreView> w(v);
+    p.root->addComponent<BackWhenClickESC>()->callBack = [w] {
+        if (SubmitScoreView* x = w.get()) x->onClose();
+    };
     return p.root;
 }

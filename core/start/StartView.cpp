@@ -5,6 +5,7 @@
 #include "core/GameConfig.h"
 #include "core/start/StartPageView.h"
 #include "kickscene/ChooseMissionView.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/StartAcademyCommand.h"
 
 namespace {
@@ -12,6 +13,7 @@ void openMissionPicker() {
     ChooseMissionView::create();
 }
 void startTraining() {
+    GameSession::trainingFromStartPage = true;
     StartAcademyCommand::excute();
 }
 

@@ -115,9 +115,12 @@ void ReplayCloudView::loadTempPage() {
         return;
     }
     AWSManager* cloud = AWSManager::instance.get();
-    if (!cloud) {
-        eng::Log::warn("the cloud browser has no cloud store service");
-        onGetReplays(std::nullopt);
+    if (!cloud || !cloud->isSetUp()) {
+        // The browser's own line says sharing isn't set up: nothing was asked, so no failure to report.
+        if (!cloud) eng::Log::warn("the cloud browser has no cloud store service");
+        showLoading(false);
+        _tempPage = _currentPage;
+        refreshPageView();
         return;
     }
     eng::Weak<ReplayCloudView> self(this);

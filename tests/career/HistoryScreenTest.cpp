@@ -13,6 +13,7 @@
 #include "core/ui/SimpleVList.h"
 #include "core/ui/ViewFlipper.h"
 #include "services/AchievementIntroView.h"
+#include "services/SubmitScoreView.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -110,6 +111,23 @@ TEST_F(HistoryScreen, StoredSeasonsComeFirstAndTheNewestPageOpens) {
     EXPECT_EQ(listed[1]->dataAs<HistroyVO>()->team, 13);
     EXPECT_NE(text(listed[0]->object(), "Panel/infoList/title/Text").find("2018"), std::string::npos);
     EXPECT_EQ(v->object().find("Panel/pages")->getComponent<ViewFlipper>()->currentRenderDex(), 1);
+}
+
+TEST_F(HistoryScreen, TheBackKeyClosesTheBoardsPopUpFirstThenTheScreen) {
+    eng::Weak<LeagueHistoryView> v(LeagueHistoryView::create());
+    h.runFor(3.0f);
+    ASSERT_TRUE(standings::tap(h, v->object(), "Panel/submitBtn"));
+    h.runFor(1.0f);
+    eng::Weak<SubmitScoreView> boards(eng::Object::findObjectOfType<SubmitScoreView>());
+    ASSERT_TRUE(boards);
+    h.key(eng::Key::Escape);
+    h.runFor(1.5f);
+    EXPECT_FALSE(boards) << "the pop-up closed";
+    ASSERT_TRUE(v) << "the history under it stays";
+    EXPECT_FALSE(v->_closed);
+    h.key(eng::Key::Escape);
+    h.runFor(1.5f);
+    EXPECT_FALSE(v) << "then the history closes";
 }
 
 TEST_F(HistoryScreen, ClosingUnderTheCoverFillsNothing) {

@@ -2,8 +2,11 @@
 // the hub, the tables screen and a row's team card, the card closes alone;
 // then the tables screen goes back to the hub; then the hub asks to quit, and
 // the alert closes alone. The kit picker over the hub closes alone too.
+#include "engine/ui/Text.h"
+
 #include "StandingsFixture.h"
 #include "StandingsWorld.h"
+#include "core/LM.h"
 #include "core/ui/Alert.h"
 #include "kickscene/kits/ChooseKitView.h"
 #include "matchday/LeagueAndCupInfoView.h"
@@ -29,6 +32,12 @@ struct CareerSceneBackKey : testing::Test {
         return true;
     }
 };
+
+std::string alertText() {
+    eng::Object* t = Alert::instance ? Alert::instance->object().find("Panel/Text") : nullptr;
+    auto* text = t ? t->getComponent<eng::ui::Text>() : nullptr;
+    return text ? text->text() : std::string();
+}
 
 }  // namespace
 
@@ -58,14 +67,23 @@ TEST_F(CareerSceneBackKey, EachPressClosesOnlyTheTopmostScreen) {
     EXPECT_FALSE(frame);
     h.runFor(1.0f);
 
-    h.key(eng::Key::Escape);
-    h.step(2);
-    ASSERT_TRUE(Alert::instance) << "the hub asks whether to quit the career";
-    h.key(eng::Key::Escape);
-    h.runFor(1.0f);
-    EXPECT_FALSE(Alert::instance);
-    EXPECT_TRUE(LeagueMainView::instance) << "the alert closed alone";
-    EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
+    // The hub asks in its own words, and asks again on each later press: the alert's cancel (by the back
+    // key or its button) leaves the hub's back key armed.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        h.key(eng::Key::Escape);
+        h.step(2);
+        ASSERT_TRUE(Alert::instance) << "the hub asks whether to quit the career";
+        EXPECT_EQ(alertText(), LM::getText("quitCareerAlert"));
+        if (round == 1)
+            Alert::instance->onCancel();
+        else
+            h.key(eng::Key::Escape);
+        h.runFor(1.0f);
+        EXPECT_FALSE(Alert::instance);
+        EXPECT_TRUE(LeagueMainView::instance) << "the alert closed alone";
+        EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
+    }
 }
 
 TEST_F(CareerSceneBackKey, TheKitPickerOverTheHubClosesAlone) {

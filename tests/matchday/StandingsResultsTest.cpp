@@ -218,6 +218,7 @@ TEST(StandingsResults, TheCloseAsksForTheAdAndGoesToTheSkillsOrTheHub) {
         {"free points, skills full, a new level", 6, 120, 100, 119, true},
         {"free points, skills to grow", 6, 30, 10, 30, true},
         {"round 1 of the first season", 1, 1, 0, 1, false},
+        {"the first season's first round, the counter moved on by its runner", 2, 1, 0, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -235,9 +236,10 @@ TEST(StandingsResults, TheCloseAsksForTheAdAndGoesToTheSkillsOrTheHub) {
         w.h().runFor(1.0f);
         eng::Log::Capture log;
         ASSERT_TRUE(tap(w.h(), m->object(), "Panel/okBtn"));
-        // Round 1 has no ad and the first-contract achievement; later rounds the ad (never ready here).
+        // Round 1 has no ad; later rounds the ad (never ready here). The first round's close (the counter
+        // at 1, or at 2 once the runner moved it on) gives the first-contract achievement.
         EXPECT_EQ(log.contains("full video not ready"), c.round != 1);
-        EXPECT_EQ(log.hasWarning("achievement_first_contract"), c.round == 1);
+        EXPECT_EQ(log.hasWarning("achievement_first_contract"), c.round <= 2);
         tap(w.h(), m->object(), "Panel/okBtn");  // a second close does nothing
         w.h().runFor(Mini::NEXT_DELAY + 0.1f);
         EXPECT_EQ(Mini::instance.get(), nullptr);

@@ -221,13 +221,19 @@ TEST_F(GamesService, TheCareersAchievementRules) {
     EXPECT_TRUE(achievement(AchievementIDS::achievement_union_cup).unlocked);
 
     // The first round's end; the match rewards' goals and assists.
-    r->season = 1;
-    r->round = 2;
-    AchievementTriggers::onRoundScreenClosed();
-    EXPECT_FALSE(achievement(AchievementIDS::achievement_first_contract).unlocked);
-    r->round = 1;
-    AchievementTriggers::onRoundScreenClosed();
-    EXPECT_TRUE(achievement(AchievementIDS::achievement_first_contract).unlocked);
+    // The runner has moved the counter to 2 when the first round's screens close.
+    struct RoundCase {
+        int season, round;
+        bool given;
+    };
+    for (const RoundCase& c :
+         {RoundCase{1, 3, false}, RoundCase{2, 2, false}, RoundCase{2, 1, false}, RoundCase{1, 2, true}}) {
+        r->season = c.season;
+        r->round = c.round;
+        AchievementTriggers::onRoundScreenClosed();
+        EXPECT_EQ(achievement(AchievementIDS::achievement_first_contract).unlocked, c.given)
+            << "season " << c.season << " round " << c.round;
+    }
     AchievementTriggers::onMatchRewardsTaken(2, 0, false);
     EXPECT_EQ(achievement(AchievementIDS::achievement_1000_goals).steps, 2);
     EXPECT_EQ(achievement(AchievementIDS::achievement_500_assists).steps, 0);

@@ -13,6 +13,7 @@
 
 #include "StartFixture.h"
 #include "career/ChooseDataSlotView.h"
+#include "career/LeagueMainView.h"
 #include "core/Cookie.h"
 #include "core/GameConfig.h"
 #include "core/sound/SoundManager.h"
@@ -23,7 +24,10 @@
 #include "core/ui/GameHint.h"
 #include "kickscene/ChooseMissionView.h"
 #include "kickscene/LevelManager.h"
+#include "kickscene/PauseView.h"
 #include "kickscene/TutoFinishedView.h"
+#include "modes/ArcadeResultView.h"
+#include "modes/CoinKickView.h"
 #include "replay/ReplayView.h"
 #include "services/GPlayService.h"
 #include "simulation/QuickSimulateMatchUtil.h"
@@ -287,6 +291,70 @@ TEST_F(StartPage, TheOtherModesAppearOnceTheTutorialIsBehindAndLeadToThePickerAn
     h.runFor(1.5f);
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
     EXPECT_EQ(GameSession::mode, GameMode::ACADEMY);
+}
+
+TEST_F(StartPage, TrainingFromTheStartPageIsLeftBackToItOrToTheHubOfALoadedCareer) {
+    struct Case {
+        const char* what;
+        bool careerLoaded;  // a career was loaded while the run went on
+        bool byResultMenu;  // left from the result screen's menu, else from the pause's leave
+    };
+    const Case cases[] = {
+        {"no career, the pause's leave", false, false},
+        {"no career, the result's menu", false, true},
+        {"a loaded career, the pause's leave", true, false},
+    };
+    saveCareer(0, "Lia", 1, 3);
+    TutoFinishedView::leaveToCareer();
+    h.runFor(0.5f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CookieForLeague::clearCurrentLeagueData();
+        ASSERT_NE(openStartPage(), nullptr);
+        tapOnPage("Panel/btns/modes/trainingBtn");
+        ASSERT_TRUE(h.runUntil([&] { return h.engine().scenes().activeSceneName() == "KickScene"; }, 3.0f));
+        h.runFor(1.0f);
+        if (c.careerLoaded) CookieForLeague::setCurrentLeauge(CookieForLeague::getNameBySlotIndex(0));
+        if (c.byResultMenu) {
+            ArcadeResultView* result = ArcadeResultView::create();
+            ASSERT_NE(result, nullptr);
+            h.step(2);
+            result->onMenu();
+        } else {
+            PauseBtn* pause = Object::findObjectOfType<PauseBtn>();
+            ASSERT_NE(pause, nullptr);
+            pause->onPause();
+            h.step();
+            ASSERT_TRUE(Alert::instance);
+            Alert::instance->onOk();
+        }
+        h.step(2);
+        if (!c.careerLoaded) {
+            EXPECT_EQ(h.engine().scenes().activeSceneName(), "StartScene");
+            h.runFor(3.0f);
+            EXPECT_TRUE(StartPageView::instance) << "the start page it came from";
+            EXPECT_EQ(Object::findObjectOfType<LeagueMainView>(), nullptr);
+            EXPECT_EQ(Object::findObjectOfType<CoinKickView>(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
+        ASSERT_TRUE(h.runUntil([] { return LeagueMainView::instance.get() != nullptr; }, 5.0f))
+            << "the loaded career's hub";
+        EXPECT_EQ(Object::findObjectOfType<CoinKickView>(), nullptr) << "not the career's training card";
+        h.runFor(1.0f);
+        EXPECT_EQ(textAt(&LeagueMainView::instance->object(), "Panel/top/Panel/nameTxt").rfind("Lia", 0), 0u)
+            << "the hub shows the career";
+    }
+}
+
+TEST_F(StartPage, AHubAskedForWithoutACareerIsTheStartPageInstead) {
+    h.loadScene("LeagueScene");
+    h.runFor(0.5f);
+    eng::Log::Capture log;
+    EXPECT_EQ(LeagueMainView::create(), nullptr);
+    h.step(2);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "StartScene");
+    EXPECT_TRUE(log.hasWarning("without a career"));
 }
 
 TEST_F(StartPage, APlayerWithACareerHasTheOtherModesToo) {

@@ -134,10 +134,8 @@ TEST_F(CloudBrowserScreenshot, TheStoreNotSetUp) {
 
     ReplayCloudView* v = ReplayCloudView::create();
     ASSERT_NE(v, nullptr);
-    s.h->runFor(1.0f);
-    ASSERT_TRUE(Alert::instance) << "the failure alert";
-    Alert::instance->onOk();
-    s.h->runFor(0.5f);
+    s.h->runFor(1.5f);
+    EXPECT_FALSE(Alert::instance) << "the browser's own line says it: no alert of a failed load";
     ASSERT_FALSE(s.shot("cloud_browser_not_set_up").empty());
 
     UploadReplayView* up = UploadReplayView::create({});

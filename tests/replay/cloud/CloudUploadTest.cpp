@@ -171,15 +171,20 @@ TEST_F(CloudBrowser, WithoutTheStoreSetUpNothingIsSentAnywhere) {
     eng::Object::create("AWSManager")->addComponent<AWSManager>();
     ASSERT_FALSE(AWSManager::instance->isSetUp());
 
+    // The browser's line says sharing isn't set up, and that alone: no load was tried, so no alert of a
+    // failed one, on either tab or page button.
     ReplayCloudView* v = open();
     EXPECT_TRUE(v->notSetUpLine->activeSelf());
-    EXPECT_TRUE(alertSays("downloadReplayFail"));
+    EXPECT_TRUE(alerts().empty());
     EXPECT_TRUE(rows(*v).empty());
-    dismissAlerts();
     tap(v->hotReplayBtn);
     settle(*v);
-    EXPECT_TRUE(alertSays("downloadReplayFail"));
-    dismissAlerts();
+    EXPECT_TRUE(alerts().empty());
+    tap(v->newReplayBtn);
+    settle(*v);
+    EXPECT_TRUE(alerts().empty());
+    EXPECT_FALSE(v->nextBtn->interactable);
+    EXPECT_FALSE(v->prevBtn->interactable);
     eng::Object::destroy(&v->object());
     h.step(2);
 
