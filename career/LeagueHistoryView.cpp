@@ -33,6 +33,7 @@
 #include "matchday/MatchDayArt.h"
 #include "matchday/StandingsKit.h"
 #include "services/SubmitScoreView.h"
+#include "services/SumbitScoreHint.h"
 #include "simulation/StatisticsUtil.h"
 
 using namespace eng;
@@ -159,6 +160,11 @@ void LeagueHistoryView::registerTemplate() {
         back->getComponent<RectTransform>()->place({0.5f, 0}, {-160, 80}, {280, 92}, {0.5f, 0.5f});
         Button* submit = StandingsKit::keyedButton(panel, "submitBtn", "careerBoards", true, {280, 92});
         submit->getComponent<RectTransform>()->place({0.5f, 0}, {160, 80}, {280, 92}, {0.5f, 0.5f});
+        Object* hint = Style::element("hint", &submit->object());
+        hint->getComponent<RectTransform>()->place({1, 1}, {-8, -8}, {36, 36}, {0.5f, 0.5f});
+        Style::image(hint, "bg", Palette::danger, Style::circle())->raycastTarget = false;
+        hint->find("bg")->getComponent<RectTransform>()->stretch();
+        hint->addComponent<SumbitScoreHint>();
         core::wire(back, v, &LeagueHistoryView::close);
         core::wire(submit, v, &LeagueHistoryView::submitScore);
         Weak<LeagueHistoryView> w(v);

@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -84,9 +85,12 @@ void setLayerRecursive(eng::Object* o, int layer) {
     for (int i = 0; i < o->childCount(); ++i) setLayerRecursive(o->child(i), layer);
 }
 
-/** A word of letter sprites centred on the word's object, fitted to a width (effect units). */
-GoalEffect* buildWord(eng::Object* parent, const std::string& name, const std::u32string& text, int type, Color top,
+/** A word of letter sprites centred on the word's object, fitted to a width (effect units). The word
+ *  is the text of the current language (UTF-8); Chinese letters come from the fonts' CJK face. */
+GoalEffect* buildWord(eng::Object* parent, const std::string& name, const std::string& utf8, int type, Color top,
                       Color bottom, float y) {
+    std::u32string text;
+    for (size_t i = 0; i < utf8.size();) text.push_back(static_cast<char32_t>(eng::decodeUtf8(utf8, i)));
     eng::Object* word = eng::Object::create(name, parent);
     word->transform().setLocalPosition({0, y, 10});
     auto* effect = word->addComponent<GoalEffect>();
@@ -125,11 +129,14 @@ void buildGoalEffects() {
     cam->depth = KickExtrasBuilder::EFFECT_CAM_DEPTH;
     cam->clearFlags = eng::ClearFlags::Depth;
     if (layer >= 0) cam->cullingMask = eng::Layers::mask(layer);
-    buildWord(rig, "GoalWord", U"GOAL!", GoalEffect::GOAL, Color::hex(0xffe27a), Color::hex(0xf59e0b), 1.2f);
-    buildWord(rig, "FailWord", U"MISSED", GoalEffect::FAILED, Color::hex(0xff9a8f), Color::hex(0xd32f2f), 1.2f);
-    buildWord(rig, "PassWord", U"NICE PASS", GoalEffect::PASS_DONE, Color::hex(0xc8f7d8), Color::hex(0x22c36b), 1.2f);
-    buildWord(rig, "DribbleWord", U"SKILLS!", GoalEffect::DRIBBLE_DONE, Color::hex(0xc9e2ff), Color::hex(0x3d8bfd),
-              1.2f);
+    buildWord(rig, "GoalWord", LM::getText("kickWordGoal"), GoalEffect::GOAL, Color::hex(0xffe27a),
+              Color::hex(0xf59e0b), 1.2f);
+    buildWord(rig, "FailWord", LM::getText("kickWordMissed"), GoalEffect::FAILED, Color::hex(0xff9a8f),
+              Color::hex(0xd32f2f), 1.2f);
+    buildWord(rig, "PassWord", LM::getText("kickWordNicePass"), GoalEffect::PASS_DONE, Color::hex(0xc8f7d8),
+              Color::hex(0x22c36b), 1.2f);
+    buildWord(rig, "DribbleWord", LM::getText("kickWordSkills"), GoalEffect::DRIBBLE_DONE, Color::hex(0xc9e2ff),
+              Color::hex(0x3d8bfd), 1.2f);
     // The confetti of a league goal, waiting above the view.
     eng::Object* win = eng::Object::create("WinParticle", rig);
     auto* wp = win->addComponent<WinParticle>();

@@ -30,6 +30,7 @@
 #include "services/ADManager.h"
 #include "services/AM.h"
 #include "services/GPlayService.h"
+#include "services/HideWhenGPlayReady.h"
 #include "services/ServicesSetup.h"
 
 using namespace eng;
@@ -225,6 +226,8 @@ Object* buildStartPage(Object* parent) {
             LifeRef(side));
     }
     if (Object* off = others->find("soundBtnOff")) off->getComponent<Image>()->color = Palette::surfaceAlt;
+    // Signing in is the games button's only use: it goes once signed in.
+    if (Object* gplay = others->find("gplayBtn")) gplay->addComponent<HideWhenGPlayReady>();
 
     Text* ver = Style::text(panel, "verTxt", "", TypeSize::small, Palette::textMuted, TextAnchor::LowerRight);
     ver->getComponent<RectTransform>()->place({1, 0}, {-26, 22}, {260, 36}, {1, 0});

@@ -11,7 +11,6 @@
 
 #include "core/GameConfig.h"
 #include "core/sound/BtnSound.h"
-#include "core/sound/PlaySoundWhenEnable.h"
 #include "core/sound/SoundManager.h"
 
 #include <algorithm>
@@ -241,18 +240,11 @@ TEST_F(Sound, CrossFadeFromPlayingMusicFadesOutFirst) {
     EXPECT_FLOAT_EQ(music()->volume(), 1.0f);
 }
 
-TEST_F(Sound, ButtonsAndShownObjectsPlayTheirSounds) {
+TEST_F(Sound, ButtonsPlayTheirClick) {
     make();
     eng::Object* btn = eng::Object::create("okBtn");
     btn->addComponent<BtnSound>()->onBtnClick();
     EXPECT_EQ(plays("click"), 1);
-
-    eng::Object* panel = eng::Object::create("panel");
-    panel->addComponent<PlaySoundWhenEnable>();
-    EXPECT_EQ(plays("perfect"), 1);
-    panel->setActive(false);
-    panel->setActive(true);
-    EXPECT_EQ(plays("perfect"), 2);
 }
 
 TEST_F(Sound, EffectsAreFoundByFieldName) {

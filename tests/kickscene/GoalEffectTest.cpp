@@ -1,6 +1,7 @@
 // Goal effects by mode and outcome: the flying words, the crowd, the league
 // confetti and the figures card with its achievements.
 #include "engine/core/Log.h"
+#include "engine/render/Font.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -14,6 +15,8 @@
 #include "kickscene/effects/WinParticle.h"
 #include "modes/AcademyLevelManager.h"
 #include "simulation/MatchSimulator.h"
+
+#include <map>
 
 namespace {
 
@@ -89,6 +92,51 @@ TEST_F(GoalEffects, TrainingGoalShowsTheWordButNeitherCrowdNorShower) {
     EXPECT_FALSE(showerOn());
     EXPECT_EQ(crowdAlpha(), 0.0f);
     AcademyLevelManager::reset();
+}
+
+class KickWords : public KickFixture {
+protected:
+    void TearDown() override {
+        LM::setCURRENT_LANG(1);
+        KickFixture::TearDown();
+    }
+};
+
+// Each word is painted, letter by letter, from the current language's text: one picture per
+// letter that is not a space, every letter in a face of the bold chain (Chinese from its CJK
+// face, not the empty box), and no language paints the English pictures.
+TEST_F(KickWords, EveryLanguagePaintsItsOwnWords) {
+    const std::pair<int, const char*> words[] = {{GoalEffect::GOAL, "kickWordGoal"},
+                                                 {GoalEffect::FAILED, "kickWordMissed"},
+                                                 {GoalEffect::PASS_DONE, "kickWordNicePass"},
+                                                 {GoalEffect::DRIBBLE_DONE, "kickWordSkills"}};
+    std::map<int, std::map<int, std::vector<const eng::Texture*>>> painted;  // language, word
+    for (int lang = 0; lang < static_cast<int>(LM::LANG_ARR.size()); ++lang) {
+        LM::setCURRENT_LANG(lang);
+        const std::string code = LM::LANG_ARR[static_cast<size_t>(lang)];
+        loadWith(situation(KickType::NORMAL, CamType::FORWARD));
+        for (auto [type, key] : words) {
+            ASSERT_TRUE(LM::hasKey(key)) << code << " " << key;
+            const std::string text = LM::getText(key);
+            word(type)->show();
+            ASSERT_TRUE(shown(type)) << code << " " << key;
+            std::vector<uint32_t> letters;
+            for (size_t i = 0; i < text.size();)
+                if (uint32_t cp = eng::decodeUtf8(text, i); cp != ' ') letters.push_back(cp);
+            std::vector<const eng::Texture*>& got = painted[lang][type];
+            for (const auto& w : word(type)->spriteArr)
+                if (eng::SpriteRenderer* s = w.get()) got.push_back(s->texture.get());
+            EXPECT_EQ(got.size(), letters.size()) << code << " " << text;
+            for (uint32_t cp : letters) EXPECT_TRUE(eng::Font::bold().hasGlyph(cp)) << code << " U+" << std::hex << cp;
+        }
+    }
+    for (int lang = 0; lang < static_cast<int>(LM::LANG_ARR.size()); ++lang) {
+        if (lang == 1) continue;
+        for (auto [type, key] : words)
+            EXPECT_NE(painted[lang][type], painted[1][type]) << LM::LANG_ARR[static_cast<size_t>(lang)] << " " << key;
+    }
+    // The two Chinese scripts differ too.
+    EXPECT_NE(painted[0][GoalEffect::GOAL], painted[2][GoalEffect::GOAL]);
 }
 
 class FiguresCard : public KickFixture {

@@ -31,7 +31,6 @@
 #include "modes/ArcadeLifePanel.h"
 #include "modes/ArcadeResultView.h"
 #include "modes/CalCoinKickUtil.h"
-#include "modes/CoinKickLeftTime.h"
 #include "modes/CoinKickView.h"
 #include "services/GMTTimer.h"
 #include "services/GPlayService.h"

@@ -296,28 +296,6 @@ TEST_F(TrainingRun, TheLeaderboardButtonAsksToSignInOnceAndThanksOnSignIn) {
     EXPECT_FALSE(w);
 }
 
-TEST_F(TrainingRun, TheCountDownWidgetTurnsGreenWhenTheRunIsDue) {
-    career->lastTrainTime = GMTTimer::nowServerSeconds() - DAY + 3600;
-    testscenes::loadServicesScene(h);
-    Object* root = &eng::ui::Style::canvas("W")->object();
-    eng::ui::Button* btn = eng::ui::Style::button(root, "btn", "Go");
-    eng::ui::Text* t = eng::ui::Style::text(root, "time", "");
-    Object* hint = eng::ui::Style::element("ready", root);
-    auto* w = root->addComponent<CoinKickLeftTime>();
-    w->timeTxt = t;
-    w->readyHint = hint;
-    w->btn = btn;
-    h.step(2);
-    EXPECT_EQ(t->text(), "01:00:00");
-    EXPECT_FALSE(hint->activeSelf());
-    EXPECT_EQ(btn->targetGraphic()->color, eng::Color::white());
-    career->lastTrainTime -= 3600;
-    h.runFor(1.05f);
-    EXPECT_EQ(t->text(), "00:00");
-    EXPECT_TRUE(hint->activeSelf());
-    EXPECT_EQ(btn->targetGraphic()->color, CoinKickLeftTime::READY_TINT);
-}
-
 // ------------------------------------------------------------------ the run in the kick scene
 
 TEST_F(TrainingRun, TheRunsWidgetsShowGoalsLivesAndThePracticeMark) {

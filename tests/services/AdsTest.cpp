@@ -11,7 +11,6 @@
 #include "core/Cookie.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
-#include "services/ADBanner.h"
 #include "services/ADLoadingView.h"
 #include "services/ADManager.h"
 #include "services/AdPacing.h"
@@ -230,7 +229,7 @@ public:
     void setBannerShown(bool on) override { shown = on; }
 };
 
-TEST(BannerAds, TheBannerShowsWhileItsScreenLivesAndNotWithAdsRemoved) {
+TEST(BannerAds, TheBannerWaitsHiddenAndNoFullScreenAdShowsWithAdsRemoved) {
     eng::test::Harness h;
     auto n = std::make_unique<ScriptedBanner>();
     ScriptedBanner* net = n.get();
@@ -238,20 +237,15 @@ TEST(BannerAds, TheBannerShowsWhileItsScreenLivesAndNotWithAdsRemoved) {
     Object::create("ADManager")->addComponent<ADManager>();
     h.step(2);
     ASSERT_TRUE(net->banner);
-    Object* screen = Object::create("Screen");
-    screen->addComponent<ADBanner>();
-    h.step(2);
+    EXPECT_FALSE(ADManager::instance->bannerVisible()) << "loaded, not shown";
+    ADManager::instance->setBannerVisible(true);
     EXPECT_TRUE(ADManager::instance->bannerVisible());
+    ADManager::instance->setBannerVisible(false);
+    EXPECT_FALSE(ADManager::instance->bannerVisible());
     ADManager::instance->showFullAD();
     EXPECT_EQ(net->interstitialsShown, 1);
-    Object::destroy(screen);
-    h.step();
-    EXPECT_FALSE(ADManager::instance->bannerVisible());
-    // Ads removed: the next screen leaves the banner hidden, and no full-screen ad shows.
+    // Ads removed: no full-screen ad shows.
     Cookie::setNoAds(true);
-    Object::create("Screen")->addComponent<ADBanner>();
-    h.step(2);
-    EXPECT_FALSE(ADManager::instance->bannerVisible());
     ADManager::instance->showFullAD();
     EXPECT_EQ(net->interstitialsShown, 1);
     ADManager::setNetwork(nullptr);

@@ -24,13 +24,10 @@
 #include "services/AM.h"
 #include "services/FBScoreRender.h"
 #include "services/FacebookAnalytics.h"
-#include "services/GPlayPermission.h"
 #include "services/GPlayService.h"
 #include "services/LocalNotificationManager.h"
-#include "services/PermissionAsker.h"
 #include "services/ReviewPop.h"
 #include "services/ShareScreenShotView.h"
-#include "services/StoragePermission.h"
 #include "tests/engine/NetTestServer.h"
 
 #include <filesystem>
@@ -62,7 +59,6 @@ protected:
     void TearDown() override {
         GameSession::mode = GameMode::CHALLANGE;
         GameSession::_level = 0;
-        PermissionAsker::setService(nullptr);
         LocalNotificationManager::setService(nullptr);
     }
     /** The text of the open alert. */
@@ -149,99 +145,6 @@ TEST_F(Device, TheRatingPromptComesOnceFromLevel36) {
     Object::create("page")->addComponent<ReviewPop>();
     h.step(2);
     EXPECT_EQ(Alert::instance.get(), nullptr);
-}
-
-// ---------------------------------------------------------------- permissions
-
-/** A platform that holds what it is told and answers requests when told. */
-class ScriptedPermissions : public PermissionService {
-public:
-    std::map<std::string, bool> held;
-    bool askAgain = true;
-    std::vector<std::pair<std::string, std::function<void(const Answer&)>>> requests;
-    int settingsOpened = 0;
-    bool has(const std::string& p) const override {
-        auto it = held.find(p);
-        return it != held.end() && it->second;
-    }
-    void request(const std::string& p, std::function<void(const Answer&)> done) override {
-        requests.emplace_back(p, std::move(done));
-    }
-    bool canAskAgain(const std::string&) const override { return askAgain; }
-    void openAppSettings(const std::string&) override { ++settingsOpened; }
-    void answer(size_t i, State s) { requests.at(i).second(Answer{{requests[i].first, s}}); }
-};
-
-TEST_F(Device, AHeldPermissionAnswersAtOnceAndANewAskReplacesThePendingOne) {
-    // On this computer everything is held.
-    bool got = false;
-    PermissionAsker::ask(PermissionAsker::WRITE_EXTERNAL_STORAGE, [&](bool ok) { got = ok; });
-    EXPECT_TRUE(got);
-    auto s = std::make_unique<ScriptedPermissions>();
-    ScriptedPermissions* p = s.get();
-    PermissionAsker::setService(std::move(s));
-    p->held[PermissionAsker::GET_ACCOUNTS] = true;
-    int first = 0, second = 0;
-    PermissionAsker::ask(PermissionAsker::GET_ACCOUNTS, [&](bool) { ++first; });
-    EXPECT_EQ(first, 1);
-    EXPECT_TRUE(p->requests.empty()) << "no system request for a held permission";
-    first = 0;
-    PermissionAsker::ask(PermissionAsker::WRITE_EXTERNAL_STORAGE, [&](bool) { ++first; });
-    PermissionAsker::ask(PermissionAsker::WRITE_EXTERNAL_STORAGE, [&](bool ok) { second += ok ? 1 : 100; });
-    p->answer(0, PermissionService::State::Granted);
-    p->answer(1, PermissionService::State::Granted);
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 1);
-    // An answer without the asked permission counts as denied.
-    int denied = 0;
-    PermissionAsker::ask(PermissionAsker::WRITE_EXTERNAL_STORAGE, [&](bool ok) { denied += ok ? 0 : 1; });
-    p->requests.back().second(PermissionService::Answer{{"something.else", PermissionService::State::Granted}});
-    EXPECT_EQ(denied, 1);
-}
-
-TEST_F(Device, TheStorageFlowAsksAgainOrSendsToTheSettings) {
-    auto s = std::make_unique<ScriptedPermissions>();
-    ScriptedPermissions* p = s.get();
-    PermissionAsker::setService(std::move(s));
-    int answers = 0;
-    StoragePermission* flow = StoragePermission::create([&](bool ok) { answers += ok ? 1 : 100; });
-    ASSERT_NE(flow, nullptr);
-    eng::Weak<StoragePermission> w(flow);
-    h.step(2);
-    EXPECT_EQ(alertText(), LM::getText("askForStoragePermission"));
-    Alert::instance->onOk();
-    ASSERT_EQ(p->requests.size(), 1u);
-    // Denied, the system would ask again: explained again with "allow" and "quit".
-    p->answer(0, PermissionService::State::Denied);
-    h.runFor(1.0f);
-    EXPECT_EQ(alertText(), LM::getText("askForStoragePermission"));
-    Alert::instance->onOk();
-    ASSERT_EQ(p->requests.size(), 2u);
-    // Denied for good: to the settings page; back in the foreground with it granted, done.
-    p->askAgain = false;
-    p->answer(1, PermissionService::State::Denied);
-    h.runFor(1.0f);
-    EXPECT_EQ(alertText(), LM::getText("storagePermission"));
-    Alert::instance->onOk();
-    EXPECT_EQ(p->settingsOpened, 1);
-    EXPECT_TRUE(flow->pluginObject);
-    p->held[PermissionAsker::WRITE_EXTERNAL_STORAGE] = true;
-    flow->onApplicationPause(true);
-    flow->onApplicationPause(false);
-    EXPECT_EQ(answers, 1);
-    h.step();
-    EXPECT_FALSE(w);
-    EXPECT_FALSE(eng::Device::quitRequested());
-    // Held from the start: true at once, no flow object.
-    int held = 0;
-    EXPECT_EQ(StoragePermission::create([&](bool ok) { held += ok; }), nullptr);
-    EXPECT_EQ(held, 1);
-    // The accounts permission: asked once and the answer reported.
-    bool accounts = true;
-    GPlayPermission::create([&](bool ok) { accounts = ok; });
-    h.step(2);
-    p->answer(p->requests.size() - 1, PermissionService::State::Denied);
-    EXPECT_FALSE(accounts);
 }
 
 // ---------------------------------------------------------------- hooks

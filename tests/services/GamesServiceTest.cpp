@@ -10,11 +10,13 @@
 
 #include "ServicesTestKit.h"
 #include "app/Game.h"
+#include "career/LeagueHistoryView.h"
 #include "core/Cookie.h"
 #include "core/LM.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/CupVO.h"
+#include "core/start/StartPageView.h"
 #include "core/ui/Alert.h"
 #include "kickscene/effects/GoalOrAssistView.h"
 #include "services/AchievementIntroView.h"
@@ -24,7 +26,6 @@
 #include "services/ConnectGPlayView.h"
 #include "services/FBScoreRender.h"
 #include "services/GPlayService.h"
-#include "services/HideWhenGPlayReady.h"
 #include "services/LocalAchievementRender.h"
 #include "services/LocalGamesListView.h"
 #include "services/LocalGamesProfile.h"
@@ -392,31 +393,41 @@ TEST_F(LeaderboardsCard, TheAchievementsButtonOpensTheListOfAll) {
     EXPECT_EQ(list->object().getComponentsInChildren<LocalAchievementRender>(false).size(), 28u);
 }
 
+// The badge on the history screen's leaderboards button shows once there is something to submit
+// and goes for good with the first click of that button; the start page's sign-in button goes
+// once signed in.
 TEST_F(GamesService, TheBadgeAndTheHiddenSignInButton) {
     auto r = career();
-    Object* badge = Object::create("badge");
-    badge->addComponent<SumbitScoreHint>();
+    auto badgeOf = [&](LeagueHistoryView* v) { return v->object().find("Panel/submitBtn/hint"); };
+    LeagueHistoryView* first = LeagueHistoryView::create();
     h.step(2);
-    EXPECT_FALSE(badge->activeSelf()) << "nothing to submit yet";
+    ASSERT_NE(badgeOf(first), nullptr);
+    EXPECT_FALSE(badgeOf(first)->activeSelf()) << "nothing to submit yet";
+    Object::destroy(&first->object());
     r->season = 2;
-    Object* badge2 = Object::create("badge2");
-    auto* hint = badge2->addComponent<SumbitScoreHint>();
-    h.step(2);
-    EXPECT_TRUE(badge2->activeSelf());
-    hint->onClick();
-    EXPECT_FALSE(badge2->activeSelf());
+    LeagueHistoryView* v = LeagueHistoryView::create();
+    h.runFor(3.0f);  // slid in and filled
+    Object* badge = badgeOf(v);
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_FALSE(Cookie::submitScoreHint());
+    tapUI(h, v->object().find("Panel/submitBtn"));
+    EXPECT_FALSE(badge->activeSelf());
+    EXPECT_TRUE(Cookie::submitScoreHint());
+    EXPECT_NE(Object::findObjectOfType<SubmitScoreView>(), nullptr) << "the button still opens the card";
     EXPECT_FALSE(SumbitScoreHint::shouldShow()) << "for good";
 
-    Object* btn = Object::create("signInBtn");
-    btn->addComponent<HideWhenGPlayReady>();
+    StartPageView* page = StartPageView::create();
     h.step(2);
-    EXPECT_TRUE(btn->activeSelf());
+    Object* signInBtn = page->object().find("Panel/OtherBtns/gplayBtn");
+    ASSERT_NE(signInBtn, nullptr);
+    EXPECT_TRUE(signInBtn->activeSelf());
     signIn();
-    EXPECT_FALSE(btn->activeSelf());
-    Object* later = Object::create("later");
-    later->addComponent<HideWhenGPlayReady>();
+    EXPECT_FALSE(signInBtn->activeSelf());
+    Object::destroy(&page->object());
+    h.step();
+    StartPageView* later = StartPageView::create();
     h.step(2);
-    EXPECT_FALSE(later->activeSelf());
+    EXPECT_FALSE(later->object().find("Panel/OtherBtns/gplayBtn")->activeSelf()) << "already signed in";
 }
 
 TEST_F(GamesService, AnAchievementsCardShowsItsNameAndWhetherItIsDone) {

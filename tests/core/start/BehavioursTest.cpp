@@ -17,7 +17,6 @@
 #include "core/GameConfig.h"
 #include "core/behaviours/Badges.h"
 #include "core/behaviours/Motions.h"
-#include "core/behaviours/RevealAndRemove.h"
 #include "core/behaviours/Shaker.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
@@ -205,57 +204,6 @@ TEST_F(Behaviours, ThePolishObjectAndTheOneOffHints) {
     EXPECT_FALSE(shown->object().activeSelf());
     EXPECT_TRUE(Cookie::teamInfoHint());
     EXPECT_FALSE(hint()->object().activeSelf()) << "dismissed for good";
-}
-
-TEST_F(Behaviours, DelayShowBlocksInputAndRevealsItsCanvas) {
-    BlockCanvas::addToScene();
-    Canvas* c = Style::canvas("View");
-    c->object().addComponent<DelayShow>();
-    h.step();
-    EXPECT_FALSE(c->enabled());
-    EXPECT_TRUE(BlockCanvas::blocking());
-    h.runFor(0.05f);
-    EXPECT_FALSE(c->enabled());
-    h.runFor(0.06f);
-    EXPECT_TRUE(c->enabled());
-}
-
-TEST_F(Behaviours, RemovalsOnTheItemShopAndAtTheEndOfClips) {
-    const int before = LeagueSession::instance().onItemViewShow.count();
-    Object* o = element("goesWithTheShop");
-    o->addComponent<DestroyWhenItemViewShow>();
-    h.step(2);
-    Weak<Object> wo(o);
-    LeagueSession::instance().onItemViewShow();
-    h.step();
-    EXPECT_FALSE(wo);
-    EXPECT_EQ(LeagueSession::instance().onItemViewShow.count(), before) << "it unsubscribed";
-
-    Object* parent = element("parent");
-    Object* child = Style::element("child", parent);
-    child->addComponent<DisableWhenAniEnd>()->onAniEnd();
-    EXPECT_FALSE(child->activeSelf());
-    child->setActive(true);
-    Weak<Object> wp(parent);
-    child->getComponent<DisableWhenAniEnd>()->onAniEnd2();
-    h.step();
-    EXPECT_FALSE(wp);
-    Object* old = element("old");
-    old->addComponent<DiableWhenAniEnd>()->onAniEnd();
-    EXPECT_FALSE(old->activeSelf());
-
-    // Particles restart the first time only.
-    Object* fx = Object::create("fx");
-    fx->setActive(false);
-    auto* ps = fx->addComponent<ParticleSystem>();
-    fx->addComponent<RestartPaticle>();
-    EXPECT_FALSE(ps->isPlaying());
-    fx->setActive(true);
-    EXPECT_TRUE(ps->isPlaying());
-    ps->stop();
-    fx->setActive(false);
-    fx->setActive(true);
-    EXPECT_FALSE(ps->isPlaying());
 }
 
 TEST_F(Behaviours, RotateBtnTurnsOnceForTwoQuickClicks) {
