@@ -90,6 +90,7 @@ HttpRequestId AwsService::send(Call call, const AwsCredentials* creds, double no
     for (const auto& [name, value] : sr.headers) req.headers.push_back(name + ": " + value);
     req.body = std::move(call.body);
     opt.keepErrorBody = true;
+    opt.followRedirects = false;  // a cloud answer is taken from the address signed, never another
     return Http::send(std::move(req), std::move(owner), std::move(done), opt);
 }
 

@@ -52,8 +52,10 @@ struct HttpSystem::Request {
     std::string method;
     std::vector<uint8_t> body;
     HttpOptions opt;
-    bool followRedirects = true;
-    std::string refusal;  ///< set when the request may not go out at all
+    bool followRedirects = true;  ///< may follow a same-host redirect (a GET or HEAD under the Any policy)
+    int redirectsLeft = HttpOptions::MAX_REDIRECTS;
+    std::string currentUrl;  ///< the address asked last (after the redirects followed)
+    std::string refusal;     ///< set when the request may not go out at all
     // Kept on the main thread until delivery.
     LifeRef owner;
     HttpCallback done;
@@ -117,9 +119,9 @@ struct HttpSystem::Worker {
         CURL* e = r.easy;
         curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.followRedirects ? 1L : 0L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        // Redirects are followed here, one hop at a time, only where redirectAllowed says so.
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+        r.currentUrl = r.url;
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
@@ -176,6 +178,34 @@ struct HttpSystem::Worker {
             curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "GET");
     }
 
+    /** After a redirect answer that the request may follow: asks the next address with the same
+     *  handle and returns true; otherwise false (the 3xx answer is handed over). */
+    bool followRedirect(Request& r, CURLcode code) {
+        if (code != CURLE_OK || !r.followRedirects || r.tooLarge) return false;
+        long status = 0;
+        curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &status);
+        if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308) return false;
+        char* next = nullptr;
+        if (curl_easy_getinfo(r.easy, CURLINFO_REDIRECT_URL, &next) != CURLE_OK || !next) return false;
+        const std::string to = next;
+        if (r.redirectsLeft <= 0) {
+            Log::info(cat("HTTP: not following a redirect of ", r.url, ": more than ", HttpOptions::MAX_REDIRECTS));
+            return false;
+        }
+        if (!redirectAllowed(r.currentUrl, to)) {
+            Log::info("HTTP: not following a redirect from " + r.currentUrl + " to " + to +
+                      " (another host, or from https to http)");
+            return false;
+        }
+        --r.redirectsLeft;
+        curl_multi_remove_handle(multi, r.easy);
+        r.currentUrl = to;
+        r.resp = HttpResponse{};
+        r.errorText[0] = 0;
+        curl_easy_setopt(r.easy, CURLOPT_URL, r.currentUrl.c_str());
+        return curl_multi_add_handle(multi, r.easy) == CURLM_OK;
+    }
+
     static void finish(Request& r, CURLcode code) {
         curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &r.resp.status);
         if (r.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
@@ -223,6 +253,7 @@ struct HttpSystem::Worker {
                 if (msg->msg != CURLMSG_DONE) continue;
                 Request* r = nullptr;
                 curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &r);
+                if (followRedirect(*r, msg->data.result)) continue;
                 finish(*r, msg->data.result);
                 curl_multi_remove_handle(multi, r->easy);
                 std::lock_guard<std::mutex> lock(mutex);
@@ -304,7 +335,15 @@ HttpRequestId submitRequest(std::unique_ptr<HttpSystem::Request> r) {
     }
     if (!Http::allowed(r->url) && r->refusal.empty())
         r->refusal = "the network policy allows only this machine's addresses: " + r->url;
-    r->followRedirects = Http::policy() == NetPolicy::Any;
+    // Only a plain download follows a redirect: a form or a body is never sent on to another address,
+    // and nothing that carries credentials is.
+    const bool plainMethod = !r->post && (!r->general || r->method == "GET" || r->method == "HEAD");
+    bool credentials = false;
+    for (const std::string& h : r->opt.headers) {
+        const std::string name = lower(h.substr(0, h.find(':')));
+        credentials = credentials || name == "authorization" || name == "x-amz-security-token";
+    }
+    r->followRedirects = Http::policy() == NetPolicy::Any && r->opt.followRedirects && plainMethod && !credentials;
     return sys->submit(std::move(r));
 }
 
@@ -377,6 +416,37 @@ void Http::setPolicy(NetPolicy p) {
 }
 NetPolicy Http::policy() {
     return g_policy;
+}
+
+namespace {
+
+/** The lower-case scheme and host of an address; false when it has none. */
+bool schemeAndHost(const std::string& url, std::string& scheme, std::string& host) {
+    CURLU* u = curl_url();
+    if (!u) return false;
+    char* h = nullptr;
+    char* s = nullptr;
+    const bool ok = curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+                    curl_url_get(u, CURLUPART_SCHEME, &s, 0) == CURLUE_OK &&
+                    curl_url_get(u, CURLUPART_HOST, &h, 0) == CURLUE_OK;
+    if (ok) {
+        scheme = lower(s);
+        host = lower(h);
+    }
+    curl_free(h);
+    curl_free(s);
+    curl_url_cleanup(u);
+    return ok;
+}
+
+}  // namespace
+
+bool redirectAllowed(const std::string& from, const std::string& to) {
+    std::string fromScheme, fromHost, toScheme, toHost;
+    if (!schemeAndHost(from, fromScheme, fromHost) || !schemeAndHost(to, toScheme, toHost)) return false;
+    if (toScheme != "http" && toScheme != "https") return false;
+    if (fromScheme == "https" && toScheme != "https") return false;
+    return !fromHost.empty() && fromHost == toHost;
 }
 
 bool Http::allowed(const std::string& url) {

@@ -43,6 +43,11 @@ struct HttpOptions {
     size_t maxResponseBytes = 8u << 20;   ///< a longer body fails the request, bytes
     std::vector<std::string> headers;     ///< extra request headers, "Name: value"
     bool keepErrorBody = false;           ///< keep the body of a non-2xx answer (services explain errors there)
+    /** A GET or HEAD may follow a redirect (at most MAX_REDIRECTS) to the same host, never from https to
+     *  http; any other redirect is handed over as the 3xx answer. Signed requests set this false, and a
+     *  request carrying an Authorization or X-Amz-Security-Token header never follows one. */
+    bool followRedirects = true;
+    static constexpr int MAX_REDIRECTS = 5;
 };
 
 /** A general request: method, address, raw body and headers. */
@@ -73,6 +78,10 @@ enum class NetPolicy {
     Any,           ///< the game's normal use
     LoopbackOnly,  ///< tests and headless runs: only 127.0.0.0/8, [::1] and localhost, no redirects
 };
+
+/** Whether a request at `from` may follow a redirect to `to`: both http(s), the same host (ports may
+ *  differ), and never from https to http. */
+bool redirectAllowed(const std::string& from, const std::string& to);
 
 /** The HTTP client. Main thread. */
 class Http {

@@ -1,8 +1,10 @@
 // The HTTP client against a local server: results on the main thread with
 // their headers, failures of every kind reported as errors, owners that go
-// away, cancelling, form uploads, and the network policy of tests.
+// away, cancelling, form uploads, the network policy of tests, and which
+// redirects a request follows (two servers on two loopback addresses).
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/net/AwsService.h"
 #include "engine/net/Http.h"
 #include "engine/testing/Harness.h"
 
@@ -272,6 +274,117 @@ TEST(Http, WithoutTheSystemARequestIsRefused) {
     h.step(3);
     EXPECT_FALSE(called);
     EXPECT_TRUE(cap.hasWarning("no HTTP system"));
+}
+
+// ---------------------------------------------------------------- redirects
+
+TEST(HttpRedirect, OnlyToTheSameHostAndNeverFromHttpsToHttp) {
+    struct Case {
+        const char *from, *to;
+        bool allowed;
+    } cases[] = {
+        {"http://kick.example.com/a", "http://kick.example.com/b", true},
+        {"http://kick.example.com/a", "https://kick.example.com/b", true},  // an upgrade
+        {"http://kick.example.com/a", "http://KICK.example.com:8080/b", true},
+        {"https://kick.example.com/a", "https://kick.example.com/b", true},
+        {"https://kick.example.com/a", "http://kick.example.com/b", false},  // no downgrade
+        {"https://kick.example.com/a", "https://evil.example.com/b", false},
+        {"http://127.0.0.1:80/a", "http://127.0.0.2:80/a", false},
+        {"http://kick.example.com/a", "http://kick.example.com.evil.example/a", false},
+        {"http://kick.example.com/a", "ftp://kick.example.com/a", false},
+        {"http://kick.example.com/a", "file:///etc/passwd", false},
+        {"http://kick.example.com/a", "not an address", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(eng::redirectAllowed(c.from, c.to), c.allowed) << c.from << " -> " << c.to;
+}
+
+/** Two servers, on 127.0.0.1 and 127.0.0.2, under the game's own network policy. */
+class HttpRedirects : public ::testing::Test {
+protected:
+    void SetUp() override { eng::Http::setPolicy(eng::NetPolicy::Any); }
+    void TearDown() override { eng::Http::setPolicy(eng::NetPolicy::LoopbackOnly); }
+
+    Reply routeA(const nettest::Request& r) {
+        if (r.path == "/to-other") return Reply{302, "", {"Location: " + b.url("/replay")}};
+        if (r.path == "/to-same") return Reply{302, "", {"Location: /final"}};
+        if (r.path == "/see-other") return Reply{303, "", {"Location: " + a.url("/final")}};
+        if (r.path == "/loop") return Reply{302, "", {"Location: /loop"}};
+        if (r.path == "/final") return Reply{200, "A final"};
+        return Reply{404, "?"};
+    }
+
+    eng::HttpResponse await(eng::HttpRequestId id, std::optional<eng::HttpResponse>& got) {
+        EXPECT_NE(id, 0u);
+        EXPECT_TRUE(runUntilReal(h, [&] { return got.has_value(); }));
+        return got.value_or(eng::HttpResponse{});
+    }
+
+    eng::test::Harness h;
+    LocalHttpServer a{[this](const nettest::Request& r) { return routeA(r); }, "127.0.0.1"};
+    LocalHttpServer b{[](const nettest::Request&) { return Reply{200, "B replay"}; }, "127.0.0.2"};
+};
+
+TEST_F(HttpRedirects, ASignedRequestFollowsNoneAndTheOtherHostSeesNothing) {
+    eng::AwsCredentials creds{"AKIDEXAMPLE", "secret", "session-token-xyz", 0};
+    const std::string base = "http://127.0.0.1:" + std::to_string(a.port());
+    eng::AwsService store(base, "us-east-1", "s3");
+    for (const char* path : {"/to-other", "/to-same"}) {
+        const int before = a.requestCount();
+        eng::AwsService::Call call;
+        call.path = path;
+        std::optional<eng::HttpResponse> got;
+        const eng::HttpResponse r =
+            await(store.send(call, &creds, 1.75e9, {}, [&](const eng::HttpResponse& x) { got = x; }), got);
+        EXPECT_EQ(r.status, 302) << path << ": the redirect is handed over, not followed";
+        EXPECT_FALSE(r.ok()) << path;
+        EXPECT_EQ(a.requestCount(), before + 1) << path;
+        EXPECT_EQ(a.requests().back().headers.count("x-amz-security-token"), 1u) << "it was a signed request";
+    }
+    EXPECT_EQ(b.requestCount(), 0) << "the token never went to the other host";
+}
+
+TEST_F(HttpRedirects, AnUnsignedDownloadFollowsToTheSameHostOnly) {
+    struct Case {
+        const char* name;
+        std::function<eng::HttpRequestId(eng::HttpCallback)> send;
+        long status;
+        std::string body;
+        int requestsToA;
+    };
+    auto get = [this](const std::string& path, std::vector<std::string> headers = {}) {
+        return [this, path, headers](eng::HttpCallback cb) {
+            eng::HttpOptions o;
+            o.headers = headers;
+            return eng::Http::get(a.url(path), {}, std::move(cb), o);
+        };
+    };
+    const Case cases[] = {
+        {"same host", get("/to-same"), 200, "A final", 2},
+        {"303 on the same host", get("/see-other"), 200, "A final", 2},
+        {"other host", get("/to-other"), 302, "", 1},
+        {"with credentials", get("/to-same", {"Authorization: Bearer x"}), 302, "", 1},
+        {"with a session token", get("/to-same", {"X-Amz-Security-Token: t"}), 302, "", 1},
+        {"a form",
+         [this](eng::HttpCallback cb) {
+             return eng::Http::postForm(a.url("/to-same"), {eng::HttpFormPart::field("k", "v")}, {}, std::move(cb));
+         },
+         302, "", 1},
+        {"a loop", get("/loop"), 302, "", 1 + eng::HttpOptions::MAX_REDIRECTS},
+    };
+    for (const Case& c : cases) {
+        const int before = a.requestCount();
+        std::optional<eng::HttpResponse> got;
+        const eng::HttpResponse r = await(c.send([&](const eng::HttpResponse& x) { got = x; }), got);
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_EQ(r.text(), c.body) << c.name;
+        EXPECT_EQ(a.requestCount() - before, c.requestsToA) << c.name;
+    }
+    EXPECT_EQ(b.requestCount(), 0);
+
+    // Tests and headless runs follow none, not even to the same host.
+    eng::Http::setPolicy(eng::NetPolicy::LoopbackOnly);
+    std::optional<eng::HttpResponse> got;
+    EXPECT_EQ(await(get("/to-same")([&](const eng::HttpResponse& x) { got = x; }), got).status, 302);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// A tiny HTTP/1.1 server on 127.0.0.1 for tests: one thread accepts, one
+// A tiny HTTP/1.1 server on 127.0.0.1 (or another loopback address) for tests: one thread accepts, one
 // thread serves each connection, the handler decides each reply. It stops
 // (and frees every connection it holds open) when it goes out of scope.
 
@@ -42,13 +42,15 @@ class LocalHttpServer {
 public:
     using Handler = std::function<Reply(const Request&)>;
 
-    explicit LocalHttpServer(Handler handler) : handler_(std::move(handler)) {
+    /** Listens on a free port of host, a loopback address ("127.0.0.2" is another host to a client). */
+    explicit LocalHttpServer(Handler handler, std::string host = "127.0.0.1")
+        : handler_(std::move(handler)), host_(std::move(host)) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         int one = 1;
         ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::inet_pton(AF_INET, host_.c_str(), &addr.sin_addr);
         addr.sin_port = 0;
         ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
         ::listen(fd_, 16);
@@ -73,7 +75,8 @@ public:
     }
 
     int port() const { return port_; }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    const std::string& host() const { return host_; }
+    std::string url(const std::string& path) const { return "http://" + host_ + ":" + std::to_string(port_) + path; }
     int requestCount() const {
         std::lock_guard<std::mutex> lock(mutex_);
         return static_cast<int>(requests_.size());
@@ -177,6 +180,7 @@ private:
     }
 
     Handler handler_;
+    std::string host_;
     int fd_ = -1;
     int port_ = 0;
     std::thread acceptor_;
