@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
         o.seasons = flags.autoplaySeasons;
         o.rounds = flags.autoplayRounds;
         o.screens = flags.autoplayScreens;
+        o.layoutCheck = flags.layoutCheck;
+        o.lang = flags.lang;
+        o.layoutShots = flags.layoutShots;
         o.seed = opts.seed >= 0 ? static_cast<uint64_t>(opts.seed) : 1;
         return AutoPlayRun::main(o, opts.dataDir, opts.resourceDir, [] { game::registerGame(); });
     }

@@ -11,15 +11,21 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
+#include "engine/render/GLWindow.h"
+#include "engine/render/RenderSystem.h"
 
+#include "core/Cookie.h"
 #include "core/CoreScenes.h"
 #include "core/GameConfig.h"
+#include "core/LM.h"
 #include "core/career/CareerID.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/SaveFile.h"
 #include "core/career/SaveLeagueThread.h"
 #include "debug/AutoPlay.h"
+#include "debug/LayoutCheck.h"
+#include "debug/LayoutTour.h"
 #include "debug/ScreenDriver.h"
 #include "debug/SkipMatchComp.h"
 #include "debug/WorldChecker.h"
@@ -28,6 +34,7 @@
 #include "simulation/HandleEndOfCupRoundThread.h"
 #include "simulation/HandleEndOfLeagueRoundThread.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +70,11 @@ std::string AutoPlayRun::Result::line() const {
                     " hash ", h);
 }
 
+std::string AutoPlayRun::Result::layoutLine() const {
+    if (!layoutFindings.empty()) return "layout FAILED: " + layoutFindings.front();
+    return eng::cat("layout ok: screens ", layoutScreens, " widgets ", layoutWidgets);
+}
+
 AutoPlayRun::AutoPlayRun(Options o) : o_(o) {}
 AutoPlayRun::~AutoPlayRun() = default;
 
@@ -90,6 +102,12 @@ uint64_t AutoPlayRun::careerHash(const LeagueStatusVO& vo) {
 void AutoPlayRun::setUp() {
     eng::Random::seed(o_.seed);
     CareerID::seed(o_.seed + 1);
+    if (!o_.lang.empty())
+        for (size_t i = 0; i < LM::LANG_ARR.size(); ++i)
+            if (LM::LANG_ARR[i] == o_.lang) {
+                Cookie::setLangID(static_cast<int>(i));
+                LM::setCURRENT_LANG(static_cast<int>(i));
+            }
     AutoPlayRun* self = this;
     eng::Clock::setDeviceClock([self] { return CLOCK_START + eng::Time::unscaledTimeD() + self->waited_; }, 0);
     eng::Clock::setRealtimeClock([self] { return eng::Time::unscaledTimeD() + self->waited_; });
@@ -116,8 +134,10 @@ AutoPlayRun::Result AutoPlayRun::play(eng::Engine& engine) {
     setUp();
     if (o_.screens) {
         driver_ = std::make_unique<ScreenDriver>(*this);
+        if (o_.layoutCheck) driver_->onSettled = [this](eng::Object& s) { checkLayout(s); };
         driver_->begin(o_.startScene);
         while (!over_) driver_->tick();
+        if (o_.layoutCheck && result_.ok) layoutTour();
     } else {
         engine.scenes().loadScene("AutoPlayScene");
         engine.processPendingSceneLoad();
@@ -150,6 +170,47 @@ bool AutoPlayRun::step(int frames) {
         afterFrame();
     }
     return !over_;
+}
+
+void AutoPlayRun::frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        waitForWorkers();
+        eng::Input::beginFrame();
+        engine_->frame(FRAME);
+        quietNetworkClock();
+        saves_.clear();
+    }
+}
+
+void AutoPlayRun::checkLayout(eng::Object& screen) {
+    int widgets = 0;
+    const std::vector<LayoutCheck::Finding> found = LayoutCheck::check(screen, &widgets);
+    result_.layoutWidgets += widgets;
+    if (std::find(layoutScreenNames_.begin(), layoutScreenNames_.end(), screen.name) == layoutScreenNames_.end()) {
+        layoutScreenNames_.push_back(screen.name);
+        ++result_.layoutScreens;
+    }
+    if (!o_.layoutShots.empty() && eng::RenderSystem::get() && eng::RenderSystem::get()->hasGpu()) {
+        std::error_code ec;
+        std::filesystem::create_directories(o_.layoutShots, ec);
+        const std::string lang = o_.lang.empty() ? "en" : o_.lang;
+        std::string path = o_.layoutShots + "/" + screen.name + "_" + lang + ".png";
+        for (int n = 2; std::filesystem::exists(path, ec); ++n)
+            path = eng::cat(o_.layoutShots, "/", screen.name, "_", lang, "_", n, ".png");
+        eng::captureScreenshot(path);
+    }
+    for (const LayoutCheck::Finding& f : found) {
+        const std::string l = f.line();
+        if (std::find(result_.layoutFindings.begin(), result_.layoutFindings.end(), l) ==
+            result_.layoutFindings.end()) {
+            result_.layoutFindings.push_back(l);
+            eng::Log::warn("layout: " + l);
+        }
+    }
+}
+
+void AutoPlayRun::layoutTour() {
+    LayoutTour::run(*this);
 }
 
 bool AutoPlayRun::runUntil(const std::function<bool()>& pred, float seconds) {
@@ -269,16 +330,28 @@ int AutoPlayRun::main(const Options& o, const std::string& dataDir, const std::s
         eng::Input::reset();
         eng::Screen::setSize(540, 960);
         eng::Device::clearQuit();
+        // Pictures of the checked screens need the real renderer (on the offscreen driver without a display).
+        std::unique_ptr<eng::GLWindow> gl;
+        if (!o.layoutShots.empty()) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 0);
+            gl = eng::GLWindow::open(540, 960);
+            if (!gl) eng::Log::warn("no GL context here: the layout check takes no pictures");
+        }
         eng::Engine engine;
         static eng::AppOptions opts;
         opts.headless = true;
-        eng::installEngineSystems(engine, eng::AppContext{&opts, false, false, nullptr});
+        eng::installEngineSystems(engine,
+                                  eng::AppContext{&opts, gl != nullptr, gl != nullptr, gl ? gl->window() : nullptr});
         if (registerGame) registerGame();
         registerScene();
         r = AutoPlayRun(o).play(engine);
         eng::Prefs::save();
     }
     std::fprintf(stdout, "%s\n", r.line().c_str());
+    if (o.layoutCheck) {
+        for (const std::string& f : r.layoutFindings) std::fprintf(stdout, "layout: %s\n", f.c_str());
+        std::fprintf(stdout, "%s\n", r.layoutLine().c_str());
+    }
     std::fflush(stdout);
     if (r.ok && temp) {
         std::error_code ec;
@@ -286,5 +359,5 @@ int AutoPlayRun::main(const Options& o, const std::string& dataDir, const std::s
     } else if (!r.ok) {
         eng::Log::info("auto-play data folder kept: " + dir);
     }
-    return r.ok ? 0 : 1;
+    return r.ok && (!o.layoutCheck || r.layoutFindings.empty()) ? 0 : 1;
 }

@@ -14,6 +14,9 @@ namespace eng {
 class Engine;
 }
 class ScreenDriver;
+namespace eng {
+class Object;
+}
 
 /**
  * Drives the engine frame by frame for an auto-play run and judges it. Skip mode loads "AutoPlayScene"
@@ -33,6 +36,9 @@ public:
         bool screens = false;  ///< play through the screens
         uint64_t seed = 1;
         std::string startScene = "LeagueScene";  ///< where screens mode begins
+        bool layoutCheck = false;                ///< check the layout of every screen shown (screens mode)
+        std::string lang;                        ///< the run's language ("en", "zh", ...); empty: English
+        std::string layoutShots;  ///< a folder for a picture of each checked screen (real renderer); empty: none
     };
     struct Result {
         bool ok = false;
@@ -44,6 +50,12 @@ public:
         uint64_t hash = 0;    ///< of the serialised career and the slot's history
         /** The run's last line on standard output. */
         std::string line() const;
+        // The layout check's side (with Options::layoutCheck).
+        std::vector<std::string> layoutFindings;  ///< "<screen> <widget path> <what>", first found first
+        int layoutScreens = 0;                    ///< screens checked
+        int layoutWidgets = 0;                    ///< widgets seen on them
+        /** The layout check's last line: "layout ok: ..." or "layout FAILED: <the first finding>". */
+        std::string layoutLine() const;
     };
 
     /** The instant the simulated clocks start from: 2026-01-01 00:00:00 UTC. */
@@ -94,6 +106,10 @@ public:
     static void quietNetworkClock();
     /** Seconds the simulated clocks stand ahead of the engine's time. */
     double waited() const { return waited_; }
+    /** Checks the layout of a screen that has settled (with Options::layoutCheck); changes nothing. */
+    void checkLayout(eng::Object& screen);
+    /** Runs frames even once the run is over (the layout tour after it). */
+    void frames(int n);
 
 private:
     void setUp();
@@ -103,6 +119,7 @@ private:
     void checkSaves();
     void checkProgressEnd();
     void countRounds(const LeagueStatusVO& vo);
+    void layoutTour();
 
     Options o_;
     Result result_;
@@ -121,5 +138,6 @@ private:
     int roundsBefore_ = 0;   ///< league rounds of the finished seasons
     int matchesBefore_ = 0;  ///< the user's matches of the finished seasons
     bool seasonEndChecked_ = false;
-    std::shared_ptr<LeagueStatusVO> seasonEnd_;  ///< the record as the season ended
+    std::shared_ptr<LeagueStatusVO> seasonEnd_;   ///< the record as the season ended
+    std::vector<std::string> layoutScreenNames_;  ///< the screens the layout check has seen
 };

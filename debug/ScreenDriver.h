@@ -50,6 +50,8 @@ public:
     void tick();
     /** The name of the screen on top (the active root canvas drawn last), "no screen" when none. */
     std::string topScreen() const;
+    /** Told of each screen on top once it has settled, before its rule acts (the layout check). */
+    std::function<void(eng::Object& screen)> onSettled;
     /** The screens the table has rules for, in table order. */
     std::vector<std::string> screensWithRules() const;
 
@@ -84,6 +86,7 @@ private:
     std::mt19937_64 gen_;
     int leagueOrder_ = 0;
     eng::Weak<eng::Object> seen_;  ///< the top screen when it was first seen
+    eng::Weak<eng::Object> told_;  ///< the last screen onSettled was told of
     float seenAt_ = 0;             ///< game time then
     const void* career_ = nullptr;
     int inboxSeason_ = 0;          ///< the season whose inbox was visited

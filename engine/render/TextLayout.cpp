@@ -78,6 +78,78 @@ bool breaksAnywhere(uint32_t cp) {
     return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
 }
 
+/** Punctuation that closes a phrase never starts a line ("。" and "）" stay with the text before them). */
+bool closesPhrase(uint32_t cp) {
+    switch (cp) {
+        case 0x3001:
+        case 0x3002:
+        case 0xFF0C:
+        case 0xFF0E:
+        case 0xFF01:
+        case 0xFF1F:
+        case 0xFF1A:
+        case 0xFF1B:
+        case 0xFF09:
+        case 0x3009:
+        case 0x300B:
+        case 0x300D:
+        case 0x300F:
+        case 0x3011:
+        case 0x3015:
+        case 0x3017:
+        case 0x201D:
+        case 0x2019:
+        case 0x2026:
+        case 0xFF5E:
+        case ',':
+        case '.':
+        case '!':
+        case '?':
+        case ':':
+        case ';':
+        case ')':
+        case ']':
+        case '}':
+        case '%':
+            return true;
+        default:
+            return false;
+    }
+}
+
+/** Punctuation that opens a phrase never ends a line. */
+bool opensPhrase(uint32_t cp) {
+    switch (cp) {
+        case 0xFF08:
+        case 0x3008:
+        case 0x300A:
+        case 0x300C:
+        case 0x300E:
+        case 0x3010:
+        case 0x3014:
+        case 0x3016:
+        case 0x201C:
+        case 0x2018:
+        case '(':
+        case '[':
+        case '{':
+            return true;
+        default:
+            return false;
+    }
+}
+
+/** A line may break between the characters before and at i (spaces are handled apart): next to a Chinese
+ *  character, but never inside a run of Latin letters or digits, before closing or after opening
+ *  punctuation. */
+bool mayBreakBefore(const std::vector<Char>& chars, size_t i) {
+    if (i == 0 || i >= chars.size()) return false;
+    const uint32_t a = chars[i - 1].cp, b = chars[i].cp;
+    if (a == ' ' || b == ' ' || a == '\n') return false;
+    if (!breaksAnywhere(a) && !breaksAnywhere(b)) return false;
+    return !closesPhrase(b) && !opensPhrase(a);
+}
+
 struct Line {
     size_t begin, end;  // characters [begin, end)
     float width;        // pixels
@@ -86,47 +158,61 @@ struct Line {
 struct Laid {
     std::vector<Line> lines;
     float widest = 0;
+    int brokenWords = 0;
 };
 
 Laid breakLines(const std::vector<Char>& chars, Font& reg, Font& bld, int px, float maxWidth, bool wrap) {
     Laid r;
     size_t lineStart = 0;
     float x = 0;
-    size_t lastBreak = std::string::npos;  // index of the character after which a break may go
-    float widthAtBreak = 0;
+    // The last place the line may break: the line ends at optEnd (width optWidth), the next starts at optNext.
+    bool haveOpt = false;
+    size_t optEnd = 0, optNext = 0;
+    float optWidth = 0;
     auto push = [&](size_t end, float w) {
         r.lines.push_back({lineStart, end, w});
         r.widest = std::max(r.widest, w);
     };
+    auto advance = [&](size_t k) { return (chars[k].bold ? bld : reg).glyph(chars[k].cp, px).advance; };
     for (size_t i = 0; i < chars.size(); ++i) {
         const Char& c = chars[i];
         if (c.cp == '\n') {
             push(i, x);
             lineStart = i + 1;
             x = 0;
-            lastBreak = std::string::npos;
+            haveOpt = false;
             continue;
         }
-        float adv = (c.bold ? bld : reg).glyph(c.cp, px).advance;
+        const bool breakHere = i > lineStart && mayBreakBefore(chars, i);
+        float adv = advance(i);
         if (wrap && x + adv > maxWidth && i > lineStart && c.cp != ' ') {
-            if (breaksAnywhere(c.cp) || lastBreak == std::string::npos || lastBreak < lineStart) {
-                // Break before this character (a long word is cut where it overflows).
+            if (breakHere) {
                 push(i, x);
                 lineStart = i;
                 x = 0;
-            } else {
-                push(lastBreak, widthAtBreak);
-                lineStart = lastBreak + 1;
+            } else if (haveOpt && optNext > lineStart) {
+                push(optEnd, optWidth);
+                lineStart = optNext;
                 x = 0;
-                for (size_t k = lineStart; k < i; ++k) x += (chars[k].bold ? bld : reg).glyph(chars[k].cp, px).advance;
+                for (size_t k = lineStart; k < i; ++k) x += advance(k);
+            } else {
+                // No place to break: the word is cut where it overflows.
+                push(i, x);
+                lineStart = i;
+                x = 0;
+                ++r.brokenWords;
             }
-            lastBreak = std::string::npos;
+            haveOpt = false;
+        } else if (breakHere) {
+            haveOpt = true;
+            optEnd = optNext = i;
+            optWidth = x;
         }
         if (c.cp == ' ') {
-            lastBreak = i;
-            widthAtBreak = x;
-        } else if (breaksAnywhere(c.cp)) {
-            lastBreak = std::string::npos;
+            haveOpt = true;
+            optEnd = i;
+            optNext = i + 1;
+            optWidth = x;
         }
         x += adv;
     }
@@ -162,6 +248,7 @@ TextLayoutResult layoutAt(const std::vector<Char>& chars, const TextSettings& s,
         while (keep > 1 && asc + desc + lineH * static_cast<float>(keep - 1) > avail) --keep;
         res.truncated = keep < laid.lines.size();
     }
+    res.brokenWords = laid.brokenWords;
     const float textH = asc + desc + lineH * static_cast<float>(keep - 1);
     const int a = static_cast<int>(s.alignment);
     const int col = a % 3, row = a / 3;
@@ -173,6 +260,7 @@ TextLayoutResult layoutAt(const std::vector<Char>& chars, const TextSettings& s,
     res.caretPositions.reserve(chars.size() + 1);
     for (size_t li = 0; li < keep; ++li) {
         const Line& l = laid.lines[li];
+        res.lineStarts.push_back(static_cast<int>(l.begin));
         float x = col == 0 ? 0.0f : (col == 1 ? (boxW - l.width) * 0.5f : boxW - l.width);
         x = std::round(x);
         for (size_t i = l.begin; i < l.end; ++i) {
@@ -208,7 +296,7 @@ TextLayoutResult layoutText(const std::string& text, const TextSettings& s) {
     // Largest size that fits, by halving the range of sizes.
     int lo = std::max(1, std::min(s.minSize, s.fontSize)), hi = s.fontSize;
     auto fits = [&](const TextLayoutResult& r) {
-        return !r.truncated && r.size.x <= s.extents.x + 0.5f && r.size.y <= s.extents.y + 0.5f;
+        return !r.truncated && r.brokenWords == 0 && r.size.x <= s.extents.x + 0.5f && r.size.y <= s.extents.y + 0.5f;
     };
     TextLayoutResult best = layoutAt(chars, s, hi);
     if (fits(best)) return best;

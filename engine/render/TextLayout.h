@@ -1,6 +1,7 @@
 #pragma once
-// Lays text out in a rectangle: line breaks, wrapping (words, or any
-// character of Chinese text), alignment, line spacing, shrink-to-fit and
+// Lays text out in a rectangle: line breaks, wrapping (at spaces, and next to
+// Chinese characters but never inside a run of Latin letters or digits, nor
+// before closing or after opening punctuation such as "。"), alignment, line spacing, shrink-to-fit and
 // simple tags: <color=#rrggbb>…</color> (also #rrggbbaa and a few names) and
 // <b>…</b>. Sizes are in layout units; rasterScale gives the pixels per unit
 // the glyphs are rasterised at, so text stays sharp at any canvas scale.
@@ -63,6 +64,9 @@ struct TextLayoutResult {
     int lineCount = 0;
     int fontSizeUsed = 0;
     bool truncated = false;  ///< lines were dropped for lack of height
+    int brokenWords = 0;     ///< words cut across lines because no break fitted the width
+    /** Where each kept line begins, in code points of the visible text (tags removed). */
+    std::vector<int> lineStarts;
     /** Start of each character (in code points of the visible text) on its line, for carets: x, baseline y. */
     std::vector<Vec2> caretPositions;
     float lineHeight = 0;  ///< units

@@ -2,6 +2,8 @@
 // clicks versus drags, scroll views, input fields, sliders, toggles and text.
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -305,6 +307,68 @@ TEST(UIToolkit, TextWrapsAlignsShrinksAndReadsColourTags) {
     ASSERT_EQ(t->layout().quads.size(), 2u);
     EXPECT_EQ(t->layout().quads[0].color, Color::white());
     EXPECT_EQ(t->layout().quads[1].color, Color::red());
+}
+
+namespace {
+/** The code points of a text. */
+std::vector<uint32_t> codePoints(const std::string& s) {
+    std::vector<uint32_t> out;
+    for (size_t i = 0; i < s.size();) out.push_back(decodeUtf8(s, i));
+    return out;
+}
+bool latinOrDigit(uint32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+}  // namespace
+
+TEST(UIToolkit, LinesBreakBetweenWordsNeverInsideALatinRunOrBeforeClosingPunctuation) {
+    test::Harness h;
+    // Mixed Chinese and Latin texts as the game shows them (club and player names inside Chinese), laid out
+    // at every width from narrow to wide: each line boundary must fall at a space or next to a Chinese
+    // character, never inside a run of Latin letters or digits (unless that run alone is wider than the
+    // box, which then counts as a broken word), and no line may start with closing punctuation.
+    const char* texts[] = {
+        "欢迎加入Amberwick俱乐部，祝你在新赛季取得好成绩。",
+        "Robin Tester与Westerby Wanderers签下了一份为期2年的合同。",
+        "第12轮联赛积分榜：Tallowstead Rovers暂列第一。",
+        "你的球队在本赛季的比赛中表现出色，获得了冠军！",
+        "The keeper dives to his left and holds the ball",
+    };
+    const std::u32string closing = U"。，、！？：；）";
+    for (const char* text : texts) {
+        const std::vector<uint32_t> cps = codePoints(text);
+        for (float width = 90; width <= 600; width += 13) {
+            TextSettings st;
+            st.fontSize = 30;
+            st.extents = {width, 2000};
+            const TextLayoutResult l = layoutText(text, st);
+            ASSERT_FALSE(l.lineStarts.empty());
+            for (size_t k = 1; k < l.lineStarts.size(); ++k) {
+                const size_t at = static_cast<size_t>(l.lineStarts[k]);
+                ASSERT_LT(at, cps.size());
+                const uint32_t before = cps[at - 1], first = cps[at];
+                if (l.brokenWords == 0) {
+                    EXPECT_FALSE(latinOrDigit(before) && latinOrDigit(first))
+                        << text << " at width " << width << ": a line starts inside a word at " << at;
+                }
+                EXPECT_EQ(closing.find(static_cast<char32_t>(first)), std::u32string::npos)
+                    << text << " at width " << width << ": a line starts with closing punctuation at " << at;
+            }
+            EXPECT_LE(l.size.x, width + 0.5f) << text << " at width " << width;
+        }
+    }
+    // A word wider than its box is the one case that is cut, and the layout says so.
+    TextSettings narrow;
+    narrow.fontSize = 30;
+    narrow.extents = {100, 400};
+    EXPECT_GT(layoutText("Entrenamiento", narrow).brokenWords, 0);
+    EXPECT_EQ(layoutText("Un entrenamiento", TextSettings{.fontSize = 30, .extents = {400, 400}}).brokenWords, 0);
+    // Shrink to fit takes a smaller size rather than cut a word.
+    narrow.bestFit = true;
+    narrow.minSize = 10;
+    const TextLayoutResult fitted = layoutText("Entrenamiento", narrow);
+    EXPECT_EQ(fitted.brokenWords, 0);
+    EXPECT_LT(fitted.fontSizeUsed, 30);
 }
 
 TEST(UIToolkit, UITweensMoveFadeAndFollowTransformTweens) {
