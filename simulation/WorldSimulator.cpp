@@ -1,6 +1,7 @@
 #include "simulation/WorldSimulator.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
 
 #include "career/ContractGenerator.h"
 #include "career/HandleMailCommand.h"
@@ -21,15 +22,17 @@
 #include "simulation/StatisticsUtil.h"
 #include "simulation/UpdateLeagueStatusCommand.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
 namespace {
-/** Today's local date as month/day/year without leading zeros. */
+/** Today's local date by the device clock (eng::Clock, which runs and tests pin) as month/day/year
+ *  without leading zeros. */
 std::string today() {
-    std::time_t t = std::time(nullptr);
+    const std::time_t t = static_cast<std::time_t>(std::floor(eng::Clock::deviceLocalSeconds()));
     std::tm local{};
-    localtime_r(&t, &local);
+    gmtime_r(&t, &local);  // the seconds already hold the local offset
     return eng::cat(local.tm_mon + 1, "/", local.tm_mday, "/", local.tm_year + 1900);
 }
 }  // namespace
