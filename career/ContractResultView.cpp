@@ -13,24 +13,19 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "career/ContractKit.h"
-#include "career/HistoryParser.h"
+#include "career/FinalAward.h"
 #include "career/LeagueMainView.h"
-#include "career/MakeHistroyVOUtil.h"
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "core/data/CupVO.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/TText.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
 #include "matchday/StandingsKit.h"
-#include "services/CoinUtil.h"
-#include "simulation/CupSimulator.h"
-#include "simulation/StatisticsUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,33 +34,6 @@ using namespace eng;
 using namespace eng::ui;
 using viewparts::setText;
 using viewparts::show;
-
-std::array<ContractResultView::Check, 6> ContractResultView::judge(const LeagueStatusVO& vo, const ContractVO& c,
-                                                                   std::string* cupName) {
-    std::array<Check, 6> out;
-    out[0].met = c.teamOrder < 0 ? !StatisticsUtil::isInDegrade(vo.myTeam)
-                                 : StatisticsUtil::getTeamOrder(vo.myTeam) <= c.teamOrder;
-    out[1].met = vo.playerGoals() >= c.goalNum;
-    out[2].met = vo.playerAssists() >= c.assistNum;
-    const HistoryParser season(MakeHistroyVOUtil::make(vo));
-    out[3].met = static_cast<float>(ContractKit::roundEven(100 * season.playerAccurate())) >= 100 * c.goalRatio;
-    out[4].met = static_cast<float>(ContractKit::roundEven(100 * season.passSucessRatio())) >= 100 * c.passRatio;
-    const std::vector<const CupStatusVO*> cups = CupSimulator::getAllJoinedCups(vo.myTeam);
-    out[5].shown = !cups.empty() && c.cupOrder > 0;
-    if (out[5].shown) {
-        out[5].met = c.cupOrder >= CupSimulator::getOrder(vo.myTeam, cups.front());
-        if (cupName) {
-            CupVOPtr info = cups.front()->info();
-            *cupName = info ? info->name : std::string();
-        }
-    }
-    return out;
-}
-
-int ContractResultView::awardAfter(int finalAward, int misses) {
-    const int cut = static_cast<int>(MISS_SHARE * static_cast<float>(finalAward));
-    return std::max(0, finalAward - cut * misses);
-}
 
 ContractResultView* ContractResultView::create(std::optional<ContractVO> cvo) {
     const auto& c = CookieForLeague::currentLeagueData();
@@ -122,7 +90,7 @@ void ContractResultView::checkIsDone() {
     show(object(), "Panel/status", false);
     if (auto* b = viewparts::part<Button>(object(), "Panel/bottom/continueBtn")) b->interactable = false;
     std::string cupName;
-    const std::array<Check, 6> checks = judge(*c, contract, &cupName);
+    const std::array<FinalAward::Check, FinalAward::ROWS> checks = FinalAward::judge(*c, contract, &cupName);
     Object* targets = object().find("Panel/expection");
     if (!targets) return;
     show(*targets, "cupOrder", checks[5].shown);
@@ -148,7 +116,7 @@ void ContractResultView::checkIsDone() {
                 return;
             }
             SoundManager::playSound(&SoundManager::error, 0, 0.8f);
-            const int cut = static_cast<int>(MISS_SHARE * static_cast<float>(v->contract.finalAward));
+            const int cut = static_cast<int>(FinalAward::MISS_SHARE * static_cast<float>(v->contract.finalAward));
             v->coins = std::max(0, v->coins - cut);
             v->countTo(v->coins);
         });
@@ -176,14 +144,7 @@ void ContractResultView::onContinue() {
     hiding = true;
     SoundManager::playSound(&SoundManager::btnClickSound);
     const auto& c = CookieForLeague::currentLeagueData();
-    if (c) {
-        if (!c->finalAwardGot) {
-            CoinUtil::changeCoin(coins, false);
-            c->finishContract = isAllDone;
-        }
-        c->finalAwardGot = true;
-        CookieForLeague::saveCurrentLeague();
-    }
+    if (c) FinalAward::pay(*c, coins, isAllDone);
     if (auto* canvas = getComponent<Canvas>()) canvas->inputEnabled = false;
     if (auto* slide = viewparts::part<UISlideEffect>(object(), "Panel")) slide->hide(SlideDirection::rightToLeft, true);
     Object::destroy(&object(), HUB_DELAY);

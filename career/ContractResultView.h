@@ -1,7 +1,8 @@
 #pragma once
 // The season-end contract review: each target of the running contract is
 // ticked or crossed in turn, a miss takes 15 % of the final award off, and
-// the rest is paid when the player continues. Once a season.
+// the rest is paid when the player continues. Once a season. The verdicts
+// and the payment are FinalAward's rules.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -14,15 +15,11 @@
 #include <optional>
 #include <string>
 
-class LeagueStatusVO;
-
 /** The review ("ui/league/ContractResultView"). */
 class ContractResultView : public eng::Component {
 public:
     static inline const std::string TEMPLATE = "ui/league/ContractResultView";
     static inline eng::Weak<ContractResultView> instance;
-    /** Share of the final award each missed target costs (cut down to whole coins). */
-    static constexpr float MISS_SHARE = 0.15f;
     /** Seconds after the checks start at which each row's mark grows, top to bottom. */
     static constexpr std::array<float, 6> ROW_DELAYS = {0.8f, 1.5f, 2.3f, 3.0f, 3.7f, 4.4f};
     /** Seconds a mark takes to grow; the continue button wakes this long after the last row's delay. */
@@ -31,17 +28,6 @@ public:
     static constexpr float COUNT_SECONDS = 0.5f;
     /** Seconds from the slide-out to the hub. */
     static constexpr float HUB_DELAY = 1.0f;
-
-    /** One target row's verdict. */
-    struct Check {
-        bool shown = true;
-        bool met = false;
-    };
-    /** The verdicts of the six rows (teamOrder, goalNum, assistNum, goalRatio, passRatio, cupOrder) of a
-     *  contract over the season of a career; cupName takes the name of the cup judged. */
-    static std::array<Check, 6> judge(const LeagueStatusVO& vo, const ContractVO& c, std::string* cupName = nullptr);
-    /** The award left after a number of misses: each takes MISS_SHARE of the full award; never below 0. */
-    static int awardAfter(int finalAward, int misses);
 
     ContractVO contract;
     eng::Color doneColor;

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 
 #include "career/AddTeamInvitationCommand.h"
+#include "career/FinalAward.h"
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
 #include "core/LM.h"
@@ -15,6 +16,7 @@
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "debug/SkipMatchComp.h"
+#include "debug/WorldChecker.h"
 #include "progression/AssignSkillView.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/CupStatusVO.h"
@@ -49,6 +51,11 @@ std::vector<CupStatusVO*> joinedCups(LeagueStatusVO& c) {
 
 void AutoPlay::log(const std::string& s) {
     eng::Log::info(LOG_PREFIX + s);
+}
+
+void AutoPlay::problem(const std::string& s) {
+    eng::Log::error(LOG_PREFIX + s);
+    if (onProblem) onProblem(s);
 }
 
 void AutoPlay::start() {
@@ -197,8 +204,15 @@ bool AutoPlay::tryData() {
 }
 
 void AutoPlay::getFinalAward() {
-    // The season-end contract review pays the award; until it exists the harness goes straight on.
-    log("no contract review in this build: no final award taken");
+    // The contract review's rule, without its screen: judged over the season, paid and saved once.
+    if (const auto& c = CookieForLeague::currentLeagueData()) {
+        const LeagueStatusVO before = *c;
+        const FinalAward::Taken t = FinalAward::take(*c, c->myContract.value_or(ContractVO{}));
+        log(t.paid ? eng::cat("final award: ", t.coins, " coins", t.allDone ? ", every target met" : "")
+                   : std::string("final award: taken before"));
+        if (t.paid)
+            for (const std::string& p : WorldChecker::checkFinalAward(before, *c)) problem("final award: " + p);
+    }
     if (bounded)
         showAssignSkillView();
     else

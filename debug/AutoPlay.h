@@ -44,10 +44,14 @@ public:
     std::function<float()> drawValue = [] { return eng::Random::value(); };
     /** Uniform draws in [0, n) for the offering club and the national team. */
     std::function<int(int)> drawIndex = [](int n) { return eng::Random::range(0, n); };
+    /** Told of each broken rule the harness finds (after it is logged as an error); empty by default. */
+    std::function<void(const std::string&)> onProblem;
 
     /** Scene button: the skill screen, then one point at a time on skill 0, then onRoundEnd. */
     void showAssignSkillView();
-    /** Scene button: the contract review's final award, then onRoundEnd. */
+    /** Scene button: the season's final award taken through the contract review's rule (FinalAward::take,
+     *  no screen) and the purse checked after it (WorldChecker::checkFinalAward), then on: the skill screen
+     *  in a bounded run, else onRoundEnd. */
     void getFinalAward();
 
     /** The season-end move: the season's offers, one more from a club drawn in league leagueOrder of the
@@ -58,6 +62,8 @@ public:
                                        const std::function<int(int)>& drawIndex);
     /** Writes s at info level behind LOG_PREFIX. */
     static void log(const std::string& s);
+    /** Logs s as an error behind LOG_PREFIX and tells onProblem. */
+    void problem(const std::string& s);
 
     void start() override;
     void onDestroy() override;

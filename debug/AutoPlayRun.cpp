@@ -141,6 +141,11 @@ AutoPlayRun::Result AutoPlayRun::play(eng::Engine& engine) {
     } else {
         engine.scenes().loadScene("AutoPlayScene");
         engine.processPendingSceneLoad();
+        // A rule the harness finds broken (the purse after the final award) fails the run.
+        if (AutoPlay* a = eng::Object::findObjectOfType<AutoPlay>()) {
+            AutoPlayRun* self = this;
+            a->onProblem = [self](const std::string& p) { self->fail(p); };
+        }
         quietNetworkClock();
         while (!over_) step(1);
     }

@@ -54,6 +54,11 @@ public:
     // The career around the world (WorldCheckerCareer.cpp).
     /** coin and gems not below 0, energy within 0..TOTAL_ENERGY. */
     static std::vector<std::string> checkPurse(const LeagueStatusVO& vo);
+    /** Around the season's final award, from before it to after it: the purse holds (checkPurse), the
+     *  award is marked taken (and was not before), the coins grew by the contract's award less 15 % (whole
+     *  coins) for each of up to six missed targets, never below 0 (the whole award when every target was
+     *  met), and the gems stayed. */
+    static std::vector<std::string> checkFinalAward(const LeagueStatusVO& before, const LeagueStatusVO& after);
     /** The club's league schedule has the league's totalRounds entries, all played (the season is over). */
     static std::vector<std::string> checkSchedule(const LeagueStatusVO& vo);
     /** A new season has begun: round 1, and the history holds seasons 1 to season - 1, once each. */

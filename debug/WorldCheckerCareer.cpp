@@ -11,6 +11,8 @@
 #include "debug/WorldChecker.h"
 #include "simulation/StatisticsUtil.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 
 namespace {
@@ -27,6 +29,30 @@ std::vector<std::string> WorldChecker::checkPurse(const LeagueStatusVO& vo) {
     if (vo.gems < 0) out.push_back(eng::cat("gems ", vo.gems, " below 0"));
     if (vo.energy < 0 || vo.energy > GameConfig::TOTAL_ENERGY)
         out.push_back(eng::cat("energy ", vo.energy, " outside 0..", GameConfig::TOTAL_ENERGY));
+    return out;
+}
+
+std::vector<std::string> WorldChecker::checkFinalAward(const LeagueStatusVO& before, const LeagueStatusVO& after) {
+    std::vector<std::string> out = checkPurse(after);
+    if (before.finalAwardGot) {
+        out.push_back("the season's final award had been taken before");
+        return out;
+    }
+    if (!after.finalAwardGot) out.push_back("the season's final award is not marked taken");
+    // The award less 15 % of it (whole coins) for each missed row of six, never below 0; all met: in full.
+    const int award = after.myContract ? after.myContract->finalAward : 0;
+    const int64_t paid = static_cast<int64_t>(after.coin) - before.coin;
+    const int64_t cut = static_cast<int64_t>(0.15f * static_cast<float>(award));
+    bool possible = false;
+    for (int misses = 0; misses <= 6 && !possible; ++misses) {
+        const int64_t left = std::max<int64_t>(0, award - cut * misses);
+        const int64_t want = std::min<int64_t>(static_cast<int64_t>(before.coin) + left, INT32_MAX) - before.coin;
+        if (paid == want && (!after.finishContract || misses == 0)) possible = true;
+    }
+    if (!possible)
+        out.push_back(eng::cat("the purse went from ", before.coin, " to ", after.coin, " coins for a final award of ",
+                               award, after.finishContract ? " with every target met" : ""));
+    if (after.gems != before.gems) out.push_back(eng::cat("gems changed from ", before.gems, " to ", after.gems));
     return out;
 }
 

@@ -3,6 +3,7 @@
 // club, the paging strip, the negotiation pop-up and a signing that sends the
 // player back to the hub.
 
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Selectable.h"
 
@@ -14,6 +15,7 @@
 #include "career/ContractMoreView.h"
 #include "career/ContractRenderWithOrder.h"
 #include "career/ContractResultView.h"
+#include "career/FinalAward.h"
 #include "career/LeagueMainView.h"
 #include "career/NegotiatingView.h"
 #include "core/LM.h"
@@ -52,7 +54,7 @@ TEST(ContractReviewRules, EachMissTakesFifteenPercentOfTheFullAwardNeverBelowZer
     } cases[] = {{1000, 0, 1000}, {1000, 1, 850}, {1000, 5, 250}, {1000, 6, 100},
                  {999, 2, 701},   {100, 7, 0},    {0, 3, 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(ContractResultView::awardAfter(c.award, c.misses), c.left) << c.award << " after " << c.misses;
+        EXPECT_EQ(FinalAward::awardAfter(c.award, c.misses), c.left) << c.award << " after " << c.misses;
 }
 
 TEST_F(ContractScreens, ReviewMarksEveryTargetAndPaysWhatIsLeftOnce) {
@@ -115,7 +117,7 @@ TEST_F(ContractScreens, ReviewJudgesStayingUpAndRoundedRatios) {
         k.teamOrder = c.teamOrder;
         k.goalRatio = c.goalRatio;
         k.passRatio = c.passRatio;
-        const auto checks = ContractResultView::judge(vo, k);
+        const auto checks = FinalAward::judge(vo, k);
         EXPECT_EQ(checks[0].met, c.table) << c.teamOrder;
         EXPECT_EQ(checks[3].met, c.shots) << c.goalRatio;
         EXPECT_EQ(checks[4].met, c.passes) << c.passRatio;
@@ -124,7 +126,7 @@ TEST_F(ContractScreens, ReviewJudgesStayingUpAndRoundedRatios) {
     for (int id = 11; id <= 18; ++id) setWins(id, id == 13 ? 0 : 1);  // last: in the relegation places
     ContractVO stay;
     stay.teamOrder = -1;
-    EXPECT_FALSE(ContractResultView::judge(vo, stay)[0].met);
+    EXPECT_FALSE(FinalAward::judge(vo, stay)[0].met);
 }
 
 TEST_F(ContractScreens, ReviewOfAMetContractPaysTheFullAwardAndMarksItDone) {
@@ -141,6 +143,38 @@ TEST_F(ContractScreens, ReviewOfAMetContractPaysTheFullAwardAndMarksItDone) {
     v->onContinue();
     EXPECT_EQ(vo.coin, 1000) << "continue runs once";
     EXPECT_TRUE(vo.finishContract);
+}
+
+TEST_F(ContractScreens, TheRuleWithoutTheScreenPaysWhatTheReviewWouldOnce) {
+    // The review's case above, taken through the rule alone (as the auto-play harness takes it).
+    addRecords(3, 1, 3, 5, 5);
+    vo.myContract->teamOrder = 1;
+    vo.myContract->goalNum = 99;
+    vo.myContract->assistNum = 99;
+    vo.myContract->goalRatio = 0.9f;
+    vo.myContract->passRatio = 0.9f;
+    vo.myContract->cupOrder = 8;
+    const int savesBefore = CookieForLeague::saveRequests;
+    const FinalAward::Taken t = FinalAward::take(vo, *vo.myContract);
+    EXPECT_TRUE(t.paid);
+    EXPECT_EQ(t.coins, 250) << "five misses of 1000";
+    EXPECT_FALSE(t.allDone);
+    EXPECT_EQ(vo.coin, 250);
+    EXPECT_TRUE(vo.finalAwardGot);
+    EXPECT_FALSE(vo.finishContract);
+    EXPECT_EQ(CookieForLeague::saveRequests, savesBefore + 1) << "saved";
+    EXPECT_FALSE(ContractResultView::instance) << "no screen";
+    const FinalAward::Taken again = FinalAward::take(vo, *vo.myContract);
+    EXPECT_FALSE(again.paid);
+    EXPECT_EQ(vo.coin, 250) << "once a season";
+    // A record that is not the career in memory is never paid.
+    LeagueStatusVO other = vo;
+    other.finalAwardGot = false;
+    eng::Log::Capture log;
+    EXPECT_FALSE(FinalAward::take(other, *other.myContract).paid);
+    EXPECT_EQ(other.coin, 250);
+    EXPECT_EQ(vo.coin, 250);
+    EXPECT_TRUE(log.hasWarning("not the career in memory"));
 }
 
 // ---- The transfer list ---------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "career/ContractListView.h"
 #include "career/ContractRenderWithOrder.h"
 #include "career/ContractResultView.h"
+#include "career/FinalAward.h"
 #include "career/LeagueHistoryRender.h"
 #include "career/LeagueHistoryView.h"
 #include "career/LeagueMainView.h"
@@ -108,10 +109,10 @@ struct Flow {
         h.runFor(5.0f);
         picture("contract_review");
         const int pay = r->coins;
-        const auto checks = ContractResultView::judge(vo(), *vo().myContract);
+        const auto checks = FinalAward::judge(vo(), *vo().myContract);
         const int misses = static_cast<int>(
             std::count_if(checks.begin(), checks.end(), [](const auto& c) { return c.shown && !c.met; }));
-        EXPECT_EQ(pay, ContractResultView::awardAfter(vo().myContract->finalAward, misses));
+        EXPECT_EQ(pay, FinalAward::awardAfter(vo().myContract->finalAward, misses));
         ASSERT_TRUE(tap(r->object(), "Panel/bottom/continueBtn"));
         EXPECT_EQ(vo().coin, coinsBeforeReview + pay) << "the review pays what is left of the award";
         EXPECT_TRUE(vo().finalAwardGot);

@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Style.h"
 
+#include "career/ContractResultView.h"
+#include "career/FinalAward.h"
 #include "core/CoreScenes.h"
 #include "core/GameConfig.h"
 #include "core/data/LeagueConfProxy.h"
@@ -13,6 +15,7 @@
 #include "debug/SkipMatchComp.h"
 #include "simulation/CareerFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace careerfixture;
@@ -137,6 +140,36 @@ TEST(AutoPlayHarness, ASignedContractSkipsTheTransfer) {
     EXPECT_FALSE(cap.contains("joined club"));
     EXPECT_TRUE(cap.contains(AutoPlay::LOG_PREFIX + "<color=green>season end 2</color>"));
     EXPECT_EQ(c.vo().season, 3);
+}
+
+TEST(AutoPlayHarness, TheSeasonsFinalAwardIsTakenThroughTheReviewsRuleOnce) {
+    Switches keep;
+    Career c(CLUB);
+    ASSERT_TRUE(c.ok);
+    c.settle();
+    ASSERT_NO_FATAL_FAILURE(skipSeason(c));
+    ASSERT_TRUE(c.vo().myContract);
+    const ContractVO k = *c.vo().myContract;
+    ASSERT_GT(k.finalAward, 0);
+    const auto checks = FinalAward::judge(c.vo(), k);
+    const int misses = static_cast<int>(
+        std::count_if(checks.begin(), checks.end(), [](const FinalAward::Check& x) { return x.shown && !x.met; }));
+    const int coinsBefore = c.vo().coin;
+    AutoPlay* a = idleHarness();
+    std::vector<std::string> problems;
+    a->onProblem = [&](const std::string& p) { problems.push_back(p); };
+    eng::Log::Capture cap;
+    a->getFinalAward();
+    EXPECT_EQ(c.vo().coin, coinsBefore + FinalAward::awardAfter(k.finalAward, misses));
+    EXPECT_TRUE(c.vo().finalAwardGot);
+    EXPECT_EQ(c.vo().finishContract, misses == 0);
+    EXPECT_TRUE(cap.contains(AutoPlay::LOG_PREFIX + "final award: "));
+    EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
+    EXPECT_FALSE(ContractResultView::instance) << "the rule, not the screen";
+    a->getFinalAward();
+    EXPECT_EQ(c.vo().coin, coinsBefore + FinalAward::awardAfter(k.finalAward, misses)) << "once a season";
+    EXPECT_TRUE(cap.contains(AutoPlay::LOG_PREFIX + "final award: taken before"));
+    c.settle();
 }
 
 TEST(AutoPlayHarness, ARefusedSkipIsTriedAgainEverySecond) {

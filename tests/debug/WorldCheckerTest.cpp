@@ -90,3 +90,51 @@ TEST(WorldCheckerFaults, TheHistoryOfANewSeason) {
     vo.round = 2;
     EXPECT_TRUE(names(WorldChecker::checkHistory(vo, {season(1), season(2)}), "round 2, not 1"));
 }
+
+TEST(WorldCheckerFaults, ThePurseAroundTheFinalAward) {
+    LeagueStatusVO before;
+    before.coin = 400;
+    before.gems = 7;
+    before.myContract = ContractVO{};
+    before.myContract->finalAward = 1000;
+    const struct {
+        const char* what;
+        int coins;  // after
+        bool taken, allDone;
+        int gems;
+        const char* named;  // empty: sound
+    } cases[] = {
+        {"every target met", 1400, true, true, 7, ""},
+        {"two misses", 1100, true, false, 7, ""},
+        {"six misses", 500, true, false, 7, ""},
+        {"nothing left after misses of a small award", 400, true, false, 7, "the purse went from 400 to 400"},
+        {"paid twice", 2400, true, true, 7, "the purse went from 400 to 2400"},
+        {"an amount no number of misses leaves", 1234, true, false, 7, "the purse went from 400 to 1234"},
+        {"all met but less than the award", 1250, true, true, 7, "with every target met"},
+        {"not marked taken", 1400, false, true, 7, "not marked taken"},
+        {"gems moved", 1400, true, true, 9, "gems changed from 7 to 9"},
+        {"a negative purse", -1, true, false, 7, "coin -1 below 0"},
+    };
+    for (const auto& k : cases) {
+        LeagueStatusVO after = before;
+        after.coin = k.coins;
+        after.finalAwardGot = k.taken;
+        after.finishContract = k.allDone;
+        after.gems = k.gems;
+        const auto problems = WorldChecker::checkFinalAward(before, after);
+        if (*k.named)
+            EXPECT_TRUE(names(problems, k.named)) << k.what << ": " << testing::PrintToString(problems);
+        else
+            EXPECT_EQ(problems, std::vector<std::string>{}) << k.what;
+    }
+    // A small award: the misses may take it all.
+    LeagueStatusVO small = before;
+    small.myContract->finalAward = 100;
+    LeagueStatusVO after = small;
+    after.finalAwardGot = true;
+    after.coin = 400 + 100 - 15 * 6;
+    EXPECT_EQ(WorldChecker::checkFinalAward(small, after), std::vector<std::string>{});
+    LeagueStatusVO takenBefore = before;
+    takenBefore.finalAwardGot = true;
+    EXPECT_TRUE(names(WorldChecker::checkFinalAward(takenBefore, after), "taken before"));
+}

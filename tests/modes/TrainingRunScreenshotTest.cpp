@@ -125,3 +125,19 @@ TEST_F(TrainingRunScreenshot, AShortFreeKickWithItsWallOfDummies) {
     EXPECT_EQ(static_cast<int>(Object::findObjectsOfType<PlayerModel>().size()), d->playerWallNum);
     s.shot("training_short_free_kick_wall");
 }
+
+TEST_F(TrainingRunScreenshot, WithoutACareerTheEntryAndTheResultSayItIsPractice) {
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    CookieForLeague::clearCurrentLeagueData();  // a run from the start page
+    GameSession::mode = GameMode::ACADEMY;
+    GameSession::goalNum = 9;
+    ArcadeResultView::create();
+    s.h->runFor(1.2f);
+    s.shot("training_result_no_career");
+    if (auto* v = Object::findObjectOfType<ArcadeResultView>()) Object::destroy(&v->object());
+    s.h->loadScene("LeagueScene");
+    s.h->runFor(1.5f);
+    ASSERT_NE(Object::findObjectOfType<CoinKickView>(), nullptr);
+    s.shot("training_entry_no_career");
+}

@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/platform/Clock.h"
 #include "engine/testing/Harness.h"
 
 #include "core/career/CookieForHistory.h"
@@ -86,6 +87,15 @@ TEST_F(InitLeague, RefusesBadArgumentsAndChangesNothing) {
         EXPECT_EQ(CookieForLeague::currentLeagueData(), nullptr);
     }
     for (int s = 0; s < 3; ++s) EXPECT_FALSE(CookieForLeague::haveDataInSlot(s));
+}
+
+TEST_F(InitLeague, TheCareersDateIsTheDeviceClocksLocalDay) {
+    // 2026-03-04 23:30 UTC is already the 5th two hours east.
+    eng::Clock::setDeviceClock([] { return 1772667000.0; }, 2 * 3600);
+    const bool made = WorldSimulator::initLeague(1, 8, 2, "Ayo");
+    eng::Clock::useSystemClocks();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(CookieForLeague::currentLeagueData()->date, "3/5/2026");
 }
 
 TEST_F(InitLeague, BuildsTheNewCareerAndWritesItAtOnce) {

@@ -1,0 +1,46 @@
+#pragma once
+// The season-end settlement of the running contract: each target is judged
+// against the season, a missed one costs 15 % of the final award, and what is
+// left is paid once a season. The contract review screen shows the verdicts
+// one by one and pays through here; the auto-play harness takes the award
+// through here without the screen.
+
+#include "career/ContractVO.h"
+
+#include <array>
+#include <string>
+
+class LeagueStatusVO;
+
+/** The final award's rules over the career in memory (static). Main thread. */
+class FinalAward {
+public:
+    /** Share of the final award each missed target costs (cut down to whole coins). */
+    static constexpr float MISS_SHARE = 0.15f;
+    /** The rows judged, in the review's order. */
+    static constexpr int ROWS = 6;
+
+    /** One target row's verdict. */
+    struct Check {
+        bool shown = true;  ///< the row applies (the cup row only after a club cup with a cup target)
+        bool met = false;
+    };
+    /** What taking the award did. */
+    struct Taken {
+        bool paid = false;     ///< false: the season's award had been taken already; nothing changed
+        int coins = 0;         ///< coins paid
+        bool allDone = false;  ///< every shown target was met
+    };
+
+    /** The verdicts of the six rows (teamOrder, goalNum, assistNum, goalRatio, passRatio, cupOrder) of a
+     *  contract over the season of the career in memory, vo; cupName takes the name of the cup judged. */
+    static std::array<Check, ROWS> judge(const LeagueStatusVO& vo, const ContractVO& c, std::string* cupName = nullptr);
+    /** The award left after a number of misses: each takes MISS_SHARE of the full award; never below 0. */
+    static int awardAfter(int finalAward, int misses);
+    /** Settles the season once: unless the award was taken, pays coins and records whether every target
+     *  was met (finishContract); then marks the award taken and saves the career. vo must be the career
+     *  in memory (coins change only there); any other pays nothing, with a warning. */
+    static Taken pay(LeagueStatusVO& vo, int coins, bool allDone);
+    /** Judges contract c over the season and pays what is left of its award (pay). */
+    static Taken take(LeagueStatusVO& vo, const ContractVO& c);
+};
