@@ -99,11 +99,17 @@ TEST_F(TrainingRun, WithoutACareerARunIsAPracticeRunAndItsScreensSaySo) {
     EXPECT_EQ(Object::findObjectOfType<GameHint>(), nullptr) << "no coins, no toast";
     EXPECT_FALSE(log.hasWarning("coin")) << "nothing was owed";
 
-    // The entry screen: no count-down to a rewarded run and no second button, a line that says why,
-    // and play starts a run at once; its close goes back to the start page.
-    ASSERT_TRUE(backOnTheEntryScreen());
+    // Leaving goes back where the run came from: the start page (no career, no training card).
+    ASSERT_TRUE(h.runUntil([this] { return h.engine().scenes().activeSceneName() == "StartScene"; }, 3));
+
+    // The entry screen, should it open without a career: no count-down to a rewarded run and no second
+    // button, a line that says why, and play starts a run at once; its close goes back to the start page.
+    h.engine().scenes().loadScene("LeagueScene");
+    h.step(2);
+    CoinKickView::create();
     h.runFor(1);
     CoinKickView* entry = Object::findObjectOfType<CoinKickView>();
+    ASSERT_TRUE(entry);
     EXPECT_TRUE(on(find(&entry->object(), "Panel/noCareerHint")));
     EXPECT_EQ(find(&entry->object(), "Panel/noCareerHint")->getComponent<eng::ui::Text>()->text(),
               LM::getText("practiceNoCareer"));
