@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "ai/ShootAI.h"
+#include "core/Easings.h"
 #include "core/career/SKillDataUtil.h"
 #include "core/sound/SoundManager.h"
 #include "kickscene/Ball.h"
@@ -22,10 +23,11 @@ Shoot::Prepared Shoot::prepare(const Vec3& d, float p, eng::Vec2 touch, bool sup
                                float maxForce) {
     float pp = (1 - MIN_POWER) * p + MIN_POWER;
     float side = 1 - std::pow(1 - std::fabs(touch.x), 3.0f);
+    const float ty = Easings::Linear(touch.y);  // the vertical contact is taken as it is
     Vec3 lift;
-    if (touch.y < 0) {
-        float k = Mathf::lerp(1.25f, Mathf::lerp(2.5f, 2.0f, powerRatio), -touch.y);
-        lift = {0, k * -touch.y, 0};
+    if (ty < 0) {
+        float k = Mathf::lerp(1.25f, Mathf::lerp(2.5f, 2.0f, powerRatio), -ty);
+        lift = {0, k * -ty, 0};
     } else {
         lift = {0, -TOP_CONTACT_DROP * pp, 0};
     }
@@ -33,7 +35,7 @@ Shoot::Prepared Shoot::prepare(const Vec3& d, float p, eng::Vec2 touch, bool sup
     Prepared out;
     out.force = superPower ? Vec3(v.x, SUPER_POWER_LIFT * v.y, v.z) * SUPER_POWER_FORCE : v * pp * maxForce;
     float s = touch.x > 0 ? 1.0f : -1.0f;
-    out.touchPoint = {s * side * (0.5f * pp + 1), touch.y, 0};
+    out.touchPoint = {s * side * (0.5f * pp + 1), ty, 0};
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include "core/TExtensionMethods.h"
 #include "core/sound/BtnSound.h"
 #include "core/start/MenuKit.h"
 #include "core/start/StartArt.h"
@@ -77,8 +78,7 @@ void zoomOut(Object& root) {
 }
 
 bool setText(Object& root, const std::string& path, const std::string& text) {
-    Object* o = root.find(path);
-    Text* t = o ? o->getComponent<Text>() : nullptr;
+    Text* t = TExtensionMethods::GetTText(root, path);
     if (!t) return false;
     t->setText(text);
     return true;

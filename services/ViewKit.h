@@ -44,7 +44,7 @@ eng::ui::Button* keyedButton(eng::Object* parent, const std::string& name, const
                              eng::ui::ButtonKind kind, eng::Vec2 size = {300, eng::ui::Metrics::buttonHeight});
 /** Places an element by anchor, position and size (pivot at the anchor). */
 void place(eng::Object* o, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size);
-/** Writes a text into the Text at a child path of root; false when there is none. */
+/** Writes a text into the Text at a child path of root; false, with an error logged, when there is none. */
 bool setText(eng::Object& root, const std::string& path, const std::string& text);
 
 /** Closes a view: its card "Panel" zooms out and the view goes at the end (at once without the zoom). */

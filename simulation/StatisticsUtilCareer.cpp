@@ -2,6 +2,7 @@
 
 #include "career/HistoryParser.h"
 #include "career/MakeHistroyVOUtil.h"
+#include "core/Easings.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/CupConfProxy.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -125,5 +125,5 @@ int StatisticsUtil::marketValueOfPoints(int points) {
     const float share = std::clamp(static_cast<float>(points) / kFull, 0.0f, 1.0f);
     const float a = std::clamp(std::ceil(kMin + (kMax - kMin) * share), kMin, kMax);
     const float t = a / kMax;
-    return static_cast<int>(std::ceil(std::sin(t * std::numbers::pi_v<float> / 2.0f) * kMax));
+    return static_cast<int>(std::ceil(Easings::SineEaseOut(t) * kMax));
 }

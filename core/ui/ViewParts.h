@@ -1,10 +1,13 @@
 #pragma once
 // Reaching a view's elements by their child paths ("Panel/top/Text"): a
 // component on one, showing or hiding one, writing one's text. A path that
-// names nothing is passed over.
+// names nothing is passed over; a label to write that is missing is logged
+// as an error as well.
 
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+
+#include "core/TExtensionMethods.h"
 
 #include <string>
 
@@ -24,7 +27,7 @@ inline void show(eng::Object& root, const std::string& path, bool on) {
 
 /** Writes the text of the label at path. */
 inline void setText(eng::Object& root, const std::string& path, const std::string& text) {
-    if (auto* t = part<eng::ui::Text>(root, path)) t->setText(text);
+    if (auto* t = TExtensionMethods::GetTText(root, path)) t->setText(text);
 }
 
 }  // namespace viewparts

@@ -10,6 +10,7 @@
 #include "core/LM.h"
 #include "core/TExtensionMethods.h"
 #include "core/TimeUtil.h"
+#include "core/ui/ViewParts.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -98,4 +99,12 @@ TEST(TExtensionMethods, FindsByPathAndNamesBothPathsWhenMissing) {
     eng::Log::Capture log;
     EXPECT_EQ(TExtensionMethods::GetTUI<Probe>(probe, "Panel/btns/cancelBtn", "Button"), nullptr);
     EXPECT_TRUE(log.contains("找不到组件[Button].\n当前路径 : View\n目标路径 : Panel/btns/cancelBtn"));
+    // The views' label writer goes through the same look-up: it writes a label that is there and
+    // names a missing one instead of passing over it.
+    auto* label = eng::Object::create("title", panel)->addComponent<eng::ui::Text>();
+    viewparts::setText(*view, "Panel/title", "Season 2");
+    EXPECT_EQ(label->text(), "Season 2");
+    log.clear();
+    viewparts::setText(*view, "Panel/subtitle", "x");
+    EXPECT_TRUE(log.contains("找不到组件[TText].\n当前路径 : View\n目标路径 : Panel/subtitle"));
 }
