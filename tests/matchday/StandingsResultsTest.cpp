@@ -102,10 +102,12 @@ TEST(StandingsResults, TheLeagueMiniStandingsKeepTableOrderWithTheUsersRowLit) {
         EXPECT_EQ(colour(rows[i]->object(), "Panel"), i == 2 ? StandingsColors::MY_ROW : StandingsColors::OTHER_ROW);
     }
     EXPECT_EQ(text(m->object(), "Panel/top/Text"), e.getName(4));
-    // He is on no board yet: his places read N/A.
+    // He is on no board yet: his places read a dash.
     EXPECT_EQ(text(m->object(), "Panel/bottom/goal/Text"), LM::getText("goals") + ":0");
-    EXPECT_EQ(text(m->object(), "Panel/bottom/goal/Text2"), LM::getText("order") + ":N/A");
-    EXPECT_EQ(text(m->object(), "Panel/bottom/assist/Text2"), LM::getText("order") + ":N/A");
+    EXPECT_EQ(text(m->object(), "Panel/bottom/goal/Text2"), LM::getText("order") + ":\xE2\x80\x93")
+        << "not in the table: a dash, not N/A";
+    EXPECT_EQ(text(m->object(), "Panel/bottom/assist/Text2"), LM::getText("order") + ":\xE2\x80\x93")
+        << "not in the table: a dash, not N/A";
 }
 
 TEST(StandingsResults, ARoundOfOneResultGoesStraightOn) {
