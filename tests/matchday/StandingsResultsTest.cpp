@@ -11,6 +11,7 @@
 #include "career/LeagueMainView.h"
 #include "career/LeagueOrCupEndView.h"
 #include "core/LM.h"
+#include "core/ui/Alert.h"
 #include "matchday/AllMatchResultView.h"
 #include "matchday/SimpleLeaderBoardRender.h"
 #include "matchday/SimpleLeaderboardView.h"
@@ -20,6 +21,7 @@
 #include "services/UAManager.h"
 #include "simulation/CupEncounterUtil.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace standings;
@@ -120,7 +122,21 @@ TEST(StandingsResults, ARoundOfOneResultGoesStraightOn) {
     eng::Weak<AllMatchResultView> w(r);
     d.h().step(2);
     EXPECT_FALSE(w) << "no list for a single result";
-    EXPECT_NE(eng::Object::findObjectOfType<LeagueOrCupEndView>(), nullptr) << "his cup is over";
+    LeagueOrCupEndView* end = eng::Object::findObjectOfType<LeagueOrCupEndView>();
+    ASSERT_NE(end, nullptr) << "his cup is over";
+
+    // Its Share says where the text went, as a picture's save does.
+    d.h().runFor(1.0f);
+    ASSERT_TRUE(tap(d.h(), end->object(), "Panel/shareBtn"));
+    d.h().step();
+    ASSERT_TRUE(Alert::instance) << "the share is told";
+    auto* said = Alert::instance->object().find("Panel/Text")->getComponent<eng::ui::Text>();
+    const std::string text = said->text();
+    const std::string head = LM::getText("sharedTextToFile", "");
+    ASSERT_EQ(text.rfind(head, 0), 0u) << text;
+    const std::string path = text.substr(head.size());
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    Alert::instance->onOk();
 }
 
 TEST(StandingsResults, TheGroupTableStaysThroughTheLastGroupRoundThenTheBracket) {
