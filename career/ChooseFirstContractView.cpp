@@ -73,7 +73,14 @@ void ChooseFirstContractView::start() {
 }
 
 void ChooseFirstContractView::refreshList() {
-    if (res.empty()) res = drawClubs(InitLeagueSession::myNation);
+    if (res.empty()) {
+        std::vector<TeamVOPtr>& drawn = InitLeagueSession::firstContractClubs;
+        if (drawn.empty()) drawn = drawClubs(InitLeagueSession::myNation);
+        res = drawn;
+        // Drawn for the wizard; a nation chosen anew only brings its own clubs to the front.
+        const int nation = InitLeagueSession::myNation;
+        std::stable_partition(res.begin(), res.end(), [nation](const TeamVOPtr& t) { return t->nationID == nation; });
+    }
     std::vector<PendingContractVO> offers;
     for (const TeamVOPtr& t : res) offers.push_back(offerOf(*t));
     if (Object* l = object().find("Panel/mask/list"))

@@ -26,7 +26,8 @@ public:
     /** The first-contract offer of a club, priced for its first league. */
     static PendingContractVO offerOf(const TeamVO& team);
 
-    /** Draws the clubs when none are drawn and lists their offers. */
+    /** Lists the offers of the wizard's drawn clubs (drawn on the first call of a wizard), the nation's
+     *  clubs first. */
     void refreshList();
     /** An offer was chosen: its contract opens to be signed. */
     void onChooseContract(const PendingContractVO& c);

@@ -112,7 +112,7 @@ void LeageueWithTeamRender::registerTemplate() {
         name->getComponent<RectTransform>()->stretch(104, 8, 80, 8);
         name->bestFit = true;
         name->raycastTarget = false;
-        Text* arrow = Style::text(&league->object(), "arrow", "<", TypeSize::heading, Palette::accent,
+        Text* arrow = Style::text(&league->object(), "arrow", ">", TypeSize::heading, Palette::accent,
                                   TextAnchor::MiddleCenter, true);
         arrow->getComponent<RectTransform>()->place({1, 0.5f}, {-40, 0}, {48, 48}, {0.5f, 0.5f});
         arrow->raycastTarget = false;

@@ -59,12 +59,12 @@ std::string LeagueHistoryRender::getWinDrawLose(const HistroyVO& vo) {
 
 std::string LeagueHistoryRender::getBiggestWinStr(const HistoryParser& p) {
     const RoundRecords* r = p.biggestWin();
-    return r ? eng::cat(r->myTeamGoals, ":", r->opponentGoals) : "0:0";
+    return r ? eng::cat(r->myTeamGoals, ":", r->opponentGoals) : NONE;
 }
 
 std::string LeagueHistoryRender::getBiggestLoseStr(const HistoryParser& p) {
     const RoundRecords* r = p.biggestLose();
-    return r ? eng::cat(r->myTeamGoals, ":", r->opponentGoals) : "0:0";
+    return r ? eng::cat(r->myTeamGoals, ":", r->opponentGoals) : NONE;
 }
 
 std::string LeagueHistoryRender::getPercentStr(float v) {

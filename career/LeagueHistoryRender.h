@@ -41,6 +41,9 @@ public:
     static std::string getOrderStr(int v);
     /** Wins/draws/losses of a season's records. */
     static std::string getWinDrawLose(const HistroyVO& vo);
+    /** What the biggest win or heaviest defeat shows for a season without one: an en dash. */
+    static inline const std::string NONE = "\xE2\x80\x93";
+    /** The score of the season's biggest win and heaviest defeat ("3:0"), NONE without one. */
     static std::string getBiggestWinStr(const HistoryParser& p);
     static std::string getBiggestLoseStr(const HistoryParser& p);
     /** Whole percent (halves to even); "0%" for a ratio of nothing. */

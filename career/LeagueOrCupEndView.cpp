@@ -21,6 +21,7 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "core/sound/SoundManager.h"
 #include "core/start/MenuKit.h"
+#include "core/ui/Alert.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/PopupKit.h"
 #include "core/ui/UIZoomEffect.h"
@@ -130,7 +131,10 @@ std::string LeagueOrCupEndView::shareText() const {
 }
 
 void LeagueOrCupEndView::share() {
-    GPlayService::ShareText(LM::getText("seasonEndShareTitle"), shareText());
+    // Told where the text went (or that it went nowhere), as the picture's save is.
+    const PictureSharing::Result r = GPlayService::ShareText(LM::getText("seasonEndShareTitle"), shareText());
+    Alert::create(r.ok ? LM::getText("sharedTextToFile", r.path) : LM::getText("shareTextFailed"), nullptr, nullptr,
+                  false);
 }
 
 void LeagueOrCupEndView::onClose() {

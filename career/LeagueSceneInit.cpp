@@ -5,6 +5,7 @@
 
 #include "career/ChooseNationView.h"
 #include "career/ContractResultView.h"
+#include "career/InitLeagueSession.h"
 #include "career/LeagueMainView.h"
 #include "core/BackToStartPage.h"
 #include "core/CoreScenes.h"
@@ -54,6 +55,7 @@ bool noCareer(LeagueSceneInit& router) {
     if (CookieForLeague::currentLeagueData()) return false;
     // The back key leads to the start page unless a view on screen takes it itself.
     router.object().addComponent<BackToStartPage>();
+    InitLeagueSession::reset();  // a new wizard: its offers are drawn anew
     ChooseNationView::create();
     return true;
 }

@@ -43,6 +43,11 @@ void MailHintView::onCancel() {
     if (a) a();
 }
 
+void MailHintView::onBack() {
+    // Neither choice: the reminder goes and the hub stays as it was.
+    close();
+}
+
 void MailHintView::close() {
     if (closing_) return;
     closing_ = true;
@@ -70,7 +75,7 @@ void MailHintView::registerTemplate() {
             if (MailHintView* x = w.get()) x->onCancel();
         });
         m.root->addComponent<BackWhenClickESC>()->callBack = [w] {
-            if (MailHintView* x = w.get()) x->onCancel();
+            if (MailHintView* x = w.get()) x->onBack();
         };
         return m.root;
     });

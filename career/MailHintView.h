@@ -19,6 +19,8 @@ public:
     static MailHintView* create(Action okHandle, Action cancelHandle);
     void onOk();
     void onCancel();
+    /** The back key: the reminder goes, with neither choice made. */
+    void onBack();
     /** Zooms out and goes. */
     void close();
     static void registerTemplate();

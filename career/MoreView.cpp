@@ -38,6 +38,7 @@
 #include "progression/SkillView.h"
 #include "progression/TopMainView.h"
 #include "services/GPlayService.h"
+#include "services/SubmitScoreView.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -99,6 +100,11 @@ void MoreView::onGPlay() {
     GPlayService* g = GPlayService::instance.get();
     if (!g) return;
     unsubscribe();
+    if (g->isReady()) {
+        // Signed in: the profile's boards and achievements (asking to sign in again only said so).
+        SubmitScoreView::create();
+        return;
+    }
     Weak<MoreView> self(this);
     connectId_ = g->OnConnectSuccessHandler.add(
         [self] {
@@ -110,7 +116,7 @@ void MoreView::onGPlay() {
 
 void MoreView::onCoonectGPlay() {
     unsubscribe();
-    GameHint::create(LM::getText("connectGPSuccess"), Palette::primary);
+    if (!closing_) SubmitScoreView::create();
 }
 
 void MoreView::onStats() {

@@ -5,7 +5,8 @@
 
 #include "engine/core/Component.h"
 
-/** Loads "StartScene" when the back key goes down and nothing on screen takes the key itself. */
+/** Loads "StartScene" when the back key goes down, nothing on screen takes the key itself and no career
+ *  is loaded (once the wizard has made one, it does nothing). */
 class BackToStartPage : public eng::Component {
 public:
     void update() override;

@@ -107,10 +107,21 @@ void DebugLeague::debugSkipMarch() {
 }
 
 eng::Routine DebugLeague::skipAll() {
+    int skipsPastLastRound = 0;
     while (true) {
         const auto& c = CookieForLeague::currentLeagueData();
-        if (!c) co_return;
-        if (c->round > totalRounds()) {
+        if (!c) {
+            _skipAllCor = {};
+            co_return;
+        }
+        const bool busy = HandleEndOfLeagueRoundThread::instance || StageLoading::instance || SkipNoMeRound::instance ||
+                          AsynLoadingView::instance;
+        const bool over = c->isAllSeasonEnd() && CupSimulator::isAllCupEnd();
+        // Past the club's last league round the cups are skipped on until the season is over (a bounded
+        // number of tries), and its end is met as a single skip meets it: with the contract review and
+        // its bonus rather than past them.
+        if (!busy && c->round > totalRounds() && (over || ++skipsPastLastRound > MAX_SKIPS_PAST_LAST_ROUND)) {
+            if (over && !c->finalAwardGot) debugSkipMarch();
             _skipAllCor = {};
             co_return;
         }

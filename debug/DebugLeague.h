@@ -30,6 +30,8 @@ public:
     bool _destroyed = false;
     /** The running skip-all routine, none when off. */
     eng::RoutineHandle _skipAllCor;
+    /** Tries the season skip makes past the club's last league round for the cups to finish. */
+    static constexpr int MAX_SKIPS_PAST_LAST_ROUND = 600;
 
     /** Adds the panel to a hub's root: the SkipMatchComp, this component and the row of buttons
      *  ("debugPanel", under ShowInDebugMode). */

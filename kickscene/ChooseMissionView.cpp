@@ -17,12 +17,14 @@
 
 #include "core/Cookie.h"
 #include "core/DelayCall.h"
+#include "core/LM.h"
 #include "core/sound/SoundManager.h"
 #include "core/start/MenuKit.h"
 #include "core/start/StartArt.h"
 #include "core/start/StartPageView.h"
 #include "core/ui/BlockCanvas.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/GameHint.h"
 #include "core/ui/RowEffects.h"
 #include "core/ui/SimpleVList.h"
 #include "kickscene/LevelManager.h"
@@ -106,11 +108,17 @@ void MissionPageRender::refreshView() {
         if (Object* s = object().find("Panel/star" + std::to_string(i))) s->setActive(stars >= i);
     if (Object* p = object().find("Panel"))
         if (Image* img = p->getComponent<Image>()) img->color = Cookie::unlocked(vo->page) ? Color::white() : LOCKED;
+    if (Object* lock = object().find("Panel/lock")) lock->setActive(!Cookie::unlocked(vo->page));
 }
 
 void MissionPageRender::onClickRender() {
     const MissionPageVO* vo = dataAs<MissionPageVO>();
-    if (!vo || !Cookie::unlocked(vo->page)) return;
+    if (!vo) return;
+    if (!Cookie::unlocked(vo->page)) {
+        // A locked page says how it opens.
+        GameHint::create(LM::getText("challengePagesHint"), Palette::danger);
+        return;
+    }
     const int page = vo->page;
     Log::info(cat("choosed page ", page));
     BlockCanvas::show(1);
@@ -173,6 +181,11 @@ void ChooseMissionView::registerTemplate() {
         grid->constraintCount = 3;
         grid->childAlignment = TextAnchor::UpperCenter;
         list->addComponent<SimpleVList>()->renderPrefab = "ui/MissionPageRender";
+        // How the locked pages open, under the cards.
+        Text* hint = MenuKit::keyedText(p.panel, "hint", "challengePagesHint", TypeSize::caption, Palette::textMuted);
+        hint->getComponent<RectTransform>()->place({0.5f, 0}, {0, 52}, {PICKER_SIZE.x - 120, 44}, {0.5f, 0.5f});
+        hint->bestFit = true;
+        hint->raycastTarget = false;
         auto* view = p.root->addComponent<ChooseMissionView>();
         Weak<ChooseMissionView> wv(view);
         p.closeBtn->onClick.add(
@@ -182,7 +195,7 @@ void ChooseMissionView::registerTemplate() {
             LifeRef(view));
         return p.root;
     });
-    ViewPaths::declare("ui/ChooseMissionView", {"Panel/mask/list", "Panel/btnBg"});
+    ViewPaths::declare("ui/ChooseMissionView", {"Panel/mask/list", "Panel/btnBg", "Panel/hint"});
     Templates::add("ui/MissionPageRender", [](Object* parent) {
         Object* row = Style::element("MissionPageRender", parent);
         row->getComponent<RectTransform>()->setSizeDelta(CELL);
@@ -197,11 +210,15 @@ void ChooseMissionView::registerTemplate() {
             s->getComponent<RectTransform>()->place({0.5f, 0}, {(static_cast<float>(i) - 2) * 40, 30}, {36, 36});
             s->raycastTarget = false;
         }
+        Image* lock = Style::image(&card->object(), "lock", Palette::textMuted, StartArt::icon(MenuIcon::Lock));
+        lock->getComponent<RectTransform>()->place({0.5f, 0}, {0, 32}, {40, 40});
+        lock->raycastTarget = false;
         row->addComponent<MissionPageRender>();
         row->addComponent<RenderAppearEffect>();
         return row;
     });
-    ViewPaths::declare("ui/MissionPageRender", {"Panel", "Panel/lvTxt", "Panel/star1", "Panel/star2", "Panel/star3"});
+    ViewPaths::declare("ui/MissionPageRender",
+                       {"Panel", "Panel/lvTxt", "Panel/star1", "Panel/star2", "Panel/star3", "Panel/lock"});
     Templates::add("ui/MissionRender", [](Object* parent) {
         Object* row = Style::element("MissionRender", parent);
         row->getComponent<RectTransform>()->setSizeDelta({120, 120});

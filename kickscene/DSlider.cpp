@@ -84,7 +84,7 @@ void DSlider::start() {
                 rt->setAnchoredPosition({rt->anchoredPosition().x, y / scale});
             }
     LevelData* d = ai::level();
-    const bool lesson = d && d->tuto == DRIBBLE_TUTO;
+    const bool lesson = d && d->tuto == DRIBBLE_TUTO && !GameSession::isReplay;
     _isTuto = lesson && _index == 0;
     _isSubTuto = lesson && _index == 1;
     if (Object* tuto = tutoAni.get()) tuto->setActive(_isTuto);

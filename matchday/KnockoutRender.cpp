@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "core/LM.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "matchday/KnockoutGeometry.h"
 #include "matchday/StandingsColors.h"
@@ -42,8 +43,9 @@ void KnockoutRender::start() {
 void KnockoutRender::refreshView() {
     ARender::refreshView();
     const EncounterVO* e = dataAs<EncounterVO>();
-    if (!e) {
-        setText(teamTxt, "");
+    if (!e || (e->team1 == 0 && e->team2 == 0)) {
+        // A tie not drawn yet says so instead of standing as an empty box.
+        setText(teamTxt, LM::getText("toBeDecided"));
         setText(resTxt1, "");
         setText(resTxt2, "");
         return;

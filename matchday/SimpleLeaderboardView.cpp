@@ -52,7 +52,7 @@ std::pair<int, int> SimpleLeaderboardView::window(int index, int count) {
 }
 
 std::string SimpleLeaderboardView::orderText(int order) {
-    return order < 1 ? "N/A" : std::to_string(order);
+    return order < 1 ? "\xE2\x80\x93" : std::to_string(order);  // an en dash: not in the table (yet)
 }
 
 void SimpleLeaderboardView::setText(const std::string& path, const std::string& value) {

@@ -60,7 +60,7 @@ void UseGTCDView::start() {
             }
         }
     }
-    if (Text* gt = part<Text>(object(), "Panel/price/gtTxt")) gt->setText("-" + std::to_string(gemsForGT()));
+    refreshPrice();
     startCountdown(START_DELAY);
     eng::Weak<UseGTCDView> self(this);
     ItemViewWatch::watch(
@@ -156,6 +156,19 @@ void UseGTCDView::close() {
     Object::destroy(&object());
 }
 
+void UseGTCDView::refreshPrice() {
+    const int price = gemsForGT(), have = GemsUtil::gems();
+    if (Text* gt = part<Text>(object(), "Panel/price/gtTxt")) {
+        gt->setText("-" + std::to_string(price));
+        gt->color = have < price ? Palette::danger : Palette::accent;
+    }
+    // Short of gems, the offer says so before its button is pressed.
+    if (Text* d = part<Text>(object(), "Panel/desc")) {
+        d->setText(have < price ? LM::getText("goalAttemptShort_", have) : LM::getText("goalAttemptText"));
+        d->color = have < price ? Palette::danger : Palette::textMuted;
+    }
+}
+
 void UseGTCDView::onItemViewShow() {
     if (auto* c = getComponent<Canvas>()) c->setEnabled(false);
     _tween.kill();
@@ -165,7 +178,7 @@ void UseGTCDView::onItemViewShow() {
 void UseGTCDView::onItemViewHide() {
     // The whole time to decide starts again after a visit to the shop.
     startCountdown(RESTART_DELAY);
-    if (Text* gt = part<Text>(object(), "Panel/price/gtTxt")) gt->setText("-" + std::to_string(gemsForGT()));
+    refreshPrice();
     if (auto* c = getComponent<Canvas>()) c->setEnabled(true);
 }
 

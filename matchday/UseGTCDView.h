@@ -33,6 +33,8 @@ public:
     /** 5 in a cup match, else 3. */
     int gemsForGT() const { return evo.isCup() ? CUP_PRICE : OTHER_PRICE; }
 
+    /** Writes the price, and under the title whether the player's gems can pay it (red when not). */
+    void refreshPrice();
     /** Takes the offer (or opens the gem shop when the gems fall short). */
     void onUse();
     /** Declines it (also the end of the countdown). */

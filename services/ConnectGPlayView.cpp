@@ -8,6 +8,7 @@
 
 #include "core/LM.h"
 #include "core/ui/Alert.h"
+#include "core/ui/BackWhenClickESC.h"
 #include "services/GPlayService.h"
 #include "services/ViewKit.h"
 
@@ -86,5 +87,10 @@ Object* ConnectGPlayView::build(Object* parent) {
     auto* v = p.root->addComponent<ConnectGPlayView>();
     svc::wire(ok, v, &ConnectGPlayView::onOk);
     svc::wire(cancel, v, &ConnectGPlayView::onCancel);
+    // The back key is "Not now": on to the new career's hub.
+    Weak<ConnectGPlayView> w(v);
+    p.root->addComponent<BackWhenClickESC>()->callBack = [w] {
+        if (ConnectGPlayView* x = w.get()) x->onCancel();
+    };
     return p.root;
 }

@@ -113,6 +113,13 @@ std::shared_ptr<Sprite> makeIcon(MenuIcon which) {
         case MenuIcon::Star:
             p.star(P(48, 50), 44 * k, 19 * k, 0, w);
             break;
+        case MenuIcon::Lock:
+            // A padlock: the shackle's arch over a rounded body.
+            p.arc(P(48, 42), 15 * k, 7 * k, 0, 180, w);
+            p.line(P(33, 42), P(33, 48), 7 * k, w);
+            p.line(P(63, 42), P(63, 48), 7 * k, w);
+            p.roundRect(Rect(22 * k, 46 * k, 52 * k, 36 * k), 7 * k, w);
+            break;
     }
     return spriteOf(p, "icon", k);
 }
@@ -241,7 +248,7 @@ void StartArt::repaint() {
     emblem();
     lightRays();
     for (MenuIcon i : {MenuIcon::SoundOn, MenuIcon::SoundOff, MenuIcon::Like, MenuIcon::Language, MenuIcon::Replay,
-                       MenuIcon::GamesService, MenuIcon::Close, MenuIcon::Check, MenuIcon::Star})
+                       MenuIcon::GamesService, MenuIcon::Close, MenuIcon::Check, MenuIcon::Star, MenuIcon::Lock})
         icon(i);
     for (int id = 1; id <= 5; ++id) flag(id);
 }

@@ -10,7 +10,7 @@ struct Sprite;
 }
 
 /** Icons of the menus (white on transparent; tinted by the image colour). */
-enum class MenuIcon { SoundOn, SoundOff, Like, Language, Replay, GamesService, Close, Check, Star };
+enum class MenuIcon { SoundOn, SoundOff, Like, Language, Replay, GamesService, Close, Check, Star, Lock };
 
 /** The title screen's generated pictures. */
 class StartArt {

@@ -13,7 +13,8 @@ void CheerWhenGoal::awake() {
 }
 
 void CheerWhenGoal::start() {
-    if (GameSession::mode == GameMode::ACADEMY) {
+    // No crowd in training, nor in a replay: the replayed goal's session is won from its first frame.
+    if (GameSession::mode == GameMode::ACADEMY || GameSession::isReplay) {
         setEnabled(false);
         return;
     }

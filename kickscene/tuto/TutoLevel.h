@@ -19,8 +19,10 @@ inline bool touchActs() {
     return !pointerOnButton() && eng::Time::timeScale() > 0;
 }
 
-/** LevelData::tuto of the attempt's situation, 0 without one. */
+/** LevelData::tuto of the attempt's situation, 0 without one. A replay plays no lesson: its hints would
+ *  cover the playback bar, whatever level was played last. */
 inline int current() {
+    if (GameSession::isReplay) return 0;
     const LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
     return d ? d->tuto : 0;
 }

@@ -165,6 +165,18 @@ TEST_F(CareerHub, UnreadMailAsksFirstAndPlayingOnSetsTheFixture) {
     LeagueMainView* v = hub();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(label(v->object(), "Panel/btns/scheduleBtn/mailHint/Text"), "1");
+    // The back key on the reminder only closes it: no match, no inbox, the hub as it was.
+    ASSERT_TRUE(season.tap(v->object(), "Panel/startBtnBig"));
+    h.runFor(1.0f);
+    ASSERT_EQ(count<MailHintView>(), 1);
+    h.key(eng::Key::Escape);
+    h.runFor(1.5f);
+    EXPECT_EQ(count<MailHintView>(), 0);
+    EXPECT_FALSE(eng::Object::findObjectOfType<ConfirmNextMatchView>()) << "not played on";
+    EXPECT_FALSE(eng::Object::findObjectOfType<MailView>()) << "not the inbox";
+    ASSERT_TRUE(LeagueMainView::instance) << "the hub stays";
+    EXPECT_FALSE(LeagueMainView::instance->isHide);
+
     ASSERT_TRUE(season.tap(v->object(), "Panel/startBtnBig"));
     h.runFor(1.0f);
     MailHintView* hint = eng::Object::findObjectOfType<MailHintView>();

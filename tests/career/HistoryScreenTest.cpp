@@ -38,8 +38,8 @@ TEST(HistoryPageTexts, FormattersReadAsTheyShouldForEmptyAndRoundedFigures) {
     empty.trainTimes = 0;
     EXPECT_EQ(LeagueHistoryRender::getTrainAvgGoals(empty), "0.0");
     const HistoryParser none(empty);
-    EXPECT_EQ(LeagueHistoryRender::getBiggestWinStr(none), "0:0");
-    EXPECT_EQ(LeagueHistoryRender::getBiggestLoseStr(none), "0:0");
+    EXPECT_EQ(LeagueHistoryRender::getBiggestWinStr(none), LeagueHistoryRender::NONE) << "no win: no score";
+    EXPECT_EQ(LeagueHistoryRender::getBiggestLoseStr(none), LeagueHistoryRender::NONE) << "no defeat: not 0:0";
     HistroyVO season;
     for (int points : {3, 1, 0, 3, 0}) {
         RoundRecords r;
@@ -70,11 +70,20 @@ TEST_F(HistoryScreen, AFirstSeasonShowsOnePageWithItsFiguresAndHonours) {
     auto listed = pages(*v);
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(text(v->object(), "Panel/totalInfo/infoTxt"), LM::getText("totalInfo_", 1, 3, 0));
+    // Counts read right in the singular too (no "1 games", no "1 times"), and a season without a
+    // defeat shows none rather than 0:0.
+    ASSERT_EQ(LM::getText("quit"), "Quit") << "the fixture plays in English";
+    EXPECT_EQ(text(v->object(), "Panel/totalInfo/infoTxt"), "Games 1 · goals 3 · assists 0");
     LeagueHistoryRender* page = listed.front();
     EXPECT_EQ(text(page->object(), "Panel/infoList/l6/Text"), LM::getText("goalAndOrder_", 3, 1, "3.0", "100%"));
     EXPECT_EQ(text(page->object(), "Panel/infoList/l7/Text"), LM::getText("assistAndOrder_", 0, "N/A", "0.0"))
         << "no assist: not in the assist table";
     EXPECT_EQ(text(page->object(), "Panel/infoList/l9/Text"), LM::getText("freekick_", 0, 0, "0%"));
+    for (eng::ui::Text* t : page->object().getComponentsInChildren<eng::ui::Text>(true)) {
+        EXPECT_EQ(t->text().find(" 1 times"), std::string::npos) << t->text();
+        EXPECT_EQ(t->text().find(" 1 games"), std::string::npos) << t->text();
+        EXPECT_EQ(t->text().find("defeat 0:0"), std::string::npos) << t->text();
+    }
     EXPECT_TRUE(page->honourEarned(6)) << "the hat-trick";
     EXPECT_FALSE(page->honourEarned(3));
 

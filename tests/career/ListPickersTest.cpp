@@ -1,6 +1,8 @@
 // The league-and-team picker: the career's leagues only, one league unfolded at a time, a club
 // confirmed and answered as its id 0.75 s after the close, and none when closed without a choice.
 
+#include "engine/ui/Text.h"
+
 #include "../matchday/MatchDayDriver.h"
 #include "career/ChooseLeagueAndTeamView.h"
 #include "career/LeageueWithTeamRender.h"
@@ -41,6 +43,11 @@ TEST_F(ListPickers, TheCareersLeaguesOneUnfoldedAtATimeAndAClubAnswered) {
     ASSERT_EQ(rows.size(), day.vo().teamsStatus.size());
     for (size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ((*rows[i]->dataAs<LeagueVOPtr>())->index, day.vo().teamsStatus.entries()[i].first);
+    // A folded row's arrow points right, at what it unfolds (it turns down as the clubs unfold).
+    auto arrow = [](LeageueWithTeamRender& r) {
+        return r.object().find("league/arrow")->getComponent<eng::ui::Text>()->text();
+    };
+    EXPECT_EQ(arrow(*rows[0]), ">");
     rows[0]->onClickRender();
     h.step(2);
     EXPECT_TRUE(rows[0]->_showTeams);

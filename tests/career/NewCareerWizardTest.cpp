@@ -14,6 +14,7 @@
 #include "career/ContractGenerator.h"
 #include "career/DataSlotRender.h"
 #include "career/InitLeagueSession.h"
+#include "career/LeagueMainView.h"
 #include "career/TypedName.h"
 #include "core/LM.h"
 #include "core/data/CupConfProxy.h"
@@ -22,6 +23,7 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/Alert.h"
 #include "services/ConnectGPlayView.h"
+#include "services/GPlayService.h"
 #include "simulation/CupSimulator.h"
 
 #include <filesystem>
@@ -70,6 +72,7 @@ struct NewCareerWizard : testing::Test {
         CookieForLeague::clearCurrentLeagueData();
         h.loadScene("StartScene");
         h.runFor(0.5f);
+        InitLeagueSession::reset();
         InitLeagueSession::teamID = 7;
         InitLeagueSession::myNation = 1;
         InitLeagueSession::playerName = "Ayo";
@@ -166,22 +169,41 @@ TEST_F(NewCareerWizard, AnEmptyNameIsFilledOnceThenSigned) {
     EXPECT_FALSE(eng::Object::findObjectOfType<ContractDetailView>());
 }
 
-TEST_F(NewCareerWizard, BackFromTheContractOrThePickerDrawsNewOffers) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(7);
-    ContractDetailView* v = ContractDetailView::create(ChooseFirstContractView::offerOf(*t), nullptr);
-    v->type = ContractDetailViewType::FIRST_CONTRACT;
+TEST_F(NewCareerWizard, BackFromTheContractOrThePickerShowsTheOffersAsDrawn) {
+    auto ids = [](const ChooseFirstContractView& l) {
+        std::vector<int> out;
+        for (const TeamVOPtr& t : l.res) out.push_back(t->id);
+        return out;
+    };
+    ChooseFirstContractView* list = ChooseFirstContractView::create();
     h.runFor(1.2f);
-    v->onClose();
-    h.runFor(1.5f);
-    ChooseFirstContractView* list = eng::Object::findObjectOfType<ChooseFirstContractView>();
     ASSERT_NE(list, nullptr);
-    EXPECT_FALSE(list->res.empty()) << "drawn for the new list";
+    const std::vector<int> drawn = ids(*list);
+    ASSERT_GT(drawn.size(), 1u);
+    // Into each offer's contract and back: the same clubs each time, in the same order.
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        list->onChooseContract(ChooseFirstContractView::offerOf(*list->res[i % list->res.size()]));
+        h.runFor(1.5f);
+        ContractDetailView* v = eng::Object::findObjectOfType<ContractDetailView>();
+        ASSERT_NE(v, nullptr);
+        v->onClose();
+        h.runFor(1.5f);
+        list = eng::Object::findObjectOfType<ChooseFirstContractView>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(ids(*list), drawn);
+    }
     eng::Object::destroy(&list->object());
     ChooseDataSlotView* p = picker(false);
     p->onCancel();
     h.runFor(1.5f);
-    EXPECT_TRUE(eng::Object::findObjectOfType<ChooseFirstContractView>());
+    list = eng::Object::findObjectOfType<ChooseFirstContractView>();
+    ASSERT_NE(list, nullptr) << "the picker's back goes to the offers";
     EXPECT_FALSE(eng::Object::findObjectOfType<ChooseDataSlotView>());
+    EXPECT_EQ(ids(*list), drawn);
+    // A new wizard draws anew.
+    InitLeagueSession::reset();
+    EXPECT_TRUE(InitLeagueSession::firstContractClubs.empty());
 }
 
 TEST_F(NewCareerWizard, SavingAsksBeforeAUsedOrUnreadableSlotAndNotBeforeAnEmptyOne) {
@@ -210,6 +232,32 @@ TEST_F(NewCareerWizard, SavingAsksBeforeAUsedOrUnreadableSlotAndNotBeforeAnEmpty
     EXPECT_EQ(CookieForLeague::current_league_name, CookieForLeague::getNameBySlotIndex(1));
     EXPECT_EQ(label(row(*v, 1)->object(), "Panel/nameTxt"), "Ayo");
     EXPECT_EQ(label(row(*v, 1)->object(), "Panel/roundTxt"), LM::getText("roundAndSeasonInfo", 1, 1));
+}
+
+TEST_F(NewCareerWizard, TheBackKeyOnTheGamesProfileOfferGoesOnToTheNewCareersHub) {
+    GPlayService::setPlugin(nullptr);  // a local games profile, signed out: the offer shows
+    h.loadScene("LeagueScene");        // without a career: the wizard, whose scene's back leads to the start page
+    h.runFor(1.5f);
+    InitLeagueSession::teamID = 7;  // the wizard's choices (its start forgot the fixture's)
+    InitLeagueSession::myNation = 1;
+    InitLeagueSession::playerName = "Ayo";
+    ChooseDataSlotView* v = picker(false);
+    ASSERT_NE(v, nullptr);
+    row(*v, 1)->onClickRender();
+    ASSERT_TRUE(h.runUntil([] { return eng::Object::findObjectOfType<ConnectGPlayView>() != nullptr; }, 3.0f));
+    h.runFor(1.0f);
+    h.key(eng::Key::Escape);
+    h.step(2);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
+    EXPECT_FALSE(eng::Object::findObjectOfType<ConnectGPlayView>());
+    ASSERT_TRUE(h.runUntil([] { return LeagueMainView::instance.get() != nullptr; }, 3.0f)) << "the new career's hub";
+    // With the career made, a press no view takes stays in the career.
+    h.runFor(1.0f);
+    eng::Object::destroy(&LeagueMainView::instance->object());
+    h.step(2);
+    h.key(eng::Key::Escape);
+    h.step(2);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
 }
 
 TEST_F(NewCareerWizard, ACareerThatCannotBeWrittenKeepsThePicker) {

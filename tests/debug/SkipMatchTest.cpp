@@ -245,11 +245,19 @@ TEST_F(DebugPanel, TheButtonsChangeThePurse) {
     InitApplication::isBrzil = false;
 }
 
-TEST_F(DebugPanel, SkipAllStopsPastTheClubsLastRound) {
+TEST_F(DebugPanel, SkipAllStopsPastTheClubsLastRoundAtTheContractReview) {
+    if (!eng::Templates::has(DebugLeague::CONTRACT_REVIEW))
+        eng::Templates::add(DebugLeague::CONTRACT_REVIEW,
+                            [](eng::Object* parent) { return eng::Object::create("ContractResultView", parent); });
+    ASSERT_FALSE(c.vo().finalAwardGot);
     button("skipAllBtn")->onClick();
     ASSERT_TRUE(c.stepUntil([&] { return !panel->_skipAllCor && Career::idle(); }, 60000));
-    EXPECT_EQ(c.vo().round, DebugLeague::totalRounds() + 1);
+    EXPECT_GT(c.vo().round, DebugLeague::totalRounds()) << "on past the club's last round";
     EXPECT_EQ(static_cast<int>(c.vo().records.size()), DebugLeague::totalRounds());
+    // The season's end (the longer leagues' rounds and the cups played on) is met as a single skip meets it: the review
+    // (and its bonus) is not skipped.
+    EXPECT_TRUE(seasonOver(c));
+    EXPECT_NE(eng::Object::findByName("ContractResultView"), nullptr) << "the contract review opens";
 }
 
 TEST_F(DebugPanel, AtTheSeasonsEndWithoutTheAwardItOpensTheContractReview) {

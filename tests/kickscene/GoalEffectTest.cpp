@@ -63,6 +63,24 @@ TEST_F(GoalEffects, LeagueGoalShowsConfettiAndCheersButNoWord) {
     EXPECT_EQ(cheer->state(), "cheer");
 }
 
+TEST_F(GoalEffects, TheInstantReplayOfAGoalShowsNoCrowdOverItsHints) {
+    // The goal's session is kept for its instant replay: it is won from the replay's first frame, and
+    // the crowd would stand over the camera hint and the playback bar all through it.
+    loadWith(situation(KickType::NORMAL, CamType::FORWARD));
+    session().setIsWin(true);
+    h.step(3);
+    ASSERT_EQ(crowdAlpha(), 1.0f);
+    session().object().dontDestroyOnLoad();
+    GameSession::isReplay = true;
+    h.loadScene("KickScene");
+    h.step(3);
+    EXPECT_TRUE(session().isWin());
+    EXPECT_EQ(crowdAlpha(), 0.0f);
+    h.runFor(1.0f);
+    EXPECT_EQ(crowdAlpha(), 0.0f);
+    GameSession::isReplay = false;
+}
+
 TEST_F(GoalEffects, FailedLeaguePassShowsTheMissWord) {
     loadWith(situation(KickType::PASS, CamType::FORWARD));
     session().setIsLose(true);

@@ -216,6 +216,28 @@ TEST_F(LiveMatchFlow, ALevelMatchBuysTheGoalAttempt) {
     EXPECT_EQ(eng::Object::findObjectOfType<UseGTCDView>(), nullptr) << "no second offer";
 }
 
+TEST_F(LiveMatchFlow, TheGoalAttemptOfferSaysWhenTheGemsCannotPayIt) {
+    ASSERT_TRUE(day.ok);
+    h.loadScene("LeagueScene");
+    h.runFor(0.5f);
+    EncounterVO evo;
+    evo.team1 = day.vo().myTeam;
+    evo.team2 = day.vo().teamsStatus.begin()->second.back().id;
+    evo.leagueIndex = day.vo().teamsStatus.begin()->first;
+    for (int gems : {0, UseGTCDView::OTHER_PRICE - 1, UseGTCDView::OTHER_PRICE}) {
+        SCOPED_TRACE(gems);
+        day.vo().gems = gems;
+        UseGTCDView* offer = UseGTCDView::create(evo);
+        ASSERT_NE(offer, nullptr);
+        h.step(2);
+        const bool short_ = gems < UseGTCDView::OTHER_PRICE;
+        EXPECT_EQ(label(offer->object(), "Panel/desc"),
+                  short_ ? LM::getText("goalAttemptShort_", gems) : LM::getText("goalAttemptText"));
+        eng::Object::destroy(&offer->object());
+        h.step(2);
+    }
+}
+
 TEST_F(LiveMatchFlow, AOneLegCupKnockoutLevelAtFullTimeGoesToExtraTime) {
     ASSERT_TRUE(day.ok);
     h.loadScene("LeagueScene");

@@ -55,6 +55,8 @@ TEST(StandingsCup, A16TeamBracketStartsAtTheQuarterFinals) {
         EXPECT_EQ(box->zone, i < 2 ? 1 : 2);
     }
     EXPECT_EQ(v->dic[4][0]->dataAs<EncounterVO>(), nullptr) << "semi-finals not drawn yet";
+    EXPECT_EQ(v->dic[4][0]->teamTxt->text(), LM::getText("toBeDecided")) << "an undrawn tie says so";
+    EXPECT_EQ(v->dic[1][0]->teamTxt->text(), LM::getText("toBeDecided"));
 }
 
 TEST(StandingsCup, A32TeamTwoLeggedBracketShowsBothLegsButTheFinals) {

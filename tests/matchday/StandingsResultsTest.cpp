@@ -11,6 +11,7 @@
 #include "career/LeagueMainView.h"
 #include "career/LeagueOrCupEndView.h"
 #include "core/LM.h"
+#include "core/ui/Alert.h"
 #include "matchday/AllMatchResultView.h"
 #include "matchday/SimpleLeaderBoardRender.h"
 #include "matchday/SimpleLeaderboardView.h"
@@ -20,6 +21,7 @@
 #include "services/UAManager.h"
 #include "simulation/CupEncounterUtil.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace standings;
@@ -102,10 +104,12 @@ TEST(StandingsResults, TheLeagueMiniStandingsKeepTableOrderWithTheUsersRowLit) {
         EXPECT_EQ(colour(rows[i]->object(), "Panel"), i == 2 ? StandingsColors::MY_ROW : StandingsColors::OTHER_ROW);
     }
     EXPECT_EQ(text(m->object(), "Panel/top/Text"), e.getName(4));
-    // He is on no board yet: his places read N/A.
+    // He is on no board yet: his places read a dash.
     EXPECT_EQ(text(m->object(), "Panel/bottom/goal/Text"), LM::getText("goals") + ":0");
-    EXPECT_EQ(text(m->object(), "Panel/bottom/goal/Text2"), LM::getText("order") + ":N/A");
-    EXPECT_EQ(text(m->object(), "Panel/bottom/assist/Text2"), LM::getText("order") + ":N/A");
+    EXPECT_EQ(text(m->object(), "Panel/bottom/goal/Text2"), LM::getText("order") + ":\xE2\x80\x93")
+        << "not in the table: a dash, not N/A";
+    EXPECT_EQ(text(m->object(), "Panel/bottom/assist/Text2"), LM::getText("order") + ":\xE2\x80\x93")
+        << "not in the table: a dash, not N/A";
 }
 
 TEST(StandingsResults, ARoundOfOneResultGoesStraightOn) {
@@ -118,7 +122,21 @@ TEST(StandingsResults, ARoundOfOneResultGoesStraightOn) {
     eng::Weak<AllMatchResultView> w(r);
     d.h().step(2);
     EXPECT_FALSE(w) << "no list for a single result";
-    EXPECT_NE(eng::Object::findObjectOfType<LeagueOrCupEndView>(), nullptr) << "his cup is over";
+    LeagueOrCupEndView* end = eng::Object::findObjectOfType<LeagueOrCupEndView>();
+    ASSERT_NE(end, nullptr) << "his cup is over";
+
+    // Its Share says where the text went, as a picture's save does.
+    d.h().runFor(1.0f);
+    ASSERT_TRUE(tap(d.h(), end->object(), "Panel/shareBtn"));
+    d.h().step();
+    ASSERT_TRUE(Alert::instance) << "the share is told";
+    auto* said = Alert::instance->object().find("Panel/Text")->getComponent<eng::ui::Text>();
+    const std::string text = said->text();
+    const std::string head = LM::getText("sharedTextToFile", "");
+    ASSERT_EQ(text.rfind(head, 0), 0u) << text;
+    const std::string path = text.substr(head.size());
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    Alert::instance->onOk();
 }
 
 TEST(StandingsResults, TheGroupTableStaysThroughTheLastGroupRoundThenTheBracket) {

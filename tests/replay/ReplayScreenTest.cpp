@@ -9,6 +9,11 @@
 #include "ReplayFixture.h"
 #include "core/LM.h"
 #include "core/ui/GameHint.h"
+#include "kickscene/LevelData.h"
+#include "kickscene/LevelManager.h"
+#include "kickscene/tuto/ClickBallTuto.h"
+#include "kickscene/tuto/DragTutoUI.h"
+#include "kickscene/tuto/TouchBallTutoUI.h"
 #include "progression/ExpUtil.h"
 #include "replay/AReplayCam.h"
 #include "replay/AddReplaySlotsView.h"
@@ -184,6 +189,27 @@ TEST_F(ReplayScreen, EachKindOfReplayShowsItsOwnButtons) {
         if (list) eng::Object::destroy(&list->object());
         h.step();
     }
+}
+
+TEST_F(ReplayScreen, AReplayShowsNoLessonsHintsWhateverLevelWasPlayedLast) {
+    // The tutorial's lessons were the last levels played: a replay from the library (or an instant one)
+    // plays no lesson, so none of their hints cover the playback bar.
+    for (int lesson = 1; lesson <= 3; ++lesson) {
+        SCOPED_TRACE(lesson);
+        int level = 0;
+        for (int l = 1; l < 40 && !level; ++l)
+            if (const LevelData* d = LevelManager::instance().getDataByLevel(l); d && d->tuto == lesson) level = l;
+        ASSERT_GT(level, 0) << "a level teaches the lesson";
+        for (GameMode mode : {GameMode::REPLAY, GameMode::CHALLANGE}) {
+            GameSession::setLevel(level);
+            playRecord(synthetic(60), mode == GameMode::REPLAY, mode);
+            h.runFor(DragTutoUI::SHOW_DELAY + 0.3f);
+            EXPECT_EQ(eng::Object::findObjectOfType<DragTutoUI>(), nullptr) << "the drag lesson's note";
+            EXPECT_EQ(eng::Object::findObjectOfType<TouchBallTutoUI>(), nullptr) << "the tap lesson's note";
+            EXPECT_EQ(eng::Object::findObjectOfType<ClickBallTuto>(), nullptr) << "the tap lesson's hand";
+        }
+    }
+    GameSession::setLevel(0);
 }
 
 TEST_F(ReplayScreen, AnInstantReplayIsSavedOnceAndAFullSlotOpensTheSlotShop) {

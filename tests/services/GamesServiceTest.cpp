@@ -11,6 +11,7 @@
 #include "ServicesTestKit.h"
 #include "app/Game.h"
 #include "career/LeagueHistoryView.h"
+#include "career/MoreView.h"
 #include "core/Cookie.h"
 #include "core/LM.h"
 #include "core/career/CookieForHistory.h"
@@ -18,6 +19,7 @@
 #include "core/data/CupVO.h"
 #include "core/start/StartPageView.h"
 #include "core/ui/Alert.h"
+#include "core/ui/GameHint.h"
 #include "kickscene/effects/GoalOrAssistView.h"
 #include "services/AchievementIntroView.h"
 #include "services/AchievementTriggers.h"
@@ -83,6 +85,29 @@ protected:
     }
     eng::test::Harness h;
 };
+
+TEST_F(GamesService, TheGamesProfileButtonInMoreSignsInAndOpensTheBoardsAndAchievements) {
+    career();
+    MoreView* more = MoreView::create();
+    ASSERT_NE(more, nullptr);
+    h.runFor(1.2f);
+    for (bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn ? "signed in" : "signed out");
+        EXPECT_EQ(service().isReady(), signedIn);
+        tapUI(h, more->object().find("Panel/gplayBtn"));
+        h.step(3);
+        EXPECT_TRUE(service().isReady());
+        SubmitScoreView* boards = Object::findObjectOfType<SubmitScoreView>();
+        ASSERT_NE(boards, nullptr) << "the boards and achievements open";
+        for (GameHint* hint : Object::findObjectsOfType<GameHint>())
+            EXPECT_EQ(hint->object().getComponentInChildren<eng::ui::Text>(true)->text().find(
+                          LM::getText("connectGPSuccess")),
+                      std::string::npos)
+                << "no word to press again";
+        boards->onClose();
+        h.runFor(0.5f);
+    }
+}
 
 TEST_F(GamesService, SignInKeepsTheProfileAndLaterStartsSignInByThemselves) {
     h.runFor(1.0f);

@@ -2,12 +2,15 @@
 // launches, the mission picker and the two-button start view.
 #include "engine/core/Prefs.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 #include "StartFixture.h"
 #include "core/Cookie.h"
+#include "core/LM.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/SaveLeagueThread.h"
 #include "core/start/StartView.h"
+#include "core/ui/GameHint.h"
 #include "core/ui/StageLoading.h"
 #include "kickscene/ChooseMissionView.h"
 #include "kickscene/LevelManager.h"
@@ -111,13 +114,24 @@ TEST_F(Launch, TheMissionPickerListsOpenAndLockedPagesAndStartsAnOpenOne) {
     auto cardColour = [](MissionPageRender* r) { return r->object().find("Panel")->getComponent<Image>()->color; };
     EXPECT_EQ(cardColour(rows[0]), Color::white());
     EXPECT_NE(cardColour(rows[1]), Color::white()) << "page 2 waits for a star on page 1";
+    // A locked page wears a lock, the picker says how pages open, and a tap on one says it again.
+    auto locked = [](MissionPageRender* r) { return r->object().find("Panel/lock")->activeSelf(); };
+    EXPECT_FALSE(locked(rows[0]));
+    EXPECT_TRUE(locked(rows[1]));
+    Object* hint = v->object().find("Panel/hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->activeInHierarchy());
+    EXPECT_EQ(hint->getComponent<eng::ui::Text>()->text(), LM::getText("challengePagesHint"));
     rows[1]->onClickRender();
+    h.step();
+    ASSERT_NE(Object::findObjectOfType<GameHint>(), nullptr) << "the tap on a locked page is answered";
     h.runFor(1.2f);
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "StartScene");
     // A star on page 1 opens page 2.
     Cookie::setPageStar(1, 1);
     rows[1]->refreshView();
     EXPECT_EQ(cardColour(rows[1]), Color::white());
+    EXPECT_FALSE(locked(rows[1]));
     EXPECT_FALSE(rows[1]->object().find("Panel/star1")->activeSelf());
     rows[0]->refreshView();
     EXPECT_TRUE(rows[0]->object().find("Panel/star1")->activeSelf());
