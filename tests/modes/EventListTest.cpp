@@ -257,12 +257,12 @@ TEST_F(EventList, OpenEventsNeedTheClockALevelTenCareerAndAnUnwonLiveEvent) {
 
 TEST_F(EventList, AnEventIsPlayableUntilTheMidnightAfterItsLastDay) {
     Ev e;
-    e.endDate = "2018.3.31";
+    e.endDate = "2031.3.31";
     ASSERT_TRUE(proxy().initData(list({e})));
     const EventVO& ev = *proxy().eventList()[0];
-    GMTTimer::setNetworkTime(1522540800.0 - 5);
+    GMTTimer::setNetworkTime(1932768000.0 - 5);
     EXPECT_FALSE(EventUtil::isOutDate(ev));
-    GMTTimer::setNetworkTime(1522540800.0);
+    GMTTimer::setNetworkTime(1932768000.0);
     EXPECT_TRUE(EventUtil::isOutDate(ev));
     // Before any list has been read nothing counts as out of date.
     EventConfProxy::reset();
