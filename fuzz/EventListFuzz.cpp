@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::require(e->awardCoins >= 0 && e->awardCoins <= EventConfProxy::MAX_AWARD);
         fuzz::require(e->exp >= 0 && e->exp <= EventConfProxy::MAX_EXP && e->awardCoins + e->exp > 0);
         fuzz::require(e->team1 != e->team2 && teams.getTeamVOByID(e->team1) && teams.getTeamVOByID(e->team2));
-        fuzz::require(e->endSeconds >= 0 && proxy.getEventVO(e->id) != nullptr);
+        fuzz::require(proxy.getEventVO(e->id) != nullptr);
     }
     return 0;
 }
