@@ -25,6 +25,7 @@
 #include "services/ConnectGPlayAlert.h"
 #include "services/GMTTimer.h"
 #include "services/GPlayService.h"
+#include "services/TimeGate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,7 @@ std::string CoinKickView::leaderboardID() {
 }
 
 double CoinKickView::leftSeconds(double lastTrainTime) {
-    return COOL_DOWN_SECONDS - (GMTTimer::nowServerSeconds() - lastTrainTime);
+    return COOL_DOWN_SECONDS - TimeGate::elapsed(lastTrainTime, GMTTimer::nowServerSeconds());
 }
 
 bool CoinKickView::isReady() {

@@ -80,13 +80,31 @@ double EventConfProxy::strToSeconds(const std::string& endDateStr, bool* valid) 
     return static_cast<double>((daysFromCivil(*y, *m, *d) + 1) * 86400);
 }
 
-std::string EventConfProxy::cleanText(const std::string& s) {
-    std::string out;
-    size_t chars = 0;
+bool EventConfProxy::hiddenCharacter(uint32_t cp) {
+    if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F)) return true;
+    // Unicode's format characters (category Cf).
+    static constexpr uint32_t FORMAT[][2] = {
+        {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+        {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+        {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+        {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+        {0xE0020, 0xE007F},
+    };
+    for (const auto& r : FORMAT)
+        if (cp >= r[0] && cp <= r[1]) return true;
+    return false;
+}
+
+namespace {
+
+/** Walks the well-formed UTF-8 characters of s: each(code point, byte offset, byte length) returns
+ *  false to stop. Stray and malformed bytes are passed over. */
+template <typename F>
+void forEachCharacter(const std::string& s, F each) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const size_t n = s.size();
     size_t i = 0;
-    while (i < n && chars < MAX_TEXT_CHARS) {
+    while (i < n) {
         const unsigned char c = p[i];
         size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
         if (len == 0 || i + len > n) {
@@ -104,14 +122,34 @@ std::string EventConfProxy::cleanText(const std::string& s) {
             ++i;
             continue;
         }
-        const bool control = cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F);
-        if (!control) {
-            out.append(s, i, len);
-            ++chars;
-        }
+        if (!each(cp, i, len)) return;
         i += len;
     }
+}
+
+}  // namespace
+
+std::string EventConfProxy::cleanText(const std::string& s) {
+    std::string out;
+    size_t chars = 0;
+    forEachCharacter(s, [&](uint32_t cp, size_t at, size_t len) {
+        if (chars >= MAX_TEXT_CHARS) return false;
+        if (!hiddenCharacter(cp)) {
+            out.append(s, at, len);
+            ++chars;
+        }
+        return true;
+    });
     return out;
+}
+
+bool EventConfProxy::holdsHiddenCharacter(const std::string& s) {
+    bool hidden = false;
+    forEachCharacter(s, [&](uint32_t cp, size_t, size_t) {
+        hidden = hiddenCharacter(cp);
+        return !hidden;
+    });
+    return hidden;
 }
 
 bool EventConfProxy::initData(const std::string& xmlText) {
@@ -137,7 +175,8 @@ bool EventConfProxy::initData(const std::string& xmlText) {
         const eng::XmlNode& node = nodes[index];
         auto text = [&](const char* field) { return node.queryText(std::string(field) + ">0>_text"); };
         EventVO e;
-        e.id = cleanText(text("id"));
+        const std::string rawId = text("id");
+        e.id = cleanText(rawId);
         e.name = cleanText(text("name"));
         e.endDate = std::string(conftext::trim(text("endDate")));
         const std::string label = "event " + std::to_string(index + 1) + (e.id.empty() ? "" : " (id \"" + e.id + "\")");
@@ -169,6 +208,14 @@ bool EventConfProxy::initData(const std::string& xmlText) {
         }
         if (e.id.empty()) {
             skip("no <id>");
+            continue;
+        }
+        if (holdsHiddenCharacter(std::string(conftext::trim(rawId)))) {
+            skip("<id> holds control or format characters");
+            continue;
+        }
+        if (e.costGems < 0 || e.costGems > MAX_COST) {
+            skip("<cost> " + std::to_string(e.costGems) + " is outside 0.." + std::to_string(MAX_COST) + " gems");
             continue;
         }
         if (e.endDate.empty()) {

@@ -9,9 +9,13 @@
 //            <endDate>2031.3.31</endDate><award>500</award><cost>2</cost>
 //            <haveET>1</haveET><exp>80</exp></event>
 //   </Events>
+//
+// Ids holding control or format characters are refused, names lose them: a
+// name cannot turn its row's text around (U+202E) or hide a look-alike.
 
 #include "modes/EventVO.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,8 +29,9 @@ public:
     static constexpr size_t MAX_TEXT_CHARS = 64;
     /** Bounds of the coins and experience of a win. */
     static constexpr int MAX_AWARD = 3000, MAX_EXP = 500;
-    /** Gems an event costs when the list gives none. */
-    static constexpr int DEFAULT_COST = 2;
+    /** Gems an event costs when the list gives none, and the most one may cost (a cost outside
+     *  0..MAX_COST skips the event). */
+    static constexpr int DEFAULT_COST = 2, MAX_COST = 100;
 
     static EventConfProxy& instance();
     /** Back to no list read (tests). */
@@ -50,9 +55,16 @@ public:
      *  Not three dot-separated parts: 0 (the event has ended). Three parts that are not a real
      *  date: 0 and *valid false. */
     static double strToSeconds(const std::string& endDateStr, bool* valid = nullptr);
-    /** A text from the list made safe to show: invalid UTF-8 and control characters dropped, cut to
-     *  MAX_TEXT_CHARS characters. */
+    /** A text from the list made safe to show: invalid UTF-8, control characters and format
+     *  characters (bidi overrides and isolates, zero-width characters, the byte-order mark, tags)
+     *  dropped, cut to MAX_TEXT_CHARS characters. */
     static std::string cleanText(const std::string& s);
+    /** Whether a code point is a control character (C0, DEL, C1) or a format character (Unicode
+     *  category Cf). */
+    static bool hiddenCharacter(uint32_t cp);
+    /** Whether a text holds a control or format character (an id with one is refused, so a won
+     *  event's id is always the list's own text). */
+    static bool holdsHiddenCharacter(const std::string& s);
 
 private:
     bool _inited = false;

@@ -34,6 +34,7 @@
 #include "progression/ExpUtil.h"
 #include "services/ConnectInternetView.h"
 #include "services/GMTTimer.h"
+#include "services/TimeGate.h"
 #include "services/ViewKit.h"
 
 using namespace eng;
@@ -111,7 +112,7 @@ Routine ActivityView::tileCountdown(int dex) {
         const auto& c = CookieForLeague::currentLeagueData();
         if (!c) co_return;
         const double last = dex == 0 ? c->lastGotDailyAwardTime : c->lastTrainTime;
-        const double left = std::max(0.0, CD - (GMTTimer::nowServerSeconds() - last));
+        const double left = std::max(0.0, CD - TimeGate::elapsed(last, GMTTimer::nowServerSeconds()));
         if (left <= 0) {
             if (txt) {
                 txt->setText(LM::getText(dex == 0 ? "canGetAward" : "ready"));

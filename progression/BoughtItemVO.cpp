@@ -2,6 +2,7 @@
 
 #include "core/data/ItemConfProxy.h"
 #include "services/GMTTimer.h"
+#include "services/TimeGate.h"
 
 ItemVOPtr BoughtItemVO::item() const {
     return ItemConfProxy::instance().getItemVOByID(itemID);
@@ -24,7 +25,7 @@ bool BoughtItemVO::useTimeExpire() const {
 
 double BoughtItemVO::leftTime() const {
     ItemVOPtr i = item();
-    return (i ? i->totalSeconds : 0.0) - (GMTTimer::nowLocalSeconds() - startTime);
+    return (i ? i->totalSeconds : 0.0) - TimeGate::elapsed(startTime, GMTTimer::nowLocalSeconds());
 }
 
 bool BoughtItemVO::expired() const {

@@ -37,6 +37,7 @@
 #include "services/GemsUtil.h"
 #include "services/ServiceArt.h"
 #include "services/ShowAwardADCommand.h"
+#include "services/TimeGate.h"
 #include "services/ViewKit.h"
 
 using namespace eng;
@@ -61,7 +62,7 @@ DailyAwardView* DailyAwardView::create(bool fromAD) {
 double DailyAwardView::leftSeconds() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c || !GMTTimer::isReady()) return CD_SECONDS;
-    return std::max(0.0, CD_SECONDS - (GMTTimer::nowServerSeconds() - c->lastGotDailyAwardTime));
+    return std::max(0.0, CD_SECONDS - TimeGate::elapsed(c->lastGotDailyAwardTime, GMTTimer::nowServerSeconds()));
 }
 
 void DailyAwardView::awake() {

@@ -9,9 +9,11 @@
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/SaveLeagueThread.h"
 #include "services/GMTTimer.h"
+#include "services/TimeGate.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 void EnergyControler::awake() {
     own_ = eng::claimPersistentInstance(this, instance);
@@ -47,7 +49,7 @@ float EnergyControler::getProgress() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c || c->energy > GameConfig::TOTAL_ENERGY - 1) return 0;
     const double period = energyRecoverTime();
-    const double elapsed = GMTTimer::nowLocalSeconds() - c->energyBeginTime;
+    const double elapsed = TimeGate::elapsed(c->energyBeginTime, GMTTimer::nowLocalSeconds());
     const double part = elapsed - std::trunc(elapsed / period) * period;
     return static_cast<float>(std::clamp(part / period, 0.0, 1.0));
 }
@@ -56,7 +58,7 @@ int EnergyControler::getLeftTime() {
     const auto& c = CookieForLeague::currentLeagueData();
     const int period = energyRecoverTime();
     if (!c || c->energy > GameConfig::TOTAL_ENERGY - 1) return period;
-    const double elapsed = GMTTimer::nowLocalSeconds() - c->energyBeginTime;
+    const double elapsed = TimeGate::elapsed(c->energyBeginTime, GMTTimer::nowLocalSeconds());
     if (elapsed < 0) return period;
     // In double from the elapsed seconds: going through the float progress loses a second at some
     // whole seconds (5 energy at 1799 s would read 2).
@@ -89,6 +91,10 @@ bool EnergyControler::costOneEnergy(bool saveNow) {
 bool EnergyControler::tick(double now) {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return false;
+    // Starts taken on a wrong clock restart from now, and the record keeps that.
+    std::optional<double> networkNow;
+    if (GMTTimer::isReady()) networkNow = GMTTimer::nowServerSeconds();
+    if (c->settleClockStamps(networkNow, now)) CookieForLeague::saveCurrentLeague();
     const double period = energyRecoverTime();
     const double elapsed = now - c->energyBeginTime;
     if (elapsed > 0 && c->energy <= GameConfig::TOTAL_ENERGY - 1 && elapsed >= period) {

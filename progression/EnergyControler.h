@@ -44,9 +44,12 @@ public:
     /** Spends one point: false (no change) at 0; from 6 the recovery clock starts now. Saves when
      *  saveNow. */
     static bool costOneEnergy(bool saveNow);
-    /** One check of the recovery clock at local time now: whole periods passed since the begin add
-     *  their points (the part of a period already run is dropped) and the clock restarts; the
-     *  unlimited-energy item ends 24 h after its purchase. False when there is no career. */
+    /** One check of the recovery clock at local time now. First the career's time-gate starts that lie
+     *  more than a day ahead restart from now (LeagueStatusVO::settleClockStamps, the network ones
+     *  against the network clock once it is ready; a change saves the career). Then whole periods
+     *  passed since the begin add their points (the part of a period already run is dropped) and the
+     *  clock restarts; the unlimited-energy item ends 24 h after its purchase. False when there is no
+     *  career. */
     static bool tick(double now);
 
     void awake() override;

@@ -10,6 +10,7 @@
 #include "core/career/CookieForLeague.h"
 #include "core/ui/ViewParts.h"
 #include "services/GMTTimer.h"
+#include "services/TimeGate.h"
 
 #include <cmath>
 
@@ -20,7 +21,8 @@ void EnergyTimePanel::update() {
 void EnergyTimePanel::tick() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!GMTTimer::instance || !c) return;
-    const double left = GameConfig::NO_ENERGY_LIMIT_TIME - (GMTTimer::nowLocalSeconds() - c->noLimitEnergyStartTime);
+    const double left =
+        GameConfig::NO_ENERGY_LIMIT_TIME - TimeGate::elapsed(c->noLimitEnergyStartTime, GMTTimer::nowLocalSeconds());
     viewparts::setText(object(), "Text", TimeUtil::GetTimeString(static_cast<int64_t>(std::trunc(left))));
 }
 

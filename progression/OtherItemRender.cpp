@@ -31,6 +31,7 @@
 #include "services/GemsUtil.h"
 #include "services/PurchaseStore.h"
 #include "services/ShowBuyCoinViewCommand.h"
+#include "services/TimeGate.h"
 #include "services/ViewKit.h"
 
 #include <algorithm>
@@ -123,7 +124,8 @@ Routine OtherItemRender::countdown() {
             if (bought) viewparts::setText(*bought, "Text", LM::getText("bought"));
             co_return;
         }
-        const double left = UNLIMITED_SECONDS - (GMTTimer::nowLocalSeconds() - c->noLimitEnergyStartTime);
+        const double left =
+            UNLIMITED_SECONDS - TimeGate::elapsed(c->noLimitEnergyStartTime, GMTTimer::nowLocalSeconds());
         if (bought)
             viewparts::setText(*bought, "Text", TimeUtil::GetTimeString(static_cast<int64_t>(std::max(0.0, left))));
         co_await WaitSeconds{1.0f};

@@ -147,9 +147,15 @@ int GMTTimer::serverStartTimeMinutes() {
     return isReady() ? minuteOf(startServerTime_) : -1;
 }
 
-void GMTTimer::setNetworkTime(double serverSeconds) {
+bool GMTTimer::setNetworkTime(double serverSeconds) {
+    if (!plausibleTime(serverSeconds)) {
+        eng::Log::warn("network clock: refused the time " + formatUtc(serverSeconds) +
+                       " UTC (before 2020-01-01 or after 2100-01-01)");
+        return false;
+    }
     startServerTime_ = serverSeconds;
     startClientTime_ = eng::Clock::realtimeSinceStartup();
+    return true;
 }
 
 void GMTTimer::resetNetworkTime() {
@@ -246,7 +252,8 @@ void GMTTimer::onAnswer(size_t index, const eng::HttpResponse& r) {
     // Any response counts, whatever its status, when it carries a valid date.
     const bool complete = r.status > 0 && (r.ok() || r.error == eng::cat("HTTP ", r.status));
     const std::string date = complete ? r.header("date") : std::string();
-    const DateTime t = date.empty() ? NO_TIME : GMT2Local(date);
+    const DateTime parsed = date.empty() ? NO_TIME : GMT2Local(date);
+    const DateTime t = plausibleTime(parsed) ? parsed : NO_TIME;
     const std::string& url = index < urls.size() ? urls[index] : std::string();
     if (t != NO_TIME) {
         if (!callBack) return;  // after the first valid answer or the time-out: dropped
@@ -259,9 +266,10 @@ void GMTTimer::onAnswer(size_t index, const eng::HttpResponse& r) {
     }
     ++failNum;
     if (!callBack) return;
-    std::string why = !complete      ? (r.error.empty() ? "no answer" : r.error)
-                      : date.empty() ? "no Date header"
-                                     : "unreadable Date \"" + date + "\"";
+    std::string why = !complete           ? (r.error.empty() ? "no answer" : r.error)
+                      : date.empty()      ? "no Date header"
+                      : parsed == NO_TIME ? "unreadable Date \"" + date + "\""
+                                          : "Date \"" + date + "\" before 2020-01-01 or after 2100-01-01";
     failures_.push_back(url + ": " + why);
     if (failNum >= static_cast<int>(urls.size())) onFailed("every address failed");
 }

@@ -4,8 +4,11 @@
 // and must not follow a device clock the player moved. The network clock
 // takes the time of day once from the HTTP Date header of the first of three
 // web servers to answer, then runs it on with the device's real-time clock in
-// whole seconds. Until an answer came, isReady is false and nowServerSeconds
-// reads the device's UTC time. All times are seconds since 1970-01-01 UTC.
+// whole seconds. A Date before 2020-01-01 or after 2100-01-01 is refused: no
+// server of ours is that wrong, and a year-9999 time taken for a daily award
+// would lock it for ages. Until an answer came, isReady is false and
+// nowServerSeconds reads the device's UTC time. All times are seconds since
+// 1970-01-01 UTC.
 
 #include "engine/core/Component.h"
 #include "engine/net/Http.h"
@@ -28,6 +31,11 @@ public:
     static constexpr float TIME_OUT = 5.0f;
     /** Limits of one request (a server that takes longer has failed the ask anyway). */
     static constexpr float REQUEST_SECONDS = 6.0f;
+    /** The network times taken: 2020-01-01 00:00:00 UTC to 2100-01-01 00:00:00 UTC. */
+    static constexpr double EARLIEST_TIME = 1577836800.0;
+    static constexpr double LATEST_TIME = 4102444800.0;
+    /** A network time within [EARLIEST_TIME, LATEST_TIME]. */
+    static bool plausibleTime(double t) { return t >= EARLIEST_TIME && t <= LATEST_TIME; }
 
     static inline eng::Weak<GMTTimer> instance;
 
@@ -68,8 +76,9 @@ public:
     /** "yyyy-MM-dd HH:mm:ss" of a UTC time. */
     static std::string formatUtc(DateTime t);
 
-    /** Takes a network time obtained now (tests and the debug panel); the clock runs on from it. */
-    static void setNetworkTime(double serverSeconds);
+    /** Takes a network time obtained now (tests and the debug panel); the clock runs on from it. A
+     *  time that is not plausibleTime is refused with a warning (false) and changes nothing. */
+    static bool setNetworkTime(double serverSeconds);
     /** Forgets the network time (tests). */
     static void resetNetworkTime();
     /** Pins the start minute that localStartTimeMinutes reads, so tests and a bug's reproduction lay

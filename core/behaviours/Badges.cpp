@@ -9,6 +9,7 @@
 #include "core/career/CookieForLeague.h"
 #include "modes/EventUtil.h"
 #include "services/GMTTimer.h"
+#include "services/TimeGate.h"
 #include "simulation/StatisticsUtil.h"
 
 #include <cctype>
@@ -23,7 +24,7 @@ bool dailyDue(double LeagueStatusVO::*last, int cooldown) {
     const auto& r = CookieForLeague::currentLeagueData();
     if (!r || !GMTTimer::isReady()) return false;
     if (r->season == 1 && r->round <= ShowWhenHaveActivity::FIRST_SEASON_QUIET_ROUNDS) return false;
-    return GMTTimer::nowServerSeconds() - (*r).*last >= cooldown;
+    return TimeGate::elapsed((*r).*last, GMTTimer::nowServerSeconds()) >= cooldown;
 }
 
 void showGroup(eng::Component& c, bool on) {

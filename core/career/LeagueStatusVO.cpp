@@ -5,6 +5,7 @@
 #include "core/data/ItemConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "services/GMTTimer.h"
+#include "services/TimeGate.h"
 
 #include <algorithm>
 #include <string>
@@ -73,6 +74,23 @@ void LeagueStatusVO::addItem(int itemID) {
     b.itemID = itemID;
     b.startTime = now;
     boughtItems.push_back(b);
+}
+
+bool LeagueStatusVO::settleClockStamps(std::optional<double> networkNow, double localNow) {
+    bool changed = false;
+    auto settle = [&](double& stored, double now, const char* what) {
+        if (!TimeGate::settle(stored, now)) return;
+        eng::Log::info(std::string("career: ") + what + " lay more than a day ahead of the clock; it restarts now");
+        changed = true;
+    };
+    if (networkNow) {
+        settle(lastTrainTime, *networkNow, "the last training run");
+        settle(lastGotDailyAwardTime, *networkNow, "the last daily award");
+    }
+    settle(energyBeginTime, localNow, "the energy recovery");
+    settle(noLimitEnergyStartTime, localNow, "the unlimited energy");
+    for (BoughtItemVO& b : boughtItems) settle(b.startTime, localNow, "a bought item's start");
+    return changed;
 }
 
 void LeagueStatusVO::addFreeItem(int itemID, int totalRounds) {

@@ -105,6 +105,11 @@ public:
     std::vector<BoughtItemVO*> getUsingItems(int type);
     /** Records a purchase: a new entry bought now, or an owned one renewed. */
     void addItem(int itemID);
+    /** Settles the stored starts of the time gates (TimeGate): the training run's and the daily award's
+     *  against networkNow while the network clock is ready (none: left as they are), energy recovery's,
+     *  the unlimited-energy item's and the bought items' against localNow. A start more than a day
+     *  ahead becomes now. True when any changed (the record wants a save). */
+    bool settleClockStamps(std::optional<double> networkNow, double localNow);
     /** Grants totalRounds rounds of an item (daily award, mail gift, pack). */
     void addFreeItem(int itemID, int totalRounds);
     /** Equips an owned item that has not expired, first unequipping an exclusive item of its kind. */

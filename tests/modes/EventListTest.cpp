@@ -66,6 +66,22 @@ TEST_F(EventList, ReadingOneEventAndTheChecksOfAListFromTheNetwork) {
          [](const EventVO& e) { EXPECT_EQ(e.id, std::string(64, 'a')); }, ""},
         {"control characters are dropped", [](Ev& e) { e.name = "Cup&#7;&#x1b;[31m Final"; }, true,
          [](const EventVO& e) { EXPECT_EQ(e.name, "Cup[31m Final"); }, ""},
+        {"a negative cost would pay gems: refused", [](Ev& e) { e.cost = "-5"; }, false, nullptr,
+         "<cost> -5 is outside 0..100 gems"},
+        {"an absurd cost: refused", [](Ev& e) { e.cost = "5000"; }, false, nullptr, "<cost> 5000 is outside"},
+        {"cost 100 is the most", [](Ev& e) { e.cost = "100"; }, true,
+         [](const EventVO& e) { EXPECT_EQ(e.costGems, 100); }, ""},
+        {"bidi, zero-width and tag characters leave a name",
+         [](Ev& e) { e.name = "Cup &#x202E;Final&#x200B;&#xFEFF;&#x2066;&#x200F;!&#x2069;&#xE0041;&#x61C;&#xAD;"; },
+         true, [](const EventVO& e) { EXPECT_EQ(e.name, "Cup Final!"); }, ""},
+        {"an id with a bidi override is refused", [](Ev& e) { e.id = "ev&#x202E;gnp.exe"; }, false, nullptr,
+         "<id> holds control or format characters"},
+        {"an id with a zero-width joiner is refused", [](Ev& e) { e.id = "ev&#x200D;"; }, false, nullptr,
+         "<id> holds control or format characters"},
+        {"an id with a control character is refused", [](Ev& e) { e.id = "e&#7;v"; }, false, nullptr,
+         "<id> holds control or format characters"},
+        {"an id on a line of its own is read", [](Ev& e) { e.id = "\n  ev_x\n"; }, true,
+         [](const EventVO& e) { EXPECT_EQ(e.id, "  ev_x"); }, ""},
         {"a name of only control characters is no name", [](Ev& e) { e.name = "&#9;&#10;"; }, false, nullptr,
          "no <name>"},
         {"a long name of wide characters is cut by characters, not bytes",
@@ -257,12 +273,12 @@ TEST_F(EventList, OpenEventsNeedTheClockALevelTenCareerAndAnUnwonLiveEvent) {
 
 TEST_F(EventList, AnEventIsPlayableUntilTheMidnightAfterItsLastDay) {
     Ev e;
-    e.endDate = "2018.3.31";
+    e.endDate = "2031.3.31";
     ASSERT_TRUE(proxy().initData(list({e})));
     const EventVO& ev = *proxy().eventList()[0];
-    GMTTimer::setNetworkTime(1522540800.0 - 5);
+    GMTTimer::setNetworkTime(1932768000.0 - 5);
     EXPECT_FALSE(EventUtil::isOutDate(ev));
-    GMTTimer::setNetworkTime(1522540800.0);
+    GMTTimer::setNetworkTime(1932768000.0);
     EXPECT_TRUE(EventUtil::isOutDate(ev));
     // Before any list has been read nothing counts as out of date.
     EventConfProxy::reset();

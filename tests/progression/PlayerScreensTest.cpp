@@ -120,7 +120,7 @@ TEST_F(Skills, TheLastPointClosesToTheCareerOrTheEventList) {
 
 class DailyAward : public Shop {
 protected:
-    double netNow = 1514800800.0;
+    double netNow = 1736157600.0;  // Mon 06 Jan 2025 10:00 UTC
     void SetUp() override {
         Shop::SetUp();
         GMTTimer::setNetworkTime(netNow);

@@ -49,7 +49,7 @@ class Shop : public ::testing::Test {
 protected:
     eng::test::Harness h;
     std::shared_ptr<LeagueStatusVO> career = std::make_shared<LeagueStatusVO>();
-    double localNow = 1514800800.0;  ///< the device clock, Mon 01 Jan 2018 10:00 UTC
+    double localNow = 1736157600.0;  ///< the device clock, Mon 06 Jan 2025 10:00 UTC
 
     void SetUp() override {
         eng::Clock::setDeviceClock([this] { return localNow; }, 0);

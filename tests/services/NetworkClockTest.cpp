@@ -46,11 +46,12 @@ using svctest::tapUI;
 
 namespace {
 
-constexpr double JAN1_10H = 1514800800.0;  // Mon, 01 Jan 2018 10:00:00 UTC
+constexpr double PARSED_2018 = 1514800800.0;  // Mon, 01 Jan 2018 10:00:00 UTC
+constexpr double JAN6_10H = 1736157600.0;     // Mon, 06 Jan 2025 10:00:00 UTC
 /** Game seconds per frame while a slow server is awaited: game time about as fast as real time
  *  (frames take about a millisecond here), so a 0.4 s answer comes well inside the 5 s time-out. */
 constexpr float REAL_PACE = 1.0f / 600;
-const std::string JAN1_10H_GMT = "Mon, 01 Jan 2018 10:00:00 GMT";
+const std::string JAN6_10H_GMT = "Mon, 06 Jan 2025 10:00:00 GMT";
 
 /** A port on this machine where nobody listens (bound, then closed). */
 int refusedPort() {
@@ -67,13 +68,18 @@ int refusedPort() {
 
 /** The replies of the test server by path. */
 Reply route(const nettest::Request& r) {
-    if (r.path == "/jan1") return Reply{200, "ok", {"Date: " + JAN1_10H_GMT}};
-    if (r.path == "/jan1-404") return Reply{404, "missing", {"Date: " + JAN1_10H_GMT}};
-    if (r.path == "/jan2-slow") return Reply{200, "ok", {"Date: Tue, 02 Jan 2018 10:00:00 GMT"}, false, 400};
+    if (r.path == "/jan6") return Reply{200, "ok", {"Date: " + JAN6_10H_GMT}};
+    if (r.path == "/jan6-404") return Reply{404, "missing", {"Date: " + JAN6_10H_GMT}};
+    if (r.path == "/jan7-slow") return Reply{200, "ok", {"Date: Tue, 07 Jan 2025 10:00:00 GMT"}, false, 400};
+    if (r.path.rfind("/date/", 0) == 0) {  // "/date/<the Date header, blanks as %20>"
+        std::string date = r.path.substr(6);
+        for (size_t p; (p = date.find("%20")) != std::string::npos;) date.replace(p, 3, " ");
+        return Reply{200, "ok", {"Date: " + date}};
+    }
     if (r.path == "/malformed") return Reply{200, "ok", {"Date: yesterday at ten"}};
     if (r.path == "/no-date") return Reply{200, "ok", {}};
     if (r.path == "/hang") return Reply{200, "", {}, true};
-    if (r.path == "/late") return Reply{200, "ok", {"Date: " + JAN1_10H_GMT}, false, 1200};
+    if (r.path == "/late") return Reply{200, "ok", {"Date: " + JAN6_10H_GMT}, false, 1200};
     return Reply{500, "?"};
 }
 
@@ -104,11 +110,11 @@ TEST(DateHeader, TheFormsAWebServerSendsAndTheRest) {
         const char* text;
         double expect;
     } cases[] = {
-        {"Mon, 01 Jan 2018 10:00:00 GMT", JAN1_10H},
-        {"Mon, 01 Jan 2018 12:00:00 +0200", JAN1_10H},            // an offset, to universal time
-        {"Mon, 01 Jan 2018 12:30:00 +02:30", JAN1_10H},           // with a colon
+        {"Mon, 01 Jan 2018 10:00:00 GMT", PARSED_2018},
+        {"Mon, 01 Jan 2018 12:00:00 +0200", PARSED_2018},         // an offset, to universal time
+        {"Mon, 01 Jan 2018 12:30:00 +02:30", PARSED_2018},        // with a colon
         {"Mon, 01 Jan 2018 07:30:00 -02:30", GMTTimer::NO_TIME},  // no "+0" and no GMT: not a server's form
-        {"Mon, 01 Jan 2018 10:00:00 GMT+0000", JAN1_10H},         // "+0": GMT dropped, the offset read
+        {"Mon, 01 Jan 2018 10:00:00 GMT+0000", PARSED_2018},      // "+0": GMT dropped, the offset read
         {"Thu, 29 Feb 2024 23:59:59 GMT", 1709251199.0},
         {"Tue, 01 Jan 2018 10:00:00 GMT", GMTTimer::NO_TIME},  // the day name does not fit the date
         {"Mon, 01 Jan 2018 24:00:00 GMT", GMTTimer::NO_TIME},
@@ -120,45 +126,82 @@ TEST(DateHeader, TheFormsAWebServerSendsAndTheRest) {
         {"", GMTTimer::NO_TIME},
     };
     for (const Case& c : cases) EXPECT_EQ(GMTTimer::GMT2Local(c.text), c.expect) << c.text;
-    EXPECT_EQ(GMTTimer::formatUtc(JAN1_10H), "2018-01-01 10:00:00");
+    EXPECT_EQ(GMTTimer::formatUtc(PARSED_2018), "2018-01-01 10:00:00");
+    EXPECT_FALSE(GMTTimer::plausibleTime(PARSED_2018)) << "read, but not taken by the clock";
 }
 
 TEST_F(NetworkClock, AValidAnswerMakesItReadyAndRealTimeRunsItOnInWholeSeconds) {
     eng::Log::Capture log;
-    GMTTimer* t = clock({server.url("/jan1")});
+    GMTTimer* t = clock({server.url("/jan6")});
     ASSERT_TRUE(runUntilReal(h, [] { return GMTTimer::isReady(); }));
-    EXPECT_EQ(GMTTimer::nowServerSeconds(), JAN1_10H);
-    EXPECT_TRUE(log.contains("network clock ready: 2018-01-01 10:00:00 UTC from " + server.url("/jan1")));
+    EXPECT_EQ(GMTTimer::nowServerSeconds(), JAN6_10H);
+    EXPECT_TRUE(log.contains("network clock ready: 2025-01-06 10:00:00 UTC from " + server.url("/jan6")));
     clocks.realtime += 10.9;
-    EXPECT_EQ(GMTTimer::nowServerSeconds(), JAN1_10H + 10);
+    EXPECT_EQ(GMTTimer::nowServerSeconds(), JAN6_10H + 10);
     EXPECT_EQ(GMTTimer::serverStartTimeMinutes(), 0);
     // The device clock moved a day either way changes neither the network time nor the daily gates.
     auto r = std::make_shared<LeagueStatusVO>();
     r->season = 2;
-    r->lastGotDailyAwardTime = JAN1_10H - 3600;
+    r->lastGotDailyAwardTime = JAN6_10H - 3600;
     CookieForLeague::setCurrentLeagueData(r);
     for (double move : {86400.0, -86400.0}) {
-        clocks.utc = JAN1_10H + move;
-        EXPECT_EQ(GMTTimer::nowServerSeconds(), JAN1_10H + 10) << move;
+        clocks.utc = JAN6_10H + move;
+        EXPECT_EQ(GMTTimer::nowServerSeconds(), JAN6_10H + 10) << move;
         EXPECT_FALSE(ShowWhenHaveActivity::dailyAwardReady()) << move;
-        EXPECT_EQ(GMTTimer::nowLocalSeconds(), JAN1_10H + move + clocks.offset) << "the device clock is read as it is";
+        EXPECT_EQ(GMTTimer::nowLocalSeconds(), JAN6_10H + move + clocks.offset) << "the device clock is read as it is";
     }
     clocks.realtime += 86400;
     EXPECT_TRUE(ShowWhenHaveActivity::dailyAwardReady()) << "a day of real time later";
     (void)t;
 }
 
+TEST_F(NetworkClock, ADateBefore2020OrAfter2100IsRefused) {
+    struct Case {
+        const char* date;
+        double taken;  ///< NO_TIME: refused
+    } cases[] = {
+        {"Fri, 31 Dec 9999 23:59:59 GMT", GMTTimer::NO_TIME},
+        {"Thu, 01 Jan 1970 00:00:00 GMT", GMTTimer::NO_TIME},
+        {"Tue, 31 Dec 2019 23:59:59 GMT", GMTTimer::NO_TIME},
+        {"Wed, 01 Jan 2020 00:00:00 GMT", GMTTimer::EARLIEST_TIME},
+        {"Fri, 01 Jan 2100 00:00:00 GMT", GMTTimer::LATEST_TIME},
+        {"Fri, 01 Jan 2100 00:00:01 GMT", GMTTimer::NO_TIME},
+    };
+    GMTTimer* t = clock({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        GMTTimer::resetNetworkTime();
+        std::string path = "/date/";
+        for (const char* p = c.date; *p; ++p) path += *p == ' ' ? std::string("%20") : std::string(1, *p);
+        t->urls = {server.url(path)};
+        eng::Log::Capture log;
+        std::vector<double> got;
+        t->getTime([&](double v) { got.push_back(v); });
+        ASSERT_TRUE(runUntilReal(h, [&] { return !got.empty(); }));
+        EXPECT_EQ(got[0], c.taken);
+        EXPECT_EQ(GMTTimer::isReady(), c.taken != GMTTimer::NO_TIME);
+        if (c.taken == GMTTimer::NO_TIME) {
+            EXPECT_TRUE(log.contains("before 2020-01-01 or after 2100-01-01")) << "the log says why";
+        }
+        // A time set by hand (tests, the debug panel) follows the same bounds.
+        GMTTimer::resetNetworkTime();
+        const double parsed = GMTTimer::GMT2Local(c.date);
+        EXPECT_EQ(GMTTimer::setNetworkTime(parsed), c.taken != GMTTimer::NO_TIME);
+        EXPECT_EQ(GMTTimer::isReady(), c.taken != GMTTimer::NO_TIME);
+    }
+}
+
 TEST_F(NetworkClock, TheFirstValidAnswerWinsAndA404WithADateCounts) {
-    GMTTimer* t = clock({server.url("/jan2-slow"), server.url("/jan1-404"), server.url("/malformed")});
+    GMTTimer* t = clock({server.url("/jan7-slow"), server.url("/jan6-404"), server.url("/malformed")});
     std::vector<double> got;
     t->getTime([&](double v) { got.push_back(v); });
     ASSERT_TRUE(runUntilReal(h, [&] { return !got.empty(); }));
-    EXPECT_EQ(got[0], JAN1_10H);
+    EXPECT_EQ(got[0], JAN6_10H);
     // The slow server's later answer (a day on, 0.4 s late) changes nothing and calls nobody.
     runUntilReal(
         h, [] { return false; }, 1.0f, REAL_PACE);
     EXPECT_EQ(got.size(), 1u);
-    EXPECT_EQ(GMTTimer::nowServerSeconds(), JAN1_10H);
+    EXPECT_EQ(GMTTimer::nowServerSeconds(), JAN6_10H);
     EXPECT_FALSE(t->asking());
 }
 
@@ -207,7 +250,7 @@ TEST_F(NetworkClock, ASilentServerTimesOutAtFiveGameSecondsAndALateAnswerIsDropp
 }
 
 TEST_F(NetworkClock, ASecondAskReplacesThePendingCallback) {
-    GMTTimer* t = clock({server.url("/jan2-slow")});
+    GMTTimer* t = clock({server.url("/jan7-slow")});
     std::vector<double> firstGot, secondGot;
     t->getTime([&](double v) { firstGot.push_back(v); });
     t->getTime([&](double v) { secondGot.push_back(v); });
@@ -216,7 +259,7 @@ TEST_F(NetworkClock, ASecondAskReplacesThePendingCallback) {
     runUntilReal(
         h, [] { return false; }, 0.6f, REAL_PACE);
     EXPECT_TRUE(firstGot.empty());
-    EXPECT_EQ(secondGot, std::vector<double>{JAN1_10H + 86400});
+    EXPECT_EQ(secondGot, std::vector<double>{JAN6_10H + 86400});
 }
 
 TEST_F(NetworkClock, TheAddressesComeFromTheEnvironmentThenThePreferenceThenTheDefaults) {
@@ -262,7 +305,7 @@ TEST_F(ConnectionPrompt, RetryAsksAgainAndAFailureGivesTheButtonBackASecondLater
     EXPECT_TRUE(retryButton(v)->interactable);
     EXPECT_EQ(message(v), LM::getText("no_internet"));
     // Then the server mends: retry connects, a green toast says so and the prompt goes, once.
-    t->urls = {server.url("/jan1")};
+    t->urls = {server.url("/jan6")};
     tapRetry(v);
     ASSERT_TRUE(runUntilReal(h, [&] { return !w; }));
     EXPECT_TRUE(GMTTimer::isReady());
@@ -272,7 +315,7 @@ TEST_F(ConnectionPrompt, RetryAsksAgainAndAFailureGivesTheButtonBackASecondLater
 }
 
 TEST_F(ConnectionPrompt, RetryWhileReadyClosesAndAnAnswerAfterCloseTouchesNothing) {
-    GMTTimer* t = clock({server.url("/jan2-slow")});
+    GMTTimer* t = clock({server.url("/jan7-slow")});
     ASSERT_TRUE(runUntilReal(
         h, [] { return GMTTimer::isReady(); }, 5, REAL_PACE));
     int closed = 0;
