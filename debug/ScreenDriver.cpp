@@ -60,7 +60,7 @@ void ScreenDriver::begin(const std::string& scene) {
     run_.quietNetworkClock();
 }
 
-Object* ScreenDriver::topCanvas() const {
+Object* ScreenDriver::topCanvas() {
     Object* top = nullptr;
     int best = -1000000;
     for (eng::ui::Canvas* c : Object::findObjectsOfType<eng::ui::Canvas>()) {

@@ -60,8 +60,10 @@ public:
     /** The button's middle lies on the screen. */
     static bool onScreen(eng::ui::Button& b);
 
+    /** The screen on top: the active root canvas drawn last, overlays that never wait for a person aside. */
+    static eng::Object* topCanvas();
+
 private:
-    eng::Object* topCanvas() const;
     /** Taps a button as a player would and waits for its screen to change; false when it is not there. */
     bool press(eng::Object& screen, const std::string& button);
     /** The first of the buttons there is, pressed. */
