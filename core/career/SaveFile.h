@@ -26,8 +26,8 @@
 class SaveFile {
 public:
     /** The format this build writes; files of a higher version are refused, never misread.
-     *  2: the career id. */
-    static constexpr uint16_t kFormatVersion = 2;
+     *  2: the career id. 3: the history of finished seasons. */
+    static constexpr uint16_t kFormatVersion = 3;
     /** Bytes of the header. */
     static constexpr size_t kHeaderSize = 20;
     /** Largest slot file read, in bytes (a rich late career takes about 110 KB). */
@@ -43,6 +43,7 @@ public:
         Status status = Status::Damaged;
         std::shared_ptr<LeagueStatusVO> record;  ///< set only with Ok
         std::string reason;                      ///< why it is not Ok
+        uint16_t version = 0;                    ///< the file's format version, set with Ok
     };
 
     /** The whole file for a record: pack(encodePayload(record)). */
