@@ -30,7 +30,7 @@ public:
     static constexpr uint16_t kFormatVersion = 3;
     /** Bytes of the header. */
     static constexpr size_t kHeaderSize = 20;
-    /** Largest slot file read, in bytes (a rich late career takes about 110 KB). */
+    /** Largest slot file read, in bytes (a rich late career with its history takes about 120 KB). */
     static constexpr size_t kMaxFileBytes = 8u << 20;
     /** Largest payload accepted, in bytes (a rich late career is about 0.2 MB). */
     static constexpr uint32_t kMaxPayloadBytes = 32u << 20;
