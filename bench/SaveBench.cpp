@@ -1,5 +1,6 @@
-// The career save of a rich late career: the snapshot the main thread takes, the worker's pack and
-// write, and loading the slot again. Goals: snapshot under 2 ms, file under 256 KB, load under 10 ms.
+// The career save of a rich late career with thirteen finished seasons: the snapshot the main
+// thread takes, the worker's pack and write, and loading the slot again. Goals: snapshot under 2 ms,
+// file under 256 KB, load under 10 ms.
 
 #include "engine/core/Files.h"
 
@@ -12,7 +13,12 @@
 namespace {
 
 const LeagueStatusVO& rich() {
-    static const LeagueStatusVO r = richcareer::make();
+    static const LeagueStatusVO r = [] {
+        LeagueStatusVO v = richcareer::make();
+        v.history = richcareer::history();  // thirteen finished seasons, kept in the slot file
+        for (HistroyVO& h : v.history) h.careerID = v.careerID;
+        return v;
+    }();
     return r;
 }
 

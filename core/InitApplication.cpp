@@ -6,6 +6,7 @@
 
 #include "core/Cookie.h"
 #include "core/LM.h"
+#include "replay/CookieForReplay.h"
 
 #include <cctype>
 
@@ -29,5 +30,7 @@ void InitApplication::initLang() {
 
 void InitApplication::start() {
     initLang();
+    // A replay save the game died in leaves its temporary file behind; nothing else would remove it.
+    CookieForReplay::removeLeftovers();
     eng::Engine::get().scenes().loadScene("StartScene");
 }

@@ -92,10 +92,9 @@ uint64_t AutoPlayRun::careerHash(const LeagueStatusVO& vo) {
     auto add = [&h](const uint8_t* p, size_t n) {
         for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
     };
+    // The career as it is saved, its history included.
     const std::vector<uint8_t> bytes = SaveFile::encodePayload(vo);
     add(bytes.data(), bytes.size());
-    const std::string history = eng::Prefs::getString(CookieForHistory::keyOf(SLOT), "");
-    add(reinterpret_cast<const uint8_t*>(history.data()), history.size());
     return h;
 }
 

@@ -82,7 +82,7 @@ public:
     /** Registers "AutoPlayScene": the persistent services and the harness. */
     static void registerScene();
 
-    /** The 64-bit FNV-1a of the serialised career and the slot's stored history. */
+    /** The 64-bit FNV-1a of the serialised career (its history included). */
     static uint64_t careerHash(const LeagueStatusVO& vo);
 
     // The driver's side (ScreenDriver steps through these).

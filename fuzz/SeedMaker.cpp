@@ -24,6 +24,11 @@ int main(int argc, char** argv) {
     std::string dir = argv[1];
     richcareer::Shape tiny{2, 2, 4, 3, 1, 4};
     LeagueStatusVO small = richcareer::make(5, tiny);
+    small.history = richcareer::history(2);  // two finished seasons, one with a cup
+    for (HistroyVO& h : small.history) {
+        h.careerID = small.careerID;
+        h.roundRecords.resize(3);
+    }
     LeagueStatusVO fresh;
     write(dir + "/file_new_career", 0, SaveFile::encode(fresh));
     write(dir + "/file_small_career", 0, SaveFile::encode(small));

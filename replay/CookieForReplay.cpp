@@ -116,6 +116,29 @@ void CookieForReplay::deleteSlot(int slot) {
         if (s.slot == slot) deleteReplay(s.name);
 }
 
+int CookieForReplay::removeLeftovers() {
+    const std::string dir = folderPath();
+    if (!eng::Paths::exists(dir)) return 0;
+    static const std::string kTemporary = ".tmp";  // eng::Files::writeAtomic writes "<path>.tmp" first
+    int removed = 0;
+    for (const std::string& file : eng::Files::list(dir)) {
+        if (file.size() <= kTemporary.size() ||
+            file.compare(file.size() - kTemporary.size(), kTemporary.size(), kTemporary) != 0)
+            continue;
+        const std::string replay = file.substr(0, file.size() - kTemporary.size());
+        if (replay.size() <= EXTENSION_STR.size() ||
+            replay.compare(replay.size() - EXTENSION_STR.size(), EXTENSION_STR.size(), EXTENSION_STR) != 0 ||
+            !ReplaySimpleData(replay).wellFormed)
+            continue;
+        if (eng::Files::remove(dir + file))
+            ++removed;
+        else
+            eng::Log::warn("replays: cannot delete the leftover " + file);
+    }
+    if (removed > 0) eng::Log::info(eng::cat("replays: deleted ", removed, " leftovers of unfinished saves"));
+    return removed;
+}
+
 std::vector<uint8_t> CookieForReplay::SerializeObject(const CompleteReplayData& record) {
     std::string xml = ReplayXmlWriter::write(record);
     return std::vector<uint8_t>(xml.begin(), xml.end());

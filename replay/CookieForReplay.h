@@ -45,6 +45,10 @@ public:
     static void deleteReplay(const std::string& name);
     /** Deletes every replay of a slot (the career slot is being deleted). */
     static void deleteSlot(int slot);
+    /** Deletes what writes the game cut short left in the replay folder: the temporary files
+     *  ("<replay name>.tmp") a replay is written to before it takes its name. Finished replays and
+     *  files of other names stay. At start, before any replay is saved; how many went. */
+    static int removeLeftovers();
     /** A file name stays inside the replay folder: "R_..." without separators or "..". */
     static bool isSafeName(const std::string& name);
 

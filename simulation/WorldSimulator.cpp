@@ -220,25 +220,15 @@ bool WorldSimulator::isMySeasonEnd() {
     return vo && isSeasonEnd(vo->round, vo->myLeagueIndex);
 }
 
-void WorldSimulator::recordMyHistroy(const LeagueStatusVO& vo) {
-    std::optional<std::vector<HistroyVO>> list = CookieForHistory::getHistory(vo.saveSlotID);
-    if (!list) {
-        // An unreadable history stays as it is rather than being replaced by this season alone.
-        eng::Log::warn(
-            eng::cat("season ", vo.season, " is not added to the unreadable history of slot ", vo.saveSlotID));
-        return;
-    }
+void WorldSimulator::recordMyHistroy(LeagueStatusVO& vo) {
     HistroyVO h = MakeHistroyVOUtil::make(vo);
-    bool replaced = false;
-    for (HistroyVO& old : *list)
+    for (HistroyVO& old : vo.history)
         if (old.season == h.season) {
             eng::Log::warn(eng::cat("histroy repeat ", h.season));
-            old = h;
-            replaced = true;
-            break;
+            old = std::move(h);
+            return;
         }
-    if (!replaced) list->push_back(std::move(h));
-    CookieForHistory::setHistory(vo.saveSlotID, *list);
+    vo.history.push_back(std::move(h));
 }
 
 void WorldSimulator::handleEndOfSeason() {
@@ -254,6 +244,8 @@ void WorldSimulator::handleEndOfSeason() {
         eng::Log::warn(eng::cat("season ", vo->season, " has no signed next contract ,cant start next season"));
         return;
     }
+    // The finished season goes into the record itself: the save below writes it in the same file as
+    // the season that follows, so no moment leaves the slot past a season its history lacks.
     recordMyHistroy(*vo);
 
     const PendingContractVO next = *vo->nextContract;

@@ -65,8 +65,9 @@ public:
     /** Promotion and relegation: every team in its league's zone moves up or down, each league's new
      *  list holds its teams grouped by the league they played in (map order), and every record is reset. */
     static void setUpAndDownteams(LeagueStatusVO& vo);
-    /** The slot's history gets the running season's entry (replacing one of the same season). */
-    static void recordMyHistroy(const LeagueStatusVO& vo);
+    /** The career's history gets the running season's entry (replacing one of the same season); the
+     *  next save of the career keeps it. */
+    static void recordMyHistroy(LeagueStatusVO& vo);
     /** Logs an error for every league whose list length differs from its team count; their number. */
     static int checkIsErrorForTeamNum(const LeagueStatusVO& vo);
 };

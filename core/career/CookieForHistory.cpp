@@ -4,9 +4,17 @@
 
 #include "core/career/CareerID.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/SaveFile.h"
+#include "core/career/SaveLeagueThread.h"
 #include "core/career/SeralizeUtil.h"
 
 #include <algorithm>
+
+namespace {
+void stamp(std::vector<HistroyVO>& list, const std::string& careerID) {
+    for (HistroyVO& h : list) h.careerID = careerID;
+}
+}  // namespace
 
 std::optional<std::vector<HistroyVO>> CookieForHistory::read(int slotDex) {
     std::string text = eng::Prefs::getString(keyOf(slotDex), "");
@@ -21,8 +29,15 @@ void CookieForHistory::write(int slotDex, const std::vector<HistroyVO>& list) {
 }
 
 std::optional<std::vector<HistroyVO>> CookieForHistory::getHistory(int slotDex) {
-    std::optional<std::string> id = CookieForLeague::careerIDOfSlot(slotDex);
-    return id ? getHistory(slotDex, *id) : read(slotDex);
+    if (CookieForLeague::holdsCurrent(slotDex)) return CookieForLeague::currentLeagueData()->history;
+    if (auto record = CookieForLeague::recordOfSlot(slotDex)) return std::move(record->history);
+    return read(slotDex);
+}
+
+std::optional<std::vector<HistroyVO>> CookieForHistory::storedHistory(int slotDex, const std::string& careerID) {
+    auto list = read(slotDex);
+    if (list) std::erase_if(*list, [&](const HistroyVO& h) { return !CareerID::owns(careerID, h.careerID); });
+    return list;
 }
 
 std::optional<std::vector<HistroyVO>> CookieForHistory::getHistory(int slotDex, const std::string& careerID) {
@@ -42,18 +57,32 @@ std::optional<std::vector<HistroyVO>> CookieForHistory::getHistory(int slotDex, 
 }
 
 void CookieForHistory::setHistory(int slotDex, std::vector<HistroyVO> list) {
-    std::optional<std::string> id = CookieForLeague::careerIDOfSlot(slotDex);
-    if (id)
-        setHistory(slotDex, std::move(list), *id);
-    else
-        write(slotDex, list);
+    if (CookieForLeague::holdsCurrent(slotDex)) {
+        LeagueStatusVO& career = *CookieForLeague::currentLeagueData();
+        stamp(list, career.careerID);
+        career.history = std::move(list);
+        return;
+    }
+    if (auto record = CookieForLeague::recordOfSlot(slotDex)) {
+        stamp(list, record->careerID);
+        record->history = std::move(list);
+        const std::string key = CookieForLeague::getNameBySlotIndex(slotDex);
+        SaveLeagueThread::settleSlot(key);
+        if (!CookieForLeague::save(key, SaveFile::encode(*record))) CookieForLeague::reportSaveFailure(key);
+        return;
+    }
+    write(slotDex, list);
 }
 
 void CookieForHistory::setHistory(int slotDex, std::vector<HistroyVO> list, const std::string& careerID) {
-    for (HistroyVO& h : list) h.careerID = careerID;
+    stamp(list, careerID);
     write(slotDex, list);
 }
 
 void CookieForHistory::deleteSlot(int slotDex) {
     eng::Prefs::deleteKey(keyOf(slotDex));
+}
+
+bool CookieForHistory::hasStored(int slotDex) {
+    return eng::Prefs::hasKey(keyOf(slotDex));
 }

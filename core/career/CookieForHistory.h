@@ -1,5 +1,5 @@
 #pragma once
-// The career history of each save slot, kept in the stored preferences.
+// The career history of each save slot: the finished seasons of the slot's career.
 
 #include "career/HistroyVO.h"
 
@@ -8,11 +8,15 @@
 #include <vector>
 
 /**
- * Per slot, the list of finished seasons as XML text under "HISTORY_PREFIX_" and the slot number.
+ * A career's finished seasons live in its record (LeagueStatusVO::history) and so in its slot file,
+ * written together with the season they lead to. Saves made before that (slot format 1 and 2) kept
+ * them in the stored preferences, as XML text under "HISTORY_PREFIX_" and the slot number; loading
+ * such a slot takes them into the record, and its next save keeps them in the file.
+ *
  * Each season carries the id of its career (CareerID): storing stamps the entries with the id of the
- * career in the slot, reading keeps only that career's entries and removes any other career's from
- * the store (a new career whose start was cut short by a crash never sees the old one's seasons).
- * A slot that holds no career reads back whatever is stored.
+ * slot's career, reading keeps only that career's entries, and reading the older store also removes
+ * any other career's from it (a new career whose start was cut short by a crash never sees the old
+ * one's seasons). A slot that holds no career reads back whatever the older store holds.
  */
 class CookieForHistory {
 public:
@@ -20,17 +24,26 @@ public:
     /** The root element of the stored text. */
     static inline const std::string LIST_TYPE = "ArrayOfHistroyVO";
 
-    /** The seasons of the slot's career, oldest first; an empty list when none is stored; none
-     *  (with a warning) when the stored text does not hold such a list. */
+    /** The seasons of the slot's career, oldest first: those of the career in memory when it is the
+     *  slot's, else those of the career in the slot file; for a slot without a career the older
+     *  store's. Empty when there are none; none (with a warning) when the stored text of a slot
+     *  without a career does not hold such a list. */
     static std::optional<std::vector<HistroyVO>> getHistory(int slotDex);
-    /** The same for the career careerID. */
+    /** The seasons the older store (the preferences) holds for the career careerID; entries of
+     *  another career are removed from it. */
     static std::optional<std::vector<HistroyVO>> getHistory(int slotDex, const std::string& careerID);
-    /** Stores the list for the slot, each entry stamped with the id of the slot's career. */
+    /** The same without changing the store (loading a slot file reads it so). */
+    static std::optional<std::vector<HistroyVO>> storedHistory(int slotDex, const std::string& careerID);
+    /** Gives the slot's career these seasons, each stamped with its id: the career in memory when it
+     *  is the slot's (kept by its next save); else the career in the slot file, written now; else (no
+     *  career in the slot) the older store. */
     static void setHistory(int slotDex, std::vector<HistroyVO> list);
-    /** The same for the career careerID. */
+    /** Stores the list in the older store (the preferences), stamped with careerID. */
     static void setHistory(int slotDex, std::vector<HistroyVO> list, const std::string& careerID);
-    /** Removes the slot's history. */
+    /** Removes the slot's seasons from the older store. */
     static void deleteSlot(int slotDex);
+    /** Whether the older store holds a text for the slot. */
+    static bool hasStored(int slotDex);
 
     static std::string keyOf(int slotDex) { return HISTORY_PREFIX + std::to_string(slotDex); }
 

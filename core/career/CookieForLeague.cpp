@@ -20,7 +20,11 @@ struct SlotRead {
     CookieForLeague::SlotState state = CookieForLeague::SlotState::Empty;
     std::shared_ptr<LeagueStatusVO> record;
     std::string reason;
+    uint16_t version = 0;  ///< the file's format, with a record
 };
+
+/** The format from which the slot file holds the career's history. */
+constexpr uint16_t kHistoryInFileFormat = 3;
 
 SlotRead readSlot(const std::string& key) {
     SlotRead out;
@@ -40,6 +44,17 @@ SlotRead readSlot(const std::string& key) {
             // Saved before careers had ids: it takes on its slot's adopted id (written with its next save).
             if (out.record->careerID.empty())
                 out.record->careerID = CareerID::adopted(CookieForLeague::slotIndexOf(key));
+            out.version = r.version;
+            if (r.version < kHistoryInFileFormat) {
+                // Its seasons were kept in the preferences; its next save keeps them in the file.
+                const int slot = CookieForLeague::slotIndexOf(key);
+                if (slot >= 0)
+                    if (auto stored = CookieForHistory::storedHistory(slot, out.record->careerID))
+                        out.record->history = std::move(*stored);
+            } else {
+                const std::string& id = out.record->careerID;
+                std::erase_if(out.record->history, [&](const HistroyVO& h) { return !CareerID::owns(id, h.careerID); });
+            }
             break;
         case SaveFile::Status::Newer:
             out.state = CookieForLeague::SlotState::Newer;
@@ -108,11 +123,22 @@ CookieForLeague::SlotState CookieForLeague::getSlotState(int dex) {
 
 void CookieForLeague::setCurrentLeauge(const std::string& name) {
     current_league_name = name;
-    _data = getLeagueData(name);
+    SlotRead r = readSlot(name);
+    if (r.state == SlotState::Damaged || r.state == SlotState::Newer)
+        eng::Log::warn("save slot " + name + " holds no career that can be loaded: " + r.reason);
+    _data = std::move(r.record);
     eng::Log::warn("set current league " + name);
-    // Seasons another career of this slot left behind (its end cut short) are dropped here.
     const int slot = slotIndexOf(name);
-    if (_data && slot >= 0) CookieForHistory::getHistory(slot, _data->careerID);
+    if (!_data || slot < 0) return;
+    if (r.version < kHistoryInFileFormat) {
+        // Seasons another career of this slot left behind (its end cut short) are dropped here.
+        CookieForHistory::getHistory(slot, _data->careerID);
+    } else if (CookieForHistory::hasStored(slot) && CookieForHistory::storedHistory(slot, _data->careerID)) {
+        // The file holds the seasons: the copy an older save kept in the preferences goes (a text
+        // that cannot be read stays as it is).
+        eng::Log::info(eng::cat("the history of slot ", slot, " is kept in its save file from now on"));
+        CookieForHistory::deleteSlot(slot);
+    }
 }
 
 std::optional<std::string> CookieForLeague::careerIDOfSlot(int dex) {
@@ -123,6 +149,15 @@ std::optional<std::string> CookieForLeague::careerIDOfSlot(int dex) {
     SlotRead r = readSlot(key);
     if (!r.record) return std::nullopt;
     return r.record->careerID;
+}
+
+std::shared_ptr<LeagueStatusVO> CookieForLeague::recordOfSlot(int dex) {
+    if (dex < 0 || dex >= static_cast<int>(LEAGUE_DATA_NAMES.size())) return nullptr;
+    return readSlot(LEAGUE_DATA_NAMES[static_cast<size_t>(dex)]).record;
+}
+
+bool CookieForLeague::holdsCurrent(int dex) {
+    return _data && dex >= 0 && _data->saveSlotID == dex;
 }
 
 int CookieForLeague::slotIndexOf(const std::string& key) {

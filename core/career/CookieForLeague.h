@@ -54,7 +54,9 @@ public:
     /** Whether a slot is empty, holds a career, or holds a damaged file or one of a newer game. */
     static SlotState getSlotState(int dex);
     /** Makes name the current slot and loads its career into memory (none when missing); the slot's
-     *  history keeps only that career's seasons. */
+     *  history keeps only that career's seasons. A file saved before the history moved into it takes
+     *  its seasons from the preferences (which keep only its career's); once the file holds them, the
+     *  copy in the preferences is removed. */
     static void setCurrentLeauge(const std::string& name);
     static void setCurrentLeauge(int slotDex) { setCurrentLeauge(getNameBySlotIndex(slotDex)); }
 
@@ -79,6 +81,12 @@ public:
     /** The id of the career written in slot dex (one saved without an id has CareerID::adopted);
      *  none when the slot holds no career that can be read. */
     static std::optional<std::string> careerIDOfSlot(int dex);
+    /** The career of slot dex as its file holds it, its history included (a file saved before the
+     *  history moved into it takes its career's seasons from the preferences); null, quietly, when
+     *  the slot holds no career that can be read. */
+    static std::shared_ptr<LeagueStatusVO> recordOfSlot(int dex);
+    /** Whether the career in memory is the one of slot dex (its saveSlotID). */
+    static bool holdsCurrent(int dex);
     /** The slot index of a slot key; -1 for another key. */
     static int slotIndexOf(const std::string& key);
 

@@ -3,6 +3,7 @@
 
 #include "career/ContractVO.h"
 #include "career/CustomTeamVO.h"
+#include "career/HistroyVO.h"
 #include "career/MailVO.h"
 #include "career/PendingContractVO.h"
 #include "career/RoundRecords.h"
@@ -84,6 +85,10 @@ public:
     bool finishContract = false;
     /** Identity of this career, made when it is created; its history entries and replays carry it. */
     std::string careerID;
+    /** The finished seasons, oldest first, each stamped with careerID. Kept in the slot file with the
+     *  rest of the record, so the season a save moves on to and the entry of the one it leaves are
+     *  written together or not at all (saves before format 3 kept them in the preferences). */
+    std::vector<HistroyVO> history;
 
     // Derived values, computed on each call.
     int age() const { return initAge + season - 1; }

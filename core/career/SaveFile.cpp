@@ -91,6 +91,7 @@ SaveFile::Result SaveFile::decodePayload(const uint8_t* data, size_t size, uint1
     Result res;
     res.status = Status::Ok;
     res.record = std::move(record);
+    res.version = version;
     return res;
 }
 

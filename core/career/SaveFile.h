@@ -26,11 +26,11 @@
 class SaveFile {
 public:
     /** The format this build writes; files of a higher version are refused, never misread.
-     *  2: the career id. */
-    static constexpr uint16_t kFormatVersion = 2;
+     *  2: the career id. 3: the history of finished seasons. */
+    static constexpr uint16_t kFormatVersion = 3;
     /** Bytes of the header. */
     static constexpr size_t kHeaderSize = 20;
-    /** Largest slot file read, in bytes (a rich late career takes about 110 KB). */
+    /** Largest slot file read, in bytes (a rich late career with its history takes about 120 KB). */
     static constexpr size_t kMaxFileBytes = 8u << 20;
     /** Largest payload accepted, in bytes (a rich late career is about 0.2 MB). */
     static constexpr uint32_t kMaxPayloadBytes = 32u << 20;
@@ -43,6 +43,7 @@ public:
         Status status = Status::Damaged;
         std::shared_ptr<LeagueStatusVO> record;  ///< set only with Ok
         std::string reason;                      ///< why it is not Ok
+        uint16_t version = 0;                    ///< the file's format version, set with Ok
     };
 
     /** The whole file for a record: pack(encodePayload(record)). */

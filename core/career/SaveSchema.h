@@ -244,7 +244,7 @@ void serialize(Ar& ar, HistroyVO& v) {
     ar.field("leagueIndex", v.leagueIndex);
     ar.field("finishContract", v.finishContract);
     ar.field("cupRecords", v.cupRecords);
-    // The history lives in XML only, where a season saved before career ids simply lacks it.
+    // A season stored before career ids (in the older history text) simply lacks it.
     ar.field("careerID", v.careerID);
 }
 
@@ -305,4 +305,6 @@ void serialize(Ar& ar, LeagueStatusVO& v) {
     ar.field("_usingItemIDs", v._usingItemIDs);
     ar.field("finishContract", v.finishContract);
     if (ar.version() >= 2) ar.field("careerID", v.careerID);  // format 1 careers have none (CareerID::adopted)
+    // Before format 3 the history was kept apart, in the stored preferences (CookieForHistory).
+    if (ar.version() >= 3) ar.field("history", v.history);
 }

@@ -1,6 +1,7 @@
 #include "core/start/StartScreens.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -343,13 +344,16 @@ void registerStartScreens() {
     Templates::add("ui/league/LangRender", buildLangRender);
     ViewPaths::declare("ui/league/LangRender", {"Text", "icon", "selectedImg"});
 
-    // A save that could not be written is told to the player with a red toast.
+    // A save that could not be written is told to the player with a red toast: a career slot, and
+    // the stored preferences (once per run of failed writes).
     static bool toastWired = false;
     if (!toastWired) {
         toastWired = true;
         CookieForLeague::onSaveFailed.add([](const std::string&) {
             GameHint::create(LM::getText(CookieForLeague::SAVE_FAILED_TEXT), Palette::danger);
         });
+        eng::Prefs::onWriteFailed.add(
+            [] { GameHint::create(LM::getText(CookieForLeague::SAVE_FAILED_TEXT), Palette::danger); });
     }
 }
 

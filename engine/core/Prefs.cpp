@@ -221,8 +221,9 @@ void Prefs::setFloat(const std::string& key, float value) {
 }
 
 namespace {
-/** Writes the store now; the caller holds the lock. Failures are warned about once. */
-bool writeLocked(Store& s) {
+/** Writes the store now; the caller holds the lock. Failures are warned about once; newlyFailing
+ *  tells the caller that this write began a run of failures. */
+bool writeLocked(Store& s, bool& newlyFailing) {
     std::string error;
     const std::string path = Prefs::filePath();
     if (Files::writeAtomic(path, textLocked(s), &error)) {
@@ -233,7 +234,8 @@ bool writeLocked(Store& s) {
         s.retryDelay = 0;
         return true;
     }
-    if (!s.failing)
+    newlyFailing = !s.failing;
+    if (newlyFailing)
         Log::warn("cannot write the preferences (" + error +
                   "); they are kept in memory and written again when the disk takes them");
     s.retryDelay = s.failing ? std::min(kLongestRetry, s.retryDelay * 2) : kFirstRetry;
@@ -246,18 +248,27 @@ bool writeLocked(Store& s) {
 
 bool Prefs::save() {
     Store& s = store();
-    std::lock_guard<std::mutex> l(s.mutex);
-    if (!s.loaded || !s.dirty) return true;
-    return writeLocked(s);
+    bool ok = true, newlyFailing = false;
+    {
+        std::lock_guard<std::mutex> l(s.mutex);
+        if (!s.loaded || !s.dirty) return true;
+        ok = writeLocked(s, newlyFailing);
+    }
+    if (newlyFailing) onWriteFailed();
+    return ok;
 }
 
 void Prefs::saveDue(double realTime) {
     Store& s = store();
-    std::lock_guard<std::mutex> l(s.mutex);
-    s.now = realTime;
-    if (!s.loaded || !s.dirty) return;
-    if (s.failing && !s.changedSinceFail && realTime < s.nextTry) return;
-    writeLocked(s);
+    bool newlyFailing = false;
+    {
+        std::lock_guard<std::mutex> l(s.mutex);
+        s.now = realTime;
+        if (!s.loaded || !s.dirty) return;
+        if (s.failing && !s.changedSinceFail && realTime < s.nextTry) return;
+        writeLocked(s, newlyFailing);
+    }
+    if (newlyFailing) onWriteFailed();
 }
 
 bool Prefs::writeFailing() {

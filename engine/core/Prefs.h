@@ -8,7 +8,11 @@
 // A write that fails (a full or read-only disk) keeps the preferences in
 // memory and warns once; the end of frame tries again after 1 s, then after
 // pauses doubling to 60 s, and at once when a value changes again. The first
-// write that succeeds after that is logged once.
+// write that succeeds after that is logged once. The first failure also raises
+// onWriteFailed (the game tells the player); it is raised again only after a
+// write has succeeded.
+
+#include "engine/core/Event.h"
 
 #include <string>
 
@@ -36,6 +40,9 @@ public:
     static void saveDue(double realTime);
     /** Whether the last write failed (the values wait in memory). */
     static bool writeFailing();
+    /** Raised on the main thread when a write fails after one that succeeded (so once per run of
+     *  failures), outside the store's lock. */
+    static inline Event<> onWriteFailed;
     /** Drops what is in memory and reads the file again (the data folder may have changed). */
     static void reload();
     /** Replaces what is in memory with the values of a preferences file's text (nothing is written);

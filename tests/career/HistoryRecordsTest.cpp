@@ -6,6 +6,7 @@
 #include "CareerRulesFixture.h"
 #include "career/HistoryParser.h"
 #include "career/MakeHistroyVOUtil.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 
 #include <algorithm>
@@ -213,7 +214,7 @@ TEST_F(HistoryRecords, TheRunningSeasonsEntryHoldsEveryCupItsSidesPlay) {
     EXPECT_EQ(nation.playedRounds, 3);
 }
 
-TEST_F(HistoryRecords, TheSlotsSeasonsRoundTripThroughTheStoredPreferences) {
+TEST_F(HistoryRecords, TheSlotsSeasonsRoundTripThroughTheSlotFileAndTheOlderStoreWithTheirCups) {
     vo.records = {rec(3, 2, 1, true), rec(1)};
     c.drawCup(BIG_CUP);
     c.playCup(BIG_CUP, 3, CupRun{0, 1});
@@ -223,10 +224,15 @@ TEST_F(HistoryRecords, TheSlotsSeasonsRoundTripThroughTheStoredPreferences) {
     second.season = 2;
     second.roundRecords.clear();
     second.cupRecords.clear();
-    CookieForHistory::setHistory(0, {first, second});
-    EXPECT_NE(eng::Prefs::getString("HISTORY_PREFIX_0", "").find("<CupHistoryVO>"), std::string::npos);
-    const auto back = CookieForHistory::getHistory(0);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(*back, (std::vector<HistroyVO>{first, second}));
-    EXPECT_EQ(CookieForHistory::getHistory(1), std::vector<HistroyVO>{}) << "a slot without seasons";
+    const std::vector<HistroyVO> both = {first, second};
+    CookieForHistory::setHistory(0, both);  // into the career in memory, which keeps them in its file
+    ASSERT_TRUE(CookieForLeague::createLeagueData(vo, CookieForLeague::getNameBySlotIndex(0)));
+    const auto inFile = CookieForLeague::recordOfSlot(0);
+    ASSERT_TRUE(inFile);
+    EXPECT_EQ(inFile->history, both);
+    // The store of saves made before the history moved into the slot file.
+    CookieForHistory::setHistory(1, both, first.careerID);
+    EXPECT_NE(eng::Prefs::getString("HISTORY_PREFIX_1", "").find("<CupHistoryVO>"), std::string::npos);
+    EXPECT_EQ(CookieForHistory::storedHistory(1, first.careerID), both);
+    EXPECT_EQ(CookieForHistory::getHistory(2), std::vector<HistroyVO>{}) << "a slot without seasons";
 }

@@ -51,12 +51,15 @@ TEST(Prefs, AFailingDiskKeepsThemInMemoryWarnsOnceAndRetriesWithGrowingPauses) {
     auto unblock = [&] { std::filesystem::remove(blocker); };
     auto stored = [] { return Files::readText(Prefs::filePath()).value_or(""); };
     Log::Capture log;
+    int told = 0;  // the player is told once per run of failures, as he is warned
+    const int handler = Prefs::onWriteFailed.add([&] { ++told; });
     block();
     Prefs::setInt("langID", 3);
     h.runFor(10.0f);                        // tries at 0, 1, 3 and 7 s
     EXPECT_EQ(Prefs::getInt("langID"), 3);  // kept in memory
     EXPECT_TRUE(Prefs::writeFailing());
     EXPECT_EQ(log.warnings().size(), 1u) << "one warning, not one per frame or per try";
+    EXPECT_EQ(told, 1) << "told once, not on every try";
     unblock();
     h.runFor(4.5f);  // the next try is 8 s after the one at 7 s
     EXPECT_EQ(stored().find("langID"), std::string::npos);
@@ -77,6 +80,15 @@ TEST(Prefs, AFailingDiskKeepsThemInMemoryWarnsOnceAndRetriesWithGrowingPauses) {
     EXPECT_FALSE(Prefs::writeFailing());
     EXPECT_NE(stored().find("soundOn"), std::string::npos);
     EXPECT_EQ(log.warnings().size(), 1u);
+    EXPECT_EQ(told, 2) << "told again after writes had succeeded in between";
+    // A write asked for directly tells the same way.
+    block();
+    Prefs::setInt("soundOn", 1);
+    EXPECT_FALSE(Prefs::save());
+    EXPECT_EQ(told, 3);
+    unblock();
+    EXPECT_TRUE(Prefs::save());
+    Prefs::onWriteFailed.remove(handler);
 }
 
 TEST(Xml, ElementPathsSelectAllOrOneAndReadText) {

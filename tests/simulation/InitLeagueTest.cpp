@@ -160,8 +160,11 @@ TEST_F(InitLeague, AFailedWriteKeepsTheOldCareerItsHistoryAndReplays) {
     EXPECT_FALSE(WorldSimulator::initLeague(1, 7, 2, "New"));
     CookieForLeague::onSaveFailed.remove(handler);
     EXPECT_EQ(told, 1);
-    EXPECT_EQ(CookieForLeague::getLeagueData("NEW_LEAGUE_DATA2")->myPlayerName, "Old");
-    EXPECT_EQ(CookieForHistory::getHistory(1)->size(), 3u);
+    auto kept = CookieForLeague::getLeagueData("NEW_LEAGUE_DATA2");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->myPlayerName, "Old");
+    EXPECT_EQ(kept->history.size(), 3u);  // the slot file keeps the old career's seasons
+    EXPECT_TRUE(CookieForHistory::getHistory(1)->empty()) << "the new career in memory owns none of them";
     EXPECT_EQ(eng::Files::list(CookieForReplay::folderPath()).size(), 2u);
 }
 

@@ -1,6 +1,7 @@
 // The career id: made when a career is created, kept through save and load, stamped into the
 // history seasons; seasons of another career of the slot are ignored and removed when the slot
-// loads; careers saved before ids existed take on an id and keep what is theirs.
+// loads; careers saved before ids existed, or before the history moved into the slot file, take on
+// an id and keep what is theirs.
 
 #include "engine/core/Files.h"
 #include "engine/core/Prefs.h"
@@ -65,36 +66,48 @@ TEST_F(CareerId, NewIdsAreRandomUnlessSeededAndSurviveSaveAndLoad) {
 }
 
 TEST_F(CareerId, SeasonsAreStampedWithTheSlotsCareerAndAnotherCareersAreRemovedAtLoad) {
-    LeagueStatusVO v = richcareer::make(3);
-    v.careerID = "c-new";
-    ASSERT_TRUE(CookieForLeague::createLeagueData(v, "NEW_LEAGUE_DATA2"));
-    // What an earlier career of the slot left: two of its seasons around one of this career.
+    // What an earlier career of the slot left: two of its seasons around one of this career, in the
+    // preferences beside a file saved before the history moved into it, and in a file saved now.
     std::vector<HistroyVO> mixed = seasons(2, "c-old");
     mixed.insert(mixed.begin() + 1, seasons(1, "c-new")[0]);
-    eng::Prefs::setString(CookieForHistory::keyOf(1),
-                          SeralizeUtil::SerializeObject(mixed, CookieForHistory::LIST_TYPE));
-    CookieForLeague::setCurrentLeauge(1);
-    const std::string stored = eng::Prefs::getString(CookieForHistory::keyOf(1));
-    EXPECT_EQ(stored.find("c-old"), std::string::npos);  // removed from the store, not only hidden
-    EXPECT_NE(stored.find("c-new"), std::string::npos);
-    auto kept = CookieForHistory::getHistory(1);
-    ASSERT_TRUE(kept);
-    ASSERT_EQ(kept->size(), 1u);
-    EXPECT_EQ((*kept)[0].careerID, "c-new");
+    for (bool historyInFile : {false, true}) {
+        SCOPED_TRACE(historyInFile ? "in the slot file" : "in the preferences");
+        CookieForLeague::clearCurrentLeagueData();
+        LeagueStatusVO v = richcareer::make(3);
+        v.careerID = "c-new";
+        v.saveSlotID = 1;
+        if (historyInFile) {
+            v.history = mixed;
+            ASSERT_TRUE(CookieForLeague::createLeagueData(v, "NEW_LEAGUE_DATA2"));
+        } else {
+            ASSERT_TRUE(CookieForLeague::save("NEW_LEAGUE_DATA2", format1::olderFile(v, 2)));
+            eng::Prefs::setString(CookieForHistory::keyOf(1),
+                                  SeralizeUtil::SerializeObject(mixed, CookieForHistory::LIST_TYPE));
+        }
+        CookieForLeague::setCurrentLeauge(1);
+        const std::string stored = eng::Prefs::getString(CookieForHistory::keyOf(1));
+        EXPECT_EQ(stored.find("c-old"), std::string::npos);  // removed from the store, not only hidden
+        EXPECT_EQ(stored.find("c-new") != std::string::npos, !historyInFile);
+        auto kept = CookieForHistory::getHistory(1);
+        ASSERT_TRUE(kept);
+        ASSERT_EQ(kept->size(), 1u);
+        EXPECT_EQ((*kept)[0].careerID, "c-new");
 
-    // A season stored for the slot carries its career's id, whatever the caller filled in.
-    auto next = seasons(3, "");
-    next[1].careerID = "someone-else";
-    CookieForHistory::setHistory(1, next);
-    auto back = CookieForHistory::getHistory(1);
-    ASSERT_TRUE(back);
-    ASSERT_EQ(back->size(), 3u);
-    for (const HistroyVO& s : *back) EXPECT_EQ(s.careerID, "c-new");
+        // A season stored for the slot carries its career's id, whatever the caller filled in.
+        auto next = seasons(3, "");
+        next[1].careerID = "someone-else";
+        CookieForHistory::setHistory(1, next);
+        auto back = CookieForHistory::getHistory(1);
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->size(), 3u);
+        for (const HistroyVO& s : *back) EXPECT_EQ(s.careerID, "c-new");
+    }
 }
 
 TEST_F(CareerId, ACareerSavedBeforeIdsKeepsItsSeasonsAndItsIdFromThenOn) {
     LeagueStatusVO old = richcareer::make(5);
     old.careerID.clear();
+    old.saveSlotID = 2;
     writeFormat1(old, 2);
     CookieForHistory::setHistory(2, seasons(4, ""), "");  // seasons saved before ids: none carry one
     CookieForLeague::setCurrentLeauge(2);
@@ -102,20 +115,31 @@ TEST_F(CareerId, ACareerSavedBeforeIdsKeepsItsSeasonsAndItsIdFromThenOn) {
     const std::string adopted = CookieForLeague::currentLeagueData()->careerID;
     EXPECT_EQ(adopted, CareerID::adopted(2));
     EXPECT_EQ(CookieForHistory::getHistory(2)->size(), 4u);
-    // Saved again it is a format 2 file with that id; seasons stored now carry it too.
+    // Seasons added now carry the id; saved again it is a file of this format with the id and the
+    // seasons in it.
+    auto list = *CookieForHistory::getHistory(2);
+    list.push_back(seasons(1, "")[0]);
+    CookieForHistory::setHistory(2, list);
     ASSERT_TRUE(CookieForLeague::createLeagueData(*CookieForLeague::currentLeagueData(), "NEW_LEAGUE_DATA3"));
     auto bytes = eng::Files::readBytes(CookieForLeague::slotPath("NEW_LEAGUE_DATA3"));
     ASSERT_TRUE(bytes);
     EXPECT_EQ((*bytes)[4], SaveFile::kFormatVersion);
     EXPECT_EQ(CookieForLeague::careerIDOfSlot(2), adopted);
-    auto list = *CookieForHistory::getHistory(2);
-    list.push_back(seasons(1, "")[0]);
-    CookieForHistory::setHistory(2, list);
-    EXPECT_EQ(CookieForHistory::getHistory(2, adopted)->size(), 5u);
+    CookieForLeague::clearCurrentLeagueData();
+    auto inFile = CookieForHistory::getHistory(2);
+    ASSERT_TRUE(inFile);
+    ASSERT_EQ(inFile->size(), 5u);
+    for (const HistroyVO& s : *inFile) EXPECT_EQ(s.careerID, adopted);
+    // Loaded again, the seasons come from the file and the preferences' copy goes.
+    CookieForLeague::setCurrentLeauge(2);
+    EXPECT_EQ(CookieForHistory::getHistory(2)->size(), 5u);
+    EXPECT_FALSE(CookieForHistory::hasStored(2));
     // A new career written over it never sees them.
     LeagueStatusVO fresh;
     fresh.careerID = CareerID::make();
+    fresh.saveSlotID = 2;
     ASSERT_TRUE(CookieForLeague::createLeagueData(fresh, "NEW_LEAGUE_DATA3"));
+    CookieForLeague::setCurrentLeauge(2);
     EXPECT_TRUE(CookieForHistory::getHistory(2)->empty());
 }
 

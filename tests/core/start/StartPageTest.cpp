@@ -2,7 +2,9 @@
 // the three main buttons with and without a career, the intro and outro, the
 // side buttons and the back key.
 #include "engine/core/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
@@ -28,9 +30,14 @@
 #include "kickscene/TutoFinishedView.h"
 #include "modes/ArcadeResultView.h"
 #include "modes/CoinKickView.h"
+#include "replay/CookieForReplay.h"
 #include "replay/ReplayView.h"
 #include "services/GPlayService.h"
 #include "simulation/QuickSimulateMatchUtil.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 
 using namespace eng;
 using namespace eng::ui;
@@ -79,6 +86,29 @@ TEST_F(StartPage, FirstRunOnAPortugueseSystemStoresItsLanguageAndShowsPortuguese
     h.loadScene("StartScene");
     h.runFor(0.5f);
     EXPECT_EQ(countLines(log, "analytics event game_first_start"), 1);
+}
+
+TEST_F(StartPage, TheStartRemovesWhatUnfinishedReplaySavesLeftAndNothingElse) {
+    const std::string dir = CookieForReplay::folderPath();
+    Paths::makeDirs(dir);
+    const std::vector<std::string> leftovers = {"R_1_99_12_4_8_0.rp0.tmp", "R_1_99_13_4_8_2.rp0.tmp"};
+    const std::vector<std::string> kept = {
+        "R_1_99_12_4_8_0.rp0",  // a finished replay
+        "R_1_99_14_4_8_1.rp0",  // another one
+        "notes.tmp",            // not the game's
+        "R_x.rp0.tmp",          // not the temporary file of a replay name
+        "R_1_99_15_4_8_0.rp0.tmp.keep",
+    };
+    for (const auto& f : leftovers) ASSERT_TRUE(Files::writeAtomic(dir + f, "half a replay"));
+    for (const auto& f : kept) ASSERT_TRUE(Files::writeAtomic(dir + f, "x"));
+    std::filesystem::create_directory(dir + "R_1_99_16_4_8_0.rp0.tmp");  // a folder is never removed
+    h.loadScene("BootScene");
+    h.runFor(0.5f);
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "StartScene");
+    std::vector<std::string> expect = kept;
+    std::sort(expect.begin(), expect.end());
+    EXPECT_EQ(Files::list(dir), expect);
+    EXPECT_TRUE(std::filesystem::is_directory(dir + "R_1_99_16_4_8_0.rp0.tmp"));
 }
 
 TEST_F(StartPage, WithoutACareerContinueAndLoadTakeNoClicks) {
@@ -385,11 +415,32 @@ TEST_F(StartPage, TheEmptyCareerSceneIsNoTrapItsBackKeyLeadsToTheStartPage) {
 
 TEST_F(StartPage, ASaveThatFailsIsToldWithARedToast) {
     ASSERT_NE(openStartPage(), nullptr);
-    CookieForLeague::reportSaveFailure(CookieForLeague::getNameBySlotIndex(0));
-    h.step();
-    GameHint* hint = Object::findObjectOfType<GameHint>();
-    ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(hint->desc, LM::getText(CookieForLeague::SAVE_FAILED_TEXT));
-    EXPECT_EQ(hint->color, eng::ui::Palette::danger);
-    EXPECT_EQ(Object::findObjectsOfType<GameHint>().size(), 1u) << "one toast per failure";
+    const std::string prefsBlocker = Prefs::filePath() + ".tmp";
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+    };
+    const Case cases[] = {
+        {"a career slot", [] { CookieForLeague::reportSaveFailure(CookieForLeague::getNameBySlotIndex(0)); }},
+        // A folder where the temporary file must go fails the write, as a full disk would.
+        {"the preferences",
+         [&] {
+             std::filesystem::create_directory(prefsBlocker);
+             Prefs::setInt("soundOn", 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (GameHint* old : Object::findObjectsOfType<GameHint>()) Object::destroy(&old->object());
+        h.step();
+        c.fail();
+        h.step(3);  // the preferences are written, and fail, at the end of a frame
+        GameHint* hint = Object::findObjectOfType<GameHint>();
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->desc, LM::getText(CookieForLeague::SAVE_FAILED_TEXT));
+        EXPECT_EQ(hint->color, eng::ui::Palette::danger);
+        EXPECT_EQ(Object::findObjectsOfType<GameHint>().size(), 1u) << "one toast per failure";
+    }
+    std::filesystem::remove(prefsBlocker);
+    EXPECT_TRUE(Prefs::save());
 }
