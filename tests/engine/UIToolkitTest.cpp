@@ -15,6 +15,7 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UITween.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace eng;
@@ -305,6 +306,46 @@ TEST(UIToolkit, TextWrapsAlignsShrinksAndReadsColourTags) {
     ASSERT_EQ(t->layout().quads.size(), 2u);
     EXPECT_EQ(t->layout().quads[0].color, Color::white());
     EXPECT_EQ(t->layout().quads[1].color, Color::red());
+}
+
+// The preferred size is kept between frames; each thing it depends on must still move it at once.
+TEST(UIToolkit, TextPreferredSizeFollowsEveryChange) {
+    test::Harness h;
+    Canvas* c = Style::canvas("C");
+    Text* t = Style::text(&c->object(), "T", "Save", 30, Color::white(), TextAnchor::UpperLeft);
+    RectTransform* rt = t->getComponent<RectTransform>();
+    rt->place({0.5f, 0.5f}, {0, 0}, {200, 100});
+    h.step();
+    auto fresh = [&] {
+        const TextSettings s = t->settings(0.75f);  // the test screen's pixel scale, as the last draw used
+        return Vec2{preferredTextWidth(t->text(), s), preferredTextHeight(t->text(), s)};
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"longer text", [&] { t->setText("Save the penalty"); }},
+        {"bigger font", [&] { t->fontSize = 40; }},
+        {"bold", [&] { t->bold = true; }},
+        {"narrower box wraps",
+         [&] {
+             rt->setSizeDelta({90, 100});
+         }},
+        {"wider line spacing", [&] { t->lineSpacing = 1.6f; }},
+        {"tags read as text",
+         [&] {
+             t->setText("<b>Save</b>");
+             t->richText = false;
+         }},
+    };
+    Vec2 before = t->preferredSize();
+    EXPECT_EQ(before, fresh());
+    for (auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        h.step();
+        const Vec2 now = t->preferredSize();
+        EXPECT_EQ(now, fresh());
+        EXPECT_NE(now, before);
+        before = now;
+    }
 }
 
 TEST(UIToolkit, UITweensMoveFadeAndFollowTransformTweens) {
