@@ -17,6 +17,7 @@ inline std::vector<uint8_t> file(LeagueStatusVO record) {
     BinaryWriter w(payload);
     w.setVersion(1);
     serialize(w, record);
+    w.finish();
     std::vector<uint8_t> out = SaveFile::pack(payload);
     out[4] = 1;  // the version is outside the checksum
     out[5] = 0;
