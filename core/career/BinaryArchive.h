@@ -7,17 +7,31 @@
 
 #include "core/career/OrderedMap.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
-/** Writes records into a byte buffer through their serialise functions. */
+/** Writes records into a byte buffer through their serialise functions. The bytes go straight into
+ *  the buffer's spare room through a cursor (appending byte by byte to the vector was most of a
+ *  snapshot's time); the vector holds exactly the bytes written once finish() is called or the
+ *  writer is gone. Between finish() and the next write the vector may be changed directly. */
 class BinaryWriter {
 public:
     static constexpr bool reading = false;
     explicit BinaryWriter(std::vector<uint8_t>& out) : out_(out) {}
+    BinaryWriter(const BinaryWriter&) = delete;
+    BinaryWriter& operator=(const BinaryWriter&) = delete;
+    ~BinaryWriter() { finish(); }
+
+    /** Trims the vector to the bytes written so far and returns it; writing may go on afterwards. */
+    std::vector<uint8_t>& finish() {
+        out_.resize(written());
+        cur_ = lim_ = nullptr;
+        return out_;
+    }
 
     /** The format version being written. */
     uint16_t version() const { return version_; }
@@ -28,13 +42,13 @@ public:
         value(v);
     }
 
-    void value(bool& v) { out_.push_back(v ? 1 : 0); }
+    void value(bool& v) { byte(v ? 1 : 0); }
     void value(int& v) { varint((static_cast<uint32_t>(v) << 1) ^ static_cast<uint32_t>(v >> 31)); }
     void value(float& v) { raw(&v, 4); }
     void value(double& v) { raw(&v, 8); }
     void value(std::string& v) {
         varint(static_cast<uint32_t>(v.size()));
-        out_.insert(out_.end(), v.begin(), v.end());
+        raw(v.data(), v.size());
     }
     template <class T>
     void value(std::vector<T>& v) {
@@ -43,15 +57,15 @@ public:
     }
     template <class T>
     void value(std::optional<T>& v) {
-        out_.push_back(v ? 1 : 0);
+        byte(v ? 1 : 0);
         if (v) value(*v);
     }
     template <class V>
     void value(OrderedMap<std::string, V>& m) {
         varint(static_cast<uint32_t>(m.size()));
         for (auto& [k, e] : m) {
-            std::string key = k;
-            value(key);
+            varint(static_cast<uint32_t>(k.size()));
+            raw(k.data(), k.size());
             value(e);
         }
     }
@@ -62,20 +76,41 @@ public:
     }
 
     void varint(uint32_t v) {
+        if (lim_ - cur_ < 5) [[unlikely]]
+            room(5);
+        uint8_t* p = cur_;
         while (v >= 0x80) {
-            out_.push_back(static_cast<uint8_t>(v | 0x80));
+            *p++ = static_cast<uint8_t>(v | 0x80);
             v >>= 7;
         }
-        out_.push_back(static_cast<uint8_t>(v));
+        *p++ = static_cast<uint8_t>(v);
+        cur_ = p;
     }
 
 private:
+    size_t written() const { return cur_ ? static_cast<size_t>(cur_ - out_.data()) : out_.size(); }
+    void byte(uint8_t b) {
+        if (cur_ == lim_) [[unlikely]]
+            room(1);
+        *cur_++ = b;
+    }
     void raw(const void* p, size_t n) {
-        uint8_t b[8];
-        std::memcpy(b, p, n);  // the game runs on little-endian machines only
-        out_.insert(out_.end(), b, b + n);
+        if (static_cast<size_t>(lim_ - cur_) < n) [[unlikely]]
+            room(n);
+        std::memcpy(cur_, p, n);  // the game runs on little-endian machines only
+        cur_ += n;
+    }
+    /** Grows the vector so that at least n bytes fit after the cursor. */
+    [[gnu::noinline]] void room(size_t n) {
+        const size_t at = written();
+        const size_t want = out_.capacity() >= at + n ? out_.capacity() : std::max<size_t>(256, 2 * (at + n));
+        out_.resize(want);
+        cur_ = out_.data() + at;
+        lim_ = out_.data() + out_.size();
     }
     std::vector<uint8_t>& out_;
+    uint8_t* cur_ = nullptr;  ///< where the next byte goes (null: nothing written since the last finish)
+    uint8_t* lim_ = nullptr;
     uint16_t version_ = 0;
 };
 

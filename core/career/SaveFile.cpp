@@ -58,6 +58,7 @@ std::vector<uint8_t> SaveFile::encodePayload(const LeagueStatusVO& record) {
     BinaryWriter w(out);
     w.setVersion(kFormatVersion);
     serialize(w, const_cast<LeagueStatusVO&>(record));  // the writer only reads the record
+    w.finish();
     return out;
 }
 

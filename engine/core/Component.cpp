@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 
 namespace eng {
 
@@ -35,6 +36,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::destroy() {
     if (!alive()) return;
     markDead();
+    SceneEpochs::structureChanged();
     Engine::get().routines().stopOwner(this);
     Engine::get().queueDestroy(this);
 }

@@ -51,6 +51,7 @@ Engine::Engine() : routines_(std::make_unique<RoutineScheduler>()), tweens_(std:
     }
     g_engine = this;
     ++g_engineRuns;
+    SceneEpochs::activityChanged();
     Time::s_ = Time::State{};
 }
 
@@ -90,6 +91,7 @@ Object* Engine::newObject() {
     auto* o = new Object();
     owned_.emplace_back(o);
     list_.push_back(o);
+    SceneEpochs::structureChanged();
     return o;
 }
 
@@ -234,6 +236,7 @@ void Engine::flushDestroys() {
         o->transform_.parent_ = nullptr;
         o->transform_.children_.clear();
     }
+    SceneEpochs::activityChanged();
     std::erase_if(comps_, [](Component* c) { return c->object_->destroyQueued_; });
     std::erase_if(list_, [](Object* o) { return o->destroyQueued_; });
     std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->destroyQueued_; });

@@ -54,16 +54,19 @@ Object* Object::parent() const {
     return p ? &p->object() : nullptr;
 }
 
-bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent())
-        if (!o->activeSelf_ || !o->alive()) return false;
-    return true;
+bool Object::computeActiveInHierarchy() const {
+    const Object* p = parent();
+    const bool on = activeSelf_ && alive() && (!p || p->activeInHierarchy());
+    activeCached_ = on;
+    activeEpoch_ = SceneEpochs::activity;
+    return on;
 }
 
 void Object::setActive(bool on) {
     if (activeSelf_ == on || !alive()) return;
     bool was = activeInHierarchy();
     activeSelf_ = on;
+    SceneEpochs::activityChanged();
     bool now = activeInHierarchy();
     if (was != now) applyActive(now);
 }
@@ -118,6 +121,7 @@ void Object::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    SceneEpochs::structureChanged();
     Engine& eng = Engine::get();
     eng.registerComponent(raw);
     if (!alive()) {
@@ -138,6 +142,7 @@ void Object::attach(std::unique_ptr<Component> c) {
 void Object::markDestroyed() {
     if (!alive()) return;
     markDead();
+    SceneEpochs::activityChanged();
     for (auto& c : components_)
         if (c->alive()) {
             c->markDead();

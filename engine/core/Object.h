@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -14,6 +15,20 @@
 namespace eng {
 
 class Component;
+
+/** Change counters of the scene tree, for answers that are asked every frame but change rarely.
+ *  `activity` moves whenever an object's active-in-hierarchy state may change (activation, a new
+ *  parent, destruction); `structure` moves with it and whenever objects or components are made or
+ *  destroyed. A cached answer stays good while the counter it was taken at is unchanged. */
+struct SceneEpochs {
+    static inline uint64_t activity = 1;
+    static inline uint64_t structure = 1;
+    static void activityChanged() {
+        ++activity;
+        ++structure;
+    }
+    static void structureChanged() { ++structure; }
+};
 
 /** One object of the scene tree. Create with Object::create, never with new. */
 class Object : public Lifetime {
@@ -43,7 +58,10 @@ public:
     Object* parent() const;
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        if (activeEpoch_ == SceneEpochs::activity) return activeCached_;
+        return computeActiveInHierarchy();
+    }
     void setActive(bool on);
 
     /** Keeps this object's root (and so the whole tree) alive across scene loads. */
@@ -86,6 +104,7 @@ private:
     void onParentChanged(bool wasActive);
     void applyActive(bool nowActive);
     void markDestroyed();
+    bool computeActiveInHierarchy() const;
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
@@ -94,6 +113,8 @@ private:
     bool activeSelf_ = true;
     bool persistent_ = false;
     bool destroyQueued_ = false;
+    mutable bool activeCached_ = false;
+    mutable uint64_t activeEpoch_ = 0;
 };
 
 }  // namespace eng
@@ -158,17 +179,31 @@ T* Object::getOrAddComponent() {
 }
 template <class T>
 T* Object::findObjectOfType() {
+    // Scene-wide searches are asked every frame by some callers: the answer is kept until the scene
+    // tree changes at all (any object or component made, destroyed, activated or re-parented).
+    static uint64_t epoch = 0;
+    static T* found = nullptr;
+    if (epoch == SceneEpochs::structure) return found;
+    found = nullptr;
     for (Object* o : Engine::get().objects())
         if (o->activeInHierarchy())
-            if (T* t = o->getComponent<T>()) return t;
-    return nullptr;
+            if (T* t = o->getComponent<T>()) {
+                found = t;
+                break;
+            }
+    epoch = SceneEpochs::structure;
+    return found;
 }
 template <class T>
 std::vector<T*> Object::findObjectsOfType() {
-    std::vector<T*> out;
+    static uint64_t epoch = 0;
+    static std::vector<T*> found;
+    if (epoch == SceneEpochs::structure) return found;
+    found.clear();
     for (Object* o : Engine::get().objects())
         if (o->activeInHierarchy())
-            for (T* t : o->getComponents<T>()) out.push_back(t);
-    return out;
+            for (T* t : o->getComponents<T>()) found.push_back(t);
+    epoch = SceneEpochs::structure;
+    return found;
 }
 }  // namespace eng

@@ -147,6 +147,7 @@ void Transform::setParent(Transform* p, bool worldPositionStays) {
     if (parent_) parent_->removeChild(this);
     parent_ = p;
     if (p) p->children_.push_back(this);
+    SceneEpochs::activityChanged();
     if (worldPositionStays) {
         Vec3 ps = p ? p->lossyScale() : Vec3::one();
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };

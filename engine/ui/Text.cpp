@@ -51,9 +51,23 @@ const TextLayoutResult& Text::layout(float rasterScale) const {
     return cached_;
 }
 
+namespace {
+bool sameLayoutInputs(const TextSettings& a, const TextSettings& b) {
+    return a.font == b.font && a.bold == b.bold && a.fontSize == b.fontSize && a.lineSpacing == b.lineSpacing &&
+           a.alignment == b.alignment && a.horizontalOverflow == b.horizontalOverflow &&
+           a.verticalOverflow == b.verticalOverflow && a.richText == b.richText && a.color == b.color &&
+           a.extents == b.extents && a.rasterScale == b.rasterScale && a.bestFit == b.bestFit && a.minSize == b.minSize;
+}
+}  // namespace
+
 Vec2 Text::preferredSize() const {
     TextSettings s = settings(lastScale_);
-    return {preferredTextWidth(text_, s), preferredTextHeight(text_, s)};
+    if (prefValid_ && sameLayoutInputs(s, prefSettings_) && prefText_ == text_) return prefSize_;
+    prefSize_ = {preferredTextWidth(text_, s), preferredTextHeight(text_, s)};
+    prefSettings_ = s;
+    prefText_ = text_;
+    prefValid_ = true;
+    return prefSize_;
 }
 
 void Text::populate(UIDrawContext& ctx) {

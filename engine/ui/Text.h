@@ -47,6 +47,12 @@ private:
     mutable std::string cachedText_;
     mutable uint64_t cachedKey_ = 0;
     mutable float lastScale_ = 1;
+    // The preferred size, asked by layout groups every frame: kept until the text or a setting it
+    // depends on changes (compared exactly, not by a hash).
+    mutable bool prefValid_ = false;
+    mutable std::string prefText_;
+    mutable TextSettings prefSettings_;
+    mutable Vec2 prefSize_;
 };
 
 }  // namespace eng::ui

@@ -41,6 +41,7 @@ std::vector<uint8_t> cupBytes(const LeagueStatusVO& vo) {
     BinaryWriter w(bytes);
     std::vector<CupStatusVO> cups = vo.cupStatus;
     w.value(cups);
+    w.finish();
     return bytes;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace eng;
@@ -181,4 +182,90 @@ TEST_F(Lifecycle, EverySceneStartsItsClockAtZero) {
         EXPECT_EQ(seen[i], seen.front());
         EXPECT_EQ(seenFixed[i], seenFixed.front());
     }
+}
+
+namespace {
+struct Marker : Component {};
+struct OtherMarker : Component {};
+
+/** The answers worked out from scratch, walking the tree, to compare the kept ones against. */
+bool walkedActive(const Object* o) {
+    for (; o; o = o->parent())
+        if (!o->activeSelf() || !o->alive()) return false;
+    return true;
+}
+template <class T>
+std::vector<T*> walkedFind(const std::vector<Object*>& all) {
+    std::vector<T*> out;
+    for (Object* o : all)
+        if (walkedActive(o))
+            for (T* t : o->getComponents<T>()) out.push_back(t);
+    return out;
+}
+}  // namespace
+
+// Activity and scene-wide searches are kept between changes: every kind of change must show at once.
+TEST_F(Lifecycle, KeptActivityAndSearchesFollowEveryChange) {
+    Object* root = Object::create("root");
+    Object* mid = Object::create("mid", root);
+    Object* leaf = Object::create("leaf", mid);
+    Object* other = Object::create("other");
+    Marker* m = leaf->addComponent<Marker>();
+    std::vector<Object*> all{root, mid, leaf, other};
+    auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (Object* o : all) {
+            if (!o->alive()) continue;
+            EXPECT_EQ(o->activeInHierarchy(), walkedActive(o)) << o->name;
+        }
+        EXPECT_EQ(Object::findObjectsOfType<Marker>(), walkedFind<Marker>(all));
+        const auto first = walkedFind<Marker>(all);
+        EXPECT_EQ(Object::findObjectOfType<Marker>(), first.empty() ? nullptr : first.front());
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"start", [] {}},
+        {"root off", [&] { root->setActive(false); }},
+        {"root on", [&] { root->setActive(true); }},
+        {"mid off", [&] { mid->setActive(false); }},
+        {"leaf moved out", [&] { leaf->transform().setParent(&other->transform()); }},
+        {"other off", [&] { other->setActive(false); }},
+        {"leaf back under the inactive mid", [&] { leaf->transform().setParent(&mid->transform()); }},
+        {"mid on", [&] { mid->setActive(true); }},
+        {"marker added on other", [&] { other->setActive(true), other->addComponent<Marker>(); }},
+        {"unrelated component", [&] { root->addComponent<OtherMarker>(); }},
+        {"leaf marker destroyed", [&] { Object::destroy(m); }},
+        {"frame ends", [&] { h.step(); }},
+        {"marker on new object",
+         [&] { all.push_back(Object::create("late", root)), all.back()->addComponent<Marker>(); }},
+        {"mid destroyed", [&] { Object::destroy(mid); }},
+        {"frame ends again",
+         [&] {
+             h.step();
+             std::erase_if(all, [&](Object* o) { return o == mid || o == leaf; });
+         }},
+        {"root destroyed", [&] { Object::destroy(root); }},
+    };
+    for (auto& [name, change] : steps) {
+        check(name);  // asked before the change: the kept answers must not go stale
+        change();
+        check(name);
+    }
+}
+
+// While an object is switched on, its children's callbacks already see the whole subtree active.
+TEST_F(Lifecycle, ActivationIsSeenWholeFromInsideCallbacks) {
+    struct Probe : Component {
+        explicit Probe(Object* w) : watched(w) {}
+        Object* watched;
+        std::vector<bool> seen;
+        void onEnable() override { seen.push_back(watched->activeInHierarchy()); }
+        void onDisable() override { seen.push_back(watched->activeInHierarchy()); }
+    };
+    Object* root = Object::create("root");
+    Object* a = Object::create("a", root);
+    Object* b = Object::create("b", root);
+    Probe* p = a->addComponent<Probe>(b);
+    root->setActive(false);
+    root->setActive(true);
+    EXPECT_EQ(p->seen, (std::vector<bool>{true, false, true}));
 }

@@ -23,6 +23,7 @@ uint64_t worldHash(const LeagueStatusVO& vo) {
     std::vector<CupStatusVO> cups = vo.cupStatus;
     w.value(world);
     w.value(cups);
+    w.finish();
     uint64_t h = 1469598103934665603ull;
     for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
     return h;

@@ -17,6 +17,7 @@ inline std::vector<uint8_t> olderFile(LeagueStatusVO record, uint16_t version) {
     BinaryWriter w(payload);
     w.setVersion(version);
     serialize(w, record);
+    w.finish();
     std::vector<uint8_t> out = SaveFile::pack(payload);
     out[4] = static_cast<uint8_t>(version);  // the version is outside the checksum
     out[5] = 0;

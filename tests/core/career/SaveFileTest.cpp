@@ -124,6 +124,7 @@ TEST(SaveFile, PayloadFaultsBehindAValidChecksumAreCaught) {
         std::string name = "x";
         w.value(name);
         tweak(w, p);
+        w.finish();
         return withHeader(p);
     };
     struct Case {
@@ -132,13 +133,13 @@ TEST(SaveFile, PayloadFaultsBehindAValidChecksumAreCaught) {
     };
     const Case cases[] = {
         {"a list count far beyond the bytes", payloadWith([](BinaryWriter& w, auto&) { w.varint(0xFFFFFFF0u); })},
-        {"a varint of six bytes", payloadWith([](BinaryWriter&, auto& p) {
-             p.insert(p.end(), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01});
+        {"a varint of six bytes", payloadWith([](BinaryWriter& w, auto&) {
+             w.finish().insert(w.finish().end(), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01});
          })},
-        {"a flag of 2", payloadWith([](BinaryWriter& w, auto& p) {
+        {"a flag of 2", payloadWith([](BinaryWriter& w, auto&) {
              int n = 9;
              w.value(n);
-             p.push_back(2);
+             w.finish().push_back(2);
          })},
         {"the record cut short", payloadWith([](BinaryWriter&, auto&) {})},
     };
@@ -174,3 +175,52 @@ TEST(OrderedMap, KeepsInsertionOrderThroughErase) {
 }
 
 }  // namespace
+
+// The writer fills the buffer's spare room through a cursor: the bytes must be the documented
+// encoding whatever the buffer held before and however often it has to grow on the way.
+TEST(BinaryWriter, WritesTheDocumentedBytesAcrossGrowthAndAfterExistingBytes) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> before;
+        size_t reserve;
+    };
+    const Case cases[] = {
+        {"empty, no room", {}, 0},
+        {"bytes already there", {7, 7, 7}, 0},
+        {"room for everything", {}, 1 << 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> out = c.before;
+        out.reserve(c.reserve);
+        std::vector<uint8_t> expected = c.before;
+        {
+            BinaryWriter w(out);
+            for (int i = 0; i < 3000; ++i) {
+                int v = (i % 7 == 0) ? -i * 40503 : i * i;  // one to five varint bytes
+                w.value(v);
+                const uint32_t z = (static_cast<uint32_t>(v) << 1) ^ static_cast<uint32_t>(v >> 31);
+                for (uint32_t u = z;; u >>= 7) {
+                    expected.push_back(static_cast<uint8_t>(u >= 0x80 ? (u | 0x80) : u));
+                    if (u < 0x80) break;
+                }
+                std::string s(static_cast<size_t>(i % 5), 'a' + static_cast<char>(i % 26));
+                w.value(s);
+                expected.push_back(static_cast<uint8_t>(s.size()));
+                expected.insert(expected.end(), s.begin(), s.end());
+                bool flag = i % 2 == 0;
+                w.value(flag);
+                expected.push_back(flag ? 1 : 0);
+                double d = i * 0.25;
+                w.value(d);
+                const auto* db = reinterpret_cast<const uint8_t*>(&d);
+                expected.insert(expected.end(), db, db + 8);
+            }
+            EXPECT_EQ(w.finish(), expected);
+            int more = 5;
+            w.value(more);  // writing goes on after a finish
+            expected.push_back(10);
+        }
+        EXPECT_EQ(out, expected);  // and the writer's end trims the rest
+    }
+}
