@@ -370,63 +370,64 @@ TEST(UIToolkit, LinesBreakBetweenWordsNeverInsideALatinRunOrBeforeClosingPunctua
     const TextLayoutResult fitted = layoutText("Entrenamiento", narrow);
     EXPECT_EQ(fitted.brokenWords, 0);
     EXPECT_LT(fitted.fontSizeUsed, 30);
+}
 
-    // The preferred size is kept between frames; each thing it depends on must still move it at once.
-    TEST(UIToolkit, TextPreferredSizeFollowsEveryChange) {
-        test::Harness h;
-        Canvas* c = Style::canvas("C");
-        Text* t = Style::text(&c->object(), "T", "Save", 30, Color::white(), TextAnchor::UpperLeft);
-        RectTransform* rt = t->getComponent<RectTransform>();
-        rt->place({0.5f, 0.5f}, {0, 0}, {200, 100});
+// The preferred size is kept between frames; each thing it depends on must still move it at once.
+TEST(UIToolkit, TextPreferredSizeFollowsEveryChange) {
+    test::Harness h;
+    Canvas* c = Style::canvas("C");
+    Text* t = Style::text(&c->object(), "T", "Save", 30, Color::white(), TextAnchor::UpperLeft);
+    RectTransform* rt = t->getComponent<RectTransform>();
+    rt->place({0.5f, 0.5f}, {0, 0}, {200, 100});
+    h.step();
+    auto fresh = [&] {
+        const TextSettings s = t->settings(0.75f);  // the test screen's pixel scale, as the last draw used
+        return Vec2{preferredTextWidth(t->text(), s), preferredTextHeight(t->text(), s)};
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"longer text", [&] { t->setText("Save the penalty"); }},
+        {"bigger font", [&] { t->fontSize = 40; }},
+        {"bold", [&] { t->bold = true; }},
+        {"narrower box wraps",
+         [&] {
+             rt->setSizeDelta({90, 100});
+         }},
+        {"wider line spacing", [&] { t->lineSpacing = 1.6f; }},
+        {"tags read as text",
+         [&] {
+             t->setText("<b>Save</b>");
+             t->richText = false;
+         }},
+    };
+    Vec2 before = t->preferredSize();
+    EXPECT_EQ(before, fresh());
+    for (auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
         h.step();
-        auto fresh = [&] {
-            const TextSettings s = t->settings(0.75f);  // the test screen's pixel scale, as the last draw used
-            return Vec2{preferredTextWidth(t->text(), s), preferredTextHeight(t->text(), s)};
-        };
-        const std::vector<std::pair<const char*, std::function<void()>>> changes{
-            {"longer text", [&] { t->setText("Save the penalty"); }},
-            {"bigger font", [&] { t->fontSize = 40; }},
-            {"bold", [&] { t->bold = true; }},
-            {"narrower box wraps",
-             [&] {
-                 rt->setSizeDelta({90, 100});
-             }},
-            {"wider line spacing", [&] { t->lineSpacing = 1.6f; }},
-            {"tags read as text",
-             [&] {
-                 t->setText("<b>Save</b>");
-                 t->richText = false;
-             }},
-        };
-        Vec2 before = t->preferredSize();
-        EXPECT_EQ(before, fresh());
-        for (auto& [name, change] : changes) {
-            SCOPED_TRACE(name);
-            change();
-            h.step();
-            const Vec2 now = t->preferredSize();
-            EXPECT_EQ(now, fresh());
-            EXPECT_NE(now, before);
-            before = now;
-        }
+        const Vec2 now = t->preferredSize();
+        EXPECT_EQ(now, fresh());
+        EXPECT_NE(now, before);
+        before = now;
     }
+}
 
-    TEST(UIToolkit, UITweensMoveFadeAndFollowTransformTweens) {
-        test::Harness h;
-        Canvas* c = Style::canvas("C");
-        Image* img = Style::image(&c->object(), "P", Color::white());
-        auto* rt = img->getComponent<RectTransform>();
-        auto* g = img->object().addComponent<CanvasGroup>();
-        h.step();
-        UITween::anchorPos(*rt, {100, 50}, 0.5f).setEase(Ease::Linear);
-        UITween::fade(*g, 0.0f, 0.5f);
-        UITween::color(*img, Color::red(), 0.5f);
-        h.runFor(0.6f);
-        EXPECT_NEAR(rt->anchoredPosition().x, 100, 1e-3f);
-        EXPECT_NEAR(g->alpha, 0, 1e-4f);
-        EXPECT_EQ(img->color, Color::red());
-        // Moving the Transform (a plain tween) moves the anchored position with it.
-        Tweens::moveLocal(img->transform(), img->transform().localPosition() + Vec3(-40, 0, 0), 0.2f);
-        h.runFor(0.3f);
-        EXPECT_NEAR(rt->anchoredPosition().x, 60, 1e-2f);
-    }
+TEST(UIToolkit, UITweensMoveFadeAndFollowTransformTweens) {
+    test::Harness h;
+    Canvas* c = Style::canvas("C");
+    Image* img = Style::image(&c->object(), "P", Color::white());
+    auto* rt = img->getComponent<RectTransform>();
+    auto* g = img->object().addComponent<CanvasGroup>();
+    h.step();
+    UITween::anchorPos(*rt, {100, 50}, 0.5f).setEase(Ease::Linear);
+    UITween::fade(*g, 0.0f, 0.5f);
+    UITween::color(*img, Color::red(), 0.5f);
+    h.runFor(0.6f);
+    EXPECT_NEAR(rt->anchoredPosition().x, 100, 1e-3f);
+    EXPECT_NEAR(g->alpha, 0, 1e-4f);
+    EXPECT_EQ(img->color, Color::red());
+    // Moving the Transform (a plain tween) moves the anchored position with it.
+    Tweens::moveLocal(img->transform(), img->transform().localPosition() + Vec3(-40, 0, 0), 0.2f);
+    h.runFor(0.3f);
+    EXPECT_NEAR(rt->anchoredPosition().x, 60, 1e-2f);
+}
