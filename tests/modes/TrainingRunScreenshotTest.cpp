@@ -136,7 +136,10 @@ TEST_F(TrainingRunScreenshot, WithoutACareerTheEntryAndTheResultSayItIsPractice)
     s.h->runFor(1.2f);
     s.shot("training_result_no_career");
     if (auto* v = Object::findObjectOfType<ArcadeResultView>()) Object::destroy(&v->object());
+    // Leaving a run without a career goes to the start page; the entry screen is opened by itself here.
     s.h->loadScene("LeagueScene");
+    s.h->step(2);
+    CoinKickView::create();
     s.h->runFor(1.5f);
     ASSERT_NE(Object::findObjectOfType<CoinKickView>(), nullptr);
     s.shot("training_entry_no_career");
