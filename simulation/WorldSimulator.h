@@ -58,9 +58,10 @@ public:
     /** The career's round is past the user's league's last round. */
     static bool isMySeasonEnd();
     /** Turns the season over once the user's league is over and a next contract is signed (else a
-     *  warning and no change): the season's history entry, the next contract's club and terms and its
-     *  transfer fee, the national team's call-up, the new cups (drawn on last season's tables), promotion
-     *  and relegation, the mail rules and a save. */
+     *  warning and no change): the season's history entry (in the record, so the save writes it with
+     *  the new season), the next contract's club and terms and its transfer fee, the national team's
+     *  call-up, the new cups (drawn on last season's tables), promotion and relegation, the mail rules
+     *  and a save. */
     static void handleEndOfSeason();
     /** Promotion and relegation: every team in its league's zone moves up or down, each league's new
      *  list holds its teams grouped by the league they played in (map order), and every record is reset. */

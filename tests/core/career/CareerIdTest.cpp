@@ -143,6 +143,24 @@ TEST_F(CareerId, ACareerSavedBeforeIdsKeepsItsSeasonsAndItsIdFromThenOn) {
     EXPECT_TRUE(CookieForHistory::getHistory(2)->empty());
 }
 
+TEST_F(CareerId, AnOlderHistoryThatCannotBeReadStaysAsItIsWhileNewSeasonsGoIntoTheFile) {
+    LeagueStatusVO v = richcareer::make(3);
+    v.careerID = "c-1";
+    v.saveSlotID = 0;
+    ASSERT_TRUE(CookieForLeague::save("NEW_LEAGUE_DATA1", format1::olderFile(v, 2)));
+    const std::string garbage = "<ArrayOfHistroyVO><HistroyVO><season>x";
+    eng::Prefs::setString(CookieForHistory::keyOf(0), garbage);
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load == 0 ? "the older file" : "the file saved since");
+        CookieForLeague::setCurrentLeauge(0);
+        ASSERT_TRUE(CookieForLeague::currentLeagueData());
+        EXPECT_EQ(CookieForHistory::getHistory(0)->size(), static_cast<size_t>(load));
+        EXPECT_EQ(eng::Prefs::getString(CookieForHistory::keyOf(0)), garbage) << "never replaced or removed";
+        CookieForHistory::setHistory(0, seasons(load + 1, ""));
+        ASSERT_TRUE(CookieForLeague::createLeagueData(*CookieForLeague::currentLeagueData(), "NEW_LEAGUE_DATA1"));
+    }
+}
+
 TEST(CareerIdRule, AnEntryBelongsToItsOwnCareerAndUnmarkedOnesOnlyToAnAdoptedOne) {
     struct Case {
         const char* career;
