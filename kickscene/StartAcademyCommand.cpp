@@ -38,6 +38,10 @@ void StartAcademyCommand::excute() {
 }
 
 void StartAcademyCommand::leave() {
+    // From the start page with a saved career: that career, loaded, and its hub (Continue's career).
+    if (GameSession::trainingFromStartPage && !CookieForLeague::currentLeagueData())
+        if (const std::string last = CookieForLeague::lastUsedLeagueName(); !last.empty())
+            CookieForLeague::setCurrentLeauge(last);
     if (!CookieForLeague::currentLeagueData()) {
         // No career to show: the start page the run came from (a hub without a career is empty).
         eng::Engine::get().scenes().loadScene("StartScene");

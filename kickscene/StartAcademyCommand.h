@@ -10,8 +10,9 @@ public:
      *  stamps and saves the career's last training time unless this is the free practice, and loads
      *  "KickScene" behind the loading overlay. */
     static void excute();
-    /** Where a training run is left for (its pause's leave, its result's menu): the start page
-     *  without a loaded career; the career's hub when the run was started from the start page; else
-     *  the career scene, which opens the training card again. */
+    /** Where a training run is left for (its pause's leave, its result's menu). From the start page:
+     *  the hub of the saved career Continue would open (loaded first), else the start page again.
+     *  From the career's training card: the career scene, which opens the card again (the start page
+     *  when no career is loaded). */
     static void leave();
 };

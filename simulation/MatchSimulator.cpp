@@ -119,6 +119,7 @@ void MatchSimulator::replaceEvents(std::vector<MatchEventPtr> events) {
 }
 
 void MatchSimulator::begin() {
+    ++_period;
     _isRunning = true;
     _currentTime = 0;
     startRoutine(_isExtraMatchTime ? tickForET() : tick());
@@ -140,9 +141,11 @@ eng::Routine MatchSimulator::checkPause() {
 }
 
 eng::Routine MatchSimulator::tick() {
+    const int period = _period;
     co_await eng::WaitSeconds{CLOCK_START_WAIT};
     co_await checkPause();
     for (;;) {
+        if (period != _period) co_return;  // the next period's clock has taken over
         ++_currentTime;
         MatchEventPtr ev = currentMatchEvent();
         bool forced = false;
@@ -153,6 +156,7 @@ eng::Routine MatchSimulator::tick() {
         if (ev) {
             adjustEvent(*ev);
             co_await addMatchEvent(ev);
+            if (period != _period) co_return;
             // The minute's event may have changed (a bought goal attempt moves the end event on).
             MatchEventPtr now = ev->isExtraTime ? ev : currentMatchEvent();
             if (forced || (now && now->isEndEvent)) {
@@ -194,11 +198,14 @@ eng::Routine MatchSimulator::show(const std::string& message, MatchEventPtr vo, 
 }
 
 eng::Routine MatchSimulator::addMatchEvent(MatchEventPtr vo) {
+    const int period = _period;
     vo->isWin = calIsGoal(*vo);
     co_await eng::NextFrame{};
     co_await checkPause();
     if (vo->isEndEvent) {
         co_await showEndEvent(vo);
+        // The next period may have begun while the end showed: its events are its own clock's.
+        if (period != _period) co_return;
         if (!vo->isExtraTime) vo = currentMatchEvent();
     }
     if (vo) {

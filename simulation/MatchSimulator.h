@@ -221,6 +221,10 @@ private:
     int _team1 = 0, _team2 = 0, _myTeam = 0, _enemeyTeam = 0;
     EncounterVO _evo;
     bool _isRunning = false;
+    /** Counts the clocks started (each half, extra time): a clock whose period was followed by the next
+     *  one (the continue pressed while the period's end still showed) stops instead of running on
+     *  beside it and playing the new period's events twice as fast. */
+    int _period = 0;
     int _currentTime = 0;
     int _totalTime = TOTAL_TIME;
     bool _isFirstHalf = true;

@@ -67,12 +67,14 @@ void MatchSimulator::addGoalAttemptForLast() {
 }
 
 eng::Routine MatchSimulator::tickForET() {
+    const int period = _period;
     co_await eng::WaitSeconds{CLOCK_START_WAIT};
     co_await checkPause();
     co_await showETStartEvent(_eventManager->getETStartEvent());
     const std::vector<int> times = _eventManager->getETEventTimes();
     co_await checkPause();
     for (;;) {
+        if (period != _period) co_return;
         ++_currentTime;
         if (!_goalInET && std::find(times.begin(), times.end(), _currentTime) != times.end()) {
             // The first two in time are the user's chances, the later ones the opponent's.

@@ -78,6 +78,11 @@ Routine ScrollListToBottom::toBottom() {
     co_await WaitSeconds{DELAY};
     ScrollRect* sr = scrollRect.get();
     if (!sr) co_return;
+    // A list that still fits stays at its top: its bottom position would drop the rows to the foot of the
+    // view, from where the list springs back up (the whole commentary jumping at each new line).
+    const RectTransform* content = sr->content();
+    const RectTransform* view = sr->viewport();
+    if (content && view && content->rect().height <= view->rect().height) co_return;
     const float from = sr->verticalNormalizedPosition();
     const double t0 = Time::timeD();
     for (;;) {

@@ -4,8 +4,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-
-#include "core/ui/UISlideEffect.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UITween.h"
 
 AsynLoadingView* AsynLoadingView::create() {
     if (instance) return nullptr;
@@ -31,10 +32,15 @@ void AsynLoadingView::update() {
 
 void AsynLoadingView::hide() {
     _hiding = true;
-    if (UISlideEffect* s = object().getComponentInChildren<UISlideEffect>(true))
-        s->hide(true);
-    else
-        eng::Object::destroy(&object());
+    // It fades where it stands: sliding away it crossed the screen that opened meanwhile (the reward
+    // screen's totals).
+    if (auto* c = getComponent<eng::ui::Canvas>()) c->inputEnabled = false;
+    auto* g = getComponent<eng::ui::CanvasGroup>();
+    if (!g) g = object().addComponent<eng::ui::CanvasGroup>();
+    eng::Weak<eng::Object> self(&object());
+    eng::ui::UITween::fade(*g, 0, FADE_SECONDS).onComplete([self] {
+        if (eng::Object* o = self.get()) eng::Object::destroy(o);
+    });
 }
 
 void AsynLoadingView::onDestroy() {

@@ -14,7 +14,8 @@ public:
     /** Engine game time it went up (it stays up across a scene load). */
     double _startTime = 0;
 
-    static constexpr float MIN_SECONDS = 1.0f;  ///< least time on screen
+    static constexpr float MIN_SECONDS = 1.0f;   ///< least time on screen
+    static constexpr float FADE_SECONDS = 0.3f;  ///< the fade out, in place
 
     /** Puts the overlay up; none when one is already registered. */
     static AsynLoadingView* create();

@@ -19,6 +19,7 @@
 #include "simulation/InitTeamsForCup.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace matchday;
 
@@ -214,6 +215,69 @@ TEST_F(LiveMatchFlow, ALevelMatchBuysTheGoalAttempt) {
     EXPECT_EQ(sim()->currentTime(), end + 1) << "the half ends a minute later";
     EXPECT_TRUE(sim()->gtUsed());
     EXPECT_EQ(eng::Object::findObjectOfType<UseGTCDView>(), nullptr) << "no second offer";
+}
+
+/** Every commentary message of the match: the event and whether it came in the first half. */
+class MessageLog : public eng::Component {
+public:
+    std::vector<std::pair<MatchEventPtr, bool>> seen;
+    void awake() override {
+        for (const std::string& n : MatchSimulator::EVENT_MESSAGES)
+            if (n == MatchSimulator::MSG_ATTACK || n == MatchSimulator::MSG_SHOOT_RESULT)
+                MessageTable::listenFor<MatchEventPtr>(*this, n, [this](const MatchEventPtr& e) {
+                    seen.emplace_back(e, MatchSimulator::instance->isFirstHalf());
+                });
+    }
+};
+
+TEST_F(LiveMatchFlow, ContinuePressedWhileTheHalfTimeLineShowsRunsOneClock) {
+    // Pressed as soon as it shows, the second half's clock began while the first half's end still
+    // showed: the first half's clock ran on beside it, the minutes went by twice as fast (a chance left
+    // at 56' came back at 86') and lines came out of minute order.
+    ASSERT_TRUE(day.ok);
+    h.loadScene("LeagueScene");
+    aim = [](int) { return false; };
+    ASSERT_TRUE(kickOff());
+    sim()->timeScale = 0.1f;
+    auto* log = sim()->object().addComponent<MessageLog>();
+    ASSERT_TRUE(day.stepUntil(
+        [&] {
+            if (MatchSimulator* s = sim(); s && s->isWaitingPlayerOperate()) {
+                day.playChance(false);
+                ++played;
+            }
+            return continueButton() != nullptr && eng::Engine::get().scenes().activeSceneName() == "LeagueScene";
+        },
+        60000));
+    ASSERT_TRUE(sim()->isRunning()) << "the half-time line is still showing";
+    h.tap(MatchDay::centre(continueButton()));
+    h.step();
+    ASSERT_FALSE(sim()->isFirstHalf());
+    int last = sim()->currentTime();
+    bool steady = true;
+    ASSERT_TRUE(day.stepUntil(
+        [&] {
+            if (MatchSimulator* s = sim(); s && s->isWaitingPlayerOperate()) {
+                day.playChance(false);
+                ++played;
+            }
+            const int now = sim()->currentTime();
+            if (now > last + 1) steady = false;
+            last = now;
+            return continueButton() != nullptr && !sim()->isRunning() &&
+                   eng::Engine::get().scenes().activeSceneName() == "LeagueScene";
+        },
+        60000));
+    EXPECT_TRUE(steady) << "the clock never moves two minutes at once";
+    // Each event's lines once, and in minute order within each half.
+    int minute[2] = {0, 0};
+    for (const auto& [e, first] : log->seen) {
+        EXPECT_GE(e->time, minute[first]) << "minute order";
+        minute[first] = e->time;
+    }
+    std::map<const MatchEventVO*, int> count;
+    for (const auto& [e, first] : log->seen) ++count[e.get()];
+    for (const auto& [e, n] : count) EXPECT_LE(n, 2) << "an event's build-up and result, once each";
 }
 
 TEST_F(LiveMatchFlow, TheGoalAttemptOfferSaysWhenTheGemsCannotPayIt) {

@@ -272,6 +272,22 @@ TEST_F(Behaviours, TheScrollingListTheLoadingBallTheTurningPictureAndTheBar) {
     h.runFor(0.3f);
     EXPECT_EQ(sr->verticalNormalizedPosition(), 0.0f);
 
+    // A list that still fits its view stays where it is, at its top.
+    ScrollRect* fits = Style::scrollView(&Style::canvas("C3")->object(), "Short");
+    fits->getComponent<RectTransform>()->setSizeDelta({400, 300});
+    for (int i = 0; i < 3; ++i) {
+        Image* row = Style::image(&fits->content()->object(), "row", Color::white());
+        row->object().addComponent<LayoutElement>()->preferredHeight = 80;
+    }
+    auto* shortToBottom = fits->object().addComponent<ScrollListToBottom>();
+    h.step(2);
+    const float top = fits->content()->anchoredPosition().y;
+    shortToBottom->scroll();
+    for (int i = 0; i < 40; ++i) {
+        h.step();
+        ASSERT_NEAR(fits->content()->anchoredPosition().y, top, 0.5f) << "frame " << i;
+    }
+
     Image* ball = Style::image(&Style::canvas("C2")->object(), "ball", Color::white());
     ball->object().addComponent<LoadingBallRotate>();
     float lo = 1, hi = 0;

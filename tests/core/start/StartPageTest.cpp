@@ -323,28 +323,34 @@ TEST_F(StartPage, TheOtherModesAppearOnceTheTutorialIsBehindAndLeadToThePickerAn
     EXPECT_EQ(GameSession::mode, GameMode::ACADEMY);
 }
 
-TEST_F(StartPage, TrainingFromTheStartPageIsLeftBackToItOrToTheHubOfALoadedCareer) {
+TEST_F(StartPage, TrainingFromTheStartPageIsLeftForTheSavedCareersHubOrBackToThePage) {
     struct Case {
         const char* what;
-        bool careerLoaded;  // a career was loaded while the run went on
+        bool saved;         // a career is saved (Continue would open it)
         bool byResultMenu;  // left from the result screen's menu, else from the pause's leave
     };
     const Case cases[] = {
         {"no career, the pause's leave", false, false},
         {"no career, the result's menu", false, true},
-        {"a loaded career, the pause's leave", true, false},
+        {"a saved career, the pause's leave", true, false},
+        {"a saved career, the result's menu", true, true},
     };
-    saveCareer(0, "Lia", 1, 3);
     TutoFinishedView::leaveToCareer();
     h.runFor(0.5f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CookieForLeague::clearCurrentLeagueData();
+        if (c.saved) {
+            saveCareer(0, "Lia", 1, 3);
+        } else {
+            CookieForLeague::deleteSlot(CookieForLeague::getNameBySlotIndex(0), 0);
+            CookieForLeague::setLastUsedLeagueName("");
+        }
         ASSERT_NE(openStartPage(), nullptr);
         tapOnPage("Panel/btns/modes/trainingBtn");
         ASSERT_TRUE(h.runUntil([&] { return h.engine().scenes().activeSceneName() == "KickScene"; }, 3.0f));
         h.runFor(1.0f);
-        if (c.careerLoaded) CookieForLeague::setCurrentLeauge(CookieForLeague::getNameBySlotIndex(0));
+        EXPECT_FALSE(CookieForLeague::currentLeagueData()) << "the start page loads no career";
         if (c.byResultMenu) {
             ArcadeResultView* result = ArcadeResultView::create();
             ASSERT_NE(result, nullptr);
@@ -359,7 +365,7 @@ TEST_F(StartPage, TrainingFromTheStartPageIsLeftBackToItOrToTheHubOfALoadedCaree
             Alert::instance->onOk();
         }
         h.step(2);
-        if (!c.careerLoaded) {
+        if (!c.saved) {
             EXPECT_EQ(h.engine().scenes().activeSceneName(), "StartScene");
             h.runFor(3.0f);
             EXPECT_TRUE(StartPageView::instance) << "the start page it came from";
@@ -368,8 +374,8 @@ TEST_F(StartPage, TrainingFromTheStartPageIsLeftBackToItOrToTheHubOfALoadedCaree
             continue;
         }
         EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
-        ASSERT_TRUE(h.runUntil([] { return LeagueMainView::instance.get() != nullptr; }, 5.0f))
-            << "the loaded career's hub";
+        ASSERT_TRUE(CookieForLeague::currentLeagueData()) << "the saved career, loaded";
+        ASSERT_TRUE(h.runUntil([] { return LeagueMainView::instance.get() != nullptr; }, 5.0f)) << "its hub";
         EXPECT_EQ(Object::findObjectOfType<CoinKickView>(), nullptr) << "not the career's training card";
         h.runFor(1.0f);
         EXPECT_EQ(textAt(&LeagueMainView::instance->object(), "Panel/top/Panel/nameTxt").rfind("Lia", 0), 0u)

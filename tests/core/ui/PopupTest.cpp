@@ -160,7 +160,13 @@ TEST_F(Popups, BusyOverlayStaysAtLeastASecondAndCanBeMadeAgainAtOnce) {
     EXPECT_FALSE(first->_hiding);
     h.runFor(0.2f);
     EXPECT_TRUE(first->_hiding);
-    h.runFor(0.8f);  // the slide takes 0.7 s
+    // It fades out where it stands (sliding away it crossed the screen opened meanwhile).
+    eng::Object* card = first->object().find("Panel");
+    const eng::Vec2 at = eng::ui::RectTransform::of(card)->anchoredPosition();
+    h.runFor(AsynLoadingView::FADE_SECONDS / 2);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(eng::ui::RectTransform::of(card)->anchoredPosition(), at) << "it does not move";
+    h.runFor(AsynLoadingView::FADE_SECONDS);
     EXPECT_FALSE(first);
     EXPECT_EQ(AsynLoadingView::instance.get(), second);
 }
