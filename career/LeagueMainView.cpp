@@ -146,8 +146,8 @@ void LeagueMainView::refreshView() {
         std::string home = teamName(fixture->team1), away = teamName(fixture->team2);
         std::string pos1, pos2, time;
         if (fixture->isLeague()) {
-            pos1 = LM::getText("order") + ":" + std::to_string(StatisticsUtil::getTeamOrder(fixture->team1));
-            pos2 = LM::getText("order") + ":" + std::to_string(StatisticsUtil::getTeamOrder(fixture->team2));
+            pos1 = LM::getText("order") + ": " + std::to_string(StatisticsUtil::getTeamOrder(fixture->team1));
+            pos2 = LM::getText("order") + ": " + std::to_string(StatisticsUtil::getTeamOrder(fixture->team2));
             LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(fixture->leagueIndex);
             time = (l ? l->name : std::string()) + " " + LM::getText("round_", c->round);
         } else if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(fixture->cupID)) {
@@ -158,9 +158,9 @@ void LeagueMainView::refreshView() {
                 home += " (" + std::to_string(firstLegGoals(*cup, side, fixture->team1)) + ")";
                 away += " (" + std::to_string(firstLegGoals(*cup, side, fixture->team2)) + ")";
             } else if (cv && cup->round <= cv->totalRoundsInGroupStage()) {
-                pos1 = LM::getText("order") + ":" +
+                pos1 = LM::getText("order") + ": " +
                        std::to_string(CupSimulator::getTeamOrderInGroupStage(fixture->team1, cup));
-                pos2 = LM::getText("order") + ":" +
+                pos2 = LM::getText("order") + ": " +
                        std::to_string(CupSimulator::getTeamOrderInGroupStage(fixture->team2, cup));
             }
         }
@@ -387,7 +387,8 @@ void LeagueMainView::registerTemplate() {
         bg->getComponent<RectTransform>()->stretch();
         // The header: the player with his season's goals and assists, his club, its league and the season.
         Object* top = Style::element("top", panel);
-        top->getComponent<RectTransform>()->place({0.5f, 1}, {0, -110}, {680, 190}, {0.5f, 1});
+        // Below the top bar (TopMainView::HEIGHT), over the fixture's round line.
+        top->getComponent<RectTransform>()->place({0.5f, 1}, {0, -124}, {680, 180}, {0.5f, 1});
         Image* head = Style::panel(top, "Panel", Palette::panel);
         head->getComponent<RectTransform>()->stretch();
         Text* name = Style::text(&head->object(), "nameTxt", "", TypeSize::heading, Palette::text,
@@ -420,7 +421,10 @@ void LeagueMainView::registerTemplate() {
             Text* tn = Style::text(t, "team" + n + "Txt", "", TypeSize::heading, Palette::text,
                                    eng::TextAnchor::MiddleCenter, true);
             tn->getComponent<RectTransform>()->place({0.5f, 1}, {0, -30}, {300, 60}, {0.5f, 0.5f});
+            // A long club name shrinks a little, then ends in "…": a tap on the side shows it in full.
             tn->bestFit = true;
+            tn->minFontSize = 26;
+            tn->ellipsis = true;
             Text* pos = Style::text(t, "posTxt", "", TypeSize::caption, Palette::textMuted);
             pos->getComponent<RectTransform>()->place({0.5f, 1}, {0, -86}, {300, 40}, {0.5f, 0.5f});
             // A tap on a side opens its card; the hub stays.

@@ -345,11 +345,14 @@ void MailRender::registerTemplate() {
             Style::text(&title->object(), "nameText", "", TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
         name->getComponent<RectTransform>()->stretch(56, 0, 230, 0);
         name->bestFit = true;
-        name->minFontSize = 16;
+        name->minFontSize = 20;
         Text* time = Style::text(&title->object(), "timeText", "", TypeSize::caption, Palette::textMuted,
                                  TextAnchor::MiddleRight);
         time->getComponent<RectTransform>()->place({1, 0.5f}, {-80, 0}, {150, 40}, {1, 0.5f});
         time->bestFit = true;
+        time->minFontSize = 20;
+        time->horizontalOverflow = HorizontalWrap::Overflow;
+        time->ellipsis = true;
         Image* arrow = Style::image(&title->object(), "arrow", Palette::textMuted, CareerArt::chevron());
         arrow->getComponent<RectTransform>()->place({1, 0.5f}, {-40, 0}, {36, 36}, {0.5f, 0.5f});
         arrow->raycastTarget = false;

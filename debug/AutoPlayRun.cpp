@@ -133,7 +133,7 @@ AutoPlayRun::Result AutoPlayRun::play(eng::Engine& engine) {
     setUp();
     if (o_.screens) {
         driver_ = std::make_unique<ScreenDriver>(*this);
-        if (o_.layoutCheck) driver_->onSettled = [this](eng::Object& s) { checkLayout(s); };
+        if (o_.layoutCheck) driver_->onSettled = [this](eng::Object& s) { return checkLayout(s); };
         driver_->begin(o_.startScene);
         while (!over_) driver_->tick();
         if (o_.layoutCheck && result_.ok) layoutTour();
@@ -186,7 +186,8 @@ void AutoPlayRun::frames(int n) {
     }
 }
 
-void AutoPlayRun::checkLayout(eng::Object& screen) {
+bool AutoPlayRun::checkLayout(eng::Object& screen) {
+    if (LayoutCheck::moving(screen)) return false;
     int widgets = 0;
     const std::vector<LayoutCheck::Finding> found = LayoutCheck::check(screen, &widgets);
     result_.layoutWidgets += widgets;
@@ -211,6 +212,7 @@ void AutoPlayRun::checkLayout(eng::Object& screen) {
             eng::Log::warn("layout: " + l);
         }
     }
+    return true;
 }
 
 void AutoPlayRun::layoutTour() {

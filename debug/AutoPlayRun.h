@@ -106,8 +106,9 @@ public:
     static void quietNetworkClock();
     /** Seconds the simulated clocks stand ahead of the engine's time. */
     double waited() const { return waited_; }
-    /** Checks the layout of a screen that has settled (with Options::layoutCheck); changes nothing. */
-    void checkLayout(eng::Object& screen);
+    /** Checks the layout of a screen whose effects are over (with Options::layoutCheck); changes nothing.
+     *  False when it is still moving (nothing checked). */
+    bool checkLayout(eng::Object& screen);
     /** Runs frames even once the run is over (the layout tour after it). */
     void frames(int n);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
+#include "engine/ui/Text.h"
 
 #include "career/LeagueMainView.h"
 #include "core/InitApplication.h"
@@ -38,10 +39,11 @@ DebugLeague* DebugLeague::attach(Object* hubRoot) {
     eng::Weak<DebugLeague> w(d);
     Object* panelParent = hubRoot->find("Panel");
     Object* row = Style::element("debugPanel", panelParent ? panelParent : hubRoot);
-    row->getComponent<RectTransform>()->place({0.5f, 0}, {0, 300}, {700, 132}, {0.5f, 0});
+    // One row in the gap between the hub's buttons and its big button, clear of both.
+    row->getComponent<RectTransform>()->place({0.5f, 0}, {0, 284}, {700, 72}, {0.5f, 0});
     auto* grid = row->addComponent<GridLayoutGroup>();
-    grid->cellSize = {168, 58};
-    grid->spacing = {8, 12};
+    grid->cellSize = {96, 72};
+    grid->spacing = {4, 0};
     grid->childAlignment = eng::TextAnchor::MiddleCenter;
     row->addComponent<ShowInDebugMode>();
     struct Entry {
@@ -54,9 +56,16 @@ DebugLeague* DebugLeague::attach(Object* hubRoot) {
                    {"expBtn", "+500 exp", &DebugLeague::onAddExp},
                    {"gemBtn", "+100 gems", &DebugLeague::onAddGem},
                    {"energyBtn", "-1 energy", &DebugLeague::onAddEnergy},
-                   {"contractsBtn", "Contracts", &DebugLeague::showContracts}};
+                   {"contractsBtn", "Offers", &DebugLeague::showContracts}};
     for (const Entry& e : entries) {
-        Button* b = Style::button(row, e.name, e.label, ButtonKind::Secondary, {168, 58});
+        Button* b = Style::button(row, e.name, e.label, ButtonKind::Secondary, {96, 72});
+        if (auto* t = b->object().find("Text") ? b->object().find("Text")->getComponent<eng::ui::Text>() : nullptr) {
+            t->getComponent<RectTransform>()->stretch(4, 2, 4, 2);
+            t->fontSize = eng::ui::TypeSize::small;
+            t->lineSpacing = 0.9f;
+            t->bestFit = true;
+            t->minFontSize = 19;
+        }
         auto fn = e.fn;
         b->onClick.add(
             [w, fn] {

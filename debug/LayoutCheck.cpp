@@ -13,8 +13,10 @@
 #include "engine/ui/UISystem.h"
 
 #include "core/LM.h"
+#include "core/behaviours/Motions.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/TText.h"
+#include "core/ui/UISlideEffect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,6 +112,7 @@ public:
               const Object* canvas) {
         Object& o = rt.object();
         if (!o.activeSelf() || !o.alive()) return;
+        if (&o != &screen_ && !rt.laidOut()) return;  // not placed yet: not shown where it will be
         const ui::UIParts& parts = rt.parts();
         if (ui::Canvas* c = ui::usable(parts.canvas)) {
             canvas = &o;
@@ -233,7 +236,9 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(Object& screen, int* widget
         if (r.x < screenRect.x - k || r.y < screenRect.y - k || r.xMax() > screenRect.xMax() + k ||
             r.yMax() > screenRect.yMax() + k) {
             if (s.box.width >= screenRect.width - k && s.box.height >= screenRect.height - k) continue;  // a backdrop
-            add(s, "lies outside the screen");
+            char b[96];
+            std::snprintf(b, sizeof b, " (at %.0f,%.0f size %.0fx%.0f px)", r.x, r.y, r.width, r.height);
+            add(s, std::string("lies outside the screen") + b);
             continue;
         }
         if (s.panel && s.panel != s.o && (s.text || s.button)) {
@@ -272,7 +277,8 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(Object& screen, int* widget
     for (ui::Canvas* c : order) {
         Object& top = c->object();
         if (top.name != "TopMainView" || &top == &screen || !top.activeInHierarchy()) continue;
-        if (drawnAt(top) < drawnAt(screen)) continue;
+        const int at = drawnAt(screen);
+        if (at >= 0 ? drawnAt(top) < at : c->sortingOrder < screen.getComponent<ui::Canvas>()->sortingOrder) continue;
         Object* bar = top.find("Panel");
         if (!bar || !bar->activeInHierarchy()) continue;
         const Rect barBox = worldRect(*ui::RectTransform::of(bar));
@@ -301,8 +307,26 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(Object& screen, int* widget
     return kept;
 }
 
+bool LayoutCheck::moving(Object& screen) {
+    if (auto* c = screen.getComponent<ui::Canvas>(); c && !c->inputEnabled) return true;
+    for (UISlideEffect* e : screen.getComponentsInChildren<UISlideEffect>())
+        if (e->_tween.active()) return true;
+    for (ui::RectTransform* rt : screen.getComponentsInChildren<ui::RectTransform>()) {
+        if (rt->object().getComponent<ui::Canvas>() && rt->object().parent() == nullptr) continue;  // scales itself
+        const eng::Vec3 s = rt->object().transform().localScale();
+        if (std::fabs(s.x - 1) > 0.005f || std::fabs(s.y - 1) > 0.005f) return true;
+        // A turn in progress (the start page's title); what keeps turning for good is a decoration.
+        const eng::Quat q = rt->object().transform().localRotation();
+        if (std::fabs(q.w) < 0.9999f && !rt->object().getComponent<UIRotateZ>()) return true;
+    }
+    return false;
+}
+
 const std::vector<LayoutCheck::Allowed>& LayoutCheck::allowList() {
-    static const std::vector<Allowed> list = {};
+    static const std::vector<Allowed> list = {
+        {"StartPageView", "Panel/logo/rays",
+         "the light burst behind the logo turns for good and reaches past the screen's edges by design"},
+    };
     return list;
 }
 

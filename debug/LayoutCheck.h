@@ -35,6 +35,9 @@ public:
      *  the widgets seen. */
     static std::vector<Finding> check(eng::Object& screen, int* widgets = nullptr);
 
+    /** The screen is still moving: its canvas takes no input yet, a zoom has it scaled or a slide runs. */
+    static bool moving(eng::Object& screen);
+
     /** A finding that is truly intended: listed by screen and widget path with the reason. */
     struct Allowed {
         std::string screen;

@@ -9,6 +9,7 @@
 
 #include "core/GameConfig.h"
 #include "debug/AutoPlayRun.h"
+#include "debug/LayoutCheck.h"
 #include "debug/ScreenDriver.h"
 
 #include <set>
@@ -84,15 +85,14 @@ public:
         run_.frames(frames);
         for (int i = 0; i < SETTLE_FRAMES * 3; ++i) {
             Object* top = ScreenDriver::topCanvas();
-            eng::ui::Canvas* c = top ? top->getComponent<eng::ui::Canvas>() : nullptr;
-            if (!c || c->inputEnabled) break;
+            if (!top || !LayoutCheck::moving(*top)) break;
             run_.frames(1);
         }
     }
 
     Object* checkTop() {
         Object* top = ScreenDriver::topCanvas();
-        if (top) run_.checkLayout(*top);
+        if (top && !run_.checkLayout(*top)) eng::Log::warn("layout tour: " + top->name + " never stood still");
         return top;
     }
 
@@ -134,12 +134,16 @@ private:
 
 void LayoutTour::run(AutoPlayRun& run) {
     Tour t(run);
+    // The hub of a development run, with its debug row (first: some flows below leave the career).
+    GameConfig::IS_DEBUG = true;
+    if (Object* hub = t.fresh("LeagueScene")) {
+        Object* row = hub->find("Panel/debugPanel");
+        eng::Log::info("layout tour: the development hub " + hub->name +
+                       (row && row->activeInHierarchy() ? " with" : " without") + " its debug row");
+    }
+    GameConfig::IS_DEBUG = false;
     // The career hub, its top bar and what they open.
     t.crawl("LeagueScene");
-    // The hub of a development run, with its debug row.
-    GameConfig::IS_DEBUG = true;
-    t.fresh("LeagueScene");
-    GameConfig::IS_DEBUG = false;
     // The start page and what it opens.
     t.crawl("StartScene");
     t.fresh("LeagueScene");

@@ -239,10 +239,9 @@ void ScreenDriver::tick() {
         run_.progressed();
     }
     if (!career && newCareer()) return;
-    if (top && onSettled && told_.get() != top && eng::Time::unscaledTime() - seenAt_ >= SETTLE_SECONDS) {
+    if (top && onSettled && told_.get() != top && eng::Time::unscaledTime() - seenAt_ >= SETTLE_SECONDS &&
+        onSettled(*top))
         told_ = top;
-        onSettled(*top);
-    }
     if (top && eng::Time::unscaledTime() - seenAt_ >= SETTLE_SECONDS)
         for (const Rule& r : rules_)
             if (r.screen == top->name) {

@@ -50,8 +50,9 @@ public:
     void tick();
     /** The name of the screen on top (the active root canvas drawn last), "no screen" when none. */
     std::string topScreen() const;
-    /** Told of each screen on top once it has settled, before its rule acts (the layout check). */
-    std::function<void(eng::Object& screen)> onSettled;
+    /** Told of the screen on top once it has settled, before its rule acts, each step until it answers
+     *  true (the layout check, which waits for the screen's effects to end). */
+    std::function<bool(eng::Object& screen)> onSettled;
     /** The screens the table has rules for, in table order. */
     std::vector<std::string> screensWithRules() const;
 

@@ -179,7 +179,9 @@ Object* buildView(Object* parent) {
     clockPill->getComponent<RectTransform>()->place({0.5f, 1}, {0, -30}, {140, 64}, {0.5f, 0.5f});
     clockPill->raycastTarget = false;
     Text* clock = Style::text(time, "timeTxt", "0'", TypeSize::heading, Palette::text, TextAnchor::MiddleCenter, true);
-    clock->getComponent<RectTransform>()->place({0.5f, 1}, {0, -30}, {140, 64}, {0.5f, 0.5f});
+    clock->getComponent<RectTransform>()->place({0.5f, 1}, {0, -30}, {136, 64}, {0.5f, 0.5f});
+    clock->bestFit = true;  // the added-time mark in Portuguese or Spanish is longer than a minute
+    clock->minFontSize = 22;
     Image* acc = Style::image(time, "accBtn", Palette::text, MatchDayArt::paceIcon(2));
     acc->getComponent<RectTransform>()->place({0.5f, 1}, {0, -140}, {96, 96}, {0.5f, 0.5f});
     acc->preserveAspect = true;

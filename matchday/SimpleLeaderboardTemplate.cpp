@@ -132,6 +132,7 @@ Object* build(Object* parent) {
     auto* col = list->addComponent<VerticalLayoutGroup>();
     col->childControlWidth = true;
     col->childForceExpandWidth = true;
+    col->childControlHeight = true;  // each row takes its preferred height
     col->spacing = K::ROW_GAP;
     Object* head = Style::element("head", list);
     head->getComponent<RectTransform>()->setSizeDelta({INNER, HEAD_H});

@@ -49,6 +49,7 @@ SimpleVList* StandingsKit::list(Object* parent, const std::string& rowTemplate, 
     auto* col = list->addComponent<VerticalLayoutGroup>();
     col->childControlWidth = true;
     col->childForceExpandWidth = true;
+    col->childControlHeight = true;  // each row takes its preferred height
     col->spacing = ROW_GAP;
     col->padding = {0, 0, 4, 12};
     list->addComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
@@ -84,8 +85,11 @@ Text* StandingsKit::cell(Object* parent, const std::string& name, float x, float
     rt->setSizeDelta({w, 0});
     rt->setAnchoredPosition({x, 0});
     t->horizontalOverflow = HorizontalWrap::Overflow;
+    // Shrinks a little, never below a readable size; a name longer still ends in "…" (the team card has it
+    // in full).
     t->bestFit = true;
-    t->minFontSize = std::max(12, size * 3 / 5);
+    t->minFontSize = std::max(20, size * 4 / 5);
+    t->ellipsis = true;
     return t;
 }
 
@@ -142,7 +146,7 @@ Button* StandingsKit::keyedButton(Object* parent, const std::string& name, const
         label->addComponent<TText>(key);
         if (Text* t = label->getComponent<Text>()) {
             t->bestFit = true;
-            t->minFontSize = 16;
+            t->minFontSize = 20;
         }
     }
     b->object().addComponent<BtnSound>();

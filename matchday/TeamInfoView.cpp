@@ -164,6 +164,7 @@ void TeamInfoView::registerTemplate() {
         Object* lines = Style::element("lines", p.panel);
         lines->getComponent<RectTransform>()->stretch(40, 40, 40, 320);
         auto* col = lines->addComponent<VerticalLayoutGroup>();
+        col->childControlHeight = true;  // each row takes its preferred height
         col->spacing = 12;
         col->childControlWidth = true;
         col->childForceExpandWidth = true;

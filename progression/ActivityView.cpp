@@ -177,6 +177,7 @@ void ActivityView::registerTemplate() {
         auto* col = list->addComponent<VerticalLayoutGroup>();
         col->childControlWidth = true;
         col->childForceExpandWidth = true;
+        col->childControlHeight = true;  // each row takes its preferred height
         col->spacing = 18;
         const std::shared_ptr<Sprite> icons[3] = {MatchDayArt::coin(), MatchDayArt::ball(), MatchDayArt::starFull()};
         for (int i = 0; i < 3; ++i) {
@@ -189,12 +190,17 @@ void ActivityView::registerTemplate() {
             ic->raycastTarget = false;
             Text* n = Style::text(&card->object(), "nameTxt", "", TypeSize::heading, Palette::text,
                                   TextAnchor::MiddleLeft, true);
-            n->getComponent<RectTransform>()->place({0, 1}, {140, -20}, {300, 56}, {0, 1});
+            n->getComponent<RectTransform>()->place({0, 1}, {140, -14}, {344, 56}, {0, 1});
+            n->bestFit = true;  // "Allenamento giornaliero" comes down a little to stay on one line
+            n->minFontSize = 24;
             n->raycastTarget = false;
             Object* time = Style::element("time", &card->object());
-            time->getComponent<RectTransform>()->place({0, 0}, {140, 20}, {320, 50}, {0, 0});
+            // The status or countdown under the title, on up to two lines.
+            time->getComponent<RectTransform>()->place({0, 0}, {140, 10}, {344, 76}, {0, 0});
             Text* tt = Style::text(time, "timeTxt", "", TypeSize::body, Palette::text, TextAnchor::MiddleLeft);
             tt->getComponent<RectTransform>()->stretch();
+            tt->bestFit = true;
+            tt->minFontSize = 20;
             tt->raycastTarget = false;
             Image* go = Style::image(&card->object(), "go", Palette::primary, Style::circle());
             go->getComponent<RectTransform>()->place({1, 0.5f}, {-40, 0}, {40, 40}, {0.5f, 0.5f});

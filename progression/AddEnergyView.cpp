@@ -237,6 +237,7 @@ void AddEnergyView::registerTemplate() {
         auto* col = content->addComponent<VerticalLayoutGroup>();
         col->childControlWidth = true;
         col->childForceExpandWidth = true;
+        col->childControlHeight = true;  // each row takes its preferred height
         col->spacing = 12;
         auto* v = p.root->addComponent<AddEnergyView>();
         v->timeTxt = time;
@@ -261,19 +262,20 @@ void AddEnergyView::registerTemplate() {
             img->getComponent<RectTransform>()->place({0, 0.5f}, {20, 0}, {84, 84}, {0, 0.5f});
             Text* label = svc::keyedText(&row->object(), "label", d.key, TypeSize::body, Palette::text,
                                          TextAnchor::MiddleLeft, true);
+            // The offer of unlimited energy takes two lines over its description.
             label->getComponent<RectTransform>()->place({0, 1}, {120, i == 4 ? -6.0f : -16.0f},
-                                                        {210, i == 4 ? 40.0f : 50.0f}, {0, 1});
+                                                        {260, i == 4 ? 72.0f : 50.0f}, {0, 1});
             label->bestFit = true;
-            label->minFontSize = 16;
+            label->minFontSize = 20;
             Text* amount = Style::text(&img->object(), "Text", i == 2 || i == 0 ? "+1" : "", TypeSize::caption,
                                        Palette::accent, TextAnchor::MiddleLeft, true);
             amount->getComponent<RectTransform>()->place({0, 0.5f}, {100, -22}, {200, 50}, {0, 0.5f});
             if (i == 4) {
-                amount->getComponent<RectTransform>()->place({0, 0.5f}, {100, -26}, {210, 64}, {0, 0.5f});
+                amount->getComponent<RectTransform>()->place({0, 0.5f}, {100, -38}, {260, 52}, {0, 0.5f});
                 amount->color = Palette::textMuted;
                 amount->alignment = TextAnchor::MiddleLeft;
                 amount->bestFit = true;
-                amount->minFontSize = 14;
+                amount->minFontSize = 19;
             }
             Button* b = Style::button(&row->object(), "Button", "", i == 4 ? ButtonKind::Accent : ButtonKind::Primary,
                                       {180, 80});

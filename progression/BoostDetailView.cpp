@@ -101,6 +101,7 @@ void BoostDetailView::registerTemplate() {
         auto* col = effects->addComponent<VerticalLayoutGroup>();
         col->childControlWidth = true;
         col->childForceExpandWidth = true;
+        col->childControlHeight = true;  // each row takes its preferred height
         col->spacing = 10;
         for (const char* n : {"salary", "goal", "assist", "exp", "energy"}) {
             Image* row = Style::image(effects, n, Palette::surface, Style::roundedSmall());

@@ -261,6 +261,7 @@ void DailyAwardView::registerTemplate() {
         auto* col = list->addComponent<VerticalLayoutGroup>();
         col->childControlWidth = true;
         col->childForceExpandWidth = true;
+        col->childControlHeight = true;  // each row takes its preferred height
         col->spacing = 12;
         const std::shared_ptr<Sprite> icons[3] = {MatchDayArt::coin(), ServiceArt::gem(), nullptr};
         for (int i = 0; i < 3; ++i) {

@@ -287,9 +287,12 @@ void ItemView::registerTemplate() {
                                          {158, 76});
             svc::place(&b->object(), {0, 0.5f}, {static_cast<float>(i) * 166, 0}, {158, 76});
             if (auto* t = viewparts::part<Text>(b->object(), "Text")) {
+                // The whole width of the tab, on two lines when a long word needs them ("Potenciadores").
+                t->getComponent<RectTransform>()->stretch(8, 4, 8, 4);
                 t->fontSize = TypeSize::small;
+                t->lineSpacing = 0.9f;
                 t->bestFit = true;
-                t->minFontSize = 14;
+                t->minFontSize = 19;
             }
         }
         // The pack offer's banner with its gift, greyed by its mask in coin-only mode.

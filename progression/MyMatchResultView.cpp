@@ -339,11 +339,13 @@ void MyMatchResultView::registerTemplate() {
                                           std::tuple{"coin", -160.0f, Palette::accent, "coin"}}) {
             Object* row = Style::element(name, t);
             row->getComponent<RectTransform>()->place({0.5f, 1}, {0, y}, {590, 70}, {0.5f, 0.5f});
-            MenuKit::keyedText(row, "label", key, TypeSize::body, Palette::textMuted, TextAnchor::MiddleLeft)
-                ->getComponent<RectTransform>()
-                ->place({0, 0.5f}, {0, 0}, {120, 60}, {0, 0.5f});
+            Text* label =
+                MenuKit::keyedText(row, "label", key, TypeSize::body, Palette::textMuted, TextAnchor::MiddleLeft);
+            label->getComponent<RectTransform>()->place({0, 0.5f}, {0, 0}, {136, 60}, {0, 0.5f});
+            label->bestFit = true;  // "Monedas", "Esperienza"
+            label->minFontSize = 22;
             Text* sum = Style::text(row, "Text", "0", TypeSize::title, tint, TextAnchor::MiddleRight, true);
-            sum->getComponent<RectTransform>()->place({0, 0.5f}, {120, 0}, {170, 64}, {0, 0.5f});
+            sum->getComponent<RectTransform>()->place({0, 0.5f}, {136, 0}, {154, 64}, {0, 0.5f});
             Image* extra = Style::image(row, "extra", Color::white(), Style::pill());
             extra->getComponent<RectTransform>()->place({0, 0.5f}, {310, 0}, {120, 48}, {0, 0.5f});
             Text* et = Style::text(&extra->object(), "extraTxt", "0", TypeSize::body, Palette::textDark,

@@ -85,7 +85,8 @@ SkillRender* SkillRender::build(Object* parent, const std::string& name) {
     if (Object* bgb = boost->object().find("Background")) bgb->setActive(false);
     Text* pt =
         Style::text(&s->object(), "pTxt", "0/100", TypeSize::small, Palette::text, TextAnchor::MiddleRight, true);
-    pt->getComponent<RectTransform>()->place({1, 1}, {0, 30}, {160, 40}, {1, 1});
+    // Over the bar's right end, clear of the boot button beside it.
+    pt->getComponent<RectTransform>()->place({1, 1}, {-20, 30}, {160, 40}, {1, 1});
     pt->raycastTarget = false;
     auto* r = row->addComponent<SkillRender>();
     Button* add = Style::button(row, "add", "", ButtonKind::Primary, {96, 80});

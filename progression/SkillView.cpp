@@ -203,10 +203,15 @@ void SkillView::registerTemplate() {
         title->getComponent<RectTransform>()->place({0.5f, 1}, {0, -40}, {480, 70}, {0.5f, 1});
         Text* name = Style::text(title, "nameTxt", "", TypeSize::title, Palette::text, TextAnchor::MiddleCenter, true);
         name->getComponent<RectTransform>()->stretch();
+        name->bestFit = true;
+        name->minFontSize = 28;
         Text* hint = svc::keyedText(p.panel, "hint", "skillShoesHint", TypeSize::caption, Palette::textMuted);
-        hint->getComponent<RectTransform>()->place({0.5f, 1}, {0, -120}, {580, 60}, {0.5f, 1});
+        // Up to three lines between the title and the skills.
+        hint->getComponent<RectTransform>()->place({0.5f, 1}, {0, -108}, {600, 90}, {0.5f, 1});
+        hint->bestFit = true;
+        hint->minFontSize = 20;
         Object* rows = Style::element("ItemBuffUI", p.panel);
-        rows->getComponent<RectTransform>()->place({0.5f, 1}, {0, -200}, {600, 5 * 132}, {0.5f, 1});
+        rows->getComponent<RectTransform>()->place({0.5f, 1}, {0, -204}, {600, 5 * 132}, {0.5f, 1});
         auto* col = rows->addComponent<VerticalLayoutGroup>();
         col->childControlWidth = true;
         col->childForceExpandWidth = true;

@@ -140,9 +140,9 @@ void AddReplaySlotsView::registerTemplate() {
             Text* label =
                 Style::text(&row->object(), "Text", "", TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
             RectTransform::of(&label->object())->stretch(28, 0, 214, 0);
+            // On two lines when one is too short (long words in Spanish or Italian), never under the button.
             label->bestFit = true;
-            label->minFontSize = 18;
-            label->horizontalOverflow = HorizontalWrap::Overflow;
+            label->minFontSize = 20;
             Button* b = Style::button(&row->object(), "Button", "", ButtonKind::Primary, {184, 76});
             RectTransform::of(&b->object())->place({1, 0.5f}, {-16, 0}, {184, 76}, {1, 0.5f});
             if (Object* caption = b->object().find("Text")) Object::destroy(caption);

@@ -84,6 +84,7 @@ void PackView::registerTemplate() {
         auto* col = content->addComponent<VerticalLayoutGroup>();
         col->childControlWidth = true;
         col->childForceExpandWidth = true;
+        col->childControlHeight = true;  // each row takes its preferred height
         col->spacing = 8;
         for (int i = 0; i < ROWS; ++i) {
             Image* row = Style::image(content, "row" + std::to_string(i), Palette::surface, Style::roundedSmall());
@@ -91,7 +92,7 @@ void PackView::registerTemplate() {
             Text* t = Style::text(&row->object(), "Text", "", TypeSize::caption, Palette::text, TextAnchor::MiddleLeft);
             t->getComponent<RectTransform>()->stretch(24, 0, 16, 0);
             t->bestFit = true;
-            t->minFontSize = 16;
+            t->minFontSize = 19;
         }
         Button* buy = Style::button(p.panel, "buyBtn", "", ButtonKind::Accent, {320, 96});
         if (Object* label = buy->object().find("Text")) Object::destroy(label);

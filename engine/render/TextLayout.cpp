@@ -290,23 +290,26 @@ TextLayoutResult layoutAt(const std::vector<Char>& chars, const TextSettings& s,
 
 }  // namespace
 
-TextLayoutResult layoutText(const std::string& text, const TextSettings& s) {
-    std::vector<Char> chars = parse(text, s);
+namespace {
+
+bool fitsBox(const TextLayoutResult& r, const TextSettings& s) {
+    return !r.truncated && r.brokenWords == 0 && r.size.x <= s.extents.x + 0.5f && r.size.y <= s.extents.y + 0.5f;
+}
+
+/** The largest size that fits (shrinking when asked), or the smallest allowed when none does. */
+TextLayoutResult fitted(const std::vector<Char>& chars, const TextSettings& s) {
     if (!s.bestFit) return layoutAt(chars, s, s.fontSize);
     // Largest size that fits, by halving the range of sizes.
     int lo = std::max(1, std::min(s.minSize, s.fontSize)), hi = s.fontSize;
-    auto fits = [&](const TextLayoutResult& r) {
-        return !r.truncated && r.brokenWords == 0 && r.size.x <= s.extents.x + 0.5f && r.size.y <= s.extents.y + 0.5f;
-    };
     TextLayoutResult best = layoutAt(chars, s, hi);
-    if (fits(best)) return best;
+    if (fitsBox(best, s)) return best;
     TextLayoutResult atLo = layoutAt(chars, s, lo);
-    if (!fits(atLo)) return atLo;
+    if (!fitsBox(atLo, s)) return atLo;
     best = atLo;
     while (hi - lo > 1) {
         int mid = (lo + hi) / 2;
         TextLayoutResult r = layoutAt(chars, s, mid);
-        if (fits(r)) {
+        if (fitsBox(r, s)) {
             lo = mid;
             best = std::move(r);
         } else {
@@ -314,6 +317,34 @@ TextLayoutResult layoutText(const std::string& text, const TextSettings& s) {
         }
     }
     return best;
+}
+
+}  // namespace
+
+TextLayoutResult layoutText(const std::string& text, const TextSettings& s) {
+    std::vector<Char> chars = parse(text, s);
+    TextLayoutResult r = fitted(chars, s);
+    if (!s.ellipsis || fitsBox(r, s) || chars.empty()) return r;
+    // Cut the text short at the size reached and end it in "…": the longest start that fits.
+    const int size = r.fontSizeUsed;
+    auto shortened = [&](size_t n) {
+        std::vector<Char> c(chars.begin(), chars.begin() + static_cast<std::ptrdiff_t>(n));
+        while (!c.empty() && c.back().cp == ' ') c.pop_back();
+        const Char& last = chars[n > 0 ? n - 1 : 0];
+        c.push_back({0x2026, last.color, last.bold});
+        return layoutAt(c, s, size);
+    };
+    size_t lo = 0, hi = chars.size();  // shortened(lo) is the fallback; shortened(hi) is the whole text
+    while (hi - lo > 1) {
+        const size_t mid = (lo + hi) / 2;
+        if (fitsBox(shortened(mid), s))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    TextLayoutResult cut = shortened(lo);
+    cut.ellipsised = true;
+    return cut;
 }
 
 float preferredTextWidth(const std::string& text, const TextSettings& s) {

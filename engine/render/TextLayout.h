@@ -47,6 +47,8 @@ struct TextSettings {
     float rasterScale = 1.0f;  ///< pixels per layout unit
     bool bestFit = false;      ///< shrink (down to minSize) until the text fits
     int minSize = 10;
+    /** A text that still does not fit ends in "…" where it is cut (after shrinking, when bestFit is on). */
+    bool ellipsis = false;
 };
 
 /** One glyph to draw: its rectangle (units, from the rectangle's lower-left corner), atlas part and colour. */
@@ -63,8 +65,9 @@ struct TextLayoutResult {
     Vec2 size;  ///< width of the widest line and height of all lines, units
     int lineCount = 0;
     int fontSizeUsed = 0;
-    bool truncated = false;  ///< lines were dropped for lack of height
-    int brokenWords = 0;     ///< words cut across lines because no break fitted the width
+    bool truncated = false;   ///< lines were dropped for lack of height
+    bool ellipsised = false;  ///< the text was cut short and ends in "…"
+    int brokenWords = 0;      ///< words cut across lines because no break fitted the width
     /** Where each kept line begins, in code points of the visible text (tags removed). */
     std::vector<int> lineStarts;
     /** Start of each character (in code points of the visible text) on its line, for carets: x, baseline y. */

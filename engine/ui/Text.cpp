@@ -23,6 +23,7 @@ TextSettings Text::settings(float rasterScale) const {
     s.rasterScale = rasterScale > 0 ? rasterScale : 1.0f;
     s.bestFit = bestFit;
     s.minSize = minFontSize;
+    s.ellipsis = ellipsis;
     return s;
 }
 
@@ -42,7 +43,8 @@ const TextLayoutResult& Text::layout(float rasterScale) const {
     }
     mix(static_cast<uint64_t>(s.alignment) | (static_cast<uint64_t>(s.bold) << 8) |
         (static_cast<uint64_t>(s.horizontalOverflow) << 9) | (static_cast<uint64_t>(s.verticalOverflow) << 10) |
-        (static_cast<uint64_t>(s.richText) << 11) | (static_cast<uint64_t>(s.bestFit) << 12));
+        (static_cast<uint64_t>(s.richText) << 11) | (static_cast<uint64_t>(s.bestFit) << 12) |
+        (static_cast<uint64_t>(s.ellipsis) << 13));
     if (key != cachedKey_ || cachedText_ != text_) {
         cached_ = layoutText(text_, s);
         cachedKey_ = key;

@@ -28,6 +28,8 @@ public:
     /** Shrinks the text down to minFontSize until it fits the rectangle. */
     bool bestFit = false;
     int minFontSize = 12;
+    /** A text that does not fit (after shrinking) is cut short and ends in "…". */
+    bool ellipsis = false;
     /** A soft drop shadow under the letters (readability over pictures). */
     bool shadow = false;
     Color shadowColor = Color(0, 0, 0, 0.35f);

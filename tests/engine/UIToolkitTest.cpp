@@ -412,6 +412,36 @@ TEST(UIToolkit, TextPreferredSizeFollowsEveryChange) {
     }
 }
 
+TEST(UIToolkit, ALongNameShrinksToItsLeastSizeThenEndsInAnEllipsis) {
+    test::Harness h;
+    TextSettings st;
+    st.fontSize = 36;
+    st.bold = true;
+    st.extents = {300, 60};
+    st.horizontalOverflow = HorizontalWrap::Overflow;
+    st.bestFit = true;
+    st.minSize = 26;
+    st.ellipsis = true;
+    // A name that fits is left whole, at the largest size that fits.
+    const TextLayoutResult whole = layoutText("Amberwick", st);
+    EXPECT_FALSE(whole.ellipsised);
+    EXPECT_EQ(whole.fontSizeUsed, 36);
+    // One that does not fit even at the least size is cut short there and ends in "…", inside its box.
+    const TextLayoutResult cut = layoutText("Westerby Wanderers of the North", st);
+    EXPECT_TRUE(cut.ellipsised);
+    EXPECT_EQ(cut.fontSizeUsed, 26);
+    EXPECT_LE(cut.size.x, 300.5f);
+    EXPECT_GE(cut.size.x, 200.0f);  // cut where it must, not to nothing
+    const TextLayoutResult plain = layoutText("Westerby Wanderers of the North…", [&] {
+        TextSettings t = st;
+        t.ellipsis = false;
+        t.bestFit = false;
+        t.fontSize = 26;
+        return t;
+    }());
+    EXPECT_LT(cut.quads.size(), plain.quads.size());
+}
+
 TEST(UIToolkit, UITweensMoveFadeAndFollowTransformTweens) {
     test::Harness h;
     Canvas* c = Style::canvas("C");
