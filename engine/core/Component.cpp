@@ -36,7 +36,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::destroy() {
     if (!alive()) return;
     markDead();
-    SceneEpochs::structureChanged();
+    SceneEpochs::componentsChanged();
     Engine::get().routines().stopOwner(this);
     Engine::get().queueDestroy(this);
 }

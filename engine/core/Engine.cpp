@@ -52,6 +52,7 @@ Engine::Engine() : routines_(std::make_unique<RoutineScheduler>()), tweens_(std:
     g_engine = this;
     ++g_engineRuns;
     SceneEpochs::activityChanged();
+    SceneEpochs::componentsChanged();
     Time::s_ = Time::State{};
 }
 
@@ -237,6 +238,7 @@ void Engine::flushDestroys() {
         o->transform_.children_.clear();
     }
     SceneEpochs::activityChanged();
+    SceneEpochs::componentsChanged();
     std::erase_if(comps_, [](Component* c) { return c->object_->destroyQueued_; });
     std::erase_if(list_, [](Object* o) { return o->destroyQueued_; });
     std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->destroyQueued_; });

@@ -121,7 +121,7 @@ void Object::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
-    SceneEpochs::structureChanged();
+    SceneEpochs::componentsChanged();
     Engine& eng = Engine::get();
     eng.registerComponent(raw);
     if (!alive()) {
@@ -143,6 +143,7 @@ void Object::markDestroyed() {
     if (!alive()) return;
     markDead();
     SceneEpochs::activityChanged();
+    SceneEpochs::componentsChanged();
     for (auto& c : components_)
         if (c->alive()) {
             c->markDead();

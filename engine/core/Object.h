@@ -19,15 +19,22 @@ class Component;
 /** Change counters of the scene tree, for answers that are asked every frame but change rarely.
  *  `activity` moves whenever an object's active-in-hierarchy state may change (activation, a new
  *  parent, destruction); `structure` moves with it and whenever objects or components are made or
- *  destroyed. A cached answer stays good while the counter it was taken at is unchanged. */
+ *  destroyed; `components` whenever a component is added or destroyed. A cached answer stays good
+ *  while the counter it was taken at is unchanged. */
 struct SceneEpochs {
     static inline uint64_t activity = 1;
     static inline uint64_t structure = 1;
+    /** Moves whenever a component is added or destroyed (an object's destruction destroys its own). */
+    static inline uint64_t components = 1;
     static void activityChanged() {
         ++activity;
         ++structure;
     }
     static void structureChanged() { ++structure; }
+    static void componentsChanged() {
+        ++components;
+        ++structure;
+    }
 };
 
 /** One object of the scene tree. Create with Object::create, never with new. */
@@ -177,33 +184,36 @@ T* Object::getOrAddComponent() {
     if (T* t = getComponent<T>()) return t;
     return addComponent<T>();
 }
+namespace detail {
+/** Every alive component of type T in scene order (objects in the order they were made, then their
+ *  components in order), active or not; rebuilt only when components come or go. */
+template <class T>
+const std::vector<T*>& componentsOfType() {
+    static uint64_t epoch = 0;
+    static std::vector<T*> all;
+    if (epoch == SceneEpochs::components) return all;
+    all.clear();
+    for (Object* o : Engine::get().objects())
+        if (o->alive())
+            for (T* t : o->getComponents<T>()) all.push_back(t);
+    epoch = SceneEpochs::components;
+    return all;
+}
+}  // namespace detail
+
 template <class T>
 T* Object::findObjectOfType() {
-    // Scene-wide searches are asked every frame by some callers: the answer is kept until the scene
-    // tree changes at all (any object or component made, destroyed, activated or re-parented).
-    static uint64_t epoch = 0;
-    static T* found = nullptr;
-    if (epoch == SceneEpochs::structure) return found;
-    found = nullptr;
-    for (Object* o : Engine::get().objects())
-        if (o->activeInHierarchy())
-            if (T* t = o->getComponent<T>()) {
-                found = t;
-                break;
-            }
-    epoch = SceneEpochs::structure;
-    return found;
+    // Asked every frame by some callers: the components of the type are kept until components come
+    // or go, and only their objects' activity is looked at on each ask.
+    for (T* t : detail::componentsOfType<T>())
+        if (t->alive() && t->object().activeInHierarchy()) return t;
+    return nullptr;
 }
 template <class T>
 std::vector<T*> Object::findObjectsOfType() {
-    static uint64_t epoch = 0;
-    static std::vector<T*> found;
-    if (epoch == SceneEpochs::structure) return found;
-    found.clear();
-    for (Object* o : Engine::get().objects())
-        if (o->activeInHierarchy())
-            for (T* t : o->getComponents<T>()) found.push_back(t);
-    epoch = SceneEpochs::structure;
-    return found;
+    std::vector<T*> out;
+    for (T* t : detail::componentsOfType<T>())
+        if (t->alive() && t->object().activeInHierarchy()) out.push_back(t);
+    return out;
 }
 }  // namespace eng

@@ -43,13 +43,19 @@ std::map<FontRole, std::string>& paths() {
 std::shared_ptr<FontFace> loadFace(const std::string& path) {
     static std::map<std::string, std::weak_ptr<FontFace>> cache;
     if (auto f = cache[path].lock()) return f;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         Log::warn("cannot read the font " + path);
         return nullptr;
     }
     auto f = std::make_shared<FontFace>();
-    f->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In one read: the CJK face is several megabytes, which a character-wise copy took tens of ms over.
+    const std::streamoff size = in.tellg();
+    if (size > 0) {
+        f->data.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(f->data.data()), size)) f->data.clear();
+    }
     if (f->data.empty() || !stbtt_InitFont(&f->info, f->data.data(), stbtt_GetFontOffsetForIndex(f->data.data(), 0))) {
         Log::warn("not a TrueType font: " + path);
         return nullptr;

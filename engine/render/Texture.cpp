@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 namespace eng {
@@ -18,13 +19,10 @@ uint8_t toByte(float v) {
 }  // namespace
 
 Texture::Texture(int width, int height, Color fill) : w_(std::max(0, width)), h_(std::max(0, height)) {
+    const uint8_t rgba[4] = {toByte(fill.r), toByte(fill.g), toByte(fill.b), toByte(fill.a)};
     px_.resize(static_cast<size_t>(w_) * static_cast<size_t>(h_) * 4);
-    for (size_t i = 0; i < px_.size(); i += 4) {
-        px_[i] = toByte(fill.r);
-        px_[i + 1] = toByte(fill.g);
-        px_[i + 2] = toByte(fill.b);
-        px_[i + 3] = toByte(fill.a);
-    }
+    if (rgba[0] == 0 && rgba[1] == 0 && rgba[2] == 0 && rgba[3] == 0) return;  // resize cleared them
+    for (size_t i = 0; i < px_.size(); i += 4) std::memcpy(&px_[i], rgba, 4);
 }
 
 std::shared_ptr<Texture> Texture::loadFile(const std::string& path) {

@@ -7,7 +7,10 @@
 #include "kickscene/art/Shade.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -116,10 +119,12 @@ std::vector<Fan> crowdFans() {
     return fans;
 }
 
+constexpr int CROWD_W = 540, CROWD_H = 200;
+
 std::shared_ptr<eng::Texture> crowdFrame(int frame) {
     const std::vector<Fan> fans = crowdFans();
     return art::shade(
-        540, 200,
+        CROWD_W, CROWD_H,
         [&](Vec2 p) {
             Color c = Color::clear();
             for (const Fan& fan : fans) {
@@ -142,11 +147,44 @@ std::shared_ptr<eng::Texture> crowdFrame(int frame) {
         "crowd");
 }
 
+/** The crowd's two frames: handed out at once (blank), painted on a worker, their pixels put in
+ *  on the main thread when the painting is done or the crowd is about to show. */
+struct CrowdFrames {
+    std::shared_ptr<eng::Texture> shown[2];
+    std::future<std::array<std::shared_ptr<eng::Texture>, 2>> painting;
+    bool done = false;
+};
+
+CrowdFrames& crowdFrames() {
+    static CrowdFrames c = [] {
+        CrowdFrames f;
+        for (auto& t : f.shown) {
+            t = std::make_shared<eng::Texture>(CROWD_W, CROWD_H);
+            t->name = "crowd";
+        }
+        // crowdFrame touches nothing shared: its own generator, shader and texture.
+        f.painting = std::async(std::launch::async, [] {
+            return std::array<std::shared_ptr<eng::Texture>, 2>{crowdFrame(0), crowdFrame(1)};
+        });
+        return f;
+    }();
+    return c;
+}
+
 }  // namespace
 
 const std::shared_ptr<eng::Texture>& EffectArt::crowd(int frame) {
-    static const std::shared_ptr<eng::Texture> frames[2] = {crowdFrame(0), crowdFrame(1)};
-    return frames[frame & 1];
+    return crowdFrames().shown[frame & 1];
+}
+
+bool EffectArt::finishCrowd(bool wait) {
+    CrowdFrames& c = crowdFrames();
+    if (c.done) return true;
+    if (!wait && c.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    const auto painted = c.painting.get();
+    for (int i = 0; i < 2; ++i) c.shown[i]->setPixels(CROWD_W, CROWD_H, painted[static_cast<size_t>(i)]->pixels());
+    c.done = true;
+    return true;
 }
 
 const std::shared_ptr<eng::Texture>& EffectArt::confetti() {

@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 #include "KickFixture.h"
@@ -19,6 +21,10 @@
 #include <map>
 
 namespace {
+
+// FNV-1a of the crowd's two pictures' pixels.
+constexpr uint64_t CROWD_ARMS_DOWN = 5441854697765429839ull;
+constexpr uint64_t CROWD_ARMS_UP = 10279720657883434870ull;
 
 GoalEffect* word(int type) {
     for (GoalEffect* g : eng::Object::findObjectsOfType<GoalEffect>())
@@ -79,6 +85,34 @@ TEST_F(GoalEffects, TheInstantReplayOfAGoalShowsNoCrowdOverItsHints) {
     h.runFor(1.0f);
     EXPECT_EQ(crowdAlpha(), 0.0f);
     GameSession::isReplay = false;
+}
+
+// The crowd is painted off the main thread while the attempt runs: once a goal is in, the cheer
+// shows the finished pictures (these figures are those of the crowd as it has always been painted).
+TEST_F(GoalEffects, TheCheerAfterAGoalShowsTheWholeCrowdPicture) {
+    loadWith(situation(KickType::NORMAL, CamType::FORWARD));
+    session().setIsWin(true);
+    h.step(3);
+    auto* cheer = eng::Object::findObjectOfType<CheerWhenGoal>();
+    ASSERT_NE(cheer, nullptr);
+    ASSERT_EQ(cheer->frames.size(), 2u);
+    auto hashOf = [](const eng::Texture& t) {
+        uint64_t x = 1469598103934665603ull;
+        for (uint8_t b : t.pixels()) x = (x ^ b) * 1099511628211ull;
+        return x;
+    };
+    const uint64_t expected[2] = {CROWD_ARMS_DOWN, CROWD_ARMS_UP};
+    for (size_t i = 0; i < 2; ++i) {
+        const eng::Texture* t = cheer->frames[i]->texture.get();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->width(), 540);
+        EXPECT_EQ(t->height(), 200);
+        EXPECT_EQ(hashOf(*t), expected[i]) << "frame " << i;
+    }
+    auto* img = cheer->getComponent<eng::ui::Image>();
+    ASSERT_NE(img, nullptr);
+    ASSERT_NE(img->sprite, nullptr);
+    EXPECT_TRUE(img->sprite->texture == cheer->frames[0]->texture || img->sprite->texture == cheer->frames[1]->texture);
 }
 
 TEST_F(GoalEffects, FailedLeaguePassShowsTheMissWord) {
