@@ -143,7 +143,9 @@ void ContractListView::registerTemplate() {
         Image* bg = Style::panel(panel, "bg", Palette::panel);
         bg->getComponent<RectTransform>()->stretch(20, 20, 20, 20);
         Text* title = Style::text(panel, "title", "", TypeSize::title, Palette::text, TextAnchor::MiddleCenter, true);
-        title->getComponent<RectTransform>()->place({0.5f, 1}, {0, -80}, {520, 70}, {0.5f, 0.5f});
+        title->getComponent<RectTransform>()->place({0.5f, 1}, {0, -80}, {600, 70}, {0.5f, 0.5f});
+        title->bestFit = true;  // "Propostas de transferência"
+        title->minFontSize = 30;
         title->object().addComponent<TText>("transferList");
         SimpleVList* list = StandingsKit::list(panel, "ui/league/ContractRenderWithOrder", 36, 150, 36, 140);
         // The wish button closes the list, after the offers.

@@ -194,6 +194,7 @@ bool AutoPlayRun::checkLayout(eng::Object& screen) {
     if (std::find(layoutScreenNames_.begin(), layoutScreenNames_.end(), screen.name) == layoutScreenNames_.end()) {
         layoutScreenNames_.push_back(screen.name);
         ++result_.layoutScreens;
+        eng::Log::info("layout: checking " + screen.name);
     }
     if (!o_.layoutShots.empty() && eng::RenderSystem::get() && eng::RenderSystem::get()->hasGpu()) {
         std::error_code ec;

@@ -7,11 +7,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 
+#include "career/ContractListView.h"
+#include "career/LeagueNewsView.h"
+#include "career/MatchStarView.h"
 #include "core/GameConfig.h"
 #include "debug/AutoPlayRun.h"
 #include "debug/LayoutCheck.h"
 #include "debug/ScreenDriver.h"
+#include "matchday/LeagueAndCupInfoView.h"
+#include "modes/EventView.h"
+#include "progression/DailyAwardView.h"
+#include "progression/SkillFaqView.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -124,6 +132,23 @@ public:
         }
     }
 
+    /** From a fresh scene, a screen opened as its own flow opens it, then what its buttons open. */
+    void open(const std::string& scene, const std::function<void()>& opener) {
+        fresh(scene);
+        opener();
+        settle(SETTLE_FRAMES);
+        Object* top = checkTop();
+        if (!top) return;
+        for (const std::string& b : buttonsOf(top)) {
+            fresh(scene);
+            opener();
+            settle(SETTLE_FRAMES);
+            if (!pressOnTop(b)) continue;
+            settle(SETTLE_FRAMES);
+            checkTop();
+        }
+    }
+
     std::set<std::string> visited_;
 
 private:
@@ -144,6 +169,14 @@ void LayoutTour::run(AutoPlayRun& run) {
     GameConfig::IS_DEBUG = false;
     // The career hub, its top bar and what they open.
     t.crawl("LeagueScene");
+    // Screens the hub reaches deeper than two taps (or only at a season's end), opened as their flows do.
+    const std::vector<std::function<void()>> deeper = {
+        [] { EventView::create(); },        [] { DailyAwardView::create(false); },
+        [] { ContractListView::create(); }, [] { LeagueAndCupInfoView::create(); },
+        [] { LeagueNewsView::create(); },   [] { SkillFaqView::create(); },
+        [] { MatchStarView::create(); },
+    };
+    for (const auto& opener : deeper) t.open("LeagueScene", opener);
     // The start page and what it opens.
     t.crawl("StartScene");
     t.fresh("LeagueScene");

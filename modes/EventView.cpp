@@ -233,11 +233,13 @@ Object* build(Object* parent) {
 
     Object* retry = area("retryObj");
     Text* loading = Style::text(retry, "loadingTxt", "", TypeSize::body, Palette::textMuted);
-    loading->getComponent<RectTransform>()->place({0.5f, 1}, {0, -110}, {540, 150});
+    // The message over the retry button, clear of it (the note is 330 units high).
+    loading->getComponent<RectTransform>()->place({0.5f, 1}, {0, -30}, {540, 140});
     loading->bestFit = true;
+    loading->minFontSize = 20;
     Button* again =
         MenuKit::keyedButton(retry, "retryBtn", "retryBtn", ButtonKind::Primary, {300, Metrics::buttonHeight});
-    again->getComponent<RectTransform>()->place({0.5f, 0}, {0, 80}, {300, Metrics::buttonHeight});
+    again->getComponent<RectTransform>()->place({0.5f, 0}, {0, 40}, {300, Metrics::buttonHeight});
     view->retryObj = retry;
     view->loadingTxt = loading;
     view->retryBtn = again;
