@@ -210,7 +210,7 @@ protected:
     }
     /** The goal-attempt offer is answered by this (the default declines it). */
     void answerOffer(std::function<void()> fn) {
-        log->onHeard = [this, fn](const Heard& e) {
+        log->onHeard = [fn](const Heard& e) {
             if (e.name == MatchSimulator::MSG_OPEN_GOAL_ATTEMPT) fn();
         };
     }
