@@ -155,7 +155,7 @@ void ScreenDriver::buildRules() {
              return false;
          }},
         {"ChooseFirstContractView",
-         [this](Object& s) {
+         [](Object& s) {
              ChooseFirstContractView* v = s.getComponent<ChooseFirstContractView>();
              if (!v || v->res.empty()) return false;
              eng::Log::info("auto-play: ChooseFirstContractView: club " + std::to_string(v->res.front()->id));

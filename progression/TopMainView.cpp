@@ -162,7 +162,7 @@ void TopMainView::roll(Text* txt, Component* owner, int to, float duration) {
         return;
     }
     Weak<Text> w(txt);
-    Tweens::value(owner, static_cast<float>(from), static_cast<float>(to), duration, [w, to](float v) {
+    Tweens::value(owner, static_cast<float>(from), static_cast<float>(to), duration, [w](float v) {
         if (Text* t = w.get()) t->setText(std::to_string(static_cast<int>(std::lround(v))));
     }).onComplete([w, to] {
         if (Text* t = w.get()) t->setText(std::to_string(to));

@@ -309,7 +309,7 @@ void ChooseKitView::onBack() {
         },
         DESTROY_DELAY);
     hideBtn();
-    auto away = [this](Object* a, Object* to, float offset) {
+    auto away = [](Object* a, Object* to, float offset) {
         if (!a || !to) return;
         Vec3 p = a->transform().localPosition();
         Tweens::moveLocal(a->transform(), {to->transform().localPosition().x + offset, p.y, p.z}, SLIDE_OUT)

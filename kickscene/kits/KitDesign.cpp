@@ -16,7 +16,7 @@ constexpr Color C(uint32_t rgb) {
 // The palette the kits are drawn from.
 constexpr uint32_t WHITE = 0xf4f4f2, OFFWHITE = 0xe9e6dc, BLACK = 0x151515, NAVY = 0x1a2a56;
 constexpr uint32_t RED = 0xd7262e, DEEPRED = 0x9b1520, CLARET = 0x7a1f3d, CHERRY = 0xc3122f;
-constexpr uint32_t GOLD = 0xf4c20d, YELLOW = 0xf7d117, LEMON = 0xf6e04a, AMBER = 0xf5a31a, ORANGE = 0xf26a1f;
+constexpr uint32_t GOLD = 0xf4c20d, YELLOW = 0xf7d117, AMBER = 0xf5a31a, ORANGE = 0xf26a1f;
 constexpr uint32_t SKY = 0x6fb0e0, PALESKY = 0x9fcdf0, ROYAL = 0x1f4fc4, AZURE = 0x1b62c6;
 constexpr uint32_t GREEN = 0x12853f, DARKGREEN = 0x0b5d31, LIME = 0x9dcc2a, TEAL = 0x0f8a8a;
 constexpr uint32_t PURPLE = 0x5b2c83, PINK = 0xf06aa5, GREY = 0x8e99a4;
