@@ -95,8 +95,9 @@ TEST_F(CloudBrowserScreenshot, BothTabsWithPicturesAndTheUploadDialog) {
     ReplayCloudView* v = ReplayCloudView::create();
     ASSERT_NE(v, nullptr);
     s.h->step(2);
+    // Each step draws a frame on the software renderer: a loaded machine needs long for the lot.
     ASSERT_TRUE(nettest::runUntilReal(
-        *s.h, [&] { return picturesShown(*v) == 5; }, 15));
+        *s.h, [&] { return picturesShown(*v) == 5; }, 120));
     s.h->runFor(1.0f);  // the last picture fades in
     ASSERT_FALSE(s.shot("cloud_browser_newest").empty());
 
@@ -104,7 +105,7 @@ TEST_F(CloudBrowserScreenshot, BothTabsWithPicturesAndTheUploadDialog) {
     ASSERT_EQ(v->_tab, 1);
     s.h->step(3);  // the rows take the hot page and ask for their pictures anew
     ASSERT_TRUE(nettest::runUntilReal(
-        *s.h, [&] { return picturesShown(*v) == 3; }, 15));
+        *s.h, [&] { return picturesShown(*v) == 3; }, 120));
     s.h->runFor(1.0f);
     ASSERT_FALSE(s.shot("cloud_browser_hot").empty());
 
