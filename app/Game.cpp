@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "engine/platform/App.h"
+
 #include "career/CareerScreens.h"
 #include "career/ContractScreens.h"
 #include "career/LeagueSceneInit.h"
@@ -31,7 +33,9 @@
 #include "replay/ReplayLibraryBuilder.h"
 #include "replay/ReplayScreenBuilder.h"
 #include "replay/ReplayView.h"
+#include "services/GMTTimer.h"
 #include "services/ServicesSetup.h"
+#include "simulation/BackgroundWork.h"
 
 namespace game {
 
@@ -75,6 +79,14 @@ void registerGame() {
 #if TOUCHLINE_DEBUG_AIDS
     AutoPlayRun::registerScene();
 #endif
+}
+
+void attach(eng::App& app) {
+    app.onSetup([](eng::Engine&) {
+        registerGame();
+        GMTTimer::answerFromDeviceClock(eng::App::context().repeatable);
+    });
+    app.onFrameWait([] { waitForBackgroundWork(); });
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -357,17 +358,23 @@ private:
     int out_ = -1;
 };
 
-TEST(NetworkClockAgainstPython, AgreesWithThisMachinesUtcWithinTwoSeconds) {
+TEST(NetworkClockAgainstPython, AgreesWithThisMachinesUtc) {
     PythonServer py;
     if (py.port() == 0) GTEST_SKIP() << "python3 is not installed here (scripts/deps.sh installs it)";
-    eng::test::Harness h;
+    eng::test::Harness h;  // the real-time clock stands still: the clock reads the answer's second
     GMTTimer::resetNetworkTime();
+    auto utcNow = [] {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    };
+    const double asked = utcNow();
     auto* t = Object::create("GMTTimer")->addComponent<GMTTimer>();
     t->urls = {"http://127.0.0.1:" + std::to_string(py.port()) + "/"};
     ASSERT_TRUE(runUntilReal(
         h, [] { return GMTTimer::isReady(); }, 10));
-    const double utc = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    EXPECT_NEAR(GMTTimer::nowServerSeconds(), utc, 2.0);
+    // The server stamps a whole second between the ask and the answer, however slow the machine is.
+    const double answered = utcNow();
+    EXPECT_GE(GMTTimer::nowServerSeconds(), std::floor(asked));
+    EXPECT_LE(GMTTimer::nowServerSeconds(), answered);
     GMTTimer::resetNetworkTime();
 }
 
