@@ -6,6 +6,7 @@
 #include "career/ContractScreens.h"
 #include "career/LeagueSceneInit.h"
 #include "core/CoreScenes.h"
+#include "core/career/CareerID.h"
 #include "core/start/StartScreens.h"
 #include "core/ui/CoreUi.h"
 #if TOUCHLINE_DEBUG_AIDS
@@ -84,7 +85,11 @@ void registerGame() {
 void attach(eng::App& app) {
     app.onSetup([](eng::Engine&) {
         registerGame();
-        GMTTimer::answerFromDeviceClock(eng::App::context().repeatable);
+        const eng::AppContext& ctx = eng::App::context();
+        GMTTimer::answerFromDeviceClock(ctx.repeatable);
+        // A new career's id comes from the run's seed too, so its saves repeat byte for byte.
+        if (ctx.repeatable && ctx.options && ctx.options->seed >= 0)
+            CareerID::seed(static_cast<uint64_t>(ctx.options->seed) + 1);
     });
     app.onFrameWait([] { waitForBackgroundWork(); });
 }

@@ -11,8 +11,8 @@ namespace game {
 void registerGame();
 
 /** Sets the app up to run the game: registers it at setup and, in a run that repeats itself
- *  (fixed-step or headless), answers the network clock from the run's clock and has each frame wait
- *  for the career's background work. */
+ *  (fixed-step or headless), answers the network clock from the run's clock, draws new career ids
+ *  from the run's seed and has each frame wait for the career's background work. */
 void attach(eng::App& app);
 
 }  // namespace game

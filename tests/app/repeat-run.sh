@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays one input script twice with the same seed on a fresh data folder and checks that both runs
-# wrote the same log and the same frames: rendered offscreen with --fixed-step where a window can
-# open, headless otherwise. The two runs are in time zones a day apart (UTC+14 and UTC-10), so
+# wrote the same log, the same frames and the same data folder: rendered offscreen with
+# --fixed-step where a window can open, headless otherwise. The two runs are in time zones a day apart (UTC+14 and UTC-10), so
 # nothing the run does may follow the machine's clock or time zone.
 #   repeat-run.sh TOUCHLINE_BINARY INPUT_SCRIPT [FRAMES]
 set -euo pipefail
@@ -23,6 +23,7 @@ run() { # name, time zone
   mkdir -p "$work/$1"
   (cd "$work/$1" && TZ=$2 "$bin" "${mode[@]}" --seed 5 --frames "$frames" --input-script "$script" \
     --data-dir "$work/data" --log log.txt >stdout.txt 2>&1) || { echo "run $1 failed:"; cat "$work/$1/stdout.txt"; exit 1; }
+  mv "$work/data" "$work/$1/data"
 }
 run a Pacific/Kiritimati
 run b America/Adak
@@ -34,6 +35,10 @@ if ! grep -q "finish_challenge" "$work/a/log.txt"; then
 fi
 if ! diff -u "$work/a/log.txt" "$work/b/log.txt"; then
   echo "the two runs wrote different logs"
+  status=1
+fi
+if ! diff -r "$work/a/data" "$work/b/data"; then
+  echo "the two runs left different data folders"
   status=1
 fi
 shots=0

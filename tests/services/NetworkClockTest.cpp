@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
+#include "engine/net/Http.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -74,7 +75,8 @@ Reply route(const nettest::Request& r) {
     if (r.path == "/malformed") return Reply{200, "ok", {"Date: yesterday at ten"}};
     if (r.path == "/no-date") return Reply{200, "ok", {}};
     if (r.path == "/hang") return Reply{200, "", {}, true};
-    if (r.path == "/late") return Reply{200, "ok", {"Date: " + JAN1_10H_GMT}, false, 1200};
+    if (r.path == "/jan2-held") return Reply{200, "ok", {"Date: Tue, 02 Jan 2018 10:00:00 GMT"}, false, 0, true};
+    if (r.path == "/jan1-held") return Reply{200, "ok", {"Date: " + JAN1_10H_GMT}, false, 0, true};
     return Reply{500, "?"};
 }
 
@@ -150,14 +152,16 @@ TEST_F(NetworkClock, AValidAnswerMakesItReadyAndRealTimeRunsItOnInWholeSeconds) 
 }
 
 TEST_F(NetworkClock, TheFirstValidAnswerWinsAndA404WithADateCounts) {
-    GMTTimer* t = clock({server.url("/jan2-slow"), server.url("/jan1-404"), server.url("/malformed")});
+    GMTTimer* t = clock({server.url("/jan2-held"), server.url("/jan1-404"), server.url("/malformed")});
     std::vector<double> got;
     t->getTime([&](double v) { got.push_back(v); });
-    ASSERT_TRUE(runUntilReal(h, [&] { return !got.empty(); }));
+    ASSERT_TRUE(runUntilReal(
+        h, [&] { return !got.empty(); }, 10, REAL_PACE));
     EXPECT_EQ(got[0], JAN1_10H);
-    // The slow server's later answer (a day on, 0.4 s late) changes nothing and calls nobody.
-    runUntilReal(
-        h, [] { return false; }, 1.0f, REAL_PACE);
+    // The held server's later answer (a day on) changes nothing and calls nobody.
+    server.release();
+    ASSERT_TRUE(eng::Http::waitForAnswers(10));
+    h.step();
     EXPECT_EQ(got.size(), 1u);
     EXPECT_EQ(GMTTimer::nowServerSeconds(), JAN1_10H);
     EXPECT_FALSE(t->asking());
@@ -170,7 +174,10 @@ TEST_F(NetworkClock, EveryAddressFailingEndsTheAskWithNoTimeBeforeTheTimeOut) {
     std::vector<double> got;
     const double start = eng::Time::timeD();
     t->getTime([&](double v) { got.push_back(v); });
-    ASSERT_TRUE(runUntilReal(h, [&] { return !got.empty(); }));
+    // However slow the machine, every answer is in before the next frame: no game time passes.
+    ASSERT_TRUE(eng::Http::waitForAnswers(10));
+    h.step();
+    ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], GMTTimer::NO_TIME);
     EXPECT_LT(eng::Time::timeD() - start, GMTTimer::TIME_OUT);
     EXPECT_EQ(t->failNum, 3);
@@ -193,16 +200,17 @@ TEST_F(NetworkClock, ASilentServerTimesOutAtFiveGameSecondsAndALateAnswerIsDropp
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], GMTTimer::NO_TIME);
 
-    // A valid answer that comes after the time-out (game time runs six times as fast as real time
-    // here, so the 1.2 s server answers at about 7 game seconds) leaves the clock not ready.
+    // A valid answer that comes after the time-out (the server holds it until then) leaves the clock
+    // not ready.
     got.clear();
-    t->urls = {server.url("/late")};
+    t->urls = {server.url("/jan1-held")};
     t->getTime([&](double v) { got.push_back(v); });
-    ASSERT_TRUE(runUntilReal(
-        h, [&] { return !got.empty(); }, 5, 0.1f));
+    h.runFor(GMTTimer::TIME_OUT + 0.1f);
+    ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], GMTTimer::NO_TIME);
-    runUntilReal(
-        h, [] { return false; }, 1.5f, 0.1f);  // the answer has come by now
+    server.release();
+    ASSERT_TRUE(eng::Http::waitForAnswers(10));
+    h.step();  // the answer is delivered on this frame
     EXPECT_FALSE(GMTTimer::isReady());
     EXPECT_EQ(got.size(), 1u);
 }
@@ -212,10 +220,8 @@ TEST_F(NetworkClock, ASecondAskReplacesThePendingCallback) {
     std::vector<double> firstGot, secondGot;
     t->getTime([&](double v) { firstGot.push_back(v); });
     t->getTime([&](double v) { secondGot.push_back(v); });
-    ASSERT_TRUE(runUntilReal(
-        h, [&] { return !secondGot.empty(); }, 5, REAL_PACE));
-    runUntilReal(
-        h, [] { return false; }, 0.6f, REAL_PACE);
+    ASSERT_TRUE(eng::Http::waitForAnswers(10));  // the slow answer, with no game time passing
+    h.step();
     EXPECT_TRUE(firstGot.empty());
     EXPECT_EQ(secondGot, std::vector<double>{JAN1_10H + 86400});
 }
@@ -274,8 +280,9 @@ TEST_F(ConnectionPrompt, RetryAsksAgainAndAFailureGivesTheButtonBackASecondLater
 
 TEST_F(ConnectionPrompt, RetryWhileReadyClosesAndAnAnswerAfterCloseTouchesNothing) {
     GMTTimer* t = clock({server.url("/jan2-slow")});
-    ASSERT_TRUE(runUntilReal(
-        h, [] { return GMTTimer::isReady(); }, 5, REAL_PACE));
+    ASSERT_TRUE(eng::Http::waitForAnswers(10));
+    h.step();
+    ASSERT_TRUE(GMTTimer::isReady());
     int closed = 0;
     ConnectInternetView* v = ConnectInternetView::create([&] { ++closed; });
     eng::Weak<ConnectInternetView> w(v);
@@ -296,8 +303,9 @@ TEST_F(ConnectionPrompt, RetryWhileReadyClosesAndAnAnswerAfterCloseTouchesNothin
     tapRetry(v2);
     v2->hide();
     const std::string shown = message(v2);
-    ASSERT_TRUE(runUntilReal(
-        h, [&] { return !t->asking(); }, 5, REAL_PACE));
+    ASSERT_TRUE(eng::Http::waitForAnswers(10));
+    h.step();
+    EXPECT_FALSE(t->asking());
     EXPECT_TRUE(GMTTimer::isReady()) << "the answer came, while the prompt was closing";
     if (w2) {
         EXPECT_EQ(message(w2.get()), shown);
