@@ -1,9 +1,12 @@
 #include "app/Game.h"
 
+#include "engine/platform/App.h"
+
 #include "career/CareerScreens.h"
 #include "career/ContractScreens.h"
 #include "career/LeagueSceneInit.h"
 #include "core/CoreScenes.h"
+#include "core/career/CareerID.h"
 #include "core/start/StartScreens.h"
 #include "core/ui/CoreUi.h"
 #if TOUCHLINE_DEBUG_AIDS
@@ -31,7 +34,9 @@
 #include "replay/ReplayLibraryBuilder.h"
 #include "replay/ReplayScreenBuilder.h"
 #include "replay/ReplayView.h"
+#include "services/GMTTimer.h"
 #include "services/ServicesSetup.h"
+#include "simulation/BackgroundWork.h"
 
 namespace game {
 
@@ -75,6 +80,18 @@ void registerGame() {
 #if TOUCHLINE_DEBUG_AIDS
     AutoPlayRun::registerScene();
 #endif
+}
+
+void attach(eng::App& app) {
+    app.onSetup([](eng::Engine&) {
+        registerGame();
+        const eng::AppContext& ctx = eng::App::context();
+        GMTTimer::answerFromDeviceClock(ctx.repeatable);
+        // A new career's id comes from the run's seed too, so its saves repeat byte for byte.
+        if (ctx.repeatable && ctx.options && ctx.options->seed >= 0)
+            CareerID::seed(static_cast<uint64_t>(ctx.options->seed) + 1);
+    });
+    app.onFrameWait([] { waitForBackgroundWork(); });
 }
 
 }  // namespace game

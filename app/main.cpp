@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     }
     eng::App app(opts);
     app.requireResources({"lang/lang.xml"});
-    app.onSetup([](eng::Engine&) { game::registerGame(); });
+    game::attach(app);
     return app.run();
 }
 #else
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     eng::App app(opts);
     // Without its text table the game would show raw keys: the one file it cannot start without.
     app.requireResources({"lang/lang.xml"});
-    app.onSetup([](eng::Engine&) { game::registerGame(); });
+    game::attach(app);
     return app.run();
 }
 #endif

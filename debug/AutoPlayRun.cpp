@@ -30,16 +30,13 @@
 #include "debug/SkipMatchComp.h"
 #include "debug/WorldChecker.h"
 #include "services/GMTTimer.h"
+#include "simulation/BackgroundWork.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/HandleEndOfCupRoundThread.h"
-#include "simulation/HandleEndOfLeagueRoundThread.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 namespace {
 
@@ -54,10 +51,6 @@ int userMatches(const LeagueStatusVO& vo) {
     int n = static_cast<int>(vo.records.size());
     for (const CupStatusVO& c : vo.cupStatus) n += static_cast<int>(c.records.size());
     return n;
-}
-
-void waitDone(const std::function<bool()>& done) {
-    while (!done()) std::this_thread::sleep_for(std::chrono::microseconds(50));
 }
 
 }  // namespace
@@ -159,11 +152,7 @@ AutoPlayRun::Result AutoPlayRun::play(eng::Engine& engine) {
 }
 
 void AutoPlayRun::waitForWorkers() {
-    for (EndOfRoundRunner* r : std::initializer_list<EndOfRoundRunner*>{HandleEndOfLeagueRoundThread::instance.get(),
-                                                                        HandleEndOfCupRoundThread::instance.get()})
-        if (r && r->worker.started()) waitDone([r] { return r->worker.isDone(); });
-    if (SaveLeagueThread* s = SaveLeagueThread::instance.get())
-        if (s->workerStarted()) waitDone([s] { return s->_serialized.load(std::memory_order_acquire); });
+    waitForBackgroundWork();
 }
 
 bool AutoPlayRun::step(int frames) {

@@ -227,6 +227,14 @@ void GMTTimer::getTime(TimeCallback cb) {
     failures_.clear();
     cancelRequests();
     timeoutLeft_ = -1;
+    if (answerFromDevice_) {
+        const DateTime t = std::floor(eng::Clock::deviceUtcSeconds());
+        startClientTime_ = eng::Clock::realtimeSinceStartup();
+        startServerTime_ = t;
+        eng::Log::info("network clock ready: " + formatUtc(t) + " UTC from the run's own clock");
+        finish(t);
+        return;
+    }
     if (urls.empty()) {
         onFailed("no address to ask");
         return;

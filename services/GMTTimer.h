@@ -84,6 +84,9 @@ public:
     /** Pins the start minute that localStartTimeMinutes reads, so tests and a bug's reproduction lay
      *  out the same chances whatever the clock; a negative value unpins. */
     static void pinStartMinutes(int minutes) { pinnedMinutes_ = minutes < 0 ? -1 : minutes % 60; }
+    /** In a run that repeats itself (fixed-step or headless) the clock asks no server: every ask is
+     *  answered at once with the device clock's UTC time, which such a run drives itself. */
+    static void answerFromDeviceClock(bool on) { answerFromDevice_ = on; }
 
     void awake() override;
     void start() override;
@@ -103,6 +106,7 @@ private:
     float timeoutLeft_ = -1;             ///< game seconds to the time-out; negative: none pending
 
     static inline int pinnedMinutes_ = -1;
+    static inline bool answerFromDevice_ = false;
     static inline double startLocalTime_ = NO_TIME;
     static inline double startServerTime_ = NO_TIME;
     static inline double startClientTime_ = 0;  ///< real-time clock at the first valid answer

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <condition_variable>
 #include <curl/curl.h>
 #include <mutex>
@@ -83,6 +84,7 @@ struct HttpSystem::Worker {
     std::vector<std::unique_ptr<Request>> incoming;
     std::vector<HttpRequestId> cancels;
     std::vector<std::pair<HttpRequestId, HttpResponse>> finished;
+    std::condition_variable answered;  ///< told each time the worker adds to finished
     bool stop = false;
     CURLM* multi = nullptr;
     std::thread thread;
@@ -235,6 +237,7 @@ struct HttpSystem::Worker {
                     HttpResponse failed;
                     failed.error = "the request could not be started";
                     finished.emplace_back(r->id, std::move(failed));
+                    answered.notify_all();
                     continue;
                 }
                 HttpRequestId id = r->id;
@@ -258,6 +261,7 @@ struct HttpSystem::Worker {
                 curl_multi_remove_handle(multi, r->easy);
                 std::lock_guard<std::mutex> lock(mutex);
                 finished.emplace_back(r->id, std::move(r->resp));
+                answered.notify_all();
                 active.erase(r->id);
             }
             curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
@@ -308,6 +312,15 @@ void HttpSystem::cancel(HttpRequestId id) {
 
 bool HttpSystem::pending(HttpRequestId id) const {
     return worker_->waiting.count(id) > 0;
+}
+
+bool HttpSystem::waitForAnswers(double maxSeconds) {
+    std::unique_lock<std::mutex> lock(worker_->mutex);
+    return worker_->answered.wait_for(lock, std::chrono::duration<double>(maxSeconds), [this] {
+        size_t ready = 0;
+        for (const auto& f : worker_->finished) ready += worker_->waiting.count(f.first);
+        return ready >= worker_->waiting.size();
+    });
 }
 
 void HttpSystem::update() {
@@ -396,6 +409,11 @@ void Http::cancel(HttpRequestId id) {
 bool Http::pending(HttpRequestId id) {
     HttpSystem* sys = httpSystem();
     return sys && sys->pending(id);
+}
+
+bool Http::waitForAnswers(double maxSeconds) {
+    HttpSystem* sys = httpSystem();
+    return !sys || sys->waitForAnswers(maxSeconds);
 }
 
 bool Http::isLoopbackHost(const std::string& host) {

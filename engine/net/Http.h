@@ -99,6 +99,10 @@ public:
     static void cancel(HttpRequestId id);
     /** True until the request's callback has run (or been dropped). */
     static bool pending(HttpRequestId id);
+    /** Blocks until every pending request's answer has arrived (the next frame delivers them all) or
+     *  maxSeconds of real time passed (false). A fixed-step run waits so before each frame, so an
+     *  answer reaches the game on a frame that does not depend on the machine's speed. */
+    static bool waitForAnswers(double maxSeconds);
 
     static void setPolicy(NetPolicy p);
     static NetPolicy policy();
@@ -122,6 +126,7 @@ public:
     HttpRequestId submit(std::unique_ptr<Request> r);
     void cancel(HttpRequestId id);
     bool pending(HttpRequestId id) const;
+    bool waitForAnswers(double maxSeconds);
 
 private:
     struct Worker;

@@ -6,6 +6,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/net/Http.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/InputScript.h"
@@ -318,10 +320,16 @@ int App::run() {
     }
     const bool fixed = opts_.headless || opts_.fixedStep || !window_;
     Device::setInteractive(window_ != nullptr && !fixed);
+    if (fixed) {
+        // The run's own clocks: the same script gives the same dates, minutes and waits on any day,
+        // in any time zone, on any machine.
+        Clock::setDeviceClock([] { return RUN_CLOCK_START + Time::unscaledTimeD(); }, 0);
+        Clock::setRealtimeClock([] { return Time::unscaledTimeD(); });
+    }
     int code = 0;
     {
         Engine engine;
-        g_ctx = AppContext{&opts_, window_ != nullptr, gl_ != nullptr, window_};
+        g_ctx = AppContext{&opts_, window_ != nullptr, gl_ != nullptr, window_, fixed};
         installEngineSystems(engine, g_ctx);
         if (setup_) setup_(engine);
         engine.scenes().loadScene(opts_.startScene);
@@ -370,6 +378,11 @@ int App::run() {
                         break;
                 }
             }
+            if (fixed) {
+                if (!Http::waitForAnswers(NETWORK_WAIT_SECONDS))
+                    Log::warn(cat("network answers still missing after ", NETWORK_WAIT_SECONDS, " s"));
+                if (frameWait_) frameWait_();
+            }
             Input::beginFrame();
             float dt = opts_.frameTime;
             if (!fixed) {
@@ -403,6 +416,7 @@ int App::run() {
         Prefs::save();
         g_ctx = AppContext{};
     }
+    if (fixed) Clock::useSystemClocks();
     closeWindow();
     Log::setFile("");
     return code;

@@ -1,6 +1,11 @@
 #pragma once
 // The application shell: command line, window and GL context (SDL2), the
 // event pump, frame pacing, and the headless loop with a fixed frame time.
+// A fixed-step or headless run repeats itself: its clocks follow the frames
+// (the device clock reads RUN_CLOCK_START plus the run's time, in UTC; the
+// real-time clock reads the run's time), and before each frame it waits for
+// the network answers and the background work the game hands it (onFrameWait),
+// so the same seed, input script and data folder give the same frames and log.
 
 #include <functional>
 #include <memory>
@@ -38,7 +43,8 @@ struct AppContext {
     const AppOptions* options = nullptr;
     bool hasWindow = false;
     bool hasGL = false;
-    void* window = nullptr;  ///< SDL_Window*
+    void* window = nullptr;   ///< SDL_Window*
+    bool repeatable = false;  ///< a fixed-step or headless run: clocks follow the frames
 };
 
 /** The shell. */
@@ -48,6 +54,13 @@ public:
     ~App();
     /** Called once the engine exists and its systems are installed: register scenes and templates. */
     void onSetup(std::function<void(Engine&)> fn) { setup_ = std::move(fn); }
+    /** In a repeatable run, called before each frame to wait for the game's background work (a worker
+     *  the frame would poll), so the frame it lands on does not depend on the machine's speed. */
+    void onFrameWait(std::function<void()> fn) { frameWait_ = std::move(fn); }
+    /** The device clock's reading when a repeatable run starts: 2026-01-01 00:00:00 UTC. */
+    static constexpr double RUN_CLOCK_START = 1767225600.0;
+    /** Longest real time a repeatable run waits for the network answers before a frame. */
+    static constexpr double NETWORK_WAIT_SECONDS = 60.0;
     /** Resource files (paths with extension below the resources folder) the game cannot start
      *  without; run() checks them first. */
     void requireResources(std::vector<std::string> files) { required_ = std::move(files); }
@@ -67,6 +80,7 @@ private:
     void pumpEvents();
     AppOptions opts_;
     std::function<void(Engine&)> setup_;
+    std::function<void()> frameWait_;
     std::vector<std::string> required_;
     void* window_ = nullptr;
     void* gl_ = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/platform/App.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 
 #include <cstdlib>
@@ -29,6 +30,7 @@ void Harness::init(const Options& o) {
     Screen::setSize(o.width, o.height);
     Device::clearQuit();
     Random::seed(o.seed);
+    Clock::setRealtimeClock([] { return REALTIME; });
     engine_ = std::make_unique<Engine>();
     if (o.installSystems) {
         static AppOptions opts;
@@ -43,6 +45,7 @@ Harness::~Harness() {
     Input::reset();
     Device::clearLanguageOverride();
     Device::clearQuit();
+    Clock::setRealtimeClock(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // In-process driver for tests: an engine with a temporary data folder, the
 // real resources, a 540x960 screen and a fixed frame time, plus pointer and
-// key injection. One harness at a time.
+// key injection. One harness at a time. The device's real-time clock stands
+// still at REALTIME while the harness lives (a test that wants it to move
+// sets its own), so nothing a test checks drifts with the machine's speed.
 
 #include "engine/core/Engine.h"
 #include "engine/math/Vector.h"
@@ -21,6 +23,9 @@ public:
         bool installSystems = true;  ///< the engine systems a headless app has
         uint64_t seed = 1;
     };
+    /** The real-time clock's reading while the harness lives. */
+    static constexpr double REALTIME = 100.0;
+
     Harness();
     explicit Harness(const Options& o);
     ~Harness();

@@ -36,6 +36,7 @@ struct Reply {
     std::vector<std::string> headers;  ///< "Name: value"
     bool hang = false;                 ///< never answer; hold the connection until the server stops
     int delayMs = 0;                   ///< wait this long before answering
+    bool held = false;                 ///< answer only once release() was called (or the server stops)
 };
 
 class LocalHttpServer {
@@ -72,6 +73,15 @@ public:
         acceptor_.join();
         for (std::thread& t : connections_) t.join();
         ::close(fd_);
+    }
+
+    /** Lets every held reply (and every later one) go out. */
+    void release() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            released_ = true;
+        }
+        wake_.notify_all();
     }
 
     int port() const { return port_; }
@@ -132,9 +142,11 @@ private:
             requests_.push_back(req);
         }
         Reply reply = handler_(req);
-        if (reply.hang || reply.delayMs > 0) {
+        if (reply.hang || reply.held || reply.delayMs > 0) {
             std::unique_lock<std::mutex> lock(mutex_);
-            if (reply.hang)
+            if (reply.held)
+                wake_.wait(lock, [this] { return stopped_ || released_; });
+            else if (reply.hang)
                 wake_.wait(lock, [this] { return stopped_; });
             else
                 wake_.wait_for(lock, std::chrono::milliseconds(reply.delayMs), [this] { return stopped_; });
@@ -189,6 +201,7 @@ private:
     std::condition_variable wake_;
     std::vector<Request> requests_;
     bool stopped_ = false;
+    bool released_ = false;
 };
 
 /** Runs frames (with a short real pause each) until pred holds or realSeconds pass. */

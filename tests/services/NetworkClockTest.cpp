@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
+#include "engine/net/Http.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -23,6 +24,7 @@
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -79,7 +81,8 @@ Reply route(const nettest::Request& r) {
     if (r.path == "/malformed") return Reply{200, "ok", {"Date: yesterday at ten"}};
     if (r.path == "/no-date") return Reply{200, "ok", {}};
     if (r.path == "/hang") return Reply{200, "", {}, true};
-    if (r.path == "/late") return Reply{200, "ok", {"Date: " + JAN6_10H_GMT}, false, 1200};
+    if (r.path == "/jan7-held") return Reply{200, "ok", {"Date: Tue, 07 Jan 2025 10:00:00 GMT"}, false, 0, true};
+    if (r.path == "/jan6-held") return Reply{200, "ok", {"Date: " + JAN6_10H_GMT}, false, 0, true};
     return Reply{500, "?"};
 }
 
@@ -192,14 +195,16 @@ TEST_F(NetworkClock, ADateBefore2020OrAfter2100IsRefused) {
 }
 
 TEST_F(NetworkClock, TheFirstValidAnswerWinsAndA404WithADateCounts) {
-    GMTTimer* t = clock({server.url("/jan7-slow"), server.url("/jan6-404"), server.url("/malformed")});
+    GMTTimer* t = clock({server.url("/jan7-held"), server.url("/jan6-404"), server.url("/malformed")});
     std::vector<double> got;
     t->getTime([&](double v) { got.push_back(v); });
-    ASSERT_TRUE(runUntilReal(h, [&] { return !got.empty(); }));
+    ASSERT_TRUE(runUntilReal(
+        h, [&] { return !got.empty(); }, 10, REAL_PACE));
     EXPECT_EQ(got[0], JAN6_10H);
-    // The slow server's later answer (a day on, 0.4 s late) changes nothing and calls nobody.
-    runUntilReal(
-        h, [] { return false; }, 1.0f, REAL_PACE);
+    // The held server's later answer (a day on) changes nothing and calls nobody.
+    server.release();
+    ASSERT_TRUE(eng::Http::waitForAnswers(10));
+    h.step();
     EXPECT_EQ(got.size(), 1u);
     EXPECT_EQ(GMTTimer::nowServerSeconds(), JAN6_10H);
     EXPECT_FALSE(t->asking());
@@ -212,7 +217,10 @@ TEST_F(NetworkClock, EveryAddressFailingEndsTheAskWithNoTimeBeforeTheTimeOut) {
     std::vector<double> got;
     const double start = eng::Time::timeD();
     t->getTime([&](double v) { got.push_back(v); });
-    ASSERT_TRUE(runUntilReal(h, [&] { return !got.empty(); }));
+    // However slow the machine, every answer is in before the next frame: no game time passes.
+    ASSERT_TRUE(eng::Http::waitForAnswers(10));
+    h.step();
+    ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], GMTTimer::NO_TIME);
     EXPECT_LT(eng::Time::timeD() - start, GMTTimer::TIME_OUT);
     EXPECT_EQ(t->failNum, 3);
@@ -235,16 +243,17 @@ TEST_F(NetworkClock, ASilentServerTimesOutAtFiveGameSecondsAndALateAnswerIsDropp
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], GMTTimer::NO_TIME);
 
-    // A valid answer that comes after the time-out (game time runs six times as fast as real time
-    // here, so the 1.2 s server answers at about 7 game seconds) leaves the clock not ready.
+    // A valid answer that comes after the time-out (the server holds it until then) leaves the clock
+    // not ready.
     got.clear();
-    t->urls = {server.url("/late")};
+    t->urls = {server.url("/jan6-held")};
     t->getTime([&](double v) { got.push_back(v); });
-    ASSERT_TRUE(runUntilReal(
-        h, [&] { return !got.empty(); }, 5, 0.1f));
+    h.runFor(GMTTimer::TIME_OUT + 0.1f);
+    ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], GMTTimer::NO_TIME);
-    runUntilReal(
-        h, [] { return false; }, 1.5f, 0.1f);  // the answer has come by now
+    server.release();
+    ASSERT_TRUE(eng::Http::waitForAnswers(10));
+    h.step();  // the answer is delivered on this frame
     EXPECT_FALSE(GMTTimer::isReady());
     EXPECT_EQ(got.size(), 1u);
 }
@@ -254,10 +263,8 @@ TEST_F(NetworkClock, ASecondAskReplacesThePendingCallback) {
     std::vector<double> firstGot, secondGot;
     t->getTime([&](double v) { firstGot.push_back(v); });
     t->getTime([&](double v) { secondGot.push_back(v); });
-    ASSERT_TRUE(runUntilReal(
-        h, [&] { return !secondGot.empty(); }, 5, REAL_PACE));
-    runUntilReal(
-        h, [] { return false; }, 0.6f, REAL_PACE);
+    ASSERT_TRUE(eng::Http::waitForAnswers(10));  // the slow answer, with no game time passing
+    h.step();
     EXPECT_TRUE(firstGot.empty());
     EXPECT_EQ(secondGot, std::vector<double>{JAN6_10H + 86400});
 }
@@ -316,8 +323,9 @@ TEST_F(ConnectionPrompt, RetryAsksAgainAndAFailureGivesTheButtonBackASecondLater
 
 TEST_F(ConnectionPrompt, RetryWhileReadyClosesAndAnAnswerAfterCloseTouchesNothing) {
     GMTTimer* t = clock({server.url("/jan7-slow")});
-    ASSERT_TRUE(runUntilReal(
-        h, [] { return GMTTimer::isReady(); }, 5, REAL_PACE));
+    ASSERT_TRUE(eng::Http::waitForAnswers(10));
+    h.step();
+    ASSERT_TRUE(GMTTimer::isReady());
     int closed = 0;
     ConnectInternetView* v = ConnectInternetView::create([&] { ++closed; });
     eng::Weak<ConnectInternetView> w(v);
@@ -338,8 +346,9 @@ TEST_F(ConnectionPrompt, RetryWhileReadyClosesAndAnAnswerAfterCloseTouchesNothin
     tapRetry(v2);
     v2->hide();
     const std::string shown = message(v2);
-    ASSERT_TRUE(runUntilReal(
-        h, [&] { return !t->asking(); }, 5, REAL_PACE));
+    ASSERT_TRUE(eng::Http::waitForAnswers(10));
+    h.step();
+    EXPECT_FALSE(t->asking());
     EXPECT_TRUE(GMTTimer::isReady()) << "the answer came, while the prompt was closing";
     if (w2) {
         EXPECT_EQ(message(w2.get()), shown);
@@ -400,17 +409,23 @@ private:
     int out_ = -1;
 };
 
-TEST(NetworkClockAgainstPython, AgreesWithThisMachinesUtcWithinTwoSeconds) {
+TEST(NetworkClockAgainstPython, AgreesWithThisMachinesUtc) {
     PythonServer py;
     if (py.port() == 0) GTEST_SKIP() << "python3 is not installed here (scripts/deps.sh installs it)";
-    eng::test::Harness h;
+    eng::test::Harness h;  // the real-time clock stands still: the clock reads the answer's second
     GMTTimer::resetNetworkTime();
+    auto utcNow = [] {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    };
+    const double asked = utcNow();
     auto* t = Object::create("GMTTimer")->addComponent<GMTTimer>();
     t->urls = {"http://127.0.0.1:" + std::to_string(py.port()) + "/"};
     ASSERT_TRUE(runUntilReal(
         h, [] { return GMTTimer::isReady(); }, 10));
-    const double utc = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    EXPECT_NEAR(GMTTimer::nowServerSeconds(), utc, 2.0);
+    // The server stamps a whole second between the ask and the answer, however slow the machine is.
+    const double answered = utcNow();
+    EXPECT_GE(GMTTimer::nowServerSeconds(), std::floor(asked));
+    EXPECT_LE(GMTTimer::nowServerSeconds(), answered);
     GMTTimer::resetNetworkTime();
 }
 

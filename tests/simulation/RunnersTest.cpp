@@ -11,6 +11,7 @@
 #include "debug/WorldChecker.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "simulation/AllEncounterUtil.h"
+#include "simulation/BackgroundWork.h"
 #include "simulation/CupSimulator.h"
 
 #include <gtest/gtest.h>
@@ -114,11 +115,12 @@ TEST(Runners, ACupRoundIsHandedBackNoSoonerThanASecondAfterItsStart) {
     ASSERT_TRUE(HandleEndOfCupRoundThread::instance);
     const float start = HandleEndOfCupRoundThread::instance->_startTime;
     while (eng::Time::realtimeSinceStartup() - start < 0.2f) c.step();
-    RoundWorker::release();  // the worker is done after 0.2 s
+    RoundWorker::release();
+    waitForBackgroundWork();  // the worker is done after 0.2 s of game time, however slow the machine
     c.stepUntil([&] { return called; });
     EXPECT_GT(eng::Time::realtimeSinceStartup() - start, HandleEndOfCupRoundThread::MIN_SECONDS);
-    // Soon after the second (a loaded machine may take a few frames longer).
-    EXPECT_LT(eng::Time::realtimeSinceStartup() - start, HandleEndOfCupRoundThread::MIN_SECONDS + 1.0f);
+    // On the first frames after the second.
+    EXPECT_LT(eng::Time::realtimeSinceStartup() - start, HandleEndOfCupRoundThread::MIN_SECONDS + 0.1f);
     EXPECT_EQ(CupSimulator::getCupStatusVO(1)->round, 4);
     EXPECT_EQ(c.vo().round, 1) << "the league round stays";
     EXPECT_EQ(c.vo().totalWeeks, 0);
