@@ -302,7 +302,15 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(Object& screen, int* widget
 }
 
 const std::vector<LayoutCheck::Allowed>& LayoutCheck::allowList() {
-    static const std::vector<Allowed> list = {};
+    static const std::vector<Allowed> list = {
+        {"StartPageView", "Panel/logo/rays", "the light rays behind the logo turn and reach past the screen's edges"},
+        {"CheerWhenGoal", "crowd",
+         "the cheering crowd along the bottom is wider than the screen and bleeds past its edges"},
+        {"FantasticEffect", "Panel/rays", "the rays behind a rating word turn and reach past the screen's edges"},
+        {"TopMainView", "Panel/expBtn/expBar/lvUpEffect",
+         "the level-up glow swells to three times the level badge for a moment, past the screen's corner"},
+        {"TopMainView", "Panel/expBtn/expBar/lvUpEffect2", "the second ring of the same level-up glow"},
+    };
     return list;
 }
 

@@ -200,7 +200,8 @@ eng::Object* LeagueKitsView::build(eng::Object* parent) {
         Image* img = Style::image(root, k, eng::Color::white());
         img->preserveAspect = true;
         img->raycastTarget = false;
-        img->getComponent<RectTransform>()->place({k[1] == '1' ? 0.25f : 0.75f, 0.5f}, {0, 0}, {104, 104});
+        // Either side of the "VS" (80 wide), clear of it whatever width the holder gives the view.
+        img->getComponent<RectTransform>()->place({0.5f, 0.5f}, {k[1] == '1' ? -96.0f : 96.0f, 0}, {104, 104});
     }
     Text* vs =
         Style::text(root, "vs", "VS", TypeSize::caption, Palette::textMuted, eng::TextAnchor::MiddleCenter, true);
