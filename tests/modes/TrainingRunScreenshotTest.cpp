@@ -14,6 +14,7 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/start/StartPageView.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
@@ -126,7 +127,7 @@ TEST_F(TrainingRunScreenshot, AShortFreeKickWithItsWallOfDummies) {
     s.check("training_short_free_kick_wall");
 }
 
-TEST_F(TrainingRunScreenshot, WithoutACareerTheEntryAndTheResultSayItIsPractice) {
+TEST_F(TrainingRunScreenshot, WithoutACareerTheResultSaysPracticeAndLeavingOpensTheStartPage) {
     GLScene s;
     if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
     CookieForLeague::clearCurrentLeagueData();  // a run from the start page
@@ -136,8 +137,10 @@ TEST_F(TrainingRunScreenshot, WithoutACareerTheEntryAndTheResultSayItIsPractice)
     s.h->runFor(1.2f);
     s.check("training_result_no_career");
     if (auto* v = Object::findObjectOfType<ArcadeResultView>()) Object::destroy(&v->object());
+    // Leaving the run without a career goes back to the start page: the training card belongs to a career.
     s.h->loadScene("LeagueScene");
-    s.h->runFor(1.5f);
-    ASSERT_NE(Object::findObjectOfType<CoinKickView>(), nullptr);
-    s.check("training_entry_no_career");
+    s.h->runFor(3.5f);
+    EXPECT_EQ(Object::findObjectOfType<CoinKickView>(), nullptr);
+    ASSERT_NE(Object::findObjectOfType<StartPageView>(), nullptr);
+    s.check("training_left_no_career");
 }
