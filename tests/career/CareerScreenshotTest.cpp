@@ -9,6 +9,7 @@
 #include "career/ContractDetailView.h"
 #include "career/InitLeagueSession.h"
 #include "career/LeagueOrCupEndView.h"
+#include "core/LM.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "progression/MyMatchResultView.h"
@@ -25,7 +26,8 @@ TEST(CareerScreenshot, HubWizardRewardsAndSeasonEnd) {
     s.h->loadScene("LeagueScene");
     ASSERT_TRUE(day.waitHub());
     s.h->runFor(1.2f);
-    s.check("career_hub");
+    s.check("career_hub", {LM::getText("hubMail"), LM::getText("hubShop"), LM::getText("tablesBtn"),
+                           LM::getText("hubActivity"), LM::getText("replays"), LM::getText("hubMore")});
 
     // The reward screen of a match with two goals and an assist, counted up.
     eng::Object::destroy(&LeagueMainView::instance->object());
