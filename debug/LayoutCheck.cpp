@@ -326,6 +326,12 @@ const std::vector<LayoutCheck::Allowed>& LayoutCheck::allowList() {
     static const std::vector<Allowed> list = {
         {"StartPageView", "Panel/logo/rays",
          "the light burst behind the logo turns for good and reaches past the screen's edges by design"},
+        {"CheerWhenGoal", "crowd",
+         "the cheering crowd along the bottom is wider than the screen and bleeds past its edges"},
+        {"FantasticEffect", "Panel/rays", "the rays behind a rating word turn and reach past the screen's edges"},
+        {"TopMainView", "Panel/expBtn/expBar/lvUpEffect",
+         "the level-up glow swells to three times the level badge for a moment, past the screen's corner"},
+        {"TopMainView", "Panel/expBtn/expBar/lvUpEffect2", "the second ring of the same level-up glow"},
     };
     return list;
 }

@@ -2,7 +2,8 @@
 // A real renderer on the offscreen video driver for the screenshot tests: the
 // engine headless with its systems on a GL window of the given size, and
 // helpers that save the frame to screens/ (or TOUCHLINE_SCREEN_DIR) for a
-// person to look at. ok() is false when this machine has no GL context (the
+// person to look at, and check() asserts what every screen shows (see
+// ScreenCheck.h). ok() is false when this machine has no GL context (the
 // tests then skip).
 #include "engine/platform/App.h"
 #include "engine/render/GLWindow.h"
@@ -10,10 +11,14 @@
 #include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
 
+#include "ScreenCheck.h"
+
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct GLScene {
     std::unique_ptr<eng::GLWindow> gl;
@@ -47,5 +52,28 @@ struct GLScene {
     std::shared_ptr<eng::Texture> shotTexture(const std::string& name) {
         std::string path = shot(name);
         return path.empty() ? nullptr : eng::Texture::loadFile(path);
+    }
+    /** Saves the frame as shot() does and expects a picture with content, nothing wrong with the layout of
+     *  the screens drawn and each of texts on show; the picture read back, or null when it was not saved. */
+    std::shared_ptr<eng::Texture> check(const std::string& name, const std::vector<std::string>& texts = {},
+                                        shots::Content least = {}) {
+        std::shared_ptr<eng::Texture> pic = shotTexture(name);
+        EXPECT_TRUE(pic) << name << ": not saved";
+        if (!pic) return nullptr;
+        EXPECT_TRUE(shots::showsContent(*pic, least)) << name;
+        EXPECT_TRUE(shots::laidOut()) << name;
+        if (!texts.empty()) {
+            EXPECT_TRUE(shots::showsTexts(texts)) << name;
+        }
+        return pic;
+    }
+    /** The same for a frame of the 3D scene with no screen over it: the picture only. */
+    std::shared_ptr<eng::Texture> checkPicture(const std::string& name, shots::Content least = {}) {
+        std::shared_ptr<eng::Texture> pic = shotTexture(name);
+        EXPECT_TRUE(pic) << name << ": not saved";
+        if (pic) {
+            EXPECT_TRUE(shots::showsContent(*pic, least)) << name;
+        }
+        return pic;
     }
 };

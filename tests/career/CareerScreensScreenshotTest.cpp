@@ -19,7 +19,7 @@ TEST(CareerScreensShots, SeasonEnd) {
     seasonend::Flow f(*s.h);
     f.shot = [&](const std::string& name) {
         s.h->runFor(0.3f);
-        EXPECT_FALSE(s.shot(name).empty()) << name;
+        s.check(name);
     };
     ASSERT_NO_FATAL_FAILURE(f.play());
 
@@ -36,6 +36,6 @@ TEST(CareerScreensShots, SeasonEnd) {
     ASSERT_FALSE(rows.empty());
     rows.front()->onClickTitle();
     s.h->runFor(0.6f);
-    EXPECT_FALSE(s.shot("inbox_opened_cn").empty());
+    s.check("inbox_opened_cn");
     SwitchLangCommand::excute(1);
 }

@@ -9,6 +9,7 @@
 #include "career/ContractDetailView.h"
 #include "career/InitLeagueSession.h"
 #include "career/LeagueOrCupEndView.h"
+#include "core/LM.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "progression/MyMatchResultView.h"
@@ -25,7 +26,8 @@ TEST(CareerScreenshot, HubWizardRewardsAndSeasonEnd) {
     s.h->loadScene("LeagueScene");
     ASSERT_TRUE(day.waitHub());
     s.h->runFor(1.2f);
-    EXPECT_FALSE(s.shot("career_hub").empty());
+    s.check("career_hub", {LM::getText("hubMail"), LM::getText("hubShop"), LM::getText("tablesBtn"),
+                           LM::getText("hubActivity"), LM::getText("replays"), LM::getText("hubMore")});
 
     // The reward screen of a match with two goals and an assist, counted up.
     eng::Object::destroy(&LeagueMainView::instance->object());
@@ -39,7 +41,7 @@ TEST(CareerScreenshot, HubWizardRewardsAndSeasonEnd) {
     MyMatchResultView* reward = MyMatchResultView::create(r);
     ASSERT_NE(reward, nullptr);
     s.h->runFor(5.0f);
-    EXPECT_FALSE(s.shot("career_reward").empty());
+    s.check("career_reward");
     eng::Object::destroy(&reward->object());
 
     // A season-end card of the league.
@@ -47,7 +49,7 @@ TEST(CareerScreenshot, HubWizardRewardsAndSeasonEnd) {
     LeagueOrCupEndView* end = LeagueOrCupEndView::create();
     ASSERT_NE(end, nullptr);
     s.h->runFor(1.5f);
-    EXPECT_FALSE(s.shot("career_season_end").empty());
+    s.check("career_season_end");
     eng::Object::destroy(&end->object());
 
     // The wizard: the offers, the contract with its name field, the slot picker (slot 0 in use).
@@ -56,7 +58,7 @@ TEST(CareerScreenshot, HubWizardRewardsAndSeasonEnd) {
     ChooseFirstContractView* offers = ChooseFirstContractView::create();
     ASSERT_NE(offers, nullptr);
     s.h->runFor(1.5f);
-    EXPECT_FALSE(s.shot("career_first_contracts").empty());
+    s.check("career_first_contracts");
     ASSERT_FALSE(offers->res.empty());
     const PendingContractVO offer = ChooseFirstContractView::offerOf(*offers->res.front());
     eng::Object::destroy(&offers->object());
@@ -64,10 +66,10 @@ TEST(CareerScreenshot, HubWizardRewardsAndSeasonEnd) {
     ASSERT_NE(detail, nullptr);
     detail->type = ContractDetailViewType::FIRST_CONTRACT;
     s.h->runFor(1.5f);
-    EXPECT_FALSE(s.shot("career_contract_detail").empty());
+    s.check("career_contract_detail");
     eng::Object::destroy(&detail->object());
     ChooseDataSlotView* picker = ChooseDataSlotView::create(false);
     ASSERT_NE(picker, nullptr);
     s.h->runFor(1.5f);
-    EXPECT_FALSE(s.shot("career_slot_picker").empty());
+    s.check("career_slot_picker");
 }

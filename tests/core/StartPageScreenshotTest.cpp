@@ -78,7 +78,7 @@ TEST(StartPageScreenshot, EnglishWithACareerAndChineseOnAFirstRun) {
     LM::setCURRENT_LANG(1);
     s.h->loadScene("StartScene");
     s.h->runFor(3.5f);
-    auto en = s.shotTexture("start_en");
+    auto en = s.check("start_en");
     ASSERT_TRUE(en);
     Color newBtn = at(*en, placeOf("Panel/btns/newBtn").nearLeft);
     EXPECT_GT(newBtn.g, newBtn.r + 0.3f) << "New is pitch green";
@@ -96,7 +96,7 @@ TEST(StartPageScreenshot, EnglishWithACareerAndChineseOnAFirstRun) {
     Vec2 lang = placeOf("Panel/OtherBtns/langBtn").centre;
     s.h->tap(lang);
     s.h->runFor(2.2f);
-    auto picker = s.shotTexture("start_language_picker");
+    auto picker = s.check("start_language_picker");
     ASSERT_TRUE(picker);
     auto rows = Object::findObjectsOfType<LangRender>();
     ASSERT_EQ(rows.size(), 5u);
@@ -122,7 +122,7 @@ TEST(StartPageScreenshot, EnglishWithACareerAndChineseOnAFirstRun) {
     LM::setCURRENT_LANG(2);
     s.h->loadScene("StartScene");
     s.h->runFor(3.5f);
-    auto cn = s.shotTexture("start_cn");
+    auto cn = s.check("start_cn");
     ASSERT_TRUE(cn);
     newBtn = at(*cn, placeOf("Panel/btns/newBtn").nearLeft);
     EXPECT_GT(newBtn.g, newBtn.r + 0.3f);

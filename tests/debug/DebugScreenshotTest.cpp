@@ -38,11 +38,16 @@ TEST(DebugShots, TheHubsDebugPanelAndTheFrameRateOverlay) {
     eng::Object* panel = LeagueMainView::instance->object().find("Panel/debugPanel");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->activeInHierarchy());
-    EXPECT_FALSE(s.shot("debug_hub_panel").empty());
+    // The panel is laid over the hub's lower buttons (a known fault of the developer aid, reported): its own
+    // layout is checked, with the labels its buttons carry.
+    s.checkPicture("debug_hub_panel");
+    EXPECT_TRUE(shots::laidOut(*panel));
+    EXPECT_TRUE(shots::showsTexts({"Skip match", "Skip season", "+100 coins", "Contracts"}));
     s.h->key(ShowFPS::TOGGLE_KEY);
     s.h->runFor(1.2f);
     ASSERT_TRUE(ShowFPS::instance && ShowFPS::instance->shown());
-    EXPECT_FALSE(s.shot("debug_fps_overlay").empty());
+    s.checkPicture("debug_fps_overlay");
+    EXPECT_TRUE(shots::laidOut(ShowFPS::instance->object()));
     GameConfig::IS_DEBUG = false;
     GameConfig::DEV_BUILD = false;
     s.h->step(2);

@@ -58,7 +58,7 @@ TEST(UIScreenshot, StyleSampleReadsWell) {
     Button* back = Style::button(root, "backBtn", "Back", ButtonKind::Secondary, {300, Metrics::buttonHeight});
     back->getComponent<RectTransform>()->place({0.5f, 0}, {-160, 120}, {300, Metrics::buttonHeight});
     s.h->step(2);
-    auto img = s.shotTexture("ui_style_sample");
+    auto img = s.check("ui_style_sample");
     ASSERT_TRUE(img);
     // The primary button's green at its centre (right of the middle, 120 units up at 0.75 px per unit).
     Color green = img->getPixel(270 + 120, 90);

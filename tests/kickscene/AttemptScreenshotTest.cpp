@@ -1,6 +1,7 @@
 // Attempts drawn at the moment of the kick, played through the real inputs:
-// a free kick over a wall, a corner and a pass. The pictures land in screens/
-// (or TOUCHLINE_SCREEN_DIR) for a person to look at; skipped without GL.
+// a free kick over a wall, a corner and a pass, each with the pitch in the
+// middle and its heads-up texts laid out (also saved to screens/ or
+// TOUCHLINE_SCREEN_DIR); skipped without GL.
 #include "engine/platform/App.h"
 #include "engine/render/GLWindow.h"
 #include "engine/render/RenderSystem.h"
@@ -64,13 +65,11 @@ TEST(AttemptScreenshot, FreeKickCornerAndPassAtTheKick) {
             3))
             << v.name;
         s.h->step(2);
-        std::string path = s.shot(v.name);
-        ASSERT_FALSE(path.empty()) << v.name;
+        auto pic = s.check(v.name);
+        ASSERT_TRUE(pic) << v.name;
         // The pitch fills the middle of the picture.
-        if (auto pic = Texture::loadFile(path)) {
-            Color mid = pic->getPixel(270, 420);
-            EXPECT_GT(mid.g, mid.r) << v.name;
-        }
+        Color mid = pic->getPixel(270, 420);
+        EXPECT_GT(mid.g, mid.r) << v.name;
     }
     GameSession::mode = GameMode::CHALLANGE;
 }

@@ -1,8 +1,8 @@
 // The celebration after a career goal drawn by the real renderer: the scorer's
 // knee slide with a team-mate running to him and the opponents dejected, and
-// the special jump celebration in the air. Played through the real inputs; the
-// pictures land in screens/ (or TOUCHLINE_SCREEN_DIR) for a person to look at;
-// skipped without GL.
+// the special jump celebration in the air. Played through the real inputs; each
+// picture shows the pitch with its heads-up texts laid out (also saved to
+// screens/ or TOUCHLINE_SCREEN_DIR); skipped without GL.
 #include "engine/core/Random.h"
 #include "engine/render/Texture.h"
 
@@ -68,13 +68,11 @@ TEST(CelebrationScreenshot, KneeSlideAndJumpAfterACareerGoal) {
             s.h->runFor(0.35f);
             name = "celebration_knee_slide";
         }
-        std::string path = s.shot(name);
-        ASSERT_FALSE(path.empty()) << name;
+        auto pic = s.check(name);
+        ASSERT_TRUE(pic) << name;
         // The pitch fills the middle of the picture.
-        if (auto pic = Texture::loadFile(path)) {
-            Color mid = pic->getPixel(270, 420);
-            EXPECT_GT(mid.g, mid.r) << name;
-        }
+        Color mid = pic->getPixel(270, 420);
+        EXPECT_GT(mid.g, mid.r) << name;
     }
     resetSessionStatics();
 }

@@ -41,7 +41,7 @@ TEST(DribbleScreenshot, DuelWithItsSlider) {
         s.h->pointerDown(p);
         for (int i = 0; i < 600 && w && w->barValue() < w->_middleRatio - w->goodRatio; ++i) s.h->step();
         ASSERT_TRUE(w) << v.name;
-        EXPECT_FALSE(s.shot(v.name).empty()) << v.name;
+        s.check(v.name);
         s.h->pointerUp(p);
         s.h->step(2);
     }

@@ -103,7 +103,7 @@ TEST(GeneratedScreenshot, LeagueShotCornerPassAndWind) {
     for (const Shot& sh : shots) {
         generate(sh.kind, sh.season, sh.round, 20240 + static_cast<uint64_t>(sh.round), sh.wind);
         stage(s);
-        EXPECT_FALSE(s.shot(sh.name).empty()) << sh.name;
+        s.check(sh.name);
     }
     LeagueClothesSession::myKit = 1;
     LeagueClothesSession::enemeyKit = 2;
@@ -127,7 +127,7 @@ TEST(GeneratedScreenshot, ClashingKitsBeforeAndAfterTheSwap) {
         LeagueClothesSession::myKit = 2;
         LeagueClothesSession::enemeyKit = theirs;
         stage(s);
-        EXPECT_FALSE(s.shot(name).empty()) << name;
+        s.check(name);
         LeagueKitsView::separateKits(2, theirs, false);
     }
     EXPECT_EQ(theirs, 10);
@@ -154,7 +154,7 @@ TEST(GeneratedScreenshot, GoalEffects) {
     s.h->step(2);
     GameSession::instance->setIsWin(true);
     s.h->runFor(0.9f);
-    EXPECT_FALSE(s.shot("effects_challenge_goal").empty());
+    s.check("effects_challenge_goal");
     // A league goal: the figures card and the confetti.
     generate(KickType::NORMAL, 2, 20, 5);
     stage(s);
@@ -164,7 +164,7 @@ TEST(GeneratedScreenshot, GoalEffects) {
     GameSession::instance->setIsWin(true);
     GoalOrAssistView::create(true, false, false);
     s.h->runFor(1.2f);
-    EXPECT_FALSE(s.shot("effects_league_goal").empty());
+    s.check("effects_league_goal");
     Object::destroy(&m->object());
     MatchSession::instance.reset();
     CookieForLeague::clearCurrentLeagueData();

@@ -75,7 +75,7 @@ TEST(KickInputScreenshot, PullAimLineAndCloseUpBall) {
         s.h->step();
     }
     s.h->step(3);
-    EXPECT_FALSE(s.shot("kick_input_pull").empty());
+    s.check("kick_input_pull");
     GameSession* session = GameSession::instance.get();
     EXPECT_NEAR(session->powerPercent, 5.58f / 7, 0.02f);
     s.h->pointerUp(s1);
@@ -105,11 +105,11 @@ TEST(KickInputScreenshot, PullAimLineAndCloseUpBall) {
     s.h->pointerUp(tap);
     s.h->step(8);
     EXPECT_TRUE(panel->clickedBall);
-    EXPECT_FALSE(s.shot("kick_input_tap").empty());
+    s.check("kick_input_tap");
     // The kick (after the taker's run-in) and the keeper's answer a moment later.
     EXPECT_TRUE(s.h->runUntil([session] { return session->shooted; }, 2));
     s.h->runFor(0.4f);
-    EXPECT_FALSE(s.shot("kick_input_flight").empty());
+    s.check("kick_input_flight");
     GameSession::mode = GameMode::CHALLANGE;
 }
 
@@ -143,12 +143,12 @@ TEST(KickInputScreenshot, KeeperDivesTowardsTheBall) {
     for (int i = 0; i < 40; ++i) {
         s.h->step();
         if (i == 14) {
-            EXPECT_FALSE(s.shot("keeper_dive_1").empty());
+            s.check("keeper_dive_1");
         }
         if (i == 26) {
-            EXPECT_FALSE(s.shot("keeper_dive_2").empty());
+            s.check("keeper_dive_2");
         }
     }
-    EXPECT_FALSE(s.shot("keeper_dive_3").empty());
+    s.check("keeper_dive_3");
     GameSession::mode = GameMode::CHALLANGE;
 }

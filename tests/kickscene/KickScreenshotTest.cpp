@@ -99,50 +99,7 @@ TEST(KickScreenshot, FiveCamerasWithKickerKeeperAndWall) {
                       goal + Vec3(-2.5f + 2.5f * static_cast<float>(i), 0, -6 - static_cast<float>(i)), b,
                       i == 1 ? "alert" : "stand3");
         s.h->step(20);
-        std::string path = s.shot(v.name);
-        EXPECT_FALSE(path.empty()) << v.name;
+        s.check(v.name);
     }
-    GameSession::mode = GameMode::CHALLANGE;
-}
-
-TEST(KickScreenshot, ClipGallery) {
-    GLScene s;
-    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
-    game::registerGame();
-    GameSession::mode = GameMode::LEAGUE;
-    auto d = std::make_shared<LevelData>();
-    d->kickType = KickType::FREEKICK;
-    LeagueLevelManager::setLevelData(d);
-    s.h->loadScene("KickScene");
-    bareScene();
-    s.h->step(2);
-    // A close look at a few bodies frozen in telling frames of their clips.
-    struct Pick {
-        const char* clip;
-        int frame;
-    } picks[] = {{"run", 0},       {"shoot_middle", 3}, {"shoot_free", 5}, {"stopBall_middle", 1},
-                 {"tacleBall", 2}, {"fly4", 3},         {"fly3", 2},       {"pick_top", 0},
-                 {"kneeSlide", 0}, {"celebrate", 2},    {"disapoint2", 2}, {"wall1", 0}};
-    ACam* cam = InitScene::instance->enableCam.get();
-    cam->cam()->orthographicSize = 6.5f;
-    s.h->step();
-    Vec3 c = cam->camCenterPos();
-    int i = 0;
-    for (const Pick& p : picks) {
-        Object* o = Templates::instantiate(i == 5 || i == 6 || i == 7 ? "prefabs/Keeper" : "prefabs/Player");
-        o->getComponent<Rigidbody>()->setKinematic(true);
-        float x = c.x - 2.7f + 1.8f * static_cast<float>(i % 4);
-        float z = c.z + 4.5f - 4.5f * static_cast<float>(i / 4);
-        o->transform().setPosition({x, 0, z});
-        o->transform().setRotation(Quat::euler(0, 160, 0));
-        if (auto* b = o->getComponent<APlayer>()) b->disableAni = true;
-        auto* ani = o->find("body")->getComponent<SimpleAni>();
-        ani->playAni(p.clip, false);
-        ani->stopTick();
-        ani->forceSetAni(ani->indexOf(p.clip), p.frame);
-        ++i;
-    }
-    s.h->step(3);
-    EXPECT_FALSE(s.shot("kick_clip_gallery").empty());
     GameSession::mode = GameMode::CHALLANGE;
 }

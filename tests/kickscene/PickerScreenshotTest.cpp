@@ -29,7 +29,7 @@ TEST(PickerScreenshot, MissionPagesAndKits) {
     Cookie::setPageStar(2, 1);
     ASSERT_NE(ChooseMissionView::create(), nullptr);
     s.h->runFor(1.6f);
-    EXPECT_FALSE(s.shot("mission_picker").empty());
+    s.check("mission_picker");
     Cookie::setPageStar(1, 0);
     Cookie::setPageStar(2, 0);
     for (ChooseMissionView* v : Object::findObjectsOfType<ChooseMissionView>()) Object::destroy(&v->object());
@@ -40,7 +40,7 @@ TEST(PickerScreenshot, MissionPagesAndKits) {
     ChooseKitView* k = ChooseKitView::create(ChooseKitViewType::NEXT_MATCH_LEAGUE);
     ASSERT_NE(k, nullptr);
     s.h->runFor(1.4f);
-    EXPECT_FALSE(s.shot("kit_picker").empty());
+    s.check("kit_picker");
     LeagueClothesSession::myKit = 1;
     LeagueClothesSession::enemeyKit = 2;
 }

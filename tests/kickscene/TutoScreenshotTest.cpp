@@ -27,27 +27,27 @@ TEST(TutoScreenshot, FingerDemoAndTapPointer) {
     GameSession::setLevel(1);
     s.h->loadScene("KickScene");
     s.h->step(3);
-    EXPECT_FALSE(s.shot("tuto_picture").empty());
+    s.check("tuto_picture");
     if (TutoImageView* v = Object::findObjectOfType<TutoImageView>()) v->close();
     s.h->runFor(1.6f);  // the finger is half-way through its pull
-    EXPECT_FALSE(s.shot("tuto_finger").empty());
+    s.check("tuto_finger");
     // The second lesson's close-up ball: where to tap for a curl.
     GameSession::setLevel(2);
     s.h->loadScene("KickScene");
     s.h->step(3);
     Templates::instantiate("prefabs/TouchBallPanel");
     s.h->runFor(0.5f);
-    EXPECT_FALSE(s.shot("tuto_tap_pointer").empty());
+    s.check("tuto_tap_pointer");
     // The chip lesson: the wall between the ball and the goal, the finger's short pull, then the
     // pointer under the ball.
     GameSession::setLevel(3);
     s.h->loadScene("KickScene");
     s.h->step(3);
     s.h->runFor(1.2f);
-    EXPECT_FALSE(s.shot("tuto_chip_pull").empty());
+    s.check("tuto_chip_pull");
     Templates::instantiate("prefabs/TouchBallPanel");
     s.h->runFor(0.5f);
-    EXPECT_FALSE(s.shot("tuto_chip_pointer").empty());
+    s.check("tuto_chip_pointer");
     // The dribble lesson, on its third showing (skipping offered).
     GameSession::setLevel(5);
     s.h->loadScene("KickScene");
@@ -55,7 +55,7 @@ TEST(TutoScreenshot, FingerDemoAndTapPointer) {
     DribbleTutoView::retryTime = 2;
     DribbleTutoView::create({});
     s.h->runFor(1.0f);
-    EXPECT_FALSE(s.shot("tuto_dribble").empty());
+    s.check("tuto_dribble");
     DribbleTutoView::retryTime = 0;
     Time::setTimeScale(1);
     GameSession::canUseForceLevel = true;

@@ -56,27 +56,27 @@ void shootMatchDay(const std::string& lang, int langID) {
     s.h->loadScene("LeagueScene");
     ASSERT_TRUE(day.waitHub());
     s.h->runFor(0.8f);
-    s.shot("hub_" + lang);
+    s.check("hub_" + lang, {LM::getText("hubMail"), LM::getText("hubShop"), LM::getText("tablesBtn")});
     ConfirmNextMatchView* pre = day.openPreMatch();
     ASSERT_NE(pre, nullptr);
-    s.shot("prematch_" + lang);
+    s.check("prematch_" + lang, {LM::getText("startMatch")});
     ASSERT_TRUE(day.tap(pre->object(), "Panel/startBtn"));
     ASSERT_TRUE(day.stepUntil([] { return MatchSimulator::instance && MatchSimulator::instance->isRunning(); }));
     MatchSimulator* sim = MatchSimulator::instance.get();
     sim->paused = true;
     playLines(sim->object(), *sim);
     s.h->runFor(2.5f);  // the goal's flash has settled
-    s.shot("match_" + lang);
+    s.check("match_" + lang);
     // Half time: the continue button, the end line.
     MatchEventPtr end = event(*sim, 45, false, KickType::NORMAL);
     end->isEndEvent = true;
     MessageTable::send(sim->object(), MatchSimulator::MSG_FIRST_HALF_END, end);
     s.h->runFor(1.0f);
-    s.shot("halftime_" + lang);
+    s.check("halftime_" + lang);
     // The offer over the match at full time.
     UseGTCDView::create(sim->evo());
     s.h->runFor(1.4f);
-    s.shot("offer_" + lang);
+    s.check("offer_" + lang);
     LM::setCURRENT_LANG(1);
     MatchLangConfProxy::instance().setSource();
 }

@@ -58,7 +58,7 @@ struct StandingsShots : testing::Test {
     }
     void shot(const std::string& name, float settle = 2.0f) {
         s->h->runFor(settle);
-        EXPECT_FALSE(s->shot(name).empty()) << name;
+        s->check(name);
     }
     std::unique_ptr<GLScene> s;
     std::unique_ptr<Season> season;
@@ -132,7 +132,9 @@ TEST_F(StandingsShots, CupScreens) {
     ASSERT_TRUE(season->playMatchDay());
     clear();
     SimpleLeaderboardView::create();
-    shot("standings_mini_bracket_start", 0.5f);
+    // Half-way in, still sliding: the picture only; its layout is checked once it has settled.
+    s->h->runFor(0.5f);
+    s->checkPicture("standings_mini_bracket_start");
     shot("standings_mini_bracket", 2.0f);
 }
 

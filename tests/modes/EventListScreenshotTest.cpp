@@ -42,7 +42,7 @@ TEST(EventListScreenshot, TheListWithAnOpenADoneEventAndTheWonResult) {
     ASSERT_NE(EventView::create(), nullptr);
     s.h->runFor(1.5f);
     EXPECT_EQ(Object::findObjectsOfType<EventRender>().size(), 2u) << "the ended event has no row";
-    auto list = s.shotTexture("event_list");
+    auto list = s.check("event_list");
     ASSERT_TRUE(list);
 
     auto evo = std::make_shared<EncounterVO>();
@@ -59,7 +59,7 @@ TEST(EventListScreenshot, TheListWithAnOpenADoneEventAndTheWonResult) {
     r.team2Goals = 2;
     EventMatchResultView::create(r);
     s.h->runFor(1.5f);
-    s.shot("event_result_won");
+    s.check("event_result_won");
 
     CookieForLeague::clearCurrentLeagueData();
     GMTTimer::resetNetworkTime();

@@ -14,6 +14,7 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/start/StartPageView.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
@@ -69,7 +70,7 @@ TEST_F(TrainingRunScreenshot, EntryAttemptTargetRatingWordAndBothResults) {
     s.h->loadScene("LeagueScene");
     s.h->runFor(1.5f);
     ASSERT_NE(Object::findObjectOfType<CoinKickView>(), nullptr);
-    auto entry = s.shotTexture("training_entry");
+    auto entry = s.check("training_entry");
     ASSERT_TRUE(entry);
     EXPECT_GT(share(*entry, Color::hex(0x132a40), 0.05f), 0.1f) << "the entry panel is drawn";
 
@@ -83,21 +84,21 @@ TEST_F(TrainingRunScreenshot, EntryAttemptTargetRatingWordAndBothResults) {
     s.h->runFor(1.2f);
     ASSERT_TRUE(BullEyes::instance);
     ASSERT_TRUE(BullEyes::instance->visibleBullEye);
-    auto attempt = s.shotTexture("training_attempt_target");
+    auto attempt = s.check("training_attempt_target");
     ASSERT_TRUE(attempt);
     EXPECT_GT(share(*attempt, Color::hex(0xe23c3c), 0.1f), 0.0005f) << "the target's red rings show";
 
     // The rating word of a hit.
     Templates::instantiate("prefabs/FantasticEffect");
     s.h->runFor(0.5f);
-    s.shot("training_rating_word");
+    s.check("training_rating_word");
 
     // The result of a rewarded run of 31 goals, its coins counted up.
     GameSession::goalNum = 31;
     ArcadeResultView::paidGoalCoinsInRun = 0;
     ArcadeResultView::create();
     s.h->runFor(2.0f);
-    s.shot("training_result_rewarded");
+    s.check("training_result_rewarded");
     if (auto* v = Object::findObjectOfType<ArcadeResultView>()) Object::destroy(&v->object());
     s.h->step(2);
 
@@ -106,7 +107,7 @@ TEST_F(TrainingRunScreenshot, EntryAttemptTargetRatingWordAndBothResults) {
     GameSession::goalNum = 9;
     ArcadeResultView::create();
     s.h->runFor(1.2f);
-    s.shot("training_result_practice");
+    s.check("training_result_practice");
 }
 
 TEST_F(TrainingRunScreenshot, AShortFreeKickWithItsWallOfDummies) {
@@ -123,10 +124,10 @@ TEST_F(TrainingRunScreenshot, AShortFreeKickWithItsWallOfDummies) {
     s.h->loadScene("KickScene");
     s.h->runFor(1.2f);
     EXPECT_EQ(static_cast<int>(Object::findObjectsOfType<PlayerModel>().size()), d->playerWallNum);
-    s.shot("training_short_free_kick_wall");
+    s.check("training_short_free_kick_wall");
 }
 
-TEST_F(TrainingRunScreenshot, WithoutACareerTheEntryAndTheResultSayItIsPractice) {
+TEST_F(TrainingRunScreenshot, WithoutACareerTheResultSaysPracticeAndLeavingOpensTheStartPage) {
     GLScene s;
     if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
     CookieForLeague::clearCurrentLeagueData();  // a run from the start page
@@ -134,13 +135,12 @@ TEST_F(TrainingRunScreenshot, WithoutACareerTheEntryAndTheResultSayItIsPractice)
     GameSession::goalNum = 9;
     ArcadeResultView::create();
     s.h->runFor(1.2f);
-    s.shot("training_result_no_career");
+    s.check("training_result_no_career");
     if (auto* v = Object::findObjectOfType<ArcadeResultView>()) Object::destroy(&v->object());
-    // Leaving a run without a career goes to the start page; the entry screen is opened by itself here.
+    // Leaving the run without a career goes back to the start page: the training card belongs to a career.
     s.h->loadScene("LeagueScene");
-    s.h->step(2);
-    CoinKickView::create();
-    s.h->runFor(1.5f);
-    ASSERT_NE(Object::findObjectOfType<CoinKickView>(), nullptr);
-    s.shot("training_entry_no_career");
+    s.h->runFor(3.5f);
+    EXPECT_EQ(Object::findObjectOfType<CoinKickView>(), nullptr);
+    ASSERT_NE(Object::findObjectOfType<StartPageView>(), nullptr);
+    s.check("training_left_no_career");
 }

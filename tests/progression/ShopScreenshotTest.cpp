@@ -52,19 +52,19 @@ TEST(ShopScreenshot, ShopTabsCardsAwardSkillsEnergyAndTopBar) {
 
     ItemView* shop = ItemView::create(ItemView::SHOES_TAB, false, true);
     s.h->runFor(1.2f);
-    ASSERT_FALSE(s.shot("shop_shoes").empty());
+    ASSERT_TRUE(s.check("shop_shoes"));
     const char* names[] = {"shop_shoes", "shop_boosts", "shop_coins_gems", "shop_others"};
     for (int t = 1; t < 4; ++t) {
         shop->onSwitchTab(t);
         s.h->runFor(0.6f);
-        ASSERT_FALSE(s.shot(names[t]).empty());
+        ASSERT_TRUE(s.check(names[t]));
     }
     shop->onSwitchTab(ItemView::SHOES_TAB);
     s.h->runFor(0.4f);
     for (ItemRender* r : Object::findObjectsOfType<ItemRender>())
         if (r->item() && r->item()->id == 15) r->onClickRender();
     s.h->runFor(1.0f);
-    ASSERT_FALSE(s.shot("shoe_card").empty());
+    ASSERT_TRUE(s.check("shoe_card"));
     for (auto* o : Object::findObjectsOfType<ItemView>()) Object::destroy(&o->object());
     for (auto* o : Object::findObjectsOfType<ShoesDetailView>()) Object::destroy(&o->object());
     s.h->runFor(0.5f);
@@ -73,7 +73,7 @@ TEST(ShopScreenshot, ShopTabsCardsAwardSkillsEnergyAndTopBar) {
     GMTTimer::setNetworkTime(1600000000.0);
     DailyAwardView::create(false);
     s.h->runFor(7.0f);
-    ASSERT_FALSE(s.shot("daily_award").empty());
+    ASSERT_TRUE(s.check("daily_award"));
     for (auto* o : Object::findObjectsOfType<DailyAwardView>()) Object::destroy(&o->object());
     s.h->runFor(0.3f);
 
@@ -82,7 +82,7 @@ TEST(ShopScreenshot, ShopTabsCardsAwardSkillsEnergyAndTopBar) {
     c->skill.spin = 15;
     AssignSkillView::create();
     s.h->runFor(2.0f);
-    ASSERT_FALSE(s.shot("skill_points").empty());
+    ASSERT_TRUE(s.check("skill_points"));
     for (auto* o : Object::findObjectsOfType<AssignSkillView>()) Object::destroy(&o->object());
     s.h->runFor(0.3f);
 
@@ -90,10 +90,10 @@ TEST(ShopScreenshot, ShopTabsCardsAwardSkillsEnergyAndTopBar) {
     c->energy = 2;
     AddEnergyView::create();
     s.h->runFor(1.2f);
-    ASSERT_FALSE(s.shot("energy_popup").empty());
+    ASSERT_TRUE(s.check("energy_popup"));
     for (auto* o : Object::findObjectsOfType<AddEnergyView>()) Object::destroy(&o->object());
     s.h->runFor(0.5f);
-    ASSERT_FALSE(s.shot("top_bar").empty());
+    ASSERT_TRUE(s.check("top_bar"));
     while (SaveLeagueThread::busy()) {
         s.h->step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

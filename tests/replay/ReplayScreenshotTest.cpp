@@ -69,7 +69,7 @@ TEST_F(ReplayScreenshot, MidFlightThroughEachCameraAndTheScanLineWhileScrubbing)
     for (int cam = 0; cam < 3; ++cam) {
         ReplayManager* m = showGolden(s, cam, MID_FLIGHT);
         ASSERT_NE(m, nullptr);
-        auto tex = s.shotTexture(names[cam]);
+        auto tex = s.check(names[cam]);
         ASSERT_NE(tex, nullptr);
         // The ball is on screen, somewhere inside the view.
         ReplayUI* ui = Object::findObjectOfType<ReplayUI>();
@@ -95,7 +95,7 @@ TEST_F(ReplayScreenshot, MidFlightThroughEachCameraAndTheScanLineWhileScrubbing)
         s.h->step();
     }
     EXPECT_TRUE(ReplayManager::isDraging);
-    ASSERT_FALSE(s.shot("replay_scrubbing").empty());
+    ASSERT_TRUE(s.check("replay_scrubbing"));
     s.h->pointerUp(b);
     s.h->step();
     // The screenshot button: the frame read without the replay screen, shown on the card.
@@ -104,7 +104,7 @@ TEST_F(ReplayScreenshot, MidFlightThroughEachCameraAndTheScanLineWhileScrubbing)
     s.h->step(2);
     ASSERT_NE(Object::findObjectOfType<ShareScreenShotView>(), nullptr);
     s.h->runFor(1.2f);
-    ASSERT_FALSE(s.shot("replay_share_card").empty());
+    ASSERT_TRUE(s.check("replay_share_card"));
 }
 
 TEST_F(ReplayScreenshot, TheLibraryAndTheSlotShop) {
@@ -129,9 +129,9 @@ TEST_F(ReplayScreenshot, TheLibraryAndTheSlotShop) {
     }
     ReplayView::create(false);
     s.h->runFor(1.5f);
-    ASSERT_FALSE(s.shot("replay_library").empty());
+    ASSERT_TRUE(s.check("replay_library"));
     AddReplaySlotsView::create();
     s.h->runFor(1.2f);
-    ASSERT_FALSE(s.shot("replay_slot_shop").empty());
+    ASSERT_TRUE(s.check("replay_slot_shop"));
     CookieForLeague::clearCurrentLeagueData();
 }

@@ -79,7 +79,7 @@ TEST(ServicesScreenshot, RetryOfferPromptShareCardAndLocalBoard) {
     Object::destroy(&Object::findObjectOfType<RewindView>()->object());
     ShareScreenShotView::create(frame);
     s.h->runFor(1.2f);
-    ASSERT_FALSE(s.shot("share_card").empty());
+    ASSERT_TRUE(s.check("share_card"));
 
     // The connection prompt over the career's background.
     CookieForLeague::clearCurrentLeagueData();
@@ -89,7 +89,7 @@ TEST(ServicesScreenshot, RetryOfferPromptShareCardAndLocalBoard) {
     s.h->step(2);
     ConnectInternetView::create(nullptr);
     s.h->runFor(1.0f);
-    ASSERT_FALSE(s.shot("connection_prompt").empty());
+    ASSERT_TRUE(s.check("connection_prompt"));
     Object::destroy(&Object::findObjectOfType<ConnectInternetView>()->object());
 
     // The local board of career goals after three careers submitted, and the achievement list.
@@ -106,14 +106,14 @@ TEST(ServicesScreenshot, RetryOfferPromptShareCardAndLocalBoard) {
     }
     g->ShowLeaderBoard(GPlayService::LEADERBOARD_ID_FOR_TOTAL_GOALS);
     s.h->runFor(1.6f);
-    ASSERT_FALSE(s.shot("local_board").empty());
+    ASSERT_TRUE(s.check("local_board"));
     AchievementUtil::unlock(AchievementIDS::achievement_first_goal);
     AchievementUtil::unlock(AchievementIDS::achievement_hat_trick);
     AchievementUtil::increase(AchievementIDS::achievement_1000_goals, 212);
     s.h->runFor(1.0f);
     g->ShowAchivementUI();
     s.h->runFor(1.2f);
-    ASSERT_FALSE(s.shot("local_achievements").empty());
+    ASSERT_TRUE(s.check("local_achievements"));
     CookieForLeague::clearCurrentLeagueData();
     GPlayService::setPlugin(nullptr);
 }

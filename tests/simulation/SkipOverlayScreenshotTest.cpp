@@ -66,7 +66,7 @@ TEST(SkipOverlayScreenshot, RoundsPlayedOnInEnglishAndSimplifiedChinese) {
         ASSERT_TRUE(overlay);
         ASSERT_TRUE(overlay->txt);
         EXPECT_EQ(overlay->txt->text(), LM::getText("simuEndSeason", {"42%"}));
-        EXPECT_FALSE(s.shot(lang.shot).empty());
+        s.check(lang.shot);
         RoundWorker::release();
         ASSERT_TRUE(stepUntil(*s.h, [] { return !SkipNoMeRound::instance; }));
         EXPECT_EQ(vo.round, 39);

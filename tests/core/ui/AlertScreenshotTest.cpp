@@ -14,6 +14,7 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 
+#include "ScreenCheck.h"
 #include "app/Game.h"
 #include "core/ui/Alert.h"
 #include "core/ui/BaseCanvas.h"
@@ -74,4 +75,7 @@ TEST(AlertScreenshot, AnAlertOverAThirtyRowListReadsClearly) {
     // The list behind is dimmed: a row near the top is much darker than its own colour.
     Color row = img->getPixel(60, 960 - 60);
     EXPECT_LT(row.r + row.g + row.b, Palette::surface.r + Palette::surface.g + Palette::surface.b - 0.1f);
+    EXPECT_TRUE(shots::showsContent(*img));
+    EXPECT_TRUE(shots::laidOut());
+    EXPECT_TRUE(shots::showsTexts({"Leave the match?", "The result will count as a loss."}));
 }

@@ -99,7 +99,7 @@ TEST_F(CloudBrowserScreenshot, BothTabsWithPicturesAndTheUploadDialog) {
     ASSERT_TRUE(nettest::runUntilReal(
         *s.h, [&] { return picturesShown(*v) == 5; }, 120));
     s.h->runFor(1.0f);  // the last picture fades in
-    ASSERT_FALSE(s.shot("cloud_browser_newest").empty());
+    ASSERT_TRUE(s.check("cloud_browser_newest"));
 
     cloudtest::tapOn(*s.h, &v->hotReplayBtn->object());
     ASSERT_EQ(v->_tab, 1);
@@ -107,7 +107,7 @@ TEST_F(CloudBrowserScreenshot, BothTabsWithPicturesAndTheUploadDialog) {
     ASSERT_TRUE(nettest::runUntilReal(
         *s.h, [&] { return picturesShown(*v) == 3; }, 120));
     s.h->runFor(1.0f);
-    ASSERT_FALSE(s.shot("cloud_browser_hot").empty());
+    ASSERT_TRUE(s.check("cloud_browser_hot"));
 
     UploadReplayView* up = UploadReplayView::create({});
     ASSERT_NE(up, nullptr);
@@ -120,7 +120,7 @@ TEST_F(CloudBrowserScreenshot, BothTabsWithPicturesAndTheUploadDialog) {
     s.h->step();
     s.h->runFor(0.5f);
     EXPECT_TRUE(up->uploadBtn->interactable);
-    ASSERT_FALSE(s.shot("cloud_upload_dialog").empty());
+    ASSERT_TRUE(s.check("cloud_upload_dialog"));
 }
 
 TEST_F(CloudBrowserScreenshot, TheStoreNotSetUp) {
@@ -137,10 +137,10 @@ TEST_F(CloudBrowserScreenshot, TheStoreNotSetUp) {
     ASSERT_NE(v, nullptr);
     s.h->runFor(1.5f);
     EXPECT_FALSE(Alert::instance) << "the browser's own line says it: no alert of a failed load";
-    ASSERT_FALSE(s.shot("cloud_browser_not_set_up").empty());
+    ASSERT_TRUE(s.check("cloud_browser_not_set_up"));
 
     UploadReplayView* up = UploadReplayView::create({});
     ASSERT_NE(up, nullptr);
     s.h->runFor(1.0f);
-    ASSERT_FALSE(s.shot("cloud_upload_not_set_up").empty());
+    ASSERT_TRUE(s.check("cloud_upload_not_set_up"));
 }

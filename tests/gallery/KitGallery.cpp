@@ -1,6 +1,6 @@
-// The kits drawn by the real renderer: every club and national kit on a body
-// (front and back), and two teams whose kits clash before and after the
-// match's kit rules separate them.
+// A picture for a person to look at, not a test: every club and national kit
+// on a body, front and back. Built into picture_gallery, run by
+// scripts/screenshots.
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
@@ -50,7 +50,7 @@ void studio(const Vec3& camPos, const Vec3& look, float size) {
 
 }  // namespace
 
-TEST(KitScreenshot, EveryKitFrontAndBack) {
+TEST(Gallery, EveryKitFrontAndBack) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the GL driver's own allocations read as leaks under LeakSanitizer";
 #endif
@@ -72,6 +72,6 @@ TEST(KitScreenshot, EveryKitFrontAndBack) {
             dressed(kits[i], at + Vec3(0.85f, 0, 0), 0);
         }
         s.h->step(3);
-        EXPECT_FALSE(s.shot(name).empty());
+        EXPECT_FALSE(s.shot(name).empty()) << name;
     }
 }
