@@ -301,12 +301,15 @@ namespace {
 /** A small award button "name" with its figure "<icon>/c/Text" by a picture and its label "Text". */
 Button* awardButton(Object* parent, const std::string& name, const std::string& icon,
                     const std::shared_ptr<Sprite>& sprite) {
-    Button* b = Style::button(parent, name, "", ButtonKind::Primary, {200, 80});
+    Button* b = Style::button(parent, name, "", ButtonKind::Primary, {220, 80});
     if (auto* img = b->getComponent<Image>()) img->pixelsPerUnitMultiplier = Metrics::buttonHeight / 80;
-    b->object().addComponent<LayoutElement>()->preferredWidth = 200;
+    b->object().addComponent<LayoutElement>()->preferredWidth = 220;  // room for "Resgatado" on one line
     if (Object* label = b->object().find("Text")) {
-        label->getComponent<RectTransform>()->stretch(90, 0, 8, 0);
-        if (Text* t = label->getComponent<Text>()) t->bestFit = true;
+        label->getComponent<RectTransform>()->stretch(88, 0, 6, 0);
+        if (Text* t = label->getComponent<Text>()) {
+            t->bestFit = true;  // "Claimed", "Recoger" shrink a little rather than split
+            t->minFontSize = 20;
+        }
     }
     Object* holder = Style::element(icon, &b->object());
     holder->getComponent<RectTransform>()->place({0, 0.5f}, {46, 0}, {80, 70}, {0.5f, 0.5f});

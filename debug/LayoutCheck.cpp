@@ -114,22 +114,14 @@ public:
         if (!o.activeSelf() || !o.alive()) return;
         if (&o != &screen_ && !rt.laidOut()) return;  // not placed yet: not shown where it will be
         const ui::UIParts& parts = rt.parts();
-        if (ui::Canvas* c = ui::usable(parts.canvas)) {
-            canvas = &o;
-            (void)c;
-        }
+        if (ui::usable(parts.canvas)) canvas = &o;
         if (ui::CanvasGroup* g = ui::usable(parts.group)) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
         if (alpha <= 0.02f) return;
         const Rect box = worldRect(rt);
-        if (clipped && intersection(box, clip).width <= 0.5f) {
-            // Scrolled out of its mask: nothing of it shows, but its children may lie elsewhere.
-        }
-        bool drawn = false;
         for (ui::Graphic* gr : parts.graphics) {
             if (!ui::usable(gr) || gr->drawColor().a * alpha <= 0.02f) continue;
             if (clipped && intersection(box, clip).width <= 0.5f) continue;
             if (clipped && intersection(box, clip).height <= 0.5f) continue;
-            drawn = true;
             Seen s;
             s.o = &o;
             s.box = box;
@@ -152,7 +144,6 @@ public:
             s.path = relPath(screen_, o);
             seen_.push_back(s);
         }
-        (void)drawn;
         for (ui::Graphic* gr : parts.graphics)
             if (auto* img = dynamic_cast<ui::Image*>(gr);
                 img && ui::usable(img) && img->sprite == ui::Style::roundedPanel() && img->drawColor().a > 0.5f) {

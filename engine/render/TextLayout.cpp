@@ -140,13 +140,16 @@ bool opensPhrase(uint32_t cp) {
 }
 
 /** A line may break between the characters before and at i (spaces are handled apart): next to a Chinese
- *  character, but never inside a run of Latin letters or digits, before closing or after opening
- *  punctuation. */
+ *  character, but never inside a run of Latin letters or digits, next to a number, before closing or
+ *  after opening punctuation. */
 bool mayBreakBefore(const std::vector<Char>& chars, size_t i) {
     if (i == 0 || i >= chars.size()) return false;
     const uint32_t a = chars[i - 1].cp, b = chars[i].cp;
     if (a == ' ' || b == ' ' || a == '\n') return false;
     if (!breaksAnywhere(a) && !breaksAnywhere(b)) return false;
+    // A number stays with the characters round it ("第12轮", "3天").
+    auto digit = [](uint32_t c) { return (c >= '0' && c <= '9') || (c >= 0xFF10 && c <= 0xFF19); };
+    if (digit(a) || digit(b)) return false;
     return !closesPhrase(b) && !opensPhrase(a);
 }
 

@@ -22,6 +22,7 @@
 #include "progression/AssignSkillView.h"
 #include "simulation/MatchSession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -121,6 +122,19 @@ TEST(GameFlagsParse, TakesTheGameSwitchesAndLeavesTheRest) {
         {{"--autoplay", "x"}, false, 0, 0, false, {}, true},
         {{"--autoplay"}, false, 0, 0, false, {}, true},
         {{"--autoplay-screens"}, false, 0, 0, true, {}, true},
+        // The layout check rides on the run through the screens, in one of the six languages.
+        {{"--autoplay-rounds", "2", "--autoplay-screens", "--layout-check", "--lang", "es"},
+         false,
+         0,
+         2,
+         true,
+         {},
+         false},
+        {{"--autoplay", "1", "--layout-check"}, false, 1, 0, false, {}, true},
+        {{"--autoplay", "1", "--autoplay-screens", "--lang", "fr"}, false, 1, 0, true, {}, true},
+        {{"--autoplay", "1", "--autoplay-screens", "--lang"}, false, 1, 0, true, {}, true},
+        {{"--lang", "zh"}, false, 0, 0, false, {}, true},
+        {{"--autoplay", "1", "--autoplay-screens", "--layout-shots", "/tmp/x"}, false, 1, 0, true, {}, true},
     };
     for (const auto& c : cases) {
         std::vector<std::string> storage = {"touchline"};
@@ -135,6 +149,11 @@ TEST(GameFlagsParse, TakesTheGameSwitchesAndLeavesTheRest) {
         EXPECT_EQ(f.autoplaySeasons, c.seasons);
         EXPECT_EQ(f.autoplayRounds, c.rounds);
         EXPECT_EQ(f.autoplayScreens, c.screens);
+        const bool wantsCheck = std::find(c.args.begin(), c.args.end(), "--layout-check") != c.args.end();
+        EXPECT_EQ(f.layoutCheck, wantsCheck);
+        if (wantsCheck) {
+            EXPECT_EQ(f.lang, "es");
+        }
         std::vector<std::string> rest = {"touchline"};
         rest.insert(rest.end(), c.rest.begin(), c.rest.end());
         EXPECT_EQ(f.rest, rest);

@@ -354,6 +354,11 @@ TEST(UIToolkit, LinesBreakBetweenWordsNeverInsideALatinRunOrBeforeClosingPunctua
                 }
                 EXPECT_EQ(closing.find(static_cast<char32_t>(first)), std::u32string::npos)
                     << text << " at width " << width << ": a line starts with closing punctuation at " << at;
+                const bool digitBefore = before >= '0' && before <= '9', digitFirst = first >= '0' && first <= '9';
+                if (l.brokenWords == 0) {
+                    EXPECT_FALSE((digitBefore && first > 0x2E80) || (digitFirst && before > 0x2E80))
+                        << text << " at width " << width << ": a number is split from its word at " << at;
+                }
             }
             EXPECT_LE(l.size.x, width + 0.5f) << text << " at width " << width;
         }
