@@ -123,6 +123,9 @@ protected:
     double netNow = 1514800800.0;
     void SetUp() override {
         Shop::SetUp();
+        // The network clock runs on the real-time clock: held still, the award's stamp is exactly
+        // netNow however long a loaded machine takes over the frames (Shop::TearDown restores it).
+        eng::Clock::setRealtimeClock([] { return 0.0; });
         GMTTimer::setNetworkTime(netNow);
     }
     DailyAwardView* award(bool fromAD = false) {
