@@ -123,6 +123,9 @@ protected:
     double netNow = 1736157600.0;  // Mon 06 Jan 2025 10:00 UTC
     void SetUp() override {
         Shop::SetUp();
+        // The network clock runs on the real-time clock: held still, the award's stamp is exactly
+        // netNow however long a loaded machine takes over the frames (Shop::TearDown restores it).
+        eng::Clock::setRealtimeClock([] { return 0.0; });
         GMTTimer::setNetworkTime(netNow);
     }
     DailyAwardView* award(bool fromAD = false) {

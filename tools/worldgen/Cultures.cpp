@@ -436,8 +436,14 @@ const Culture& culture(const std::string& key) {
 namespace {
 
 std::string anyPlayerName(const Culture& c, Rand& r) {
-    if (!c.givenStart.empty())  // family name first, then a two-part given name
-        return r.pick(c.surnameStart) + " " + r.pick(c.givenStart) + r.pick(c.givenEnd);
+    if (!c.givenStart.empty()) {  // family name first, then a two-part given name
+        // Drawn one by one, last part first (the order the committed files were made in): the
+        // operands of one + expression may be drawn in any order, and compilers differ.
+        const std::string& givenEnd = r.pick(c.givenEnd);
+        const std::string& givenStart = r.pick(c.givenStart);
+        const std::string& surname = r.pick(c.surnameStart);
+        return surname + " " + givenStart + givenEnd;
+    }
     if (c.key == "celtic") {
         if (r.below(4) == 0) return r.pick(c.surnameWhole);
         return compose(c.surnameStart, c.surnameEnd, r);

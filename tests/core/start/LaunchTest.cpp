@@ -82,6 +82,9 @@ TEST_F(Launch, ATrainingRunStampsTheCareerUnlessItIsTheFreePractice) {
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
 
     LeagueSession::instance().isPracticeForCoinKick = false;
+    // The network clock runs on in real time, and loading the kick scene above takes long on a
+    // loaded machine: set it again right before the run that stamps it.
+    GMTTimer::setNetworkTime(1.7e9);
     StartAcademyCommand::excute();
     EXPECT_NEAR(CookieForLeague::currentLeagueData()->lastTrainTime, 1.7e9, 5.0);
     // The background save lands (its worker needs real time).
