@@ -1,7 +1,9 @@
 // One simulated second of the kick scene: 50 physics steps and 60 frames with
-// the ball in flight, 22 field players running about (each with its steering,
-// body animation, ball trigger and shadow) and the keeper. Goal: under 10 ms
-// of CPU per simulated second.
+// the ball struck by the kick and in flight into the goal mouth (keeper, frame,
+// net and ground contacts), 22 field players running about (each with its
+// steering, body animation, ball trigger and shadow) and the keeper; beside it
+// the same world stepped by Bullet alone. Goal: at most 5 ms of CPU per
+// simulated second and at most 1.6 times Bullet's own second.
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/PhysicsWorld.h"
