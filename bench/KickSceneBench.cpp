@@ -379,7 +379,8 @@ BENCHMARK(BM_RawBulletKickSecond)->Unit(benchmark::kMillisecond);
 // team-mates and 11 opponents placed by the scene (22 bodies) and the keeper, every one running
 // its decision chain (chases, marking, blocks, jumps, slides, clearances). Between two seconds the
 // attempt is made undecided again and anyone who has gone over to an end-of-attempt state is put
-// back into play. Goal: under 10 ms of CPU per simulated second.
+// back into play and the ball is struck again. Goal: at most 5 ms of CPU per simulated second
+// and at most 1.6 times the same world stepped by Bullet alone.
 static void BM_KickSceneSecondWithAI(benchmark::State& state) {
     eng::test::Harness h;
     game::registerGame();
