@@ -40,8 +40,18 @@ struct GLScene {
         gl.reset();
     }
     bool ok() const { return h && eng::RenderSystem::get() && eng::RenderSystem::get()->hasGpu(); }
+    /** From now on only the frames shot() captures are drawn (a long flow runs many times faster on
+     *  a software GL driver); shot() then draws one more frame first. */
+    void drawOnlyShots() {
+        if (eng::RenderSystem* r = eng::RenderSystem::get()) r->setDrawing(false);
+    }
     /** Saves the frame as screens/<name>.png; its path, or empty when it could not be saved. */
     std::string shot(const std::string& name) {
+        if (eng::RenderSystem* r = eng::RenderSystem::get(); r && !r->drawing()) {
+            r->setDrawing(true);
+            h->step();
+            r->setDrawing(false);
+        }
         std::string dir = (std::filesystem::current_path() / "screens").string();
         if (const char* d = std::getenv("TOUCHLINE_SCREEN_DIR")) dir = d;
         std::filesystem::create_directories(dir);

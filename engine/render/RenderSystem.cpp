@@ -48,7 +48,7 @@ std::vector<const DrawList2D*> RenderSystem::overlaysFor(const Camera* cam) cons
 void RenderSystem::render() {
     stats_ = RenderStats{};
     stats_.overlayLists = static_cast<int>(overlays_.size());
-    drawFrame();
+    if (drawing_) drawFrame();
     overlays_.clear();
 }
 

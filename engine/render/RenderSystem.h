@@ -54,6 +54,11 @@ public:
      *  this frame are freed at the start of the next drawn frame. */
     const GpuStats& gpuStats() const { return gpu_; }
 
+    /** Whether frames are drawn (on by default). Off, a frame draws nothing and its overlays are
+     *  dropped: a test that looks only at a few frames of a long flow turns it on for those. */
+    void setDrawing(bool on) { drawing_ = on; }
+    bool drawing() const { return drawing_; }
+
     void render() override;
 
 protected:
@@ -69,6 +74,7 @@ protected:
     std::vector<Overlay> overlays_;
     RenderStats stats_;
     GpuStats gpu_;
+    bool drawing_ = true;
 };
 
 }  // namespace eng

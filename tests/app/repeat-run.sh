@@ -3,17 +3,21 @@
 # wrote the same log, the same frames and the same data folder: rendered offscreen with
 # --fixed-step where a window can open, headless otherwise. The two runs are in time zones a day apart (UTC+14 and UTC-10), so
 # nothing the run does may follow the machine's clock or time zone.
-#   repeat-run.sh TOUCHLINE_BINARY INPUT_SCRIPT [FRAMES]
+# --headless skips the rendered runs (the sanitizer build: the software GL driver keeps memory it
+# never frees, and drawing under the sanitizers is slow).
+#   repeat-run.sh TOUCHLINE_BINARY INPUT_SCRIPT [--headless]
 set -euo pipefail
 bin=$(realpath "$1")
 script=$(realpath "$2")
-frames=${3:-1400}
+frames=1400
 work=$(mktemp -d "${TMPDIR:-/tmp}/touchline-repeat-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen TOUCHLINE_NETWORK=loopback
 
 mode=(--fixed-step)
-if ! "$bin" --fixed-step --frames 1 --data-dir "$work/probe" >/dev/null 2>&1; then
+if [ "${3:-}" = --headless ]; then
+  mode=(--headless)
+elif ! "$bin" --fixed-step --frames 1 --data-dir "$work/probe" >/dev/null 2>&1; then
   echo "no offscreen window here: both runs are headless"
   mode=(--headless)
 fi

@@ -16,6 +16,7 @@ TEST(CareerScreensShots, SeasonEnd) {
 #endif
     GLScene s;
     if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    s.drawOnlyShots();
     seasonend::Flow f(*s.h);
     f.shot = [&](const std::string& name) {
         s.h->runFor(0.3f);
