@@ -36,11 +36,17 @@ WizardKit::Screen WizardKit::screen(Object* parent, const std::string& name, con
     Image* shade = Style::image(s.root, "shade", Color(0.02f, 0.05f, 0.09f, 0.45f));
     shade->getComponent<RectTransform>()->stretch();
     Image* card = Style::panel(s.root, "Panel");
-    // With the top bar up (the hub's screens), the card's top starts below it; its bottom stays.
+    // With the top bar up (the hub's screens), the card's top starts below it: the card moves down as far
+    // as the room under it allows (its contents keep their places), and only what is left is taken off
+    // its top.
     const TopMainView* topBar = TopMainView::instance.get();
     const float cardTop = 640.0f - 70.0f - cardHeight * 0.5f;  // units from the screen's top
     const float underBar = topBar && !topBar->hidden ? std::max(0.0f, TopMainView::HEIGHT + 4 - cardTop) : 0.0f;
-    card->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 70 - underBar * 0.5f}, {660, cardHeight - underBar});
+    const float roomBelow = std::max(0.0f, 1280.0f - 20.0f - (cardTop + cardHeight));
+    const float shift = std::min(underBar, roomBelow);
+    const float shrink = underBar - shift;
+    card->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 70 - shift - shrink * 0.5f},
+                                               {660, cardHeight - shrink});
     s.panel = &card->object();
     Object* top = Style::element("top", s.panel);
     top->getComponent<RectTransform>()->place({0.5f, 1}, {0, -20}, {600, 90}, {0.5f, 1});

@@ -265,11 +265,16 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(Object& screen, int* widget
             if (&order[i]->object() == &o) return static_cast<int>(i);
         return -1;
     };
+    // The canvas the screen is drawn with: its own, or the nearest one above it (a part of a screen).
+    const Object* drawnWith = &screen;
+    while (drawnWith && !drawnWith->getComponent<ui::Canvas>()) drawnWith = drawnWith->parent();
     for (ui::Canvas* c : order) {
         Object& top = c->object();
         if (top.name != "TopMainView" || &top == &screen || !top.activeInHierarchy()) continue;
-        const int at = drawnAt(screen);
-        if (at >= 0 ? drawnAt(top) < at : c->sortingOrder < screen.getComponent<ui::Canvas>()->sortingOrder) continue;
+        if (!drawnWith || drawnWith == &top) continue;
+        const int at = drawnAt(*drawnWith);
+        if (at >= 0 ? drawnAt(top) < at : c->sortingOrder < drawnWith->getComponent<ui::Canvas>()->sortingOrder)
+            continue;
         Object* bar = top.find("Panel");
         if (!bar || !bar->activeInHierarchy()) continue;
         const Rect barBox = worldRect(*ui::RectTransform::of(bar));

@@ -160,7 +160,9 @@ Object* SubmitScoreView::build(Object* parent) {
         if (Object* label = b->object().find("Text")) label->setActive(false);
         Text* name = svc::keyedText(&b->object(), "nameTxt", l.key, TypeSize::caption, Palette::textMuted,
                                     TextAnchor::MiddleLeft);
-        svc::place(&name->object(), {0, 0.5f}, {30, 24}, {300, 40});
+        svc::place(&name->object(), {0, 0.5f}, {30, 24}, {330, 40});
+        name->bestFit = true;  // long board names (Spanish, Portuguese) shrink a little, never below readable
+        name->minFontSize = 19;
         Text* value =
             Style::text(&b->object(), "valueTxt", "", TypeSize::title, Palette::text, TextAnchor::MiddleLeft, true);
         svc::place(&value->object(), {0, 0.5f}, {30, -22}, {380, 56});
@@ -168,7 +170,7 @@ Object* SubmitScoreView::build(Object* parent) {
         svc::keyedText(&b->object(), "goTxt", "submitScore", TypeSize::caption, Palette::primary,
                        TextAnchor::MiddleRight, true)
             ->getComponent<RectTransform>()
-            ->place({1, 0.5f}, {-30, 0}, {200, 50}, {1, 0.5f});
+            ->place({1, 0.5f}, {-30, 0}, {160, 50}, {1, 0.5f});
         v->*(l.txt) = value;
         svc::wire(b, v, l.fn);
         y -= 150;

@@ -42,7 +42,7 @@ TEST(DebugShots, TheHubsDebugPanelAndTheFrameRateOverlay) {
     // layout is checked, with the labels its buttons carry.
     s.checkPicture("debug_hub_panel");
     EXPECT_TRUE(shots::laidOut(*panel));
-    EXPECT_TRUE(shots::showsTexts({"Skip match", "Skip season", "+100 coins", "Contracts"}));
+    EXPECT_TRUE(shots::showsTexts({"Skip match", "Skip season", "+100 coins", "Offers"}));
     s.h->key(ShowFPS::TOGGLE_KEY);
     s.h->runFor(1.2f);
     ASSERT_TRUE(ShowFPS::instance && ShowFPS::instance->shown());
