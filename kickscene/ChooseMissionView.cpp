@@ -213,7 +213,8 @@ void ChooseMissionView::registerTemplate() {
             s->raycastTarget = false;
         }
         Image* lock = Style::image(&card->object(), "lock", Palette::textMuted, StartArt::icon(MenuIcon::Lock));
-        lock->getComponent<RectTransform>()->place({0.5f, 0}, {0, 32}, {40, 40});
+        // Under the page number, where the stars of an open page go (the number stands from 40 up).
+        lock->getComponent<RectTransform>()->place({0.5f, 0}, {0, 21}, {36, 36});
         lock->raycastTarget = false;
         row->addComponent<MissionPageRender>();
         row->addComponent<RenderAppearEffect>();

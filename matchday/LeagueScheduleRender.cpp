@@ -101,7 +101,8 @@ void LeagueScheduleRender::registerTemplate() {
             Style::text(mid, "vsTxt", "", TypeSize::caption, StandingsColors::INK, TextAnchor::MiddleCenter, true);
         vs->getComponent<RectTransform>()->stretch(0, VS_BOTTOM, 0, 0);
         vs->bestFit = true;
-        vs->minFontSize = 16;
+        vs->minFontSize = 19;  // readable; two long club names end in "…" (the team card has them whole)
+        vs->ellipsis = true;
         Text* goal =
             Style::text(mid, "goalTxt", "", TypeSize::small, StandingsColors::WIN, TextAnchor::MiddleCenter, true);
         goal->getComponent<RectTransform>()->stretch(0, 0, 0, 42);
