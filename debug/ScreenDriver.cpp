@@ -125,7 +125,7 @@ bool ScreenDriver::press(Object& screen, const std::string& name) {
     eng::Log::info("auto-play: " + screen.name + ": " + name);
     eng::Weak<Object> was(&screen);  // before the tap: the frames it runs may take the screen
     d.h.tap((c[0] + c[2]) * 0.5f);
-    run_.runUntil([this, was] { return !was || topCanvas() != was.get(); }, LEAVE_SECONDS);
+    run_.runUntil([was] { return !was || topCanvas() != was.get(); }, LEAVE_SECONDS);
     return true;
 }
 
@@ -250,7 +250,7 @@ void ScreenDriver::tick() {
                 if (!r.act(*top)) break;
                 // An action that ran no frame (a picker's handler) waits for its screen to go, like a tap.
                 if (eng::Time::frameCount() == frame)
-                    run_.runUntil([this, was] { return !was || topCanvas() != was.get(); }, LEAVE_SECONDS);
+                    run_.runUntil([was] { return !was || topCanvas() != was.get(); }, LEAVE_SECONDS);
                 return;
             }
     if (InitScene::instance && !GameSession::isReplay && kickScene()) return;
