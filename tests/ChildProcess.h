@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <poll.h>
@@ -17,6 +18,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -151,6 +153,30 @@ private:
     bool reaped_ = false;
     int status_ = -1;
 };
+
+/** One kill of a child in role on the data folder dir. Aimed: the child is started with "after-replace"
+ *  and dies by itself just after the slot file is replaced. Otherwise it is killed (SIGKILL) delay seconds
+ *  after it says "ready". Returns true when the child had finished before the kill came (a kill that came
+ *  too late is none); a child that does not start, or ends in any other way, is a test failure. */
+inline bool killOnce(const std::string& role, const std::string& dir, bool aimed, double delay) {
+    Process p(role, dir, aimed ? "after-replace" : "");
+    if (!p.started()) {
+        ADD_FAILURE() << "the " << role << " child did not start";
+        return false;
+    }
+    if (const std::optional<std::string> l = p.readLine(); l != "ready") {
+        ADD_FAILURE() << "the " << role << " child said \"" << l.value_or("nothing") << "\" instead of ready";
+        return false;
+    }
+    if (!aimed) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+        p.kill();
+    }
+    const int status = p.wait();
+    if (status == 0) return true;
+    EXPECT_EQ(status, 128 + SIGKILL);
+    return false;
+}
 
 /** How many kills a kill test runs: TOUCHLINE_KILLS, else def. */
 inline int killRuns(int def) {

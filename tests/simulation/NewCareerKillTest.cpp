@@ -125,21 +125,8 @@ TEST(NewCareerKill, TheSlotLoadsAsTheOldCareerWithItsSeasonsOrTheNewOneWithNone)
             fs::copy(base, dir, fs::copy_options::recursive);
             std::uniform_real_distribution<double> at(0, window * 1.2);
             const double delay = at(rng);
-            {
-                child::Process p("new-career", dir, rightAfterReplace ? "after-replace" : "");
-                ASSERT_TRUE(p.started());
-                ASSERT_EQ(p.readLine(), "ready");
-                if (!rightAfterReplace) {
-                    std::this_thread::sleep_for(std::chrono::duration<double>(delay));
-                    p.kill();
-                }
-                const int status = p.wait();
-                // A kill that comes after New Career has finished is none: it must end as the new career.
-                if (status == 0)
-                    ++finished;
-                else
-                    EXPECT_EQ(status, 128 + SIGKILL);
-            }
+            // A kill that comes after New Career has finished is none: it must end as the new career.
+            if (child::killOnce("new-career", dir, rightAfterReplace, delay)) ++finished;
             const std::string got = loadsAs(dir);
             EXPECT_TRUE(got == "old" || got == "new")
                 << got << " after a kill "

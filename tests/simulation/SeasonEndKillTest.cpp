@@ -182,21 +182,8 @@ TEST(SeasonEndKill, TheSlotLoadsWithEverySeasonItHasFinished) {
             fs::copy(base, dir, fs::copy_options::recursive);
             std::uniform_real_distribution<double> at(0, window * 1.2);
             const double delay = at(rng);
-            {
-                child::Process p("season-end", dir, rightAfterReplace ? "after-replace" : "");
-                ASSERT_TRUE(p.started());
-                ASSERT_EQ(p.readLine(), "ready");
-                if (!rightAfterReplace) {
-                    std::this_thread::sleep_for(std::chrono::duration<double>(delay));
-                    p.kill();
-                }
-                const int status = p.wait();
-                // A kill that comes after the season change has finished is none.
-                if (status == 0)
-                    ++finished;
-                else
-                    EXPECT_EQ(status, 128 + SIGKILL);
-            }
+            // A kill that comes after the season change has finished is none.
+            if (child::killOnce("season-end", dir, rightAfterReplace, delay)) ++finished;
             const std::string got = loadsAs(dir);
             EXPECT_TRUE(got == before || got == after)
                 << got << " after a kill "
