@@ -237,11 +237,11 @@ void LeagueMainView::onMore() {
     leaveTo([] { return MoreView::create() != nullptr; });
 }
 
-void LeagueMainView::onSchedule() {
+void LeagueMainView::onInbox() {
     leaveTo([] { return MailView::create() != nullptr; });
 }
 
-void LeagueMainView::onScorer() {
+void LeagueMainView::onShop() {
     leaveTo([] { return ItemView::create(ItemView::SHOES_TAB, false, true) != nullptr; });
 }
 
@@ -275,7 +275,7 @@ void LeagueMainView::onNextMatch() {
         eng::Weak<LeagueMainView> self(this);
         MailHintView::create(
             [self] {
-                if (LeagueMainView* v = self.get()) v->onSchedule();
+                if (LeagueMainView* v = self.get()) v->onInbox();
             },
             [self] {
                 if (LeagueMainView* v = self.get()) v->confirmStartNextMatch();
@@ -308,7 +308,7 @@ void LeagueMainView::onNextSeason() {
         Alert::create(
             LM::getText("haveUnreadMail"),
             [self] {
-                if (LeagueMainView* v = self.get()) v->onSchedule();
+                if (LeagueMainView* v = self.get()) v->onInbox();
             },
             nullptr, false);
         return;
@@ -455,8 +455,8 @@ void LeagueMainView::registerTemplate() {
             void (LeagueMainView::*fn)();
         };
         const Entry entries[] = {
-            {"scheduleBtn", "hubMail", &LeagueMainView::onSchedule},
-            {"scorerBtn", "hubShop", &LeagueMainView::onScorer},
+            {"scheduleBtn", "hubMail", &LeagueMainView::onInbox},
+            {"scorerBtn", "hubShop", &LeagueMainView::onShop},
             {"leaderBoardBtn", "tablesBtn", &LeagueMainView::onLeaderBoard},
             {"coinKickBtn", "hubActivity", &LeagueMainView::onCoinKick},
             {"replayBtn", "replays", &LeagueMainView::onReplay},

@@ -56,8 +56,10 @@ public:
     /** Asks for the next season (only OK with unread mail, which opens the inbox). */
     void onNextSeason();
     void onMore();
-    void onSchedule();
-    void onScorer();
+    /** Opens the inbox (the "scheduleBtn"; called onSchedule before). */
+    void onInbox();
+    /** Opens the shop on its boots tab (the "scorerBtn"; called onScorer before). */
+    void onShop();
     void onLeaderBoard();
     void onCoinKick();
     void onTranster();
