@@ -183,8 +183,9 @@ void ChooseMissionView::registerTemplate() {
         list->addComponent<SimpleVList>()->renderPrefab = "ui/MissionPageRender";
         // How the locked pages open, under the cards.
         Text* hint = MenuKit::keyedText(p.panel, "hint", "challengePagesHint", TypeSize::caption, Palette::textMuted);
-        // Two lines of room under the cards: the longer languages wrap instead of shrinking out of sight.
-        hint->getComponent<RectTransform>()->place({0.5f, 0}, {0, 74}, {PICKER_SIZE.x - 120, 100}, {0.5f, 0.5f});
+        // Two lines of room under the last row of cards: the longer languages wrap instead of shrinking out
+        // of sight.
+        hint->getComponent<RectTransform>()->place({0.5f, 0}, {0, 50}, {PICKER_SIZE.x - 120, 80}, {0.5f, 0.5f});
         hint->bestFit = true;
         hint->minFontSize = 19;
         hint->raycastTarget = false;
