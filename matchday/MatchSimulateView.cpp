@@ -47,6 +47,19 @@ MatchSimulateView* MatchSimulateView::create(const EncounterVO& evo) {
     return v;
 }
 
+namespace {
+/** The reward screen for the match's result, once the end-of-round work is in and REWARD_DELAY has
+ *  passed; the loading box goes with it. */
+void showRewardLater(const std::shared_ptr<MatchResult>& result) {
+    DelayCall::call(
+        [result] {
+            MyMatchResultView::create(*result);
+            AsynLoadingView::close();
+        },
+        MatchSimulateView::REWARD_DELAY);
+}
+}  // namespace
+
 std::string MatchSimulateView::et() {
     return LM::getText("addedTimeClock");
 }
@@ -287,16 +300,7 @@ void MatchSimulateView::startRoundEnd(std::shared_ptr<MatchResult> result) {
         const int round = status ? status->round : 1;
         DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);
         HandleEndOfCupRoundThread::run(
-            *result, evo.cupID, round,
-            [result] {
-                DelayCall::call(
-                    [result] {
-                        MyMatchResultView::create(*result);
-                        AsynLoadingView::close();
-                    },
-                    REWARD_DELAY);
-            },
-            false, false);
+            *result, evo.cupID, round, [result] { showRewardLater(result); }, false, false);
         return;
     }
     const auto& career = CookieForLeague::currentLeagueData();
@@ -305,12 +309,7 @@ void MatchSimulateView::startRoundEnd(std::shared_ptr<MatchResult> result) {
         *result, round,
         [result] {
             DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);
-            DelayCall::call(
-                [result] {
-                    MyMatchResultView::create(*result);
-                    AsynLoadingView::close();
-                },
-                REWARD_DELAY);
+            showRewardLater(result);
         },
         false, false);
 }
