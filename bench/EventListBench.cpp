@@ -5,9 +5,9 @@
 // times a second for the shown target.
 #include "engine/core/Log.h"
 
-#include "modes/BullEye.h"
 #include "modes/EventConfProxy.h"
 #include "modes/EventLoader.h"
+#include "modes/ui/BullEye.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

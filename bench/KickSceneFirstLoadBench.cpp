@@ -6,8 +6,8 @@
 #include "engine/testing/Harness.h"
 
 #include "app/Game.h"
-#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"
+#include "kickscene/scene/LeagueLevelManager.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

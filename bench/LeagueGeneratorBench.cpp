@@ -7,7 +7,7 @@
 
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/scene/LeagueLevelManager.h"
 #include "simulation/MatchSession.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // What the title screen's pictures cost to paint: the backdrop, the emblem,
 // the light burst, the icons and the flags are painted in code once per run,
 // when the first start page opens, so this is a one-time wait at start-up.
-#include "core/start/StartArt.h"
+#include "core/ui/start/StartArt.h"
 
 #include <benchmark/benchmark.h>
 

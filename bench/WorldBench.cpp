@@ -20,13 +20,13 @@
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/HandleEndOfCupRoundThread.h"
-#include "simulation/HandleEndOfLeagueRoundThread.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
-#include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"
+#include "simulation/ui/HandleEndOfCupRoundThread.h"
+#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+#include "simulation/ui/SkipNoMeRound.h"
 
 #include <benchmark/benchmark.h>
 #include <optional>

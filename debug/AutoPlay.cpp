@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 
 #include "career/AddTeamInvitationCommand.h"
-#include "career/FinalAward.h"
+#include "career/ui/FinalAward.h"
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
 #include "core/LM.h"
@@ -17,7 +17,7 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "debug/SkipMatchComp.h"
 #include "debug/WorldChecker.h"
-#include "progression/AssignSkillView.h"
+#include "progression/ui/AssignSkillView.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/CupStatusVO.h"
 #include "simulation/QuickSimulateMatchUtil.h"

@@ -15,7 +15,6 @@
 #include "engine/render/RenderSystem.h"
 
 #include "core/Cookie.h"
-#include "core/CoreScenes.h"
 #include "core/GameConfig.h"
 #include "core/LM.h"
 #include "core/career/CareerID.h"
@@ -23,6 +22,7 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/SaveFile.h"
 #include "core/career/SaveLeagueThread.h"
+#include "core/ui/CoreScenes.h"
 #include "debug/AutoPlay.h"
 #include "debug/LayoutCheck.h"
 #include "debug/LayoutTour.h"
@@ -30,8 +30,8 @@
 #include "debug/SkipMatchComp.h"
 #include "debug/WorldChecker.h"
 #include "services/GMTTimer.h"
-#include "simulation/BackgroundWork.h"
 #include "simulation/CupSimulator.h"
+#include "simulation/ui/BackgroundWork.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -10,7 +10,7 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 
-#include "career/LeagueMainView.h"
+#include "career/ui/LeagueMainView.h"
 #include "core/InitApplication.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
@@ -24,9 +24,9 @@
 #include "services/CoinUtil.h"
 #include "services/GemsUtil.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/HandleEndOfLeagueRoundThread.h"
 #include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
-#include "simulation/SkipNoMeRound.h"
+#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+#include "simulation/ui/SkipNoMeRound.h"
 
 #include <algorithm>
 

@@ -13,10 +13,10 @@
 #include "engine/ui/UISystem.h"
 
 #include "core/LM.h"
-#include "core/behaviours/Motions.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/TText.h"
 #include "core/ui/UISlideEffect.h"
+#include "core/ui/behaviours/Motions.h"
 
 #include <algorithm>
 #include <cmath>

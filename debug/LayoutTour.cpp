@@ -7,17 +7,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 
-#include "career/ContractListView.h"
-#include "career/LeagueNewsView.h"
-#include "career/MatchStarView.h"
+#include "career/ui/ContractListView.h"
+#include "career/ui/LeagueNewsView.h"
+#include "career/ui/MatchStarView.h"
 #include "core/GameConfig.h"
 #include "debug/AutoPlayRun.h"
 #include "debug/LayoutCheck.h"
 #include "debug/ScreenDriver.h"
-#include "matchday/LeagueAndCupInfoView.h"
-#include "modes/EventView.h"
-#include "progression/DailyAwardView.h"
-#include "progression/SkillFaqView.h"
+#include "matchday/ui/LeagueAndCupInfoView.h"
+#include "modes/ui/EventView.h"
+#include "progression/ui/DailyAwardView.h"
+#include "progression/ui/SkillFaqView.h"
 
 #include <functional>
 #include <set>

@@ -8,12 +8,12 @@
 
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
-#include "kickscene/GameSession.h"
-#include "kickscene/LeagueLevelManager.h"
-#include "kickscene/LevelManager.h"
-#include "kickscene/Randomor.h"
-#include "kickscene/StartLeagueKickCommand.h"
-#include "modes/AcademyLevelManager.h"
+#include "kickscene/scene/GameSession.h"
+#include "kickscene/scene/LeagueLevelManager.h"
+#include "kickscene/scene/LevelManager.h"
+#include "kickscene/scene/Randomor.h"
+#include "kickscene/scene/StartLeagueKickCommand.h"
+#include "modes/ui/AcademyLevelManager.h"
 #include "simulation/MatchSession.h"
 
 using eng::Input;

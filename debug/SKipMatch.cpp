@@ -8,9 +8,9 @@
 #include "engine/ui/Style.h"
 
 #include "core/GameConfig.h"
-#include "matchday/MatchSimulateView.h"
+#include "matchday/ui/MatchSimulateView.h"
 #include "simulation/MatchResult.h"
-#include "simulation/MatchSimulator.h"
+#include "simulation/ui/MatchSimulator.h"
 
 using eng::Object;
 using namespace eng::ui;

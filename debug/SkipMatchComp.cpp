@@ -11,11 +11,11 @@
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/CupStatusVO.h"
-#include "simulation/HandleEndOfCupRoundThread.h"
-#include "simulation/HandleEndOfLeagueRoundThread.h"
 #include "simulation/MatchResult.h"
 #include "simulation/QuickSimulateMatchUtil.h"
-#include "simulation/SkipNoMeRound.h"
+#include "simulation/ui/HandleEndOfCupRoundThread.h"
+#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+#include "simulation/ui/SkipNoMeRound.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 
 #include "FuzzSetup.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/LevelManager.h"
+#include "kickscene/scene/LevelManager.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp();

@@ -10,15 +10,15 @@
 #include "engine/core/Engine.h"
 #include "engine/testing/Harness.h"
 
-#include "career/LeagueMainView.h"
-#include "career/LeagueSceneInit.h"
-#include "core/CoreScenes.h"
+#include "career/ui/LeagueMainView.h"
+#include "career/ui/LeagueSceneInit.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/ui/CoreScenes.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/QuickSimulateMatchUtil.h"
-#include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"
+#include "simulation/ui/SkipNoMeRound.h"
 
 #include <memory>
 #include <string>

@@ -6,9 +6,9 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 
-#include "core/start/MenuKit.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/UIZoomEffect.h"
+#include "core/ui/start/MenuKit.h"
 
 using namespace eng;
 using namespace eng::ui;

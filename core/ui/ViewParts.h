@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 
-#include "core/TExtensionMethods.h"
+#include "core/ui/TExtensionMethods.h"
 
 #include <string>
 

@@ -5,9 +5,9 @@
 #include "engine/render/Layers.h"
 
 #include "../kickscene/KickFixture.h"
-#include "ai/BaseAI.h"
-#include "ai/BasePlayer.h"
-#include "kickscene/SimpleAni.h"
+#include "ai/scene/BaseAI.h"
+#include "ai/scene/BasePlayer.h"
+#include "kickscene/scene/SimpleAni.h"
 
 using namespace eng;
 

@@ -6,17 +6,17 @@
 #include "engine/ui/Selectable.h"
 
 #include "../kickscene/KickFixture.h"
-#include "ai/AIHelpers.h"
-#include "ai/AfterAttemptStates.h"
-#include "ai/BasePlayer.h"
-#include "ai/DribbleDefenceStates.h"
-#include "ai/DribblingAI.h"
+#include "ai/scene/AIHelpers.h"
+#include "ai/scene/AfterAttemptStates.h"
+#include "ai/scene/BasePlayer.h"
+#include "ai/scene/DribbleDefenceStates.h"
+#include "ai/scene/DribblingAI.h"
 #include "core/GameConfig.h"
 #include "core/career/LeagueStatusVO.h"
-#include "kickscene/ACam.h"
-#include "kickscene/DSlider.h"
-#include "kickscene/DribbleTutoView.h"
-#include "kickscene/SimpleAni.h"
+#include "kickscene/scene/ACam.h"
+#include "kickscene/scene/DSlider.h"
+#include "kickscene/scene/DribbleTutoView.h"
+#include "kickscene/scene/SimpleAni.h"
 
 #include <cmath>
 #include <vector>

@@ -5,13 +5,13 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "../kickscene/KickFixture.h"
-#include "ai/AIHelpers.h"
-#include "ai/BasePlayer.h"
-#include "ai/DribbleAI.h"
-#include "ai/DribbleDirFinder.h"
-#include "ai/DribbleKickAI.h"
-#include "ai/GameStatus.h"
-#include "ai/ShootAI.h"
+#include "ai/scene/AIHelpers.h"
+#include "ai/scene/BasePlayer.h"
+#include "ai/scene/DribbleAI.h"
+#include "ai/scene/DribbleDirFinder.h"
+#include "ai/scene/DribbleKickAI.h"
+#include "ai/scene/GameStatus.h"
+#include "ai/scene/ShootAI.h"
 #include "core/GameConfig.h"
 
 #include <cmath>

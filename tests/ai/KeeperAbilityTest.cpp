@@ -2,7 +2,7 @@
 // league difficulty, season, round and score.
 #include "engine/core/Random.h"
 
-#include "ai/AbilityUtil.h"
+#include "ai/scene/AbilityUtil.h"
 #include "kickscene/GameMode.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "engine/physics/Collider.h"
 
 #include "../kickscene/KickFixture.h"
-#include "ai/keeper/KeeperAI.h"
-#include "ai/keeper/KeeperHoldBallAI.h"
+#include "ai/scene/keeper/KeeperAI.h"
+#include "ai/scene/keeper/KeeperHoldBallAI.h"
 
 #include <typeinfo>
 

@@ -4,9 +4,9 @@
 #include "engine/core/Random.h"
 
 #include "../kickscene/KickFixture.h"
-#include "ai/keeper/KeeperAI.h"
-#include "ai/keeper/KeeperFlyAI.h"
-#include "ai/keeper/KeeperPenaltyAI.h"
+#include "ai/scene/keeper/KeeperAI.h"
+#include "ai/scene/keeper/KeeperFlyAI.h"
+#include "ai/scene/keeper/KeeperPenaltyAI.h"
 #include "core/GameConfig.h"
 
 #include <typeinfo>

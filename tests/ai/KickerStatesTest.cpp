@@ -4,16 +4,16 @@
 #include "engine/core/Templates.h"
 
 #include "../kickscene/KickFixture.h"
-#include "ai/AIHelpers.h"
-#include "ai/BasePlayer.h"
-#include "ai/DirectShootAI.h"
-#include "ai/FreeKickAI.h"
-#include "ai/GameStatus.h"
-#include "ai/RunToShootAI.h"
-#include "ai/ShootAI.h"
+#include "ai/scene/AIHelpers.h"
+#include "ai/scene/BasePlayer.h"
+#include "ai/scene/DirectShootAI.h"
+#include "ai/scene/FreeKickAI.h"
+#include "ai/scene/GameStatus.h"
+#include "ai/scene/RunToShootAI.h"
+#include "ai/scene/ShootAI.h"
 #include "core/GameConfig.h"
-#include "kickscene/ACam.h"
-#include "kickscene/Mannequin.h"
+#include "kickscene/scene/ACam.h"
+#include "kickscene/scene/Mannequin.h"
 
 #include <cmath>
 

@@ -7,13 +7,13 @@
 #include "engine/core/Time.h"
 
 #include "../kickscene/KickFixture.h"
-#include "ai/BasePlayer.h"
-#include "ai/EnemeyPlayerAI.h"
-#include "ai/EnemeyPlayerTackles.h"
-#include "ai/GameStatus.h"
-#include "ai/KickBallOutAI.h"
-#include "ai/PlayerWallAI.h"
-#include "ai/SlideTacleAI.h"
+#include "ai/scene/BasePlayer.h"
+#include "ai/scene/EnemeyPlayerAI.h"
+#include "ai/scene/EnemeyPlayerTackles.h"
+#include "ai/scene/GameStatus.h"
+#include "ai/scene/KickBallOutAI.h"
+#include "ai/scene/PlayerWallAI.h"
+#include "ai/scene/SlideTacleAI.h"
 #include "core/GameConfig.h"
 
 #include <cmath>

@@ -7,14 +7,14 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "../kickscene/KickFixture.h"
-#include "ai/AIHelpers.h"
-#include "ai/APlayer.h"
-#include "ai/AfterAttemptStates.h"
-#include "ai/BasePlayer.h"
-#include "ai/GetPassBallAI.h"
-#include "ai/ShootAI.h"
-#include "kickscene/BallTrigger.h"
+#include "ai/scene/AIHelpers.h"
+#include "ai/scene/APlayer.h"
+#include "ai/scene/AfterAttemptStates.h"
+#include "ai/scene/BasePlayer.h"
+#include "ai/scene/GetPassBallAI.h"
+#include "ai/scene/ShootAI.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
+#include "kickscene/scene/BallTrigger.h"
 
 using namespace eng;
 

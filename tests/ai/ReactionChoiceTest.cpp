@@ -12,15 +12,15 @@
 #include "engine/render/Camera.h"
 
 #include "../kickscene/KickFixture.h"
-#include "ai/AIHelpers.h"
-#include "ai/APlayer.h"
-#include "ai/AfterAttemptStates.h"
-#include "ai/BasePlayer.h"
-#include "ai/SetAIWhenGoalCommands.h"
+#include "ai/scene/AIHelpers.h"
+#include "ai/scene/APlayer.h"
+#include "ai/scene/AfterAttemptStates.h"
+#include "ai/scene/BasePlayer.h"
+#include "ai/scene/SetAIWhenGoalCommands.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "kickscene/SimpleAni.h"
+#include "kickscene/scene/SimpleAni.h"
 
 #include <typeinfo>
 

@@ -4,10 +4,10 @@
 #include "engine/physics/Collider.h"
 
 #include "../kickscene/KickFixture.h"
-#include "ai/APlayer.h"
-#include "ai/ChaseBallControler.h"
-#include "ai/MovePredict.h"
 #include "ai/PlayerMove.h"
+#include "ai/scene/APlayer.h"
+#include "ai/scene/ChaseBallControler.h"
+#include "ai/scene/MovePredict.h"
 #include "core/GameConfig.h"
 
 #include <cmath>

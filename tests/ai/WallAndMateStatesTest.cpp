@@ -3,17 +3,17 @@
 #include "engine/core/Templates.h"
 
 #include "../kickscene/KickFixture.h"
-#include "ai/AIHelpers.h"
-#include "ai/AfterAttemptStates.h"
-#include "ai/BasePlayer.h"
-#include "ai/EnemeyPlayerAI.h"
-#include "ai/FriendPlayerAI.h"
-#include "ai/FriendPlayerMoveForwardAI.h"
-#include "ai/FriendRunDestinationAI.h"
-#include "ai/PlayerRunDestinationAIChecker.h"
-#include "ai/PlayerWallAI.h"
-#include "ai/ShootAI.h"
-#include "kickscene/BallTrigger.h"
+#include "ai/scene/AIHelpers.h"
+#include "ai/scene/AfterAttemptStates.h"
+#include "ai/scene/BasePlayer.h"
+#include "ai/scene/EnemeyPlayerAI.h"
+#include "ai/scene/FriendPlayerAI.h"
+#include "ai/scene/FriendPlayerMoveForwardAI.h"
+#include "ai/scene/FriendRunDestinationAI.h"
+#include "ai/scene/PlayerRunDestinationAIChecker.h"
+#include "ai/scene/PlayerWallAI.h"
+#include "ai/scene/ShootAI.h"
+#include "kickscene/scene/BallTrigger.h"
 
 using namespace eng;
 

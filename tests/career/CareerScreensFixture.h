@@ -4,8 +4,8 @@
 // middle division, and readers of what a screen shows.
 
 #include "app/Game.h"
-#include "career/ContractDetailView.h"
 #include "career/MailVO.h"
+#include "career/ui/ContractDetailView.h"
 #include "core/career/CookieForLeague.h"
 #include "matchday/StandingsWorld.h"
 #include "simulation/WorldFixture.h"

@@ -4,15 +4,15 @@
 
 #include "../GLScene.h"
 #include "../matchday/MatchDayDriver.h"
-#include "career/ChooseDataSlotView.h"
-#include "career/ChooseFirstContractView.h"
-#include "career/ContractDetailView.h"
 #include "career/InitLeagueSession.h"
-#include "career/LeagueOrCupEndView.h"
+#include "career/ui/ChooseDataSlotView.h"
+#include "career/ui/ChooseFirstContractView.h"
+#include "career/ui/ContractDetailView.h"
+#include "career/ui/LeagueOrCupEndView.h"
 #include "core/LM.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "progression/MyMatchResultView.h"
+#include "progression/ui/MyMatchResultView.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "engine/core/Random.h"
 #include "engine/testing/Harness.h"
 
-#include "career/AcceptNewContractCommand.h"
 #include "career/AddTeamInvitationCommand.h"
 #include "career/ContractGenerator.h"
 #include "career/ContractUtil.h"
+#include "career/ui/AcceptNewContractCommand.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/SaveLeagueThread.h"
 #include "progression/ExpUtil.h"

@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 
 #include "../matchday/MatchDayDriver.h"
-#include "career/CustomTeamView.h"
-#include "career/MoreView.h"
+#include "career/ui/CustomTeamView.h"
+#include "career/ui/MoreView.h"
 #include "core/data/TeamsConfigProxy.h"
 
 #include <gtest/gtest.h>

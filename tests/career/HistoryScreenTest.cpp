@@ -4,16 +4,16 @@
 
 #include "CareerScreensFixture.h"
 #include "career/HistoryParser.h"
-#include "career/LeagueHistoryRender.h"
-#include "career/LeagueHistoryView.h"
-#include "career/RetireView.h"
+#include "career/ui/LeagueHistoryRender.h"
+#include "career/ui/LeagueHistoryView.h"
+#include "career/ui/RetireView.h"
 #include "core/LM.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/ViewFlipper.h"
-#include "services/AchievementIntroView.h"
-#include "services/SubmitScoreView.h"
+#include "services/ui/AchievementIntroView.h"
+#include "services/ui/SubmitScoreView.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "engine/ui/Text.h"
 
 #include "../matchday/MatchDayDriver.h"
-#include "career/ChooseLeagueAndTeamView.h"
-#include "career/LeageueWithTeamRender.h"
+#include "career/ui/ChooseLeagueAndTeamView.h"
+#include "career/ui/LeageueWithTeamRender.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/ui/Alert.h"
 #include "core/ui/SimpleVList.h"

@@ -6,15 +6,15 @@
 #include "engine/ui/Selectable.h"
 
 #include "CareerScreensFixture.h"
-#include "career/LeagueMainView.h"
-#include "career/MailRender.h"
-#include "career/MailView.h"
+#include "career/ui/LeagueMainView.h"
+#include "career/ui/MailRender.h"
+#include "career/ui/MailView.h"
 #include "core/LM.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/ui/Alert.h"
 #include "progression/EnergyControler.h"
-#include "progression/ItemView.h"
+#include "progression/ui/ItemView.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // step aside, the experience of the star, and the way on to the hub.
 
 #include "CareerScreensFixture.h"
-#include "career/LeagueMainView.h"
-#include "career/LeagueNewsView.h"
 #include "career/MatchStarAward.h"
-#include "career/MatchStarView.h"
 #include "career/NewsLangConfig.h"
+#include "career/ui/LeagueMainView.h"
+#include "career/ui/LeagueNewsView.h"
+#include "career/ui/MatchStarView.h"
 #include "core/LM.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "matchday/StandingsKit.h"
+#include "matchday/ui/StandingsKit.h"
 
 #include <gtest/gtest.h>
 

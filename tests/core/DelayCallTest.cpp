@@ -8,8 +8,8 @@
 #include "core/DelayCall.h"
 #include "core/Easings.h"
 #include "core/LM.h"
-#include "core/TExtensionMethods.h"
 #include "core/TimeUtil.h"
+#include "core/ui/TExtensionMethods.h"
 #include "core/ui/ViewParts.h"
 
 #include <cmath>

@@ -16,8 +16,8 @@
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "core/start/ChooseLangView.h"
-#include "core/start/StartPageView.h"
+#include "core/ui/start/ChooseLangView.h"
+#include "core/ui/start/StartPageView.h"
 #include "simulation/WorldSimulator.h"
 
 #include <cstdlib>

@@ -13,9 +13,9 @@
 #include "core/InitApplication.h"
 #include "core/LM.h"
 #include "core/LoadingNextScene.h"
-#include "core/QuitLeagueCommand.h"
+#include "core/ui/QuitLeagueCommand.h"
 #include "progression/EnergyControler.h"
-#include "progression/TopMainView.h"
+#include "progression/ui/TopMainView.h"
 
 #include <gtest/gtest.h>
 

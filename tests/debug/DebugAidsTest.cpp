@@ -7,19 +7,19 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
-#include "career/LeagueMainView.h"
+#include "career/ui/LeagueMainView.h"
 #include "core/Cookie.h"
 #include "core/GameConfig.h"
 #include "core/career/SaveLeagueThread.h"
-#include "core/start/StartPageView.h"
+#include "core/ui/start/StartPageView.h"
 #include "debug/CameraZone.h"
 #include "debug/GameFlags.h"
 #include "debug/RestartWhenKeyDown.h"
 #include "debug/ShowFPS.h"
 #include "debug/ShowInDebugMode.h"
 #include "kickscene/KickFixture.h"
-#include "kickscene/Randomor.h"
-#include "progression/AssignSkillView.h"
+#include "kickscene/scene/Randomor.h"
+#include "progression/ui/AssignSkillView.h"
 #include "simulation/MatchSession.h"
 
 #include <algorithm>

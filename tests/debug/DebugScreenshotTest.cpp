@@ -6,15 +6,15 @@
 
 #include "GLScene.h"
 #include "app/Game.h"
-#include "career/LeagueMainView.h"
+#include "career/ui/LeagueMainView.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "debug/AutoPlay.h"
 #include "debug/ShowFPS.h"
 #include "simulation/QuickSimulateMatchUtil.h"
-#include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"
+#include "simulation/ui/SkipNoMeRound.h"
 
 #include <gtest/gtest.h>
 

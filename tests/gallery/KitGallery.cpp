@@ -12,8 +12,8 @@
 #include "GLScene.h"
 #include "app/Game.h"
 #include "kickscene/ClipLibrary.h"
-#include "kickscene/ClothManager.h"
-#include "kickscene/Mannequin.h"
+#include "kickscene/scene/ClothManager.h"
+#include "kickscene/scene/Mannequin.h"
 
 #include <gtest/gtest.h>
 

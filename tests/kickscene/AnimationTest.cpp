@@ -6,9 +6,9 @@
 #include "KickFixture.h"
 #include "core/GameConfig.h"
 #include "kickscene/ClipLibrary.h"
-#include "kickscene/ClothManager.h"
-#include "kickscene/SimpleAni.h"
-#include "kickscene/SimpleShadow.h"
+#include "kickscene/scene/ClothManager.h"
+#include "kickscene/scene/SimpleAni.h"
+#include "kickscene/scene/SimpleShadow.h"
 
 #include <fstream>
 #include <regex>

@@ -10,11 +10,11 @@
 #include "KickFixture.h"
 #include "core/Cookie.h"
 #include "core/LM.h"
-#include "kickscene/ChallengeProgress.h"
-#include "kickscene/FakeDribblingBall.h"
-#include "kickscene/FakeMovingBall.h"
-#include "kickscene/LifePanel.h"
-#include "kickscene/NextLevelView.h"
+#include "kickscene/scene/ChallengeProgress.h"
+#include "kickscene/scene/FakeDribblingBall.h"
+#include "kickscene/scene/FakeMovingBall.h"
+#include "kickscene/scene/LifePanel.h"
+#include "kickscene/scene/NextLevelView.h"
 
 using namespace eng;
 

@@ -5,10 +5,10 @@
 #include "engine/physics/Collider.h"
 
 #include "KickFixture.h"
-#include "ai/APlayer.h"
+#include "ai/scene/APlayer.h"
 #include "core/GameConfig.h"
 #include "core/career/SKillDataUtil.h"
-#include "kickscene/KickSceneBuilder.h"
+#include "kickscene/scene/KickSceneBuilder.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "AttemptDriver.h"
 #include "GLScene.h"
 #include "KickFixture.h"
-#include "ai/AfterAttemptStates.h"
+#include "ai/scene/AfterAttemptStates.h"
 #include "core/GameConfig.h"
 #include "core/career/LeagueStatusVO.h"
 

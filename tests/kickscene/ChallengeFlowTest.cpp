@@ -8,18 +8,18 @@
 
 #include "AttemptDriver.h"
 #include "KickFixture.h"
-#include "ai/AIHelpers.h"
-#include "ai/FriendPlayerAI.h"
-#include "ai/ShootAI.h"
+#include "ai/scene/AIHelpers.h"
+#include "ai/scene/FriendPlayerAI.h"
+#include "ai/scene/ShootAI.h"
 #include "core/Cookie.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "core/start/StartPageView.h"
-#include "kickscene/NextLevelView.h"
-#include "kickscene/PauseView.h"
-#include "kickscene/StartChallengeCommand.h"
-#include "kickscene/TutoFinishedView.h"
+#include "core/ui/start/StartPageView.h"
+#include "kickscene/scene/NextLevelView.h"
+#include "kickscene/scene/PauseView.h"
+#include "kickscene/scene/StartChallengeCommand.h"
+#include "kickscene/scene/TutoFinishedView.h"
 
 #include <filesystem>
 #include <map>

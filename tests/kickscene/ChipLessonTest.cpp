@@ -5,10 +5,10 @@
 // ball still meets the wall.
 #include "AttemptDriver.h"
 #include "KickFixture.h"
-#include "kickscene/Ball.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/tuto/ClickBallTuto.h"
-#include "kickscene/tuto/DragBallTuto.h"
+#include "kickscene/scene/Ball.h"
+#include "kickscene/scene/tuto/ClickBallTuto.h"
+#include "kickscene/scene/tuto/DragBallTuto.h"
 
 using eng::Object;
 using eng::Vec2;

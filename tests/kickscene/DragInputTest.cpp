@@ -6,12 +6,12 @@
 #include "engine/core/Time.h"
 
 #include "KickInputFixture.h"
-#include "ai/PlayerRunDestinationAIChecker.h"
+#include "ai/scene/PlayerRunDestinationAIChecker.h"
 #include "core/GameConfig.h"
 #include "core/ui/GameHint.h"
-#include "kickscene/DragPlayerDestination.h"
-#include "kickscene/DragRunDirection.h"
-#include "kickscene/TutoImageView.h"
+#include "kickscene/scene/DragPlayerDestination.h"
+#include "kickscene/scene/DragRunDirection.h"
+#include "kickscene/scene/TutoImageView.h"
 
 using namespace eng;
 

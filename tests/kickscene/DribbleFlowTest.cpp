@@ -5,10 +5,10 @@
 
 #include "AttemptDriver.h"
 #include "KickFixture.h"
-#include "ai/AIHelpers.h"
-#include "ai/AfterAttemptStates.h"
-#include "ai/DribbleDefenceStates.h"
-#include "ai/DribblingAI.h"
+#include "ai/scene/AIHelpers.h"
+#include "ai/scene/AfterAttemptStates.h"
+#include "ai/scene/DribbleDefenceStates.h"
+#include "ai/scene/DribblingAI.h"
 
 using namespace eng;
 

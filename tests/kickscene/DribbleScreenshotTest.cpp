@@ -5,8 +5,8 @@
 #include "AttemptDriver.h"
 #include "GLScene.h"
 #include "app/Game.h"
-#include "kickscene/DSlider.h"
-#include "kickscene/DribbleTutoView.h"
+#include "kickscene/scene/DSlider.h"
+#include "kickscene/scene/DribbleTutoView.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 
 #include "KickFixture.h"
 #include "core/GameConfig.h"
-#include "kickscene/ACam.h"
-#include "kickscene/KickStadium.h"
+#include "kickscene/scene/ACam.h"
+#include "kickscene/scene/KickStadium.h"
 #include "simulation/MatchSession.h"
-#include "simulation/MatchSimulator.h"
+#include "simulation/ui/MatchSimulator.h"
 
 #include <cmath>
 

@@ -11,12 +11,12 @@
 
 #include "KickFixture.h"
 #include "core/LM.h"
-#include "kickscene/effects/CheerWhenGoal.h"
-#include "kickscene/effects/GoalEffect.h"
-#include "kickscene/effects/GoalOrAssistView.h"
-#include "kickscene/effects/WinParticle.h"
-#include "modes/AcademyLevelManager.h"
-#include "simulation/MatchSimulator.h"
+#include "kickscene/scene/effects/CheerWhenGoal.h"
+#include "kickscene/scene/effects/GoalEffect.h"
+#include "kickscene/scene/effects/GoalOrAssistView.h"
+#include "kickscene/scene/effects/WinParticle.h"
+#include "modes/ui/AcademyLevelManager.h"
+#include "simulation/ui/MatchSimulator.h"
 
 #include <map>
 

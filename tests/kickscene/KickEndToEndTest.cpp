@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 
 #include "KickInputFixture.h"
-#include "ai/keeper/KeeperAI.h"
-#include "ai/keeper/KeeperFlyAI.h"
+#include "ai/scene/keeper/KeeperAI.h"
+#include "ai/scene/keeper/KeeperFlyAI.h"
 #include "core/GameConfig.h"
 
 using namespace eng;

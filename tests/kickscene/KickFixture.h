@@ -7,15 +7,15 @@
 
 #include "app/Game.h"
 #include "core/career/CookieForLeague.h"
-#include "kickscene/Ball.h"
-#include "kickscene/CheckIsGameOver.h"
-#include "kickscene/GameSession.h"
-#include "kickscene/InitScene.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/PutPlayer.h"
-#include "kickscene/TouchToContinue.h"
+#include "kickscene/scene/Ball.h"
+#include "kickscene/scene/CheckIsGameOver.h"
+#include "kickscene/scene/GameSession.h"
+#include "kickscene/scene/InitScene.h"
+#include "kickscene/scene/LeagueLevelManager.h"
+#include "kickscene/scene/PutPlayer.h"
+#include "kickscene/scene/TouchToContinue.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -4,8 +4,8 @@
 #include "engine/core/Object.h"
 
 #include "KickFixture.h"
-#include "kickscene/Shoot.h"
-#include "replay/ReplayManager.h"
+#include "kickscene/scene/Shoot.h"
+#include "replay/ui/ReplayManager.h"
 
 #include <algorithm>
 

@@ -8,10 +8,10 @@
 #include "engine/ui/RectTransform.h"
 
 #include "KickFixture.h"
-#include "kickscene/ACam.h"
-#include "kickscene/BigBall.h"
-#include "kickscene/DragBallDirtection.h"
-#include "kickscene/TouchBallPanel.h"
+#include "kickscene/scene/ACam.h"
+#include "kickscene/scene/BigBall.h"
+#include "kickscene/scene/DragBallDirtection.h"
+#include "kickscene/scene/TouchBallPanel.h"
 
 #include <cmath>
 

@@ -16,19 +16,19 @@
 #include "engine/ui/RectTransform.h"
 
 #include "GLScene.h"
-#include "ai/keeper/KeeperAI.h"
+#include "ai/scene/keeper/KeeperAI.h"
 #include "app/Game.h"
 #include "core/GameConfig.h"
-#include "kickscene/ACam.h"
-#include "kickscene/BigBall.h"
-#include "kickscene/DragBallDirtection.h"
-#include "kickscene/GameSession.h"
-#include "kickscene/InitScene.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/ShootDirection.h"
-#include "kickscene/TouchBallPanel.h"
+#include "kickscene/scene/ACam.h"
+#include "kickscene/scene/BigBall.h"
+#include "kickscene/scene/DragBallDirtection.h"
+#include "kickscene/scene/GameSession.h"
+#include "kickscene/scene/InitScene.h"
+#include "kickscene/scene/LeagueLevelManager.h"
+#include "kickscene/scene/ShootDirection.h"
+#include "kickscene/scene/TouchBallPanel.h"
 
 #include <cstdlib>
 #include <filesystem>

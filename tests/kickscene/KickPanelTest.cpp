@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 
 #include "KickInputFixture.h"
-#include "kickscene/Shoot.h"
+#include "kickscene/scene/Shoot.h"
 
 using namespace eng;
 

@@ -4,7 +4,7 @@
 
 #include "KickFixture.h"
 #include "core/GameConfig.h"
-#include "kickscene/KickStadium.h"
+#include "kickscene/scene/KickStadium.h"
 
 using namespace eng;
 

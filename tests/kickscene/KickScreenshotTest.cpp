@@ -12,18 +12,18 @@
 #include "engine/testing/Harness.h"
 
 #include "GLScene.h"
-#include "ai/APlayer.h"
+#include "ai/scene/APlayer.h"
 #include "app/Game.h"
 #include "core/GameConfig.h"
-#include "kickscene/ACam.h"
-#include "kickscene/CheckIsGameOver.h"
-#include "kickscene/GameSession.h"
-#include "kickscene/InitScene.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/PutPlayer.h"
-#include "kickscene/SimpleAni.h"
+#include "kickscene/scene/ACam.h"
+#include "kickscene/scene/CheckIsGameOver.h"
+#include "kickscene/scene/GameSession.h"
+#include "kickscene/scene/InitScene.h"
+#include "kickscene/scene/LeagueLevelManager.h"
+#include "kickscene/scene/PutPlayer.h"
+#include "kickscene/scene/SimpleAni.h"
 
 #include <cstdlib>
 #include <filesystem>

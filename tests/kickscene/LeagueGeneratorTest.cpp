@@ -6,10 +6,10 @@
 #include "../core/career/CatalogueFixture.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "kickscene/DifficultyUtil.h"
-#include "kickscene/GameSession.h"
-#include "kickscene/LeagueLevelManager.h"
-#include "kickscene/LevelManager.h"
+#include "kickscene/scene/DifficultyUtil.h"
+#include "kickscene/scene/GameSession.h"
+#include "kickscene/scene/LeagueLevelManager.h"
+#include "kickscene/scene/LevelManager.h"
 #include "simulation/MatchSession.h"
 
 #include <cmath>

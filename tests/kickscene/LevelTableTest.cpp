@@ -3,9 +3,9 @@
 #include "engine/render/Camera.h"
 
 #include "KickFixture.h"
-#include "kickscene/ACam.h"
-#include "kickscene/CheckIsGameOver.h"
-#include "kickscene/LevelManager.h"
+#include "kickscene/scene/ACam.h"
+#include "kickscene/scene/CheckIsGameOver.h"
+#include "kickscene/scene/LevelManager.h"
 
 #include <set>
 

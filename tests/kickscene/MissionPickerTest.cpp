@@ -7,9 +7,9 @@
 
 #include "KickFixture.h"
 #include "core/Cookie.h"
-#include "kickscene/ChooseMissionView.h"
-#include "kickscene/LevelManager.h"
-#include "kickscene/TutoImageView.h"
+#include "kickscene/scene/ChooseMissionView.h"
+#include "kickscene/scene/LevelManager.h"
+#include "kickscene/scene/TutoImageView.h"
 
 using eng::Object;
 

@@ -7,10 +7,10 @@
 
 #include "AttemptDriver.h"
 #include "KickFixture.h"
-#include "ai/AIHelpers.h"
-#include "ai/EnemeyPlayerAI.h"
-#include "ai/EnemeyPlayerTackles.h"
-#include "ai/KickBallOutAI.h"
+#include "ai/scene/AIHelpers.h"
+#include "ai/scene/EnemeyPlayerAI.h"
+#include "ai/scene/EnemeyPlayerTackles.h"
+#include "ai/scene/KickBallOutAI.h"
 #include "core/GameConfig.h"
 
 #include <set>

@@ -8,13 +8,13 @@
 #include "core/GameConfig.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/ui/StageLoading.h"
-#include "kickscene/NewRecordView.h"
-#include "kickscene/NextLevelView.h"
-#include "kickscene/StartLeagueKickCommand.h"
-#include "kickscene/TutoFinishedView.h"
-#include "modes/ArcadeResultView.h"
-#include "replay/ReplayManager.h"
-#include "simulation/MatchSimulator.h"
+#include "kickscene/scene/NewRecordView.h"
+#include "kickscene/scene/NextLevelView.h"
+#include "kickscene/scene/StartLeagueKickCommand.h"
+#include "kickscene/scene/TutoFinishedView.h"
+#include "modes/ui/ArcadeResultView.h"
+#include "replay/ui/ReplayManager.h"
+#include "simulation/ui/MatchSimulator.h"
 
 using namespace eng;
 

@@ -7,9 +7,9 @@
 #include "core/Cookie.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "kickscene/ChooseMissionView.h"
 #include "kickscene/LeagueClothesSession.h"
-#include "kickscene/kits/ChooseKitView.h"
+#include "kickscene/scene/ChooseMissionView.h"
+#include "kickscene/scene/kits/ChooseKitView.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "core/career/LeagueStatusVO.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/placement/PlayerPosForCornor.h"
-#include "kickscene/placement/PlayerPosForPass.h"
 #include "kickscene/placement/PlayerPosForShoot.h"
+#include "kickscene/scene/placement/PlayerPosForPass.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,14 +8,14 @@
 
 #include "AttemptDriver.h"
 #include "KickFixture.h"
-#include "ai/AIHelpers.h"
-#include "ai/APlayer.h"
-#include "ai/AfterAttemptStates.h"
-#include "ai/GetPassBallAI.h"
+#include "ai/scene/AIHelpers.h"
+#include "ai/scene/APlayer.h"
+#include "ai/scene/AfterAttemptStates.h"
+#include "ai/scene/GetPassBallAI.h"
 #include "core/GameConfig.h"
-#include "kickscene/NextLevelView.h"
-#include "kickscene/SimpleAni.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
+#include "kickscene/scene/NextLevelView.h"
+#include "kickscene/scene/SimpleAni.h"
 
 using namespace eng;
 

@@ -7,7 +7,7 @@
 
 #include "GLScene.h"
 #include "app/Game.h"
-#include "kickscene/GameSession.h"
+#include "kickscene/scene/GameSession.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "KickFixture.h"
 #include "core/career/LeagueStatusVO.h"
-#include "kickscene/Randomor.h"
+#include "kickscene/scene/Randomor.h"
 #include "services/GMTTimer.h"
 
 using namespace eng;

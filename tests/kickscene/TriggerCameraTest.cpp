@@ -7,9 +7,9 @@
 
 #include "KickFixture.h"
 #include "core/GameConfig.h"
-#include "kickscene/ACam.h"
-#include "kickscene/BallTrigger.h"
-#include "kickscene/Mannequin.h"
+#include "kickscene/scene/ACam.h"
+#include "kickscene/scene/BallTrigger.h"
+#include "kickscene/scene/Mannequin.h"
 
 #include <cmath>
 

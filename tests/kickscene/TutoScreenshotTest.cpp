@@ -7,9 +7,9 @@
 
 #include "GLScene.h"
 #include "app/Game.h"
-#include "kickscene/DribbleTutoView.h"
-#include "kickscene/GameSession.h"
-#include "kickscene/TutoImageView.h"
+#include "kickscene/scene/DribbleTutoView.h"
+#include "kickscene/scene/GameSession.h"
+#include "kickscene/scene/TutoImageView.h"
 
 #include <gtest/gtest.h>
 

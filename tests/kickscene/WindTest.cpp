@@ -4,11 +4,11 @@
 #include "engine/core/Time.h"
 
 #include "KickFixture.h"
-#include "kickscene/KickSceneBuilder.h"
-#include "kickscene/wind/WindAffectBall.h"
-#include "kickscene/wind/WindPanel.h"
-#include "kickscene/wind/WindTuto.h"
-#include "modes/AcademyLevelManager.h"
+#include "kickscene/scene/KickSceneBuilder.h"
+#include "kickscene/scene/wind/WindAffectBall.h"
+#include "kickscene/scene/wind/WindPanel.h"
+#include "kickscene/scene/wind/WindTuto.h"
+#include "modes/ui/AcademyLevelManager.h"
 
 using eng::Vec3;
 

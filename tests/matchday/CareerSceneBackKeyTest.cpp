@@ -8,11 +8,11 @@
 #include "StandingsWorld.h"
 #include "core/LM.h"
 #include "core/ui/Alert.h"
-#include "kickscene/kits/ChooseKitView.h"
-#include "matchday/LeagueAndCupInfoView.h"
-#include "matchday/LeagueLeaderBoardRender.h"
-#include "matchday/LeagueLeaderboardView.h"
-#include "matchday/TeamInfoView.h"
+#include "kickscene/scene/kits/ChooseKitView.h"
+#include "matchday/ui/LeagueAndCupInfoView.h"
+#include "matchday/ui/LeagueLeaderBoardRender.h"
+#include "matchday/ui/LeagueLeaderboardView.h"
+#include "matchday/ui/TeamInfoView.h"
 
 #include <gtest/gtest.h>
 

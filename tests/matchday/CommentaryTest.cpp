@@ -4,7 +4,7 @@
 #include "MatchViewFixture.h"
 #include "core/data/ShoesConfProxy.h"
 #include "kickscene/LeagueClothesSession.h"
-#include "kickscene/kits/KitIcons.h"
+#include "kickscene/scene/kits/KitIcons.h"
 
 using namespace matchview;
 

@@ -9,7 +9,7 @@
 #include "core/LM.h"
 #include "core/behaviours/MessageTable.h"
 #include "matchday/MatchLangConfProxy.h"
-#include "matchday/UseGTCDView.h"
+#include "matchday/ui/UseGTCDView.h"
 #include "simulation/MatchEvents.h"
 
 #include <gtest/gtest.h>

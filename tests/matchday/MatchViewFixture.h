@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 
 #include "app/Game.h"
-#include "core/CoreScenes.h"
 #include "core/LM.h"
 #include "core/behaviours/MessageTable.h"
 #include "core/career/CookieForLeague.h"
@@ -18,13 +17,14 @@
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/ui/CoreScenes.h"
 #include "core/ui/SimpleVList.h"
-#include "matchday/MatchEventRender.h"
 #include "matchday/MatchLangConfProxy.h"
-#include "matchday/MatchSimulateView.h"
+#include "matchday/ui/MatchEventRender.h"
+#include "matchday/ui/MatchSimulateView.h"
 #include "simulation/MatchEvents.h"
 #include "simulation/MatchSession.h"
-#include "simulation/MatchSimulator.h"
+#include "simulation/ui/MatchSimulator.h"
 
 #include <algorithm>
 #include <chrono>

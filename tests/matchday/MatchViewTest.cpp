@@ -9,10 +9,10 @@
 #include "MatchViewFixture.h"
 #include "core/ui/AsynLoadingView.h"
 #include "matchday/FirstLeg.h"
-#include "matchday/MatchDayArt.h"
-#include "modes/EventMatchResultView.h"
-#include "progression/MyMatchResultView.h"
-#include "simulation/HandleEndOfLeagueRoundThread.h"
+#include "matchday/ui/MatchDayArt.h"
+#include "modes/ui/EventMatchResultView.h"
+#include "progression/ui/MyMatchResultView.h"
+#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
 
 using namespace matchview;
 

@@ -7,15 +7,15 @@
 #include "engine/ui/Selectable.h"
 
 #include "MatchViewFixture.h"
-#include "career/LeagueMainView.h"
-#include "matchday/ConfirmNextMatchView.h"
-#include "matchday/MatchDayArt.h"
-#include "matchday/TeamStarBar.h"
-#include "matchday/UseGTCDView.h"
-#include "modes/EventView.h"
-#include "progression/AddEnergyView.h"
+#include "career/ui/LeagueMainView.h"
+#include "matchday/ui/ConfirmNextMatchView.h"
+#include "matchday/ui/MatchDayArt.h"
+#include "matchday/ui/TeamStarBar.h"
+#include "matchday/ui/UseGTCDView.h"
+#include "modes/ui/EventView.h"
 #include "progression/ExpUtil.h"
-#include "progression/ItemView.h"
+#include "progression/ui/AddEnergyView.h"
+#include "progression/ui/ItemView.h"
 #include "services/GMTTimer.h"
 
 using namespace matchview;

@@ -6,15 +6,15 @@
 #include "engine/ui/Text.h"
 
 #include "app/Game.h"
-#include "core/CoreScenes.h"
 #include "core/LM.h"
 #include "core/career/LeagueSession.h"
-#include "matchday/ConfirmNextMatchView.h"
+#include "core/ui/CoreScenes.h"
 #include "matchday/FirstLeg.h"
-#include "matchday/MatchSimulateView.h"
-#include "matchday/UseGTCDView.h"
+#include "matchday/ui/ConfirmNextMatchView.h"
+#include "matchday/ui/MatchSimulateView.h"
+#include "matchday/ui/UseGTCDView.h"
 #include "simulation/CupFixture.h"
-#include "simulation/MatchSimulator.h"
+#include "simulation/ui/MatchSimulator.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // user's row, and the empty board's notice fading in and out.
 #include "StandingsWorld.h"
 #include "core/LM.h"
-#include "matchday/LeagueScorerRender.h"
-#include "matchday/ScorerAndAssisterLeaderBoardView.h"
 #include "matchday/StandingsColors.h"
+#include "matchday/ui/LeagueScorerRender.h"
+#include "matchday/ui/ScorerAndAssisterLeaderBoardView.h"
 
 #include <gtest/gtest.h>
 

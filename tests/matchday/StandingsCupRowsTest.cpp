@@ -6,16 +6,16 @@
 #include "engine/core/Templates.h"
 
 #include "StandingsWorld.h"
-#include "career/ChooseCupOrLeagueView.h"
+#include "career/ui/ChooseCupOrLeagueView.h"
 #include "core/Cookie.h"
 #include "core/LM.h"
 #include "core/data/CupConfProxy.h"
 #include "core/ui/GameHint.h"
 #include "matchday/CupHint.h"
-#include "matchday/CupHistoryRender.h"
-#include "matchday/CupOrLeagueRender.h"
 #include "matchday/HintPulse.h"
 #include "matchday/StandingsColors.h"
+#include "matchday/ui/CupHistoryRender.h"
+#include "matchday/ui/CupOrLeagueRender.h"
 #include "simulation/CupHistoryVO.h"
 
 #include <gtest/gtest.h>

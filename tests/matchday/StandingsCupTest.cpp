@@ -4,11 +4,11 @@
 // side lit in both.
 #include "StandingsWorld.h"
 #include "core/LM.h"
-#include "matchday/CupGroupRender.h"
-#include "matchday/CupGroupStageView.h"
-#include "matchday/KnockoutRender.h"
-#include "matchday/KnockoutView.h"
 #include "matchday/StandingsColors.h"
+#include "matchday/ui/CupGroupRender.h"
+#include "matchday/ui/CupGroupStageView.h"
+#include "matchday/ui/KnockoutRender.h"
+#include "matchday/ui/KnockoutView.h"
 #include "simulation/CupEncounterUtil.h"
 
 #include <gtest/gtest.h>

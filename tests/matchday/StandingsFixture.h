@@ -10,21 +10,21 @@
 
 #include "MatchDayDriver.h"
 #include "app/Game.h"
-#include "career/LeagueMainView.h"
+#include "career/ui/LeagueMainView.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/SaveLeagueThread.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/HandleEndOfCupRoundThread.h"
-#include "simulation/HandleEndOfLeagueRoundThread.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/RoundWorker.h"
 #include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
-#include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"
+#include "simulation/ui/HandleEndOfCupRoundThread.h"
+#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+#include "simulation/ui/SkipNoMeRound.h"
 
 #include <chrono>
 #include <functional>

@@ -6,16 +6,16 @@
 #include "engine/ui/Selectable.h"
 
 #include "StandingsWorld.h"
-#include "career/ChooseCupOrLeagueView.h"
-#include "career/LeagueMainView.h"
+#include "career/ui/ChooseCupOrLeagueView.h"
+#include "career/ui/LeagueMainView.h"
 #include "core/Cookie.h"
 #include "core/LM.h"
-#include "matchday/CupGroupStageView.h"
-#include "matchday/KnockoutView.h"
-#include "matchday/LeagueAndCupInfoView.h"
-#include "matchday/LeagueLeaderboardView.h"
-#include "matchday/LeagueScheduleView.h"
-#include "matchday/ScorerAndAssisterLeaderBoardView.h"
+#include "matchday/ui/CupGroupStageView.h"
+#include "matchday/ui/KnockoutView.h"
+#include "matchday/ui/LeagueAndCupInfoView.h"
+#include "matchday/ui/LeagueLeaderboardView.h"
+#include "matchday/ui/LeagueScheduleView.h"
+#include "matchday/ui/ScorerAndAssisterLeaderBoardView.h"
 
 #include <gtest/gtest.h>
 

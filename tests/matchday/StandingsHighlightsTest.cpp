@@ -8,13 +8,13 @@
 #include "StandingsWorld.h"
 #include "core/LM.h"
 #include "core/ui/StageLoading.h"
-#include "kickscene/GameSession.h"
-#include "matchday/HighLightRender.h"
-#include "matchday/HighLightsView.h"
-#include "matchday/PlayerHighLightsRender.h"
-#include "replay/ReplayManager.h"
-#include "replay/ReplayUI.h"
-#include "simulation/MatchSimulator.h"
+#include "kickscene/scene/GameSession.h"
+#include "matchday/ui/HighLightRender.h"
+#include "matchday/ui/HighLightsView.h"
+#include "matchday/ui/PlayerHighLightsRender.h"
+#include "replay/ui/ReplayManager.h"
+#include "replay/ui/ReplayUI.h"
+#include "simulation/ui/MatchSimulator.h"
 
 #include <gtest/gtest.h>
 

@@ -4,16 +4,16 @@
 // the user's goals and assists where his records reach, and the club a
 // league's fixtures open on.
 #include "StandingsWorld.h"
-#include "career/ChooseTeamView.h"
+#include "career/ui/ChooseTeamView.h"
 #include "core/LM.h"
 #include "core/ui/SimpleVList.h"
-#include "matchday/LeagueLeaderBoardRender.h"
-#include "matchday/LeagueLeaderboardView.h"
-#include "matchday/LeagueScheduleRender.h"
-#include "matchday/LeagueScheduleView.h"
-#include "matchday/StandingsArt.h"
 #include "matchday/StandingsColors.h"
-#include "matchday/TextRender.h"
+#include "matchday/ui/LeagueLeaderBoardRender.h"
+#include "matchday/ui/LeagueLeaderboardView.h"
+#include "matchday/ui/LeagueScheduleRender.h"
+#include "matchday/ui/LeagueScheduleView.h"
+#include "matchday/ui/StandingsArt.h"
+#include "matchday/ui/TextRender.h"
 #include "simulation/ScheduleVO.h"
 
 #include <gtest/gtest.h>

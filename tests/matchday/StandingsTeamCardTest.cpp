@@ -13,10 +13,10 @@
 #include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
 #include "matchday/StandingsColors.h"
-#include "matchday/StandingsKit.h"
-#include "matchday/TeamInfoView.h"
-#include "matchday/TeamRenderWithStar.h"
-#include "matchday/TeamStarBar.h"
+#include "matchday/ui/StandingsKit.h"
+#include "matchday/ui/TeamInfoView.h"
+#include "matchday/ui/TeamRenderWithStar.h"
+#include "matchday/ui/TeamStarBar.h"
 #include "simulation/StatisticsUtil.h"
 
 #include <algorithm>

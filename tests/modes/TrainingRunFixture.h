@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 
 #include "TestScenes.h"
-#include "ai/ReduceBallVelWhenCollide.h"
+#include "ai/scene/ReduceBallVelWhenCollide.h"
 #include "app/Game.h"
 #include "core/GameConfig.h"
 #include "core/LM.h"
@@ -24,16 +24,16 @@
 #include "core/ui/Alert.h"
 #include "core/ui/GameHint.h"
 #include "kickscene/AttemptDriver.h"
-#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/StartAcademyCommand.h"
-#include "modes/AcademyLevelManager.h"
-#include "modes/ArcadeLifePanel.h"
-#include "modes/ArcadeResultView.h"
+#include "kickscene/scene/GameSession.h"
+#include "kickscene/scene/StartAcademyCommand.h"
 #include "modes/CalCoinKickUtil.h"
-#include "modes/CoinKickView.h"
+#include "modes/ui/AcademyLevelManager.h"
+#include "modes/ui/ArcadeLifePanel.h"
+#include "modes/ui/ArcadeResultView.h"
+#include "modes/ui/CoinKickView.h"
 #include "services/GMTTimer.h"
-#include "services/GPlayService.h"
+#include "services/ui/GPlayService.h"
 
 #include <chrono>
 #include <cmath>

@@ -3,7 +3,7 @@
 // screen's count-down on the network clock and its buttons, the run's
 // widgets in the kick scene, and a whole run played through real input.
 #include "TrainingRunFixture.h"
-#include "services/ConnectGPlayAlert.h"
+#include "services/ui/ConnectGPlayAlert.h"
 
 namespace training_test {
 

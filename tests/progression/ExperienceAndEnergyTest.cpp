@@ -14,9 +14,9 @@
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/SaveLeagueThread.h"
 #include "progression/EnergyControler.h"
-#include "progression/Energybar.h"
-#include "progression/ExpBar.h"
 #include "progression/ExpUtil.h"
+#include "progression/ui/Energybar.h"
+#include "progression/ui/ExpBar.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

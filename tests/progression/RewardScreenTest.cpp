@@ -6,7 +6,7 @@
 
 #include "../matchday/MatchDayDriver.h"
 #include "core/career/LeagueSession.h"
-#include "progression/MyMatchResultView.h"
+#include "progression/ui/MyMatchResultView.h"
 #include "services/GemsUtil.h"
 
 #include <gtest/gtest.h>

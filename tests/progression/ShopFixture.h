@@ -13,16 +13,16 @@
 #include "engine/ui/Text.h"
 
 #include "app/Game.h"
-#include "core/CoreScenes.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/SaveLeagueThread.h"
 #include "core/ui/Alert.h"
+#include "core/ui/CoreScenes.h"
 #include "core/ui/GameHint.h"
 #include "services/GMTTimer.h"
-#include "services/PurchaseStore.h"
+#include "services/ui/PurchaseStore.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

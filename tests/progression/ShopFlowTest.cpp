@@ -6,12 +6,12 @@
 
 #include "core/career/SaveLeagueThread.h"
 #include "core/ui/ARender.h"
-#include "matchday/ConfirmNextMatchView.h"
-#include "progression/ActivityView.h"
-#include "progression/DailyAwardView.h"
-#include "progression/ItemRender.h"
-#include "progression/ItemView.h"
-#include "progression/TopMainView.h"
+#include "matchday/ui/ConfirmNextMatchView.h"
+#include "progression/ui/ActivityView.h"
+#include "progression/ui/DailyAwardView.h"
+#include "progression/ui/ItemRender.h"
+#include "progression/ui/ItemView.h"
+#include "progression/ui/TopMainView.h"
 #include "services/GMTTimer.h"
 #include "tests/matchday/MatchDayDriver.h"
 

@@ -11,18 +11,18 @@
 
 #include "ChildProcess.h"
 #include "app/Game.h"
-#include "core/CoreScenes.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/SaveLeagueThread.h"
 #include "core/data/ShoesConfProxy.h"
-#include "progression/AddEnergyView.h"
-#include "progression/DailyAwardView.h"
-#include "progression/ItemRender.h"
-#include "services/CoinGemItemRender.h"
+#include "core/ui/CoreScenes.h"
+#include "progression/ui/AddEnergyView.h"
+#include "progression/ui/DailyAwardView.h"
+#include "progression/ui/ItemRender.h"
 #include "services/CoinsItemProxy.h"
 #include "services/GMTTimer.h"
+#include "services/ui/CoinGemItemRender.h"
 
 #include <chrono>
 #include <filesystem>

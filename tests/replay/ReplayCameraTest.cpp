@@ -5,10 +5,10 @@
 #include "engine/render/Camera.h"
 
 #include "ReplayFixture.h"
-#include "replay/AReplayCam.h"
-#include "replay/ReplayCamBack.h"
-#include "replay/ReplayCamForward.h"
-#include "replay/ReplayCamTop.h"
+#include "replay/ui/AReplayCam.h"
+#include "replay/ui/ReplayCamBack.h"
+#include "replay/ui/ReplayCamForward.h"
+#include "replay/ui/ReplayCamTop.h"
 
 #include <cmath>
 

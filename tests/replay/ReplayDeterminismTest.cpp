@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "ReplayFixture.h"
-#include "kickscene/SimpleAni.h"
+#include "kickscene/scene/SimpleAni.h"
 #include "replay/ReplaySaver.h"
 
 #include <cstdlib>

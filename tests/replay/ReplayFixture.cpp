@@ -1,6 +1,6 @@
 #include "ReplayFixture.h"
 
-#include "replay/ReplayLoader.h"
+#include "replay/ui/ReplayLoader.h"
 
 std::shared_ptr<ReplayData> ReplayFixture::loadThroughLoader(const std::string& name,
                                                              std::optional<std::vector<uint8_t>>* raw) {

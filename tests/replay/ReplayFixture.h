@@ -14,20 +14,20 @@
 
 #include "../kickscene/AttemptDriver.h"
 #include "../kickscene/KickFixture.h"
-#include "career/LeagueMainView.h"
+#include "career/ui/LeagueMainView.h"
 #include "core/GameConfig.h"
 #include "core/ui/StageLoading.h"
-#include "kickscene/Randomor.h"
+#include "kickscene/scene/Randomor.h"
 #include "replay/CompleteReplayData.h"
 #include "replay/CookieForReplay.h"
-#include "replay/ReplayAllControler.h"
 #include "replay/ReplayFormat.h"
-#include "replay/ReplayManager.h"
-#include "replay/ReplayUI.h"
-#include "replay/ReplayView.h"
 #include "replay/ReplayXmlReader.h"
 #include "replay/ReplayXmlWriter.h"
-#include "simulation/MatchSimulator.h"
+#include "replay/ui/ReplayAllControler.h"
+#include "replay/ui/ReplayManager.h"
+#include "replay/ui/ReplayUI.h"
+#include "replay/ui/ReplayView.h"
+#include "simulation/ui/MatchSimulator.h"
 
 #include <memory>
 #include <string>

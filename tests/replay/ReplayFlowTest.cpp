@@ -8,7 +8,7 @@
 #include "TestScenes.h"
 #include "core/LM.h"
 #include "core/ui/GameHint.h"
-#include "replay/ReplayRender.h"
+#include "replay/ui/ReplayRender.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "core/LM.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "core/start/StartPageView.h"
 #include "core/ui/Alert.h"
 #include "core/ui/SimpleVList.h"
-#include "replay/AddReplaySlotsView.h"
-#include "replay/ReplayRender.h"
+#include "core/ui/start/StartPageView.h"
+#include "replay/ui/AddReplaySlotsView.h"
+#include "replay/ui/ReplayRender.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "ReplayFixture.h"
-#include "ai/BaseAI.h"
-#include "ai/BasePlayer.h"
-#include "kickscene/ClothManager.h"
-#include "kickscene/KickStadium.h"
-#include "kickscene/SimpleAni.h"
+#include "ai/scene/BaseAI.h"
+#include "ai/scene/BasePlayer.h"
+#include "kickscene/scene/ClothManager.h"
+#include "kickscene/scene/KickStadium.h"
+#include "kickscene/scene/SimpleAni.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "ReplayFixture.h"
 #include "TestScenes.h"
 #include "app/Game.h"
-#include "replay/AReplayCam.h"
-#include "replay/AddReplaySlotsView.h"
-#include "services/ShareScreenShotView.h"
+#include "replay/ui/AReplayCam.h"
+#include "replay/ui/AddReplaySlotsView.h"
+#include "services/ui/ShareScreenShotView.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include "core/LM.h"
 #include "core/career/SaveLeagueThread.h"
 #include "core/ui/Alert.h"
-#include "progression/ItemView.h"
-#include "progression/TopMainView.h"
-#include "replay/AddReplaySlotsView.h"
+#include "progression/ui/ItemView.h"
+#include "progression/ui/TopMainView.h"
 #include "replay/ReplayExits.h"
+#include "replay/ui/AddReplaySlotsView.h"
 #include "tests/engine/NetTestServer.h"
 
 namespace {

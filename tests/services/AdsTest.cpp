@@ -11,11 +11,11 @@
 #include "core/Cookie.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
-#include "services/ADLoadingView.h"
 #include "services/ADManager.h"
-#include "services/AdPacing.h"
-#include "services/ShowAwardADCommand.h"
 #include "services/UAManager.h"
+#include "services/ui/ADLoadingView.h"
+#include "services/ui/AdPacing.h"
+#include "services/ui/ShowAwardADCommand.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -14,12 +14,12 @@
 #include "ServicesTestKit.h"
 #include "app/Game.h"
 #include "core/LM.h"
-#include "core/behaviours/Badges.h"
 #include "core/career/CookieForLeague.h"
 #include "core/ui/GameHint.h"
-#include "services/ConnectInternetView.h"
+#include "core/ui/behaviours/Badges.h"
 #include "services/GMTTimer.h"
 #include "services/ServiceSettings.h"
+#include "services/ui/ConnectInternetView.h"
 #include "tests/engine/NetTestServer.h"
 
 #include <arpa/inet.h>

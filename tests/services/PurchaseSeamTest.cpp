@@ -4,13 +4,13 @@
 
 #include "core/Cookie.h"
 #include "core/data/ShoesConfProxy.h"
-#include "progression/AddEnergyView.h"
-#include "progression/ItemRender.h"
 #include "progression/OtherItemConProxy.h"
-#include "progression/OtherItemRender.h"
-#include "services/CoinGemItemRender.h"
+#include "progression/ui/AddEnergyView.h"
+#include "progression/ui/ItemRender.h"
+#include "progression/ui/OtherItemRender.h"
 #include "services/GemsItemProxy.h"
-#include "services/PackView.h"
+#include "services/ui/CoinGemItemRender.h"
+#include "services/ui/PackView.h"
 #include "tests/progression/ShopFixture.h"
 
 #include <functional>

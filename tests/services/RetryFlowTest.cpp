@@ -4,7 +4,7 @@
 #include "ServicesTestKit.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
-#include "services/RewindView.h"
+#include "services/ui/RewindView.h"
 #include "tests/kickscene/KickInputFixture.h"
 
 namespace {

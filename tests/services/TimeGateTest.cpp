@@ -8,12 +8,12 @@
 
 #include "ServicesTestKit.h"
 #include "core/GameConfig.h"
-#include "core/behaviours/Badges.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "modes/CoinKickView.h"
-#include "progression/DailyAwardView.h"
+#include "core/ui/behaviours/Badges.h"
+#include "modes/ui/CoinKickView.h"
 #include "progression/EnergyControler.h"
+#include "progression/ui/DailyAwardView.h"
 #include "services/GMTTimer.h"
 #include "services/TimeGate.h"
 

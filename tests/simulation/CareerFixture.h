@@ -11,14 +11,14 @@
 #include "core/career/SaveLeagueThread.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/HandleEndOfCupRoundThread.h"
-#include "simulation/HandleEndOfLeagueRoundThread.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/RoundWorker.h"
 #include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
-#include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"
+#include "simulation/ui/HandleEndOfCupRoundThread.h"
+#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+#include "simulation/ui/SkipNoMeRound.h"
 
 #include <chrono>
 #include <functional>

@@ -10,17 +10,17 @@
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
 
-#include "core/CoreScenes.h"
 #include "core/behaviours/MessageTable.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/ui/CoreScenes.h"
 #include "core/ui/CoreUi.h"
 #include "replay/ReplayData.h"
 #include "simulation/MatchEvents.h"
 #include "simulation/MatchSession.h"
-#include "simulation/MatchSimulator.h"
+#include "simulation/ui/MatchSimulator.h"
 
 #include <functional>
 #include <gtest/gtest.h>

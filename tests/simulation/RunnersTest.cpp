@@ -11,8 +11,8 @@
 #include "debug/WorldChecker.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "simulation/AllEncounterUtil.h"
-#include "simulation/BackgroundWork.h"
 #include "simulation/CupSimulator.h"
+#include "simulation/ui/BackgroundWork.h"
 
 #include <gtest/gtest.h>
 

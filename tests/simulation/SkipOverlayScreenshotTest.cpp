@@ -9,12 +9,12 @@
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/ui/StageLoading.h"
-#include "simulation/HandleEndOfLeagueRoundThread.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/RoundWorker.h"
-#include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"
+#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+#include "simulation/ui/SkipNoMeRound.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 #include "engine/core/Object.h"
 #include "engine/testing/Harness.h"
 
-#include "core/QuitLeagueCommand.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/ui/QuitLeagueCommand.h"
 
 #include <gtest/gtest.h>
 #include <set>

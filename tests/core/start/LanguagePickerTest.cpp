@@ -4,7 +4,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "StartFixture.h"
-#include "core/start/ChooseLangView.h"
+#include "core/ui/start/ChooseLangView.h"
 
 using namespace eng;
 using namespace eng::ui;

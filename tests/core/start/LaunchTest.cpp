@@ -9,13 +9,13 @@
 #include "core/LM.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/SaveLeagueThread.h"
-#include "core/start/StartView.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/StageLoading.h"
-#include "kickscene/ChooseMissionView.h"
-#include "kickscene/LevelManager.h"
-#include "kickscene/StartAcademyCommand.h"
-#include "kickscene/StartChallengeCommand.h"
+#include "core/ui/start/StartView.h"
+#include "kickscene/scene/ChooseMissionView.h"
+#include "kickscene/scene/LevelManager.h"
+#include "kickscene/scene/StartAcademyCommand.h"
+#include "kickscene/scene/StartChallengeCommand.h"
 #include "services/GMTTimer.h"
 
 #include <chrono>

@@ -10,8 +10,8 @@
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "core/start/StartPageView.h"
-#include "kickscene/GameSession.h"
+#include "core/ui/start/StartPageView.h"
+#include "kickscene/scene/GameSession.h"
 #include "simulation/WorldSimulator.h"
 
 #include <gtest/gtest.h>

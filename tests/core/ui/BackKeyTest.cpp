@@ -11,13 +11,13 @@
 #include "engine/ui/Style.h"
 
 #include "app/Game.h"
-#include "core/BackToStartPage.h"
-#include "core/CoreScenes.h"
-#include "core/start/MenuKit.h"
 #include "core/ui/Alert.h"
 #include "core/ui/BackKey.h"
+#include "core/ui/BackToStartPage.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/BaseCanvas.h"
+#include "core/ui/CoreScenes.h"
+#include "core/ui/start/MenuKit.h"
 
 #include <gtest/gtest.h>
 #include <memory>

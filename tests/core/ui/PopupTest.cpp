@@ -17,7 +17,6 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "app/Game.h"
-#include "core/CoreScenes.h"
 #include "core/LM.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
@@ -25,6 +24,7 @@
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/BaseCanvas.h"
 #include "core/ui/BlockCanvas.h"
+#include "core/ui/CoreScenes.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/StageLoading.h"
 #include "core/ui/TText.h"

@@ -18,10 +18,10 @@
 #include "core/ui/Alert.h"
 #include "progression/ExpUtil.h"
 #include "replay/cloud/AWSManager.h"
-#include "replay/cloud/ReplayCloudRender.h"
 #include "replay/cloud/ReplayCloudSession.h"
-#include "replay/cloud/ReplayCloudView.h"
-#include "replay/cloud/UploadReplayView.h"
+#include "replay/ui/cloud/ReplayCloudRender.h"
+#include "replay/ui/cloud/ReplayCloudView.h"
+#include "replay/ui/cloud/UploadReplayView.h"
 #include "services/GMTTimer.h"
 
 #include <algorithm>

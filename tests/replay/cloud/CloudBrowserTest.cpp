@@ -9,8 +9,8 @@
 #include "engine/ui/Sprite.h"
 
 #include "CloudBrowserFixture.h"
-#include "replay/ReplayArt.h"
-#include "replay/ReplayView.h"
+#include "replay/ui/ReplayArt.h"
+#include "replay/ui/ReplayView.h"
 #include "tests/engine/NetTestServer.h"
 
 using nlohmann::json;

@@ -9,9 +9,9 @@
 
 #include "core/career/SeralizeUtil.h"
 #include "replay/cloud/AWSManager.h"
-#include "replay/cloud/CloudPicture.h"
 #include "replay/cloud/CloudReplayUserData.h"
 #include "replay/cloud/CloudSettings.h"
+#include "replay/ui/cloud/CloudPicture.h"
 #include "tests/engine/NetTestServer.h"
 #include "tests/replay/cloud/CloudServers.h"
 

@@ -8,8 +8,8 @@
 #include "engine/platform/InstallId.h"
 
 #include "CloudBrowserFixture.h"
-#include "services/ConnectInternetView.h"
-#include "services/GPlayService.h"
+#include "services/ui/ConnectInternetView.h"
+#include "services/ui/GPlayService.h"
 
 namespace {
 

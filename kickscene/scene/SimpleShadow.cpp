@@ -1,0 +1,82 @@
+#include "kickscene/scene/SimpleShadow.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/math/Quat.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+#include "core/GameConfig.h"
+
+#include <algorithm>
+#include <cmath>
+
+void SimpleShadow::start() {
+    if (GameConfig::useDynamicShadow) {
+        destroy();
+        return;
+    }
+    eng::Object* s = eng::Templates::has(shadowPrefab) ? eng::Templates::instantiate(shadowPrefab) : nullptr;
+    if (!s) return;
+    _shadow = s;
+    if (auto* r = s->getComponentInChildren<eng::MeshRenderer>(true)) {
+        // Own copy: every shadow fades on its own.
+        _shadowMat = r->material ? r->material->clone() : eng::Material::transparentColor(eng::Color::black());
+        r->material = _shadowMat;
+    }
+    _tall = 1.45f;
+    s->setActive(isActiveAndEnabled());
+    place();
+}
+
+float SimpleShadow::dotScale(float h) const {
+    float s = 0.5f + 0.5f * std::min(1.0f, (maxHeight - h) / maxHeight);
+    return std::clamp(s, 0.0f, 1.0f);  // far above twice maxHeight the formula goes negative
+}
+
+void SimpleShadow::place() {
+    eng::Object* s = _shadow.get();
+    if (!s) return;
+    eng::Vec3 owner = transform().position();
+    eng::Vec3 ground(owner.x, 0, owner.z);  // straight below (or above) the owner on the plane
+    eng::Transform& st = s->transform();
+    if (!isCapsule) {
+        st.setPosition(ground + eng::Vec3(0, 0.01f, 0));
+        float h = std::fabs(owner.y - st.position().y);
+        float k = dotScale(h);
+        eng::Vec3 scale(k, k, k);
+        if (needUpdateRotation) {
+            eng::Vec3 e = st.eulerAngles();
+            st.setEulerAngles({e.x, transform().eulerAngles().y, e.z});
+            scale = scale * transform().localScale().x;
+        }
+        st.setLocalScale(scale);
+        if (_shadowMat) _shadowMat->color = eng::Color(1, 1, 1, k);
+        return;
+    }
+    eng::Vec3 up = transform().up();
+    eng::Vec3 p(up.x, 0, up.z);
+    st.setPosition(ground + eng::Vec3(0, 0.01f, 0) + p);
+    st.setLocalScale({(p.magnitude() + 1) * 1.2f, 1, 1});
+    if (p.sqrMagnitude() > 0.01f) st.setRotation(eng::Quat::euler(0, 90, 0) * eng::Quat::lookRotation(p));
+    if (_shadowMat) _shadowMat->color = eng::Color::white();
+}
+
+void SimpleShadow::lateUpdate() {
+    place();
+}
+
+void SimpleShadow::setShadowEnable(bool on) {
+    if (eng::Object* s = _shadow.get()) s->setActive(on);
+}
+
+void SimpleShadow::onEnable() {
+    setShadowEnable(true);
+}
+void SimpleShadow::onDisable() {
+    setShadowEnable(false);
+}
+
+void SimpleShadow::onDestroy() {
+    if (eng::Object* s = _shadow.get()) eng::Object::destroy(s);
+}

@@ -1,0 +1,82 @@
+#include "kickscene/scene/art/Shade.h"
+
+#include "engine/math/Mathf.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace art {
+
+eng::Color over(const eng::Color& a, const eng::Color& b) {
+    const float outA = b.a + a.a * (1 - b.a);
+    if (outA <= 0) return eng::Color::clear();
+    auto ch = [&](float ca, float cb) { return (cb * b.a + ca * a.a * (1 - b.a)) / outA; };
+    return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), outA};
+}
+
+std::shared_ptr<eng::Texture> shade(int w, int h, const Shader& shader, const char* name) {
+    auto t = std::make_shared<eng::Texture>(w, h);
+    static constexpr float OFF[2] = {0.25f, 0.75f};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float r = 0, g = 0, b = 0, a = 0;
+            for (float oy : OFF)
+                for (float ox : OFF) {
+                    eng::Color c = shader({static_cast<float>(x) + ox, static_cast<float>(y) + oy});
+                    r += c.r * c.a;
+                    g += c.g * c.a;
+                    b += c.b * c.a;
+                    a += c.a;
+                }
+            eng::Color px = a > 0 ? eng::Color(r / a, g / a, b / a, a * 0.25f) : eng::Color::clear();
+            t->setPixel(x, h - 1 - y, px);  // textures keep their bottom row first
+        }
+    t->name = name;
+    return t;
+}
+
+bool insidePolygon(eng::Vec2 p, const std::vector<eng::Vec2>& pts) {
+    bool in = false;
+    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+        const eng::Vec2 &a = pts[i], &b = pts[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
+eng::Color ballAt(eng::Vec2 q) {
+    const eng::Color ink = eng::Color::hex(0x1b2330), white = eng::Color::hex(0xf4f4f2);
+    const float d = q.magnitude();
+    if (d > 1) return eng::Color::clear();
+    auto pentagon = [](eng::Vec2 centre, float radius, float turn) {
+        std::vector<eng::Vec2> pts;
+        for (int k = 0; k < 5; ++k) {
+            const float a = (turn + 72.0f * static_cast<float>(k)) * eng::Mathf::Deg2Rad;
+            pts.push_back(centre + eng::Vec2(std::cos(a), std::sin(a)) * radius);
+        }
+        return pts;
+    };
+    if (insidePolygon(q, pentagon({0, 0}, 0.36f, -90))) return ink;
+    for (int k = 0; k < 5; ++k) {
+        const float a = (-90.0f + 72.0f * static_cast<float>(k)) * eng::Mathf::Deg2Rad;
+        const eng::Vec2 dir(std::cos(a), std::sin(a));
+        if (segmentDistance(q, dir * 0.36f, dir) < 0.045f) return ink;
+        const float m = a + 36.0f * eng::Mathf::Deg2Rad;
+        if (insidePolygon(q,
+                          pentagon(eng::Vec2(std::cos(m), std::sin(m)), 0.34f, -54.0f + 72.0f * static_cast<float>(k))))
+            return ink;
+    }
+    // A little shading towards the lower right, and a dark rim.
+    if (d > 0.96f) return ink;
+    return eng::Color::lerp(white, eng::Color::hex(0xc9d2dc), std::clamp((q.x + q.y) * 0.35f + d * 0.25f, 0.0f, 1.0f));
+}
+
+float segmentDistance(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
+    eng::Vec2 ab = b - a, ap = p - a;
+    float len = eng::Vec2::dot(ab, ab);
+    float t = len > 0 ? std::clamp(eng::Vec2::dot(ap, ab) / len, 0.0f, 1.0f) : 0.0f;
+    return (ap - ab * t).magnitude();
+}
+
+}  // namespace art

@@ -1,0 +1,9 @@
+#include "kickscene/scene/tuto/TutoListener.h"
+
+#include "kickscene/scene/TutoImageView.h"
+#include "kickscene/scene/tuto/TutoLevel.h"
+
+void TutoListener::start() {
+    if (GameSession::isReplay) return;
+    if (tuto::current() == 1) TutoImageView::create(0);
+}

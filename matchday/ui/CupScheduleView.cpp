@@ -1,0 +1,49 @@
+#include "matchday/ui/CupScheduleView.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/ViewPaths.h"
+
+#include "core/career/CookieForLeague.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "simulation/CupSimulator.h"
+#include "simulation/StatisticsUtil.h"
+
+using namespace eng;
+
+CupScheduleView* CupScheduleView::create(int cupID) {
+    Object* o = Templates::instantiate(TEMPLATE);
+    auto* v = o ? o->getComponent<CupScheduleView>() : nullptr;
+    if (v) v->cupID = cupID;
+    return v;
+}
+
+void CupScheduleView::start() {
+    const auto& vo = CookieForLeague::currentLeagueData();
+    const CupStatusVO* s = CupSimulator::getCupStatusVO(cupID);
+    if (!vo || !s) return;
+    CupVOPtr info = s->info();
+    const int side = info && info->isNationalMatch ? vo->myNationalTeam : vo->myTeam;
+    if (CupSimulator::isTeamJoinedCup(side, s))
+        selectedTeam = side;
+    else
+        selectedTeam = s->teamsStatus.empty() ? 0 : s->teamsStatus.front().id;
+    refreshTeam();
+}
+
+std::vector<ScheduleVO> CupScheduleView::scheduleOf(int team) const {
+    return StatisticsUtil::getCupTeamSchedule(team, cupID);
+}
+
+std::vector<TeamVOPtr> CupScheduleView::pickerTeams() const {
+    std::vector<TeamVOPtr> out;
+    if (const CupStatusVO* s = CupSimulator::getCupStatusVO(cupID))
+        for (const TeamStatusVO& t : s->teamsStatus)
+            if (TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id)) out.push_back(team);
+    return out;
+}
+
+void CupScheduleView::registerTemplate() {
+    Templates::add(TEMPLATE, [](Object* parent) { return buildTemplate<CupScheduleView>(parent, "CupScheduleView"); });
+    ui::ViewPaths::declare(TEMPLATE, templatePaths());
+}

@@ -1,0 +1,48 @@
+#include "matchday/ui/MatchNames.h"
+
+#include "engine/core/Log.h"
+
+#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "kickscene/LeagueClothesSession.h"
+#include "kickscene/scene/kits/KitIcons.h"
+#include "simulation/CupSimulator.h"
+
+std::string MatchNames::myPlayerName() {
+    const auto& career = CookieForLeague::currentLeagueData();
+    return career ? career->myPlayerName : std::string();
+}
+
+std::string MatchNames::attacker(int team, int dex) {
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
+    if (!t || dex < 0 || dex >= static_cast<int>(t->attackPlayers.size())) {
+        eng::Log::warn("no attacker " + std::to_string(dex) + " in team " + std::to_string(team) +
+                       "; the line names nobody");
+        return {};
+    }
+    return t->attackPlayers[static_cast<size_t>(dex)];
+}
+
+std::shared_ptr<eng::ui::Sprite> MatchNames::sideIcon(int team, int homeTeam, int awayTeam, int myTeam) {
+    TeamVOPtr home = TeamsConfigProxy::instance().getTeamVOByID(homeTeam);
+    TeamVOPtr away = TeamsConfigProxy::instance().getTeamVOByID(awayTeam);
+    if (home && away && home->isNationalTeam() && away->isNationalTeam()) return KitIcons::flag(team);
+    int kit = team == myTeam ? LeagueClothesSession::myKit : LeagueClothesSession::enemeyKit;
+    if (kit <= 0) {
+        // No kit chosen: the side wears its own.
+        TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
+        kit = t ? t->kit : 0;
+    }
+    return KitIcons::sprite(kit);
+}
+
+std::string MatchNames::title(const EncounterVO& evo) {
+    if (evo.isEvent()) return evo.getName(0);
+    if (evo.isCup()) {
+        const CupStatusVO* s = CupSimulator::getCupStatusVO(evo.cupID);
+        return evo.getName(s ? s->round : 1);
+    }
+    const auto& career = CookieForLeague::currentLeagueData();
+    return evo.getName(career ? career->round : 1);
+}

@@ -1,0 +1,11 @@
+#include "modes/ui/ArcadePracticeTxt.h"
+
+#include "engine/core/Object.h"
+
+#include "core/career/LeagueSession.h"
+#include "kickscene/scene/GameSession.h"
+
+void ArcadePracticeTxt::start() {
+    const bool practice = LeagueSession::isPracticeTraining();
+    if (GameSession::mode != GameMode::ACADEMY || !practice) eng::Object::destroy(&object());
+}

@@ -1,9 +1,0 @@
-#include "replay/ReplayCamTop.h"
-
-ReplayCamTop::ReplayCamTop() {
-    minZ = -23;
-    maxZ = 55;
-    minRot = 90;
-    maxRot = 90;
-    offsetZ = 5;
-}

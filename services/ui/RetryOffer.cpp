@@ -1,0 +1,30 @@
+#include "services/ui/RetryOffer.h"
+
+#include "engine/core/Engine.h"
+
+#include "core/DelayCall.h"
+#include "core/ui/StageLoading.h"
+#include "kickscene/scene/CheckIsGameOver.h"
+#include "kickscene/scene/GameSession.h"
+#include "modes/ui/ArcadeResultView.h"
+
+void RetryOffer::replayLeagueChance() {
+    StageLoading::create("");
+    DelayCall::call([] { eng::Engine::get().scenes().loadScene("KickScene"); }, LEAGUE_RELOAD_DELAY);
+}
+
+void RetryOffer::replayTraining() {
+    if (GameSession* s = GameSession::instance.get())
+        s->setLife(GameSession::maxLife());
+    else
+        GameSession::resetLife();
+    eng::Engine::get().scenes().loadScene("KickScene");
+}
+
+void RetryOffer::endAttempt() {
+    if (GameSession::mode == GameMode::LEAGUE) {
+        if (CheckIsGameOver* c = CheckIsGameOver::instance.get()) c->quickEnd();
+        return;
+    }
+    ArcadeResultView::create();
+}

@@ -1,0 +1,53 @@
+#include "simulation/ui/EndOfRoundRunner.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+
+#include "core/career/CookieForLeague.h"
+#include "core/ui/AsynLoadingView.h"
+
+void EndOfRoundRunner::logRefused(const char* name) {
+    eng::Log::error(eng::cat("there have been a ", name, " running"));
+}
+
+eng::Object* EndOfRoundRunner::newObject(const char* name) {
+    return eng::Object::create(name);
+}
+
+void EndOfRoundRunner::start() {
+    if (showLoading) AsynLoadingView::create();
+    prepare();
+    tryBegin();
+}
+
+void EndOfRoundRunner::tryBegin() {
+    // One round worker at a time; and a round needs a career to work on.
+    if (RoundWorker::anyRunning() || !CookieForLeague::currentLeagueData()) return;
+    _startTime = eng::Time::realtimeSinceStartup();
+    worker.start(CookieForLeague::currentLeagueData(), job());
+}
+
+void EndOfRoundRunner::update() {
+    if (completed_) return;
+    if (!worker.started()) {
+        tryBegin();
+        return;
+    }
+    if (!worker.isDone() || !ready()) return;
+    const auto& record = CookieForLeague::currentLeagueData();
+    if (!record) return;  // no career: nothing changes, checked again next frame
+    completed_ = true;
+    if (worker.complete(record)) handBack(*record);
+    eng::Object::destroy(&object());
+    AsynLoadingView::close();
+}
+
+void EndOfRoundRunner::onDestroy() {
+    releaseInstance();
+    worker.cancel();
+    if (std::function<void()> cb = std::move(callBack)) {
+        callBack = nullptr;
+        cb();
+    }
+}

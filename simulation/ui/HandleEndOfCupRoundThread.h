@@ -1,0 +1,36 @@
+#pragma once
+// Finishes one round of one cup: the user's result and the other fixtures of
+// the cup round on a worker thread, then the cup's closing steps on the main
+// thread, never sooner than 1 s after the start so a busy overlay does not
+// flash.
+
+#include "engine/core/Handle.h"
+
+#include "simulation/ui/EndOfRoundRunner.h"
+
+/** The cup end-of-round runner (object "HandleEndOfCupRoundThread"). At most one exists. */
+class HandleEndOfCupRoundThread : public EndOfRoundRunner {
+public:
+    /** The running cup runner, none when idle. */
+    static inline eng::Weak<HandleEndOfCupRoundThread> instance;
+    /** Least real seconds from the worker's start to the completion. */
+    static constexpr float MIN_SECONDS = 1.0f;
+
+    int cupID = 0;  ///< the cup (round is the cup round)
+
+    /** Starts a cup runner. While one exists: the error "there have been a HandleEndOfCupRoundThread
+     *  running", none, and the callback is never called. */
+    static HandleEndOfCupRoundThread* run(std::optional<MatchResult> myResult, int cupID, int cupRound,
+                                          std::function<void()> callBack, bool showLoading, bool saveNow);
+
+protected:
+    /** Loads the configuration the worker reads. */
+    void prepare() override;
+    RoundWorker::Job job() const override;
+    /** More than MIN_SECONDS of real time since the worker started. */
+    bool ready() const override;
+    /** The cup's closing steps (round on, mails, the save when asked); the kits chosen for the user's
+     *  match are cleared. */
+    void handBack(LeagueStatusVO& record) override;
+    void releaseInstance() override;
+};

@@ -1,0 +1,117 @@
+#include "simulation/ui/SkipNoMeRound.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
+#include "core/LM.h"
+#include "core/career/CookieForLeague.h"
+#include "core/data/CupConfProxy.h"
+#include "core/data/LeagueConfProxy.h"
+#include "core/ui/StageLoading.h"
+#include "simulation/AllEncounterUtil.h"
+#include "simulation/CupEncounterUtil.h"
+#include "simulation/CupSimulator.h"
+#include "simulation/ui/HandleEndOfCupRoundThread.h"
+#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+
+#include <algorithm>
+
+SkipNoMeRound* SkipNoMeRound::create(std::function<void()> callBack) {
+    if (instance) {
+        eng::Log::error("there have been a SkipNoMeRound");
+        return nullptr;
+    }
+    eng::Object* obj = eng::Object::create("SkipNoMeRound");
+    auto* s = obj->addComponent<SkipNoMeRound>();
+    s->callBack = std::move(callBack);
+    return s;
+}
+
+void SkipNoMeRound::awake() {
+    instance = this;
+}
+
+int SkipNoMeRound::progressPercent(int round) const {
+    if (maxRounds - _startRound <= 0) return 100;
+    const float p = static_cast<float>(round - _startRound) / static_cast<float>(maxRounds - _startRound) * 100.0f;
+    return std::clamp(static_cast<int>(p), 0, 100);
+}
+
+void SkipNoMeRound::start() {
+    const auto& vo = CookieForLeague::currentLeagueData();
+    _startRound = vo ? vo->round : 0;
+    maxRounds = std::max(CupSimulator::getMyNextCupsLeagueRound(), LeagueConfProxy::instance().maxRounds());
+    _loading = StageLoading::create(LM::getText("simuEndSeason", {"1%"}));
+    check();
+}
+
+void SkipNoMeRound::update() {
+    if (waiting_ && !HandleEndOfLeagueRoundThread::instance && !HandleEndOfCupRoundThread::instance) {
+        waiting_ = false;
+        check();
+    }
+}
+
+void SkipNoMeRound::check() {
+    if (finished_) return;
+    const auto& vo = CookieForLeague::currentLeagueData();
+    if (!vo) {
+        eng::Log::warn("no career to play rounds of");
+        finish();
+        return;
+    }
+    if (AllEncounterUtil::getEncounterVO(vo->myTeam, vo->round, vo->myLeagueIndex, true) ||
+        (vo->isAllSeasonEnd() && CupSimulator::isAllCupEnd())) {
+        finish();
+        return;
+    }
+    // Another runner still works on the career: play this round once it has gone.
+    if (HandleEndOfLeagueRoundThread::instance || HandleEndOfCupRoundThread::instance) {
+        waiting_ = true;
+        return;
+    }
+    playRound();
+}
+
+void SkipNoMeRound::playRound() {
+    const auto& vo = CookieForLeague::currentLeagueData();
+    anyChange = true;
+    for (CupStatusVO& cup : vo->cupStatus) {
+        if (!CupSimulator::isRoundDue(cup, vo->round)) continue;
+        const int side = CupSimulator::getMyTeamByCup(&cup);
+        const std::vector<EncounterVO> fixtures = CupEncounterUtil::getEncounterList(cup.round, cup);
+        if (std::any_of(fixtures.begin(), fixtures.end(),
+                        [&](const EncounterVO& e) { return e.team1 == side || e.team2 == side; })) {
+            eng::Log::error(eng::cat("SkipNoMeRound have my Team ", cup.cupID, "  ", cup.round));
+            continue;
+        }
+        CupSimulator::handleRestTeamsResults(cup.round, cup.cupID, *vo);
+        CupSimulator::handleEndOfRound(cup, false);
+    }
+    eng::Weak<SkipNoMeRound> self(this);
+    HandleEndOfLeagueRoundThread::run(
+        std::nullopt, vo->round,
+        [self] {
+            if (SkipNoMeRound* s = self.get()) s->check();
+        },
+        false, false);
+    if (StageLoading* loading = _loading.get())
+        loading->updateMsg(LM::getText("simuEndSeason", {std::to_string(progressPercent(vo->round)) + "%"}));
+}
+
+void SkipNoMeRound::finish() {
+    if (finished_) return;
+    finished_ = true;
+    if (std::function<void()> cb = std::move(callBack)) {
+        callBack = nullptr;
+        cb();
+    }
+    if (anyChange) CookieForLeague::saveCurrentLeague(true);
+    eng::Object::destroy(&object());
+}
+
+void SkipNoMeRound::onDestroy() {
+    callBack = nullptr;
+    if (StageLoading* loading = _loading.get()) eng::Object::destroy(&loading->object());
+    if (instance.get() == this || !instance) instance.reset();
+}
