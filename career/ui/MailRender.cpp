@@ -22,15 +22,16 @@
 #include "core/data/ItemConfProxy.h"
 #include "core/data/ItemVO.h"
 #include "core/data/LeagueConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
 #include "core/ui/GameHint.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/RowEffects.h"
 #include "core/ui/TText.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
 #include "matchday/ui/MatchDayArt.h"
-#include "matchday/ui/StandingsKit.h"
 #include "progression/BoostVO.h"
 #include "progression/EnergyControler.h"
 #include "services/CoinUtil.h"
@@ -136,7 +137,7 @@ void MailRender::refreshBtns() {
             e->setActive(true);
             const int team = c->expectTeams.front();
             LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(WorldSimulator::getTeamLeagueIndex(team));
-            setText(*e, "Text", (l ? l->name : std::string()) + "  " + StandingsKit::teamName(team));
+            setText(*e, "Text", (l ? l->name : std::string()) + "  " + TeamsConfigProxy::instance().nameOf(team));
         }
     }
     if ((m->type == MailVO::FREE_SHOES || m->type == MailVO::FREE_ENERGY || m->type == MailVO::JOIN_WC_CONDITION) &&
@@ -385,10 +386,10 @@ void MailRender::registerTemplate() {
         }
         if (Object* label = item->object().find("Text")) label->getComponent<RectTransform>()->stretch(76, 0, 8, 0);
         r->itemBtn = item;
-        Button* team = StandingsKit::keyedButton(btns, "teamBtn", "expectTeam", true, {380, 80});
+        Button* team = ListKit::keyedButton(btns, "teamBtn", "expectTeam", true, {380, 80});
         team->object().addComponent<LayoutElement>()->preferredWidth = 380;
         r->teamBtn = team;
-        Button* expire = StandingsKit::keyedButton(btns, "expireBtn", "checkItem", true, {300, 80});
+        Button* expire = ListKit::keyedButton(btns, "expireBtn", "checkItem", true, {300, 80});
         expire->object().addComponent<LayoutElement>()->preferredWidth = 300;
         r->expireBtn = expire;
         Image* wish = Style::image(btns, "expectTeam", Palette::surfaceAlt, Style::roundedSmall());
