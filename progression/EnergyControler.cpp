@@ -75,8 +75,12 @@ int EnergyControler::getTotalLeftTime() {
 void EnergyControler::addEnergy(int num, bool saveNow) {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
-    c->energy = std::min(c->energy + num, GameConfig::TOTAL_ENERGY);
+    addEnergy(*c, num);
     if (saveNow) CookieForLeague::saveCurrentLeague();
+}
+
+void EnergyControler::addEnergy(LeagueStatusVO& career, int num) {
+    career.energy = std::min(career.energy + num, GameConfig::TOTAL_ENERGY);
 }
 
 bool EnergyControler::costOneEnergy(bool saveNow) {

@@ -13,6 +13,8 @@
  * on its own object "EnergyControler", made when the career hub wakes and destroyed when the career is
  * left. Times are the device's local seconds (GMTTimer::nowLocalSeconds). Main thread.
  */
+class LeagueStatusVO;
+
 class EnergyControler : public eng::Component {
 public:
     /** Seconds of a recovery period with the fast-recovery item. */
@@ -41,6 +43,8 @@ public:
     /** Adds energy, capped at 6; saves when saveNow. Raises no notification (callers raise
      *  onEnergyChange). */
     static void addEnergy(int num, bool saveNow);
+    /** The same on a career record, which is not saved. */
+    static void addEnergy(LeagueStatusVO& career, int num);
     /** Spends one point: false (no change) at 0; from 6 the recovery clock starts now. Saves when
      *  saveNow. */
     static bool costOneEnergy(bool saveNow);

@@ -19,7 +19,11 @@ void CoinUtil::changeCoin(int value, bool saveNow) {
         eng::Log::warn(eng::cat("coins not changed by ", value, ": no career is loaded"));
         return;
     }
-    const long long sum = static_cast<long long>(c->coin) + value;
-    c->coin = static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX));
+    changeCoin(*c, value);
     if (saveNow) CookieForLeague::saveCurrentLeague();
+}
+
+void CoinUtil::changeCoin(LeagueStatusVO& career, int value) {
+    const long long sum = static_cast<long long>(career.coin) + value;
+    career.coin = static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX));
 }

@@ -3,6 +3,8 @@
 // A change raises no notification; the screen or command that made it raises
 // LeagueSession::onCoinChange where a counter must refresh.
 
+class LeagueStatusVO;
+
 /** Coin balance rules (static). Main thread. */
 class CoinUtil {
 public:
@@ -11,4 +13,6 @@ public:
     /** Adds value (negative to spend) to the balance, kept within 0 and the largest int, and saves
      *  when saveNow. Without a career nothing changes and a warning is logged. */
     static void changeCoin(int value, bool saveNow);
+    /** The same on a career record, which is not saved. */
+    static void changeCoin(LeagueStatusVO& career, int value);
 };

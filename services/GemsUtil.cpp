@@ -17,10 +17,14 @@ void GemsUtil::changeGems(int value, bool saveNow) {
         eng::Log::warn(eng::cat("gems not changed by ", value, ": no career is loaded"));
         return;
     }
-    if (value >= 1)
-        r->gotGems += value;
-    else
-        r->usedGems -= value;
-    r->gems = std::max(0, r->gems + value);
+    changeGems(*r, value);
     if (saveNow) CookieForLeague::saveCurrentLeague();
+}
+
+void GemsUtil::changeGems(LeagueStatusVO& career, int value) {
+    if (value >= 1)
+        career.gotGems += value;
+    else
+        career.usedGems -= value;
+    career.gems = std::max(0, career.gems + value);
 }

@@ -3,6 +3,8 @@
 // A change raises no notification; the screen or command that made it raises
 // LeagueSession::onGemChange where a counter must refresh.
 
+class LeagueStatusVO;
+
 /** Gem balance rules (static). Main thread. */
 class GemsUtil {
 public:
@@ -12,4 +14,6 @@ public:
      *  adds value to the balance, floored at 0, and saves when saveNow. Without a career nothing
      *  changes and a warning is logged. */
     static void changeGems(int value, bool saveNow);
+    /** The same on a career record, which is not saved. */
+    static void changeGems(LeagueStatusVO& career, int value);
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "career/MailBoxUtil.h"
+#include "career/MailClaim.h"
 #include "career/MailConfProxy.h"
 #include "career/ui/CareerArt.h"
 #include "career/ui/MailView.h"
@@ -33,9 +34,6 @@
 #include "core/ui/ViewParts.h"
 #include "matchday/ui/MatchDayArt.h"
 #include "progression/BoostVO.h"
-#include "progression/EnergyControler.h"
-#include "services/CoinUtil.h"
-#include "services/GemsUtil.h"
 #include "services/ui/AchievementTriggers.h"
 #include "services/ui/ReviewPop.h"
 #include "simulation/WorldSimulator.h"
@@ -173,68 +171,54 @@ void MailRender::onClickTitle() {
     SoundManager::playSound(&SoundManager::slide);
 }
 
+MailClaim::Result MailRender::claim(MailClaim::Result (*rule)(LeagueStatusVO&, int, const std::string&)) {
+    const MailVO* shown = dataAs<MailVO>();
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!shown || !c) return {};
+    return rule(*c, shown->id, shown->type);
+}
+
 void MailRender::onGetAward() {
-    MailVO* m = liveMail();
-    if (!m || m->awardGot) return;  // pays once, whatever the taps
-    // Marked and paid together, in one save: a closed inbox or app never leaves it taken and unpaid.
-    m->awardGot = true;
-    const MailVO mail = *m;
-    if (mail.awardCoins > 0) {
-        CoinUtil::changeCoin(mail.awardCoins, true);
-        if (LeagueSession::hasInstance()) {
-            LeagueSession::instance().onCoinChange();
-            LeagueSession::instance().setNeedSave(false);
-        }
-    } else {
-        CookieForLeague::saveCurrentLeague();
+    const MailClaim::Result r = claim(&MailClaim::takeCoins);
+    if (!r.taken()) return;  // pays once, whatever the taps
+    // One save holds the award taken and paid.
+    CookieForLeague::saveCurrentLeague();
+    if (r.coins > 0 && LeagueSession::hasInstance()) {
+        LeagueSession::instance().onCoinChange();
+        LeagueSession::instance().setNeedSave(false);
     }
-    if (mail.type == MailVO::REVIEW) ReviewPop::openStorePage();
-    if (mail.type == MailVO::BEST_PLAYER) AchievementTriggers::onGoldenBallTaken();
+    if (r.mail.type == MailVO::REVIEW) ReviewPop::openStorePage();
+    if (r.mail.type == MailVO::BEST_PLAYER) AchievementTriggers::onGoldenBallTaken();
     SoundManager::playSound(&SoundManager::coin);
-    keep(mail);
+    keep(r.mail);
     refreshBtns();
 }
 
 void MailRender::onGetGem() {
-    MailVO* m = liveMail();
-    if (!m || m->awardGot) return;
-    m->awardGot = true;
-    const MailVO mail = *m;
-    if (mail.awardGems > 0) {
-        GemsUtil::changeGems(mail.awardGems, true);
-        if (LeagueSession::hasInstance()) {
-            LeagueSession::instance().onGemChange();
-            LeagueSession::instance().setNeedSave(false);
-        }
-    } else {
-        CookieForLeague::saveCurrentLeague();
+    const MailClaim::Result r = claim(&MailClaim::takeGems);
+    if (!r.taken()) return;
+    CookieForLeague::saveCurrentLeague();
+    if (r.gems > 0 && LeagueSession::hasInstance()) {
+        LeagueSession::instance().onGemChange();
+        LeagueSession::instance().setNeedSave(false);
     }
-    keep(mail);
+    keep(r.mail);
     refreshBtns();
 }
 
 void MailRender::onCheckItem() {
-    MailVO* m = liveMail();
-    const auto& c = CookieForLeague::currentLeagueData();
-    if (!m || !c || m->awardGot) return;
-    if (m->itemID != 0) {
-        c->addFreeItem(m->itemID, m->freeRound);
-        c->addUsingItem(m->itemID);
-    } else if (m->type == MailVO::FREE_ENERGY) {
-        if (EnergyControler::currentEnergy() > 5) {
-            GameHint::create(LM::getText("energyIsFull"), Palette::danger);
-            return;  // stays untaken for later
-        }
-        EnergyControler::addEnergy(6, false);
-        if (LeagueSession::hasInstance()) LeagueSession::instance().onEnergyChange();
+    const MailClaim::Result r = claim(&MailClaim::takeItem);
+    if (r.outcome == MailClaim::Outcome::EnergyFull) {
+        GameHint::create(LM::getText("energyIsFull"), Palette::danger);
+        return;
     }
-    m->awardGot = true;
-    const MailVO mail = *m;
+    if (!r.taken()) return;
+    if (r.energy > 0 && LeagueSession::hasInstance()) LeagueSession::instance().onEnergyChange();
     CookieForLeague::saveCurrentLeague();
-    keep(mail);
+    keep(r.mail);
     refreshBtns();
     if (LeagueSession::hasInstance()) LeagueSession::instance().setNeedSave(false);
-    handleItemGot(mail);
+    handleItemGot(r.mail);
 }
 
 void MailRender::handleItemGot(const MailVO& vo) {
