@@ -1,9 +1,9 @@
 #include "modes/EventUtil.h"
 
 #include "core/career/CookieForLeague.h"
+#include "core/career/ExpUtil.h"
 #include "core/career/LeagueStatusVO.h"
 #include "modes/EventConfProxy.h"
-#include "progression/ExpUtil.h"
 #include "services/GMTTimer.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "progression/BoostConfProxy.h"
+#include "core/data/BoostConfProxy.h"
 #include "progression/EnergyControler.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/ExpUtil.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/CupVO.h"
@@ -20,7 +21,6 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/PopupKit.h"
 #include "matchday/ui/MatchDayArt.h"
-#include "progression/ExpUtil.h"
 #include "services/ui/AdPacing.h"
 #include "simulation/CupSimulator.h"
 

@@ -11,6 +11,7 @@
 
 #include "career/IChooseLeagueOrTeam.h"
 #include "core/LM.h"
+#include "core/career/ExpUtil.h"
 #include "core/data/TeamVO.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
@@ -18,7 +19,6 @@
 #include "matchday/StandingsColors.h"
 #include "matchday/ui/StandingsArt.h"
 #include "matchday/ui/TeamStarBar.h"
-#include "progression/ExpUtil.h"
 #include "simulation/StatisticsUtil.h"
 #include "simulation/WorldSimulator.h"
 

@@ -8,12 +8,12 @@
 
 #include "MatchViewFixture.h"
 #include "career/ui/LeagueMainView.h"
+#include "core/career/ExpUtil.h"
 #include "matchday/ui/ConfirmNextMatchView.h"
 #include "matchday/ui/MatchDayArt.h"
 #include "matchday/ui/TeamStarBar.h"
 #include "matchday/ui/UseGTCDView.h"
 #include "modes/ui/EventView.h"
-#include "progression/ExpUtil.h"
 #include "progression/ui/AddEnergyView.h"
 #include "progression/ui/ItemView.h"
 #include "services/GMTTimer.h"
