@@ -12,6 +12,7 @@
 #include "engine/ui/UITween.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "career/CareerStatistics.h"
 #include "career/MakeHistroyVOUtil.h"
 #include "career/ui/ContractKit.h"
 #include "career/ui/LeagueHistoryRender.h"
@@ -34,7 +35,6 @@
 #include "matchday/ui/MatchDayArt.h"
 #include "services/ui/SubmitScoreView.h"
 #include "services/ui/SumbitScoreHint.h"
-#include "simulation/StatisticsUtil.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -79,7 +79,7 @@ Routine LeagueHistoryView::open() {
 }
 
 void LeagueHistoryView::refreshTotalInfo() {
-    const TotalLeagueRecordInfo info = StatisticsUtil::getTotalRecordInfo();
+    const TotalLeagueRecordInfo info = CareerStatistics::getTotalRecordInfo();
     setText(object(), "Panel/totalInfo/downInfo/cupInfo/text", "x" + std::to_string(info.champions()));
     setText(object(), "Panel/totalInfo/downInfo/scorerInfo/text", "x" + std::to_string(info.topScorers()));
     setText(object(), "Panel/totalInfo/infoTxt", LM::getText("totalInfo_", info.matchs, info.goals, info.assists));
