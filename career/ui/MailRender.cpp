@@ -34,6 +34,7 @@
 #include "matchday/ui/StandingsKit.h"
 #include "progression/EnergyControler.h"
 #include "services/CoinUtil.h"
+#include "services/GMTTimer.h"
 #include "services/GemsUtil.h"
 #include "services/ui/AchievementTriggers.h"
 #include "services/ui/ReviewPop.h"
@@ -218,7 +219,7 @@ void MailRender::onCheckItem() {
     if (!m || !c || m->awardGot) return;
     if (m->itemID != 0) {
         c->addFreeItem(m->itemID, m->freeRound);
-        c->addUsingItem(m->itemID);
+        c->addUsingItem(m->itemID, GMTTimer::nowLocalSeconds());
     } else if (m->type == MailVO::FREE_ENERGY) {
         if (EnergyControler::currentEnergy() > 5) {
             GameHint::create(LM::getText("energyIsFull"), Palette::danger);
