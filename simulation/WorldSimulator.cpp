@@ -271,7 +271,7 @@ void WorldSimulator::handleEndOfSeason() {
     if (!GameConfig::AUTO_PLAY())
         eng::Log::info(eng::cat(">>> new season ", vo->season, "  with team:", vo->myTeam, "  ", vo->myLeagueIndex));
     // The last match belongs to the season just ended: only the new season's rules may send.
-    HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(false);
+    HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(*vo, false);
     CookieForLeague::saveCurrentLeague(true);
 }
 
