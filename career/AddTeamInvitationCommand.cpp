@@ -75,7 +75,7 @@ void AddTeamInvitationCommand::addContract(LeagueStatusVO& statusVO, const TeamV
     }
     PendingContractVO offer;
     offer.team = t.id;
-    offer.contract = ContractGenerator().generate(t.id, next);
+    offer.contract = ContractGenerator(&statusVO).generate(t.id, next);
     offer.contract.salary += getExtraSalary(statusVO);
     offer.contract.transterFee += getExtraTransferFee(statusVO);
     offer.orgSalary = offer.contract.salary;

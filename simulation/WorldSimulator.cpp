@@ -82,7 +82,7 @@ bool WorldSimulator::initLeague(int saveSlotID, int teamID, int myNation, const 
     initTeamStatus(*vo);
     // The first contract is priced against this new record (its first round: the club's strength
     // decides whether it plays a cup), never against the career that was in memory before.
-    vo->myContract = ContractGenerator().generate(teamID, team->initLeagueIndex);
+    vo->myContract = ContractGenerator(vo.get()).generate(teamID, team->initLeagueIndex);
     vo->coin = vo->myContract->transterFee;
     if (vo->myNationalTeam == 0 && vo->joinNationalTeamLv <= 1)
         vo->myNationalTeam = TeamsConfigProxy::instance().getNationalTeam(myNation);

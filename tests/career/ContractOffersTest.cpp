@@ -183,7 +183,7 @@ TEST_F(Offers, AClubDrawnInTheRelegationPlacesMakesNoOfferButHisOwnAlwaysDoesPri
         vo.pendingContracts.clear();
         AddTeamInvitationCommand::addContract(vo, *TeamsConfigProxy::instance().getTeamVOByID(c.team));
         ASSERT_EQ(vo.pendingContracts.size(), 1u);
-        EXPECT_EQ(vo.pendingContracts[0].contract, ContractGenerator().generate(c.team, c.next)) << c.team;
+        EXPECT_EQ(vo.pendingContracts[0].contract, ContractGenerator(&vo).generate(c.team, c.next)) << c.team;
     }
     // His own club going down still offers, for the division below.
     setPoints(13, 0);
@@ -191,13 +191,13 @@ TEST_F(Offers, AClubDrawnInTheRelegationPlacesMakesNoOfferButHisOwnAlwaysDoesPri
     vo.pendingContracts.clear();
     AddTeamInvitationCommand::addOwnTeamContract(vo);
     ASSERT_EQ(vo.pendingContracts.size(), 1u);
-    EXPECT_EQ(vo.pendingContracts[0].contract, ContractGenerator().generate(13, "1_3"));
+    EXPECT_EQ(vo.pendingContracts[0].contract, ContractGenerator(&vo).generate(13, "1_3"));
 }
 
 TEST_F(Offers, HisLevelRaisesEveryOfferAndTheHiddenMaximaLeaveRoom) {
     vo.exp = ExpUtil::getExp(25);
     ASSERT_EQ(ExpUtil::currentLevel(), 25);
-    const ContractVO base = ContractGenerator().generate(15, "1_2");
+    const ContractVO base = ContractGenerator(&vo).generate(15, "1_2");
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         eng::Random::seed(seed);
         vo.pendingContracts.clear();
