@@ -220,11 +220,11 @@ void MailRender::onCheckItem() {
         c->addFreeItem(m->itemID, m->freeRound);
         c->addUsingItem(m->itemID);
     } else if (m->type == MailVO::FREE_ENERGY) {
-        if (EnergyControler::currentEnergy() > 5) {
+        if (EnergyControler::currentEnergy(*c) > 5) {
             GameHint::create(LM::getText("energyIsFull"), Palette::danger);
             return;  // stays untaken for later
         }
-        EnergyControler::addEnergy(6, false);
+        EnergyControler::addEnergy(*c, 6, false);
         if (LeagueSession::hasInstance()) LeagueSession::instance().onEnergyChange();
     }
     m->awardGot = true;

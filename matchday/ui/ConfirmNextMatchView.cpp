@@ -63,9 +63,8 @@ BoostVOPtr boostInUse(bool coin) {
 }
 
 int careerEnergy() {
-    if (EnergyControler::instance) return EnergyControler::currentEnergy();
     const auto& c = CookieForLeague::currentLeagueData();
-    return c ? c->energy : 0;
+    return c ? EnergyControler::currentEnergy(*c) : 0;
 }
 
 }  // namespace
@@ -223,7 +222,7 @@ void ConfirmNextMatchView::startLeagueOrCupMatch() {
     }
     DelayCall::call([evo] { MatchSimulateView::create(*evo); }, MATCH_DELAY);
     onClose();
-    StartMatchCommand::excute();
+    if (career) StartMatchCommand::excute(*career);
 }
 
 void ConfirmNextMatchView::startEventMatch() {
@@ -237,7 +236,7 @@ void ConfirmNextMatchView::startEventMatch() {
     }
     DelayCall::call([evo] { MatchSimulateView::create(*evo); }, MATCH_DELAY);
     onClose();
-    StartMatchCommand::excute();
+    if (const auto& career = CookieForLeague::currentLeagueData()) StartMatchCommand::excute(*career);
 }
 
 void ConfirmNextMatchView::onClose() {

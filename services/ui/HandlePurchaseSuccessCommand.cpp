@@ -37,7 +37,7 @@ void HandlePurchaseSuccessCommand::excute(const std::string& productID) {
         if (o->noEnergyLimit) {
             c->noLimitEnergyStartTime = GMTTimer::nowLocalSeconds();
             c->haveNoLimitEnergyItem = true;
-            EnergyControler::addEnergy(GameConfig::TOTAL_ENERGY, false);
+            EnergyControler::addEnergy(*c, GameConfig::TOTAL_ENERGY, false);
         }
         // Fast recovery is saved at once too: a purchase must not wait for some later save.
         if (o->energyRecoverFast || o->noEnergyLimit) CookieForLeague::saveCurrentLeague();
