@@ -1,7 +1,5 @@
 #include "services/HandlePackPurchaseCommand.h"
 
-#include "engine/core/Log.h"
-
 #include "core/Cookie.h"
 #include "core/DelayCall.h"
 #include "core/career/CookieForLeague.h"
@@ -10,22 +8,17 @@
 #include "services/CoinUtil.h"
 #include "services/GemsUtil.h"
 
-void HandlePackPurchaseCommand::excute(const std::string&) {
-    const auto& c = CookieForLeague::currentLeagueData();
-    if (!c) {
-        eng::Log::warn("pack goods not granted: no career is loaded");
-        return;
-    }
-    GemsUtil::changeGems(GEMS, false);
-    CoinUtil::changeCoin(COINS, false);
-    c->addFreeItem(BOOST_ID, BOOST_ROUNDS);
-    c->addUsingItem(BOOST_ID);
+void HandlePackPurchaseCommand::excute(LeagueStatusVO& c, const std::string&) {
+    GemsUtil::changeGems(c, GEMS, false);
+    CoinUtil::changeCoin(c, COINS, false);
+    c.addFreeItem(BOOST_ID, BOOST_ROUNDS);
+    c.addUsingItem(BOOST_ID);
     for (int id : SHOE_IDS) {
-        c->addFreeItem(id, SHOE_ROUNDS);
-        c->addUsingItem(id);
+        c.addFreeItem(id, SHOE_ROUNDS);
+        c.addUsingItem(id);
     }
     Cookie::setNoAds(true);
-    c->energyRecoverFast = true;
+    c.energyRecoverFast = true;
     LeagueSession::instance().onItemAdd();
     CookieForLeague::saveCurrentLeague();
     DelayCall::call(

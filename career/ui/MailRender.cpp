@@ -178,8 +178,9 @@ void MailRender::onGetAward() {
     // Marked and paid together, in one save: a closed inbox or app never leaves it taken and unpaid.
     m->awardGot = true;
     const MailVO mail = *m;
+    const auto& career = CookieForLeague::currentLeagueData();
     if (mail.awardCoins > 0) {
-        CoinUtil::changeCoin(mail.awardCoins, true);
+        if (career) CoinUtil::changeCoin(*career, mail.awardCoins, true);
         if (LeagueSession::hasInstance()) {
             LeagueSession::instance().onCoinChange();
             LeagueSession::instance().setNeedSave(false);
@@ -199,8 +200,9 @@ void MailRender::onGetGem() {
     if (!m || m->awardGot) return;
     m->awardGot = true;
     const MailVO mail = *m;
+    const auto& career = CookieForLeague::currentLeagueData();
     if (mail.awardGems > 0) {
-        GemsUtil::changeGems(mail.awardGems, true);
+        if (career) GemsUtil::changeGems(*career, mail.awardGems, true);
         if (LeagueSession::hasInstance()) {
             LeagueSession::instance().onGemChange();
             LeagueSession::instance().setNeedSave(false);

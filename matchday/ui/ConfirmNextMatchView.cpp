@@ -229,14 +229,15 @@ void ConfirmNextMatchView::startEventMatch() {
     if (_hiding) return;
     SoundManager::playSound(&SoundManager::btnClickSound);
     const std::shared_ptr<EncounterVO> evo = LeagueSession::instance().evo();
-    if (!evo || GemsUtil::gems() < costGems) return;
+    const auto& career = CookieForLeague::currentLeagueData();
+    if (!evo || (career ? GemsUtil::gems(*career) : 0) < costGems) return;
     if (costGems > 0) {
-        GemsUtil::changeGems(-costGems, true);
+        if (career) GemsUtil::changeGems(*career, -costGems, true);
         LeagueSession::instance().onGemChange();
     }
     DelayCall::call([evo] { MatchSimulateView::create(*evo); }, MATCH_DELAY);
     onClose();
-    if (const auto& career = CookieForLeague::currentLeagueData()) StartMatchCommand::excute(*career);
+    if (career) StartMatchCommand::excute(*career);
 }
 
 void ConfirmNextMatchView::onClose() {

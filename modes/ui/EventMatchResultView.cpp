@@ -104,7 +104,7 @@ void EventMatchResultView::onClose() {
     const bool win = isWin();
     const std::shared_ptr<EncounterVO> evo = session.evo();
     if (win && evo && evo->eventVO && CookieForLeague::currentLeagueData()) {
-        CoinUtil::changeCoin(evo->eventVO->awardCoins, false);
+        CoinUtil::changeCoin(*CookieForLeague::currentLeagueData(), evo->eventVO->awardCoins, false);
         saveEventResult();
         session.onCoinChange();
         ExpUtil::addExp(evo->eventVO->exp, false);

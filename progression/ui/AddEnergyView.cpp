@@ -140,7 +140,7 @@ void AddEnergyView::onAdd1() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c || EnergyControler::currentEnergy(*c) >= FULL) return;
     const int per = coinsPerEnergy();
-    if (CoinUtil::coin() < per) {
+    if (CoinUtil::coin(*c) < per) {
         Weak<AddEnergyView> self(this);
         Alert::create(
             LM::getText("noCoinAlert"),
@@ -151,7 +151,7 @@ void AddEnergyView::onAdd1() {
             {}, true);
         return;
     }
-    CoinUtil::changeCoin(-per, false);
+    CoinUtil::changeCoin(*c, -per, false);
     EnergyControler::addEnergy(*c, 1, true);
     if (LeagueSession::hasInstance()) LeagueSession::instance().onCoinChange();
     raiseEnergyChange();
@@ -166,7 +166,7 @@ void AddEnergyView::onAddFull() {
     const int missing = FULL - EnergyControler::currentEnergy(*c);
     if (missing <= 0) return;
     const int g = coinToGems(missing * coinsPerEnergy());
-    if (GemsUtil::gems() < g) {
+    if (GemsUtil::gems(*c) < g) {
         Weak<AddEnergyView> self(this);
         Alert::create(
             LM::getText("noGemAlert"),
@@ -177,7 +177,7 @@ void AddEnergyView::onAddFull() {
             {}, true);
         return;
     }
-    GemsUtil::changeGems(-g, false);
+    GemsUtil::changeGems(*c, -g, false);
     EnergyControler::addEnergy(*c, missing, true);
     if (LeagueSession::hasInstance()) LeagueSession::instance().onGemChange();
     raiseEnergyChange();

@@ -254,7 +254,7 @@ void MyMatchResultView::onOk() {
     paid_ = true;
     const auto& career = CookieForLeague::currentLeagueData();
     if (reward.freeEnergy && career) EnergyControler::addEnergy(*career, 1, false);
-    CoinUtil::changeCoin(totalCoin + extraCoin, false);
+    if (career) CoinUtil::changeCoin(*career, totalCoin + extraCoin, false);
     ExpUtil::addExp(totalExp + extraExp, false);
     result.usedGems = 0;
     if (career) UpdateUsingItemCommand::excute(*career, false);

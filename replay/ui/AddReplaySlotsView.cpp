@@ -83,7 +83,7 @@ void AddReplaySlotsView::buy(int n, int price, bool gems) {
         Alert::create(LM::getText("replayReachMax", MAX_VALUE), {}, {}, false);
         return;
     }
-    const int funds = gems ? GemsUtil::gems() : CoinUtil::coin();
+    const int funds = gems ? GemsUtil::gems(*record) : CoinUtil::coin(*record);
     if (funds < price) {
         Weak<AddReplaySlotsView> self(this);
         Alert::create(
@@ -100,9 +100,9 @@ void AddReplaySlotsView::buy(int n, int price, bool gems) {
     }
     record->maxReplays += n;
     if (gems)
-        GemsUtil::changeGems(-price, true);
+        GemsUtil::changeGems(*record, -price, true);
     else
-        CoinUtil::changeCoin(-price, true);
+        CoinUtil::changeCoin(*record, -price, true);
     if (LeagueSession::hasInstance()) {
         LeagueSession& s = LeagueSession::instance();
         if (gems)
