@@ -95,8 +95,9 @@ void ActivityView::start() {
     _corForCoinKick = startRoutine(tileCountdown(1));
     Object* events = tile(2);
     if (!events) return;
-    Badge::set(events, EventUtil::haveEvent());
-    const int n = EventUtil::eventNum();
+    const auto& career = CookieForLeague::currentLeagueData();
+    Badge::set(events, career && EventUtil::haveEvent(*career));
+    const int n = career ? EventUtil::eventNum(*career) : 0;
     if (Text* t = viewparts::part<Text>(*events, "Panel/time/timeTxt")) {
         t->setText(n > 0 ? LM::getText("eventsNum_", n) : LM::getText("noEvent"));
         t->color = n > 0 ? Palette::primary : Palette::text;
