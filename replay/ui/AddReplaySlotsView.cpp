@@ -48,7 +48,7 @@ void AddReplaySlotsView::start() {
 
 void AddReplaySlotsView::refreshView() {
     const auto& record = CookieForLeague::currentLeagueData();
-    const int count = static_cast<int>(CookieForReplay::currentReplayList().size());
+    const int count = record ? static_cast<int>(CookieForReplay::replayListOf(*record).size()) : 0;
     const int max = record ? record->maxReplays : 0;
     setText(object(), "Panel/top",
             LM::getText("replays") + "(" + std::to_string(count) + "/" + std::to_string(max) + ")");

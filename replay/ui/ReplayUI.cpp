@@ -170,7 +170,7 @@ void ReplayUI::onClickPause() {
 void ReplayUI::onSave() {
     SoundManager::playSound(&SoundManager::btnClickSound);
     const auto& record = CookieForLeague::currentLeagueData();
-    if (record && CookieForReplay::isFull(record->saveSlotID)) {
+    if (record && CookieForReplay::isFull(*record, record->saveSlotID)) {
         pause(true);
         GameHint::create(LM::getText("replayFull"), eng::ui::Palette::danger);
         AddReplaySlotsView::create();
