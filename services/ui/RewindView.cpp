@@ -46,7 +46,7 @@ int RewindView::needUseNum() {
     if (LeagueSession::hasInstance() && LeagueSession::instance().evo() && LeagueSession::instance().evo()->isEvent())
         return r + 1;
     if (GameSession::mode != GameMode::LEAGUE) return r + 1;
-    const bool freeRewind = ShoesBuff::freeRewind();
+    const bool freeRewind = ShoesBuff::freeRewind(CookieForLeague::currentLeagueData().get());
     if (r == 0 && freeRewind) return 0;
     const int m = std::max(0, r - (freeRewind ? 1 : 0));
     const auto& rec = CookieForLeague::currentLeagueData();
