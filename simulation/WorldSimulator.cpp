@@ -261,7 +261,7 @@ void WorldSimulator::handleEndOfSeason() {
     vo->finalAwardGot = false;
     vo->finishContract = false;
     vo->coin += vo->myContract->transterFee;
-    if (vo->myNationalTeam == 0 && ExpUtil::currentLevel() >= vo->joinNationalTeamLv)
+    if (vo->myNationalTeam == 0 && ExpUtil::currentLevel(*vo) >= vo->joinNationalTeamLv)
         vo->myNationalTeam = TeamsConfigProxy::instance().getNationalTeam(vo->myNation);
 
     // The new cups follow the finished season's tables, so they are drawn before anyone moves.

@@ -105,7 +105,7 @@ void MatchStarView::close() {
     DelayCall::call(
         [] {
             if (const auto& c = CookieForLeague::currentLeagueData())
-                ExpUtil::addExp(MatchStarAward::getExpByMan(*c), true);
+                ExpUtil::addExp(*c, MatchStarAward::getExpByMan(*c), true);
             if (LeagueSession::hasInstance()) LeagueSession::instance().onExpChange();
         },
         EXP_DELAY);

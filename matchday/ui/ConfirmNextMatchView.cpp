@@ -141,7 +141,9 @@ bool ConfirmNextMatchView::isHardForNextMatch() const {
     if (!evo_) return false;
     const int opponent = evo_->myTeam() == evo_->team1 ? evo_->team2 : evo_->team1;
     TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(opponent);
-    return t && t->ability >= HARD_ABILITY && ExpUtil::currentLevel() < HARD_BELOW_LEVEL;
+    const auto& career = CookieForLeague::currentLeagueData();
+    const int level = career ? ExpUtil::currentLevel(*career) : 1;
+    return t && t->ability >= HARD_ABILITY && level < HARD_BELOW_LEVEL;
 }
 
 void ConfirmNextMatchView::refreshItems() {

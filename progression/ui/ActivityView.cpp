@@ -142,7 +142,8 @@ void ActivityView::onClickRender(int dex) {
     } else if (dex == 1) {
         DelayCall::call([] { CoinKickView::create(); }, hideDuration);
     } else if (dex == 2) {
-        if (ExpUtil::currentLevel() < EVENT_LEVEL) {
+        const auto& career = CookieForLeague::currentLeagueData();
+        if ((career ? ExpUtil::currentLevel(*career) : 1) < EVENT_LEVEL) {
             GameHint::create(LM::getText("eventLevelNeed", EVENT_LEVEL), Color::red());
             return;
         }

@@ -255,7 +255,7 @@ void MyMatchResultView::onOk() {
     const auto& career = CookieForLeague::currentLeagueData();
     if (reward.freeEnergy && career) EnergyControler::addEnergy(*career, 1, false);
     if (career) CoinUtil::changeCoin(*career, totalCoin + extraCoin, false);
-    ExpUtil::addExp(totalExp + extraExp, false);
+    if (career) ExpUtil::addExp(*career, totalExp + extraExp, false);
     result.usedGems = 0;
     if (career) UpdateUsingItemCommand::excute(*career, false);
     CookieForLeague::saveCurrentLeague();

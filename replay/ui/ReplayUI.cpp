@@ -192,7 +192,8 @@ void ReplayUI::onSave() {
 
 void ReplayUI::onUpload() {
     SoundManager::playSound(&SoundManager::btnClickSound);
-    if (ExpUtil::currentLevel() <= UPLOAD_MIN_LEVEL) {
+    const auto& career = CookieForLeague::currentLeagueData();
+    if ((career ? ExpUtil::currentLevel(*career) : 1) <= UPLOAD_MIN_LEVEL) {
         GameHint::create(LM::getText("needLevelToUpCloud"), eng::ui::Palette::danger);
         return;
     }

@@ -196,7 +196,7 @@ TEST_F(Offers, AClubDrawnInTheRelegationPlacesMakesNoOfferButHisOwnAlwaysDoesPri
 
 TEST_F(Offers, HisLevelRaisesEveryOfferAndTheHiddenMaximaLeaveRoom) {
     vo.exp = ExpUtil::getExp(25);
-    ASSERT_EQ(ExpUtil::currentLevel(), 25);
+    ASSERT_EQ(ExpUtil::currentLevel(vo), 25);
     const ContractVO base = ContractGenerator(&vo).generate(15, "1_2");
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         eng::Random::seed(seed);
