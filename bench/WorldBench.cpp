@@ -130,7 +130,7 @@ void BM_WorldSeason(benchmark::State& state) {
         }
         PendingContractVO next;
         next.team = vo->myTeam;
-        next.contract = ContractGenerator().generate(next.team, vo->myLeagueIndex);
+        next.contract = ContractGenerator(vo.get()).generate(next.team, vo->myLeagueIndex);
         vo->nextContract = next;
         WorldSimulator::handleEndOfSeason();
         stepUntil(h, idle);

@@ -24,21 +24,20 @@ bool hasOffer(const LeagueStatusVO& vo, int team) {
 
 }  // namespace
 
-void AddTeamInvitationCommand::exucte() {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!vo || vo->nextContract) return;
-    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(vo->myLeagueIndex);
-    if (!league || vo->round <= league->totalRounds) {
+void AddTeamInvitationCommand::exucte(LeagueStatusVO& vo) {
+    if (vo.nextContract) return;
+    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(vo.myLeagueIndex);
+    if (!league || vo.round <= league->totalRounds) {
         eng::Log::warn("season is not end ,cant add team invitations");
         return;
     }
-    if (!vo->pendingContracts.empty()) {
+    if (!vo.pendingContracts.empty()) {
         eng::Log::warn("the teams have been inited");
         return;
     }
-    addOwnTeamContract(*vo);
+    addOwnTeamContract(vo);
     const int draws = drawCount(StatisticsUtil::scorerOrder());
-    for (int i = 0; i < draws; ++i) addRandomTeamContract(*vo);
+    for (int i = 0; i < draws; ++i) addRandomTeamContract(vo);
     CookieForLeague::saveCurrentLeague(true);
 }
 
@@ -51,7 +50,7 @@ void AddTeamInvitationCommand::addOwnTeamContract(LeagueStatusVO& statusVO) {
 }
 
 void AddTeamInvitationCommand::addRandomTeamContract(LeagueStatusVO& statusVO) {
-    std::vector<TeamVOPtr> teams = ContractUtil::getEnableTeams();
+    std::vector<TeamVOPtr> teams = ContractUtil::getEnableTeams(statusVO);
     if (teams.empty()) {
         eng::Log::warn("NO TEAM CAN INVITE YOU");
         return;
@@ -76,7 +75,7 @@ void AddTeamInvitationCommand::addContract(LeagueStatusVO& statusVO, const TeamV
     }
     PendingContractVO offer;
     offer.team = t.id;
-    offer.contract = ContractGenerator().generate(t.id, next);
+    offer.contract = ContractGenerator(&statusVO).generate(t.id, next);
     offer.contract.salary += getExtraSalary(statusVO);
     offer.contract.transterFee += getExtraTransferFee(statusVO);
     offer.orgSalary = offer.contract.salary;
@@ -98,10 +97,10 @@ void AddTeamInvitationCommand::addExpectTeam(LeagueStatusVO& statusVO, int teamI
     CookieForLeague::saveCurrentLeague(true);
 }
 
-int AddTeamInvitationCommand::getExtraSalary(const LeagueStatusVO&) {
-    return ExpUtil::currentLevel() / 10;
+int AddTeamInvitationCommand::getExtraSalary(const LeagueStatusVO& statusVO) {
+    return ExpUtil::getLevel(statusVO.exp) / 10;
 }
 
-int AddTeamInvitationCommand::getExtraTransferFee(const LeagueStatusVO&) {
-    return ExpUtil::currentLevel() / 2;
+int AddTeamInvitationCommand::getExtraTransferFee(const LeagueStatusVO& statusVO) {
+    return ExpUtil::getLevel(statusVO.exp) / 2;
 }

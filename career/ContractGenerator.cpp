@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
@@ -81,7 +81,7 @@ void ContractGenerator::setTeamOrder() {
     int order = myOrder < 4 ? 1 : myOrder <= 6 ? 3 : myOrder;
     if (order > totalTeamNum - 5) order = -1;
     vo.teamOrder = order;
-    if (!isTeamWillJoinCupInNextSeason(teamVO->id)) return;
+    if (!isTeamWillJoinCupInNextSeason(career_, teamVO->id)) return;
     const float ability = teamVO->ability;
     if (ability >= 90 && order <= 3)
         vo.cupOrder = 1;
@@ -93,11 +93,11 @@ void ContractGenerator::setTeamOrder() {
         vo.cupOrder = 16;
 }
 
-bool ContractGenerator::isTeamWillJoinCupInNextSeason(int team) {
+bool ContractGenerator::isTeamWillJoinCupInNextSeason(const LeagueStatusVO* career, int team) {
     TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
     if (!t) return false;
     const std::string& league = t->initLeagueIndex;
-    const auto& record = CookieForLeague::currentLeagueData();
+    const LeagueStatusVO* record = career;
     LeagueVOPtr mine = record ? LeagueConfProxy::instance().getLeagueVOByIndex(record->myLeagueIndex) : nullptr;
     const bool seasonOver = record && mine && record->round > mine->totalRounds;
     int position = 1;

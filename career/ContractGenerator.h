@@ -6,6 +6,8 @@
 
 #include <string>
 
+class LeagueStatusVO;
+
 /**
  * New contract terms for a player of a club: transfer fee, pay per match, goal and assist, the final
  * award and the season's targets, all by the club's strength rank within its initial league and the
@@ -14,12 +16,15 @@
  */
 class ContractGenerator {
 public:
+    /** A generator that judges the cup target by career (the career in memory, or null for none). */
+    explicit ContractGenerator(const LeagueStatusVO* career) : career_(career) {}
+
     /** The terms for club teamID playing in nowLeagueIndex; empty terms (warning) for an unknown club. */
     ContractVO generate(int teamID, const std::string& nowLeagueIndex);
-    /** The club will play a club cup next season: by its current table place once the career's league
-     *  season is over (cups of the running season), else by its strength among the initial teams of its
-     *  initial league (every configured cup). */
-    static bool isTeamWillJoinCupInNextSeason(int team);
+    /** The club will play a club cup next season: by its current table place once career's league
+     *  season is over (cups of the running season), else (also without a career) by its strength among
+     *  the initial teams of its initial league (every configured cup). */
+    static bool isTeamWillJoinCupInNextSeason(const LeagueStatusVO* career, int team);
 
     /** The strength share a club playing above its initial league prices with. */
     static constexpr float UP_TEAM_PERCENT = 0.7f;
@@ -38,4 +43,6 @@ public:
 
 private:
     void setTeamOrder();
+
+    const LeagueStatusVO* career_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
+#include "core/career/LeagueStatusVO.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 
@@ -17,15 +18,13 @@ int difficultyOf(const std::string& leagueIndex) {
 
 }  // namespace
 
-std::vector<TeamVOPtr> ContractUtil::getEnableTeams() {
+std::vector<TeamVOPtr> ContractUtil::getEnableTeams(const LeagueStatusVO& vo) {
     std::vector<TeamVOPtr> out;
     teamLeagueDic.clear();
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!vo) return out;
-    const int myDifficulty = difficultyOf(vo->myLeagueIndex);
+    const int myDifficulty = difficultyOf(vo.myLeagueIndex);
     std::vector<TeamVOPtr> collected;
-    for (const auto& [index, teams] : vo->teamsStatus) {
-        if (!isEnableLeague(index, false)) continue;
+    for (const auto& [index, teams] : vo.teamsStatus) {
+        if (!isEnableLeague(vo, index, false)) continue;
         for (const TeamStatusVO& t : teams) {
             teamLeagueDic[t.id] = index;
             if (TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id)) collected.push_back(team);
@@ -34,30 +33,27 @@ std::vector<TeamVOPtr> ContractUtil::getEnableTeams() {
     const bool atTop = myDifficulty == LeagueConfProxy::instance().maxDifficulty();
     int seen = 0;
     for (const TeamVOPtr& team : collected) {
-        if (!isTeamEnable(team->id)) continue;
+        if (!isTeamEnable(vo, team->id)) continue;
         const int d = difficultyOf(teamLeagueDic[team->id]);
         if (d < myDifficulty || d > myDifficulty + 1) continue;
         // Same-level and higher clubs take turns, so the offers mix both.
         const int turn = seen++;
         if (!atTop && d != (turn % 2 == 0 ? myDifficulty : myDifficulty + 1)) continue;
-        const bool offered = std::any_of(vo->pendingContracts.begin(), vo->pendingContracts.end(),
+        const bool offered = std::any_of(vo.pendingContracts.begin(), vo.pendingContracts.end(),
                                          [&](const PendingContractVO& p) { return p.team == team->id; });
         if (!offered) out.push_back(team);
     }
     return out;
 }
 
-bool ContractUtil::isEnableLeague(const std::string& leagueIndex, bool allowLowerLeague) {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!vo) return false;
-    const int gap = difficultyOf(leagueIndex) - difficultyOf(vo->myLeagueIndex);
+bool ContractUtil::isEnableLeague(const LeagueStatusVO& vo, const std::string& leagueIndex, bool allowLowerLeague) {
+    const int gap = difficultyOf(leagueIndex) - difficultyOf(vo.myLeagueIndex);
     return gap < 2 && (allowLowerLeague || gap >= 0);
 }
 
-bool ContractUtil::isTeamEnable(int teamID) {
-    const auto& vo = CookieForLeague::currentLeagueData();
+bool ContractUtil::isTeamEnable(const LeagueStatusVO& vo, int teamID) {
     TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(teamID);
-    return vo && team && teamID != vo->myTeam && ExpUtil::currentLevel() >= team->needPlayerLevel();
+    return team && teamID != vo.myTeam && ExpUtil::getLevel(vo.exp) >= team->needPlayerLevel();
 }
 
 std::vector<PendingContractVO> ContractUtil::getSortedPendingContracts(const LeagueStatusVO& vo) {

@@ -12,7 +12,7 @@
 class LeagueStatusVO;
 
 /**
- * The offer rules over the career in memory (static): the leagues and clubs that may make an offer
+ * The offer rules over a career (static): the leagues and clubs that may make an offer
  * (a league of the user's difficulty or one above it, clubs alternating between the two, never his own
  * club nor one demanding a higher level, nor one that already made an offer), the offers in the order
  * the transfer list shows them, and the reading of a club picker's answer. Main thread.
@@ -22,13 +22,13 @@ public:
     /** Team id to league index of the clubs seen by the last getEnableTeams call. */
     static inline std::map<int, std::string> teamLeagueDic;
 
-    /** The clubs that may make an offer now, in the league world's order. Empty without a career. */
-    static std::vector<TeamVOPtr> getEnableTeams();
+    /** The clubs that may make vo's player an offer now, in the league world's order. */
+    static std::vector<TeamVOPtr> getEnableTeams(const LeagueStatusVO& vo);
     /** The league's difficulty lies less than 2 above the user's league's, and not below it unless
      *  allowLowerLeague. */
-    static bool isEnableLeague(const std::string& leagueIndex, bool allowLowerLeague);
+    static bool isEnableLeague(const LeagueStatusVO& vo, const std::string& leagueIndex, bool allowLowerLeague);
     /** Not the user's club, and his level reaches the club's demand. */
-    static bool isTeamEnable(int teamID);
+    static bool isTeamEnable(const LeagueStatusVO& vo, int teamID);
 
     /** A copy of the offers: those of the wished-for clubs (expectTeams) first, the others after them,
      *  each group in stored order. */

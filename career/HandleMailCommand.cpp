@@ -36,10 +36,8 @@ const EncounterVO* lastFixture() {
 
 }  // namespace
 
-void HandleMailCommand::excute(bool saveNow) {
-    const auto& career = CookieForLeague::currentLeagueData();
-    if (!career) return;
-    vo_ = career.get();
+void HandleMailCommand::excute(LeagueStatusVO& career, bool saveNow) {
+    vo_ = &career;
     histroy = CookieForHistory::getHistory(vo_->saveSlotID).value_or(std::vector<HistroyVO>{});
     sendJoinWCCondition();
     sendJoinNationalTeam();
@@ -266,7 +264,7 @@ void HandleMailCommand::sendMailForPerformance() {
 // Rule 22: the season's honour, once every league round is played.
 
 void HandleMailCommand::sendMailForBestPlayer() {
-    if (vo_->isAllSeasonEnd() && HistoryParser(MakeHistroyVOUtil::make(*vo_)).isBestPlayerOfYear())
+    if (vo_->isAllSeasonEnd() && HistoryParser(MakeHistroyVOUtil::make(*vo_)).isBestPlayerOfYear(vo_))
         sendMail(MailVO::BEST_PLAYER, rounded(salary(), 5.0f), 0, 0, DEFAULT_FREE_ROUND);
 }
 

@@ -49,12 +49,12 @@ public:
 
     explicit HandleMailCommand(Occasion occasion = Occasion::ROUND_END) : occasion_(occasion) {}
 
-    /** Raised after the rules ran over the career in memory (the inbox badge listens). */
+    /** Raised after the rules ran over a career (the inbox badge listens). */
     static inline eng::Event<const LeagueStatusVO&> onExcuted;
 
-    /** Loads the slot's history, runs the rules in their order, then saves the career when saveNow.
-     *  Nothing without a career. */
-    void excute(bool saveNow);
+    /** Loads the slot's history, runs the rules in their order over career (the career in memory),
+     *  then saves the career in memory when saveNow. */
+    void excute(LeagueStatusVO& career, bool saveNow);
 
     /** Appends a mail of that type unless one is in the list. */
     void sendMail(const std::string& type, int coin, int itemID, int gemNum, int freeRound);

@@ -1,6 +1,6 @@
 #include "career/HistoryParser.h"
 
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "core/data/LeagueConfProxy.h"
 #include "simulation/CupSimulator.h"
 
@@ -167,17 +167,16 @@ bool HistoryParser::isPerfectForward() const {
                        [](const RoundRecords& r) { return r.playerGoals > 0 || r.assist > 0; });
 }
 
-bool HistoryParser::isBestPlayerOfYear() const {
+bool HistoryParser::isBestPlayerOfYear(const LeagueStatusVO* career) const {
     if (!isLeagueDone() || vo.teamOrder != 1) return false;
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(vo.leagueIndex);
     if (!league || league->difficulty != 3) return false;
     if (vo.cupRecords.empty()) return false;
     if (!std::all_of(vo.cupRecords.begin(), vo.cupRecords.end(), [](const CupHistoryVO& c) { return c.order == 1; }))
         return false;
-    return !isRunningSeason() || CupSimulator::isAllMyCupEnd();
+    return !isRunningSeason(career) || CupSimulator::isAllMyCupEnd();
 }
 
-bool HistoryParser::isRunningSeason() const {
-    const auto& career = CookieForLeague::currentLeagueData();
+bool HistoryParser::isRunningSeason(const LeagueStatusVO* career) const {
     return career && career->careerID == vo.careerID && career->season == vo.season;
 }

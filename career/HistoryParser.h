@@ -3,6 +3,8 @@
 
 #include "career/HistroyVO.h"
 
+class LeagueStatusVO;
+
 /**
  * Reads one season's record: sums, ratios and averages over its league matches, its biggest win and
  * defeat, its longest runs and its honours. Keeps its own copy of the season, so a parser made from a
@@ -67,10 +69,11 @@ public:
     bool isPerfectForward() const;
     /**
      * A full season as champion of a top division (difficulty 3) with at least one cup, every one of
-     * them won. The running season of the career in memory also needs every cup of the user's sides to
-     * be over; a stored season is judged by its own cup records only, so a past honour never changes.
+     * them won. The running season of career (the career in memory, or null) also needs every cup of
+     * the user's sides to be over; a stored season is judged by its own cup records only, so a past
+     * honour never changes.
      */
-    bool isBestPlayerOfYear() const;
+    bool isBestPlayerOfYear(const LeagueStatusVO* career) const;
 
     /** The season's league matches. */
     const std::vector<RoundRecords>& roundRecords() const { return vo.roundRecords; }
@@ -78,6 +81,6 @@ public:
     const HistroyVO vo;
 
 private:
-    /** The season is the running one of the career in memory (same career and season). */
-    bool isRunningSeason() const;
+    /** The season is the running one of career (same career and season). */
+    bool isRunningSeason(const LeagueStatusVO* career) const;
 };

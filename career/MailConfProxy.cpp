@@ -6,7 +6,7 @@
 #include "career/MailVO.h"
 #include "career/PlaceholderFill.h"
 #include "core/LM.h"
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/ItemConfProxy.h"
 #include "core/data/NationConfProxy.h"
@@ -99,24 +99,22 @@ std::string MailConfProxy::getMailTitleByType(const std::string& type, int team,
     return PlaceholderFill::fill(textOf(type, true), titleValues(team, coin, item));
 }
 
-std::string MailConfProxy::getMailStrByType(const std::string& type, int team, int coin, int item) {
+std::string MailConfProxy::getMailStrByType(const LeagueStatusVO& career, const std::string& type, int team, int coin,
+                                            int item) {
     std::map<std::string, std::string> v = titleValues(team, coin, item);
-    const auto& career = CookieForLeague::currentLeagueData();
-    if (career) {
-        v["#p#"] = career->myPlayerName;
-        // The cup mails name the first cup the side plays this season, and where it finished there.
-        auto cupOf = [&v](int side) {
-            const std::vector<const CupStatusVO*> cups = CupSimulator::getAllJoinedCups(side);
-            if (cups.empty()) return;
-            CupVOPtr conf = CupConfProxy::instance().getCupVO(cups.front()->cupID);
-            v["#cup#"] = conf ? conf->name : std::string();
-            v["#order#"] = CupSimulator::getOrderName(CupSimulator::getOrder(side, cups.front()));
-        };
-        if (type == MailVO::CUP_CHAMPION_LEAGUE || type == MailVO::CUP_END_LEAGUE) cupOf(career->myTeam);
-        if (type == MailVO::CUP_CHAMPION_NATION || type == MailVO::CUP_END_NATION) cupOf(career->myNationalTeam);
-        if (type == MailVO::JOIN_NATIONAL_TEAM || type == MailVO::JOIN_WC_CONDITION)
-            if (NationVOPtr n = NationConfProxy::instance().getNationByID(career->myNation)) v["#nation#"] = n->name;
-        if (type == MailVO::JOIN_WC_CONDITION) v["#level#"] = std::to_string(career->joinNationalTeamLv);
-    }
+    v["#p#"] = career.myPlayerName;
+    // The cup mails name the first cup the side plays this season, and where it finished there.
+    auto cupOf = [&v](int side) {
+        const std::vector<const CupStatusVO*> cups = CupSimulator::getAllJoinedCups(side);
+        if (cups.empty()) return;
+        CupVOPtr conf = CupConfProxy::instance().getCupVO(cups.front()->cupID);
+        v["#cup#"] = conf ? conf->name : std::string();
+        v["#order#"] = CupSimulator::getOrderName(CupSimulator::getOrder(side, cups.front()));
+    };
+    if (type == MailVO::CUP_CHAMPION_LEAGUE || type == MailVO::CUP_END_LEAGUE) cupOf(career.myTeam);
+    if (type == MailVO::CUP_CHAMPION_NATION || type == MailVO::CUP_END_NATION) cupOf(career.myNationalTeam);
+    if (type == MailVO::JOIN_NATIONAL_TEAM || type == MailVO::JOIN_WC_CONDITION)
+        if (NationVOPtr n = NationConfProxy::instance().getNationByID(career.myNation)) v["#nation#"] = n->name;
+    if (type == MailVO::JOIN_WC_CONDITION) v["#level#"] = std::to_string(career.joinNationalTeamLv);
     return PlaceholderFill::fill(textOf(type, false), v);
 }

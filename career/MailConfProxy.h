@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+class LeagueStatusVO;
+
 /**
  * Lazy singleton over the mail texts "conf/league/mails": per mail type a title and a body in every
  * language, filled with the career's names and numbers when a mail is shown (so they follow the
@@ -39,10 +41,10 @@ public:
     /** The title in the current language with the club (team > 0), the coins and the item (item > 0)
      *  filled; an unknown type logs an error and reads "undefined". */
     std::string getMailTitleByType(const std::string& type, int team, int coin, int item);
-    /** The body in the current language, filled as the title and with the player's name; the cup
+    /** The body in the current language, filled as the title and with career's player name; the cup
      *  mails name the first cup the club (or national team) plays this season and its placing there,
      *  the national-team mails the player's nation, the call-up challenge the level it needs. */
-    std::string getMailStrByType(const std::string& type, int team, int coin, int item);
+    std::string getMailStrByType(const LeagueStatusVO& career, const std::string& type, int team, int coin, int item);
 
 private:
     /** The one instance; it follows every language switch (LM::onLanguageSwitch). */

@@ -1,15 +1,17 @@
 #pragma once
 // The experience a man-of-the-match award pays.
 
-/** The man-of-the-match experience rule (static), read by the match star card. */
+class LeagueStatusVO;
+
+/** The man-of-the-match experience rule over a career (static), read by the match star card. */
 class MatchStarAward {
 public:
     /** Experience of the award before the league's weight. */
     static constexpr int BASE_EXP = 5;
 
     /** The weight of the user's league: 1 below difficulty 2, 2 at 2, else 3. */
-    static float getExpRatio();
+    static float getExpRatio(const LeagueStatusVO& vo);
     /** ceil(BASE_EXP × weight), plus that times the experience boost armed for the match (rounded,
      *  halves to even). */
-    static int getExpByMan();
+    static int getExpByMan(const LeagueStatusVO& vo);
 };

@@ -8,21 +8,19 @@
 #include <algorithm>
 #include <cmath>
 
-int NegotiateUtil::negotiate(int team, int addSalary, int addtransterFee) {
-    const auto& career = CookieForLeague::currentLeagueData();
+int NegotiateUtil::negotiate(LeagueStatusVO& career, int team, int addSalary, int addtransterFee) {
     PendingContractVO* vo = nullptr;
-    if (career)
-        for (PendingContractVO& p : career->pendingContracts)
-            if (p.team == team) {
-                vo = &p;
-                break;
-            }
+    for (PendingContractVO& p : career.pendingContracts)
+        if (p.team == team) {
+            vo = &p;
+            break;
+        }
     if (!vo) {
         eng::Log::warn(eng::cat("there is no contract from ", team));
         return NO_ANSWER;
     }
-    if (career->nextContract) {
-        eng::Log::warn(eng::cat("You have accepted a contract ", career->nextContract->team));
+    if (career.nextContract) {
+        eng::Log::warn(eng::cat("You have accepted a contract ", career.nextContract->team));
         return NO_ANSWER;
     }
     if (vo->closed || !vo->canNegotiate) {

@@ -26,10 +26,10 @@ public:
     /** Negotiation needs at least this many offers not closed. */
     static constexpr int MIN_OPEN_OFFERS = 2;
 
-    /** One request for the offer of club team: NO_ANSWER (warning, no change) when there is no such
-     *  offer, a contract is signed or the offer is closed or not open to talks; else the club's answer,
-     *  and the career is saved. */
-    static int negotiate(int team, int addSalary, int addtransterFee);
+    /** One request for the offer of club team in career: NO_ANSWER (warning, no change) when there is
+     *  no such offer, a contract is signed or the offer is closed or not open to talks; else the club's
+     *  answer, and the career in memory is saved. */
+    static int negotiate(LeagueStatusVO& career, int team, int addSalary, int addtransterFee);
     /** The club's answer to the extras stored in vo, applied to vo. */
     static int clubRespond(PendingContractVO& vo);
     /** The sliders' upper ends for an offer. */

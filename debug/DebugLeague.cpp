@@ -149,7 +149,7 @@ void DebugLeague::debugSkipAllMarch() {
 }
 
 void DebugLeague::debugAddCoin() {
-    CoinUtil::changeCoin(ADD_COINS, true);
+    if (const auto& c = CookieForLeague::currentLeagueData()) CoinUtil::changeCoin(*c, ADD_COINS, true);
 }
 
 void DebugLeague::onAddExp() {
@@ -161,7 +161,7 @@ void DebugLeague::onAddExp() {
 }
 
 void DebugLeague::onAddGem() {
-    GemsUtil::changeGems(ADD_GEMS, false);
+    if (const auto& c = CookieForLeague::currentLeagueData()) GemsUtil::changeGems(*c, ADD_GEMS, false);
 }
 
 void DebugLeague::onAddEnergy() {

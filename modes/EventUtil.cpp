@@ -13,15 +13,14 @@ bool EventUtil::isOutDate(const EventVO& e) {
     return e.endSeconds - GMTTimer::nowServerSeconds() <= 0;
 }
 
-int EventUtil::countPlayable(bool firstOnly) {
+int EventUtil::countPlayable(const LeagueStatusVO& c, bool firstOnly) {
     const EventConfProxy& proxy = EventConfProxy::instance();
     if (!GMTTimer::isReady() || !proxy.inited() || proxy.eventList().empty()) return 0;
-    const auto& data = CookieForLeague::currentLeagueData();
-    if (!data || ExpUtil::getLevel(data->exp) <= MIN_LEVEL_EXCLUSIVE) return 0;
+    if (ExpUtil::getLevel(c.exp) <= MIN_LEVEL_EXCLUSIVE) return 0;
     int n = 0;
     for (const EventVOPtr& e : proxy.eventList()) {
         if (isOutDate(*e)) continue;
-        const bool finished = std::any_of(data->finishedEvents.begin(), data->finishedEvents.end(),
+        const bool finished = std::any_of(c.finishedEvents.begin(), c.finishedEvents.end(),
                                           [&](const EventMatchResultVO& r) { return r.id == e->id; });
         if (finished) continue;
         ++n;
@@ -30,10 +29,10 @@ int EventUtil::countPlayable(bool firstOnly) {
     return n;
 }
 
-bool EventUtil::haveEvent() {
-    return countPlayable(true) > 0;
+bool EventUtil::haveEvent(const LeagueStatusVO& c) {
+    return countPlayable(c, true) > 0;
 }
 
-int EventUtil::eventNum() {
-    return countPlayable(false);
+int EventUtil::eventNum(const LeagueStatusVO& c) {
+    return countPlayable(c, false);
 }

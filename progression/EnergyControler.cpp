@@ -35,83 +35,69 @@ void EnergyControler::init() {
     if (!instance) eng::Object::create("EnergyControler")->addComponent<EnergyControler>();
 }
 
-int EnergyControler::currentEnergy() {
-    const auto& c = CookieForLeague::currentLeagueData();
-    return c ? c->energy : 0;
+int EnergyControler::currentEnergy(const LeagueStatusVO& c) {
+    return c.energy;
 }
 
-int EnergyControler::energyRecoverTime() {
-    const auto& c = CookieForLeague::currentLeagueData();
-    return c && c->energyRecoverFast ? FAST_RECOVER_SECONDS : GameConfig::ENERGY_RECOVER_SECONDS;
+int EnergyControler::energyRecoverTime(const LeagueStatusVO& c) {
+    return c.energyRecoverFast ? FAST_RECOVER_SECONDS : GameConfig::ENERGY_RECOVER_SECONDS;
 }
 
-float EnergyControler::getProgress() {
-    const auto& c = CookieForLeague::currentLeagueData();
-    if (!c || c->energy > GameConfig::TOTAL_ENERGY - 1) return 0;
-    const double period = energyRecoverTime();
-    const double elapsed = TimeGate::elapsed(c->energyBeginTime, GMTTimer::nowLocalSeconds());
+float EnergyControler::getProgress(const LeagueStatusVO& c) {
+    if (c.energy > GameConfig::TOTAL_ENERGY - 1) return 0;
+    const double period = energyRecoverTime(c);
+    const double elapsed = TimeGate::elapsed(c.energyBeginTime, GMTTimer::nowLocalSeconds());
     const double part = elapsed - std::trunc(elapsed / period) * period;
     return static_cast<float>(std::clamp(part / period, 0.0, 1.0));
 }
 
-int EnergyControler::getLeftTime() {
-    const auto& c = CookieForLeague::currentLeagueData();
-    const int period = energyRecoverTime();
-    if (!c || c->energy > GameConfig::TOTAL_ENERGY - 1) return period;
-    const double elapsed = TimeGate::elapsed(c->energyBeginTime, GMTTimer::nowLocalSeconds());
+int EnergyControler::getLeftTime(const LeagueStatusVO& c) {
+    const int period = energyRecoverTime(c);
+    if (c.energy > GameConfig::TOTAL_ENERGY - 1) return period;
+    const double elapsed = TimeGate::elapsed(c.energyBeginTime, GMTTimer::nowLocalSeconds());
     if (elapsed < 0) return period;
     // In double from the elapsed seconds: going through the float progress loses a second at some
     // whole seconds (5 energy at 1799 s would read 2).
     return period - static_cast<int>(std::trunc(std::fmod(elapsed, static_cast<double>(period))));
 }
 
-int EnergyControler::getTotalLeftTime() {
-    const int left = getLeftTime();
-    const int energy = currentEnergy();
+int EnergyControler::getTotalLeftTime(const LeagueStatusVO& c) {
+    const int left = getLeftTime(c);
+    const int energy = currentEnergy(c);
     if (energy > GameConfig::TOTAL_ENERGY - 2) return left;
-    return left + energyRecoverTime() * (GameConfig::TOTAL_ENERGY - 1 - energy);
+    return left + energyRecoverTime(c) * (GameConfig::TOTAL_ENERGY - 1 - energy);
 }
 
-void EnergyControler::addEnergy(int num, bool saveNow) {
-    const auto& c = CookieForLeague::currentLeagueData();
-    if (!c) return;
-    addEnergy(*c, num);
+void EnergyControler::addEnergy(LeagueStatusVO& c, int num, bool saveNow) {
+    c.energy = std::min(c.energy + num, GameConfig::TOTAL_ENERGY);
     if (saveNow) CookieForLeague::saveCurrentLeague();
 }
 
-void EnergyControler::addEnergy(LeagueStatusVO& career, int num) {
-    career.energy = std::min(career.energy + num, GameConfig::TOTAL_ENERGY);
-}
-
-bool EnergyControler::costOneEnergy(bool saveNow) {
-    const auto& c = CookieForLeague::currentLeagueData();
-    if (!c || c->energy <= 0) return false;
-    if (c->energy > GameConfig::TOTAL_ENERGY - 1) c->energyBeginTime = GMTTimer::nowLocalSeconds();
-    --c->energy;
+bool EnergyControler::costOneEnergy(LeagueStatusVO& c, bool saveNow) {
+    if (c.energy <= 0) return false;
+    if (c.energy > GameConfig::TOTAL_ENERGY - 1) c.energyBeginTime = GMTTimer::nowLocalSeconds();
+    --c.energy;
     if (saveNow) CookieForLeague::saveCurrentLeague();
     return true;
 }
 
-bool EnergyControler::tick(double now) {
-    const auto& c = CookieForLeague::currentLeagueData();
-    if (!c) return false;
+void EnergyControler::tick(LeagueStatusVO& c, double now) {
     // Starts taken on a wrong clock restart from now, and the record keeps that.
     std::optional<double> networkNow;
     if (GMTTimer::isReady()) networkNow = GMTTimer::nowServerSeconds();
-    if (c->settleClockStamps(networkNow, now)) CookieForLeague::saveCurrentLeague();
-    const double period = energyRecoverTime();
-    const double elapsed = now - c->energyBeginTime;
-    if (elapsed > 0 && c->energy <= GameConfig::TOTAL_ENERGY - 1 && elapsed >= period) {
-        c->energyBeginTime = now;
+    if (c.settleClockStamps(networkNow, now)) CookieForLeague::saveCurrentLeague();
+    const double period = energyRecoverTime(c);
+    const double elapsed = now - c.energyBeginTime;
+    if (elapsed > 0 && c.energy <= GameConfig::TOTAL_ENERGY - 1 && elapsed >= period) {
+        c.energyBeginTime = now;
         // Capped at 6 by addEnergy; the count itself is capped so a clock years ahead cannot wrap it.
-        addEnergy(static_cast<int>(std::min(std::trunc(elapsed / period), 1000.0)), false);
+        addEnergy(c, static_cast<int>(std::min(std::trunc(elapsed / period), 1000.0)), false);
         if (LeagueSession::hasInstance()) LeagueSession::instance().onEnergyChange();
     }
-    if (c->haveNoLimitEnergyItem && now - c->noLimitEnergyStartTime >= GameConfig::NO_ENERGY_LIMIT_TIME) {
-        c->haveNoLimitEnergyItem = false;
+    if (c.haveNoLimitEnergyItem && now - c.noLimitEnergyStartTime >= GameConfig::NO_ENERGY_LIMIT_TIME) {
+        c.haveNoLimitEnergyItem = false;
         if (LeagueSession::hasInstance()) LeagueSession::instance().onItemExpire();
     }
-    return true;
 }
 
 eng::Routine EnergyControler::recover() {
@@ -119,7 +105,10 @@ eng::Routine EnergyControler::recover() {
     for (;;) {
         // The record is neither read nor changed while a save of it is under way.
         while (SaveLeagueThread::busy()) co_await eng::NextFrame{};
-        if (!tick(GMTTimer::nowLocalSeconds())) co_return;
+        // The meter ticks the career in memory; it stops once no career is loaded.
+        const auto& career = CookieForLeague::currentLeagueData();
+        if (!career) co_return;
+        tick(*career, GMTTimer::nowLocalSeconds());
         co_await eng::WaitSeconds{CHECK_INTERVAL};
     }
 }

@@ -8,13 +8,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
-/**
- * The meter's rules (static, on the career in memory) and the recovery clock: a persistent component
- * on its own object "EnergyControler", made when the career hub wakes and destroyed when the career is
- * left. Times are the device's local seconds (GMTTimer::nowLocalSeconds). Main thread.
- */
 class LeagueStatusVO;
 
+/**
+ * The meter's rules (static, on the career they are handed) and the recovery clock: a persistent
+ * component on its own object "EnergyControler", made when the career hub wakes and destroyed when the
+ * career is left, that ticks the career in memory. Times are the device's local seconds (GMTTimer::nowLocalSeconds).
+ * Main thread.
+ */
 class EnergyControler : public eng::Component {
 public:
     /** Seconds of a recovery period with the fast-recovery item. */
@@ -29,32 +30,29 @@ public:
     /** Destroys the meter's object when one exists. */
     static void destroy();
 
-    /** The career's energy (0 without a career). */
-    static int currentEnergy();
+    /** The career's energy. */
+    static int currentEnergy(const LeagueStatusVO& c);
     /** The recovery period: 900 s with the fast-recovery item, else 1800 s. */
-    static int energyRecoverTime();
+    static int energyRecoverTime(const LeagueStatusVO& c);
     /** How far the running period is, 0..1; 0 when energy is above 5. */
-    static float getProgress();
+    static float getProgress(const LeagueStatusVO& c);
     /** Whole seconds until the next point: the whole period when energy is above 5 or the device clock
      *  stands before the period's begin. */
-    static int getLeftTime();
+    static int getLeftTime(const LeagueStatusVO& c);
     /** Seconds until energy is full. */
-    static int getTotalLeftTime();
-    /** Adds energy, capped at 6; saves when saveNow. Raises no notification (callers raise
-     *  onEnergyChange). */
-    static void addEnergy(int num, bool saveNow);
-    /** The same on a career record, which is not saved. */
-    static void addEnergy(LeagueStatusVO& career, int num);
-    /** Spends one point: false (no change) at 0; from 6 the recovery clock starts now. Saves when
-     *  saveNow. */
-    static bool costOneEnergy(bool saveNow);
+    static int getTotalLeftTime(const LeagueStatusVO& c);
+    /** Adds energy, capped at 6; saves the career in memory when saveNow. Raises no notification
+     *  (callers raise onEnergyChange). */
+    static void addEnergy(LeagueStatusVO& c, int num, bool saveNow);
+    /** Spends one point: false (no change) at 0; from 6 the recovery clock starts now. Saves the
+     *  career in memory when saveNow. */
+    static bool costOneEnergy(LeagueStatusVO& c, bool saveNow);
     /** One check of the recovery clock at local time now. First the career's time-gate starts that lie
      *  more than a day ahead restart from now (LeagueStatusVO::settleClockStamps, the network ones
      *  against the network clock once it is ready; a change saves the career). Then whole periods
      *  passed since the begin add their points (the part of a period already run is dropped) and the
-     *  clock restarts; the unlimited-energy item ends 24 h after its purchase. False when there is no
-     *  career. */
-    static bool tick(double now);
+     *  clock restarts; the unlimited-energy item ends 24 h after its purchase. */
+    static void tick(LeagueStatusVO& c, double now);
 
     void awake() override;
     void start() override;

@@ -1,8 +1,5 @@
 #include "progression/StartMatchCommand.h"
 
-#include "engine/core/Log.h"
-
-#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/BoostConfProxy.h"
@@ -11,10 +8,8 @@
 
 namespace {
 
-BoostVOPtr firstBoost(bool coin) {
-    const auto& c = CookieForLeague::currentLeagueData();
-    if (!c) return std::make_shared<const BoostVO>();
-    for (BoughtItemVO* item : c->usingItems()) {
+BoostVOPtr firstBoost(LeagueStatusVO& c, bool coin) {
+    for (BoughtItemVO* item : c.usingItems()) {
         ItemVOPtr def = item->item();
         if (!def || def->type() != ItemVO::BOOST) continue;
         BoostVOPtr b = BoostConfProxy::instance().getItemVOByID(item->itemID);
@@ -26,21 +21,16 @@ BoostVOPtr firstBoost(bool coin) {
 
 }  // namespace
 
-BoostVOPtr StartMatchCommand::getExpBoost() {
-    return firstBoost(false);
+BoostVOPtr StartMatchCommand::getExpBoost(LeagueStatusVO& c) {
+    return firstBoost(c, false);
 }
-BoostVOPtr StartMatchCommand::getCoinBoost() {
-    return firstBoost(true);
+BoostVOPtr StartMatchCommand::getCoinBoost(LeagueStatusVO& c) {
+    return firstBoost(c, true);
 }
 
-void StartMatchCommand::excute() {
-    const auto& c = CookieForLeague::currentLeagueData();
-    if (!c) {
-        eng::Log::warn("a match starts without a career");
-        return;
-    }
+void StartMatchCommand::excute(LeagueStatusVO& c) {
     LeagueSession& session = LeagueSession::instance();
-    if (!c->haveNoLimitEnergyItem && EnergyControler::costOneEnergy(true)) session.onEnergyChange();
-    session.expBoost = getExpBoost();
-    session.coinBoost = getCoinBoost();
+    if (!c.haveNoLimitEnergyItem && EnergyControler::costOneEnergy(c, true)) session.onEnergyChange();
+    session.expBoost = getExpBoost(c);
+    session.coinBoost = getCoinBoost(c);
 }

@@ -4,15 +4,17 @@
 
 #include "core/data/BoostVO.h"
 
+class LeagueStatusVO;
+
 /** The match start (static). */
 class StartMatchCommand {
 public:
-    /** Spends one energy with a save unless the unlimited-energy item is active (nothing is spent at
-     *  0), and arms the boosts in use for the match on the career session. */
-    static void excute();
+    /** Spends one of c's energy with a save unless the unlimited-energy item is active (nothing is
+     *  spent at 0), and arms c's boosts in use for the match on the career session. */
+    static void excute(LeagueStatusVO& c);
     /** The experience boost to arm: the first equipped boost that is not a coin boost; an empty boost
      *  when there is none or that one has expired (a later one is not taken instead). */
-    static BoostVOPtr getExpBoost();
+    static BoostVOPtr getExpBoost(LeagueStatusVO& c);
     /** The same for the coin boost. */
-    static BoostVOPtr getCoinBoost();
+    static BoostVOPtr getCoinBoost(LeagueStatusVO& c);
 };

@@ -7,12 +7,10 @@
 
 #include <vector>
 
-void UpdateUsingItemCommand::excute(bool saveNow) {
-    const auto& c = CookieForLeague::currentLeagueData();
-    if (!c) return;
+void UpdateUsingItemCommand::excute(LeagueStatusVO& c, bool saveNow) {
     const double now = GMTTimer::nowLocalSeconds();
     std::vector<int> gone;
-    for (BoughtItemVO* item : c->usingItems()) {
+    for (BoughtItemVO* item : c.usingItems()) {
         if (item->useRoundsExpire()) {
             ++item->usedRounds;
             ++item->totalUsedRounds;
@@ -25,7 +23,7 @@ void UpdateUsingItemCommand::excute(bool saveNow) {
                 item->lastUseSeconds = now;
         }
     }
-    for (int id : gone) c->removeItem(id, now);
+    for (int id : gone) c.removeItem(id, now);
     if (!gone.empty() && LeagueSession::hasInstance()) LeagueSession::instance().onItemExpire();
     if (saveNow) CookieForLeague::saveCurrentLeague();
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "core/career/SeralizeUtil.h"
 #include "replay/ReplayFormat.h"
 #include "replay/ReplayXmlReader.h"
@@ -58,16 +58,12 @@ std::vector<ReplaySimpleData> CookieForReplay::getReplayList(int slot, const std
     return out;
 }
 
-std::vector<ReplaySimpleData> CookieForReplay::currentReplayList() {
-    const auto& record = CookieForLeague::currentLeagueData();
-    if (!record) return {};
-    return getReplayList(record->saveSlotID, record->careerID);
+std::vector<ReplaySimpleData> CookieForReplay::replayListOf(const LeagueStatusVO& c) {
+    return getReplayList(c.saveSlotID, c.careerID);
 }
 
-bool CookieForReplay::isFull(int slot) {
-    const auto& record = CookieForLeague::currentLeagueData();
-    if (!record) return true;
-    return static_cast<int>(getReplayList(slot, record->careerID).size()) >= record->maxReplays;
+bool CookieForReplay::isFull(const LeagueStatusVO& c, int slot) {
+    return static_cast<int>(getReplayList(slot, c.careerID).size()) >= c.maxReplays;
 }
 
 std::optional<CompleteReplayData> CookieForReplay::loadReplay(const std::string& name, std::vector<uint8_t>& rawData) {

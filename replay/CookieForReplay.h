@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class LeagueStatusVO;
+
 /** The local replay store (static, main thread). */
 class CookieForReplay {
 public:
@@ -33,10 +35,10 @@ public:
      *  (they can only be deleted). With a careerID, files that name another career are left out
      *  (files that name none, and files whose head cannot be read, stay: playing them tells). */
     static std::vector<ReplaySimpleData> getReplayList(int slot, const std::string& careerID = "");
-    /** The replays of the current career's slot (none without a current career). */
-    static std::vector<ReplaySimpleData> currentReplayList();
-    /** The current career's slot holds maxReplays files or more; true without a current career. */
-    static bool isFull(int slot);
+    /** The replays of career c in its slot. */
+    static std::vector<ReplaySimpleData> replayListOf(const LeagueStatusVO& c);
+    /** Slot slot holds c's maxReplays replays of c or more. */
+    static bool isFull(const LeagueStatusVO& c, int slot);
 
     /** Reads a replay file: its stored bytes into rawData and the record; none (rawData empty, a
      *  warning naming the fault) for a missing or damaged file. */

@@ -1,30 +1,19 @@
 #include "services/GemsUtil.h"
 
-#include "engine/core/Log.h"
-
 #include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 
 #include <algorithm>
 
-int GemsUtil::gems() {
-    const auto& r = CookieForLeague::currentLeagueData();
-    return r ? std::max(0, r->gems) : 0;
+int GemsUtil::gems(const LeagueStatusVO& c) {
+    return std::max(0, c.gems);
 }
 
-void GemsUtil::changeGems(int value, bool saveNow) {
-    const auto& r = CookieForLeague::currentLeagueData();
-    if (!r) {
-        eng::Log::warn(eng::cat("gems not changed by ", value, ": no career is loaded"));
-        return;
-    }
-    changeGems(*r, value);
-    if (saveNow) CookieForLeague::saveCurrentLeague();
-}
-
-void GemsUtil::changeGems(LeagueStatusVO& career, int value) {
+void GemsUtil::changeGems(LeagueStatusVO& c, int value, bool saveNow) {
     if (value >= 1)
-        career.gotGems += value;
+        c.gotGems += value;
     else
-        career.usedGems -= value;
-    career.gems = std::max(0, career.gems + value);
+        c.usedGems -= value;
+    c.gems = std::max(0, c.gems + value);
+    if (saveNow) CookieForLeague::saveCurrentLeague();
 }

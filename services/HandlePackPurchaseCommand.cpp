@@ -1,7 +1,5 @@
 #include "services/HandlePackPurchaseCommand.h"
 
-#include "engine/core/Log.h"
-
 #include "core/Cookie.h"
 #include "core/DelayCall.h"
 #include "core/career/CookieForLeague.h"
@@ -11,22 +9,17 @@
 #include "services/GMTTimer.h"
 #include "services/GemsUtil.h"
 
-void HandlePackPurchaseCommand::excute(const std::string&) {
-    const auto& c = CookieForLeague::currentLeagueData();
-    if (!c) {
-        eng::Log::warn("pack goods not granted: no career is loaded");
-        return;
-    }
-    GemsUtil::changeGems(GEMS, false);
-    CoinUtil::changeCoin(COINS, false);
-    c->addFreeItem(BOOST_ID, BOOST_ROUNDS);
-    c->addUsingItem(BOOST_ID, GMTTimer::nowLocalSeconds());
+void HandlePackPurchaseCommand::excute(LeagueStatusVO& c, const std::string&) {
+    GemsUtil::changeGems(c, GEMS, false);
+    CoinUtil::changeCoin(c, COINS, false);
+    c.addFreeItem(BOOST_ID, BOOST_ROUNDS);
+    c.addUsingItem(BOOST_ID, GMTTimer::nowLocalSeconds());
     for (int id : SHOE_IDS) {
-        c->addFreeItem(id, SHOE_ROUNDS);
-        c->addUsingItem(id, GMTTimer::nowLocalSeconds());
+        c.addFreeItem(id, SHOE_ROUNDS);
+        c.addUsingItem(id, GMTTimer::nowLocalSeconds());
     }
     Cookie::setNoAds(true);
-    c->energyRecoverFast = true;
+    c.energyRecoverFast = true;
     LeagueSession::instance().onItemAdd();
     CookieForLeague::saveCurrentLeague();
     DelayCall::call(

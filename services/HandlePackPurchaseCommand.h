@@ -4,6 +4,8 @@
 
 #include <string>
 
+class LeagueStatusVO;
+
 /** Grants the pack's goods and saves once. */
 class HandlePackPurchaseCommand {
 public:
@@ -13,6 +15,6 @@ public:
     static constexpr int SHOE_ROUNDS = 10;
     /** Seconds after the hand-over at which LeagueSession::onBuyPack is raised. */
     static constexpr float BUY_PACK_DELAY = 0.1f;
-    /** Grants the goods (the product id is not used). Nothing without a career. */
-    void excute(const std::string& productID);
+    /** Grants the goods to c, the career in memory (the product id is not used). */
+    void excute(LeagueStatusVO& c, const std::string& productID);
 };

@@ -4,7 +4,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/platform/Clock.h"
 
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "services/AM.h"
 #include "services/ServiceSettings.h"
 
@@ -76,13 +76,13 @@ void UAManager::onShowResult(VideoAdService::ShowResult r) {
     }
 }
 
-void UAManager::showFullAD() {
+void UAManager::showFullAD(const LeagueStatusVO* career) {
     if (!isFullADLoaded()) {
         eng::Log::info("full video not ready");
         return;
     }
-    if (const auto& record = CookieForLeague::currentLeagueData()) {
-        lastShowRound = record->totalWeeks;
+    if (career) {
+        lastShowRound = career->totalWeeks;
         lastShowTime = nowSeconds();
     }
     service().show("", [](VideoAdService::ShowResult) {});

@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+class LeagueStatusVO;
+
 /** Persistent video-ads manager (persistent-singleton rule at creation). */
 class UAManager : public eng::Component {
 public:
@@ -39,8 +41,9 @@ public:
      *  whose handlers then never run. Not ready: logs "reward video not ready", nothing else. */
     void showRewardAD(std::function<void()> callBack, std::function<void()> noReward = {});
     bool isRewardADLoaded() const;
-    /** Plays a full-screen video when one is ready and stamps the pacing; else "full video not ready". */
-    void showFullAD();
+    /** Plays a full-screen video when one is ready and stamps the pacing (the round of career, the
+     *  career in memory, when there is one); else "full video not ready". */
+    void showFullAD(const LeagueStatusVO* career);
     bool isFullADLoaded() const;
     /** Seconds from 1970-01-01 to the device's local time (the pacing clock). */
     static double nowSeconds();

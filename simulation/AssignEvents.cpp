@@ -44,7 +44,7 @@ void AssignEvents::setTeamChances(int myTeam, int enemeyTeam, int, int, int& myC
 }
 
 int AssignEvents::getExtraChance() {
-    return ShoesBuff::attackBoost() ? 1 : 0;
+    return ShoesBuff::attackBoost(CookieForLeague::currentLeagueData().get()) ? 1 : 0;
 }
 
 bool AssignEvents::isShootChance(const std::vector<KickEvent>& list, int dex) {

@@ -146,7 +146,7 @@ void CupSimulator::handleEndOfRound(CupStatusVO& cup, bool saveNow) {
                 if (winsTie(entry, current, r, cup)) next->push_back({entry.team, entry.group / 2, false});
     }
     ++cup.round;
-    HandleMailCommand().excute(false);
+    if (const auto& career = CookieForLeague::currentLeagueData()) HandleMailCommand().excute(*career, false);
     if (saveNow) CookieForLeague::saveCurrentLeague(true);
 }
 

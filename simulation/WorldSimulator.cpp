@@ -82,7 +82,7 @@ bool WorldSimulator::initLeague(int saveSlotID, int teamID, int myNation, const 
     initTeamStatus(*vo);
     // The first contract is priced against this new record (its first round: the club's strength
     // decides whether it plays a cup), never against the career that was in memory before.
-    vo->myContract = ContractGenerator().generate(teamID, team->initLeagueIndex);
+    vo->myContract = ContractGenerator(vo.get()).generate(teamID, team->initLeagueIndex);
     vo->coin = vo->myContract->transterFee;
     if (vo->myNationalTeam == 0 && vo->joinNationalTeamLv <= 1)
         vo->myNationalTeam = TeamsConfigProxy::instance().getNationalTeam(myNation);
@@ -261,7 +261,7 @@ void WorldSimulator::handleEndOfSeason() {
     vo->finalAwardGot = false;
     vo->finishContract = false;
     vo->coin += vo->myContract->transterFee;
-    if (vo->myNationalTeam == 0 && ExpUtil::currentLevel() >= vo->joinNationalTeamLv)
+    if (vo->myNationalTeam == 0 && ExpUtil::currentLevel(*vo) >= vo->joinNationalTeamLv)
         vo->myNationalTeam = TeamsConfigProxy::instance().getNationalTeam(vo->myNation);
 
     // The new cups follow the finished season's tables, so they are drawn before anyone moves.
@@ -271,7 +271,7 @@ void WorldSimulator::handleEndOfSeason() {
     if (!GameConfig::AUTO_PLAY())
         eng::Log::info(eng::cat(">>> new season ", vo->season, "  with team:", vo->myTeam, "  ", vo->myLeagueIndex));
     // The last match belongs to the season just ended: only the new season's rules may send.
-    HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(false);
+    HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(*vo, false);
     CookieForLeague::saveCurrentLeague(true);
 }
 

@@ -63,7 +63,7 @@ AbilityInputs AbilityInputs::now() {
         in.isFreeKick = ld->isFreeKick();
         in.isCornor = ld->isCornor();
     }
-    in.dribbleRatio = SKillDataUtil::dribbleRatio();
+    in.dribbleRatio = SKillDataUtil::dribbleRatio(CookieForLeague::currentLeagueData().get());
     return in;
 }
 

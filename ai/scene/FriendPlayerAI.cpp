@@ -18,6 +18,7 @@
 #include "ai/scene/ShootAI.h"
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
 #include "core/sound/SoundManager.h"
 #include "kickscene/KickSceneObjects.h"
@@ -52,7 +53,9 @@ void FriendPlayerAI::start() {
                 };
                 _handlers.push_back({t, {bt->onHitBallHandler.add(fn), bt->onHitBallStayHandler.add(fn)}});
             }
-    if (body) maxSpd = body->maxSpd * (ShoesBuff::moveFaster() ? MOVE_FASTER : 1.0f);
+    if (body)
+        maxSpd =
+            body->maxSpd * (ShoesBuff::moveFaster(CookieForLeague::currentLeagueData().get()) ? MOVE_FASTER : 1.0f);
     if (auto* col = getComponent<eng::CapsuleCollider>()) _playerTall = col->bounds().size().y;
     if (body) {
         body->disableAni = false;
@@ -62,7 +65,7 @@ void FriendPlayerAI::start() {
     _startTime = eng::Time::time();
     if (LevelData* d = ai::level()) levelData = *d;
     teammateChaseBallDis = 6;
-    shootAgainDelay = ShoesBuff::moveFaster() ? 0.3f : 0.8f;
+    shootAgainDelay = ShoesBuff::moveFaster(CookieForLeague::currentLeagueData().get()) ? 0.3f : 0.8f;
     keeper = KickSceneObjects::keeper();
     _chaseControler.init(body, _ballComp.get(), maxSpd, RoleEnum::FORWARD);
 }

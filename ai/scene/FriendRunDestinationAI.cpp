@@ -9,6 +9,7 @@
 #include "ai/scene/BasePlayer.h"
 #include "ai/scene/FriendPlayerAI.h"
 #include "ai/scene/GetPassBallAI.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/GameSession.h"
@@ -19,7 +20,8 @@ using eng::Vec3;
 void FriendRunDestinationAI::start() {
     BasePlayer* body = getComponent<BasePlayer>();
     if (PlayerMove* m = getComponent<PlayerMove>()) m->rotateSpd = 15;
-    maxSpd = (body ? body->maxSpd : 5) * (ShoesBuff::moveFaster() ? MOVE_FASTER : 1.0f);
+    maxSpd = (body ? body->maxSpd : 5) *
+             (ShoesBuff::moveFaster(CookieForLeague::currentLeagueData().get()) ? MOVE_FASTER : 1.0f);
     if (body) {
         body->disableAni = false;
         body->toogleBallTriggers(true);

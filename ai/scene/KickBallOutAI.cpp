@@ -11,6 +11,7 @@
 #include "ai/scene/GameStatus.h"
 #include "ai/scene/OpponentBody.h"
 #include "ai/scene/ShootAI.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
 #include "core/sound/SoundManager.h"
 #include "kickscene/scene/SimpleAni.h"
@@ -127,7 +128,8 @@ void KickBallOutAI::start() {
     const float r = eng::Random::range(0.0f, 1.0f);
     _isMiss = m >= MISS_MIN_SPEED && chance >= r && offFacing;
     if (MatchSession* ms = MatchSession::instance.get(); ms && !_isMiss) {
-        if (m >= RESCUE_MIN_SPEED && !ms->defenderLoseBuffWorked && ShoesBuff::defenderRescueMiss() && offFacing) {
+        if (m >= RESCUE_MIN_SPEED && !ms->defenderLoseBuffWorked &&
+            ShoesBuff::defenderRescueMiss(CookieForLeague::currentLeagueData().get()) && offFacing) {
             _isMiss = true;
             ms->defenderLoseBuffWorked = true;
             BuffEffectHint::create(&object(), RESCUE_HINT);

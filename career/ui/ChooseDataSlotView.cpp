@@ -66,7 +66,8 @@ bool ChooseDataSlotView::onSave(int slotDex) {
     DelayCall::call(
         [] {
             ConnectGPlayView::create();
-            HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(true);
+            if (const auto& career = CookieForLeague::currentLeagueData())
+                HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(*career, true);
         },
         hideDuration);
     return true;

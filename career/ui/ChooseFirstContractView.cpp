@@ -16,6 +16,7 @@
 #include "career/ui/WizardKit.h"
 #include "core/DelayCall.h"
 #include "core/behaviours/MessageTable.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/sound/SoundManager.h"
@@ -57,7 +58,8 @@ std::vector<TeamVOPtr> ChooseFirstContractView::drawClubs(int nationID) {
 PendingContractVO ChooseFirstContractView::offerOf(const TeamVO& team) {
     PendingContractVO p;
     p.team = team.id;
-    p.contract = ContractGenerator().generate(team.id, team.initLeagueIndex);
+    // Judged against the career in memory while the wizard runs (the new one does not exist yet).
+    p.contract = ContractGenerator(CookieForLeague::currentLeagueData().get()).generate(team.id, team.initLeagueIndex);
     return p;
 }
 

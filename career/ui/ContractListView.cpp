@@ -56,7 +56,7 @@ void ContractListView::onDestroy() {
 
 void ContractListView::start() {
     if (!own_) return;
-    AddTeamInvitationCommand().exucte();
+    if (const auto& c = CookieForLeague::currentLeagueData()) AddTeamInvitationCommand().exucte(*c);
     refreshView();
 }
 

@@ -15,6 +15,7 @@
 #include "career/ui/ContractKit.h"
 #include "career/ui/HistroyRenderEffect.h"
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/sound/SoundManager.h"
@@ -146,7 +147,7 @@ bool LeagueHistoryRender::honourEarned(int dex) const {
         case 2:
             return p.isTopScorer();
         case 3:
-            return p.isBestPlayerOfYear();
+            return p.isBestPlayerOfYear(CookieForLeague::currentLeagueData().get());
         case 4:
             return p.isFreeKicker();
         case 5:

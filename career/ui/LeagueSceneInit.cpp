@@ -63,7 +63,7 @@ bool noCareer(LeagueSceneInit& router) {
 bool skillPoints(LeagueSceneInit&) {
     const auto& c = CookieForLeague::currentLeagueData();
     if (c->retired || StatisticsUtil::enableSkills() <= 0) return false;
-    if (StatisticsUtil::isSKillFull() && c->lastLevelShowed >= ExpUtil::currentLevel()) return false;
+    if (StatisticsUtil::isSKillFull() && c->lastLevelShowed >= ExpUtil::currentLevel(*c)) return false;
     AssignSkillView::create();
     return true;
 }

@@ -57,12 +57,6 @@ MatchStarView* MatchStarView::create() {
 void MatchStarView::nextStep() {
     LeagueNewsView::nextStep();
 }
-int MatchStarView::getExpByMan() {
-    return MatchStarAward::getExpByMan();
-}
-float MatchStarView::getExpRatio() {
-    return MatchStarAward::getExpRatio();
-}
 
 void MatchStarView::awake() {
     if (instance && instance.get() != this) {
@@ -110,7 +104,8 @@ void MatchStarView::close() {
     DelayCall::call([] { nextStep(); }, NEXT_DELAY);
     DelayCall::call(
         [] {
-            ExpUtil::addExp(getExpByMan(), true);
+            if (const auto& c = CookieForLeague::currentLeagueData())
+                ExpUtil::addExp(*c, MatchStarAward::getExpByMan(*c), true);
             if (LeagueSession::hasInstance()) LeagueSession::instance().onExpChange();
         },
         EXP_DELAY);

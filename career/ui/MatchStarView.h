@@ -30,8 +30,6 @@ public:
     static MatchStarView* create();
     static void nextStep();
     void close();
-    static int getExpByMan();
-    static float getExpRatio();
 
     void awake() override;
     void start() override;

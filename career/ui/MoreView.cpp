@@ -168,7 +168,8 @@ void MoreView::showContract() {
 void MoreView::onEvent() {
     if (closing_) return;
     SoundManager::playSound(&SoundManager::btnClickSound);
-    if (ExpUtil::currentLevel() < EVENT_LEVEL) {
+    const auto& career = CookieForLeague::currentLeagueData();
+    if ((career ? ExpUtil::currentLevel(*career) : 1) < EVENT_LEVEL) {
         GameHint::create(LM::getText("eventLevelNeed", EVENT_LEVEL), Palette::danger);
         return;
     }

@@ -16,6 +16,7 @@
 #include "career/ui/ContractDetailView.h"
 #include "career/ui/ContractKit.h"
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/ListKit.h"
@@ -79,7 +80,8 @@ void NegotiatingView::confirmNegotiate() {
     SoundManager::playSound(&SoundManager::btnClickSound);
     const int salary = salarySlider ? static_cast<int>(salarySlider->value()) : 0;
     const int fee = transerFeeSlider ? static_cast<int>(transerFeeSlider->value()) : 0;
-    res = NegotiateUtil::negotiate(pvo.team, salary, fee);
+    const auto& career = CookieForLeague::currentLeagueData();
+    res = career ? NegotiateUtil::negotiate(*career, pvo.team, salary, fee) : NegotiateUtil::NO_ANSWER;
     if (auto* g = viewparts::part<CanvasGroup>(object(), "Panel/fee")) {
         g->interactable = false;
         g->blocksRaycasts = false;

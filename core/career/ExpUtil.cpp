@@ -2,6 +2,7 @@
 
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 
 #include <algorithm>
 
@@ -16,29 +17,23 @@ int ExpUtil::getLevel(int exp) {
     return GameConfig::MAX_LEVEL;
 }
 
-int ExpUtil::currentLevel() {
-    const auto& data = CookieForLeague::currentLeagueData();
-    return data ? getLevel(data->exp) : 1;
+int ExpUtil::currentLevel(const LeagueStatusVO& c) {
+    return getLevel(c.exp);
 }
 
-float ExpUtil::getProgressToNextLevel() {
-    const auto& data = CookieForLeague::currentLeagueData();
-    if (!data) return 0;
-    const int lv = getLevel(data->exp);
+float ExpUtil::getProgressToNextLevel(const LeagueStatusVO& c) {
+    const int lv = getLevel(c.exp);
     const float step = static_cast<float>(getExp(lv + 1) - getExp(lv));
-    return step > 0 ? static_cast<float>(data->exp - getExp(lv)) / step : 0.0f;
+    return step > 0 ? static_cast<float>(c.exp - getExp(lv)) / step : 0.0f;
 }
 
-int ExpUtil::getLeftExpToNextLevel() {
-    const auto& data = CookieForLeague::currentLeagueData();
-    if (!data) return 0;
-    return getExp(getLevel(data->exp) + 1) - data->exp;
+int ExpUtil::getLeftExpToNextLevel(const LeagueStatusVO& c) {
+    return getExp(getLevel(c.exp) + 1) - c.exp;
 }
 
-void ExpUtil::addExp(int value, bool saveNow) {
-    const auto& data = CookieForLeague::currentLeagueData();
-    if (!data || currentLevel() >= GameConfig::MAX_LEVEL) return;
+void ExpUtil::addExp(LeagueStatusVO& c, int value, bool saveNow) {
+    if (currentLevel(c) >= GameConfig::MAX_LEVEL) return;
     // In 64 bits, so a huge gain cannot wrap past the cap.
-    data->exp = static_cast<int>(std::min<long long>(static_cast<long long>(data->exp) + value, MAX_EXP));
+    c.exp = static_cast<int>(std::min<long long>(static_cast<long long>(c.exp) + value, MAX_EXP));
     if (saveNow) CookieForLeague::saveCurrentLeague();
 }

@@ -2,8 +2,9 @@
 // Experience and level: a fixed quadratic curve turns the career's experience
 // total into a level from 1 to 150.
 
-/** The experience rules (static, no state). Every query but getExp and getLevel reads the career in
- *  memory. Main thread. */
+class LeagueStatusVO;
+
+/** The experience rules (static, no state) over the career they are handed. Main thread. */
 class ExpUtil {
 public:
     /** Experience total that requires the last level (150); exp never goes above it. */
@@ -12,13 +13,14 @@ public:
     static int getExp(int lv);
     /** The level of a total: the first L from 0 with getExp(L + 1) > exp, else 150. */
     static int getLevel(int exp);
-    /** The level of the career in memory (1 without a career). */
-    static int currentLevel();
-    /** How far the career is into its level, 0..1 (0 without a career). */
-    static float getProgressToNextLevel();
-    /** Experience still missing to the next level (0 without a career). */
-    static int getLeftExpToNextLevel();
+    /** The career's level (1 for a new one). */
+    static int currentLevel(const LeagueStatusVO& c);
+    /** How far the career is into its level, 0..1. */
+    static float getProgressToNextLevel(const LeagueStatusVO& c);
+    /** Experience still missing to the next level. */
+    static int getLeftExpToNextLevel(const LeagueStatusVO& c);
     /** Adds experience to the career unless it is at the last level already; the total is capped at
-     *  MAX_EXP. Saves when saveNow. Raises no notification: the caller raises onExpChange. */
-    static void addExp(int value, bool saveNow);
+     *  MAX_EXP. Saves the career in memory when saveNow. Raises no notification: the caller raises
+     *  onExpChange. */
+    static void addExp(LeagueStatusVO& c, int value, bool saveNow);
 };

@@ -24,8 +24,9 @@ using TeamsStatusMap = OrderedMap<std::string, std::vector<TeamStatusVO>>;
 /**
  * One career: the player, his club and contracts, the season and round, the standings of every league
  * and cup, mails, items, coins, gems, energy, experience, skills and the user's match records. The one
- * record in memory is CookieForLeague::currentLeagueData(); every subsystem changes it in place and then
- * asks CookieForLeague::saveCurrentLeague() to keep it. The save file holds every field, in this order.
+ * record in memory is CookieForLeague::currentLeagueData(), which the screens pick up and hand to the
+ * rules; the rules change the record they are handed in place and CookieForLeague::saveCurrentLeague()
+ * keeps it. The save file holds every field, in this order.
  */
 class LeagueStatusVO {
 public:

@@ -1,6 +1,6 @@
 #include "core/career/SKillDataUtil.h"
 
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "core/career/ShoesBuff.h"
 
 #include <algorithm>
@@ -20,17 +20,16 @@ const PlayerSkillVO& SKillDataUtil::emptySKill() {
     return empty;
 }
 
-PlayerSkillVO SKillDataUtil::finalSkill() {
-    const auto& record = CookieForLeague::currentLeagueData();
-    return record ? getFinalSkill(record->skill) : emptySKill();
+PlayerSkillVO SKillDataUtil::finalSkill(const LeagueStatusVO* c) {
+    return c ? getFinalSkill(c, c->skill) : emptySKill();
 }
 
-PlayerSkillVO SKillDataUtil::getFinalSkill(const PlayerSkillVO& skills) {
+PlayerSkillVO SKillDataUtil::getFinalSkill(const LeagueStatusVO* c, const PlayerSkillVO& skills) {
     PlayerSkillVO out;
-    out.power = finalOf(ShoesBuff::power(), skills.power);
-    out.spin = finalOf(ShoesBuff::spin(), skills.spin);
-    out.drop = finalOf(ShoesBuff::drop(), skills.drop);
-    out.volly = finalOf(ShoesBuff::volly(), skills.volly);
-    out.dribble = finalOf(ShoesBuff::dribble(), skills.dribble);
+    out.power = finalOf(ShoesBuff::power(c), skills.power);
+    out.spin = finalOf(ShoesBuff::spin(c), skills.spin);
+    out.drop = finalOf(ShoesBuff::drop(c), skills.drop);
+    out.volly = finalOf(ShoesBuff::volly(c), skills.volly);
+    out.dribble = finalOf(ShoesBuff::dribble(c), skills.dribble);
     return out;
 }

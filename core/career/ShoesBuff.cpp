@@ -1,24 +1,30 @@
 #include "core/career/ShoesBuff.h"
 
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 
-std::vector<ShoesVOPtr> ShoesBuff::usingShoes() {
+std::vector<ShoesVOPtr> ShoesBuff::usingShoes(const LeagueStatusVO* c) {
     std::vector<ShoesVOPtr> out;
-    const auto& record = CookieForLeague::currentLeagueData();
-    if (!record) return out;
-    for (BoughtItemVO* b : record->getUsingItems(ItemVO::SHOES))
-        if (auto shoes = std::dynamic_pointer_cast<const ShoesVO>(b->item())) out.push_back(std::move(shoes));
+    if (!c) return out;
+    // As LeagueStatusVO::getUsingItems(ItemVO::SHOES): per equipped id its first bought item.
+    for (int id : c->_usingItemIDs)
+        for (const BoughtItemVO& b : c->boughtItems)
+            if (b.itemID == id) {
+                if (auto shoes = std::dynamic_pointer_cast<const ShoesVO>(b.item());
+                    shoes && shoes->type() == ItemVO::SHOES)
+                    out.push_back(std::move(shoes));
+                break;
+            }
     return out;
 }
 
-std::vector<std::string> ShoesBuff::getBuffs() {
+std::vector<std::string> ShoesBuff::getBuffs(const LeagueStatusVO* c) {
     std::vector<std::string> out;
-    for (const ShoesVOPtr& s : usingShoes()) out.push_back(s->buffName());
+    for (const ShoesVOPtr& s : usingShoes(c)) out.push_back(s->buffName());
     return out;
 }
 
-bool ShoesBuff::any(bool ShoesVO::*flag) {
-    for (const ShoesVOPtr& s : usingShoes())
+bool ShoesBuff::any(const LeagueStatusVO* c, bool ShoesVO::*flag) {
+    for (const ShoesVOPtr& s : usingShoes(c))
         if ((*s).*flag) return true;
     return false;
 }

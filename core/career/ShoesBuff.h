@@ -6,37 +6,39 @@
 #include <string>
 #include <vector>
 
+class LeagueStatusVO;
+
 /**
- * The buffs of the equipped shoes of the career in memory, read anew on every call so that a change
- * of equipment counts at once. Without a career every buff is off. Main thread.
+ * The buffs of the shoes a career has equipped, read anew on every call so that a change of
+ * equipment counts at once. Without a career (null) every buff is off.
  */
 class ShoesBuff {
 public:
     /** The equipped shoes in equip order; empty without a career. */
-    static std::vector<ShoesVOPtr> usingShoes();
+    static std::vector<ShoesVOPtr> usingShoes(const LeagueStatusVO* c);
     /** The buff name of each equipped pair, in the same order. */
-    static std::vector<std::string> getBuffs();
+    static std::vector<std::string> getBuffs(const LeagueStatusVO* c);
 
-    static bool canAim() { return any(&ShoesVO::canAim); }
-    static bool keeperLoseBall() { return any(&ShoesVO::keeperLoseBall); }
-    static bool defenderRescueMiss() { return any(&ShoesVO::defenderRescueMiss); }
-    static bool addCoinWhenWin() { return any(&ShoesVO::addCoinWhenWin); }
-    static bool extraTeammate() { return any(&ShoesVO::extraTeammate); }
-    static bool moveFaster() { return any(&ShoesVO::moveFaster); }
-    static bool avoidBall() { return any(&ShoesVO::avoidBall); }
-    static bool defenceBoost() { return any(&ShoesVO::defenceBoost); }
-    static bool attackBoost() { return any(&ShoesVO::attackBoost); }
-    static bool power() { return any(&ShoesVO::power); }
-    static bool spin() { return any(&ShoesVO::spin); }
-    static bool drop() { return any(&ShoesVO::drop); }
-    static bool dribble() { return any(&ShoesVO::dribble); }
-    static bool volly() { return any(&ShoesVO::volly); }
-    static bool kickBullEye() { return any(&ShoesVO::kickBullEye); }
-    static bool dragTeammate() { return any(&ShoesVO::dragTeammate); }
-    static bool superPower() { return any(&ShoesVO::superPower); }
-    static bool freeRewind() { return any(&ShoesVO::freeRewind); }
-    static bool manuSpin() { return any(&ShoesVO::manuSpin); }
+    static bool canAim(const LeagueStatusVO* c) { return any(c, &ShoesVO::canAim); }
+    static bool keeperLoseBall(const LeagueStatusVO* c) { return any(c, &ShoesVO::keeperLoseBall); }
+    static bool defenderRescueMiss(const LeagueStatusVO* c) { return any(c, &ShoesVO::defenderRescueMiss); }
+    static bool addCoinWhenWin(const LeagueStatusVO* c) { return any(c, &ShoesVO::addCoinWhenWin); }
+    static bool extraTeammate(const LeagueStatusVO* c) { return any(c, &ShoesVO::extraTeammate); }
+    static bool moveFaster(const LeagueStatusVO* c) { return any(c, &ShoesVO::moveFaster); }
+    static bool avoidBall(const LeagueStatusVO* c) { return any(c, &ShoesVO::avoidBall); }
+    static bool defenceBoost(const LeagueStatusVO* c) { return any(c, &ShoesVO::defenceBoost); }
+    static bool attackBoost(const LeagueStatusVO* c) { return any(c, &ShoesVO::attackBoost); }
+    static bool power(const LeagueStatusVO* c) { return any(c, &ShoesVO::power); }
+    static bool spin(const LeagueStatusVO* c) { return any(c, &ShoesVO::spin); }
+    static bool drop(const LeagueStatusVO* c) { return any(c, &ShoesVO::drop); }
+    static bool dribble(const LeagueStatusVO* c) { return any(c, &ShoesVO::dribble); }
+    static bool volly(const LeagueStatusVO* c) { return any(c, &ShoesVO::volly); }
+    static bool kickBullEye(const LeagueStatusVO* c) { return any(c, &ShoesVO::kickBullEye); }
+    static bool dragTeammate(const LeagueStatusVO* c) { return any(c, &ShoesVO::dragTeammate); }
+    static bool superPower(const LeagueStatusVO* c) { return any(c, &ShoesVO::superPower); }
+    static bool freeRewind(const LeagueStatusVO* c) { return any(c, &ShoesVO::freeRewind); }
+    static bool manuSpin(const LeagueStatusVO* c) { return any(c, &ShoesVO::manuSpin); }
 
 private:
-    static bool any(bool ShoesVO::*flag);
+    static bool any(const LeagueStatusVO* c, bool ShoesVO::*flag);
 };

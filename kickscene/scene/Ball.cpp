@@ -10,6 +10,7 @@
 #include "ai/scene/APlayer.h"
 #include "ai/scene/MovePredict.h"
 #include "core/GameConfig.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/SKillDataUtil.h"
 #include "core/career/ShoesBuff.h"
 #include "core/sound/SoundManager.h"
@@ -30,12 +31,13 @@ void Ball::start() {
     if (auto* c = getComponent<eng::Collider>()) _ballRadius = c->bounds().extents.x;
     _rig = getComponent<eng::Rigidbody>();
     startPos = transform().position();
-    dropRatio = SKillDataUtil::dropRatio();
-    spinRatio = SKillDataUtil::spinRatio();
+    dropRatio = SKillDataUtil::dropRatio(CookieForLeague::currentLeagueData().get());
+    spinRatio = SKillDataUtil::spinRatio(CookieForLeague::currentLeagueData().get());
     _predict = getComponent<MovePredict>();
     groundLayer = eng::Physics::nameToLayer("ground");
     MatchSimulator* sim = MatchSimulator::instance.get();
-    if (ShoesBuff::manuSpin() && GameSession::mode == GameMode::LEAGUE && sim && !sim->evo().isEvent())
+    if (ShoesBuff::manuSpin(CookieForLeague::currentLeagueData().get()) && GameSession::mode == GameMode::LEAGUE &&
+        sim && !sim->evo().isEvent())
         object().addComponent<BallManuSpinControler>();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 
+#include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/GameSession.h"
@@ -18,7 +19,7 @@ void BallSuperPowerEffect::start() {
         p->stop();
     }
     bool replay = GameSession::isReplay || GameSession::mode == GameMode::REPLAY;
-    if (!replay && !ShoesBuff::superPower()) object().setActive(false);
+    if (!replay && !ShoesBuff::superPower(CookieForLeague::currentLeagueData().get())) object().setActive(false);
 }
 
 bool BallSuperPowerEffect::shouldRun() {

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include "core/career/CookieForLeague.h"
 #include "core/career/SKillDataUtil.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "kickscene/KickSceneObjects.h"
@@ -26,7 +27,7 @@ using eng::Mathf;
 using eng::Vec3;
 
 float BigBallSpdUtil::getSpd(float s) {
-    float r = SKillDataUtil::vollyRatio();
+    float r = SKillDataUtil::vollyRatio(CookieForLeague::currentLeagueData().get());
     if (GameSession::mode != GameMode::LEAGUE) return Mathf::lerp(0.8f, 0.65f, r) * s;
     float a = 20;
     if (MatchSimulator* sim = MatchSimulator::instance.get())

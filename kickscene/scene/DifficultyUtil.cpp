@@ -81,7 +81,7 @@ float DifficultyUtil::bigBallSlow() {
 }
 
 int DifficultyUtil::getPassFriendNum() {
-    if (ShoesBuff::extraTeammate()) return 2;
+    if (ShoesBuff::extraTeammate(CookieForLeague::currentLeagueData().get())) return 2;
     if (season() == 1 && round() < 5) return 1;
     return eng::Random::value() <= 0.3f ? 2 : 1;
 }

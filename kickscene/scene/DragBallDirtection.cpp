@@ -10,6 +10,7 @@
 #include "engine/render/LineRenderer.h"
 
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/GameHint.h"
@@ -99,8 +100,8 @@ void DragBallDirtection::start() {
         return;
     }
     MatchSimulator* sim = MatchSimulator::instance.get();
-    _superPowerEnable =
-        ShoesBuff::superPower() && GameSession::mode == GameMode::LEAGUE && sim && !sim->evo().isEvent();
+    _superPowerEnable = ShoesBuff::superPower(CookieForLeague::currentLeagueData().get()) &&
+                        GameSession::mode == GameMode::LEAGUE && sim && !sim->evo().isEvent();
 }
 
 void DragBallDirtection::reset() {

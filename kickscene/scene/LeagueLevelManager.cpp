@@ -98,7 +98,8 @@ void LeagueLevelManager::generate(const LevelDataCondition& c) {
             int friendNum = 0, defenderNum = 0;
             bool noMates = false;
             MatchSession* match = MatchSession::instance.get();
-            if (!(match && match->moreTeammateBuffWorked) && ShoesBuff::extraTeammate()) {
+            if (!(match && match->moreTeammateBuffWorked) &&
+                ShoesBuff::extraTeammate(CookieForLeague::currentLeagueData().get())) {
                 if (match) match->moreTeammateBuffWorked = true;
                 friendNum = 2;
                 defenderNum = DifficultyUtil::getShootDefenderNum();

@@ -18,6 +18,7 @@
 #include "ai/scene/PlayerWallAI.h"
 #include "ai/scene/RunToShootAI.h"
 #include "core/DelayCall.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
@@ -213,7 +214,7 @@ void PutPlayer::putWall(int num) {
             o->name = "wall" + std::to_string(i);
             o->transform().setPosition(pos);
             auto* wall = o->addComponent<PlayerWallAI>();
-            if (i == k && ShoesBuff::avoidBall()) wall->avoidBall = true;
+            if (i == k && ShoesBuff::avoidBall(CookieForLeague::currentLeagueData().get())) wall->avoidBall = true;
             if (GameSession* s = session()) s->enemeys.push_back(o);
         } else {
             eng::Object::destroy(o);
@@ -358,7 +359,7 @@ void PutPlayer::putShootTargetHint() {
 
 void PutPlayer::putDragDestination() {
     GameSession* s = session();
-    if (!s || !ShoesBuff::dragTeammate()) return;
+    if (!s || !ShoesBuff::dragTeammate(CookieForLeague::currentLeagueData().get())) return;
     for (const auto& m : s->teamMates)
         if (eng::Object* o = m.get()) DragPlayerDestination::create(o);
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 
 #include "core/GameConfig.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
@@ -25,7 +26,7 @@ float ShootDirection::powerPercentForTuto() {
 }
 
 void ShootDirection::start() {
-    if (ShoesBuff::canAim())
+    if (ShoesBuff::canAim(CookieForLeague::currentLeagueData().get()))
         if (eng::Object* line = eng::Templates::instantiate("dashline/DashLine")) {
             line->transform().setParent(object().parent() ? &object().parent()->transform() : nullptr, false);
             line->setActive(false);

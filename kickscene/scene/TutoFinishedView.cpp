@@ -27,7 +27,7 @@ void TutoFinishedView::leaveToCareer() {
     Cookie::setTutoFinished(true);
     if (!Cookie::noAds())
         if (UAManager* ua = UAManager::instance.get())
-            if (ua->isFullADLoaded()) ua->showFullAD();
+            if (ua->isFullADLoaded()) ua->showFullAD(CookieForLeague::currentLeagueData().get());
     DelayCall::call(
         [] {
             CookieForLeague::clearCurrentLeagueData();

@@ -63,9 +63,8 @@ BoostVOPtr boostInUse(bool coin) {
 }
 
 int careerEnergy() {
-    if (EnergyControler::instance) return EnergyControler::currentEnergy();
     const auto& c = CookieForLeague::currentLeagueData();
-    return c ? c->energy : 0;
+    return c ? EnergyControler::currentEnergy(*c) : 0;
 }
 
 }  // namespace
@@ -142,7 +141,9 @@ bool ConfirmNextMatchView::isHardForNextMatch() const {
     if (!evo_) return false;
     const int opponent = evo_->myTeam() == evo_->team1 ? evo_->team2 : evo_->team1;
     TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(opponent);
-    return t && t->ability >= HARD_ABILITY && ExpUtil::currentLevel() < HARD_BELOW_LEVEL;
+    const auto& career = CookieForLeague::currentLeagueData();
+    const int level = career ? ExpUtil::currentLevel(*career) : 1;
+    return t && t->ability >= HARD_ABILITY && level < HARD_BELOW_LEVEL;
 }
 
 void ConfirmNextMatchView::refreshItems() {
@@ -223,21 +224,22 @@ void ConfirmNextMatchView::startLeagueOrCupMatch() {
     }
     DelayCall::call([evo] { MatchSimulateView::create(*evo); }, MATCH_DELAY);
     onClose();
-    StartMatchCommand::excute();
+    if (career) StartMatchCommand::excute(*career);
 }
 
 void ConfirmNextMatchView::startEventMatch() {
     if (_hiding) return;
     SoundManager::playSound(&SoundManager::btnClickSound);
     const std::shared_ptr<EncounterVO> evo = LeagueSession::instance().evo();
-    if (!evo || GemsUtil::gems() < costGems) return;
+    const auto& career = CookieForLeague::currentLeagueData();
+    if (!evo || (career ? GemsUtil::gems(*career) : 0) < costGems) return;
     if (costGems > 0) {
-        GemsUtil::changeGems(-costGems, true);
+        if (career) GemsUtil::changeGems(*career, -costGems, true);
         LeagueSession::instance().onGemChange();
     }
     DelayCall::call([evo] { MatchSimulateView::create(*evo); }, MATCH_DELAY);
     onClose();
-    StartMatchCommand::excute();
+    if (career) StartMatchCommand::excute(*career);
 }
 
 void ConfirmNextMatchView::onClose() {

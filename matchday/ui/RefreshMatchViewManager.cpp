@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 
 #include "core/behaviours/MessageTable.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/behaviours/Motions.h"
@@ -110,7 +111,8 @@ void RefreshMatchViewManager::handlePreShootEvent(const MatchEventVO& vo) {
     bool boost = false;
     MatchSimulator* s = simulator();
     MatchSession* session = MatchSession::instance.get();
-    if (s && session && vo.attackTeam == s->myTeam() && ShoesBuff::attackBoost() && session->attackBoostWorked &&
+    if (s && session && vo.attackTeam == s->myTeam() &&
+        ShoesBuff::attackBoost(CookieForLeague::currentLeagueData().get()) && session->attackBoostWorked &&
         !session->attackEffectShown) {
         session->attackEffectShown = true;
         boost = true;
@@ -146,7 +148,8 @@ void RefreshMatchViewManager::handleShootResultEvent(const MatchEventVO& vo) {
     }
     MatchSimulator* s = simulator();
     MatchSession* session = MatchSession::instance.get();
-    if (s && session && vo.attackTeam != s->myTeam() && ShoesBuff::defenceBoost() && session->defenceBoostWorked &&
+    if (s && session && vo.attackTeam != s->myTeam() &&
+        ShoesBuff::defenceBoost(CookieForLeague::currentLeagueData().get()) && session->defenceBoostWorked &&
         !session->sheildEffectShown) {
         session->sheildEffectShown = true;
         addRender(vo, chanceLine(L::SHEILD, vo, MatchNames::myPlayerName()), false, true, false, false, true, false);

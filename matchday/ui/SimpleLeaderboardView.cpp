@@ -236,7 +236,7 @@ void SimpleLeaderboardView::nextStep() {
     const auto& vo = CookieForLeague::currentLeagueData();
     if (StatisticsUtil::enableSkills() < 1)
         LeagueMainView::create();
-    else if (StatisticsUtil::isSKillFull() && vo && vo->lastLevelShowed >= ExpUtil::currentLevel())
+    else if (StatisticsUtil::isSKillFull() && vo && vo->lastLevelShowed >= ExpUtil::currentLevel(*vo))
         LeagueMainView::create();
     else
         AssignSkillView::create();

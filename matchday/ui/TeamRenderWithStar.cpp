@@ -11,6 +11,7 @@
 
 #include "career/IChooseLeagueOrTeam.h"
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
 #include "core/data/TeamVO.h"
 #include "core/sound/SoundManager.h"
@@ -29,6 +30,12 @@ namespace {
 const TeamVO* teamOf(const ARender& r) {
     const TeamVOPtr* t = r.dataAs<TeamVOPtr>();
     return t && *t ? t->get() : nullptr;
+}
+
+/** The level of the career in memory (1 without a career). */
+int playerLevel() {
+    const auto& c = CookieForLeague::currentLeagueData();
+    return c ? ExpUtil::currentLevel(*c) : 1;
 }
 }  // namespace
 
@@ -54,7 +61,7 @@ void TeamRenderWithStar::refreshView() {
     if (status)
         if (Text* t = status->getComponent<Text>()) {
             t->setText(LM::getText("needLV", team->needPlayerLevel()));
-            t->color = ExpUtil::currentLevel() < team->needPlayerLevel() ? badColor : goodColor;
+            t->color = playerLevel() < team->needPlayerLevel() ? badColor : goodColor;
         }
     if (TeamStarBar* bar = row.getComponentInChildren<TeamStarBar>(true)) bar->setStar(team->star);
 }
@@ -63,7 +70,7 @@ void TeamRenderWithStar::onClickRender() {
     ARender::onClickRender();
     const TeamVO* team = teamOf(*this);
     if (!team) return;
-    if (ExpUtil::currentLevel() < team->needPlayerLevel()) {
+    if (playerLevel() < team->needPlayerLevel()) {
         if (Object* status = object().find("Panel/statusTxt")) {
             if (auto* rt = status->getComponent<RectTransform>()) rt->setAnchoredPosition(txtOrgPos);
             Tweens::killTweensOf(&status->transform(), true);

@@ -13,6 +13,7 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ItemViewWatch.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/TeamsConfigProxy.h"
@@ -129,11 +130,12 @@ void UseGTCDView::refreshTotalScore() {
 void UseGTCDView::onUse() {
     if (closed_) return;
     const int price = gemsForGT();
-    if (GemsUtil::gems() < price) {
+    const auto& career = CookieForLeague::currentLeagueData();
+    if ((career ? GemsUtil::gems(*career) : 0) < price) {
         ShowBuyCoinViewCommand::excute(false, true);
         return;
     }
-    GemsUtil::changeGems(-price, true);
+    if (career) GemsUtil::changeGems(*career, -price, true);
     LeagueSession::instance().onGemChange();
     close();
     if (MatchSimulator* sim = MatchSimulator::instance.get()) sim->addGoalAttemptForLast();
@@ -157,7 +159,8 @@ void UseGTCDView::close() {
 }
 
 void UseGTCDView::refreshPrice() {
-    const int price = gemsForGT(), have = GemsUtil::gems();
+    const auto& career = CookieForLeague::currentLeagueData();
+    const int price = gemsForGT(), have = career ? GemsUtil::gems(*career) : 0;
     if (Text* gt = part<Text>(object(), "Panel/price/gtTxt")) {
         gt->setText("-" + std::to_string(price));
         gt->color = have < price ? Palette::danger : Palette::accent;

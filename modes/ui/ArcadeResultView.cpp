@@ -84,7 +84,7 @@ void ArcadeResultView::payGoalCoins() {
     if (_paid || _practice) return;
     _paid = true;
     if (_goalCoins <= 0) return;
-    CoinUtil::changeCoin(_goalCoins, true);
+    if (const auto& career = CookieForLeague::currentLeagueData()) CoinUtil::changeCoin(*career, _goalCoins, true);
     paidGoalCoinsInRun += _goalCoins;
     LeagueSession::instance().onCoinChange();
 }
@@ -126,7 +126,8 @@ void ArcadeResultView::onAd() {
         [self] {
             ArcadeResultView* v = self.get();
             if (!v || v->_destroyed) return;
-            CoinUtil::changeCoin(watchAdAwardCoins, true);
+            if (const auto& career = CookieForLeague::currentLeagueData())
+                CoinUtil::changeCoin(*career, watchAdAwardCoins, true);
             LeagueSession::instance().onCoinChange();
             v->_coins += watchAdAwardCoins;
             v->refreshCoin(AD_COUNT_DELAY);

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 
 #include "core/GameConfig.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
@@ -73,7 +74,7 @@ void BullEyes::setBullEyeForAcademy() {
 
 std::string BullEyes::leagueRefusal(const LevelData& d) {
     if (!d.bullEye) return "the chance has no target";
-    if (!ShoesBuff::kickBullEye()) return "no bull's-eye shoes";
+    if (!ShoesBuff::kickBullEye(CookieForLeague::currentLeagueData().get())) return "no bull's-eye shoes";
     if (MatchSimulator* sim = MatchSimulator::instance.get())
         if (!sim->evo().isLeague()) return "not a league match";
     if (GameSession::shownBullEye) return "a target was shown in this match";

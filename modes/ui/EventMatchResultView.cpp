@@ -104,10 +104,10 @@ void EventMatchResultView::onClose() {
     const bool win = isWin();
     const std::shared_ptr<EncounterVO> evo = session.evo();
     if (win && evo && evo->eventVO && CookieForLeague::currentLeagueData()) {
-        CoinUtil::changeCoin(evo->eventVO->awardCoins, false);
+        CoinUtil::changeCoin(*CookieForLeague::currentLeagueData(), evo->eventVO->awardCoins, false);
         saveEventResult();
         session.onCoinChange();
-        ExpUtil::addExp(evo->eventVO->exp, false);
+        ExpUtil::addExp(*CookieForLeague::currentLeagueData(), evo->eventVO->exp, false);
         session.onExpChange();
         CookieForLeague::saveCurrentLeague();
     }
@@ -124,7 +124,7 @@ void EventMatchResultView::onClose() {
 void EventMatchResultView::openNext() {
     const auto& career = CookieForLeague::currentLeagueData();
     const bool points = career && !career->retired && StatisticsUtil::enableSkills() >= 1 &&
-                        (!StatisticsUtil::isSKillFull() || career->lastLevelShowed < ExpUtil::currentLevel());
+                        (!StatisticsUtil::isSKillFull() || career->lastLevelShowed < ExpUtil::currentLevel(*career));
     if (points) {
         if (AssignSkillView* v = AssignSkillView::create()) {
             v->backToEventView = true;

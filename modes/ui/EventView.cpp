@@ -16,6 +16,7 @@
 #include "career/ui/LeagueMainView.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ItemViewWatch.h"
 #include "core/career/LeagueSession.h"
 #include "core/ui/BackWhenClickESC.h"
@@ -135,7 +136,8 @@ void EventView::startEventMatch(std::shared_ptr<EncounterVO> evo, const EventVO&
     if (_hiding || !evo || isOutDate(e)) return;
     LeagueSession::instance().setEvo(evo);
     const int cost = e.costGems;
-    if (GemsUtil::gems() < cost && cost > 0) {
+    const auto& career = CookieForLeague::currentLeagueData();
+    if ((career ? GemsUtil::gems(*career) : 0) < cost && cost > 0) {
         if (ItemView* shop = ItemView::create(ItemView::COINS_TAB, true, true)) shop->isBackToEventView = true;
         if (auto* c = getComponent<eng::ui::Canvas>()) c->setEnabled(false);
         return;

@@ -95,8 +95,9 @@ void ActivityView::start() {
     _corForCoinKick = startRoutine(tileCountdown(1));
     Object* events = tile(2);
     if (!events) return;
-    Badge::set(events, EventUtil::haveEvent());
-    const int n = EventUtil::eventNum();
+    const auto& career = CookieForLeague::currentLeagueData();
+    Badge::set(events, career && EventUtil::haveEvent(*career));
+    const int n = career ? EventUtil::eventNum(*career) : 0;
     if (Text* t = viewparts::part<Text>(*events, "Panel/time/timeTxt")) {
         t->setText(n > 0 ? LM::getText("eventsNum_", n) : LM::getText("noEvent"));
         t->color = n > 0 ? Palette::primary : Palette::text;
@@ -141,7 +142,8 @@ void ActivityView::onClickRender(int dex) {
     } else if (dex == 1) {
         DelayCall::call([] { CoinKickView::create(); }, hideDuration);
     } else if (dex == 2) {
-        if (ExpUtil::currentLevel() < EVENT_LEVEL) {
+        const auto& career = CookieForLeague::currentLeagueData();
+        if ((career ? ExpUtil::currentLevel(*career) : 1) < EVENT_LEVEL) {
             GameHint::create(LM::getText("eventLevelNeed", EVENT_LEVEL), Color::red());
             return;
         }

@@ -92,7 +92,7 @@ void AddEnergyView::onDestroy() {
 void AddEnergyView::refreshView() {
     const auto& c = CookieForLeague::currentLeagueData();
     Object& r = object();
-    const int e = EnergyControler::currentEnergy();
+    const int e = c ? EnergyControler::currentEnergy(*c) : 0;
     const int m = FULL - e;
     const int per = coinsPerEnergy();
     viewparts::setText(r, "Panel/content/add1/Button/Text", std::to_string(per));
@@ -121,8 +121,10 @@ void AddEnergyView::refreshView() {
 
 Routine AddEnergyView::countdown() {
     for (;;) {
-        if (Text* t = timeTxt.get())
-            t->setText(LM::getText("energyRecoverTime_", TimeUtil::GetTimeString(EnergyControler::getTotalLeftTime())));
+        const auto& c = CookieForLeague::currentLeagueData();
+        if (Text* t = timeTxt.get(); t && c)
+            t->setText(
+                LM::getText("energyRecoverTime_", TimeUtil::GetTimeString(EnergyControler::getTotalLeftTime(*c))));
         co_await WaitSeconds{1.0f};
     }
 }
@@ -135,9 +137,10 @@ void AddEnergyView::onAdd1() {
     if (closing_) return;
     SoundManager::playSound(&SoundManager::btnClickSound);
     // A point that cannot be added costs nothing.
-    if (EnergyControler::currentEnergy() >= FULL) return;
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c || EnergyControler::currentEnergy(*c) >= FULL) return;
     const int per = coinsPerEnergy();
-    if (CoinUtil::coin() < per) {
+    if (CoinUtil::coin(*c) < per) {
         Weak<AddEnergyView> self(this);
         Alert::create(
             LM::getText("noCoinAlert"),
@@ -148,8 +151,8 @@ void AddEnergyView::onAdd1() {
             {}, true);
         return;
     }
-    CoinUtil::changeCoin(-per, false);
-    EnergyControler::addEnergy(1, true);
+    CoinUtil::changeCoin(*c, -per, false);
+    EnergyControler::addEnergy(*c, 1, true);
     if (LeagueSession::hasInstance()) LeagueSession::instance().onCoinChange();
     raiseEnergyChange();
     SoundManager::playSound(&SoundManager::energy, 0, 0.9f);
@@ -158,10 +161,12 @@ void AddEnergyView::onAdd1() {
 void AddEnergyView::onAddFull() {
     if (closing_) return;
     SoundManager::playSound(&SoundManager::btnClickSound);
-    const int missing = FULL - EnergyControler::currentEnergy();
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!c) return;
+    const int missing = FULL - EnergyControler::currentEnergy(*c);
     if (missing <= 0) return;
     const int g = coinToGems(missing * coinsPerEnergy());
-    if (GemsUtil::gems() < g) {
+    if (GemsUtil::gems(*c) < g) {
         Weak<AddEnergyView> self(this);
         Alert::create(
             LM::getText("noGemAlert"),
@@ -172,8 +177,8 @@ void AddEnergyView::onAddFull() {
             {}, true);
         return;
     }
-    GemsUtil::changeGems(-g, false);
-    EnergyControler::addEnergy(missing, true);
+    GemsUtil::changeGems(*c, -g, false);
+    EnergyControler::addEnergy(*c, missing, true);
     if (LeagueSession::hasInstance()) LeagueSession::instance().onGemChange();
     raiseEnergyChange();
     SoundManager::playSound(&SoundManager::energy, 0, 0.9f);
@@ -191,7 +196,7 @@ void AddEnergyView::onAd() {
             const auto& c = CookieForLeague::currentLeagueData();
             if (!v || v->_destroyed || !c) return;
             c->lastWatchADWeek = c->totalWeeks;
-            EnergyControler::addEnergy(1, true);
+            EnergyControler::addEnergy(*c, 1, true);
             v->raiseEnergyChange();
             SoundManager::playSound(&SoundManager::energy, 0, 0.9f);
             v->onClose();
@@ -203,7 +208,7 @@ void AddEnergyView::onAddFree() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (closing_ || !c || c->gotFreeEnergy) return;
     c->gotFreeEnergy = true;
-    EnergyControler::addEnergy(FULL, true);
+    EnergyControler::addEnergy(*c, FULL, true);
     raiseEnergyChange();
     SoundManager::playSound(&SoundManager::energy, 0, 0.9f);
     SoundManager::playSound(&SoundManager::btnClickSound);

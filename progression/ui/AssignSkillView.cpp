@@ -76,7 +76,7 @@ AssignSkillView* AssignSkillView::create() {
 bool AssignSkillView::shouldShow() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c || StatisticsUtil::enableSkills() <= 0) return false;
-    return !(StatisticsUtil::isSKillFull() && c->lastLevelShowed >= ExpUtil::currentLevel());
+    return !(StatisticsUtil::isSKillFull() && c->lastLevelShowed >= ExpUtil::currentLevel(*c));
 }
 
 int AssignSkillView::skillValue(int dex) {
@@ -121,7 +121,7 @@ void AssignSkillView::refreshView() {
     if (!c) return;
     c->lastAddSKillDex = std::clamp(c->lastAddSKillDex, 0, 4);
     const int p = StatisticsUtil::enableSkills();
-    viewparts::setText(object(), "Panel/levelUp/icon/Text", std::to_string(ExpUtil::currentLevel()));
+    viewparts::setText(object(), "Panel/levelUp/icon/Text", std::to_string(ExpUtil::currentLevel(*c)));
     int shown = 0;
     for (int i = 0; i < 5; ++i) {
         SkillRender* r = rowOf(object(), i);
@@ -172,7 +172,7 @@ void AssignSkillView::refreshView() {
                 if (auto* b = viewparts::part<Button>(r->object(), "add")) b->interactable = false;
             }
         viewparts::show(object(), "Panel/fullTxt", true);
-        c->lastLevelShowed = ExpUtil::currentLevel();
+        c->lastLevelShowed = ExpUtil::currentLevel(*c);
         closeAfter(ALL_FULL_CLOSE);
     }
 }

@@ -171,8 +171,8 @@ void DailyAwardView::giveMeAwardNow() {
         return;
     }
     granted_ = true;
-    CoinUtil::changeCoin(coins, false);
-    GemsUtil::changeGems(gems, false);
+    CoinUtil::changeCoin(*c, coins, false);
+    GemsUtil::changeGems(*c, gems, false);
     if (hasShoe()) {
         const bool owned = c->findBoughtItem(itemID) != nullptr;
         c->addFreeItem(itemID, rounds);

@@ -252,11 +252,12 @@ void MyMatchResultView::onOk() {
     if (paid_ || destroyed) return;
     if (SaveLeagueThread::busy()) return;  // a save is being written: the next tap pays
     paid_ = true;
-    if (reward.freeEnergy) EnergyControler::addEnergy(1, false);
-    CoinUtil::changeCoin(totalCoin + extraCoin, false);
-    ExpUtil::addExp(totalExp + extraExp, false);
+    const auto& career = CookieForLeague::currentLeagueData();
+    if (reward.freeEnergy && career) EnergyControler::addEnergy(*career, 1, false);
+    if (career) CoinUtil::changeCoin(*career, totalCoin + extraCoin, false);
+    if (career) ExpUtil::addExp(*career, totalExp + extraExp, false);
     result.usedGems = 0;
-    UpdateUsingItemCommand::excute(false);
+    if (career) UpdateUsingItemCommand::excute(*career, false);
     CookieForLeague::saveCurrentLeague();
     DelayCall::call([] { AllMatchResultView::create(); }, NEXT_DELAY);
     if (auto* c = getComponent<Canvas>()) c->inputEnabled = false;

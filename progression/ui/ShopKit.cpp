@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/sound/BtnSound.h"
 #include "core/sound/SoundManager.h"
@@ -111,7 +112,9 @@ void ShopKit::paint(Object& btn, const std::string& key, Color text, Color bg) {
 }
 
 bool ShopKit::afford(bool gems, int price) {
-    if ((gems ? GemsUtil::gems() : CoinUtil::coin()) >= price) return true;
+    const auto& career = CookieForLeague::currentLeagueData();
+    const int funds = !career ? 0 : gems ? GemsUtil::gems(*career) : CoinUtil::coin(*career);
+    if (funds >= price) return true;
     Alert::create(
         LM::getText(gems ? "noGemAlert" : "noCoinAlert"), [gems] { ShowBuyCoinViewCommand::excute(false, gems); }, {},
         true);
@@ -119,10 +122,12 @@ bool ShopKit::afford(bool gems, int price) {
 }
 
 void ShopKit::charge(bool gems, int price) {
+    const auto& career = CookieForLeague::currentLeagueData();
+    if (!career) return;
     if (gems)
-        GemsUtil::changeGems(-price, false);
+        GemsUtil::changeGems(*career, -price, false);
     else
-        CoinUtil::changeCoin(-price, false);
+        CoinUtil::changeCoin(*career, -price, false);
 }
 
 void ShopKit::bought(bool gems, int id, const std::string& name) {

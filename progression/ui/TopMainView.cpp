@@ -266,10 +266,11 @@ void TopMainView::flashPanel(CanvasGroup* g, Tween& t) {
 
 void TopMainView::onExp() {
     ShowBuyExpViewCommand::excute();
+    const auto& career = CookieForLeague::currentLeagueData();
     if (CanvasGroup* g = sliderPanel.get()) {
-        const int lv = ExpUtil::currentLevel();
-        viewparts::setText(g->object(), "Text",
-                           LM::getText("expToNextLevel", lv + 1, ExpUtil::getLeftExpToNextLevel()));
+        const int lv = career ? ExpUtil::currentLevel(*career) : 1;
+        const int left = career ? ExpUtil::getLeftExpToNextLevel(*career) : 0;
+        viewparts::setText(g->object(), "Text", LM::getText("expToNextLevel", lv + 1, left));
     }
     flashPanel(sliderPanel.get(), _t);
 }

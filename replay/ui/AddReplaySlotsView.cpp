@@ -48,7 +48,7 @@ void AddReplaySlotsView::start() {
 
 void AddReplaySlotsView::refreshView() {
     const auto& record = CookieForLeague::currentLeagueData();
-    const int count = static_cast<int>(CookieForReplay::currentReplayList().size());
+    const int count = record ? static_cast<int>(CookieForReplay::replayListOf(*record).size()) : 0;
     const int max = record ? record->maxReplays : 0;
     setText(object(), "Panel/top",
             LM::getText("replays") + "(" + std::to_string(count) + "/" + std::to_string(max) + ")");
@@ -83,7 +83,7 @@ void AddReplaySlotsView::buy(int n, int price, bool gems) {
         Alert::create(LM::getText("replayReachMax", MAX_VALUE), {}, {}, false);
         return;
     }
-    const int funds = gems ? GemsUtil::gems() : CoinUtil::coin();
+    const int funds = gems ? GemsUtil::gems(*record) : CoinUtil::coin(*record);
     if (funds < price) {
         Weak<AddReplaySlotsView> self(this);
         Alert::create(
@@ -100,9 +100,9 @@ void AddReplaySlotsView::buy(int n, int price, bool gems) {
     }
     record->maxReplays += n;
     if (gems)
-        GemsUtil::changeGems(-price, true);
+        GemsUtil::changeGems(*record, -price, true);
     else
-        CoinUtil::changeCoin(-price, true);
+        CoinUtil::changeCoin(*record, -price, true);
     if (LeagueSession::hasInstance()) {
         LeagueSession& s = LeagueSession::instance();
         if (gems)

@@ -170,7 +170,7 @@ void ReplayUI::onClickPause() {
 void ReplayUI::onSave() {
     SoundManager::playSound(&SoundManager::btnClickSound);
     const auto& record = CookieForLeague::currentLeagueData();
-    if (record && CookieForReplay::isFull(record->saveSlotID)) {
+    if (record && CookieForReplay::isFull(*record, record->saveSlotID)) {
         pause(true);
         GameHint::create(LM::getText("replayFull"), eng::ui::Palette::danger);
         AddReplaySlotsView::create();
@@ -192,7 +192,8 @@ void ReplayUI::onSave() {
 
 void ReplayUI::onUpload() {
     SoundManager::playSound(&SoundManager::btnClickSound);
-    if (ExpUtil::currentLevel() <= UPLOAD_MIN_LEVEL) {
+    const auto& career = CookieForLeague::currentLeagueData();
+    if ((career ? ExpUtil::currentLevel(*career) : 1) <= UPLOAD_MIN_LEVEL) {
         GameHint::create(LM::getText("needLevelToUpCloud"), eng::ui::Palette::danger);
         return;
     }

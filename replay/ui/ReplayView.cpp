@@ -81,8 +81,18 @@ void ReplayView::onDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
+namespace {
+
+/** The replays of the career in memory; none without a career. */
+std::vector<ReplaySimpleData> careerReplays() {
+    const auto& record = CookieForLeague::currentLeagueData();
+    return record ? CookieForReplay::replayListOf(*record) : std::vector<ReplaySimpleData>{};
+}
+
+}  // namespace
+
 void ReplayView::refreshList() {
-    std::vector<ReplaySimpleData> replays = CookieForReplay::currentReplayList();
+    std::vector<ReplaySimpleData> replays = careerReplays();
     num = static_cast<int>(replays.size());
     if (SimpleVList* l = list()) l->setDataProvider(DataProviderUtil::getDataProvier(replays));
     refreshTitle();
@@ -94,7 +104,7 @@ void ReplayView::refreshTitle() {
     if (record) title += "(" + std::to_string(num) + "/" + std::to_string(record->maxReplays) + ")";
     if (Object* t = object().find("Panel/top"))
         if (auto* txt = t->getComponent<eng::ui::Text>()) txt->setText(title);
-    std::vector<ReplaySimpleData> replays = CookieForReplay::currentReplayList();
+    std::vector<ReplaySimpleData> replays = careerReplays();
     const bool none =
         std::none_of(replays.begin(), replays.end(), [](const ReplaySimpleData& r) { return r.avialiable(); });
     if (Object* hint = object().find("Panel/hint")) {
@@ -119,7 +129,7 @@ void ReplayView::playAll(bool recording) {
         return;
     }
     std::vector<ReplaySimpleData> playable;
-    for (ReplaySimpleData& r : CookieForReplay::currentReplayList())
+    for (ReplaySimpleData& r : careerReplays())
         if (r.avialiable()) playable.push_back(std::move(r));
     GameSession::mode = GameMode::REPLAY;
     GameSession::isReplay = true;
@@ -131,7 +141,7 @@ void ReplayView::playSingle(const std::string& name, bool recording) {
     (void)recording;
     if (hiding_) return;
     std::vector<ReplaySimpleData> one;
-    for (ReplaySimpleData& r : CookieForReplay::currentReplayList())
+    for (ReplaySimpleData& r : careerReplays())
         if (r.name == name) one.push_back(std::move(r));
     GameSession::mode = GameMode::REPLAY;
     GameSession::isReplay = true;

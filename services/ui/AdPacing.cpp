@@ -34,6 +34,6 @@ bool AdPacing::onRoundScreenClosed() {
     if (!isDue(current())) return false;
     UAManager* m = UAManager::instance.get();
     if (!m) return false;
-    m->showFullAD();
+    m->showFullAD(CookieForLeague::currentLeagueData().get());
     return true;
 }

@@ -92,13 +92,14 @@ void CoinGemItemRender::onClickBuy() {
 void CoinGemItemRender::buyCoins() {
     if (SaveLeagueThread::busy()) return;
     const auto coins = std::dynamic_pointer_cast<const CoinItemVO>(money(*this));
-    if (!coins || !CookieForLeague::currentLeagueData()) return;
-    if (GemsUtil::gems() < coins->costGems) {
+    const auto& career = CookieForLeague::currentLeagueData();
+    if (!coins || !career) return;
+    if (GemsUtil::gems(*career) < coins->costGems) {
         GameHint::create(LM::getText("notEnoughGem"), Color::red());
         return;
     }
-    CoinUtil::changeCoin(coins->num, false);
-    GemsUtil::changeGems(-coins->costGems, false);
+    CoinUtil::changeCoin(*career, coins->num, false);
+    GemsUtil::changeGems(*career, -coins->costGems, false);
     CookieForLeague::saveCurrentLeague();
     if (LeagueSession::hasInstance()) {
         LeagueSession::instance().onCoinChange();

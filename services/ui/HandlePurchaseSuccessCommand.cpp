@@ -29,7 +29,7 @@ void HandlePurchaseSuccessCommand::excute(const std::string& productID) {
     std::string name;
     if (GemsItemVOPtr g = GemsItemProxy::instance().getVOByProductID(productID)) {
         name = g->name();
-        GemsUtil::changeGems(g->num, true);
+        GemsUtil::changeGems(*c, g->num, true);
     } else if (OtherItemVOPtr o = OtherItemConProxy::instance().getItemByProductID(productID)) {
         name = o->name();
         if (o->noAds) Cookie::setNoAds(true);
@@ -37,14 +37,14 @@ void HandlePurchaseSuccessCommand::excute(const std::string& productID) {
         if (o->noEnergyLimit) {
             c->noLimitEnergyStartTime = GMTTimer::nowLocalSeconds();
             c->haveNoLimitEnergyItem = true;
-            EnergyControler::addEnergy(GameConfig::TOTAL_ENERGY, false);
+            EnergyControler::addEnergy(*c, GameConfig::TOTAL_ENERGY, false);
         }
         // Fast recovery is saved at once too: a purchase must not wait for some later save.
         if (o->energyRecoverFast || o->noEnergyLimit) CookieForLeague::saveCurrentLeague();
         if (o->noEnergyLimit) LeagueSession::instance().onItemAdd();
     } else if (PackItemVOPtr p = PackItemConProxy::instance().getItemByProductID(productID)) {
         name = p->name();
-        HandlePackPurchaseCommand().excute(productID);
+        HandlePackPurchaseCommand().excute(*c, productID);
     } else {
         ItemVOPtr shoe = ItemConfProxy::instance().getItemByProductID(productID);
         if (!shoe) {

@@ -12,6 +12,7 @@
 
 #include "core/Cookie.h"
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/ViewKit.h"
@@ -65,7 +66,9 @@ void PackView::buy() {
     if (closing_) return;
     PackItemVOPtr p = getPVO();
     const std::string id = p ? p->productID : PackItemConProxy::WC_PACK;
-    PurchaseStore::buy(id, [id] { HandlePackPurchaseCommand().excute(id); });
+    PurchaseStore::buy(id, [id] {
+        if (const auto& c = CookieForLeague::currentLeagueData()) HandlePackPurchaseCommand().excute(*c, id);
+    });
     close();
 }
 

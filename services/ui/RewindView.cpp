@@ -46,7 +46,7 @@ int RewindView::needUseNum() {
     if (LeagueSession::hasInstance() && LeagueSession::instance().evo() && LeagueSession::instance().evo()->isEvent())
         return r + 1;
     if (GameSession::mode != GameMode::LEAGUE) return r + 1;
-    const bool freeRewind = ShoesBuff::freeRewind();
+    const bool freeRewind = ShoesBuff::freeRewind(CookieForLeague::currentLeagueData().get());
     if (r == 0 && freeRewind) return 0;
     const int m = std::max(0, r - (freeRewind ? 1 : 0));
     const auto& rec = CookieForLeague::currentLeagueData();
@@ -67,7 +67,8 @@ bool RewindView::tooManyRetry() {
 }
 
 int RewindView::leftGems() {
-    return GemsUtil::gems();
+    const auto& career = CookieForLeague::currentLeagueData();
+    return career ? GemsUtil::gems(*career) : 0;
 }
 
 // ---------------------------------------------------------------- the offer
@@ -123,14 +124,16 @@ void RewindView::onRewind() {
     if (callBack) callBack(true);
     if (RetryCountdown* c = countdown.get()) c->stop();
     if (GameSession::mode == GameMode::LEAGUE) {
-        if (price > 0) GemsUtil::changeGems(-price, true);
+        if (const auto& career = CookieForLeague::currentLeagueData(); career && price > 0)
+            GemsUtil::changeGems(*career, -price, true);
         AM::logEvent("rewindForLeague", std::to_string(GameSession::retryTime));
         AM::logEvent("rewindForLeagueGems", std::to_string(price));
         RetryOffer::replayLeagueChance();
     } else {
         AM::logEvent("rewindForAcademy", std::to_string(GameSession::retryTime));
         AM::logEvent("rewindForAcademyGems", std::to_string(price));
-        if (price > 0) GemsUtil::changeGems(-price, true);
+        if (const auto& career = CookieForLeague::currentLeagueData(); career && price > 0)
+            GemsUtil::changeGems(*career, -price, true);
         if (LeagueSession::hasInstance()) LeagueSession::instance().onGemChange();
         RetryOffer::replayTraining();
     }

@@ -39,7 +39,7 @@ void HandleEndOfLeagueRoundThread::handBack(LeagueStatusVO& record) {
     round = round + 1;
     record.round = round;
     ++record.totalWeeks;
-    HandleMailCommand().excute(false);
+    HandleMailCommand().excute(record, false);
     if (saveNow) CookieForLeague::saveCurrentLeague(true);
 }
 

@@ -317,7 +317,7 @@ TEST_F(ContractScreens, NegotiationSigningAndTheWayBackToTheHub) {
 }
 
 TEST_F(ContractScreens, DetailViewRefusesTalksWithFewerThanTwoOpenOffersAndShowsTheRunningContractReadOnly) {
-    AddTeamInvitationCommand().exucte();
+    AddTeamInvitationCommand().exucte(vo);
     ASSERT_GE(vo.pendingContracts.size(), 2u);
     for (size_t i = 1; i < vo.pendingContracts.size(); ++i) vo.pendingContracts[i].closed = true;
     ContractDetailView* d = ContractDetailView::create(vo.pendingContracts.front(), nullptr);

@@ -18,6 +18,7 @@
 #include "career/ui/DataSlotRender.h"
 #include "career/ui/MailHintView.h"
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/ui/Alert.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/start/StartPageView.h"
@@ -145,7 +146,9 @@ TEST_F(FirstCareerFlow, FromNewToTheSecondRoundAndBackThroughLoad) {
         }
         const auto* shown = offerList->getRender(i)->getComponent<ARender>()->dataAs<PendingContractVO>();
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->contract, ContractGenerator().generate(t->id, t->initLeagueIndex)) << t->name;
+        EXPECT_EQ(shown->contract,
+                  ContractGenerator(CookieForLeague::currentLeagueData().get()).generate(t->id, t->initLeagueIndex))
+            << t->name;
     }
     const PendingContractVO first = *offerList->getRender(0)->getComponent<ARender>()->dataAs<PendingContractVO>();
     h.tap(MatchDay::centre(offerList->getRender(0)));

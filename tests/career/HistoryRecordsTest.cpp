@@ -72,7 +72,7 @@ TEST_F(HistoryRecords, AnEmptySeasonReadsZeroNothingAndNoHonour) {
     EXPECT_EQ(p.biggestLose(), nullptr);
     EXPECT_EQ(p.consecutiveWin() + p.consecutiveDrawOrWin() + p.consecutiveGoal() + p.consecutiveAssist(), 0);
     EXPECT_FALSE(p.isLeagueDone() || p.isChampion() || p.isTopScorer() || p.isFreeKicker() || p.haveKeyGoal() ||
-                 p.isPerfectForward() || p.isBestPlayerOfYear());
+                 p.isPerfectForward() || p.isBestPlayerOfYear(&vo));
     HistroyVO unknown = season(std::vector<RoundRecords>(3));
     unknown.leagueIndex = "9_9";
     EXPECT_FALSE(HistoryParser(unknown).isLeagueDone()) << "a league the world lacks is never done";
@@ -142,12 +142,12 @@ TEST_F(HistoryRecords, TheBestPlayerOfAStoredSeasonIsJudgedByItsOwnCupsTheRunnin
     HistroyVO stored = championSeason();
     stored.season = 1;
     vo.season = 2;
-    EXPECT_TRUE(HistoryParser(stored).isBestPlayerOfYear()) << "last season's honour stays";
+    EXPECT_TRUE(HistoryParser(stored).isBestPlayerOfYear(&vo)) << "last season's honour stays";
     HistroyVO running = championSeason();
     running.season = 2;
-    EXPECT_FALSE(HistoryParser(running).isBestPlayerOfYear()) << "this season's cup is not over";
+    EXPECT_FALSE(HistoryParser(running).isBestPlayerOfYear(&vo)) << "this season's cup is not over";
     c.playCup(SMALL_CUP, CupRun{});
-    EXPECT_TRUE(HistoryParser(running).isBestPlayerOfYear());
+    EXPECT_TRUE(HistoryParser(running).isBestPlayerOfYear(&vo));
 
     struct Case {
         const char* name;
@@ -168,7 +168,7 @@ TEST_F(HistoryRecords, TheBestPlayerOfAStoredSeasonIsJudgedByItsOwnCupsTheRunnin
     for (const Case& k : misses) {
         HistroyVO h = championSeason();
         k.change(h);
-        EXPECT_FALSE(HistoryParser(h).isBestPlayerOfYear()) << k.name;
+        EXPECT_FALSE(HistoryParser(h).isBestPlayerOfYear(&vo)) << k.name;
     }
 }
 

@@ -21,7 +21,7 @@ struct MailRules : ::testing::Test {
     /** Runs the rules; the types sent by this run. */
     std::vector<std::string> run(HandleMailCommand::Occasion o = HandleMailCommand::Occasion::ROUND_END) {
         const size_t before = vo.mails.size();
-        HandleMailCommand(o).excute(false);
+        HandleMailCommand(o).excute(vo, false);
         std::vector<std::string> sent;
         for (size_t i = before; i < vo.mails.size(); ++i) sent.push_back(vo.mails[i].type);
         return sent;
@@ -344,7 +344,7 @@ TEST_F(MailRules, TheBestPlayerNeedsEveryCupOverAndEveryCupWon) {
 TEST_F(MailRules, MailsAreNumberedInTheOrderTheyCameAndTheRunSavesWhenAsked) {
     vo.season = 1;
     vo.round = 1;
-    HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(true);
+    HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(vo, true);
     EXPECT_TRUE(SaveLeagueThread::busy());
     ASSERT_EQ(vo.mails.size(), 1u);
     EXPECT_EQ(vo.mails[0].id, 0);
@@ -361,8 +361,9 @@ TEST_F(MailRules, ANewCareerForgetsTheLastMatchOfTheCareerBefore) {
     c.playedCup(BIG_CUP);
     ASSERT_TRUE(WorldSimulator::initLeague(0, MY_TEAM, 10000, "Ayo"));
     EXPECT_FALSE(LeagueSession::instance().evo());
-    HandleMailCommand().excute(true);
     const auto& fresh = CookieForLeague::currentLeagueData();
+    ASSERT_TRUE(fresh);
+    HandleMailCommand().excute(*fresh, true);
     ASSERT_EQ(fresh->mails.size(), 1u);
     EXPECT_EQ(fresh->mails[0].type, MailVO::FREE_GEMS);
 }

@@ -65,14 +65,14 @@ TEST_F(MailReader, TitlesAndBodiesAreFilledFromTheCareerAsItIsNow) {
     c.playCup(BIG_CUP, CupRun{8});
     EXPECT_EQ(texts.getMailTitleByType(MailVO::CUP_END_LEAGUE, MY_TEAM, 28, 6),
               "T1: 28 coins for " + ItemConfProxy::instance().getItemVOByID(6)->name());
-    EXPECT_EQ(texts.getMailStrByType(MailVO::CUP_END_LEAGUE, MY_TEAM, 28, 0),
+    EXPECT_EQ(texts.getMailStrByType(vo, MailVO::CUP_END_LEAGUE, MY_TEAM, 28, 0),
               "Ayo of T1, 28 for Grand Cup (" + LM::getText("runnerup") + ")")
         << "the first cup the club plays this season";
     EXPECT_EQ(texts.getMailTitleByType(MailVO::CUP_END_LEAGUE, 0, 0, 0), "#t#: 0 coins for #i#")
         << "no club and no item named";
 
     vo.joinNationalTeamLv = 9;
-    EXPECT_EQ(texts.getMailStrByType(MailVO::JOIN_WC_CONDITION, MY_TEAM, 0, 200),
+    EXPECT_EQ(texts.getMailStrByType(vo, MailVO::JOIN_WC_CONDITION, MY_TEAM, 0, 200),
               "Ayo, reach level 9 with " + ItemConfProxy::instance().getItemVOByID(200)->name() + " for " +
                   NationConfProxy::instance().getNationByID(10000)->name + ".");
 }
@@ -83,7 +83,7 @@ TEST_F(MailReader, ATypedNameIsShownAsTypedNeverFilledAgain) {
     vo.customTeamVO.teamID = MY_TEAM;
     vo.customTeamVO.name = "#p# FC";
     EXPECT_EQ(texts.getMailTitleByType(MailVO::CLUB_HAT_TRICK, MY_TEAM, 3, 0), "#p# FC and #p#");
-    EXPECT_EQ(texts.getMailStrByType(MailVO::CLUB_HAT_TRICK, MY_TEAM, 3, 0), "#c# #t# at #p# FC: 3");
+    EXPECT_EQ(texts.getMailStrByType(vo, MailVO::CLUB_HAT_TRICK, MY_TEAM, 3, 0), "#c# #t# at #p# FC: 3");
 }
 
 TEST_F(MailReader, OddTextsReadAsSomethingAndAnUnknownTypeIsReported) {
@@ -98,10 +98,10 @@ TEST_F(MailReader, OddTextsReadAsSomethingAndAnUnknownTypeIsReported) {
     }
     EXPECT_EQ(texts.getMailTitleByType(MailVO::FREE_GEMS, 0, 0, 0), "Gems") << "a later mail of a type wins";
     EXPECT_EQ(texts.getMailTitleByType(MailVO::REVIEW, 0, 0, 0), "Rate us");
-    EXPECT_EQ(texts.getMailStrByType(MailVO::REVIEW, 0, 0, 0), "Rate us");
+    EXPECT_EQ(texts.getMailStrByType(vo, MailVO::REVIEW, 0, 0, 0), "Rate us");
     LM::setCURRENT_LANG(3);
     EXPECT_EQ(texts.getMailTitleByType(MailVO::FREE_GEMS, 0, 0, 0), "undefined") << "an empty text";
-    EXPECT_EQ(texts.getMailStrByType(MailVO::FREE_GEMS, 0, 0, 0), "undefined");
+    EXPECT_EQ(texts.getMailStrByType(vo, MailVO::FREE_GEMS, 0, 0, 0), "undefined");
     EXPECT_EQ(texts.getMailTitleByType(MailVO::REVIEW, 0, 0, 0), "Rate us") << "no Spanish: the English";
     eng::Log::Capture log;
     EXPECT_EQ(texts.getMailTitleByType(MailVO::ITEM_EXPIRE, 0, 0, 0), "undefined");

@@ -41,7 +41,7 @@ struct Negotiation : ::testing::Test {
 }  // namespace
 
 TEST_F(Negotiation, DemandsWithinBothMaximaAreAcceptedAndEndTheTalks) {
-    EXPECT_EQ(NegotiateUtil::negotiate(CLUB, 5, 200), NegotiateUtil::ACCEPTED);
+    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 5, 200), NegotiateUtil::ACCEPTED);
     EXPECT_EQ(pvo().contract.salary, 45);
     EXPECT_EQ(pvo().contract.transterFee, 1200);
     EXPECT_TRUE(pvo().teamAccepted);
@@ -49,7 +49,7 @@ TEST_F(Negotiation, DemandsWithinBothMaximaAreAcceptedAndEndTheTalks) {
     EXPECT_FALSE(pvo().closed);
     EXPECT_EQ(pvo().extraSalary + pvo().extraTransterFee, 0);
     eng::Log::Capture log;
-    EXPECT_EQ(NegotiateUtil::negotiate(CLUB, 1, 0), NegotiateUtil::NO_ANSWER);
+    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 1, 0), NegotiateUtil::NO_ANSWER);
     EXPECT_TRUE(log.hasWarning("the contract is closed or can't be negotiate 2"));
     EXPECT_EQ(pvo().contract.salary, 45);
 }
@@ -59,7 +59,7 @@ TEST_F(Negotiation, OneTermOverBringsACounterWithinTheRoomLeftThenAnyDemandOverA
         SCOPED_TRACE(seed);
         eng::Random::seed(seed);
         pvo() = offer(CLUB);
-        EXPECT_EQ(NegotiateUtil::negotiate(CLUB, 6, 0), NegotiateUtil::COUNTER);
+        EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 6, 0), NegotiateUtil::COUNTER);
         EXPECT_GE(pvo().contract.salary, 41);
         EXPECT_LE(pvo().contract.salary, 45);
         EXPECT_EQ(pvo().contract.transterFee, 1000);
@@ -70,44 +70,44 @@ TEST_F(Negotiation, OneTermOverBringsACounterWithinTheRoomLeftThenAnyDemandOverA
         EXPECT_EQ(pvo().orgSalary, 40) << "the first offer is remembered";
     }
     // After a counter, a demand over either maximum closes the offer for good.
-    EXPECT_EQ(NegotiateUtil::negotiate(CLUB, 0, 201), NegotiateUtil::CLOSED);
+    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 0, 201), NegotiateUtil::CLOSED);
     EXPECT_TRUE(pvo().closed);
     EXPECT_FALSE(pvo().canNegotiate);
     EXPECT_EQ(pvo().extraTransterFee, 201) << "the refused demand stays on the offer";
-    EXPECT_EQ(NegotiateUtil::negotiate(CLUB, 1, 0), NegotiateUtil::NO_ANSWER);
+    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 1, 0), NegotiateUtil::NO_ANSWER);
 
     // Within both maxima after a counter it is still accepted.
     pvo() = offer(CLUB);
-    NegotiateUtil::negotiate(CLUB, 0, 300);
-    EXPECT_EQ(NegotiateUtil::negotiate(CLUB, 5, 0), NegotiateUtil::ACCEPTED);
+    NegotiateUtil::negotiate(*career, CLUB, 0, 300);
+    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 5, 0), NegotiateUtil::ACCEPTED);
 }
 
 TEST_F(Negotiation, ACounterAtTheMaximumEndsOneAbove) {
     pvo().contract.salary = 45;
-    EXPECT_EQ(NegotiateUtil::negotiate(CLUB, 1, 0), NegotiateUtil::COUNTER);
+    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 1, 0), NegotiateUtil::COUNTER);
     EXPECT_EQ(pvo().contract.salary, 46);
 }
 
 TEST_F(Negotiation, BothTermsOverEndTalksAtOnceAndAskingNothingChangesNothing) {
-    EXPECT_EQ(NegotiateUtil::negotiate(CLUB, 6, 201), NegotiateUtil::CLOSED);
+    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 6, 201), NegotiateUtil::CLOSED);
     EXPECT_TRUE(pvo().closed);
     EXPECT_EQ(pvo().contract.salary, 40);
 
     PendingContractVO& other = career->pendingContracts[1];
     const PendingContractVO before = other;
-    EXPECT_EQ(NegotiateUtil::negotiate(3, 0, 0), NegotiateUtil::NO_ANSWER);
+    EXPECT_EQ(NegotiateUtil::negotiate(*career, 3, 0, 0), NegotiateUtil::NO_ANSWER);
     EXPECT_EQ(other, before);
 }
 
 TEST_F(Negotiation, RequestsWithoutAnOpenOfferGetNoAnswer) {
     {
         eng::Log::Capture log;
-        EXPECT_EQ(NegotiateUtil::negotiate(9, 1, 0), NegotiateUtil::NO_ANSWER);
+        EXPECT_EQ(NegotiateUtil::negotiate(*career, 9, 1, 0), NegotiateUtil::NO_ANSWER);
         EXPECT_TRUE(log.hasWarning("there is no contract from 9"));
     }
     career->nextContract = career->pendingContracts[1];
     eng::Log::Capture log;
-    EXPECT_EQ(NegotiateUtil::negotiate(CLUB, 1, 0), NegotiateUtil::NO_ANSWER);
+    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 1, 0), NegotiateUtil::NO_ANSWER);
     EXPECT_TRUE(log.hasWarning("You have accepted a contract 3"));
     EXPECT_EQ(pvo(), offer(CLUB));
 }

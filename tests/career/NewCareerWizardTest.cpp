@@ -17,6 +17,7 @@
 #include "career/ui/LeagueMainView.h"
 #include "career/ui/TypedName.h"
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/NationConfProxy.h"
@@ -116,8 +117,9 @@ TEST_F(NewCareerWizard, OneWeakerClubOfEachTakingPartLeagueTheNationFirst) {
         }
         // The offer of a club is its generated first contract; club 7 is set a Champions Cup target.
         for (const TeamVOPtr& t : drawn)
-            EXPECT_EQ(ChooseFirstContractView::offerOf(*t).contract,
-                      ContractGenerator().generate(t->id, t->initLeagueIndex));
+            EXPECT_EQ(
+                ChooseFirstContractView::offerOf(*t).contract,
+                ContractGenerator(CookieForLeague::currentLeagueData().get()).generate(t->id, t->initLeagueIndex));
     }
 }
 

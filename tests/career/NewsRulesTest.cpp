@@ -144,8 +144,8 @@ TEST_F(NewsRules, TheManOfTheMatchEarnsExperienceByTheLeaguesWeightAndTheBoost) 
     for (const Case& k : {Case{3, 19}, Case{2, 12}, Case{1, 6}}) {
         LeagueConfProxy::loadFromText(
             "<Leagues>" + worldfixture::league(LEAGUE, 8, LEAGUE_ROUNDS, 2, "", "", 0, 0, k.difficulty) + "</Leagues>");
-        EXPECT_EQ(MatchStarAward::getExpByMan(), k.exp) << "difficulty " << k.difficulty;
+        EXPECT_EQ(MatchStarAward::getExpByMan(vo), k.exp) << "difficulty " << k.difficulty;
     }
     LeagueSession::instance().expBoost = std::make_shared<const BoostVO>();
-    EXPECT_EQ(MatchStarAward::getExpByMan(), 5);
+    EXPECT_EQ(MatchStarAward::getExpByMan(vo), 5);
 }

@@ -7,6 +7,7 @@
 #include "KickFixture.h"
 #include "ai/scene/APlayer.h"
 #include "core/GameConfig.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/SKillDataUtil.h"
 #include "kickscene/scene/KickSceneBuilder.h"
 
@@ -65,7 +66,8 @@ TEST_F(BallModelTest, SpinCurvesFallIsPointTwoTwoPerStep) {
     float w = ballRig().angularVelocity().y;
     stepOnce();
     Vec3 v1 = ballRig().velocity();
-    float turn = w * Ball::SPIN_SHARE * SKillDataUtil::spinRatio() * Ball::CURVE_DEG_PER_SPIN;
+    float turn = w * Ball::SPIN_SHARE * SKillDataUtil::spinRatio(CookieForLeague::currentLeagueData().get()) *
+                 Ball::CURVE_DEG_PER_SPIN;
     EXPECT_NEAR(yawOf(v1) - yawOf(v0), turn, 1e-3f);
     float drag = 1.0f + ballRig().drag() * Time::fixedDeltaTime();
     EXPECT_NEAR(v1.y, (v0.y - Ball::FALL_PER_STEP) / drag, 1e-4f);
@@ -80,7 +82,9 @@ TEST_F(BallModelTest, SpinCurvesFallIsPointTwoTwoPerStep) {
     float w2 = ballRig().angularVelocity().y;
     stepOnce();
     EXPECT_NEAR(yawOf(ballRig().velocity()) - yawOf(a),
-                w2 * 0.35f * 0.35f * SKillDataUtil::spinRatio() * Ball::CURVE_DEG_PER_SPIN, 1e-3f);
+                w2 * 0.35f * 0.35f * SKillDataUtil::spinRatio(CookieForLeague::currentLeagueData().get()) *
+                    Ball::CURVE_DEG_PER_SPIN,
+                1e-3f);
 }
 
 TEST_F(BallModelTest, DipPullsOnlyHighShotsInFrontOfTheGoal) {

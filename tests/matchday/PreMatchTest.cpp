@@ -8,6 +8,7 @@
 
 #include "MatchViewFixture.h"
 #include "career/ui/LeagueMainView.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
 #include "matchday/ui/ConfirmNextMatchView.h"
 #include "matchday/ui/MatchDayArt.h"
@@ -145,7 +146,7 @@ TEST_F(PreMatch, TheEquipHintBeforeAHardMatch) {
                  "</playersAttack><playersMiddle>B</playersMiddle></Team></Teams>"));
     for (int level : {25, 26}) {
         career->exp = ExpUtil::getExp(level);
-        ASSERT_EQ(ExpUtil::currentLevel(), level);
+        ASSERT_EQ(ExpUtil::currentLevel(*CookieForLeague::currentLeagueData()), level);
         confirm(league(1, 2));
         EXPECT_EQ(shown("Panel/equipHint"), level == 25) << "level " << level;
         eng::Object::destroy(&pre->object());

@@ -230,12 +230,11 @@ TEST_F(EventList, OpenEventsNeedTheClockALevelTenCareerAndAnUnwonLiveEvent) {
         GMTTimer::setNetworkTime(now);
         r->exp = ExpUtil::getExp(10);
         r->finishedEvents.clear();
-        CookieForLeague::setCurrentLeagueData(r);
         proxy().setEvents({open("a", now + 3600), open("b", now + 7200), open("c", now + 86400)});
     };
     reset();
-    EXPECT_TRUE(EventUtil::haveEvent());
-    EXPECT_EQ(EventUtil::eventNum(), 3);
+    EXPECT_TRUE(EventUtil::haveEvent(*r));
+    EXPECT_EQ(EventUtil::eventNum(*r), 3);
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -259,15 +258,14 @@ TEST_F(EventList, OpenEventsNeedTheClockALevelTenCareerAndAnUnwonLiveEvent) {
          0},
         {"level 9", [&] { r->exp = ExpUtil::getExp(10) - 1; }, 0},
         {"no network clock", [] { GMTTimer::resetNetworkTime(); }, 0},
-        {"no career", [] { CookieForLeague::clearCurrentLeagueData(); }, 0},
         {"no list read", [] { EventConfProxy::reset(); }, 0},
         {"an empty list", [&] { proxy().setEvents({}); }, 0},
     };
     for (const Case& c : cases) {
         reset();
         c.change();
-        EXPECT_EQ(EventUtil::eventNum(), c.left) << c.what;
-        EXPECT_EQ(EventUtil::haveEvent(), c.left > 0) << c.what;
+        EXPECT_EQ(EventUtil::eventNum(*r), c.left) << c.what;
+        EXPECT_EQ(EventUtil::haveEvent(*r), c.left > 0) << c.what;
     }
 }
 

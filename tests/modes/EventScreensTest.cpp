@@ -402,7 +402,7 @@ TEST_F(EventList, EndToEndAWonEventPaysCoinsAndExperienceInOneSaveAndShowsDone) 
     c.vo().exp = ExpUtil::getExp(10);  // events open from level 10
     CookieForLeague::saveCurrentLeague();
     const int coins = c.vo().coin, exp = c.vo().exp;
-    EXPECT_EQ(EventUtil::eventNum(), 1) << "the derby";
+    EXPECT_EQ(EventUtil::eventNum(c.vo()), 1) << "the derby";
     ASSERT_EQ(c.saved()->coin, coins);
 
     // The list, a side, too few gems: the shop's gem tab; it closes and the list is back.
@@ -487,7 +487,7 @@ TEST_F(EventList, EndToEndAWonEventPaysCoinsAndExperienceInOneSaveAndShowsDone) 
     EXPECT_EQ(saved->coin, coins + 700);
     EXPECT_EQ(saved->exp, exp + 90);
     EXPECT_EQ(saved->finishedEvents, record);
-    EXPECT_EQ(EventUtil::eventNum(), 0) << "a won event is no longer open";
+    EXPECT_EQ(EventUtil::eventNum(c.vo()), 0) << "a won event is no longer open";
 
     // Then the skill screen when points wait (it returns to the list), else the list: the row is done.
     ASSERT_TRUE(c.day.stepUntil([] { return AssignSkillView::instance || EventView::instance; }, 600));

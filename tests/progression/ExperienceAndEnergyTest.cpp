@@ -61,15 +61,15 @@ using ExperienceGain = CareerInMemory;
 
 TEST_F(ExperienceGain, StopsAtTheLastLevel) {
     record->exp = 150;
-    ExpUtil::addExp(62, false);
+    ExpUtil::addExp(*record, 62, false);
     EXPECT_EQ(record->exp, 212);
-    EXPECT_EQ(ExpUtil::currentLevel(), 3);
-    EXPECT_EQ(ExpUtil::getLeftExpToNextLevel(), 136);
-    EXPECT_FLOAT_EQ(ExpUtil::getProgressToNextLevel(), 0.0f);
+    EXPECT_EQ(ExpUtil::currentLevel(*record), 3);
+    EXPECT_EQ(ExpUtil::getLeftExpToNextLevel(*record), 136);
+    EXPECT_FLOAT_EQ(ExpUtil::getProgressToNextLevel(*record), 0.0f);
     record->exp = ExpUtil::MAX_EXP - 10;
-    ExpUtil::addExp(1000000, false);
+    ExpUtil::addExp(*record, 1000000, false);
     EXPECT_EQ(record->exp, ExpUtil::MAX_EXP) << "a gain past the cap leaves exactly the cap";
-    ExpUtil::addExp(-500, false);
+    ExpUtil::addExp(*record, -500, false);
     EXPECT_EQ(record->exp, ExpUtil::MAX_EXP) << "at level 150 nothing changes, a loss neither";
 }
 
@@ -146,37 +146,37 @@ TEST_F(Energy, RecoveryAndCountdowns) {
         record->energyRecoverFast = c.fast;
         record->energyBeginTime = T0;
         setNow(T0 + c.elapsed);
-        EXPECT_EQ(EnergyControler::getLeftTime(), c.leftBefore) << c.energy << " " << c.elapsed;
-        EXPECT_EQ(EnergyControler::getTotalLeftTime(), c.totalBefore) << c.energy << " " << c.elapsed;
-        EXPECT_TRUE(EnergyControler::tick(now));
+        EXPECT_EQ(EnergyControler::getLeftTime(*record), c.leftBefore) << c.energy << " " << c.elapsed;
+        EXPECT_EQ(EnergyControler::getTotalLeftTime(*record), c.totalBefore) << c.energy << " " << c.elapsed;
+        EnergyControler::tick(*record, now);
         EXPECT_EQ(record->energy, c.afterTick) << c.energy << " " << c.elapsed;
         const bool recovered = c.afterTick != c.energy;
         EXPECT_EQ(record->energyBeginTime, recovered ? now : T0) << c.energy << " " << c.elapsed;
     }
     record->energy = 6;
-    EXPECT_FLOAT_EQ(EnergyControler::getProgress(), 0.0f);
+    EXPECT_FLOAT_EQ(EnergyControler::getProgress(*record), 0.0f);
     record->energy = 3;
     record->energyRecoverFast = false;
     record->energyBeginTime = T0;
     setNow(T0 + 900);
-    EXPECT_FLOAT_EQ(EnergyControler::getProgress(), 0.5f);
+    EXPECT_FLOAT_EQ(EnergyControler::getProgress(*record), 0.5f);
 }
 
 TEST_F(Energy, SpendingAPoint) {
     record->energy = 6;
     record->energyBeginTime = 5;
-    EXPECT_TRUE(EnergyControler::costOneEnergy(false));
+    EXPECT_TRUE(EnergyControler::costOneEnergy(*record, false));
     EXPECT_EQ(record->energy, 5);
     EXPECT_EQ(record->energyBeginTime, now) << "the first point spent from full starts the clock";
     record->energy = 4;
     record->energyBeginTime = 5;
-    EXPECT_TRUE(EnergyControler::costOneEnergy(false));
+    EXPECT_TRUE(EnergyControler::costOneEnergy(*record, false));
     EXPECT_EQ(record->energy, 3);
     EXPECT_EQ(record->energyBeginTime, 5);
     record->energy = 0;
-    EXPECT_FALSE(EnergyControler::costOneEnergy(false));
+    EXPECT_FALSE(EnergyControler::costOneEnergy(*record, false));
     EXPECT_EQ(record->energy, 0);
-    EnergyControler::addEnergy(9, false);
+    EnergyControler::addEnergy(*record, 9, false);
     EXPECT_EQ(record->energy, 6);
 }
 
@@ -187,10 +187,10 @@ TEST_F(Energy, TheUnlimitedItemEndsOnceADayAfterItsPurchase) {
     record->energy = 6;
     record->haveNoLimitEnergyItem = true;
     record->noLimitEnergyStartTime = T0;
-    EnergyControler::tick(T0 + 86399);
+    EnergyControler::tick(*record, T0 + 86399);
     EXPECT_TRUE(record->haveNoLimitEnergyItem);
-    EnergyControler::tick(T0 + 86400);
-    EnergyControler::tick(T0 + 86401);
+    EnergyControler::tick(*record, T0 + 86400);
+    EnergyControler::tick(*record, T0 + 86401);
     EXPECT_FALSE(record->haveNoLimitEnergyItem);
     EXPECT_EQ(expired, 1);
 }

@@ -115,13 +115,13 @@ TEST_F(Rewards, TheMatchStartSpendsEnergyAndArmsTheBoosts) {
     eng::test::Harness h;
     equip({201});
     record->energy = 4;
-    StartMatchCommand::excute();
+    StartMatchCommand::excute(*record);
     EXPECT_EQ(record->energy, 3);
     EXPECT_EQ(LeagueSession::instance().coinBoost->id, 201);
     EXPECT_EQ(LeagueSession::instance().expBoost->id, 0) << "no experience boost: the empty one";
     equip({200});
     record->haveNoLimitEnergyItem = true;
-    StartMatchCommand::excute();
+    StartMatchCommand::excute(*record);
     EXPECT_EQ(record->energy, 3) << "the unlimited-energy item spends nothing";
     EXPECT_EQ(LeagueSession::instance().expBoost->id, 200);
     EXPECT_EQ(LeagueSession::instance().coinBoost->id, 201);
@@ -134,7 +134,7 @@ TEST_F(Rewards, ItemsAgeWithEveryMatch) {
     equip({200, 1, 4});  // 3 rounds; shoes of 10 rounds; shoes with no limit
     std::vector<int> counted;
     for (int match = 1; match <= 3; ++match) {
-        UpdateUsingItemCommand::excute(false);
+        UpdateUsingItemCommand::excute(*record, false);
         if (BoughtItemVO* b = record->findBoughtItem(200)) counted.push_back(b->totalUsedRounds);
         EXPECT_EQ(expired, match == 3 ? 1 : 0) << match;
     }
@@ -146,7 +146,7 @@ TEST_F(Rewards, ItemsAgeWithEveryMatch) {
     record->findBoughtItem(1)->usedRounds = 9;
     equip({202});
     record->findBoughtItem(202)->usedRounds = 2;
-    UpdateUsingItemCommand::excute(false);
+    UpdateUsingItemCommand::excute(*record, false);
     EXPECT_EQ(expired, 2);
     EXPECT_EQ(record->findBoughtItem(1), nullptr);
     EXPECT_EQ(record->findBoughtItem(202), nullptr);

@@ -338,7 +338,7 @@ TEST_F(ShopView, OtherItems) {
     other(3)->onClickBuy();
     EXPECT_EQ(career->gems, 0);
     EXPECT_EQ(CookieForLeague::saveRequests, saves + 1);
-    EXPECT_EQ(EnergyControler::energyRecoverTime(), EnergyControler::FAST_RECOVER_SECONDS);
+    EXPECT_EQ(EnergyControler::energyRecoverTime(*career), EnergyControler::FAST_RECOVER_SECONDS);
     EXPECT_TRUE(saved()->energyRecoverFast);
     // The unlimited row counts down while the item runs and is on sale again once it ended.
     GMTTimer::setNetworkTime(localNow);

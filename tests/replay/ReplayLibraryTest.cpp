@@ -191,7 +191,7 @@ TEST_F(ReplayLibrary, PlayOneLoopsItAndPlayAllGoesRoundTheSlotInOrder) {
     ReplayView* v = open();
     // The order the library lists them in is the order they play.
     std::vector<std::string> order;
-    for (const ReplaySimpleData& s : CookieForReplay::currentReplayList()) order.push_back(s.name);
+    for (const ReplaySimpleData& s : CookieForReplay::replayListOf(*career)) order.push_back(s.name);
     std::vector<std::string> played;
     const int handler = h.engine().scenes().sceneLoaded.add([&](const std::string& s) {
         if (s == "KickScene") played.push_back(ReplayManager::replayName);

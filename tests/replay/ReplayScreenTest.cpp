@@ -227,10 +227,10 @@ TEST_F(ReplayScreen, AnInstantReplayIsSavedOnceAndAFullSlotOpensTheSlotShop) {
     ASSERT_TRUE(h.runUntil([] { return hasToast("saveSucess"); }, 1));
     EXPECT_TRUE(r->saved);
     EXPECT_FALSE(usable(u->saveBtn));
-    ASSERT_EQ(CookieForReplay::currentReplayList().size(), 1u);
+    ASSERT_EQ(CookieForReplay::replayListOf(*career).size(), 1u);
     d.tapUI(&u->saveBtn->object());  // not usable: nothing more
     h.step(6);
-    EXPECT_EQ(CookieForReplay::currentReplayList().size(), 1u);
+    EXPECT_EQ(CookieForReplay::replayListOf(*career).size(), 1u);
 
     // Shown again, the saved record keeps its button unusable.
     playRecord(r, false, GameMode::LEAGUE);
@@ -246,7 +246,7 @@ TEST_F(ReplayScreen, AnInstantReplayIsSavedOnceAndAFullSlotOpensTheSlotShop) {
     EXPECT_TRUE(hasToast("replayFull"));
     EXPECT_NE(eng::Object::findObjectOfType<AddReplaySlotsView>(), nullptr);
     EXPECT_TRUE(usable(u->saveBtn));
-    EXPECT_EQ(CookieForReplay::currentReplayList().size(), 1u);
+    EXPECT_EQ(CookieForReplay::replayListOf(*career).size(), 1u);
 }
 
 TEST_F(ReplayScreen, ASaveThatFailsLeavesTheButtonUsableWithTheFailureToast) {

@@ -79,18 +79,15 @@ TEST_F(ReplayStore, TheListingHoldsTheSlotsReplaysOfTheCareerAndSkipsOtherNames)
               (std::vector<std::string>{"R_1_6_0_1_2_1.rp0", "R_1_9_0_1_2_1.rp0", "R_2_7_0_1_2_1.rp0"}));
     EXPECT_EQ(names(CookieForReplay::getReplayList(0)), (std::vector<std::string>{"R_1_5_0_1_2_0.rp0"}));
 
-    // Full against the current career's limit; without a career there is no room.
-    EXPECT_TRUE(CookieForReplay::isFull(1));
-    EXPECT_TRUE(CookieForReplay::currentReplayList().empty());
-    auto career = std::make_shared<LeagueStatusVO>();
-    career->saveSlotID = 1;
-    career->careerID = "A";
-    career->maxReplays = 3;
-    CookieForLeague::setCurrentLeagueData(career);
-    EXPECT_TRUE(CookieForReplay::isFull(1));
-    career->maxReplays = 4;
-    EXPECT_FALSE(CookieForReplay::isFull(1));
-    EXPECT_EQ(CookieForReplay::currentReplayList().size(), 3u);
+    // Full against the career's limit, counting the career's own.
+    LeagueStatusVO career;
+    career.saveSlotID = 1;
+    career.careerID = "A";
+    career.maxReplays = 3;
+    EXPECT_TRUE(CookieForReplay::isFull(career, 1));
+    career.maxReplays = 4;
+    EXPECT_FALSE(CookieForReplay::isFull(career, 1));
+    EXPECT_EQ(CookieForReplay::replayListOf(career).size(), 3u);
 }
 
 TEST_F(ReplayStore, DeletingAndTheUploadedAndLikedListsKeepTheirPreference) {

@@ -128,7 +128,7 @@ TEST_F(Ads, NothingIsShownOrRewardedWithoutAReadyVideo) {
     eng::Log::Capture log;
     ShowAwardADCommand::excute([&] { ++rewards; }, 0);
     UAManager::instance->showRewardAD([&] { ++rewards; });
-    UAManager::instance->showFullAD();
+    UAManager::instance->showFullAD(CookieForLeague::currentLeagueData().get());
     h.step();
     EXPECT_TRUE(ads->shown.empty());
     EXPECT_EQ(ADLoadingView::instance.get(), nullptr);

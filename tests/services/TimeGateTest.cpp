@@ -103,7 +103,7 @@ TEST_F(TimeGates, EveryGateRestartsFromNowAndOpensADayLater) {
          [] { return CoinKickView::leftSeconds(CookieForLeague::currentLeagueData()->lastTrainTime); },
          [] { return ShowWhenHaveActivity::trainingReady() && CoinKickView::isReady(); }},
         {"energy recovery", &LeagueStatusVO::energyBeginTime, false, [](LeagueStatusVO& r) { r.energy = 3; },
-         [] { return static_cast<double>(EnergyControler::getLeftTime()); },
+         [] { return static_cast<double>(EnergyControler::getLeftTime(*CookieForLeague::currentLeagueData())); },
          [] { return CookieForLeague::currentLeagueData()->energy == 4; }},
         {"unlimited energy", &LeagueStatusVO::noLimitEnergyStartTime, false,
          [](LeagueStatusVO& r) {
@@ -125,17 +125,17 @@ TEST_F(TimeGates, EveryGateRestartsFromNowAndOpensADayLater) {
             }
             const int saves = CookieForLeague::saveRequests;
             eng::Log::Capture log;
-            ASSERT_TRUE(EnergyControler::tick(localNow()));
+            EnergyControler::tick(*record, localNow());
             EXPECT_EQ((*record).*g.stamp, now) << "the record keeps the restart";
             EXPECT_EQ(CookieForLeague::saveRequests, saves + 1) << "and is saved";
             EXPECT_TRUE(log.contains("restarts now"));
             EXPECT_FALSE(g.open()) << "no award at once";
             const double period = g.network || !g.left ? DAY : 1800;
             pass(period - 1);
-            EnergyControler::tick(localNow());
+            EnergyControler::tick(*record, localNow());
             EXPECT_FALSE(g.open()) << "not a second early";
             pass(1);
-            EnergyControler::tick(localNow());
+            EnergyControler::tick(*record, localNow());
             EXPECT_TRUE(g.open()) << "open a period after the restart";
         }
     }
@@ -145,7 +145,7 @@ TEST_F(TimeGates, AStartWithinADayAndTheNetworkOnesWithoutANetworkTimeAreLeftAlo
     record->lastGotDailyAwardTime = NET_NOW + DAY;
     record->energyBeginTime = localNow() + DAY;
     const int saves = CookieForLeague::saveRequests;
-    EnergyControler::tick(localNow());
+    EnergyControler::tick(*record, localNow());
     EXPECT_EQ(record->lastGotDailyAwardTime, NET_NOW + DAY);
     EXPECT_EQ(record->energyBeginTime, localNow() + DAY);
     EXPECT_EQ(CookieForLeague::saveRequests, saves) << "nothing changed, nothing saved";
@@ -154,7 +154,7 @@ TEST_F(TimeGates, AStartWithinADayAndTheNetworkOnesWithoutANetworkTimeAreLeftAlo
     GMTTimer::resetNetworkTime();
     record->lastTrainTime = YEAR_9999;
     record->energyBeginTime = YEAR_9999;
-    EnergyControler::tick(localNow());
+    EnergyControler::tick(*record, localNow());
     EXPECT_EQ(record->lastTrainTime, YEAR_9999) << "no valid network time to restart it from";
     EXPECT_EQ(record->energyBeginTime, localNow());
     EXPECT_FALSE(ShowWhenHaveActivity::trainingReady());
@@ -168,7 +168,7 @@ TEST_F(TimeGates, ABoughtItemsTimeLimitNeverGrowsPastItsLength) {
     const BoughtItemVO& held = record->boughtItems[0];
     ASSERT_TRUE(held.item() && held.item()->totalSeconds == 3 * DAY);
     EXPECT_EQ(held.leftTime(GMTTimer::nowLocalSeconds()), 3 * DAY) << "its whole length from now, not ages";
-    EnergyControler::tick(localNow());
+    EnergyControler::tick(*record, localNow());
     EXPECT_EQ(held.startTime, localNow());
     pass(3 * DAY);
     EXPECT_TRUE(held.expired(GMTTimer::nowLocalSeconds()));

@@ -270,7 +270,7 @@ TEST(CupEntrants, TheSeasonChangeDrawsTheNewCupsFromTheFinishedTables) {
     w.vo().cupStatus.back().round = 7;
     PendingContractVO next;
     next.team = 1;
-    next.contract = ContractGenerator().generate(1, "1_1");
+    next.contract = ContractGenerator(&w.vo()).generate(1, "1_1");
     w.vo().nextContract = next;
     const LeagueStatusVO before = w.vo();
     WorldSimulator::handleEndOfSeason();

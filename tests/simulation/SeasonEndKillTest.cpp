@@ -64,7 +64,9 @@ void toSeasonEnd(LeagueStatusVO& vo) {
     vo.round = rounds + 1;
     PendingContractVO next;
     next.team = vo.myTeam;
-    next.contract = ContractGenerator().generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team));
+    // Priced against the career in memory, which may be another record than the one turned over here.
+    next.contract = ContractGenerator(CookieForLeague::currentLeagueData().get())
+                        .generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team));
     vo.nextContract = next;
 }
 

@@ -11,6 +11,7 @@
 #include "ai/scene/AbilityUtil.h"
 #include "ai/scene/keeper/KeeperAI.h"
 #include "core/GameConfig.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
 #include "core/sound/SoundManager.h"
 #include "kickscene/scene/Ball.h"
@@ -79,7 +80,7 @@ void KeeperHoldBallAI::start() {
     MatchSession* ms = MatchSession::instance.get();
     f.matchSession = ms != nullptr;
     f.keeperLoseBuffWorked = ms && ms->keeperLoseBuffWorked;
-    f.keeperLoseBallShoes = ShoesBuff::keeperLoseBall();
+    f.keeperLoseBallShoes = ShoesBuff::keeperLoseBall(CookieForLeague::currentLeagueData().get());
     CatchResult r = decide(f);
     _ballSpd = r.ballSpd;
     holdBallSpd = r.strength;

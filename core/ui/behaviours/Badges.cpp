@@ -42,7 +42,7 @@ bool ShowWhenHaveActivity::dailyAwardReady() {
 }
 
 bool ShowWhenHaveActivity::haveActivity() {
-    return trainingReady() || dailyAwardReady() || EventUtil::haveEvent();
+    return trainingReady() || dailyAwardReady() || ShowWhenHaveEvent::eventOpen();
 }
 
 void ShowWhenHaveActivity::start() {
@@ -59,13 +59,18 @@ eng::Routine ShowWhenHaveActivity::poll() {
     }
 }
 
+bool ShowWhenHaveEvent::eventOpen() {
+    const auto& c = CookieForLeague::currentLeagueData();
+    return c && EventUtil::haveEvent(*c);
+}
+
 void ShowWhenHaveEvent::start() {
     startRoutine(poll());
 }
 
 eng::Routine ShowWhenHaveEvent::poll() {
     for (;;) {
-        showGroup(*this, EventUtil::haveEvent());
+        showGroup(*this, eventOpen());
         co_await eng::WaitSeconds{CHECK_EVERY};
     }
 }

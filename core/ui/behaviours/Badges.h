@@ -36,6 +36,8 @@ private:
 class ShowWhenHaveEvent : public eng::Component {
 public:
     static constexpr float CHECK_EVERY = 2.0f;  ///< game seconds between two checks
+    /** An event match is open to the career in memory (none without a career). */
+    static bool eventOpen();
     void start() override;
 
 private:

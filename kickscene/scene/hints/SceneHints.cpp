@@ -15,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "core/GameConfig.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
 #include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
@@ -46,7 +47,7 @@ void BuffInKickScene::start() {
         return;
     }
     if (auto* list = object().getComponentInChildren<SimpleVList>(true)) {
-        std::vector<std::string> buffs = ShoesBuff::getBuffs();
+        std::vector<std::string> buffs = ShoesBuff::getBuffs(CookieForLeague::currentLeagueData().get());
         list->setDataProvider(DataProviderUtil::getDataProvier(buffs));
     }
 }

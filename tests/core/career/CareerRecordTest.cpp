@@ -167,17 +167,18 @@ TEST_F(CareerItems, UsingItemsSkipsIdsNoLongerOwned) {
 
 TEST_F(CareerItems, BuffsComeFromEquippedShoesOnly) {
     equip({3, 2, 6, 100});
-    EXPECT_EQ(ShoesBuff::getBuffs(), (std::vector<std::string>{"canAim", "canAim", "keeperLoseBall"}));
-    EXPECT_TRUE(ShoesBuff::canAim());
-    EXPECT_TRUE(ShoesBuff::power());
-    EXPECT_TRUE(ShoesBuff::keeperLoseBall());
-    EXPECT_FALSE(ShoesBuff::spin() || ShoesBuff::superPower() || ShoesBuff::manuSpin());
+    EXPECT_EQ(ShoesBuff::getBuffs(record.get()), (std::vector<std::string>{"canAim", "canAim", "keeperLoseBall"}));
+    EXPECT_TRUE(ShoesBuff::canAim(record.get()));
+    EXPECT_TRUE(ShoesBuff::power(record.get()));
+    EXPECT_TRUE(ShoesBuff::keeperLoseBall(record.get()));
+    EXPECT_FALSE(ShoesBuff::spin(record.get()) || ShoesBuff::superPower(record.get()) ||
+                 ShoesBuff::manuSpin(record.get()));
     record->removeUsingItem(3);  // the other pair keeps the buff on
-    EXPECT_TRUE(ShoesBuff::canAim());
-    EXPECT_FALSE(ShoesBuff::power());
+    EXPECT_TRUE(ShoesBuff::canAim(record.get()));
+    EXPECT_FALSE(ShoesBuff::power(record.get()));
     record->addItem(7, GMTTimer::nowLocalSeconds());
     record->addUsingItem(7, GMTTimer::nowLocalSeconds());
-    EXPECT_EQ(ShoesBuff::getBuffs().back(), "");  // a pair without a flag has no buff name
+    EXPECT_EQ(ShoesBuff::getBuffs(record.get()).back(), "");  // a pair without a flag has no buff name
 }
 
 TEST_F(CareerItems, FinalSkillsRoundHalvesToEvenAndStopAt100) {
@@ -192,29 +193,28 @@ TEST_F(CareerItems, FinalSkillsRoundHalvesToEvenAndStopAt100) {
         record->_usingItemIDs.clear();
         if (c.shoes) equip({4});  // spin shoes
         PlayerSkillVO in{.spin = c.points, .drop = c.points};
-        PlayerSkillVO out = SKillDataUtil::getFinalSkill(in);
+        PlayerSkillVO out = SKillDataUtil::getFinalSkill(record.get(), in);
         EXPECT_EQ(out.spin, c.want) << c.points << (c.shoes ? " with shoes" : "");
-        EXPECT_EQ(out.drop, SKillDataUtil::getFinalSkill({.drop = c.points}).drop);  // no drop shoes
+        EXPECT_EQ(out.drop, SKillDataUtil::getFinalSkill(record.get(), {.drop = c.points}).drop);  // no drop shoes
     }
     record->_usingItemIDs.clear();
     record->skill = {.power = 100, .spin = 50, .drop = 0, .volly = 100, .dribble = 50};
     equip({5});  // drop, volly and dribble
-    PlayerSkillVO f = SKillDataUtil::finalSkill();
+    PlayerSkillVO f = SKillDataUtil::finalSkill(record.get());
     EXPECT_EQ(f.total(), 67 + 34 + 33 + 100 + 67);
-    EXPECT_FLOAT_EQ(SKillDataUtil::powerRatio(), 0.67f * 0.13f + 0.87f);
-    EXPECT_FLOAT_EQ(SKillDataUtil::vollyRatio(), 1.0f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::powerRatio(record.get()), 0.67f * 0.13f + 0.87f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::vollyRatio(record.get()), 1.0f);
 }
 
 TEST(SKillDataUtil, WithoutACareerEverySkillIsZero) {
-    CookieForLeague::clearCurrentLeagueData();
-    EXPECT_TRUE(ShoesBuff::usingShoes().empty());
-    EXPECT_FALSE(ShoesBuff::canAim());
-    EXPECT_EQ(SKillDataUtil::finalSkill(), SKillDataUtil::emptySKill());
-    EXPECT_FLOAT_EQ(SKillDataUtil::powerRatio(), 0.87f);
-    EXPECT_FLOAT_EQ(SKillDataUtil::spinRatio(), 0.65f);
-    EXPECT_FLOAT_EQ(SKillDataUtil::dropRatio(), 0.3f);
-    EXPECT_FLOAT_EQ(SKillDataUtil::vollyRatio(), 0.0f);
-    EXPECT_FLOAT_EQ(SKillDataUtil::dribbleRatio(), 0.0f);
+    EXPECT_TRUE(ShoesBuff::usingShoes(nullptr).empty());
+    EXPECT_FALSE(ShoesBuff::canAim(nullptr));
+    EXPECT_EQ(SKillDataUtil::finalSkill(nullptr), SKillDataUtil::emptySKill());
+    EXPECT_FLOAT_EQ(SKillDataUtil::powerRatio(nullptr), 0.87f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::spinRatio(nullptr), 0.65f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::dropRatio(nullptr), 0.3f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::vollyRatio(nullptr), 0.0f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::dribbleRatio(nullptr), 0.0f);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(Behaviours, EventsCountWhenListedOpenUnfinishedAndThePlayerIsLevelTen) {
         EventConfProxy::instance().setEvents({e});
     };
     publish(1.7e9 + DAY);
-    EXPECT_TRUE(EventUtil::haveEvent());
+    EXPECT_TRUE(ShowWhenHaveEvent::eventOpen());
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -122,9 +122,9 @@ TEST_F(Behaviours, EventsCountWhenListedOpenUnfinishedAndThePlayerIsLevelTen) {
         publish(GMTTimer::nowServerSeconds() + DAY);
         r->finishedEvents.clear();
         CookieForLeague::setCurrentLeagueData(r);
-        ASSERT_TRUE(EventUtil::haveEvent()) << c.what;
+        ASSERT_TRUE(ShowWhenHaveEvent::eventOpen()) << c.what;
         c.change();
-        EXPECT_FALSE(EventUtil::haveEvent()) << c.what;
+        EXPECT_FALSE(ShowWhenHaveEvent::eventOpen()) << c.what;
     }
     // The event badge follows.
     CookieForLeague::setCurrentLeagueData(r);
