@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "core/career/ShoesBuff.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/GameSession.h"
 #include "replay/ui/ReplayManager.h"
@@ -17,7 +18,7 @@ void BallSuperPowerEffect::start() {
         p->looping = false;
         p->stop();
     }
-    bool replay = GameSession::isReplay || GameSession::mode == GameMode::REPLAY;
+    bool replay = AttemptSession::current().isReplay || AttemptSession::current().mode == GameMode::REPLAY;
     if (!replay && !ShoesBuff::superPower()) object().setActive(false);
 }
 
@@ -40,7 +41,7 @@ void BallSuperPowerEffect::run(bool on) {
 }
 
 void BallSuperPowerEffect::lateUpdate() {
-    if (GameSession::isReplay) {
+    if (AttemptSession::current().isReplay) {
         if (isSuperPowerOnInReplay && !_showing)
             run(true);
         else if (!isSuperPowerOnInReplay && _showing)

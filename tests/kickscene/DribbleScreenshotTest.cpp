@@ -5,6 +5,7 @@
 #include "AttemptDriver.h"
 #include "GLScene.h"
 #include "app/Game.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/DSlider.h"
 #include "kickscene/scene/DribbleTutoView.h"
 
@@ -25,10 +26,7 @@ TEST(DribbleScreenshot, DuelWithItsSlider) {
         int level;
     } views[] = {{"dribble_duel_slider", 15}, {"dribble_duel_lesson", 5}};
     for (const View& v : views) {
-        GameSession::mode = GameMode::CHALLANGE;
-        GameSession::canUseForceLevel = false;
-        GameSession::setLevel(v.level);
-        GameSession::resetLife();
+        AttemptSession::launch(AttemptSession::challenge(AttemptSession::current(), v.level));
         DribbleTutoView::retryTime = 0;
         s.h->loadScene("KickScene");
         s.h->step(2);
@@ -46,6 +44,6 @@ TEST(DribbleScreenshot, DuelWithItsSlider) {
         s.h->step(2);
     }
     DribbleTutoView::retryTime = 0;
-    GameSession::canUseForceLevel = true;
-    GameSession::setLevel(0);
+    AttemptSession::current().canUseForceLevel = true;
+    AttemptSession::current().level = 0;
 }

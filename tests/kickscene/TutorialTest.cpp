@@ -13,6 +13,7 @@
 #include "KickFixture.h"
 #include "core/GameConfig.h"
 #include "core/LM.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/DragBallDirtection.h"
@@ -36,9 +37,7 @@ protected:
         KickFixture::TearDown();
     }
     void openLevel(int level) {
-        GameSession::mode = GameMode::CHALLANGE;
-        GameSession::canUseForceLevel = false;
-        GameSession::setLevel(level);
+        AttemptSession::launch(AttemptSession::challenge(AttemptSession::current(), level));
         h.loadScene("KickScene");
         h.step(2);
     }
