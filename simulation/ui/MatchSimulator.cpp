@@ -9,7 +9,7 @@
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/ShoesBuff.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/DifficultyUtil.h"
+#include "kickscene/DifficultyUtil.h"
 #include "simulation/MatchSession.h"
 
 // ---------------------------------------------------------------- lifecycle

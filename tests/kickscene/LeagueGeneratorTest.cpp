@@ -7,7 +7,7 @@
 #include "core/career/LeagueSession.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/DifficultyUtil.h"
+#include "kickscene/DifficultyUtil.h"
 #include "kickscene/scene/LeagueLevelManager.h"
 #include "kickscene/scene/LevelManager.h"
 #include "simulation/MatchSession.h"

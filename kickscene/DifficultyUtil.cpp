@@ -1,4 +1,4 @@
-#include "kickscene/scene/DifficultyUtil.h"
+#include "kickscene/DifficultyUtil.h"
 
 #include "engine/core/Random.h"
 
