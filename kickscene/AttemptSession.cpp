@@ -16,7 +16,9 @@ AttemptSession launched(const AttemptSession& before, GameMode mode, int level) 
 }  // namespace
 
 AttemptSession AttemptSession::challenge(const AttemptSession& before, int firstLevel) {
-    return launched(before, GameMode::CHALLANGE, firstLevel);
+    AttemptSession s = launched(before, GameMode::CHALLANGE, firstLevel);
+    s.dribbleLessonRetries = 0;
+    return s;
 }
 
 AttemptSession AttemptSession::training(const AttemptSession& before, bool fromStartPage) {
@@ -28,6 +30,7 @@ AttemptSession AttemptSession::training(const AttemptSession& before, bool fromS
     s.hitBullEyeNum = 0;
     s.shownBullEye = false;
     s.haveBullEye = false;
+    s.paidGoalCoins = 0;
     s.trainingFromStartPage = fromStartPage;
     return s;
 }

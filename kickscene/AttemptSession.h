@@ -44,6 +44,10 @@ struct AttemptSession {
     /** The training run was started from the start page (not from the career's training card): leaving
      *  it goes back there, or to the hub of a career loaded meanwhile (StartAcademyCommand::leave). */
     bool trainingFromStartPage = false;
+    /** Times the dribble lesson was started again on this challenge page (from 2 it offers a skip). */
+    int dribbleLessonRetries = 0;
+    /** Goal coins already paid in the running training run (a continued run ends there again). */
+    int paidGoalCoins = 0;
     /** "KickScene" has been requested once in this process (the first load shows the loading overlay). */
     bool kickSceneLoadedBefore = false;
 
@@ -52,11 +56,13 @@ struct AttemptSession {
     bool operator==(const AttemptSession&) const = default;
 
     // ---- One factory per launch; each starts from the session before.
-    /** A challenge page from firstLevel: mode CHALLANGE, three lives, no results yet. Carries the rest
-     *  (training goals, retries bought, the bull's-eye flags, the training origin). */
+    /** A challenge page from firstLevel: mode CHALLANGE, three lives, no results yet, the dribble lesson
+     *  not retried. Carries the rest (training goals, retries bought, the bull's-eye flags, the
+     *  training origin). */
     static AttemptSession challenge(const AttemptSession& before, int firstLevel);
     /** A training run from level 1 with everything the run counts afresh (goals, retries, bull's-eyes,
-     *  the curve hint, the new-best announcement). fromStartPage says where leaving it goes. */
+     *  the curve hint, the new-best announcement, the coins paid). fromStartPage says where leaving it
+     *  goes. */
     static AttemptSession training(const AttemptSession& before, bool fromStartPage);
     /** The same training run started again: as training(), from where the run before came from. */
     static AttemptSession trainingAgain(const AttemptSession& before);

@@ -8,7 +8,6 @@
 #include "core/ui/StageLoading.h"
 #include "kickscene/AttemptSession.h"
 #include "modes/ui/AcademyLevelManager.h"
-#include "modes/ui/ArcadeResultView.h"
 #include "services/GMTTimer.h"
 
 void StartAcademyCommand::excute() {
@@ -23,7 +22,6 @@ void StartAcademyCommand::start(AttemptSession run) {
     run.kickSceneLoadedBefore = true;
     AttemptSession::launch(std::move(run));
     AcademyLevelManager::reset();
-    ArcadeResultView::paidGoalCoinsInRun = 0;
     // A rewarded run starts the career's cool-down (a practice run, or one without a career, does not).
     if (!LeagueSession::isPracticeTraining()) {
         CookieForLeague::currentLeagueData()->lastTrainTime = GMTTimer::nowServerSeconds();

@@ -6,7 +6,6 @@
 #include "core/DelayCall.h"
 #include "core/ui/StageLoading.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/DribbleTutoView.h"
 #include "kickscene/scene/LevelManager.h"
 
 void StartChallengeCommand::excute(int pageID) {
@@ -19,7 +18,6 @@ void StartChallengeCommand::excute(int pageID) {
     const bool loadedBefore = next.kickSceneLoadedBefore;
     next.kickSceneLoadedBefore = true;
     AttemptSession::launch(std::move(next));
-    DribbleTutoView::retryTime = 0;
     if (loadedBefore) {
         eng::Engine::get().scenes().loadScene("KickScene");
         return;

@@ -70,7 +70,7 @@ void ArcadeResultView::start() {
         return;
     }
     // Only the goal coins this run has not been paid yet (a continued run ends here again).
-    _goalCoins = std::max(0, CalCoinKickUtil::getCoinByGoals(goals) - paidGoalCoinsInRun);
+    _goalCoins = std::max(0, CalCoinKickUtil::getCoinByGoals(goals) - AttemptSession::current().paidGoalCoins);
     _coins = _goalCoins;
     refreshCoin(COUNT_DELAY);
     eng::Weak<ArcadeResultView> self(this);
@@ -85,7 +85,7 @@ void ArcadeResultView::payGoalCoins() {
     _paid = true;
     if (_goalCoins <= 0) return;
     CoinUtil::changeCoin(_goalCoins, true);
-    paidGoalCoinsInRun += _goalCoins;
+    AttemptSession::current().paidGoalCoins += _goalCoins;
     LeagueSession::instance().onCoinChange();
 }
 

@@ -26,6 +26,8 @@ AttemptSession played() {
     s.shownArcadeNewRecord = true;
     s.keeperCloth = 4;
     s.trainingFromStartPage = true;
+    s.dribbleLessonRetries = 2;
+    s.paidGoalCoins = 40;
     s.kickSceneLoadedBefore = true;
     return s;
 }
@@ -52,12 +54,17 @@ TEST(AttemptSession, EachLaunchSetsItsFieldsAndCarriesTheRest) {
     const Case cases[] = {
         // A challenge page keeps the training goals, the retries bought and the bull's-eye flags.
         {"challenge", [](const AttemptSession& b) { return AttemptSession::challenge(b, 21); },
-         [] { return kickLaunch(GameMode::CHALLANGE, 21); }},
+         [] {
+             AttemptSession s = kickLaunch(GameMode::CHALLANGE, 21);
+             s.dribbleLessonRetries = 0;
+             return s;
+         }},
         {"training from the card", [](const AttemptSession& b) { return AttemptSession::training(b, false); },
          [] {
              AttemptSession s = kickLaunch(GameMode::ACADEMY, 1);
              s.goalNum = s.retryTime = s.hitBullEyeNum = 0;
              s.shownArcadeNewRecord = s.showBezier = s.shownBullEye = s.haveBullEye = false;
+             s.paidGoalCoins = 0;
              s.trainingFromStartPage = false;
              return s;
          }},
@@ -67,6 +74,7 @@ TEST(AttemptSession, EachLaunchSetsItsFieldsAndCarriesTheRest) {
              AttemptSession s = kickLaunch(GameMode::ACADEMY, 1);
              s.goalNum = s.retryTime = s.hitBullEyeNum = 0;
              s.shownArcadeNewRecord = s.showBezier = s.shownBullEye = s.haveBullEye = false;
+             s.paidGoalCoins = 0;
              return s;
          }},
         // A chance keeps the match's one bull's-eye and never announces a training best.
@@ -114,6 +122,8 @@ TEST(AttemptSession, EachLaunchSetsItsFieldsAndCarriesTheRest) {
         EXPECT_EQ(made.shownArcadeNewRecord, want.shownArcadeNewRecord) << c.name;
         EXPECT_EQ(made.keeperCloth, want.keeperCloth) << c.name;
         EXPECT_EQ(made.trainingFromStartPage, want.trainingFromStartPage) << c.name;
+        EXPECT_EQ(made.dribbleLessonRetries, want.dribbleLessonRetries) << c.name;
+        EXPECT_EQ(made.paidGoalCoins, want.paidGoalCoins) << c.name;
         EXPECT_EQ(made.kickSceneLoadedBefore, want.kickSceneLoadedBefore) << c.name;
     }
 }

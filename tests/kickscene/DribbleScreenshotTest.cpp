@@ -27,7 +27,7 @@ TEST(DribbleScreenshot, DuelWithItsSlider) {
     } views[] = {{"dribble_duel_slider", 15}, {"dribble_duel_lesson", 5}};
     for (const View& v : views) {
         AttemptSession::launch(AttemptSession::challenge(AttemptSession::current(), v.level));
-        DribbleTutoView::retryTime = 0;
+        AttemptSession::current().dribbleLessonRetries = 0;
         s.h->loadScene("KickScene");
         s.h->step(2);
         ASSERT_TRUE(s.h->runUntil([] { return AttemptDriver::slider() != nullptr; }, 12)) << v.name;
@@ -43,7 +43,5 @@ TEST(DribbleScreenshot, DuelWithItsSlider) {
         s.h->pointerUp(p);
         s.h->step(2);
     }
-    DribbleTutoView::retryTime = 0;
-    AttemptSession::current().canUseForceLevel = true;
-    AttemptSession::current().level = 0;
+    AttemptSession::launch(AttemptSession{});
 }

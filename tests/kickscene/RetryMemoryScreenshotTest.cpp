@@ -24,8 +24,7 @@ TEST(RetryMemoryScreenshot, RetriesOfALevelKeepTheRenderersObjectsAndBytesLevel)
     GLScene s;
     if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
     game::registerGame();
-    AttemptSession::current().mode = GameMode::CHALLANGE;
-    AttemptSession::current().canUseForceLevel = false;
+    AttemptSession::launch(AttemptSession::challenge(AttemptSession::current(), 6));
     std::vector<GpuStats> after;
     for (int attempt = 0; attempt < 5; ++attempt) {
         AttemptSession::current().level = 6;  // a free kick with a wall: bodies, kits, the stadium
@@ -40,6 +39,5 @@ TEST(RetryMemoryScreenshot, RetriesOfALevelKeepTheRenderersObjectsAndBytesLevel)
     EXPECT_GT(after[0].renderTargets, 0);
     for (size_t i = 2; i < after.size(); ++i) EXPECT_EQ(describe(after[i]), describe(after[1])) << "reload " << i;
     Time::setTimeScale(1);
-    AttemptSession::current().canUseForceLevel = true;
-    AttemptSession::current().level = 0;
+    AttemptSession::launch(AttemptSession{});
 }

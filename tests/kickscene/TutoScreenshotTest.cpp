@@ -50,12 +50,10 @@ TEST(TutoScreenshot, FingerDemoAndTapPointer) {
     AttemptSession::current().level = 5;
     s.h->loadScene("KickScene");
     s.h->step(3);
-    DribbleTutoView::retryTime = 2;
+    AttemptSession::current().dribbleLessonRetries = 2;
     DribbleTutoView::create({});
     s.h->runFor(1.0f);
     s.check("tuto_dribble");
-    DribbleTutoView::retryTime = 0;
     Time::setTimeScale(1);
-    AttemptSession::current().canUseForceLevel = true;
-    AttemptSession::current().level = 0;
+    AttemptSession::launch(AttemptSession{});
 }

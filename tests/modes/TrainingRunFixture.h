@@ -61,7 +61,6 @@ struct TrainingRun : ::testing::Test {
         GPlayService::setPlugin(nullptr);  // a fresh local games profile, signed out
         AttemptSession::launch(AttemptSession{});
         AcademyLevelManager::reset();
-        ArcadeResultView::paidGoalCoinsInRun = 0;
         career = std::make_shared<LeagueStatusVO>();
         career->coin = 1000;
         career->bestTrainGoals = 14;

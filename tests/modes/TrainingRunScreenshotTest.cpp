@@ -95,7 +95,7 @@ TEST_F(TrainingRunScreenshot, EntryAttemptTargetRatingWordAndBothResults) {
 
     // The result of a rewarded run of 31 goals, its coins counted up.
     AttemptSession::current().goalNum = 31;
-    ArcadeResultView::paidGoalCoinsInRun = 0;
+    AttemptSession::current().paidGoalCoins = 0;
     ArcadeResultView::create();
     s.h->runFor(2.0f);
     s.check("training_result_rewarded");

@@ -37,7 +37,7 @@ TEST_F(TrainingRun, TheCoinCounterRunsByTheSizeOfThePay) {
         EXPECT_EQ(textOf(label), std::to_string(c.coins));
         Object::destroy(&v->object());
         h.step();
-        ArcadeResultView::paidGoalCoinsInRun = 0;
+        AttemptSession::current().paidGoalCoins = 0;
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(TrainingRun, AContinuedRunIsPaidOnlyWhatItHasNotBeenPaid) {
     again->hide();
     LeagueSession::instance().isPracticeForCoinKick = false;
     StartAcademyCommand::excute();
-    EXPECT_EQ(ArcadeResultView::paidGoalCoinsInRun, 0);
+    EXPECT_EQ(AttemptSession::current().paidGoalCoins, 0);
     h.runFor(0.5f);
     result(5);
     h.runFor(1.1f);
