@@ -17,6 +17,7 @@
 #include "ai/scene/FriendPlayerAI.h"
 #include "app/Game.h"
 #include "core/GameConfig.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/Ball.h"
@@ -283,7 +284,7 @@ namespace {
 /** The plain kick scene: no keeper's decision chain, 22 field players shuttling about. */
 eng::Object* setUpPlainScene(eng::test::Harness& h) {
     game::registerGame();
-    GameSession::mode = GameMode::LEAGUE;
+    AttemptSession::current().mode = GameMode::LEAGUE;
     auto d = std::make_shared<LevelData>();
     d->kickType = KickType::NORMAL;
     d->ballPos = {0, 0, 0.8f};
@@ -349,7 +350,7 @@ static void BM_KickSceneSecond(benchmark::State& state) {
         state.ResumeTiming();
     }
     f.report(state);
-    GameSession::mode = GameMode::CHALLANGE;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
 }
 BENCHMARK(BM_KickSceneSecond)->Unit(benchmark::kMillisecond);
 
@@ -371,7 +372,7 @@ static void BM_RawBulletKickSecond(benchmark::State& state) {
     }
     state.counters["contacts"] = seconds ? static_cast<double>(contacts) / seconds : 0;
     if (seconds && contacts == 0) state.SkipWithError("the struck ball touched nothing in the timed second");
-    GameSession::mode = GameMode::CHALLANGE;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
 }
 BENCHMARK(BM_RawBulletKickSecond)->Unit(benchmark::kMillisecond);
 
@@ -384,7 +385,7 @@ BENCHMARK(BM_RawBulletKickSecond)->Unit(benchmark::kMillisecond);
 static void BM_KickSceneSecondWithAI(benchmark::State& state) {
     eng::test::Harness h;
     game::registerGame();
-    GameSession::mode = GameMode::LEAGUE;
+    AttemptSession::current().mode = GameMode::LEAGUE;
     auto d = std::make_shared<LevelData>();
     d->kickType = KickType::NORMAL;
     d->ballPos = {0.5f, 0, 0.2f};
@@ -450,6 +451,6 @@ static void BM_KickSceneSecondWithAI(benchmark::State& state) {
     for (auto& w : s->enemeys)
         if (eng::Object* o = w.get()) inChain += o->getComponent<EnemeyPlayerAI>() ? 1 : 0;
     state.counters["opponentsInChain"] = static_cast<double>(inChain);
-    GameSession::mode = GameMode::CHALLANGE;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
 }
 BENCHMARK(BM_KickSceneSecondWithAI)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LeagueLevelManager.h"
 #include "kickscene/scene/LevelManager.h"
@@ -24,13 +25,13 @@ void RestartWhenKeyDown::start() {
 }
 
 void RestartWhenKeyDown::restart() {
-    if (GameSession::mode == GameMode::ACADEMY) AcademyLevelManager::reset();
-    if (CookieForLeague::currentLeagueData() && GameSession::mode == GameMode::LEAGUE) {
+    if (AttemptSession::current().mode == GameMode::ACADEMY) AcademyLevelManager::reset();
+    if (CookieForLeague::currentLeagueData() && AttemptSession::current().mode == GameMode::LEAGUE) {
         if (MatchSession* m = MatchSession::instance.get()) {
             m->defenderLoseBuffWorked = false;
             m->keeperLoseBuffWorked = false;
         }
-        GameSession::shownBullEye = false;
+        AttemptSession::current().shownBullEye = false;
         Randomor::startValue += 1;
         LevelDataCondition c;
         c.kickType = eng::Random::range(0, 2) == 0 ? KickType::NORMAL : KickType::DRIBBLE;
@@ -45,20 +46,20 @@ void RestartWhenKeyDown::restart() {
 
 void RestartWhenKeyDown::nextLevel() {
     AcademyLevelManager::reset();
-    GameSession::setLevel(GameSession::level() + 1);
-    eng::Log::warn("go level: " + std::to_string(GameSession::level()));
+    AttemptSession::current().level = AttemptSession::current().level + 1;
+    eng::Log::warn("go level: " + std::to_string(AttemptSession::current().level));
     eng::Engine::get().scenes().loadScene("KickScene");
 }
 
 void RestartWhenKeyDown::retry() {
     // The league launch starts a chance's count afresh; the retry keeps the count it raised.
-    const int retries = GameSession::retryTime + 1;
+    const int retries = AttemptSession::current().retryTime + 1;
     StartLeagueKickCommand::excute(false);
-    GameSession::retryTime = retries;
+    AttemptSession::current().retryTime = retries;
 }
 
 void RestartWhenKeyDown::update() {
-    if (GameSession::mode == GameMode::REPLAY || GameSession::isReplay) return;
+    if (AttemptSession::current().mode == GameMode::REPLAY || AttemptSession::current().isReplay) return;
     if (Input::getKeyDown(Key::Space)) {
         restart();
     } else if (Input::getKeyDown(Key::N)) {

@@ -17,6 +17,7 @@
 #include "debug/AttemptDriver.h"
 #include "debug/AutoPlay.h"
 #include "debug/AutoPlayRun.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/InitScene.h"
@@ -256,7 +257,7 @@ void ScreenDriver::tick() {
                     run_.runUntil([was] { return !was || topCanvas() != was.get(); }, LEAVE_SECONDS);
                 return;
             }
-    if (InitScene::instance && !GameSession::isReplay && kickScene()) return;
+    if (InitScene::instance && !AttemptSession::current().isReplay && kickScene()) return;
     run_.step(1);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/Tween.h"
 #include "engine/physics/Rigidbody.h"
 
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/SimpleAni.h"
 
@@ -14,7 +14,7 @@
 namespace ai {
 
 LevelData* level() {
-    return LevelManager::instance().getDataByLevel(GameSession::level());
+    return LevelManager::instance().getDataByLevel(AttemptSession::current().level);
 }
 
 eng::Rigidbody* rigOf(const eng::Object& o) {

@@ -11,7 +11,7 @@ class KeeperPenaltyAI;
 
 /** What the ability rules read, gathered from the game's state at the moment of the call. */
 struct AbilityInputs {
-    int mode = 0;    ///< GameSession::mode as its number
+    int mode = 0;    ///< AttemptSession::mode as its number
     float a = 0.2f;  ///< opponent strength 0.2..0.99 (league mode)
     float g = 0;     ///< training progress 0..0.01
     bool haveCareer = false;

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/scene/GameSession.h"
 
@@ -29,7 +30,7 @@ void GameStatus::onDestroy() {
 }
 
 void GameStatus::start() {
-    if (GameSession::isReplay) {
+    if (AttemptSession::current().isReplay) {
         setEnabled(false);
         return;
     }

@@ -3,8 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/Ball.h"
-#include "kickscene/scene/GameSession.h"
 
 #include <cmath>
 
@@ -60,7 +60,7 @@ BallDropPoint MovePredict::predictFor(BallDropPointType type, float tall) const 
 }
 
 void MovePredict::start() {
-    if (GameSession::mode == GameMode::REPLAY || GameSession::isReplay) {
+    if (AttemptSession::current().mode == GameMode::REPLAY || AttemptSession::current().isReplay) {
         setEnabled(false);
         return;
     }

@@ -16,6 +16,7 @@
 #include "ai/scene/GetPassBallAI.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/ClipLibrary.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
@@ -358,7 +359,7 @@ void ShootAI::switchAI() {
     if (d && d->isPass()) {
         _handedOver = true;
         setAI<GetPassBallAI>();
-    } else if (GameSession::mode == GameMode::ACADEMY) {
+    } else if (AttemptSession::current().mode == GameMode::ACADEMY) {
         // A training kicker keeps his state; the per-frame checks hand him over when the attempt is decided.
     } else if (d && (d->isPenalty() || d->isFreeKick())) {
         _handedOver = true;
@@ -397,7 +398,7 @@ void PenaltyShootedAI::update() {
         APlayer* body = getComponent<APlayer>();
         if (body && !body->ground) return;
         if (s->HoldingBallTeamMate() == &object()) {
-            if (GameSession::mode == GameMode::ACADEMY) {
+            if (AttemptSession::current().mode == GameMode::ACADEMY) {
                 setAI<SmallCelebrateAI>();
                 return;
             }

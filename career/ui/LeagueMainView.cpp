@@ -35,7 +35,7 @@
 #include "core/ui/UIZoomEffect.h"
 #include "core/ui/ViewParts.h"
 #include "core/ui/start/MenuKit.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/kits/LeagueKitsView.h"
 #include "matchday/ui/ConfirmNextMatchView.h"
 #include "matchday/ui/LeagueAndCupInfoView.h"
@@ -109,7 +109,7 @@ void LeagueMainView::onDestroy() {
 
 void LeagueMainView::start() {
     if (!own_) return;
-    GameSession::mode = GameMode::LEAGUE;
+    AttemptSession::current().mode = GameMode::LEAGUE;
     SimulateNoMeCupsBeforeRoundCommand().excute(true);
     refreshView();
 }

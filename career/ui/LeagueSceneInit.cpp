@@ -13,8 +13,8 @@
 #include "core/career/LeagueStatusVO.h"
 #include "core/ui/BackToStartPage.h"
 #include "core/ui/CoreScenes.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/LeagueClothesSession.h"
-#include "kickscene/scene/GameSession.h"
 #include "modes/ui/CoinKickView.h"
 #include "progression/ui/AssignSkillView.h"
 #include "progression/ui/TopMainView.h"
@@ -31,7 +31,7 @@ bool matchRunning(LeagueSceneInit&) {
 }
 
 bool backFromTraining(LeagueSceneInit&) {
-    if (GameSession::mode != GameMode::ACADEMY) return false;
+    if (AttemptSession::current().mode != GameMode::ACADEMY) return false;
     if (!CookieForLeague::currentLeagueData()) {
         // The training card and the hub behind it belong to a career: without one, the start page.
         eng::Engine::get().scenes().loadScene("StartScene");
@@ -48,7 +48,7 @@ bool resetKits(LeagueSceneInit&) {
 }
 
 bool replayMode(LeagueSceneInit&) {
-    return GameSession::mode == GameMode::REPLAY;
+    return AttemptSession::current().mode == GameMode::REPLAY;
 }
 
 bool noCareer(LeagueSceneInit& router) {

@@ -14,6 +14,7 @@
 #include "core/career/SKillDataUtil.h"
 #include "core/career/ShoesBuff.h"
 #include "core/sound/SoundManager.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/BallManuSpinControler.h"
 #include "kickscene/scene/CheckIsGameOver.h"
 #include "kickscene/scene/GameSession.h"
@@ -24,7 +25,7 @@
 #include <cmath>
 
 void Ball::start() {
-    if (GameSession::isReplay) {
+    if (AttemptSession::current().isReplay) {
         setEnabled(false);
         return;
     }
@@ -36,8 +37,8 @@ void Ball::start() {
     _predict = getComponent<MovePredict>();
     groundLayer = eng::Physics::nameToLayer("ground");
     MatchSimulator* sim = MatchSimulator::instance.get();
-    if (ShoesBuff::manuSpin(CookieForLeague::currentLeagueData().get()) && GameSession::mode == GameMode::LEAGUE &&
-        sim && !sim->evo().isEvent())
+    if (ShoesBuff::manuSpin(CookieForLeague::currentLeagueData().get()) &&
+        AttemptSession::current().mode == GameMode::LEAGUE && sim && !sim->evo().isEvent())
         object().addComponent<BallManuSpinControler>();
 }
 
@@ -158,7 +159,7 @@ eng::Object& rootOf(eng::Object& o) {
 }  // namespace
 
 void Ball::onCollisionEnter(const eng::Collision& col) {
-    if (GameSession::isReplay) return;
+    if (AttemptSession::current().isReplay) return;
     GameSession* s = GameSession::instance.get();
     eng::Rigidbody* rb = _rig.get();
     if (!rb) return;
@@ -232,7 +233,7 @@ void Ball::onCollisionEnter(const eng::Collision& col) {
 }
 
 void Ball::onCollisionStay(const eng::Collision& col) {
-    if (GameSession::isReplay) return;
+    if (AttemptSession::current().isReplay) return;
     eng::Rigidbody* rb = _rig.get();
     if (!rb) return;
     for (const eng::ContactPoint& p : col.contacts) {
@@ -253,7 +254,7 @@ void Ball::onCollisionExit(const eng::Collision& col) {
 }
 
 void Ball::onTriggerEnter(eng::Collider& other) {
-    if (GameSession::isReplay) return;
+    if (AttemptSession::current().isReplay) return;
     GameSession* s = GameSession::instance.get();
     if (!s) return;
     if (s->playerControlTime > 0)

@@ -6,6 +6,7 @@
 
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/GameSession.h"
 #include "replay/ui/ReplayManager.h"
@@ -18,7 +19,7 @@ void BallSuperPowerEffect::start() {
         p->looping = false;
         p->stop();
     }
-    bool replay = GameSession::isReplay || GameSession::mode == GameMode::REPLAY;
+    bool replay = AttemptSession::current().isReplay || AttemptSession::current().mode == GameMode::REPLAY;
     if (!replay && !ShoesBuff::superPower(CookieForLeague::currentLeagueData().get())) object().setActive(false);
 }
 
@@ -41,7 +42,7 @@ void BallSuperPowerEffect::run(bool on) {
 }
 
 void BallSuperPowerEffect::lateUpdate() {
-    if (GameSession::isReplay) {
+    if (AttemptSession::current().isReplay) {
         if (isSuperPowerOnInReplay && !_showing)
             run(true);
         else if (!isSuperPowerOnInReplay && _showing)

@@ -13,9 +13,10 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/SKillDataUtil.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "kickscene/AttemptSession.h"
+#include "kickscene/DifficultyUtil.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/DifficultyUtil.h"
 #include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 #include "simulation/ui/MatchSimulator.h"
@@ -28,7 +29,7 @@ using eng::Vec3;
 
 float BigBallSpdUtil::getSpd(float s) {
     float r = SKillDataUtil::vollyRatio(CookieForLeague::currentLeagueData().get());
-    if (GameSession::mode != GameMode::LEAGUE) return Mathf::lerp(0.8f, 0.65f, r) * s;
+    if (AttemptSession::current().mode != GameMode::LEAGUE) return Mathf::lerp(0.8f, 0.65f, r) * s;
     float a = 20;
     if (MatchSimulator* sim = MatchSimulator::instance.get())
         if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(sim->enemeyTeam())) a = t->clampledAblity();
@@ -36,7 +37,7 @@ float BigBallSpdUtil::getSpd(float s) {
 }
 
 LevelData* BigBall::levelData() const {
-    return LevelManager::instance().getDataByLevel(GameSession::level());
+    return LevelManager::instance().getDataByLevel(AttemptSession::current().level);
 }
 
 void BigBall::start() {

@@ -6,12 +6,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
 
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/GameSession.h"
 
 #include <string>
 
 void ChallengeProgress::start() {
-    if (GameSession::mode != GameMode::CHALLANGE) {
+    if (AttemptSession::current().mode != GameMode::CHALLANGE) {
         object().setActive(false);
         return;
     }
@@ -21,14 +22,14 @@ void ChallengeProgress::start() {
     effect = object().find("DotEffect");
     eng::Object* fx = effect.get();
     if (fx) fx->setActive(false);
-    const size_t n = GameSession::challengeResult.size();
+    const size_t n = AttemptSession::current().challengeResult.size();
     if (fx && n < dots.size()) {
         moveOnto(*fx, dots[n].get());
         if (eng::Object* frame = object().find("frameEffect")) moveOnto(*frame, fx);
     }
     refresh();
     if (eng::Object* t = object().find("levelTxt"))
-        if (auto* txt = t->getComponent<eng::ui::Text>()) txt->setText(std::to_string(GameSession::level()));
+        if (auto* txt = t->getComponent<eng::ui::Text>()) txt->setText(std::to_string(AttemptSession::current().level));
     startRoutine(waitEnd());
 }
 
@@ -50,7 +51,7 @@ void ChallengeProgress::moveOnto(eng::Object& o, eng::Object* at) {
 }
 
 void ChallengeProgress::refresh() {
-    const auto& r = GameSession::challengeResult;
+    const auto& r = AttemptSession::current().challengeResult;
     for (size_t i = 0; i < dots.size(); ++i)
         if (eng::Object* d = dots[i].get())
             if (auto* img = d->getComponent<eng::ui::Image>())

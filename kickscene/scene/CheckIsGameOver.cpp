@@ -11,6 +11,7 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/sound/SoundManager.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
 #include "kickscene/scene/ACam.h"
@@ -55,11 +56,11 @@ void CheckIsGameOver::start() {
         _orgBallPos = b->transform().position();
         _ballRig = b->getComponent<eng::Rigidbody>();
     }
-    if (LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level())) _levelData = *d;
-    _reactFaster = GameSession::mode == GameMode::LEAGUE && !_levelData.isFreeKick();
+    if (LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level)) _levelData = *d;
+    _reactFaster = AttemptSession::current().mode == GameMode::LEAGUE && !_levelData.isFreeKick();
     _isGoalAttempt = _levelData.isGT;
     instance = this;
-    if (GameSession::isReplay) setEnabled(false);
+    if (AttemptSession::current().isReplay) setEnabled(false);
 }
 
 void CheckIsGameOver::onDestroy() {
@@ -104,7 +105,7 @@ void CheckIsGameOver::lateUpdate() {
 
 void CheckIsGameOver::check() {
     GameSession* s = GameSession::instance.get();
-    if (!s || GameSession::isReplay || s->isEnd || eng::Time::timeScale() == 0) return;
+    if (!s || AttemptSession::current().isReplay || s->isEnd || eng::Time::timeScale() == 0) return;
     if (!s->shooted) {
         passedTime = 0;
         return;
@@ -177,16 +178,16 @@ void CheckIsGameOver::onGameOver(bool win) {
     GameSession* s = GameSession::instance.get();
     if (!s || s->isEnd) return;
     if (win) {
-        if (GameSession::mode == GameMode::ACADEMY) {
-            ++GameSession::goalNum;
+        if (AttemptSession::current().mode == GameMode::ACADEMY) {
+            ++AttemptSession::current().goalNum;
             const auto& record = CookieForLeague::currentLeagueData();
-            if (record && record->bestTrainGoals != 0 && GameSession::goalNum > record->bestTrainGoals &&
-                !GameSession::shownArcadeNewRecord) {
+            if (record && record->bestTrainGoals != 0 && AttemptSession::current().goalNum > record->bestTrainGoals &&
+                !AttemptSession::current().shownArcadeNewRecord) {
                 NewRecordView::create();
-                GameSession::shownArcadeNewRecord = true;
+                AttemptSession::current().shownArcadeNewRecord = true;
             }
         }
-        if (GameSession::mode == GameMode::LEAGUE) {
+        if (AttemptSession::current().mode == GameMode::LEAGUE) {
             eng::Object* T = firstFlagged(*s);
             const bool isPass = _levelData.isPass(), isDribble = _levelData.isDribble();
             if (isPass || isDribble) GoalOrAssistView::create(false, isPass, isDribble);
@@ -201,14 +202,15 @@ void CheckIsGameOver::onGameOver(bool win) {
             }
         }
     } else {
-        if (GameSession::mode == GameMode::LEAGUE) {
+        if (AttemptSession::current().mode == GameMode::LEAGUE) {
             eng::Object* T = firstFlagged(*s);
             if (T && T == s->HoldingBallTeamMate()) s->isMyPlayerFail = true;
         }
-        if (GameSession::mode == GameMode::ACADEMY) AcademyLevelManager::reset();
+        if (AttemptSession::current().mode == GameMode::ACADEMY) AcademyLevelManager::reset();
         s->setLife(s->life() - 1);
     }
-    if (GameSession::mode == GameMode::CHALLANGE && win) GameSession::challengeResult.push_back(true);
+    if (AttemptSession::current().mode == GameMode::CHALLANGE && win)
+        AttemptSession::current().challengeResult.push_back(true);
     s->isEnd = true;
 }
 
@@ -222,7 +224,7 @@ void CheckIsGameOver::showResultView() {
         loadScene("LeagueScene");
         return;
     }
-    if (GameSession::haveBullEye) GameSession::shownBullEye = true;
+    if (AttemptSession::current().haveBullEye) AttemptSession::current().shownBullEye = true;
     s->isSessionEnd = true;
     if (resultShown) return;
     if (s->isWin())
@@ -230,7 +232,7 @@ void CheckIsGameOver::showResultView() {
     else
         onLose();
     resultShown = true;
-    if (GameSession::mode != GameMode::LEAGUE) return;
+    if (AttemptSession::current().mode != GameMode::LEAGUE) return;
     MatchSimulator* sim = MatchSimulator::instance.get();
     if (!sim) {
         // Without a match to hand the chance to (a chance opened on its own), go back to the
@@ -256,8 +258,8 @@ void CheckIsGameOver::showResultView() {
 
 void CheckIsGameOver::onWin() {
     GameSession* s = GameSession::instance.get();
-    const int level = GameSession::level();
-    switch (GameSession::mode) {
+    const int level = AttemptSession::current().level;
+    switch (AttemptSession::current().mode) {
         case GameMode::CHALLANGE:
             AM::logEvent("finish_challenge", std::to_string(level));
             if (level == TutoFinishedView::TUTORIAL_LAST_LEVEL) {
@@ -268,12 +270,12 @@ void CheckIsGameOver::onWin() {
             } else if (LevelManager::instance().isLastLevelInPage(level)) {
                 NextLevelView::create();
             } else {
-                GameSession::setLevel(level + 1);
+                AttemptSession::current().level = level + 1;
                 loadScene("KickScene");
             }
             break;
         case GameMode::ACADEMY:
-            GameSession::setLevel(level + 1);
+            AttemptSession::current().level = level + 1;
             loadScene("KickScene");
             break;
         default:
@@ -283,8 +285,8 @@ void CheckIsGameOver::onWin() {
 
 void CheckIsGameOver::onLose() {
     GameSession* s = GameSession::instance.get();
-    const int level = GameSession::level();
-    switch (GameSession::mode) {
+    const int level = AttemptSession::current().level;
+    switch (AttemptSession::current().mode) {
         case GameMode::CHALLANGE:
             AM::logEvent("lose_challenge", std::to_string(level));
             if (_levelData.tuto > 0) {
@@ -310,18 +312,19 @@ void CheckIsGameOver::onLose() {
 }
 
 void KickResultSound::start() {
-    if (GameSession::isReplay || GameSession::mode == GameMode::REPLAY) object().setActive(false);
+    if (AttemptSession::current().isReplay || AttemptSession::current().mode == GameMode::REPLAY)
+        object().setActive(false);
 }
 
 void KickResultSound::lateUpdate() {
     if (!canUpdate) return;
     GameSession* s = GameSession::instance.get();
     if (!s) return;
-    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
+    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
     const bool passOrDribble = d && d->isPassOrDribble();
     if (s->isWin()) {
         canUpdate = false;
-        if (GameSession::mode == GameMode::LEAGUE) {
+        if (AttemptSession::current().mode == GameMode::LEAGUE) {
             if (!passOrDribble) SoundManager::playSound(&SoundManager::cheerSound);
         } else if (!s->hitBullEye) {
             SoundManager::playSound(&SoundManager::academyGoalSound);
@@ -330,7 +333,7 @@ void KickResultSound::lateUpdate() {
     }
     if (s->isLose()) {
         canUpdate = false;
-        if (GameSession::mode == GameMode::LEAGUE && !passOrDribble)
+        if (AttemptSession::current().mode == GameMode::LEAGUE && !passOrDribble)
             SoundManager::playSound(&SoundManager::disappointSound, 0, 1);
         else
             SoundManager::playSound(&SoundManager::academyLoseSound, 0, 0.65f);

@@ -15,6 +15,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/UICamera.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/ACam.h"
@@ -94,14 +95,14 @@ void DragBallDirtection::start() {
     startDragDis = 3;
     _startFrame = static_cast<int>(eng::Time::frameCount());
     show(superPowerEffect, false);
-    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
-    if (GameSession::isReplay || (d && d->isDribble())) {
+    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    if (AttemptSession::current().isReplay || (d && d->isDribble())) {
         setEnabled(false);
         return;
     }
     MatchSimulator* sim = MatchSimulator::instance.get();
     _superPowerEnable = ShoesBuff::superPower(CookieForLeague::currentLeagueData().get()) &&
-                        GameSession::mode == GameMode::LEAGUE && sim && !sim->evo().isEvent();
+                        AttemptSession::current().mode == GameMode::LEAGUE && sim && !sim->evo().isEvent();
 }
 
 void DragBallDirtection::reset() {

@@ -8,6 +8,7 @@
 
 #include "ai/GeometryUtil.h"
 #include "ai/scene/FriendPlayerWaitAI.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/ACam.h"
@@ -83,7 +84,7 @@ void DragRunDirection::update() {
 }
 
 void DragDirectionCam::start() {
-    if (GameSession::isReplay) setEnabled(false);
+    if (AttemptSession::current().isReplay) setEnabled(false);
 }
 
 void DragDirectionCam::lateUpdate() {
@@ -106,8 +107,8 @@ void DisTxt::setText(const std::string& t) {
 }
 
 void DisTxt::start() {
-    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
-    if (GameSession::isReplay || (d && d->isPassOrDribble())) {
+    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    if (AttemptSession::current().isReplay || (d && d->isPassOrDribble())) {
         object().setActive(false);
         return;
     }

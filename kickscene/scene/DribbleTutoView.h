@@ -17,9 +17,8 @@ class Button;
 class DribbleTutoView : public eng::Component {
 public:
     /** Showings after which skipping is offered. */
+    /** Showings after which skipping is offered (counted in AttemptSession::dribbleLessonRetries). */
     static constexpr int SKIP_FROM = 2;
-    /** Closings with the button since the challenge page started (a challenge launch sets 0). */
-    static inline int retryTime = 0;
 
     /** Runs once when the pop-up goes, unless skipped. */
     std::function<void()> callBack;

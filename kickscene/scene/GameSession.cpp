@@ -3,12 +3,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
-#include "ai/scene/APlayer.h"
-
 #include <algorithm>
 
 void GameSession::awake() {
-    if (isReplay) {
+    AttemptSession& session = AttemptSession::current();
+    if (session.isReplay) {
         // A replay runs without a session of its own: the played attempt's stays.
         eng::Object::destroy(&object());
         return;
@@ -16,11 +15,11 @@ void GameSession::awake() {
     GameSession* old = instance.get();
     if (old && old != this) eng::Object::destroy(&old->object());
     instance = this;
-    if (forceLevel >= 0 && canUseForceLevel) setLevel(forceLevel);
+    if (forceLevel >= 0 && session.canUseForceLevel) session.level = forceLevel;
 }
 
 void GameSession::setLife(int v) {
-    _life = std::clamp(v, 0, maxLife());
+    AttemptSession::current().life = std::clamp(v, 0, AttemptSession::MAX_LIFE);
     onLifeChangeHander.call();
 }
 
@@ -32,13 +31,6 @@ void GameSession::setIsLose(bool v) {
 void GameSession::setIsWin(bool v) {
     _isWin = v;
     if (v && winTime == 0) winTime = eng::Time::time();
-}
-
-bool GameSession::isOpponentLastHitBall() const {
-    eng::Object* o = lastHitBallPlayer.get();
-    if (!o) return false;
-    APlayer* p = o->getComponent<APlayer>();
-    return !p || !p->isFriend();
 }
 
 void GameSession::reset() {

@@ -1,15 +1,15 @@
 #pragma once
-// The state of one attempt in the kick scene, and the session of attempts it
-// belongs to. The statics live for the whole process (mode, level, lives,
-// training counters, replay flag); the component is made afresh with every
-// load of "KickScene" and holds the current attempt (kick input, what the
-// ball has touched, the outcome, the people on the pitch).
+// The state of one attempt in the kick scene. The component is made afresh
+// with every load of "KickScene" and holds the current attempt (kick input,
+// what the ball has touched, the outcome, the people on the pitch); the
+// session of attempts it belongs to (mode, level, lives, training counters,
+// replay state) is the AttemptSession its launch made.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector.h"
 
-#include "kickscene/GameMode.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/HandlerList.h"
 
 #include <vector>
@@ -19,38 +19,8 @@ class GameSession : public eng::Component {
 public:
     using ObjectRef = eng::Weak<eng::Object>;
 
-    // ---- Process-wide session of attempts.
-    /** "KickScene" has been requested once in this process. */
-    static inline bool kickSceneLoadedBefore = false;
     /** The component of the loaded kick scene (kept across an instant replay's load). */
     static inline eng::Weak<GameSession> instance;
-    static inline GameMode mode = GameMode::CHALLANGE;
-    /** The training run was started from the start page (not from the career's training card): leaving
-     *  it goes back there, or to the hub of a career loaded meanwhile (StartAcademyCommand::leave). */
-    static inline bool trainingFromStartPage = false;
-    static inline int _life = 3;
-    /** One true per challenge level won since the page started: its count is the index in the page. */
-    static inline std::vector<bool> challengeResult;
-    /** Goals in the current training run. */
-    static inline int goalNum = 0;
-    /** The scene plays back a recording; kick-scene components switch themselves off. */
-    static inline bool isReplay = false;
-    /** Cleared by every launch; while true the scene's forceLevel may choose the level. */
-    static inline bool canUseForceLevel = true;
-    static inline int _level = 0;
-    static inline bool shownArcadeNewRecord = false;
-    static inline bool showBezier = false;
-    static inline int hitBullEyeNum = 0;
-    static inline int retryTime = 0;
-    static inline int keeperCloth = 0;
-    static inline bool shownBullEye = false;
-    static inline bool haveBullEye = false;
-
-    static int maxLife() { return 3; }
-    /** Lives back to 3 without calling the listeners. */
-    static void resetLife() { _life = 3; }
-    static int level() { return _level; }
-    static void setLevel(int v) { _level = v; }
 
     // ---- The current attempt.
     explicit GameSession(int forceLevel = -1) : forceLevel(forceLevel) {}
@@ -114,8 +84,9 @@ public:
     bool hitBullEye = false;
     bool applause = false;
 
-    int life() const { return _life; }
-    /** Stores v clamped to 0..3, then calls every life listener once. */
+    /** The lives left in the current session. */
+    int life() const { return AttemptSession::current().life; }
+    /** Stores v clamped to 0..3 in the current session, then calls every life listener once. */
     void setLife(int v);
     bool isLose() const { return _isLose; }
     /** Setting true stores the game time in loseTime while that is still 0. */
@@ -125,8 +96,6 @@ public:
     bool hitSomthing() const { return hitDoor || hitKeeper || hitPlayer || hitModel; }
     eng::Object* HoldingBallTeamMate() const { return _HoldingBallTeamMate.get(); }
     void setHoldingBallTeamMate(eng::Object* o) { _HoldingBallTeamMate = o; }
-    /** The last toucher exists and is not a friendly body. */
-    bool isOpponentLastHitBall() const;
     /** Clears the per-kick flags when a further kick starts inside the attempt. */
     void reset();
 

@@ -9,9 +9,9 @@
 #include "ai/scene/APlayer.h"
 #include "ai/scene/keeper/KeeperAI.h"
 #include "ai/scene/keeper/KeeperPenaltyAI.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/scene/ACam.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/KickStadium.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/PutPlayer.h"
@@ -26,7 +26,7 @@ void InitScene::awake() {
 }
 
 LevelData* InitScene::levelData() const {
-    return LevelManager::instance().getDataByLevel(GameSession::level());
+    return LevelManager::instance().getDataByLevel(AttemptSession::current().level);
 }
 
 int InitScene::groundLook(int groundID) {
@@ -34,7 +34,7 @@ int InitScene::groundLook(int groundID) {
 }
 
 void InitScene::start() {
-    if (GameSession::isReplay) {
+    if (AttemptSession::current().isReplay) {
         setEnabled(false);
         return;
     }
@@ -42,7 +42,7 @@ void InitScene::start() {
     if (!ball) ball = KickSceneObjects::ball();
     if (!keeper) keeper = KickSceneObjects::keeper();
     if (!levelData()) {
-        eng::Log::warn("kick scene: no situation for level " + std::to_string(GameSession::level()));
+        eng::Log::warn("kick scene: no situation for level " + std::to_string(AttemptSession::current().level));
         return;
     }
     initCam();

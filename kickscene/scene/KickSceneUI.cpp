@@ -2,8 +2,8 @@
 
 #include "engine/core/Object.h"
 
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 
 void KickSceneUI::awake() {
-    if (GameSession::isReplay) object().setActive(false);
+    if (AttemptSession::current().isReplay) object().setActive(false);
 }

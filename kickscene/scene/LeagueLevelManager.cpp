@@ -5,9 +5,9 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/ShoesBuff.h"
+#include "kickscene/DifficultyUtil.h"
 #include "kickscene/placement/PlayerPosForCornor.h"
 #include "kickscene/placement/PlayerPosForShoot.h"
-#include "kickscene/scene/DifficultyUtil.h"
 #include "kickscene/scene/placement/PlayerPosForPass.h"
 #include "simulation/MatchSession.h"
 

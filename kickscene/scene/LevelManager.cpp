@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Xml.h"
 
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/LeagueLevelManager.h"
 #include "modes/ui/AcademyLevelManager.h"
 
@@ -53,8 +53,8 @@ std::optional<eng::Vec3> LevelManager::stringToVec3(const std::string& s) {
 }
 
 LevelData* LevelManager::getDataByLevel(int level) {
-    if (GameSession::mode == GameMode::LEAGUE) return LeagueLevelManager::getLevelData();
-    if (GameSession::mode == GameMode::ACADEMY) return AcademyLevelManager::getLevelData(level);
+    if (AttemptSession::current().mode == GameMode::LEAGUE) return LeagueLevelManager::getLevelData();
+    if (AttemptSession::current().mode == GameMode::ACADEMY) return AcademyLevelManager::getLevelData(level);
     if (!_dic) setSource();
     auto it = _dic->find(level);
     return it == _dic->end() ? nullptr : it->second.get();

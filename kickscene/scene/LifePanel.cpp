@@ -5,6 +5,7 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Text.h"
 
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/GameSession.h"
 
 #include <string>
@@ -27,7 +28,7 @@ void play(eng::Object* ani) {
 }  // namespace
 
 void LifePanel::start() {
-    if (GameSession::mode != GameMode::CHALLANGE || GameSession::isReplay) {
+    if (AttemptSession::current().mode != GameMode::CHALLANGE || AttemptSession::current().isReplay) {
         object().setActive(false);
         return;
     }
@@ -37,7 +38,7 @@ void LifePanel::start() {
         _handler = s->onLifeChangeHander.add([self] {
             if (LifePanel* p = self.get()) p->onLifeChange();
         });
-    const int lives = s ? s->life() : GameSession::_life;
+    const int lives = s ? s->life() : AttemptSession::current().life;
     for (int i = 1; i <= SLOTS; ++i) {
         eng::Object* b = slotBall(object(), i);
         if (b) b->setActive(lives >= i);
@@ -48,7 +49,7 @@ void LifePanel::start() {
 
 void LifePanel::onLifeChange() {
     GameSession* s = GameSession::instance.get();
-    const int lives = s ? s->life() : GameSession::_life;
+    const int lives = s ? s->life() : AttemptSession::current().life;
     for (int i = 1; i <= SLOTS; ++i) {
         eng::Object* b = slotBall(object(), i);
         if (!b) continue;

@@ -17,6 +17,7 @@
 #include "core/ui/Alert.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/StageLoading.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
@@ -34,7 +35,7 @@ void setActive(eng::Object& root, const std::string& path, bool on) {
 
 int currentLives() {
     GameSession* s = GameSession::instance.get();
-    return s ? s->life() : GameSession::_life;
+    return s ? s->life() : AttemptSession::current().life;
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ NextLevelView* NextLevelView::create() {
 }
 
 int NextLevelView::page() const {
-    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
+    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
     return d ? d->page() : 0;
 }
 

@@ -13,6 +13,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
 #include "core/ui/StageLoading.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
@@ -32,7 +33,7 @@ void unfreeze() {
 // ---------------------------------------------------------------- the button
 
 void PauseBtn::start() {
-    object().setActive(GameSession::mode != GameMode::LEAGUE && !GameSession::isReplay);
+    object().setActive(AttemptSession::current().mode != GameMode::LEAGUE && !AttemptSession::current().isReplay);
 }
 
 void PauseBtn::update() {
@@ -44,7 +45,7 @@ void PauseBtn::onPause() {
     GameSession* s = GameSession::instance.get();
     if ((s && s->isEnd) || eng::Time::timeScale() == 0) return;
     eng::Time::setTimeScale(0);
-    if (GameSession::mode == GameMode::ACADEMY) {
+    if (AttemptSession::current().mode == GameMode::ACADEMY) {
         const bool practice = LeagueSession::isPracticeTraining();
         Alert::create(
             LM::getText(practice ? "quitConfirmAlert" : "leaveTrainAlert"),
@@ -66,7 +67,7 @@ PauseView* PauseView::create() {
 }
 
 void PauseView::start() {
-    const bool challenge = GameSession::mode == GameMode::CHALLANGE;
+    const bool challenge = AttemptSession::current().mode == GameMode::CHALLANGE;
     if (eng::Object* b = object().find("Panel/btns/skipBtn")) b->setActive(challenge);
     if (eng::Object* b = object().find("Panel/btns/replayBtn")) b->setActive(!challenge);
 }
@@ -99,8 +100,8 @@ void PauseView::onRetry() {
     if (_left) return;
     unfreeze();
     hide();
-    if (GameSession::mode == GameMode::CHALLANGE) {
-        LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
+    if (AttemptSession::current().mode == GameMode::CHALLANGE) {
+        LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
         const int page = d ? d->page() : 1;
         DelayCall::call([page] { StartChallengeCommand::excute(page); }, RETRY_DELAY);
     } else {

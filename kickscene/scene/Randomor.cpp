@@ -5,7 +5,7 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "services/GMTTimer.h"
 #include "simulation/ui/MatchSimulator.h"
 
@@ -77,7 +77,7 @@ int Randomor::randomSeed() {
         sum += sim->currentFullTime();
         sum += static_cast<int32_t>(sim->passedEventList.size());
     }
-    if (GameSession::mode == GameMode::ACADEMY) sum += GameSession::level();
+    if (AttemptSession::current().mode == GameMode::ACADEMY) sum += AttemptSession::current().level;
     sum += startValue;
     int r = sum % n;
     if (r < 0) r = 0;

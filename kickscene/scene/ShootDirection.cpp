@@ -8,6 +8,7 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/DashLine.h"
@@ -18,7 +19,7 @@
 using eng::Vec3;
 
 float ShootDirection::powerPercentForTuto() {
-    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
+    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
     int t = d ? d->tuto : 0;
     if (t == 1) return 5.0f / 7;
     if (t == 3) return 4.0f / 7;

@@ -6,27 +6,22 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/ui/StageLoading.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "modes/ui/AcademyLevelManager.h"
-#include "modes/ui/ArcadeResultView.h"
 #include "services/GMTTimer.h"
 
 void StartAcademyCommand::excute() {
-    GameSession::mode = GameMode::ACADEMY;
-    GameSession::setLevel(1);
-    GameSession::resetLife();
-    GameSession::challengeResult.clear();
-    GameSession::canUseForceLevel = false;
-    GameSession::isReplay = false;
-    GameSession::goalNum = 0;
-    GameSession::retryTime = 0;
-    GameSession::shownArcadeNewRecord = false;
-    GameSession::showBezier = false;
-    GameSession::hitBullEyeNum = 0;
-    GameSession::shownBullEye = false;
-    GameSession::haveBullEye = false;
+    start(AttemptSession::trainingAgain(AttemptSession::current()));
+}
+
+void StartAcademyCommand::excute(bool fromStartPage) {
+    start(AttemptSession::training(AttemptSession::current(), fromStartPage));
+}
+
+void StartAcademyCommand::start(AttemptSession run) {
+    run.kickSceneLoadedBefore = true;
+    AttemptSession::launch(std::move(run));
     AcademyLevelManager::reset();
-    ArcadeResultView::paidGoalCoinsInRun = 0;
     // A rewarded run starts the career's cool-down (a practice run, or one without a career, does not).
     if (!LeagueSession::isPracticeTraining()) {
         CookieForLeague::currentLeagueData()->lastTrainTime = GMTTimer::nowServerSeconds();
@@ -34,12 +29,11 @@ void StartAcademyCommand::excute() {
     }
     StageLoading::create("");
     DelayCall::call([] { eng::Engine::get().scenes().loadScene("KickScene"); }, LOAD_DELAY);
-    GameSession::kickSceneLoadedBefore = true;
 }
 
 void StartAcademyCommand::leave() {
     // From the start page with a saved career: that career, loaded, and its hub (Continue's career).
-    if (GameSession::trainingFromStartPage && !CookieForLeague::currentLeagueData())
+    if (AttemptSession::current().trainingFromStartPage && !CookieForLeague::currentLeagueData())
         if (const std::string last = CookieForLeague::lastUsedLeagueName(); !last.empty())
             CookieForLeague::setCurrentLeauge(last);
     if (!CookieForLeague::currentLeagueData()) {
@@ -48,6 +42,6 @@ void StartAcademyCommand::leave() {
         return;
     }
     // A run from the start page did not come from the training card: the career's own first screen.
-    if (GameSession::trainingFromStartPage) GameSession::mode = GameMode::LEAGUE;
+    if (AttemptSession::current().trainingFromStartPage) AttemptSession::current().mode = GameMode::LEAGUE;
     eng::Engine::get().scenes().loadScene("LeagueScene");
 }

@@ -5,8 +5,7 @@
 
 #include "core/DelayCall.h"
 #include "core/ui/StageLoading.h"
-#include "kickscene/scene/DribbleTutoView.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/LevelManager.h"
 
 void StartChallengeCommand::excute(int pageID) {
@@ -15,18 +14,14 @@ void StartChallengeCommand::excute(int pageID) {
         eng::Log::warn(eng::cat("challenge page ", pageID, " has no levels; not started"));
         return;
     }
-    GameSession::mode = GameMode::CHALLANGE;
-    GameSession::setLevel(levels.front()->level);
-    GameSession::resetLife();
-    GameSession::challengeResult.clear();
-    GameSession::canUseForceLevel = false;
-    GameSession::isReplay = false;
-    DribbleTutoView::retryTime = 0;
-    if (GameSession::kickSceneLoadedBefore) {
+    AttemptSession next = AttemptSession::challenge(AttemptSession::current(), levels.front()->level);
+    const bool loadedBefore = next.kickSceneLoadedBefore;
+    next.kickSceneLoadedBefore = true;
+    AttemptSession::launch(std::move(next));
+    if (loadedBefore) {
         eng::Engine::get().scenes().loadScene("KickScene");
         return;
     }
     StageLoading::create("");
     DelayCall::call([] { eng::Engine::get().scenes().loadScene("KickScene"); }, FIRST_LOAD_DELAY);
-    GameSession::kickSceneLoadedBefore = true;
 }

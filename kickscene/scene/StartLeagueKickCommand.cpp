@@ -4,23 +4,14 @@
 
 #include "core/DelayCall.h"
 #include "core/ui/StageLoading.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "modes/ui/AcademyLevelManager.h"
 
 void StartLeagueKickCommand::excute(bool now) {
-    GameSession::mode = GameMode::LEAGUE;
-    GameSession::setLevel(1);
-    GameSession::resetLife();
-    GameSession::challengeResult.clear();
-    GameSession::canUseForceLevel = false;
-    GameSession::isReplay = false;
-    GameSession::goalNum = 0;
-    GameSession::retryTime = 0;
-    GameSession::shownArcadeNewRecord = true;
-    GameSession::showBezier = false;
-    GameSession::hitBullEyeNum = 0;
+    AttemptSession chance = AttemptSession::leagueChance(AttemptSession::current());
+    chance.kickSceneLoadedBefore = true;
+    AttemptSession::launch(std::move(chance));
     AcademyLevelManager::reset();
-    GameSession::kickSceneLoadedBefore = true;
     if (now) {
         eng::Engine::get().scenes().loadScene("KickScene");
         return;

@@ -10,6 +10,7 @@
 #include "core/career/LeagueSession.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/StageLoading.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/CheckIsGameOver.h"
 #include "kickscene/scene/GameSession.h"
@@ -21,7 +22,7 @@
 
 void TouchToContinue::start() {
     if (eng::Object* u = ui.get()) u->setActive(false);
-    if (GameSession::isReplay) return;
+    if (AttemptSession::current().isReplay) return;
     startRoutine(run());
 }
 
@@ -35,20 +36,20 @@ eng::Routine TouchToContinue::run() {
     _startTime = eng::Time::time();
     GameSession* s = GameSession::instance.get();
     if (!s) co_return;
-    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
+    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
     const bool passOrDribble = d && d->isPassOrDribble();
-    if (GameSession::mode == GameMode::ACADEMY && s->life() <= 0) {
+    if (AttemptSession::current().mode == GameMode::ACADEMY && s->life() <= 0) {
         const bool practice = LeagueSession::isPracticeTraining();
         if (!practice) {
             RewindView::create(nullptr);
-        } else if (ShowAwardADCommand::haveRewardAds() && GameSession::retryTime < MAX_AD_RETRIES) {
+        } else if (ShowAwardADCommand::haveRewardAds() && AttemptSession::current().retryTime < MAX_AD_RETRIES) {
             RewindByAdsView::create();
         } else if (CheckIsGameOver* c = CheckIsGameOver::instance.get()) {
             c->quickEnd();
         }
         co_return;
     }
-    if (GameSession::mode == GameMode::LEAGUE && !s->isWin()) {
+    if (AttemptSession::current().mode == GameMode::LEAGUE && !s->isWin()) {
         if (d && d->isDribble())
             DelayCall::call([] { RewindView::create(nullptr); }, DRIBBLE_OFFER_DELAY);
         else
@@ -60,7 +61,7 @@ eng::Routine TouchToContinue::run() {
         if (TouchToContinue* t = self.get()) t->onLoadingComplete();
     };
     const auto& rec = ReplayManager::data;
-    if (GameSession::mode == GameMode::LEAGUE && s->isWin() && rec &&
+    if (AttemptSession::current().mode == GameMode::LEAGUE && s->isWin() && rec &&
         static_cast<int>(rec->frames.size()) > PROMPT_MIN_FRAMES && !passOrDribble) {
         if (eng::Object* u = ui.get()) {
             u->setActive(true);
@@ -97,6 +98,6 @@ void TouchToContinue::onReplay() {
 eng::Routine TouchToContinue::startReplay() {
     co_await eng::WaitSeconds{0.1f};
     co_await eng::EndOfFrame{};
-    GameSession::isReplay = true;
+    AttemptSession::launch(AttemptSession::instantReplay(AttemptSession::current()));
     eng::Engine::get().scenes().loadScene("KickScene");
 }

@@ -15,7 +15,7 @@
 #include "core/LM.h"
 #include "core/ui/ListKit.h"
 #include "core/ui/StageLoading.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/ui/HighLightsView.h"
 #include "matchday/ui/StandingsArt.h"
@@ -67,7 +67,7 @@ void HighLightRender::goKickScene() {
         v->object().dontDestroyOnLoad();
     }
     ReplayManager::data = d->replay;
-    GameSession::isReplay = true;
+    AttemptSession::launch(AttemptSession::instantReplay(AttemptSession::current()));
     Engine::get().scenes().loadScene("KickScene");
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 
 #include <algorithm>
 
@@ -111,8 +111,8 @@ void AcademyLevelManager::setAwardData(LevelData& data) {
     data.friends.clear();
     data.bullEye = false;
     data.showBezier = true;
-    GameSession::showBezier = true;
-    GameSession::hitBullEyeNum = 0;
+    AttemptSession::current().showBezier = true;
+    AttemptSession::current().hitBullEyeNum = 0;
 }
 
 void AcademyLevelManager::setPassData(LevelData& data, int level) {

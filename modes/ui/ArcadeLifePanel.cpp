@@ -3,17 +3,18 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/GameSession.h"
 
 #include <string>
 
 void ArcadeLifePanel::start() {
-    if (GameSession::mode != GameMode::ACADEMY || GameSession::isReplay) {
+    if (AttemptSession::current().mode != GameMode::ACADEMY || AttemptSession::current().isReplay) {
         object().setActive(false);
         return;
     }
     GameSession* s = GameSession::instance.get();
-    oldLife = s ? s->life() : GameSession::_life;
+    oldLife = s ? s->life() : AttemptSession::current().life;
     if (eng::Object* fx = lifeAddEffect.get()) fx->setActive(false);
     if (auto* t = txt.get()) t->setText("x" + std::to_string(oldLife));
     eng::Weak<ArcadeLifePanel> self(this);
@@ -25,7 +26,7 @@ void ArcadeLifePanel::start() {
 
 void ArcadeLifePanel::onLifeChange() {
     GameSession* s = GameSession::instance.get();
-    const int lives = s ? s->life() : GameSession::_life;
+    const int lives = s ? s->life() : AttemptSession::current().life;
     if (auto* t = txt.get()) t->setText("x" + std::to_string(lives));
     if (lives > oldLife)
         if (eng::Object* fx = lifeAddEffect.get()) fx->setActive(true);

@@ -3,9 +3,9 @@
 #include "engine/core/Object.h"
 
 #include "core/career/LeagueSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 
 void ArcadePracticeTxt::start() {
     const bool practice = LeagueSession::isPracticeTraining();
-    if (GameSession::mode != GameMode::ACADEMY || !practice) eng::Object::destroy(&object());
+    if (AttemptSession::current().mode != GameMode::ACADEMY || !practice) eng::Object::destroy(&object());
 }

@@ -15,7 +15,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
 #include "core/ui/GameHint.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/StartAcademyCommand.h"
 #include "modes/CalCoinKickUtil.h"
 #include "modes/ui/CoinKickView.h"
@@ -52,7 +52,7 @@ float ArcadeResultView::countSeconds(int coins) {
 }
 
 void ArcadeResultView::start() {
-    const int goals = GameSession::goalNum;
+    const int goals = AttemptSession::current().goalNum;
     if (const auto& record = CookieForLeague::currentLeagueData())
         record->bestTrainGoals = std::max(record->bestTrainGoals, goals);  // saved with the next save
     if (eng::ui::Text* t = label(object(), "Panel/coin/coinTxt")) t->setText(std::to_string(_coins));
@@ -70,7 +70,7 @@ void ArcadeResultView::start() {
         return;
     }
     // Only the goal coins this run has not been paid yet (a continued run ends here again).
-    _goalCoins = std::max(0, CalCoinKickUtil::getCoinByGoals(goals) - paidGoalCoinsInRun);
+    _goalCoins = std::max(0, CalCoinKickUtil::getCoinByGoals(goals) - AttemptSession::current().paidGoalCoins);
     _coins = _goalCoins;
     refreshCoin(COUNT_DELAY);
     eng::Weak<ArcadeResultView> self(this);
@@ -85,7 +85,7 @@ void ArcadeResultView::payGoalCoins() {
     _paid = true;
     if (_goalCoins <= 0) return;
     if (const auto& career = CookieForLeague::currentLeagueData()) CoinUtil::changeCoin(*career, _goalCoins, true);
-    paidGoalCoinsInRun += _goalCoins;
+    AttemptSession::current().paidGoalCoins += _goalCoins;
     LeagueSession::instance().onCoinChange();
 }
 
@@ -148,7 +148,7 @@ void ArcadeResultView::uploadScore() {
     eng::Object* btn = object().find("Panel/btns/uploadBtn");
     if (auto* b = btn ? btn->getComponent<eng::ui::Button>() : nullptr) b->interactable = false;
     eng::Weak<ArcadeResultView> self(this);
-    gp->SubmitScore(CoinKickView::leaderboardID(), GameSession::goalNum, [self](bool ok) {
+    gp->SubmitScore(CoinKickView::leaderboardID(), AttemptSession::current().goalNum, [self](bool ok) {
         if (ArcadeResultView* v = self.get()) v->onSetScore(ok);
     });
 }
@@ -190,7 +190,7 @@ void ArcadeResultView::onMenu() {
 void ArcadeResultView::onContinue() {
     if (_left) return;
     leave();
-    GameSession::resetLife();
+    AttemptSession::current().resetLife();
     eng::Engine::get().scenes().loadScene("KickScene");
 }
 

@@ -23,9 +23,6 @@ public:
     /** Delay of the reward video's callback, s. */
     static constexpr float AD_CALLBACK_DELAY = 0.5f;
 
-    /** Goal coins already paid in the running training run (cleared when a run starts). */
-    static inline int paidGoalCoinsInRun = 0;
-
     /** Coins of this result (goal coins, plus 100 for a reward video). */
     int _coins = 0;
     bool _destroyed = false;

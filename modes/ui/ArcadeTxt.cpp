@@ -4,23 +4,23 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Text.h"
 
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 
 #include <cmath>
 #include <string>
 
 void ArcadeTxt::start() {
-    if (GameSession::mode != GameMode::ACADEMY) {
+    if (AttemptSession::current().mode != GameMode::ACADEMY) {
         eng::Object::destroy(&object());
         return;
     }
-    _lastGoalNum = GameSession::goalNum;
+    _lastGoalNum = AttemptSession::current().goalNum;
     if (auto* t = txt.get()) t->setText(std::to_string(_lastGoalNum));
 }
 
 void ArcadeTxt::update() {
-    if (GameSession::goalNum == _lastGoalNum) return;
-    _lastGoalNum = GameSession::goalNum;
+    if (AttemptSession::current().goalNum == _lastGoalNum) return;
+    _lastGoalNum = AttemptSession::current().goalNum;
     if (auto* t = txt.get()) t->setText(std::to_string(_lastGoalNum));
     playZoom();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Templates.h"
 
 #include "core/sound/SoundManager.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/GameSession.h"
@@ -17,23 +18,23 @@
 #include <cmath>
 
 void BezierLine::start() {
-    if (GameSession::isReplay) {
+    if (AttemptSession::current().isReplay) {
         setEnabled(false);
         return;
     }
     if (!ball) ball = KickSceneObjects::ball();
-    _orgGoalNum = GameSession::goalNum;
+    _orgGoalNum = AttemptSession::current().goalNum;
     startRoutine(lay());
 }
 
 eng::Routine BezierLine::lay() {
     co_await eng::EndOfFrame{};
-    if (GameSession::showBezier && !eng::Prefs::hasKey(bullEyeAwardTuto)) {
+    if (AttemptSession::current().showBezier && !eng::Prefs::hasKey(bullEyeAwardTuto)) {
         BullEyeIntroView::create();
         eng::Prefs::setInt(bullEyeAwardTuto, 1);
     }
     co_await eng::WaitSeconds{START_WAIT};
-    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
+    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
     eng::Object* b = ball.get();
     if (!d || !d->showBezier || !b || posArr.empty()) {
         setEnabled(false);
@@ -60,14 +61,14 @@ eng::Routine BezierLine::lay() {
         co_await eng::WaitSeconds{DOT_GAP};
         ++_num;
     }
-    GameSession::showBezier = false;
+    AttemptSession::current().showBezier = false;
 }
 
 void BezierLine::update() {
     GameSession* s = GameSession::instance.get();
-    if (!s || !s->isWin() || _shownEffect || GameSession::goalNum - _orgGoalNum < _num + 1) return;
+    if (!s || !s->isWin() || _shownEffect || AttemptSession::current().goalNum - _orgGoalNum < _num + 1) return;
     // Only a level with the path earns its "Perfect" (before the path is laid a plain goal would).
-    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
+    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
     if (!d || !d->showBezier) return;
     eng::Templates::instantiate("prefabs/PerfectEffect");
     _shownEffect = true;

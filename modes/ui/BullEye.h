@@ -41,7 +41,7 @@ public:
     float halfDepth = 0.04f;
     /** The ball followed. */
     eng::Weak<eng::Object> _ball;
-    /** GameSession::goalNum when the target started. */
+    /** AttemptSession::goalNum when the target started. */
     int _startGoalNum = 0;
     /** The award has been shown. */
     bool shownEffect = false;

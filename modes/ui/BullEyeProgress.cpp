@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/GameSession.h"
 
 #include <algorithm>
@@ -12,12 +13,12 @@ float BullEyeProgress::targetScale(int hits) {
 }
 
 void BullEyeProgress::start() {
-    if (GameSession::mode != GameMode::ACADEMY) {
+    if (AttemptSession::current().mode != GameMode::ACADEMY) {
         eng::Object::destroy(&object());
         return;
     }
     if (eng::Object* bar = barTrans.get())
-        bar->transform().setLocalScale({targetScale(GameSession::hitBullEyeNum), 1, 1});
+        bar->transform().setLocalScale({targetScale(AttemptSession::current().hitBullEyeNum), 1, 1});
 }
 
 void BullEyeProgress::update() {
@@ -26,6 +27,6 @@ void BullEyeProgress::update() {
     if (!s || !bar || !s->isWin()) return;
     eng::Vec3 sc = bar->transform().localScale();
     const float k = std::min(1.0f, GROW_RATE * eng::Time::deltaTime());
-    sc.x += (targetScale(GameSession::hitBullEyeNum) - sc.x) * k;
+    sc.x += (targetScale(AttemptSession::current().hitBullEyeNum) - sc.x) * k;
     bar->transform().setLocalScale(sc);
 }

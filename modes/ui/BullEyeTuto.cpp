@@ -4,10 +4,11 @@
 #include "engine/core/Prefs.h"
 #include "engine/platform/Input.h"
 
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 
 void BullEyeTuto::start() {
-    if (GameSession::mode != GameMode::ACADEMY || GameSession::isReplay || eng::Prefs::hasKey(key)) {
+    if (AttemptSession::current().mode != GameMode::ACADEMY || AttemptSession::current().isReplay ||
+        eng::Prefs::hasKey(key)) {
         eng::Object::destroy(&object());
         return;
     }

@@ -20,7 +20,6 @@
 #include "core/ui/Alert.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/UISlideEffect.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/StartAcademyCommand.h"
 #include "progression/ui/ActivityView.h"
 #include "services/GMTTimer.h"
@@ -117,8 +116,7 @@ void CoinKickView::startRun(bool practiceRun) {
     DelayCall::call(
         [practiceRun] {
             LeagueSession::instance().isPracticeForCoinKick = practiceRun;
-            GameSession::trainingFromStartPage = false;
-            StartAcademyCommand::excute();
+            StartAcademyCommand::excute(false);
         },
         HIDE_SECONDS);
 }

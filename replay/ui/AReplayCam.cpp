@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 
 #include "core/GameConfig.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "replay/ui/ReplayManager.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ eng::Vec2 AReplayCam::visibleSize() const {
 }
 
 void AReplayCam::awake() {
-    if (!GameSession::isReplay) object().setActive(false);
+    if (!AttemptSession::current().isReplay) object().setActive(false);
 }
 
 void AReplayCam::onEnable() {
@@ -55,7 +55,7 @@ void AReplayCam::lateUpdate() {
 }
 
 void AReplayCam::refresh() {
-    if (!GameSession::isReplay || !cam()) return;
+    if (!AttemptSession::current().isReplay || !cam()) return;
     follow();
     bounds();
 }

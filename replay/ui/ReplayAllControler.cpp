@@ -6,7 +6,7 @@
 
 #include "core/LM.h"
 #include "core/ui/GameHint.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "replay/ui/ReplayLoader.h"
 #include "replay/ui/ReplayManager.h"
 
@@ -84,7 +84,7 @@ void ReplayAllControler::onSceneLoaded(const std::string& scene) {
         return;
     }
     // The list is over (closed, or a file could not be played): the kick scene is no longer in replay state.
-    GameSession::isReplay = false;
+    AttemptSession::current().isReplay = false;
     if (broken) GameHint::create(LM::getText(BROKEN_TEXT), eng::ui::Palette::danger);
     eng::Object::destroy(&object());
 }

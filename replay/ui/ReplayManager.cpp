@@ -17,6 +17,7 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/sound/SoundManager.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "kickscene/scene/Ball.h"
@@ -109,7 +110,7 @@ bool ReplayManager::firesWhileScrubbing(int type) {
 void ReplayManager::awake() {
     instance = this;
     if (!data) data = std::make_shared<ReplayData>();
-    if (GameSession::isReplay)
+    if (AttemptSession::current().isReplay)
         if (Object* k = KickSceneObjects::keeper()) {
             keeperForReplay = k;
             k->setActive(data->haveKeepr);
@@ -130,12 +131,12 @@ eng::Routine ReplayManager::begin() {
     // playback starts here, so it drops the bytes and the name of the file played before.
     std::shared_ptr<ReplayData> owner = rawDataOf_.lock();
     _isPlayingLocalReplay = rawData.has_value() && owner && owner == data;
-    if (GameSession::isReplay) {
+    if (AttemptSession::current().isReplay) {
         if (!_isPlayingLocalReplay) setReplay(data);
         startReplay();
         co_return;
     }
-    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
+    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
     if (d && d->isPassOrDribble()) co_return;  // not recorded: the previous record stays
     co_await eng::WaitSeconds{RECORD_DELAY};
     startRecord();
@@ -170,7 +171,7 @@ void ReplayManager::startRecord() {
 
     setReplay(std::make_shared<ReplayData>());
     data->haveKeepr = k != nullptr;
-    if (GameSession::mode == GameMode::LEAGUE) {
+    if (AttemptSession::current().mode == GameMode::LEAGUE) {
         data->kit1 = LeagueClothesSession::myKit;
         data->kit2 = LeagueClothesSession::enemeyKit;
         if (MatchSimulator* sim = MatchSimulator::instance.get()) {
@@ -182,7 +183,7 @@ void ReplayManager::startRecord() {
             data->careerID = record->careerID;
         }
     }
-    if (LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level())) {
+    if (LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level)) {
         data->camType = d->camType;
         data->forwardCamType = d->forwardCamType;
         data->windVel = d->windVel;
@@ -421,7 +422,7 @@ void ReplayManager::lateUpdate() {
     // chance short.
     if (GameConfig::IS_DEBUG && eng::Input::getKeyDown(eng::Key::R)) {
         if (GameSession* s = GameSession::instance.get()) s->object().dontDestroyOnLoad();
-        GameSession::isReplay = true;
+        AttemptSession::launch(AttemptSession::instantReplay(AttemptSession::current()));
         eng::Engine::get().scenes().loadScene("KickScene");
         return;
     }

@@ -4,7 +4,7 @@
 // ball is in play it samples the pose of the ball, the keeper, every opponent
 // and every team-mate, and it keeps the events other parts raise (ball
 // sounds, kick and take-ball effects, target hits, the super-power trail, win,
-// lose). When the kick scene is loaded in replay state (GameSession::isReplay)
+// lose). When the kick scene is loaded in replay state (AttemptSession::isReplay)
 // it rebuilds the scene from the record's first frame on puppet bodies and
 // plays the record back frame by frame, firing its events and looping until
 // the scene is left.
@@ -20,6 +20,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 
+#include "kickscene/AttemptSession.h"
 #include "replay/ReplayData.h"
 
 #include <cstdint>

@@ -17,6 +17,7 @@
 #include "core/ui/GameHint.h"
 #include "core/ui/StageLoading.h"
 #include "core/ui/UICamera.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/CheckIsGameOver.h"
 #include "kickscene/scene/GameSession.h"
 #include "replay/CookieForReplay.h"
@@ -55,7 +56,7 @@ bool playingCloud() {
 }  // namespace
 
 void ReplayUI::start() {
-    if (!GameSession::isReplay) {
+    if (!AttemptSession::current().isReplay) {
         object().setActive(false);
         return;
     }
@@ -69,7 +70,7 @@ void ReplayUI::start() {
             s->maxValue = static_cast<float>(std::max(0, last));
             s->setValue(0, false);
         }
-    if (GameSession::mode == GameMode::REPLAY) {
+    if (AttemptSession::current().mode == GameMode::REPLAY) {
         setShown(saveBtn, false);
         if (playingCloud()) {
             const std::string& name = ReplayAllControler::instance.get()->cloudReplayName;
@@ -243,8 +244,8 @@ void ReplayUI::onClose() {
     closing_ = true;
     SoundManager::playSound(&SoundManager::btnClickSound);
     if (ReplayManager* m = manager.get()) m->paused = true;
-    GameSession::isReplay = false;
-    const bool library = GameSession::mode == GameMode::REPLAY;
+    AttemptSession::current().isReplay = false;
+    const bool library = AttemptSession::current().mode == GameMode::REPLAY;
     // Only the instant replay of the attempt just played hands that attempt's result on; a kept
     // highlight replayed after the match (its session, if one lingers, long ended) goes back to the
     // career scene.

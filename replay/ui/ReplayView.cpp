@@ -23,7 +23,7 @@
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/start/StartPageView.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "replay/CookieForReplay.h"
 #include "replay/ReplayExits.h"
 #include "replay/ui/AddReplaySlotsView.h"
@@ -77,7 +77,7 @@ void ReplayView::onDestroy() {
     if (eng::Engine::exists() && sceneHandler_) eng::Engine::get().scenes().sceneLoaded.remove(sceneHandler_);
     if (slotHandler_ && LeagueSession::hasInstance()) LeagueSession::instance().onReplaySlotChange.remove(slotHandler_);
     sceneHandler_ = slotHandler_ = 0;
-    GameSession::mode = GameMode::LEAGUE;
+    AttemptSession::current().mode = GameMode::LEAGUE;
     if (instance.get() == this) instance.reset();
 }
 
@@ -131,8 +131,7 @@ void ReplayView::playAll(bool recording) {
     std::vector<ReplaySimpleData> playable;
     for (ReplaySimpleData& r : careerReplays())
         if (r.avialiable()) playable.push_back(std::move(r));
-    GameSession::mode = GameMode::REPLAY;
-    GameSession::isReplay = true;
+    AttemptSession::launch(AttemptSession::replayLibrary(AttemptSession::current()));
     ReplayAllControler::create(std::move(playable));
     SoundManager::playSound(&SoundManager::btnClickSound);
 }
@@ -143,8 +142,7 @@ void ReplayView::playSingle(const std::string& name, bool recording) {
     std::vector<ReplaySimpleData> one;
     for (ReplaySimpleData& r : careerReplays())
         if (r.name == name) one.push_back(std::move(r));
-    GameSession::mode = GameMode::REPLAY;
-    GameSession::isReplay = true;
+    AttemptSession::launch(AttemptSession::replayLibrary(AttemptSession::current()));
     ReplayAllControler::create(std::move(one));
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/DelayCall.h"
 #include "core/ui/StageLoading.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/CheckIsGameOver.h"
 #include "kickscene/scene/GameSession.h"
 #include "modes/ui/ArcadeResultView.h"
@@ -15,14 +16,14 @@ void RetryOffer::replayLeagueChance() {
 
 void RetryOffer::replayTraining() {
     if (GameSession* s = GameSession::instance.get())
-        s->setLife(GameSession::maxLife());
+        s->setLife(AttemptSession::MAX_LIFE);
     else
-        GameSession::resetLife();
+        AttemptSession::current().resetLife();
     eng::Engine::get().scenes().loadScene("KickScene");
 }
 
 void RetryOffer::endAttempt() {
-    if (GameSession::mode == GameMode::LEAGUE) {
+    if (AttemptSession::current().mode == GameMode::LEAGUE) {
         if (CheckIsGameOver* c = CheckIsGameOver::instance.get()) c->quickEnd();
         return;
     }

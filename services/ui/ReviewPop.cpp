@@ -6,7 +6,7 @@
 #include "core/Cookie.h"
 #include "core/LM.h"
 #include "core/ui/Alert.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "services/ui/GPlayService.h"
 
 void ReviewPop::openStorePage() {
@@ -19,9 +19,9 @@ void ReviewPop::openStorePage() {
 }
 
 void ReviewPop::start() {
-    const int level = GameSession::level();
+    const int level = AttemptSession::current().level;
     eng::Log::info(eng::cat("level : ", level));
-    if (GameSession::mode != GameMode::CHALLANGE || level < FROM_LEVEL || Cookie::isReviewd()) return;
+    if (AttemptSession::current().mode != GameMode::CHALLANGE || level < FROM_LEVEL || Cookie::isReviewd()) return;
     Cookie::setIsReviewd(true);
     Alert::create(
         LM::getText("review5Stars"), [] { openStorePage(); }, nullptr, true);

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 
 #include "core/sound/SoundManager.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "services/AM.h"
 #include "services/ui/RetryCountdown.h"
 #include "services/ui/RetryOffer.h"
@@ -37,9 +37,10 @@ void RewindByAdsView::start() {
 void RewindByAdsView::onRewind() {
     if (ended_ || !ShowAwardADCommand::haveRewardAds()) return;
     ended_ = true;
-    GameSession::retryTime += 1;
-    const bool league = GameSession::mode == GameMode::LEAGUE;
-    AM::logEvent(league ? "rewindForLeagueByAds" : "rewindForAcademyByAds", std::to_string(GameSession::retryTime));
+    AttemptSession::current().retryTime += 1;
+    const bool league = AttemptSession::current().mode == GameMode::LEAGUE;
+    AM::logEvent(league ? "rewindForLeagueByAds" : "rewindForAcademyByAds",
+                 std::to_string(AttemptSession::current().retryTime));
     SoundManager::playSound(&SoundManager::btnClickSound);
     if (RetryCountdown* c = countdown.get()) c->stop();
     Weak<RewindByAdsView> self(this);
@@ -59,7 +60,7 @@ void RewindByAdsView::onRewind() {
 }
 
 void RewindByAdsView::onReward() {
-    if (GameSession::mode == GameMode::LEAGUE)
+    if (AttemptSession::current().mode == GameMode::LEAGUE)
         RetryOffer::replayLeagueChance();
     else
         RetryOffer::replayTraining();

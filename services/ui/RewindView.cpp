@@ -14,8 +14,8 @@
 #include "core/career/LeagueSession.h"
 #include "core/career/ShoesBuff.h"
 #include "core/sound/SoundManager.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/ACam.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/InitScene.h"
 #include "progression/ui/TopMainView.h"
 #include "replay/ui/ReplayManager.h"
@@ -42,10 +42,10 @@ RewindView* RewindView::create(std::function<void(bool)> callBack) {
 // ---------------------------------------------------------------- rules
 
 int RewindView::needUseNum() {
-    const int r = GameSession::retryTime;
+    const int r = AttemptSession::current().retryTime;
     if (LeagueSession::hasInstance() && LeagueSession::instance().evo() && LeagueSession::instance().evo()->isEvent())
         return r + 1;
-    if (GameSession::mode != GameMode::LEAGUE) return r + 1;
+    if (AttemptSession::current().mode != GameMode::LEAGUE) return r + 1;
     const bool freeRewind = ShoesBuff::freeRewind(CookieForLeague::currentLeagueData().get());
     if (r == 0 && freeRewind) return 0;
     const int m = std::max(0, r - (freeRewind ? 1 : 0));
@@ -58,7 +58,7 @@ int RewindView::needUseNum() {
 
 bool RewindView::tooManyRetry() {
     const int price = needUseNum();
-    if (price == 0 && GameSession::retryTime > 4) return true;
+    if (price == 0 && AttemptSession::current().retryTime > 4) return true;
     const auto& rec = CookieForLeague::currentLeagueData();
     if (!rec || rec->season != 1) return false;
     const int gems = leftGems();
@@ -120,17 +120,17 @@ void RewindView::onRewind() {
         return;
     }
     ended_ = true;
-    GameSession::retryTime += 1;
+    AttemptSession::current().retryTime += 1;
     if (callBack) callBack(true);
     if (RetryCountdown* c = countdown.get()) c->stop();
-    if (GameSession::mode == GameMode::LEAGUE) {
+    if (AttemptSession::current().mode == GameMode::LEAGUE) {
         if (const auto& career = CookieForLeague::currentLeagueData(); career && price > 0)
             GemsUtil::changeGems(*career, -price, true);
-        AM::logEvent("rewindForLeague", std::to_string(GameSession::retryTime));
+        AM::logEvent("rewindForLeague", std::to_string(AttemptSession::current().retryTime));
         AM::logEvent("rewindForLeagueGems", std::to_string(price));
         RetryOffer::replayLeagueChance();
     } else {
-        AM::logEvent("rewindForAcademy", std::to_string(GameSession::retryTime));
+        AM::logEvent("rewindForAcademy", std::to_string(AttemptSession::current().retryTime));
         AM::logEvent("rewindForAcademyGems", std::to_string(price));
         if (const auto& career = CookieForLeague::currentLeagueData(); career && price > 0)
             GemsUtil::changeGems(*career, -price, true);

@@ -8,8 +8,8 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/ShoesBuff.h"
-#include "kickscene/scene/DifficultyUtil.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
+#include "kickscene/DifficultyUtil.h"
 #include "simulation/MatchSession.h"
 
 // ---------------------------------------------------------------- lifecycle
@@ -97,9 +97,7 @@ void MatchSimulator::startMatch(int team1, int team2, int myTeam, const Encounte
     _isCup = evo.isCup();
     _evo = evo;
     // A match starts the kick scene's match-wide counts afresh: the retry prices and the one bull's-eye.
-    GameSession::retryTime = 0;
-    GameSession::shownBullEye = false;
-    GameSession::haveBullEye = false;
+    AttemptSession::launch(AttemptSession::eventMatch(AttemptSession::current()));
     _myTeam = myTeam;
     timeScale = START_PACE;
     if (myTeam != team1 && myTeam != team2) {

@@ -13,6 +13,7 @@
 #include "ai/scene/DribblingAI.h"
 #include "core/GameConfig.h"
 #include "core/career/LeagueStatusVO.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/DSlider.h"
 #include "kickscene/scene/DribbleTutoView.h"
@@ -28,7 +29,7 @@ namespace {
 class DribbleDuelTest : public KickFixture {
 protected:
     void TearDown() override {
-        DribbleTutoView::retryTime = 0;
+        AttemptSession::current().dribbleLessonRetries = 0;
         KickFixture::TearDown();
     }
     /** A dribble level with n opponents, its people placed, in a career whose state gives the chance
@@ -209,14 +210,14 @@ TEST_F(DribbleDuelTest, LaterDuelsPutTheZoneFurtherRightAndSpeedTheMarker) {
 
 TEST_F(DribbleDuelTest, TheLessonsFirstTwoDuelsAreLostOnlyByAFullBar) {
     for (int index : {0, 1}) {
-        DribbleTutoView::retryTime = 0;
+        AttemptSession::current().dribbleLessonRetries = 0;
         std::vector<bool> results;
         DSlider* s = openSlider(DSlider::DRIBBLE_TUTO, index, results);
         Weak<DSlider> w(s);
         EXPECT_EQ(s->_isTuto, index == 0);
         EXPECT_EQ(s->_isSubTuto, index == 1);
         // The first opened the lesson pop-up, which the fixture closed with its button.
-        EXPECT_EQ(DribbleTutoView::retryTime, index == 0 ? 1 : 0);
+        EXPECT_EQ(AttemptSession::current().dribbleLessonRetries, index == 0 ? 1 : 0);
         // Early and late: the marker goes back to the start and the duel goes on.
         releaseAt(w, s->_middleRatio - s->goodRatio);
         ASSERT_TRUE(w);

@@ -12,6 +12,7 @@
 #include "ai/scene/RunToShootAI.h"
 #include "ai/scene/ShootAI.h"
 #include "core/GameConfig.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/Mannequin.h"
 
@@ -164,9 +165,9 @@ TEST_F(KickerStatesTest, RunUpEndsInADribbleOnlyWhenTheWayIsFree) {
     session().teamMates = {o, e};
     EXPECT_FALSE(run->checkCanDribble(TouchPoint::LOW));
     session().teamMates = {o};
-    GameSession::mode = GameMode::ACADEMY;
+    AttemptSession::current().mode = GameMode::ACADEMY;
     EXPECT_FALSE(run->checkCanDribble(TouchPoint::LOW));
-    GameSession::mode = GameMode::LEAGUE;
+    AttemptSession::current().mode = GameMode::LEAGUE;
 }
 
 TEST_F(KickerStatesTest, SetPieceTakerStaysInsideTheView) {

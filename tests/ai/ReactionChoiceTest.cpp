@@ -20,6 +20,7 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/SimpleAni.h"
 
 #include <typeinfo>
@@ -115,7 +116,7 @@ TEST_F(ReactionChoiceTest, TeamMateAfterTheGoalWaitsForTheGroundThenCelebratesBy
         SetFriendAIWhewGoalCommand::excute(state, o, &ballObj());
     };
     // A scorer still in the air is left alone until he lands.
-    GameSession::mode = GameMode::LEAGUE;
+    AttemptSession::current().mode = GameMode::LEAGUE;
     scorer->getComponent<APlayer>()->ground = false;
     run(scorer);
     EXPECT_TRUE(is<CallerAI>(scorer));
@@ -142,7 +143,7 @@ TEST_F(ReactionChoiceTest, TeamMateAfterTheGoalWaitsForTheGroundThenCelebratesBy
     EXPECT_TRUE(is<RunToTeammateAI>(other));
     h.step();
     // Any other mode: the short celebration for everyone.
-    GameSession::mode = GameMode::CHALLANGE;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
     other->getComponent<RunToTeammateAI>()->destroy();
     h.step();
     run(other);

@@ -14,8 +14,8 @@
 #include "core/career/LeagueSession.h"
 #include "core/ui/Alert.h"
 #include "core/ui/QuitLeagueCommand.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/LeagueClothesSession.h"
-#include "kickscene/scene/GameSession.h"
 #include "modes/ui/CoinKickView.h"
 #include "replay/ui/ReplayView.h"
 #include "simulation/CupSimulator.h"
@@ -54,7 +54,7 @@ struct CareerHub : testing::Test {
     eng::test::Harness h;
     standings::Season season{h};
 
-    void TearDown() override { GameSession::mode = GameMode::LEAGUE; }
+    void TearDown() override { AttemptSession::current().mode = GameMode::LEAGUE; }
     /** Loads the career scene and lets the router act. */
     void route(float seconds = 1.0f) {
         h.loadScene("LeagueScene");
@@ -81,9 +81,9 @@ TEST_F(CareerHub, EachStateOfTheCareerOpensItsScreen) {
     const Case cases[] = {
         {"no career: the nation list", [] { CookieForLeague::clearCurrentLeagueData(); },
          [] { return count<ChooseNationView>() == 1 && !LeagueMainView::instance; }},
-        {"replays being watched: nothing", [] { GameSession::mode = GameMode::REPLAY; },
+        {"replays being watched: nothing", [] { AttemptSession::current().mode = GameMode::REPLAY; },
          [] { return !LeagueMainView::instance && count<ChooseNationView>() == 0; }},
-        {"back from a training run: its entry screen", [] { GameSession::mode = GameMode::ACADEMY; },
+        {"back from a training run: its entry screen", [] { AttemptSession::current().mode = GameMode::ACADEMY; },
          [] { return count<CoinKickView>() == 1 && !LeagueMainView::instance; }},
         {"free skill points: the skill screen", [this] { season.vo().exp = ExpUtil::getExp(5); },
          [] { return AssignSkillView::instance && !LeagueMainView::instance; }},
@@ -93,7 +93,7 @@ TEST_F(CareerHub, EachStateOfTheCareerOpensItsScreen) {
     for (const Case& c : cases) {
         CookieForLeague::setCurrentLeagueData(record);
         record->exp = 0;
-        GameSession::mode = GameMode::LEAGUE;
+        AttemptSession::current().mode = GameMode::LEAGUE;
         LeagueClothesSession::myKit = 3;
         c.setUp();
         route(1.5f);

@@ -17,6 +17,7 @@
 #include "debug/RestartWhenKeyDown.h"
 #include "debug/ShowFPS.h"
 #include "debug/ShowInDebugMode.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickFixture.h"
 #include "kickscene/scene/Randomor.h"
 #include "progression/ui/AssignSkillView.h"
@@ -225,14 +226,14 @@ protected:
         MatchSession::instance = std::make_shared<MatchSession>();
         LevelDataCondition c;
         LeagueLevelManager::generate(c);
-        GameSession::mode = GameMode::LEAGUE;
+        AttemptSession::current().mode = GameMode::LEAGUE;
         h.loadScene("KickScene");
         h.step(3);
     }
     void TearDown() override {
         MatchSession::instance.reset();
         GameConfig::DEV_BUILD = false;
-        GameSession::retryTime = 0;
+        AttemptSession::current().retryTime = 0;
         KickFixture::TearDown();
     }
     std::shared_ptr<LeagueStatusVO> record;
@@ -258,35 +259,36 @@ TEST_F(KickKeys, SpaceMakesTheCareerChanceAnewFromTheNextSeed) {
 }
 
 TEST_F(KickKeys, NGoesOnAndGRetriesButNothingInAReplay) {
-    GameSession::mode = GameMode::CHALLANGE;
-    GameSession::canUseForceLevel = false;  // as after a launch: the scene plays the session's level
-    GameSession::setLevel(3);
+    AttemptSession::current().mode = GameMode::CHALLANGE;
+    AttemptSession::current().canUseForceLevel = false;  // as after a launch: the scene plays the session's level
+    AttemptSession::current().level = 3;
     h.key(eng::Key::N);
     h.step(2);
-    EXPECT_EQ(GameSession::level(), 4);
-    GameSession::mode = GameMode::LEAGUE;
+    EXPECT_EQ(AttemptSession::current().level, 4);
+    AttemptSession::current().mode = GameMode::LEAGUE;
     h.key(eng::Key::G);
-    EXPECT_EQ(GameSession::retryTime, 1);
+    EXPECT_EQ(AttemptSession::current().retryTime, 1);
     h.runFor(0.5f);
     for (GameMode replayMode : {GameMode::REPLAY, GameMode::LEAGUE}) {
-        GameSession::mode = replayMode;
-        GameSession::isReplay = replayMode == GameMode::LEAGUE;  // a career highlight keeps its mode
-        const int start = Randomor::startValue, lv = GameSession::level(), retries = GameSession::retryTime;
+        AttemptSession::current().mode = replayMode;
+        AttemptSession::current().isReplay = replayMode == GameMode::LEAGUE;  // a career highlight keeps its mode
+        const int start = Randomor::startValue, lv = AttemptSession::current().level,
+                  retries = AttemptSession::current().retryTime;
         for (eng::Key k : {eng::Key::Space, eng::Key::N, eng::Key::G}) h.key(k);
         EXPECT_EQ(Randomor::startValue, start);
-        EXPECT_EQ(GameSession::level(), lv);
-        EXPECT_EQ(GameSession::retryTime, retries);
+        EXPECT_EQ(AttemptSession::current().level, lv);
+        EXPECT_EQ(AttemptSession::current().retryTime, retries);
     }
-    GameSession::isReplay = false;
+    AttemptSession::current().isReplay = false;
 }
 
 TEST_F(KickKeys, OutsideDevelopmentRunsTheKeysDoNothing) {
     GameConfig::DEV_BUILD = false;
     h.loadScene("KickScene");
     h.step(3);
-    const int start = Randomor::startValue, lv = GameSession::level();
+    const int start = Randomor::startValue, lv = AttemptSession::current().level;
     for (eng::Key k : {eng::Key::Space, eng::Key::N, eng::Key::G}) h.key(k);
     EXPECT_EQ(Randomor::startValue, start);
-    EXPECT_EQ(GameSession::level(), lv);
-    EXPECT_EQ(GameSession::retryTime, 0);
+    EXPECT_EQ(AttemptSession::current().level, lv);
+    EXPECT_EQ(AttemptSession::current().retryTime, 0);
 }

@@ -14,11 +14,11 @@
 #include "ai/scene/APlayer.h"
 #include "app/Game.h"
 #include "core/GameConfig.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/CheckIsGameOver.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/LeagueLevelManager.h"
 #include "kickscene/scene/PutPlayer.h"
@@ -43,7 +43,7 @@ TEST(Gallery, ClipFrames) {
     GLScene s;
     if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
     game::registerGame();
-    GameSession::mode = GameMode::LEAGUE;
+    AttemptSession::current().mode = GameMode::LEAGUE;
     auto d = std::make_shared<LevelData>();
     d->kickType = KickType::FREEKICK;
     LeagueLevelManager::setLevelData(d);
@@ -78,5 +78,5 @@ TEST(Gallery, ClipFrames) {
     }
     s.h->step(3);
     EXPECT_FALSE(s.shot("kick_clip_gallery").empty());
-    GameSession::mode = GameMode::CHALLANGE;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
 }

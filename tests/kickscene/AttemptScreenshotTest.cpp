@@ -11,6 +11,7 @@
 #include "GLScene.h"
 #include "app/Game.h"
 #include "core/GameConfig.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
 
 #include <cstdlib>
@@ -36,10 +37,7 @@ TEST(AttemptScreenshot, FreeKickCornerAndPassAtTheKick) {
         {"attempt_pass", 10, true, 0, 4, {0, 0.1f}},
     };
     for (const View& v : views) {
-        GameSession::mode = GameMode::CHALLANGE;
-        GameSession::canUseForceLevel = false;
-        GameSession::setLevel(v.level);
-        GameSession::resetLife();
+        AttemptSession::launch(AttemptSession::challenge(AttemptSession::current(), v.level));
         s.h->loadScene("KickScene");
         s.h->step(2);
         ASSERT_TRUE(d.waitAim()) << v.name;
@@ -71,5 +69,5 @@ TEST(AttemptScreenshot, FreeKickCornerAndPassAtTheKick) {
         Color mid = pic->getPixel(270, 420);
         EXPECT_GT(mid.g, mid.r) << v.name;
     }
-    GameSession::mode = GameMode::CHALLANGE;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
 }

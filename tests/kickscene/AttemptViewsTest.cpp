@@ -10,11 +10,15 @@
 #include "KickFixture.h"
 #include "core/Cookie.h"
 #include "core/LM.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/ChallengeProgress.h"
 #include "kickscene/scene/FakeDribblingBall.h"
 #include "kickscene/scene/FakeMovingBall.h"
 #include "kickscene/scene/LifePanel.h"
 #include "kickscene/scene/NextLevelView.h"
+
+#include <utility>
+#include <vector>
 
 using namespace eng;
 
@@ -26,10 +30,11 @@ Vec3 ai_flat(const Vec3& v) {
 
 class AttemptViewsTest : public KickFixture {
 protected:
-    void challenge(int level) {
-        GameSession::mode = GameMode::CHALLANGE;
-        GameSession::canUseForceLevel = false;
-        GameSession::setLevel(level);
+    /** The scene at level of a challenge page whose levels so far gave results. */
+    void challenge(int level, std::vector<bool> results = {}) {
+        AttemptSession page = AttemptSession::challenge(AttemptSession::current(), level);
+        page.challengeResult = std::move(results);
+        AttemptSession::launch(std::move(page));
         h.loadScene("KickScene");
         trimScene(false, false);
         h.step(2);
@@ -61,8 +66,7 @@ TEST_F(AttemptViewsTest, LivesPanelShowsAndAnimatesEachLife) {
 }
 
 TEST_F(AttemptViewsTest, PageProgressMarksTheCurrentLevel) {
-    GameSession::challengeResult = {true, true};
-    challenge(8);
+    challenge(8, {true, true});
     auto* p = Object::findObjectOfType<ChallengeProgress>();
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->dots.size(), 5u);

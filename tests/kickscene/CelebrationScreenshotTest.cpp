@@ -12,6 +12,7 @@
 #include "ai/scene/AfterAttemptStates.h"
 #include "core/GameConfig.h"
 #include "core/career/LeagueStatusVO.h"
+#include "kickscene/AttemptSession.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ TEST(CelebrationScreenshot, KneeSlideAndJumpAfterACareerGoal) {
     game::registerGame();
     AttemptDriver d(*s.h);
     for (int special = 0; special < 2; ++special) {
-        resetSessionStatics();
+        resetSession();
         auto record = std::make_shared<LeagueStatusVO>();
         record->celeAni = special ? 4 : 0;  // item 4 is the jump celebration
         CookieForLeague::setCurrentLeagueData(record);
@@ -34,7 +35,7 @@ TEST(CelebrationScreenshot, KneeSlideAndJumpAfterACareerGoal) {
         sit->haveKeeper = false;
         sit->friends = {{-0.5f, 0, 0.25f}};
         sit->enemeys = {{0.2f, 0, 0.15f}, {-0.3f, 0, 0.1f}};
-        GameSession::mode = GameMode::LEAGUE;
+        AttemptSession::current().mode = GameMode::LEAGUE;
         LeagueLevelManager::setLevelData(sit);
         s.h->loadScene("KickScene");
         if (auto* c = Object::findObjectOfType<TouchToContinue>()) c->setEnabled(false);
@@ -74,5 +75,5 @@ TEST(CelebrationScreenshot, KneeSlideAndJumpAfterACareerGoal) {
         Color mid = pic->getPixel(270, 420);
         EXPECT_GT(mid.g, mid.r) << name;
     }
-    resetSessionStatics();
+    resetSession();
 }

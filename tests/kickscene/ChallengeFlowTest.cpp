@@ -16,6 +16,7 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/ui/start/StartPageView.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/NextLevelView.h"
 #include "kickscene/scene/PauseView.h"
 #include "kickscene/scene/StartChallengeCommand.h"
@@ -42,13 +43,9 @@ struct Plan {
 class ChallengeFlowTest : public KickFixture {
 protected:
     AttemptDriver d{h};
-    void SetUp() override {
-        KickFixture::SetUp();
-        GameSession::kickSceneLoadedBefore = false;
-    }
+    void SetUp() override { KickFixture::SetUp(); }
     void TearDown() override {
         Time::setTimeScale(1);
-        GameSession::kickSceneLoadedBefore = false;
         KickFixture::TearDown();
     }
     /** A tap on the middle of a UI element. */
@@ -61,7 +58,7 @@ protected:
     /** Plays the current level with the plans in turn until it is won (the level or the view changes);
      *  returns the attempts it took, 0 when none won within the tries. */
     int winLevel(const std::vector<Plan>& plans, int tries = 6) {
-        const int level = GameSession::level();
+        const int level = AttemptSession::current().level;
         for (int i = 0; i < tries; ++i) {
             const Plan& p = plans[static_cast<size_t>(i) % plans.size()];
             // A weak handle: the next attempt's session may reuse the old one's memory.
@@ -75,7 +72,7 @@ protected:
                     12))
                 return 0;
             h.step(2);
-            if (GameSession::level() != level || Object::findObjectOfType<NextLevelView>() ||
+            if (AttemptSession::current().level != level || Object::findObjectOfType<NextLevelView>() ||
                 Object::findObjectOfType<TutoFinishedView>())
                 return i + 1;
         }
@@ -101,14 +98,14 @@ TEST_F(ChallengeFlowTest, TutorialPageFromTheStartPage) {
     tapUI(StartPageView::instance->object().find("Panel/btns/newBtn"));
     ASSERT_TRUE(h.runUntil([] { return h_activeKick(); }, 3));
     for (int level = 1; level <= 4; ++level) {
-        ASSERT_EQ(GameSession::level(), level);
-        EXPECT_EQ(GameSession::challengeResult.size(), static_cast<size_t>(level - 1));
+        ASSERT_EQ(AttemptSession::current().level, level);
+        EXPECT_EQ(AttemptSession::current().challengeResult.size(), static_cast<size_t>(level - 1));
         EXPECT_GT(winLevel(cornerShots()), 0) << "level " << level;
         // Tutorial misses give the life back: the page goes on with three.
-        EXPECT_EQ(GameSession::_life, 3);
+        EXPECT_EQ(AttemptSession::current().life, 3);
     }
-    EXPECT_EQ(GameSession::level(), 5);
-    EXPECT_EQ(GameSession::challengeResult, std::vector<bool>(4, true));
+    EXPECT_EQ(AttemptSession::current().level, 5);
+    EXPECT_EQ(AttemptSession::current().challengeResult, std::vector<bool>(4, true));
     // The fifth lesson is the dribble duel: the lesson pop-up opens at the first defender; each duel is
     // won by letting go inside the slider's zone, the run reaches its last node and the tutorial is
     // finished; its OK goes on to the career's creation with no career in memory.
@@ -128,33 +125,33 @@ TEST_F(ChallengeFlowTest, TutorialPageFromTheStartPage) {
 }
 
 TEST_F(ChallengeFlowTest, PageTwoLevelWonThenThePageLostWithNoLifeLeft) {
-    GameSession::canUseForceLevel = false;
+    AttemptSession::current().canUseForceLevel = false;
     StartChallengeCommand::excute(2);
-    ASSERT_TRUE(h.runUntil([] { return h_activeKick() && GameSession::level() == 6; }, 3));
+    ASSERT_TRUE(h.runUntil([] { return h_activeKick() && AttemptSession::current().level == 6; }, 3));
     EXPECT_GT(winLevel(cornerShots(), 3), 0);
-    ASSERT_EQ(GameSession::level(), 7);
-    EXPECT_EQ(GameSession::challengeResult, std::vector<bool>({true}));
+    ASSERT_EQ(AttemptSession::current().level, 7);
+    EXPECT_EQ(AttemptSession::current().challengeResult, std::vector<bool>({true}));
     // Kicks backwards, each a life (the page's lives carry over its levels), until the page result
     // opens as a failure.
-    for (int lives = GameSession::_life; lives > 0; --lives) {
+    for (int lives = AttemptSession::current().life; lives > 0; --lives) {
         eng::Weak<GameSession> before = GameSession::instance;
         ASSERT_TRUE(d.kick({0.2f, 0, -1}, 3)) << lives;
         ASSERT_TRUE(h.runUntil([&before] { return !before || Object::findObjectOfType<NextLevelView>(); }, 8)) << lives;
         h.step(2);
-        EXPECT_EQ(GameSession::_life, lives - 1);
+        EXPECT_EQ(AttemptSession::current().life, lives - 1);
     }
     NextLevelView* v = Object::findObjectOfType<NextLevelView>();
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->failed());
-    EXPECT_EQ(GameSession::level(), 7);
+    EXPECT_EQ(AttemptSession::current().level, 7);
     EXPECT_FALSE(v->object().find("Panel/btns/nextBtn")->activeSelf());
     EXPECT_FALSE(v->object().find("Panel/stars")->activeSelf());
     // Retry starts the page again from its first level with three lives.
     h.runFor(1.2f);  // the pop-up takes touches once it has zoomed in
     tapUI(v->object().find("Panel/btns/replayBtn"));
-    ASSERT_TRUE(h.runUntil([] { return GameSession::level() == 6 && h_activeKick(); }, 3));
-    EXPECT_EQ(GameSession::_life, 3);
-    EXPECT_TRUE(GameSession::challengeResult.empty());
+    ASSERT_TRUE(h.runUntil([] { return AttemptSession::current().level == 6 && h_activeKick(); }, 3));
+    EXPECT_EQ(AttemptSession::current().life, 3);
+    EXPECT_TRUE(AttemptSession::current().challengeResult.empty());
 }
 
 TEST_F(ChallengeFlowTest, TeamMateReceivesAndTheUserScoresWithTheSecondKick) {
@@ -182,9 +179,7 @@ TEST_F(ChallengeFlowTest, TeamMateReceivesAndTheUserScoresWithTheSecondKick) {
 }
 
 TEST_F(ChallengeFlowTest, PauseFreezesTheGameAndTheOutcome) {
-    GameSession::mode = GameMode::CHALLANGE;
-    GameSession::canUseForceLevel = false;
-    GameSession::setLevel(7);
+    AttemptSession::launch(AttemptSession::challenge(AttemptSession::current(), 7));
     h.loadScene("KickScene");
     h.step(2);
     ASSERT_TRUE(d.kick({0.3f, 0, -1}, 3));
@@ -230,8 +225,8 @@ TEST_F(ChallengeFlowTest, LeavingTheTutorialDropsOnlyTheCareerInMemory) {
     ASSERT_FALSE(files.empty());
     for (int way = 0; way < 2; ++way) {
         CookieForLeague::setCurrentLeagueData(record);
-        GameSession::mode = GameMode::CHALLANGE;
-        GameSession::setLevel(7);
+        AttemptSession::current().mode = GameMode::CHALLANGE;
+        AttemptSession::current().level = 7;
         h.loadScene("KickScene");
         h.step(3);
         d.closeTutorial();  // a first run's picture tutorial

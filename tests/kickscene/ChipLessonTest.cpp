@@ -5,6 +5,7 @@
 // ball still meets the wall.
 #include "AttemptDriver.h"
 #include "KickFixture.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/tuto/ClickBallTuto.h"
@@ -30,9 +31,7 @@ protected:
     /** The kick of one attempt: the lesson's pull scaled by pullScale, then a tap at an offset in pixels
      *  from the pointer's fingertip (or from the ball's centre). False when the lesson did not show. */
     bool strike(float pullScale, Vec2 offset, bool fromCentre = false) {
-        GameSession::mode = GameMode::CHALLANGE;
-        GameSession::canUseForceLevel = false;
-        GameSession::setLevel(3);
+        AttemptSession::launch(AttemptSession::challenge(AttemptSession::current(), 3));
         h.loadScene("KickScene");
         h.step(2);
         EXPECT_TRUE(d.waitAim());

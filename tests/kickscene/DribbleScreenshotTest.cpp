@@ -5,6 +5,7 @@
 #include "AttemptDriver.h"
 #include "GLScene.h"
 #include "app/Game.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/DSlider.h"
 #include "kickscene/scene/DribbleTutoView.h"
 
@@ -25,11 +26,8 @@ TEST(DribbleScreenshot, DuelWithItsSlider) {
         int level;
     } views[] = {{"dribble_duel_slider", 15}, {"dribble_duel_lesson", 5}};
     for (const View& v : views) {
-        GameSession::mode = GameMode::CHALLANGE;
-        GameSession::canUseForceLevel = false;
-        GameSession::setLevel(v.level);
-        GameSession::resetLife();
-        DribbleTutoView::retryTime = 0;
+        AttemptSession::launch(AttemptSession::challenge(AttemptSession::current(), v.level));
+        AttemptSession::current().dribbleLessonRetries = 0;
         s.h->loadScene("KickScene");
         s.h->step(2);
         ASSERT_TRUE(s.h->runUntil([] { return AttemptDriver::slider() != nullptr; }, 12)) << v.name;
@@ -45,7 +43,5 @@ TEST(DribbleScreenshot, DuelWithItsSlider) {
         s.h->pointerUp(p);
         s.h->step(2);
     }
-    DribbleTutoView::retryTime = 0;
-    GameSession::canUseForceLevel = true;
-    GameSession::setLevel(0);
+    AttemptSession::launch(AttemptSession{});
 }

@@ -6,6 +6,7 @@
 
 #include "KickFixture.h"
 #include "core/GameConfig.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/KickStadium.h"
 #include "simulation/MatchSession.h"
@@ -51,7 +52,7 @@ TEST_F(GeneratedScene, EveryBodyStandsOnThePitchAndInTheCamerasView) {
         c.isEasyShoot = i % 5 == 0;
         c.isGT = i % 11 == 0 && c.kickType == KickType::NORMAL;
         LeagueLevelManager::generate(c);
-        GameSession::mode = GameMode::LEAGUE;
+        AttemptSession::current().mode = GameMode::LEAGUE;
         h.loadScene("KickScene");
         h.step(2);
         ACam* cam = InitScene::instance.get() ? InitScene::instance->enableCam.get() : nullptr;
@@ -88,7 +89,7 @@ TEST_F(GeneratedScene, AMatchChanceOfTheUserIsGeneratedAndPlayedInTheKickScene) 
     vo.isGoalAttempt = true;
     sim->goKickScene(vo);
     EXPECT_TRUE(sim->isWaitingPlayerOperate());
-    EXPECT_EQ(GameSession::mode, GameMode::LEAGUE);
+    EXPECT_EQ(AttemptSession::current().mode, GameMode::LEAGUE);
     LevelData* d = LeagueLevelManager::getLevelData();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->kickType, KickType::FREEKICK);
@@ -97,5 +98,5 @@ TEST_F(GeneratedScene, AMatchChanceOfTheUserIsGeneratedAndPlayedInTheKickScene) 
     EXPECT_NE(h.engine().scenes().activeSceneName(), "KickScene");
     EXPECT_TRUE(h.runUntil([this] { return h.engine().scenes().activeSceneName() == "KickScene"; }, 3.0f));
     eng::Object::destroy(o);
-    GameSession::mode = GameMode::CHALLANGE;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
 }

@@ -12,6 +12,7 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "kickscene/scene/ACam.h"
@@ -44,7 +45,7 @@ Object* person(bool mate, const Vec3& at, const Vec3& face, const char* clip) {
 
 /** Loads the kick scene for the current league situation and stands its people where it says. */
 void stage(GLScene& s) {
-    GameSession::mode = GameMode::LEAGUE;
+    AttemptSession::current().mode = GameMode::LEAGUE;
     s.h->loadScene("KickScene");
     s.h->step(2);
     ACam* cam = InitScene::instance->enableCam.get();
@@ -110,7 +111,7 @@ TEST(GeneratedScreenshot, LeagueShotCornerPassAndWind) {
     MatchSession::instance.reset();
     CookieForLeague::clearCurrentLeagueData();
     LeagueLevelManager::reset();
-    GameSession::mode = GameMode::CHALLANGE;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
 }
 
 TEST(GeneratedScreenshot, ClashingKitsBeforeAndAfterTheSwap) {
@@ -136,7 +137,7 @@ TEST(GeneratedScreenshot, ClashingKitsBeforeAndAfterTheSwap) {
     MatchSession::instance.reset();
     CookieForLeague::clearCurrentLeagueData();
     LeagueLevelManager::reset();
-    GameSession::mode = GameMode::CHALLANGE;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
 }
 
 TEST(GeneratedScreenshot, GoalEffects) {
@@ -147,9 +148,7 @@ TEST(GeneratedScreenshot, GoalEffects) {
     if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
     game::registerGame();
     // A challenge goal (a level without a lesson): the word flies in over the cheering crowd.
-    GameSession::mode = GameMode::CHALLANGE;
-    GameSession::canUseForceLevel = false;
-    GameSession::setLevel(6);
+    AttemptSession::launch(AttemptSession::challenge(AttemptSession::current(), 6));
     s.h->loadScene("KickScene");
     s.h->step(2);
     GameSession::instance->setIsWin(true);
@@ -169,5 +168,5 @@ TEST(GeneratedScreenshot, GoalEffects) {
     MatchSession::instance.reset();
     CookieForLeague::clearCurrentLeagueData();
     LeagueLevelManager::reset();
-    GameSession::mode = GameMode::CHALLANGE;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
 }

@@ -11,6 +11,7 @@
 
 #include "KickFixture.h"
 #include "core/LM.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/effects/CheerWhenGoal.h"
 #include "kickscene/scene/effects/GoalEffect.h"
 #include "kickscene/scene/effects/GoalOrAssistView.h"
@@ -77,14 +78,14 @@ TEST_F(GoalEffects, TheInstantReplayOfAGoalShowsNoCrowdOverItsHints) {
     h.step(3);
     ASSERT_EQ(crowdAlpha(), 1.0f);
     session().object().dontDestroyOnLoad();
-    GameSession::isReplay = true;
+    AttemptSession::current().isReplay = true;
     h.loadScene("KickScene");
     h.step(3);
     EXPECT_TRUE(session().isWin());
     EXPECT_EQ(crowdAlpha(), 0.0f);
     h.runFor(1.0f);
     EXPECT_EQ(crowdAlpha(), 0.0f);
-    GameSession::isReplay = false;
+    AttemptSession::current().isReplay = false;
 }
 
 // The crowd is painted off the main thread while the attempt runs: once a goal is in, the cheer
@@ -133,10 +134,10 @@ TEST_F(GoalEffects, FailedLeaguePassShowsTheMissWord) {
 }
 
 TEST_F(GoalEffects, TrainingGoalShowsTheWordButNeitherCrowdNorShower) {
-    GameSession::mode = GameMode::ACADEMY;
+    AttemptSession::current().mode = GameMode::ACADEMY;
     h.loadScene("KickScene");
     h.step(2);
-    AcademyLevelManager::getLevelData(GameSession::level())->kickType = KickType::NORMAL;
+    AcademyLevelManager::getLevelData(AttemptSession::current().level)->kickType = KickType::NORMAL;
     session().setIsWin(true);
     h.step(3);
     EXPECT_TRUE(shown(GoalEffect::GOAL));

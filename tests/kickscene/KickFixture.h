@@ -1,12 +1,13 @@
 #pragma once
-// A headless kick scene for tests: the game registered, the session statics
-// back to their start values, and a situation of the test's choosing.
+// A headless kick scene for tests: the game registered, a fresh session of
+// attempts, and a situation of the test's choosing.
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/Harness.h"
 
 #include "app/Game.h"
 #include "core/career/CookieForLeague.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/Ball.h"
@@ -20,14 +21,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-/** Puts the process-wide session back to the state of a fresh start. */
-inline void resetSessionStatics() {
-    GameSession::mode = GameMode::CHALLANGE;
-    GameSession::isReplay = false;
-    GameSession::canUseForceLevel = true;
-    GameSession::_level = 0;
-    GameSession::_life = 3;
-    GameSession::challengeResult.clear();
+/** A fresh start's session of attempts (nothing launched yet) and no career. */
+inline void resetSession() {
+    AttemptSession::launch(AttemptSession{});
     LeagueLevelManager::reset();
     CookieForLeague::clearCurrentLeagueData();
 }
@@ -35,16 +31,16 @@ inline void resetSessionStatics() {
 class KickFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetSessionStatics();
+        resetSession();
         game::registerGame();
     }
-    void TearDown() override { resetSessionStatics(); }
+    void TearDown() override { resetSession(); }
 
     /** Loads "KickScene" with a league situation d (so any camera and kind can be set) and runs
      *  the set-up frames. Unless the test asks for them (withPeople, withOutcome) the scene has the
      *  ball, the cameras and the keeper only: nobody is placed and no outcome is decided. */
     void loadWith(std::shared_ptr<LevelData> d) {
-        GameSession::mode = GameMode::LEAGUE;
+        AttemptSession::current().mode = GameMode::LEAGUE;
         LeagueLevelManager::setLevelData(std::move(d));
         h.loadScene("KickScene");
         trimScene(withPeople, withOutcome, withContinue);

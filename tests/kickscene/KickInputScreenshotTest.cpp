@@ -19,6 +19,7 @@
 #include "ai/scene/keeper/KeeperAI.h"
 #include "app/Game.h"
 #include "core/GameConfig.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/ACam.h"
@@ -49,7 +50,7 @@ TEST(KickInputScreenshot, PullAimLineAndCloseUpBall) {
     GLScene s;
     if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
     game::registerGame();
-    GameSession::mode = GameMode::LEAGUE;
+    AttemptSession::current().mode = GameMode::LEAGUE;
     auto d = std::make_shared<LevelData>();
     d->kickType = KickType::FREEKICK;
     d->ballPos = {0.1f, 0, 0.55f};
@@ -110,14 +111,14 @@ TEST(KickInputScreenshot, PullAimLineAndCloseUpBall) {
     EXPECT_TRUE(s.h->runUntil([session] { return session->shooted; }, 2));
     s.h->runFor(0.4f);
     s.check("kick_input_flight");
-    GameSession::mode = GameMode::CHALLANGE;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
 }
 
 TEST(KickInputScreenshot, KeeperDivesTowardsTheBall) {
     GLScene s;
     if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
     game::registerGame();
-    GameSession::mode = GameMode::LEAGUE;
+    AttemptSession::current().mode = GameMode::LEAGUE;
     auto d = std::make_shared<LevelData>();
     d->kickType = KickType::NORMAL;
     d->ballPos = {0, 0, 0.5f};
@@ -150,5 +151,5 @@ TEST(KickInputScreenshot, KeeperDivesTowardsTheBall) {
         }
     }
     s.check("keeper_dive_3");
-    GameSession::mode = GameMode::CHALLANGE;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
 }

@@ -15,11 +15,11 @@
 #include "ai/scene/APlayer.h"
 #include "app/Game.h"
 #include "core/GameConfig.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/CheckIsGameOver.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/LeagueLevelManager.h"
 #include "kickscene/scene/PutPlayer.h"
@@ -69,7 +69,7 @@ TEST(KickScreenshot, FiveCamerasWithKickerKeeperAndWall) {
         {"kick_left_side", CamType::LEFT_SIDE, KickType::FREEKICK, {0.3f, 0, 0.45f}},
         {"kick_right_side", CamType::RIGHT_SIDE, KickType::FREEKICK, {-0.3f, 0, 0.45f}},
     };
-    GameSession::mode = GameMode::LEAGUE;
+    AttemptSession::current().mode = GameMode::LEAGUE;
     for (const View& v : views) {
         auto d = std::make_shared<LevelData>();
         d->camType = v.cam;
@@ -101,5 +101,5 @@ TEST(KickScreenshot, FiveCamerasWithKickerKeeperAndWall) {
         s.h->step(20);
         s.check(v.name);
     }
-    GameSession::mode = GameMode::CHALLANGE;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
 }

@@ -13,6 +13,7 @@
 #include "core/career/LeagueSession.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/Alert.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/ClipLibrary.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "kickscene/kits/KitDesign.h"
@@ -174,7 +175,7 @@ TEST_F(Dressing, SidesReplayAndKeeperPickTheKit) {
     eng::Object* keeper = body(false, true);
     EXPECT_EQ(cloth(mate)->clothID, 12);
     EXPECT_EQ(cloth(rival)->clothID, 27);
-    EXPECT_EQ(cloth(keeper)->clothID, GameSession::keeperCloth);
+    EXPECT_EQ(cloth(keeper)->clothID, AttemptSession::current().keeperCloth);
     // Not chosen (cleared after a match): the sides still differ.
     LeagueClothesSession::myKit = 0;
     LeagueClothesSession::enemeyKit = 0;
@@ -186,10 +187,10 @@ TEST_F(Dressing, SidesReplayAndKeeperPickTheKit) {
     ReplayManager::data = std::make_shared<ReplayData>();
     ReplayManager::data->kit1 = 105;
     ReplayManager::data->kit2 = 112;
-    GameSession::isReplay = true;
+    AttemptSession::current().isReplay = true;
     cloth(mate)->refreshView();
     cloth(rival)->refreshView();
-    GameSession::isReplay = false;
+    AttemptSession::current().isReplay = false;
     EXPECT_EQ(cloth(mate)->clothID, 105);
     EXPECT_EQ(cloth(rival)->clothID, 112);
 }

@@ -6,8 +6,8 @@
 #include "../core/career/CatalogueFixture.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "kickscene/scene/DifficultyUtil.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
+#include "kickscene/DifficultyUtil.h"
 #include "kickscene/scene/LeagueLevelManager.h"
 #include "kickscene/scene/LevelManager.h"
 #include "simulation/MatchSession.h"
@@ -43,7 +43,7 @@ struct Generator : careertest::CareerItems {
         TeamsConfigProxy::loadFromText("<Teams>" + team(1, "1_1", 1) + team(2, "1_1", 5) + team(3, "1_1", 6) +
                                        team(4, "1_2", 2) + "</Teams>");
         record->myLeagueIndex = "1_3";
-        GameSession::mode = GameMode::LEAGUE;
+        AttemptSession::current().mode = GameMode::LEAGUE;
         LeagueLevelManager::reset();
         LeagueLevelManager::setLastCamTypeDex(0);
         MatchSession::instance = std::make_shared<MatchSession>();
@@ -52,7 +52,7 @@ struct Generator : careertest::CareerItems {
         MatchSession::instance.reset();
         if (LeagueSession::hasInstance()) LeagueSession::instance().setEvo(nullptr);
         LeagueLevelManager::reset();
-        GameSession::mode = GameMode::CHALLANGE;
+        AttemptSession::current().mode = GameMode::CHALLANGE;
         TeamsConfigProxy::reset();
         LeagueConfProxy::reset();
         CareerItems::TearDown();
@@ -245,7 +245,7 @@ TEST_F(Generator, RetryReadsTheKeptSituationUntilTheNextChance) {
     const LevelData copy = *kept;
     // A retry reloads the scene, which asks the router for the attempt's situation.
     for (int i = 0; i < 3; ++i) {
-        LevelData* again = LevelManager::instance().getDataByLevel(GameSession::level());
+        LevelData* again = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
         ASSERT_EQ(again, kept);
         EXPECT_EQ(again->ballPos, copy.ballPos);
         EXPECT_EQ(again->enemeys, copy.enemeys);
@@ -358,7 +358,7 @@ TEST_F(Generator, EasyShotsAndMissFactors) {
         at(1, round);
         EXPECT_FLOAT_EQ(DifficultyUtil::bigBallSlow(), f) << round;
     }
-    GameSession::mode = GameMode::ACADEMY;
+    AttemptSession::current().mode = GameMode::ACADEMY;
     at(1, 1);
     EXPECT_FLOAT_EQ(DifficultyUtil::bigBallSlow(), 1.0f);
 }

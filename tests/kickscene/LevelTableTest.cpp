@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 
 #include "KickFixture.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/CheckIsGameOver.h"
 #include "kickscene/scene/LevelManager.h"
@@ -92,9 +93,9 @@ TEST_F(LevelTableTest, ReaderRulesForWindCamerasKindsAndBadEntries) {
     // In LEAGUE mode every level number gives the generated situation.
     auto gen = std::make_shared<LevelData>();
     LeagueLevelManager::setLevelData(gen);
-    GameSession::mode = GameMode::LEAGUE;
+    AttemptSession::current().mode = GameMode::LEAGUE;
     EXPECT_EQ(m.getDataByLevel(7), gen.get());
-    GameSession::mode = GameMode::CHALLANGE;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
     m.reset();
 }
 
@@ -124,17 +125,17 @@ TEST_F(LevelTableTest, AuthoredTableCoversEveryKindAndCameraWithTheTutorialFirst
 
 TEST_F(LevelTableTest, EveryLevelPutsItsBallInsideItsCamerasView) {
     LevelManager& m = LevelManager::instance();
-    GameSession::canUseForceLevel = false;  // as after a launch: the scene's own level 1 is not used
+    AttemptSession::current().canUseForceLevel = false;  // as after a launch: the scene's own level 1 is not used
     for (int l = 1; l <= m.maxLevels; ++l) {
-        GameSession::mode = GameMode::CHALLANGE;
-        GameSession::setLevel(l);
+        AttemptSession::current().mode = GameMode::CHALLANGE;
+        AttemptSession::current().level = l;
         h.loadScene("KickScene");
         h.step(2);
         InitScene* init = InitScene::instance.get();
         ASSERT_NE(init, nullptr);
         ACam* cam = init->enableCam.get();
         ASSERT_NE(cam, nullptr) << l;
-        ASSERT_EQ(GameSession::level(), l);
+        ASSERT_EQ(AttemptSession::current().level, l);
         Vec3 b = ballObj().transform().position();
         Vec3 vp = cam->cam()->worldToViewportPoint(b);
         EXPECT_TRUE(vp.x > 0.02f && vp.x < 0.98f && vp.y > 0.02f && vp.y < 0.98f)

@@ -7,6 +7,7 @@
 
 #include "KickFixture.h"
 #include "core/Cookie.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/ChooseMissionView.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/TutoImageView.h"
@@ -22,9 +23,9 @@ protected:
     }
     /** Opens the kick scene on a level of a mode, without the scene's own start level. */
     void open(GameMode mode, int level) {
-        GameSession::mode = mode;
-        GameSession::canUseForceLevel = false;
-        GameSession::setLevel(level);
+        AttemptSession::current().mode = mode;
+        AttemptSession::current().canUseForceLevel = false;
+        AttemptSession::current().level = level;
         h.loadScene("KickScene");
         h.step(2);
     }

@@ -12,6 +12,7 @@
 #include "ai/scene/EnemeyPlayerTackles.h"
 #include "ai/scene/KickBallOutAI.h"
 #include "core/GameConfig.h"
+#include "kickscene/AttemptSession.h"
 
 #include <set>
 #include <string>
@@ -25,13 +26,9 @@ protected:
     AttemptDriver d{h};
     void SetUp() override {
         KickFixture::SetUp();
-        GameSession::kickSceneLoadedBefore = false;
         Random::seed(7);
     }
-    void TearDown() override {
-        GameSession::kickSceneLoadedBefore = false;
-        KickFixture::TearDown();
-    }
+    void TearDown() override { KickFixture::TearDown(); }
     /** Moves a placed body to p, facing f. */
     static void moveBody(Object* o, Vec3 p, Vec3 f) {
         o->getComponent<Rigidbody>()->setPosition(p);

@@ -8,6 +8,7 @@
 #include "core/GameConfig.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/ui/StageLoading.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/NewRecordView.h"
 #include "kickscene/scene/NextLevelView.h"
 #include "kickscene/scene/StartLeagueKickCommand.h"
@@ -162,10 +163,7 @@ TEST_F(OutcomeTest, FrozenGameAndPausedAppStopTheClock) {
 class BookingTest : public OutcomeTest {
 protected:
     void challenge(int level) {
-        GameSession::mode = GameMode::CHALLANGE;
-        GameSession::canUseForceLevel = false;
-        GameSession::setLevel(level);
-        GameSession::resetLife();
+        AttemptSession::launch(AttemptSession::challenge(AttemptSession::current(), level));
         h.loadScene("KickScene");
         trimScene(false, true);
         h.step(2);
@@ -191,20 +189,20 @@ TEST_F(BookingTest, ChallengeProgressLivesAndResults) {
     before = GameSession::instance;
     finish(true);
     EXPECT_TRUE(reloaded());
-    EXPECT_EQ(GameSession::level(), 8);
-    EXPECT_EQ(GameSession::challengeResult, std::vector<bool>({true}));
+    EXPECT_EQ(AttemptSession::current().level, 8);
+    EXPECT_EQ(AttemptSession::current().challengeResult, std::vector<bool>({true}));
     // A lost one with lives left: one life less, the same level again, no result.
     before = GameSession::instance;
     finish(false);
     EXPECT_TRUE(reloaded());
-    EXPECT_EQ(GameSession::level(), 8);
+    EXPECT_EQ(AttemptSession::current().level, 8);
     EXPECT_EQ(session().life(), 2);
-    EXPECT_EQ(GameSession::challengeResult.size(), 1u);
+    EXPECT_EQ(AttemptSession::current().challengeResult.size(), 1u);
     // A tutorial level gives the lost life back.
     challenge(3);
     finish(false);
     EXPECT_EQ(session().life(), 3);
-    EXPECT_EQ(GameSession::level(), 3);
+    EXPECT_EQ(AttemptSession::current().level, 3);
     // The page's last level won: the page result as a success, its stars stored (one per life left).
     challenge(10);
     session().setLife(2);
@@ -232,23 +230,23 @@ TEST_F(BookingTest, TrainingGoalsRecordAndResult) {
     auto career = std::make_shared<LeagueStatusVO>();
     career->bestTrainGoals = 1;
     CookieForLeague::setCurrentLeagueData(career);
-    GameSession::mode = GameMode::ACADEMY;
-    GameSession::canUseForceLevel = false;
-    GameSession::goalNum = 0;
-    GameSession::shownArcadeNewRecord = false;
-    GameSession::setLevel(1);
+    AttemptSession::current().mode = GameMode::ACADEMY;
+    AttemptSession::current().canUseForceLevel = false;
+    AttemptSession::current().goalNum = 0;
+    AttemptSession::current().shownArcadeNewRecord = false;
+    AttemptSession::current().level = 1;
     h.loadScene("KickScene");
     trimScene(false, true);
     h.step(2);
     finish(true);
-    EXPECT_EQ(GameSession::goalNum, 1);
-    EXPECT_EQ(GameSession::level(), 2);
+    EXPECT_EQ(AttemptSession::current().goalNum, 1);
+    EXPECT_EQ(AttemptSession::current().level, 2);
     EXPECT_EQ(Object::findObjectOfType<NewRecordView>(), nullptr);
     finish(true);
-    EXPECT_EQ(GameSession::goalNum, 2);
-    EXPECT_TRUE(GameSession::shownArcadeNewRecord);
+    EXPECT_EQ(AttemptSession::current().goalNum, 2);
+    EXPECT_TRUE(AttemptSession::current().shownArcadeNewRecord);
     finish(false);
-    EXPECT_EQ(GameSession::level(), 3);
+    EXPECT_EQ(AttemptSession::current().level, 3);
     EXPECT_EQ(session().life(), 2);
     session().setLife(1);
     finish(false);
@@ -301,9 +299,9 @@ TEST_F(BookingTest, LeagueHandBack) {
 TEST_F(BookingTest, LeagueLaunchLoadsTheGeneratedChance) {
     auto chance = situation(KickType::NORMAL, CamType::LEFT_SIDE, {0.3f, 0, 0.45f});
     LeagueLevelManager::setLevelData(chance);
-    GameSession::mode = GameMode::CHALLANGE;
-    GameSession::goalNum = 4;
-    GameSession::_life = 1;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
+    AttemptSession::current().goalNum = 4;
+    AttemptSession::current().life = 1;
     h.loadScene("LeagueScene");
     h.step();
     StartLeagueKickCommand::excute(false);
@@ -311,11 +309,11 @@ TEST_F(BookingTest, LeagueLaunchLoadsTheGeneratedChance) {
     EXPECT_NE(StageLoading::instance.get(), nullptr);
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
     ASSERT_TRUE(h.runUntil([this] { return h.engine().scenes().activeSceneName() == "KickScene"; }, 1));
-    EXPECT_EQ(GameSession::mode, GameMode::LEAGUE);
-    EXPECT_EQ(GameSession::level(), 1);
-    EXPECT_EQ(GameSession::_life, 3);
-    EXPECT_EQ(GameSession::goalNum, 0);
-    EXPECT_TRUE(GameSession::kickSceneLoadedBefore);
+    EXPECT_EQ(AttemptSession::current().mode, GameMode::LEAGUE);
+    EXPECT_EQ(AttemptSession::current().level, 1);
+    EXPECT_EQ(AttemptSession::current().life, 3);
+    EXPECT_EQ(AttemptSession::current().goalNum, 0);
+    EXPECT_TRUE(AttemptSession::current().kickSceneLoadedBefore);
     h.step(2);
     EXPECT_EQ(InitScene::instance->levelData(), chance.get());
     EXPECT_EQ(InitScene::instance->camType, CamType::LEFT_SIDE);

@@ -18,6 +18,7 @@
 #include "ai/scene/keeper/KeeperAI.h"
 #include "core/GameConfig.h"
 #include "core/career/LeagueStatusVO.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/Mannequin.h"
@@ -39,7 +40,7 @@ protected:
     }
     /** Loads and runs only the set-up frame: the people stand with their first states not yet started. */
     void loadFirstFrame(std::shared_ptr<LevelData> d) {
-        GameSession::mode = GameMode::LEAGUE;
+        AttemptSession::current().mode = GameMode::LEAGUE;
         LeagueLevelManager::setLevelData(std::move(d));
         h.loadScene("KickScene");
         trimScene(true, false);
@@ -83,7 +84,7 @@ TEST_F(PutPlayerTest, KickersFirstStateByTheSituation) {
         EXPECT_TRUE(k->getComponent<BasePlayer>()->isFriend());
     }
     // A played-in ball without a wall: odd challenge levels strike first time, even ones run up.
-    GameSession::mode = GameMode::CHALLANGE;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
     EXPECT_TRUE(PutPlayer::directShotDraw(1));
     EXPECT_FALSE(PutPlayer::directShotDraw(12));
     EXPECT_TRUE(PutPlayer::directShotDraw(23));
@@ -198,7 +199,7 @@ TEST_F(PutPlayerTest, KeeperPlaceByKindOfKick) {
     // decision chain, whose stand point would move him on).
     auto d = situation(KickType::NORMAL, CamType::FORWARD, {0.2f, 0, 0.5f});
     d->keeperDis = -2;
-    GameSession::mode = GameMode::LEAGUE;
+    AttemptSession::current().mode = GameMode::LEAGUE;
     LeagueLevelManager::setLevelData(d);
     h.loadScene("KickScene");
     trimScene(true, false);

@@ -13,6 +13,7 @@
 #include "ai/scene/AfterAttemptStates.h"
 #include "ai/scene/GetPassBallAI.h"
 #include "core/GameConfig.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
 #include "kickscene/scene/NextLevelView.h"
 #include "kickscene/scene/SimpleAni.h"
@@ -30,10 +31,7 @@ protected:
     }
     /** Opens a challenge level afresh with three lives. */
     void openLevel(int level) {
-        GameSession::mode = GameMode::CHALLANGE;
-        GameSession::canUseForceLevel = false;
-        GameSession::setLevel(level);
-        GameSession::resetLife();
+        AttemptSession::launch(AttemptSession::challenge(AttemptSession::current(), level));
         h.loadScene("KickScene");
         h.step(2);
     }

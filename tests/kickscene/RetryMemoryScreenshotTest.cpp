@@ -7,7 +7,7 @@
 
 #include "GLScene.h"
 #include "app/Game.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +24,11 @@ TEST(RetryMemoryScreenshot, RetriesOfALevelKeepTheRenderersObjectsAndBytesLevel)
     GLScene s;
     if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
     game::registerGame();
-    GameSession::mode = GameMode::CHALLANGE;
-    GameSession::canUseForceLevel = false;
+    AttemptSession::launch(AttemptSession::challenge(AttemptSession::current(), 6));
     std::vector<GpuStats> after;
     for (int attempt = 0; attempt < 5; ++attempt) {
-        GameSession::setLevel(6);  // a free kick with a wall: bodies, kits, the stadium
-        Random::seed(5);           // each attempt plays out alike, so it shows the same poses
+        AttemptSession::current().level = 6;  // a free kick with a wall: bodies, kits, the stadium
+        Random::seed(5);                      // each attempt plays out alike, so it shows the same poses
         s.h->loadScene("KickScene");
         s.h->step(3);
         Templates::instantiate("prefabs/TouchBallPanel");  // the close-up ball and its render target
@@ -40,6 +39,5 @@ TEST(RetryMemoryScreenshot, RetriesOfALevelKeepTheRenderersObjectsAndBytesLevel)
     EXPECT_GT(after[0].renderTargets, 0);
     for (size_t i = 2; i < after.size(); ++i) EXPECT_EQ(describe(after[i]), describe(after[1])) << "reload " << i;
     Time::setTimeScale(1);
-    GameSession::canUseForceLevel = true;
-    GameSession::setLevel(0);
+    AttemptSession::launch(AttemptSession{});
 }

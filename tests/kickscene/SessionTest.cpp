@@ -3,6 +3,7 @@
 
 #include "KickFixture.h"
 #include "core/career/LeagueStatusVO.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/Randomor.h"
 #include "services/GMTTimer.h"
 
@@ -41,8 +42,8 @@ TEST_F(SessionTest, LifeClampsAndCallsEveryListenerOncePerWrite) {
     s->setLife(1);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);
-    GameSession::resetLife();
-    EXPECT_EQ(GameSession::_life, 3);
+    AttemptSession::current().resetLife();
+    EXPECT_EQ(AttemptSession::current().life, 3);
 }
 
 TEST_F(SessionTest, OutcomeTimesKeepTheFirstSetAndResetKeepsTheOutcome) {
@@ -69,15 +70,15 @@ TEST_F(SessionTest, OutcomeTimesKeepTheFirstSetAndResetKeepsTheOutcome) {
 
 TEST_F(SessionTest, ForceLevelOnlyBeforeAnyLaunchAndReplayHasNoSessionOfItsOwn) {
     GameSession* s = makeSession(7);
-    EXPECT_EQ(GameSession::level(), 7);
+    EXPECT_EQ(AttemptSession::current().level, 7);
     EXPECT_EQ(GameSession::instance.get(), s);
-    GameSession::canUseForceLevel = false;
-    GameSession::setLevel(2);
+    AttemptSession::current().canUseForceLevel = false;
+    AttemptSession::current().level = 2;
     GameSession* s2 = makeSession(9);
-    EXPECT_EQ(GameSession::level(), 2);
+    EXPECT_EQ(AttemptSession::current().level, 2);
     EXPECT_EQ(GameSession::instance.get(), s2);
     EXPECT_FALSE(s->alive());  // the older one goes
-    GameSession::isReplay = true;
+    AttemptSession::current().isReplay = true;
     GameSession* r = makeSession();
     EXPECT_FALSE(r->alive());
     EXPECT_EQ(GameSession::instance.get(), s2);
@@ -114,8 +115,8 @@ TEST_F(SessionTest, ChanceSeedComesFromTheCareerSoARetryRepeats) {
     CookieForLeague::setCurrentLeagueData(career);
     int expect = (7 + 40 + career->playerGoals() + career->playerAssists() + GMTTimer::localStartTimeMinutes()) % 500;
     EXPECT_EQ(Randomor::randomSeed(), expect);
-    GameSession::mode = GameMode::ACADEMY;
-    GameSession::setLevel(3);
+    AttemptSession::current().mode = GameMode::ACADEMY;
+    AttemptSession::current().level = 3;
     Randomor::startValue = 10;
     EXPECT_EQ(Randomor::randomSeed(), (expect + 3 + 10) % 500);
     Randomor::startValue = 0;

@@ -7,8 +7,8 @@
 
 #include "GLScene.h"
 #include "app/Game.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/DribbleTutoView.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/TutoImageView.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +22,7 @@ TEST(TutoScreenshot, FingerDemoAndTapPointer) {
     GLScene s;
     if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
     game::registerGame();
-    GameSession::mode = GameMode::CHALLANGE;
-    GameSession::canUseForceLevel = false;
-    GameSession::setLevel(1);
+    AttemptSession::launch(AttemptSession::challenge(AttemptSession::current(), 1));
     s.h->loadScene("KickScene");
     s.h->step(3);
     s.check("tuto_picture");
@@ -32,7 +30,7 @@ TEST(TutoScreenshot, FingerDemoAndTapPointer) {
     s.h->runFor(1.6f);  // the finger is half-way through its pull
     s.check("tuto_finger");
     // The second lesson's close-up ball: where to tap for a curl.
-    GameSession::setLevel(2);
+    AttemptSession::current().level = 2;
     s.h->loadScene("KickScene");
     s.h->step(3);
     Templates::instantiate("prefabs/TouchBallPanel");
@@ -40,7 +38,7 @@ TEST(TutoScreenshot, FingerDemoAndTapPointer) {
     s.check("tuto_tap_pointer");
     // The chip lesson: the wall between the ball and the goal, the finger's short pull, then the
     // pointer under the ball.
-    GameSession::setLevel(3);
+    AttemptSession::current().level = 3;
     s.h->loadScene("KickScene");
     s.h->step(3);
     s.h->runFor(1.2f);
@@ -49,15 +47,13 @@ TEST(TutoScreenshot, FingerDemoAndTapPointer) {
     s.h->runFor(0.5f);
     s.check("tuto_chip_pointer");
     // The dribble lesson, on its third showing (skipping offered).
-    GameSession::setLevel(5);
+    AttemptSession::current().level = 5;
     s.h->loadScene("KickScene");
     s.h->step(3);
-    DribbleTutoView::retryTime = 2;
+    AttemptSession::current().dribbleLessonRetries = 2;
     DribbleTutoView::create({});
     s.h->runFor(1.0f);
     s.check("tuto_dribble");
-    DribbleTutoView::retryTime = 0;
     Time::setTimeScale(1);
-    GameSession::canUseForceLevel = true;
-    GameSession::setLevel(0);
+    AttemptSession::launch(AttemptSession{});
 }

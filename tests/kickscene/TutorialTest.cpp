@@ -13,6 +13,7 @@
 #include "KickFixture.h"
 #include "core/GameConfig.h"
 #include "core/LM.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/DragBallDirtection.h"
@@ -36,9 +37,7 @@ protected:
         KickFixture::TearDown();
     }
     void openLevel(int level) {
-        GameSession::mode = GameMode::CHALLANGE;
-        GameSession::canUseForceLevel = false;
-        GameSession::setLevel(level);
+        AttemptSession::launch(AttemptSession::challenge(AttemptSession::current(), level));
         h.loadScene("KickScene");
         h.step(2);
     }
@@ -273,7 +272,7 @@ TEST_F(Tutorials, WhatEachLessonShows) {
 
 TEST_F(Tutorials, DribbleLessonOffersSkippingFromItsThirdShowingAndSkipNeverResumes) {
     openLevel(5);
-    DribbleTutoView::retryTime = 0;
+    AttemptSession::current().dribbleLessonRetries = 0;
     int resumed = 0;
     auto showing = [&] {
         DribbleTutoView* v = DribbleTutoView::create([&resumed] { ++resumed; });
@@ -292,7 +291,7 @@ TEST_F(Tutorials, DribbleLessonOffersSkippingFromItsThirdShowingAndSkipNeverResu
         h.step(2);
         EXPECT_EQ(resumed, i + 1);  // the duel resumes once per closing
     }
-    EXPECT_EQ(DribbleTutoView::retryTime, 2);
+    EXPECT_EQ(AttemptSession::current().dribbleLessonRetries, 2);
     DribbleTutoView* third = showing();
     EXPECT_TRUE(third->skipButton->object().activeSelf());
     EXPECT_EQ(closeText(third), LM::getText("retry"));
@@ -305,5 +304,5 @@ TEST_F(Tutorials, DribbleLessonOffersSkippingFromItsThirdShowingAndSkipNeverResu
     EXPECT_EQ(resumed, 2);  // skipped: the duel never resumes
     // A new challenge page counts afresh.
     StartChallengeCommand::excute(1);
-    EXPECT_EQ(DribbleTutoView::retryTime, 0);
+    EXPECT_EQ(AttemptSession::current().dribbleLessonRetries, 0);
 }

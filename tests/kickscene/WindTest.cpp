@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 
 #include "KickFixture.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/KickSceneBuilder.h"
 #include "kickscene/scene/wind/WindAffectBall.h"
 #include "kickscene/scene/wind/WindPanel.h"
@@ -77,10 +78,10 @@ TEST_F(WindScene, TutorialOnlyOnTheFirstWindyTrainingLevel) {
     EXPECT_EQ(find("WindTuto"), nullptr);
     EXPECT_FALSE(eng::Prefs::hasKey("wind_tuto1"));
     // A calm training level, then a windy one.
-    GameSession::mode = GameMode::ACADEMY;
+    AttemptSession::current().mode = GameMode::ACADEMY;
     h.loadScene("KickScene");
     h.step(2);
-    LevelData* lv = AcademyLevelManager::getLevelData(GameSession::level());
+    LevelData* lv = AcademyLevelManager::getLevelData(AttemptSession::current().level);
     lv->kickType = KickType::NORMAL;
     lv->wind = 0;
     lv->windVel = {};

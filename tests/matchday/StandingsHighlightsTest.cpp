@@ -8,6 +8,7 @@
 #include "StandingsWorld.h"
 #include "core/LM.h"
 #include "core/ui/StageLoading.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/GameSession.h"
 #include "matchday/ui/HighLightRender.h"
 #include "matchday/ui/HighLightsView.h"
@@ -98,18 +99,18 @@ TEST(StandingsHighlights, ARowReplayedComesBackWithTheSameRows) {
     EXPECT_NE(StageLoading::instance.get(), nullptr);
     ASSERT_TRUE(season.stepUntil([&] { return h.engine().scenes().activeSceneName() == "KickScene"; }, 60));
     h.step(2);
-    EXPECT_TRUE(GameSession::isReplay);
+    EXPECT_TRUE(AttemptSession::current().isReplay);
     EXPECT_EQ(ReplayManager::data, goal);
     ASSERT_TRUE(alive) << "the highlights wait across the scene load";
     EXPECT_FALSE(alive->getComponent<eng::ui::Canvas>()->enabled()) << "hidden over the replay";
 
     // The replay's close brings the career scene back, and hands nothing to the match: not even when
     // the session of an earlier chance lingers (an instant replay keeps it across scene loads).
-    GameSession::isReplay = false;
+    AttemptSession::current().isReplay = false;
     eng::Object* lingering = eng::Object::create("GameSession");
     lingering->addComponent<GameSession>(1)->isSessionEnd = true;
     lingering->dontDestroyOnLoad();
-    GameSession::isReplay = true;
+    AttemptSession::current().isReplay = true;
     eng::Object* simObj = eng::Object::create("sim", nullptr);
     simObj->dontDestroyOnLoad();
     MatchSimulator* sim = simObj->addComponent<MatchSimulator>();

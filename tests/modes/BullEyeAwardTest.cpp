@@ -2,6 +2,7 @@
 // the recording's event), the rating tiers, the training bar and drag hint,
 // the replay player's calls, and the pieces no run uses, by their maths.
 #include "BullEyeFixture.h"
+#include "kickscene/AttemptSession.h"
 
 namespace bulleye_test {
 
@@ -60,7 +61,7 @@ TEST_F(BullEye, ACareerHitPaysTheMatchBonusAndIsRecorded) {
     EXPECT_GE(hits[0].frame, 0);
     EXPECT_LT(hits[0].frame, static_cast<int>(ReplayManager::data->frames.size()));
     EXPECT_TRUE(log.contains("award energy !!!"));
-    EXPECT_EQ(GameSession::hitBullEyeNum, 0) << "the training count stays";
+    EXPECT_EQ(AttemptSession::current().hitBullEyeNum, 0) << "the training count stays";
     EXPECT_EQ(Object::findObjectOfType<RateEffect>(), nullptr);
     EXPECT_FALSE(eyes().visibleBullEye);
 }
@@ -69,16 +70,16 @@ TEST_F(BullEye, TheTrainingBarFillsAQuarterAHit) {
     const std::pair<int, float> scales[] = {{0, 0}, {1, 0.325f}, {2, 0.55f}, {3, 0.775f}, {4, 1.0f}, {5, 1.225f}};
     for (auto [hits, x] : scales) EXPECT_NEAR(BullEyeProgress::targetScale(hits), x, 1e-5f) << hits;
     for (int hits : {0, 1, 4}) {
-        GameSession::hitBullEyeNum = hits;
+        AttemptSession::current().hitBullEyeNum = hits;
         training(2);
         Object* bar = Object::findByName("BullEyeProgress")->find("bar");
         EXPECT_NEAR(bar->transform().localScale().x, BullEyeProgress::targetScale(hits), 1e-5f) << "set at once";
     }
     // A hit of a won attempt: the bar grows to its new length while the attempt is won.
-    GameSession::hitBullEyeNum = 1;
+    AttemptSession::current().hitBullEyeNum = 1;
     training(2);
     Object* bar = Object::findByName("BullEyeProgress")->find("bar");
-    GameSession::hitBullEyeNum = 2;
+    AttemptSession::current().hitBullEyeNum = 2;
     h.step(5);
     EXPECT_NEAR(bar->transform().localScale().x, 0.325f, 1e-5f) << "still while the attempt is not won";
     session().setIsWin(true);
@@ -118,7 +119,7 @@ TEST_F(BullEye, TheDragHintShowsInTheFirstTrainingAttemptEver) {
 // ------------------------------------------------------------------ the replay player's calls
 
 TEST_F(BullEye, TheReplayPlayerShowsARecordedTargetAndItsHit) {
-    GameSession::isReplay = true;
+    AttemptSession::current().isReplay = true;
     training(1);
     EXPECT_EQ(shownSlot(), 0) << "a replay chooses no target of its own";
     const Vec3 pos(-2.5f, 1.8f, 50.45f);
@@ -135,7 +136,7 @@ TEST_F(BullEye, TheReplayPlayerShowsARecordedTargetAndItsHit) {
     h.step();
     EXPECT_NE(Object::findByName("BullEyeHitEffect"), nullptr);
     EXPECT_FALSE(shown->activeSelf());
-    GameSession::isReplay = false;
+    AttemptSession::current().isReplay = false;
 }
 
 TEST_F(BullEye, ARecordedTrainingHitPlaysBackWithItsTargetAndItsHit) {
@@ -164,7 +165,7 @@ TEST_F(BullEye, ARecordedTrainingHitPlaysBackWithItsTargetAndItsHit) {
 
     // Played back in the kick scene: the target stands at its place until the hit's frame, which
     // plays its hit and takes it down.
-    GameSession::isReplay = true;
+    AttemptSession::current().isReplay = true;
     h.loadScene("KickScene");
     h.step();
     ReplayManager* m = ReplayManager::instance.get();
@@ -180,7 +181,7 @@ TEST_F(BullEye, ARecordedTrainingHitPlaysBackWithItsTargetAndItsHit) {
     EXPECT_FALSE(shown->activeSelf());
     h.step();
     EXPECT_FALSE(shown->activeSelf()) << "down after the hit";
-    GameSession::isReplay = false;
+    AttemptSession::current().isReplay = false;
 }
 
 // ------------------------------------------------------------------ pieces no run uses
@@ -225,14 +226,14 @@ TEST_F(BullEye, TheRandomPlaceAndTheGrowingTargetByTheirMaths) {
     }
     const std::pair<int, float> scales[] = {{5, 2}, {15, 2}, {40, 1.375f}, {65, 0.75f}, {200, 0.75f}};
     for (auto [level, scale] : scales) {
-        GameSession::setLevel(level);
+        AttemptSession::current().level = level;
         eyes().setBullEyeForAcademy2();
         EXPECT_NEAR(eyes().slot(1)->transform().localScale().x, scale, 1e-5f) << level;
     }
-    GameSession::showBezier = true;
+    AttemptSession::current().showBezier = true;
     eyes().setBullEyeForAcademy2();
     EXPECT_FALSE(holderShown()) << "hidden while the path hint is up";
-    GameSession::showBezier = false;
+    AttemptSession::current().showBezier = false;
 }
 
 TEST_F(BullEye, ADotOfThePathCountsAGoalAtOnce) {
@@ -242,10 +243,10 @@ TEST_F(BullEye, ADotOfThePathCountsAGoalAtOnce) {
     h.step();
     ::BullEye* d = dot->getComponentInChildren<::BullEye>();
     ASSERT_TRUE(d->canbeHitWhenNotGoal);
-    GameSession::goalNum = d->_startGoalNum;
+    AttemptSession::current().goalNum = d->_startGoalNum;
     session().shooted = true;
     d->onHit(*KickSceneObjects::ball(), {0, 0, -0.5f});
-    EXPECT_EQ(GameSession::goalNum, d->_startGoalNum + 1) << "won or not, either way";
+    EXPECT_EQ(AttemptSession::current().goalNum, d->_startGoalNum + 1) << "won or not, either way";
     EXPECT_FALSE(session().hitBullEye) << "the goal's own target is untouched";
     eng::Weak<Object> gone(dot);
     h.step();

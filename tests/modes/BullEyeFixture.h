@@ -15,6 +15,7 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/CheckIsGameOver.h"
@@ -65,10 +66,7 @@ struct BullEye : ::testing::Test {
 
     void SetUp() override {
         game::registerGame();
-        GameSession::isReplay = false;
-        GameSession::hitBullEyeNum = 0;
-        GameSession::shownBullEye = GameSession::haveBullEye = false;
-        GameSession::goalNum = 0;
+        AttemptSession::launch(AttemptSession{});
         career = std::make_shared<LeagueStatusVO>();
         career->addItem(16, GMTTimer::nowLocalSeconds());  // the bull's-eye shoes
         career->addUsingItem(16, GMTTimer::nowLocalSeconds());
@@ -78,9 +76,7 @@ struct BullEye : ::testing::Test {
         if (match) Object::destroy(match);
         h.step();
         CookieForLeague::clearCurrentLeagueData();
-        GameSession::mode = GameMode::CHALLANGE;
-        GameSession::goalNum = GameSession::hitBullEyeNum = 0;
-        GameSession::shownBullEye = GameSession::haveBullEye = GameSession::showBezier = false;
+        AttemptSession::launch(AttemptSession{});
         AcademyLevelManager::reset();
         LeagueLevelManager::reset();
         ReplayManager::data.reset();
@@ -95,10 +91,10 @@ struct BullEye : ::testing::Test {
         }
     }
     void training(int level, const std::function<void(LevelData&)>& change = {}, bool outcome = false) {
-        GameSession::mode = GameMode::ACADEMY;
-        GameSession::canUseForceLevel = false;
-        GameSession::setLevel(level);
-        GameSession::resetLife();
+        AttemptSession::current().mode = GameMode::ACADEMY;
+        AttemptSession::current().canUseForceLevel = false;
+        AttemptSession::current().level = level;
+        AttemptSession::current().resetLife();
         AcademyLevelManager::reset();
         LevelData* d = AcademyLevelManager::getLevelData(level);
         d->windVel = {};
@@ -116,7 +112,7 @@ struct BullEye : ::testing::Test {
         d->haveKeeper = true;
         d->bullEye = true;
         if (change) change(*d);
-        GameSession::mode = GameMode::LEAGUE;
+        AttemptSession::current().mode = GameMode::LEAGUE;
         LeagueLevelManager::setLevelData(d);
         h.loadScene("KickScene");
         trim(false);

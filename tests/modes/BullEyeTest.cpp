@@ -2,6 +2,7 @@
 // career only with the shoes, once a match, for shots and free kicks) and the
 // hit rules, with the swept hit test under real physics.
 #include "BullEyeFixture.h"
+#include "kickscene/AttemptSession.h"
 
 namespace bulleye_test {
 
@@ -120,7 +121,7 @@ TEST_F(BullEye, ACareerChanceShowsATargetOnlyWhenEveryRuleAllowsIt) {
         {"a second chance of the match after a target", nullptr,
          [&] {
              simulator("10000_1", 0, false);
-             GameSession::shownBullEye = true;
+             AttemptSession::current().shownBullEye = true;
          },
          false},
         {"a chance made without a target", [](LevelData& d) { d.bullEye = false; },
@@ -128,25 +129,25 @@ TEST_F(BullEye, ACareerChanceShowsATargetOnlyWhenEveryRuleAllowsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameSession::shownBullEye = GameSession::haveBullEye = false;
+        AttemptSession::current().shownBullEye = AttemptSession::current().haveBullEye = false;
         if (career->_usingItemIDs.empty()) career->addUsingItem(16, GMTTimer::nowLocalSeconds());
         c.before();
         league(c.level);
         EXPECT_EQ(holderShown(), c.shown);
         EXPECT_EQ(shownSlot() > 0, c.shown);
-        EXPECT_EQ(GameSession::haveBullEye, c.shown);
+        EXPECT_EQ(AttemptSession::current().haveBullEye, c.shown);
     }
     // The chance with a target ends: the match shows no other.
-    GameSession::shownBullEye = GameSession::haveBullEye = false;
+    AttemptSession::current().shownBullEye = AttemptSession::current().haveBullEye = false;
     simulator("10000_1", 0, false);
     league();
-    ASSERT_TRUE(GameSession::haveBullEye);
+    ASSERT_TRUE(AttemptSession::current().haveBullEye);
     Object::destroy(match);  // the hand-back goes to the career without it
     match = nullptr;
     CheckIsGameOver* over = Object::findObjectOfType<CheckIsGameOver>();
     ASSERT_NE(over, nullptr);
     over->showResultView();
-    EXPECT_TRUE(GameSession::shownBullEye);
+    EXPECT_TRUE(AttemptSession::current().shownBullEye);
 }
 
 TEST_F(BullEye, ADefenderOnTheGoalLineSendsTheTargetToATopCorner) {
@@ -154,7 +155,7 @@ TEST_F(BullEye, ADefenderOnTheGoalLineSendsTheTargetToATopCorner) {
     std::set<int> slots;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         eng::Random::seed(seed);
-        GameSession::shownBullEye = false;
+        AttemptSession::current().shownBullEye = false;
         league([](LevelData& d) { d.enemeys = {{0.2f, 0, 0.6f}, {-0.1f, 0, 0.15f}}; });
         const float kx = KickSceneObjects::keeper()->transform().position().x;
         EXPECT_EQ(shownSlot(), kx > GameConfig::doorPos.x ? 6 : 1) << seed;
@@ -163,7 +164,7 @@ TEST_F(BullEye, ADefenderOnTheGoalLineSendsTheTargetToATopCorner) {
     // Without a keeper it is a coin toss between the two.
     for (uint64_t seed = 1; seed <= 16; ++seed) {
         eng::Random::seed(seed);
-        GameSession::shownBullEye = false;
+        AttemptSession::current().shownBullEye = false;
         league([](LevelData& d) {
             d.haveKeeper = false;
             d.enemeys = {{0, 0, 0.1f}};
@@ -176,9 +177,7 @@ TEST_F(BullEye, ADefenderOnTheGoalLineSendsTheTargetToATopCorner) {
 }
 
 TEST_F(BullEye, NothingShowsInOtherModesOrReplays) {
-    GameSession::mode = GameMode::CHALLANGE;
-    GameSession::canUseForceLevel = false;
-    GameSession::setLevel(2);
+    AttemptSession::launch(AttemptSession::challenge(AttemptSession::current(), 2));
     h.loadScene("KickScene");
     trim(false);
     h.step(3);
@@ -205,16 +204,16 @@ TEST_F(BullEye, TheHitRules) {
         SCOPED_TRACE(c.what);
         training(1);
         ::BullEye* t = target();
-        GameSession::goalNum = 3;
+        AttemptSession::current().goalNum = 3;
         session().shooted = c.kicked;
         if (c.lost) session().setIsLose(true);
         if (c.second) {
             t->onHit(*KickSceneObjects::ball(), {0, 0, 0.6f});
-            ASSERT_EQ(GameSession::goalNum, 4);
-            GameSession::goalNum = 3;
+            ASSERT_EQ(AttemptSession::current().goalNum, 4);
+            AttemptSession::current().goalNum = 3;
         }
         t->onHit(*KickSceneObjects::ball(), c.travel);
-        EXPECT_EQ(GameSession::goalNum, c.counts ? 4 : 3);
+        EXPECT_EQ(AttemptSession::current().goalNum, c.counts ? 4 : 3);
         if (!c.second) {
             EXPECT_EQ(session().hitBullEye, c.counts);
         }
@@ -263,9 +262,9 @@ TEST_F(BullEye, AFullPowerShotThroughTheTargetIntoTheGoalCountsTwoGoals) {
     ASSERT_TRUE(h.runUntil([this] { return session().isEnd; }, 5));
     EXPECT_TRUE(session().isWin());
     EXPECT_TRUE(session().hitBullEye);
-    EXPECT_EQ(GameSession::goalNum, 2) << "one at the hit, one for the goal";
+    EXPECT_EQ(AttemptSession::current().goalNum, 2) << "one at the hit, one for the goal";
     h.step(2);
-    EXPECT_EQ(GameSession::hitBullEyeNum, 1);
+    EXPECT_EQ(AttemptSession::current().hitBullEyeNum, 1);
     EXPECT_NE(Object::findObjectOfType<RateEffect>(), nullptr) << "a rating word";
     EXPECT_NE(Object::findByName("BullEyeHitEffect"), nullptr);
     EXPECT_FALSE(eyes().visibleBullEye) << "the hit target goes";
@@ -293,10 +292,10 @@ TEST_F(BullEye, AShotThatTouchesTheTargetAndFailsKeepsTheExtraGoalAndCostsALife)
     EXPECT_FALSE(session().isWin());
     EXPECT_TRUE(session().hitDoor);
     EXPECT_TRUE(session().hitBullEye);
-    EXPECT_EQ(GameSession::goalNum, 1) << "the extra goal stays";
+    EXPECT_EQ(AttemptSession::current().goalNum, 1) << "the extra goal stays";
     EXPECT_EQ(session().life(), 2);
     h.step(5);
-    EXPECT_EQ(GameSession::hitBullEyeNum, 0);
+    EXPECT_EQ(AttemptSession::current().hitBullEyeNum, 0);
     EXPECT_EQ(Object::findObjectOfType<RateEffect>(), nullptr) << "no rating for a failed attempt";
     EXPECT_TRUE(eyes().visibleBullEye) << "the target stays up";
 }

@@ -3,6 +3,7 @@
 // level until a reset, the ball changing sides, the set-ups no run plays, and
 // every band set up in the kick scene.
 #include "TrainingRunFixture.h"
+#include "kickscene/AttemptSession.h"
 
 namespace training_test {
 
@@ -141,8 +142,8 @@ TEST_F(TrainingRun, SetUpsNoRunPlays) {
     LevelData award;
     award.playerWallNum = 5;
     award.enemeys = {{0, 0, 0.3f}};
-    GameSession::hitBullEyeNum = 3;
-    GameSession::showBezier = false;
+    AttemptSession::current().hitBullEyeNum = 3;
+    AttemptSession::current().showBezier = false;
     AcademyLevelManager::setAwardData(award);
     EXPECT_TRUE(award.isNormal());
     EXPECT_EQ(award.camType, CamType::FORWARD);
@@ -151,9 +152,9 @@ TEST_F(TrainingRun, SetUpsNoRunPlays) {
     EXPECT_TRUE(award.enemeys.empty());
     EXPECT_FALSE(award.bullEye);
     EXPECT_TRUE(award.showBezier);
-    EXPECT_TRUE(GameSession::showBezier);
-    EXPECT_EQ(GameSession::hitBullEyeNum, 0);
-    GameSession::showBezier = false;
+    EXPECT_TRUE(AttemptSession::current().showBezier);
+    EXPECT_EQ(AttemptSession::current().hitBullEyeNum, 0);
+    AttemptSession::current().showBezier = false;
     LevelData corner;
     corner.playerWallNum = 4;
     AcademyLevelManager::setCornorData(corner, 30);
@@ -169,10 +170,10 @@ TEST_F(TrainingRun, ShortFreeKicksPlayWithTheirWholeWallBetweenBallAndGoal) {
         for (int level = 4; level <= 15; ++level) {
             SCOPED_TRACE(::testing::Message() << "seed " << seed << " level " << level);
             eng::Random::seed(seed * 100 + static_cast<uint64_t>(level));
-            GameSession::mode = GameMode::ACADEMY;
-            GameSession::canUseForceLevel = false;
-            GameSession::setLevel(level);
-            GameSession::resetLife();
+            AttemptSession::current().mode = GameMode::ACADEMY;
+            AttemptSession::current().canUseForceLevel = false;
+            AttemptSession::current().level = level;
+            AttemptSession::current().resetLife();
             AcademyLevelManager::reset();
             const LevelData* d = AcademyLevelManager::getLevelData(level);
             if (d->playerWallNum == 0) continue;
@@ -198,10 +199,10 @@ TEST_F(TrainingRun, EveryBandSetsUpInTheKickScene) {
     for (int level : levels) {
         SCOPED_TRACE(level);
         eng::Random::seed(static_cast<uint64_t>(level));
-        GameSession::mode = GameMode::ACADEMY;
-        GameSession::canUseForceLevel = false;
-        GameSession::setLevel(level);
-        GameSession::resetLife();
+        AttemptSession::current().mode = GameMode::ACADEMY;
+        AttemptSession::current().canUseForceLevel = false;
+        AttemptSession::current().level = level;
+        AttemptSession::current().resetLife();
         AcademyLevelManager::reset();
         LevelData* d = AcademyLevelManager::getLevelData(level);
         if (level >= 20) {

@@ -24,8 +24,8 @@
 #include "core/ui/Alert.h"
 #include "core/ui/GameHint.h"
 #include "kickscene/AttemptDriver.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/StartAcademyCommand.h"
 #include "modes/CalCoinKickUtil.h"
 #include "modes/ui/AcademyLevelManager.h"
@@ -59,10 +59,8 @@ struct TrainingRun : ::testing::Test {
     void SetUp() override {
         game::registerGame();
         GPlayService::setPlugin(nullptr);  // a fresh local games profile, signed out
-        GameSession::mode = GameMode::CHALLANGE;
-        GameSession::isReplay = false;
+        AttemptSession::launch(AttemptSession{});
         AcademyLevelManager::reset();
-        ArcadeResultView::paidGoalCoinsInRun = 0;
         career = std::make_shared<LeagueStatusVO>();
         career->coin = 1000;
         career->bestTrainGoals = 14;
@@ -78,8 +76,7 @@ struct TrainingRun : ::testing::Test {
         CookieForLeague::current_league_name.clear();
         GMTTimer::resetNetworkTime();
         GPlayService::setPlugin(nullptr);
-        GameSession::mode = GameMode::CHALLANGE;
-        GameSession::goalNum = 0;
+        AttemptSession::launch(AttemptSession{});
         AcademyLevelManager::reset();
         eng::Time::setTimeScale(1);
     }
@@ -98,8 +95,8 @@ struct TrainingRun : ::testing::Test {
     }
     /** The result screen of a run of goals goals; the mode is training's, as at the end of a run. */
     ArcadeResultView* result(int goals, bool practice = false) {
-        GameSession::mode = GameMode::ACADEMY;
-        GameSession::goalNum = goals;
+        AttemptSession::current().mode = GameMode::ACADEMY;
+        AttemptSession::current().goalNum = goals;
         LeagueSession::instance().isPracticeForCoinKick = practice;
         ArcadeResultView* v = ArcadeResultView::create();
         h.step();

@@ -15,9 +15,9 @@
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/ui/start/StartPageView.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/GameSession.h"
 #include "modes/ui/AcademyLevelManager.h"
 #include "modes/ui/ArcadeResultView.h"
 #include "modes/ui/BullEyes.h"
@@ -54,7 +54,7 @@ struct TrainingRunScreenshot : ::testing::Test {
     void TearDown() override {
         CookieForLeague::clearCurrentLeagueData();
         GMTTimer::resetNetworkTime();
-        GameSession::mode = GameMode::CHALLANGE;
+        AttemptSession::current().mode = GameMode::CHALLANGE;
         AcademyLevelManager::reset();
         if (LeagueSession::hasInstance()) LeagueSession::instance().isPracticeForCoinKick = false;
     }
@@ -66,7 +66,7 @@ TEST_F(TrainingRunScreenshot, EntryAttemptTargetRatingWordAndBothResults) {
     GLScene s;
     if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
     // The entry screen, opened by the league scene after a run: 3:25 left, best run 14.
-    GameSession::mode = GameMode::ACADEMY;
+    AttemptSession::current().mode = GameMode::ACADEMY;
     s.h->loadScene("LeagueScene");
     s.h->runFor(1.5f);
     ASSERT_NE(Object::findObjectOfType<CoinKickView>(), nullptr);
@@ -75,11 +75,11 @@ TEST_F(TrainingRunScreenshot, EntryAttemptTargetRatingWordAndBothResults) {
     EXPECT_GT(share(*entry, Color::hex(0x132a40), 0.05f), 0.1f) << "the entry panel is drawn";
 
     // A training attempt at level 8 (a keeper, no wall) with its target hung away from him.
-    GameSession::canUseForceLevel = false;
-    GameSession::setLevel(8);
-    GameSession::goalNum = 5;
-    GameSession::hitBullEyeNum = 2;
-    GameSession::resetLife();
+    AttemptSession::current().canUseForceLevel = false;
+    AttemptSession::current().level = 8;
+    AttemptSession::current().goalNum = 5;
+    AttemptSession::current().hitBullEyeNum = 2;
+    AttemptSession::current().resetLife();
     s.h->loadScene("KickScene");
     s.h->runFor(1.2f);
     ASSERT_TRUE(BullEyes::instance);
@@ -94,8 +94,8 @@ TEST_F(TrainingRunScreenshot, EntryAttemptTargetRatingWordAndBothResults) {
     s.check("training_rating_word");
 
     // The result of a rewarded run of 31 goals, its coins counted up.
-    GameSession::goalNum = 31;
-    ArcadeResultView::paidGoalCoinsInRun = 0;
+    AttemptSession::current().goalNum = 31;
+    AttemptSession::current().paidGoalCoins = 0;
     ArcadeResultView::create();
     s.h->runFor(2.0f);
     s.check("training_result_rewarded");
@@ -104,7 +104,7 @@ TEST_F(TrainingRunScreenshot, EntryAttemptTargetRatingWordAndBothResults) {
 
     // The result of a practice run.
     LeagueSession::instance().isPracticeForCoinKick = true;
-    GameSession::goalNum = 9;
+    AttemptSession::current().goalNum = 9;
     ArcadeResultView::create();
     s.h->runFor(1.2f);
     s.check("training_result_practice");
@@ -115,10 +115,10 @@ TEST_F(TrainingRunScreenshot, AShortFreeKickWithItsWallOfDummies) {
     if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
     // Level 5 lies some 8 m out: the three dummies stand nearer than 9.15 m, in front of the goal line.
     Random::seed(5);
-    GameSession::mode = GameMode::ACADEMY;
-    GameSession::canUseForceLevel = false;
-    GameSession::setLevel(5);
-    GameSession::resetLife();
+    AttemptSession::current().mode = GameMode::ACADEMY;
+    AttemptSession::current().canUseForceLevel = false;
+    AttemptSession::current().level = 5;
+    AttemptSession::current().resetLife();
     AcademyLevelManager::reset();
     const LevelData* d = AcademyLevelManager::getLevelData(5);
     s.h->loadScene("KickScene");
@@ -131,8 +131,8 @@ TEST_F(TrainingRunScreenshot, WithoutACareerTheResultSaysPracticeAndLeavingOpens
     GLScene s;
     if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
     CookieForLeague::clearCurrentLeagueData();  // a run from the start page
-    GameSession::mode = GameMode::ACADEMY;
-    GameSession::goalNum = 9;
+    AttemptSession::current().mode = GameMode::ACADEMY;
+    AttemptSession::current().goalNum = 9;
     ArcadeResultView::create();
     s.h->runFor(1.2f);
     s.check("training_result_no_career");

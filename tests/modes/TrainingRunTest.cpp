@@ -3,6 +3,7 @@
 // screen's count-down on the network clock and its buttons, the run's
 // widgets in the kick scene, and a whole run played through real input.
 #include "TrainingRunFixture.h"
+#include "kickscene/AttemptSession.h"
 #include "services/ui/ConnectGPlayAlert.h"
 
 namespace training_test {
@@ -36,7 +37,7 @@ TEST_F(TrainingRun, TheCoinCounterRunsByTheSizeOfThePay) {
         EXPECT_EQ(textOf(label), std::to_string(c.coins));
         Object::destroy(&v->object());
         h.step();
-        ArcadeResultView::paidGoalCoinsInRun = 0;
+        AttemptSession::current().paidGoalCoins = 0;
     }
 }
 
@@ -147,16 +148,16 @@ TEST_F(TrainingRun, AContinuedRunIsPaidOnlyWhatItHasNotBeenPaid) {
     ArcadeResultView* v = result(12);
     h.runFor(1.1f);
     ASSERT_EQ(career->coin, 1120);
-    GameSession::mode = GameMode::ACADEMY;
-    GameSession::canUseForceLevel = false;
-    GameSession::setLevel(13);
-    GameSession::_life = 0;
+    AttemptSession::current().mode = GameMode::ACADEMY;
+    AttemptSession::current().canUseForceLevel = false;
+    AttemptSession::current().level = 13;
+    AttemptSession::current().life = 0;
     v->onContinue();
     h.step(3);
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
-    EXPECT_EQ(GameSession::_life, 3);
-    EXPECT_EQ(GameSession::level(), 13);
-    EXPECT_EQ(GameSession::goalNum, 12);
+    EXPECT_EQ(AttemptSession::current().life, 3);
+    EXPECT_EQ(AttemptSession::current().level, 13);
+    EXPECT_EQ(AttemptSession::current().goalNum, 12);
     // Three more goals and the run ends again: 150 for 15 goals, 120 of them paid already.
     ArcadeResultView* again = result(15);
     h.runFor(1.1f);
@@ -166,7 +167,7 @@ TEST_F(TrainingRun, AContinuedRunIsPaidOnlyWhatItHasNotBeenPaid) {
     again->hide();
     LeagueSession::instance().isPracticeForCoinKick = false;
     StartAcademyCommand::excute();
-    EXPECT_EQ(ArcadeResultView::paidGoalCoinsInRun, 0);
+    EXPECT_EQ(AttemptSession::current().paidGoalCoins, 0);
     h.runFor(0.5f);
     result(5);
     h.runFor(1.1f);
@@ -238,7 +239,7 @@ TEST_F(TrainingRun, TheEntryScreenStartsARewardedOrAPracticeRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.practice ? "practice" : "rewarded");
         career->lastTrainTime = NOW - 2 * DAY;
-        GameSession::mode = GameMode::ACADEMY;
+        AttemptSession::current().mode = GameMode::ACADEMY;
         h.loadScene("LeagueScene");
         h.runFor(1);
         CoinKickView* v = Object::findObjectOfType<CoinKickView>();
@@ -254,8 +255,8 @@ TEST_F(TrainingRun, TheEntryScreenStartsARewardedOrAPracticeRun) {
         }
         h.runFor(CoinKickView::HIDE_SECONDS + 0.5f);
         EXPECT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
-        EXPECT_EQ(GameSession::mode, GameMode::ACADEMY);
-        EXPECT_EQ(GameSession::level(), 1);
+        EXPECT_EQ(AttemptSession::current().mode, GameMode::ACADEMY);
+        EXPECT_EQ(AttemptSession::current().level, 1);
         EXPECT_EQ(LeagueSession::instance().isPracticeForCoinKick, c.practice);
         if (c.practice) {
             EXPECT_DOUBLE_EQ(career->lastTrainTime, NOW - 2 * DAY) << "a practice run leaves the day running";
@@ -311,11 +312,11 @@ TEST_F(TrainingRun, TheRunsWidgetsShowGoalsLivesAndThePracticeMark) {
     } cases[] = {{GameMode::ACADEMY, false}, {GameMode::ACADEMY, true}, {GameMode::CHALLANGE, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << static_cast<int>(c.mode) << (c.practice ? " practice" : ""));
-        GameSession::mode = c.mode;
-        GameSession::canUseForceLevel = false;
-        GameSession::setLevel(1);
-        GameSession::goalNum = 4;
-        GameSession::resetLife();
+        AttemptSession::current().mode = c.mode;
+        AttemptSession::current().canUseForceLevel = false;
+        AttemptSession::current().level = 1;
+        AttemptSession::current().goalNum = 4;
+        AttemptSession::current().resetLife();
         LeagueSession::instance().isPracticeForCoinKick = c.practice;
         h.loadScene("KickScene");
         h.step(3);
@@ -329,7 +330,7 @@ TEST_F(TrainingRun, TheRunsWidgetsShowGoalsLivesAndThePracticeMark) {
         if (!training) continue;
         EXPECT_EQ(textOf(goals->find("txt")), "4");
         EXPECT_EQ(textOf(lives->find("txt")), "x3");
-        GameSession::goalNum = 5;
+        AttemptSession::current().goalNum = 5;
         h.step(2);
         EXPECT_EQ(textOf(goals->find("txt")), "5");
         EXPECT_GT(goals->find("txt")->transform().localScale().x, 1.0f) << "the count punches up";
@@ -340,7 +341,7 @@ TEST_F(TrainingRun, TheRunsWidgetsShowGoalsLivesAndThePracticeMark) {
         EXPECT_FALSE(on(lives->find("lifeAddEffect")));
         GameSession::instance->setLife(3);
         EXPECT_FALSE(on(lives->find("lifeAddEffect"))) << "back to where it started: no gain";
-        GameSession::_life = 2;
+        AttemptSession::current().life = 2;
         h.loadScene("KickScene");
         h.step(3);
         GameSession::instance->setLife(3);
@@ -350,7 +351,7 @@ TEST_F(TrainingRun, TheRunsWidgetsShowGoalsLivesAndThePracticeMark) {
 
 TEST_F(TrainingRun, AWholeRunPlayedThroughRealInput) {
     AttemptDriver d(h);
-    GameSession::mode = GameMode::ACADEMY;
+    AttemptSession::current().mode = GameMode::ACADEMY;
     h.loadScene("LeagueScene");
     h.runFor(1.2f);
     ASSERT_NE(Object::findObjectOfType<CoinKickView>(), nullptr);
@@ -360,8 +361,9 @@ TEST_F(TrainingRun, AWholeRunPlayedThroughRealInput) {
     EXPECT_NEAR(career->lastTrainTime, GMTTimer::nowServerSeconds(), 5);
     // Level 1: a free kick with nobody in the way, driven low into the middle of the goal.
     ASSERT_TRUE(d.kick(AttemptDriver::aimAt(GameConfig::doorPos), 4.0f, {0, -0.15f}));
-    ASSERT_TRUE(h.runUntil([] { return GameSession::level() == 2; }, 12)) << "the goal moves the run to level 2";
-    const int goals = GameSession::goalNum;
+    ASSERT_TRUE(h.runUntil([] { return AttemptSession::current().level == 2; }, 12))
+        << "the goal moves the run to level 2";
+    const int goals = AttemptSession::current().goalNum;
     EXPECT_GE(goals, 1);
     // Three attempts struck far wide: three lives gone.
     for (int lost = 1; lost <= 3; ++lost) {
@@ -371,7 +373,7 @@ TEST_F(TrainingRun, AWholeRunPlayedThroughRealInput) {
         if (lost < 3) {
             ASSERT_TRUE(h.runUntil(
                 [lost] {
-                    return GameSession::_life == 3 - lost && AttemptDriver::session() &&
+                    return AttemptSession::current().life == 3 - lost && AttemptDriver::session() &&
                            !AttemptDriver::session()->isEnd;
                 },
                 12))
@@ -380,7 +382,7 @@ TEST_F(TrainingRun, AWholeRunPlayedThroughRealInput) {
     }
     ASSERT_TRUE(h.runUntil([] { return Object::findObjectOfType<ArcadeResultView>() != nullptr; }, 12))
         << "no retry offer in this build: the result";
-    EXPECT_EQ(GameSession::goalNum, goals);
+    EXPECT_EQ(AttemptSession::current().goalNum, goals);
     h.runFor(1.5f);
     const int paid = CalCoinKickUtil::getCoinByGoals(goals);
     EXPECT_EQ(career->coin, 1000 + paid);

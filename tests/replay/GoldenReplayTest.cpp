@@ -5,6 +5,7 @@
 // (byte-order mark, declaration, namespaces, missing elements) loads with the
 // defaults. Never regenerate the golden file to make a test pass.
 #include "ReplayFixture.h"
+#include "kickscene/AttemptSession.h"
 #include "replay/ReplaySaver.h"
 
 #include <cstdio>
@@ -62,8 +63,8 @@ TEST_F(GoldenReplay, TheCommittedFilePlaysToItsKnownLastFrame) {
 
     // Played headless in the kick scene in replay state, as the library plays it.
     ReplayManager::setLocalReplay(record, std::move(*raw), kGoldenName);
-    GameSession::mode = GameMode::REPLAY;
-    GameSession::isReplay = true;
+    AttemptSession::current().mode = GameMode::REPLAY;
+    AttemptSession::current().isReplay = true;
     h.loadScene("KickScene");
     h.step();
     ReplayManager* m = ReplayManager::instance.get();

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "ReplayFixture.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/SimpleAni.h"
 #include "replay/ReplaySaver.h"
 
@@ -123,8 +124,8 @@ TEST_F(ReplayDeterminism, RecordSaveLoadAndPlayBackShowsTheRecordedPoseAtEverySh
     EXPECT_TRUE(*loaded == live);
 
     ReplayManager::setLocalReplay(loaded, std::move(*raw), name);
-    GameSession::mode = GameMode::REPLAY;
-    GameSession::isReplay = true;
+    AttemptSession::current().mode = GameMode::REPLAY;
+    AttemptSession::current().isReplay = true;
     eng::AudioSystem* audio = eng::AudioSystem::current();
     ASSERT_NE(audio, nullptr);
     h.loadScene("KickScene");

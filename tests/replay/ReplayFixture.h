@@ -17,6 +17,7 @@
 #include "career/ui/LeagueMainView.h"
 #include "core/GameConfig.h"
 #include "core/ui/StageLoading.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/Randomor.h"
 #include "replay/CompleteReplayData.h"
 #include "replay/CookieForReplay.h"
@@ -111,7 +112,7 @@ protected:
         withOutcome = true;
         withContinue = withPrompt;
         setUpCareerMatch();
-        GameSession::mode = GameMode::LEAGUE;
+        AttemptSession::current().mode = GameMode::LEAGUE;
         LeagueLevelManager::setLevelData(freeKick());
         // What a process sets up on its first kick scene (the stored random values among it) is done
         // before the seed, so every run of the script starts from the same generator state.
@@ -163,8 +164,8 @@ protected:
             ReplayManager::setLocalReplay(r, encode(*r), "R_1_5_0_1_2_0.rp0");
         else
             ReplayManager::setReplay(r);
-        GameSession::mode = mode;
-        GameSession::isReplay = true;
+        AttemptSession::current().mode = mode;
+        AttemptSession::current().isReplay = true;
         h.loadScene("KickScene");
         h.step();
         return ReplayManager::instance.get();

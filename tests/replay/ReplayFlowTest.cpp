@@ -8,6 +8,7 @@
 #include "TestScenes.h"
 #include "core/LM.h"
 #include "core/ui/GameHint.h"
+#include "kickscene/AttemptSession.h"
 #include "replay/ui/ReplayRender.h"
 
 namespace {
@@ -47,7 +48,8 @@ TEST_F(ReplayFlow, AWonChanceIsWatchedSavedListedPlayedFromTheLibraryAndClosedBa
     d.tapUI(cont->ui->find("Panel"));
     ASSERT_TRUE(h.runUntil(
         [] {
-            return GameSession::isReplay && screen() && ReplayManager::instance && ReplayManager::instance->_replaying;
+            return AttemptSession::current().isReplay && screen() && ReplayManager::instance &&
+                   ReplayManager::instance->_replaying;
         },
         2));
     const std::shared_ptr<ReplayData> record = ReplayManager::data;
@@ -112,7 +114,7 @@ TEST_F(ReplayFlow, ADamagedFileInTheLibraryPlaysAsBrokenAndLeavesTheLibraryStand
     EXPECT_TRUE(log.hasWarning("refused"));
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
     EXPECT_FALSE(ReplayAllControler::instance);
-    EXPECT_FALSE(GameSession::isReplay);
+    EXPECT_FALSE(AttemptSession::current().isReplay);
     EXPECT_FALSE(StageLoading::instance);
     EXPECT_TRUE(ReplayView::instance);
     EXPECT_TRUE(library->getComponent<eng::ui::Canvas>()->enabled());

@@ -13,6 +13,7 @@
 #include "core/ui/Alert.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/start/StartPageView.h"
+#include "kickscene/AttemptSession.h"
 #include "replay/ui/AddReplaySlotsView.h"
 #include "replay/ui/ReplayRender.h"
 
@@ -197,8 +198,8 @@ TEST_F(ReplayLibrary, PlayOneLoopsItAndPlayAllGoesRoundTheSlotInOrder) {
         if (s == "KickScene") played.push_back(ReplayManager::replayName);
     });
     v->playSingle(order[1]);
-    EXPECT_EQ(GameSession::mode, GameMode::REPLAY);
-    EXPECT_TRUE(GameSession::isReplay);
+    EXPECT_EQ(AttemptSession::current().mode, GameMode::REPLAY);
+    EXPECT_TRUE(AttemptSession::current().isReplay);
     h.runFor(3.0f);  // four loops of a 40-frame record
     EXPECT_EQ(played, std::vector<std::string>{order[1]});
     EXPECT_FALSE(v->getComponent<eng::ui::Canvas>()->enabled());  // hidden under the kick scene
@@ -232,12 +233,12 @@ TEST_F(ReplayLibrary, TheTitleOfAnOpenLibraryFollowsASlotPurchase) {
     shop->add5();
     EXPECT_EQ(text(*v, "Panel/top"), LM::getText("replays") + "(1/10)");
     // Closing the library after its rows slide out leaves the kick scene in career mode.
-    GameSession::mode = GameMode::REPLAY;
+    AttemptSession::current().mode = GameMode::REPLAY;
     eng::Object::destroy(&shop->object());
     h.step();
     v->onClose();
     EXPECT_FALSE(v->getComponent<eng::ui::Canvas>()->inputEnabled);
     EXPECT_FLOAT_EQ(v->hideDuration(), ReplayView::MIN_HIDE);
     EXPECT_TRUE(h.runUntil([] { return !ReplayView::instance; }, 1.5f));
-    EXPECT_EQ(GameSession::mode, GameMode::LEAGUE);
+    EXPECT_EQ(AttemptSession::current().mode, GameMode::LEAGUE);
 }

@@ -9,6 +9,7 @@
 #include "ReplayFixture.h"
 #include "ai/scene/BaseAI.h"
 #include "ai/scene/BasePlayer.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/ClothManager.h"
 #include "kickscene/scene/KickStadium.h"
 #include "kickscene/scene/SimpleAni.h"
@@ -156,7 +157,7 @@ TEST_F(ReplayPlayer, ALocalFileShowsAFramePerFrameAndOtherPlaybacksFollowTheInte
     auto highlight = synthetic(200);
     for (FrameData& f : highlight->frames) f.interval = 100;
     ReplayManager::data = highlight;
-    GameSession::isReplay = true;
+    AttemptSession::current().isReplay = true;
     h.loadScene("KickScene");
     h.step();
     m = ReplayManager::instance.get();

@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 
 #include "ReplayFixture.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/LeagueClothesSession.h"
 
 namespace {
@@ -144,7 +145,7 @@ TEST_F(ReplayRecorder, ACareerChanceStampsItsMatchAndCareerAndAKeeperlessAttempt
     LeagueClothesSession::enemeyKit = 2;
 
     // Outside the career the match and the kits stay at their defaults.
-    GameSession::mode = GameMode::ACADEMY;
+    AttemptSession::current().mode = GameMode::ACADEMY;
     LeagueLevelManager::setLevelData(situation(KickType::NORMAL, CamType::FORWARD));
     h.loadScene("KickScene");
     trimScene(false, false);
@@ -175,7 +176,7 @@ TEST_F(ReplayRecorder, TheRKeyReplaysTheRecordSoFarOnlyForDevelopers) {
         const std::shared_ptr<ReplayData> made = ReplayManager::data;
         h.key(eng::Key::R);
         h.step(2);
-        EXPECT_EQ(GameSession::isReplay, debug);
+        EXPECT_EQ(AttemptSession::current().isReplay, debug);
         if (debug) {
             ReplayManager* m = ReplayManager::instance.get();
             ASSERT_NE(m, nullptr);
@@ -184,6 +185,6 @@ TEST_F(ReplayRecorder, TheRKeyReplaysTheRecordSoFarOnlyForDevelopers) {
         } else {
             EXPECT_TRUE(ReplayManager::instance->_recording);
         }
-        GameSession::isReplay = false;
+        AttemptSession::current().isReplay = false;
     }
 }

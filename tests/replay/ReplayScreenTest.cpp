@@ -10,6 +10,7 @@
 #include "core/LM.h"
 #include "core/career/ExpUtil.h"
 #include "core/ui/GameHint.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/tuto/ClickBallTuto.h"
@@ -201,7 +202,7 @@ TEST_F(ReplayScreen, AReplayShowsNoLessonsHintsWhateverLevelWasPlayedLast) {
             if (const LevelData* d = LevelManager::instance().getDataByLevel(l); d && d->tuto == lesson) level = l;
         ASSERT_GT(level, 0) << "a level teaches the lesson";
         for (GameMode mode : {GameMode::REPLAY, GameMode::CHALLANGE}) {
-            GameSession::setLevel(level);
+            AttemptSession::current().level = level;
             playRecord(synthetic(60), mode == GameMode::REPLAY, mode);
             h.runFor(DragTutoUI::SHOW_DELAY + 0.3f);
             EXPECT_EQ(eng::Object::findObjectOfType<DragTutoUI>(), nullptr) << "the drag lesson's note";
@@ -209,7 +210,7 @@ TEST_F(ReplayScreen, AReplayShowsNoLessonsHintsWhateverLevelWasPlayedLast) {
             EXPECT_EQ(eng::Object::findObjectOfType<ClickBallTuto>(), nullptr) << "the tap lesson's hand";
         }
     }
-    GameSession::setLevel(0);
+    AttemptSession::current().level = 0;
 }
 
 TEST_F(ReplayScreen, AnInstantReplayIsSavedOnceAndAFullSlotOpensTheSlotShop) {
@@ -317,7 +318,7 @@ TEST_F(ReplayScreen, ClosingReturnsTheLibrarysReplaysToTheCareerAndHandsAnInstan
     ReplayUI* u = ui();
     h.runFor(0.3f);
     d.tapUI(u->object().find("Panel/closeBtn"));
-    EXPECT_FALSE(GameSession::isReplay);
+    EXPECT_FALSE(AttemptSession::current().isReplay);
     EXPECT_TRUE(StageLoading::instance);
     ASSERT_TRUE(h.runUntil([&] { return h.engine().scenes().activeSceneName() == "LeagueScene"; }, 1));
 

@@ -10,6 +10,7 @@
 #include "ReplayFixture.h"
 #include "TestScenes.h"
 #include "app/Game.h"
+#include "kickscene/AttemptSession.h"
 #include "replay/ui/AReplayCam.h"
 #include "replay/ui/AddReplaySlotsView.h"
 #include "services/ui/ShareScreenShotView.h"
@@ -34,8 +35,8 @@ ReplayManager* showGolden(GLScene& s, int cam, int frame) {
     if (!record) return nullptr;
     ReplayUI::_currentCamIndex = cam;
     ReplayManager::setLocalReplay(std::make_shared<ReplayData>(record->data), goldenBytes(), record->name);
-    GameSession::mode = GameMode::REPLAY;
-    GameSession::isReplay = true;
+    AttemptSession::current().mode = GameMode::REPLAY;
+    AttemptSession::current().isReplay = true;
     s.h->loadScene("KickScene");
     s.h->step();
     ReplayManager* m = ReplayManager::instance.get();
@@ -50,12 +51,12 @@ ReplayManager* showGolden(GLScene& s, int cam, int frame) {
 class ReplayScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetSessionStatics();
+        resetSession();
         resetReplayStatics();
     }
     void TearDown() override {
         resetReplayStatics();
-        resetSessionStatics();
+        resetSession();
     }
 };
 

@@ -20,7 +20,7 @@
 #include "core/Cookie.h"
 #include "core/LM.h"
 #include "core/ui/Alert.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "services/AM.h"
 #include "services/FacebookAnalytics.h"
 #include "services/LocalNotificationManager.h"
@@ -57,8 +57,8 @@ protected:
         h.step();
     }
     void TearDown() override {
-        GameSession::mode = GameMode::CHALLANGE;
-        GameSession::_level = 0;
+        AttemptSession::current().mode = GameMode::CHALLANGE;
+        AttemptSession::current().level = 0;
         LocalNotificationManager::setService(nullptr);
     }
     /** The text of the open alert. */
@@ -124,9 +124,9 @@ TEST_F(Device, ASaveThatFailsSaysSoInsteadOfTheSuccess) {
 }
 
 TEST_F(Device, TheRatingPromptComesOnceFromLevel36) {
-    GameSession::mode = GameMode::CHALLANGE;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
     for (int level : {35, 36, 37, 50}) {
-        GameSession::_level = level;
+        AttemptSession::current().level = level;
         Object::create("page")->addComponent<ReviewPop>();
         h.step(2);
         const bool asked = Alert::instance.get() != nullptr;
@@ -140,8 +140,8 @@ TEST_F(Device, TheRatingPromptComesOnceFromLevel36) {
     EXPECT_TRUE(Cookie::isReviewd()) << "kept in the preferences, so no later run asks";
     // A training run never asks.
     eng::Prefs::deleteKey("PREVIEW");
-    GameSession::mode = GameMode::ACADEMY;
-    GameSession::_level = 40;
+    AttemptSession::current().mode = GameMode::ACADEMY;
+    AttemptSession::current().level = 40;
     Object::create("page")->addComponent<ReviewPop>();
     h.step(2);
     EXPECT_EQ(Alert::instance.get(), nullptr);

@@ -4,6 +4,7 @@
 #include "ServicesTestKit.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
+#include "kickscene/AttemptSession.h"
 #include "services/ui/RewindView.h"
 #include "tests/kickscene/KickInputFixture.h"
 
@@ -21,7 +22,7 @@ TEST_F(RetryFlow, ALostChanceIsOfferedTakenAndPlayedAgain) {
     auto chance = situation(KickType::PENALTY, CamType::FORWARD, {0, 0, 0.5f});
     loadWith(chance);
     h.step(14);
-    GameSession::retryTime = 0;
+    AttemptSession::current().retryTime = 0;
     // A soft kick far wide of the post.
     const eng::Vec3 b = ballObj().transform().position();
     const eng::Vec3 wide = eng::Vec3(GameConfig::doorPos.x + 12 - b.x, 0, GameConfig::doorPos.z - b.z).normalized();
@@ -38,8 +39,8 @@ TEST_F(RetryFlow, ALostChanceIsOfferedTakenAndPlayedAgain) {
     svctest::tapUI(h, offer->object().find("Panel/btns/rewindBtn"));
     ASSERT_TRUE(h.runUntil([&] { return !before && GameSession::instance.get(); }, 1)) << "the kick scene again";
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
-    EXPECT_EQ(GameSession::retryTime, 1);
-    EXPECT_EQ(GameSession::mode, GameMode::LEAGUE);
+    EXPECT_EQ(AttemptSession::current().retryTime, 1);
+    EXPECT_EQ(AttemptSession::current().mode, GameMode::LEAGUE);
     h.step(2);
     EXPECT_EQ(InitScene::instance->levelData(), chance.get()) << "the same chance";
     EXPECT_EQ(career->gems, 0);

@@ -16,7 +16,7 @@
 #include "core/career/LeagueSession.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/StageLoading.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "modes/EventVO.h"
 #include "modes/ui/ArcadeResultView.h"
 #include "progression/ui/ItemView.h"
@@ -47,15 +47,13 @@ class RetryFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         game::registerGame();
-        GameSession::mode = GameMode::LEAGUE;
-        GameSession::retryTime = 0;
+        AttemptSession::launch(AttemptSession::leagueChance(AttemptSession{}));
         h.loadScene("LeagueScene");
         h.step();
     }
     void TearDown() override {
         CookieForLeague::clearCurrentLeagueData();
-        GameSession::mode = GameMode::CHALLANGE;
-        GameSession::retryTime = 0;
+        AttemptSession::launch(AttemptSession{});
         UAManager::setService(nullptr);
     }
     std::shared_ptr<LeagueStatusVO> career(int season, int round, int gems = 0) {
@@ -109,8 +107,8 @@ TEST_F(RetryFixture, TheGemPriceOfARetry) {
         auto fixture = std::make_shared<EncounterVO>();
         if (c.event) fixture->eventVO = std::make_shared<EventVO>();
         LeagueSession::instance().setEvo(fixture);
-        GameSession::mode = c.mode;
-        GameSession::retryTime = c.retries;
+        AttemptSession::current().mode = c.mode;
+        AttemptSession::current().retryTime = c.retries;
         EXPECT_EQ(RewindView::needUseNum(), c.price) << c.what;
     }
 }
@@ -131,15 +129,15 @@ TEST_F(RetryFixture, WhenTheOfferIsSkipped) {
     };
     for (const Case& c : cases) {
         career(c.season, c.round, c.gems);
-        GameSession::retryTime = c.retries;
+        AttemptSession::current().retryTime = c.retries;
         EXPECT_EQ(RewindView::tooManyRetry(), c.skipped) << c.what;
     }
 }
 
 TEST_F(RetryFixture, ASkippedOfferShowsNothingAndEndsAfterNineTenthsOfASecond) {
-    GameSession::mode = GameMode::ACADEMY;
+    AttemptSession::current().mode = GameMode::ACADEMY;
     career(1, 8, 29);
-    GameSession::retryTime = 2;  // price 3 in a training run
+    AttemptSession::current().retryTime = 2;  // price 3 in a training run
     ASSERT_TRUE(RewindView::tooManyRetry());
     RewindView* v = RewindView::create(nullptr);
     eng::Weak<RewindView> w(v);
@@ -182,7 +180,7 @@ TEST_F(RetryFixture, TheCountdownTicksAndDeclinesWhenFull) {
 
 TEST_F(RetryFixture, ARetryPaysOnceCountsAndPlaysTheChanceAgain) {
     auto r = career(3, 5, 10);
-    GameSession::retryTime = 1;  // season 3: price 2
+    AttemptSession::current().retryTime = 1;  // season 3: price 2
     std::vector<bool> answers;
     RewindView* v = RewindView::create([&](bool retry) { answers.push_back(retry); });
     h.runFor(1.0f);  // zoomed in
@@ -192,7 +190,7 @@ TEST_F(RetryFixture, ARetryPaysOnceCountsAndPlaysTheChanceAgain) {
     tapUI(h, btn);
     EXPECT_EQ(r->gems, 8);
     EXPECT_EQ(r->usedGems, 2);
-    EXPECT_EQ(GameSession::retryTime, 2);
+    EXPECT_EQ(AttemptSession::current().retryTime, 2);
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_NE(StageLoading::instance.get(), nullptr);
     ASSERT_TRUE(h.runUntil([this] { return h.engine().scenes().activeSceneName() == "KickScene"; }, 0.5f));
@@ -200,15 +198,15 @@ TEST_F(RetryFixture, ARetryPaysOnceCountsAndPlaysTheChanceAgain) {
 
 TEST_F(RetryFixture, ShortOfGemsGoesToTheGemTabAndTheCountdownWaitsForTheShop) {
     career(3, 5, 1);
-    GameSession::retryTime = 2;  // price 3, one gem
-    h.runFor(1.1f);              // past the first second, which counts as a screen sliding (the shop stays shut)
+    AttemptSession::current().retryTime = 2;  // price 3, one gem
+    h.runFor(1.1f);  // past the first second, which counts as a screen sliding (the shop stays shut)
     // The attempt's recorder (the kick scene's; here on its own).
     eng::Weak<ReplayManager> recorder(Object::create("recorder", nullptr)->addComponent<ReplayManager>());
     RewindView* v = RewindView::create(nullptr);
     eng::Weak<RewindView> w(v);
     h.runFor(0.9f);
     tapUI(h, child(v, "Panel/btns/rewindBtn"));
-    EXPECT_EQ(GameSession::retryTime, 2) << "no retry";
+    EXPECT_EQ(AttemptSession::current().retryTime, 2) << "no retry";
     ASSERT_TRUE(recorder);
     EXPECT_TRUE(recorder->recordStop) << "shopping is not recorded";
     EXPECT_TRUE(TopMainView::instance) << "the gem counter shows above the shop";
@@ -232,7 +230,7 @@ TEST_F(RetryFixture, ShortOfGemsGoesToTheGemTabAndTheCountdownWaitsForTheShop) {
 }
 
 TEST_F(RetryFixture, ADeclinedTrainingOfferShowsTheResult) {
-    GameSession::mode = GameMode::ACADEMY;
+    AttemptSession::current().mode = GameMode::ACADEMY;
     career(2, 3, 50);
     RewindView* v = RewindView::create(nullptr);
     h.runFor(0.9f);
@@ -260,7 +258,7 @@ protected:
         video = s.get();
         UAManager::setService(std::move(s));
         RetryFixture::SetUp();
-        GameSession::mode = GameMode::ACADEMY;
+        AttemptSession::current().mode = GameMode::ACADEMY;
         career(2, 3);
         h.step();
     }
@@ -268,18 +266,18 @@ protected:
 };
 
 TEST_F(VideoOffer, AFinishedVideoReplaysWithFullLives) {
-    GameSession::_life = 0;
+    AttemptSession::current().life = 0;
     RewindByAdsView* v = RewindByAdsView::create();
     h.runFor(0.9f);
     tapUI(h, v->object().find("Panel/btns/rewindBtn"));
-    EXPECT_EQ(GameSession::retryTime, 1);
+    EXPECT_EQ(AttemptSession::current().retryTime, 1);
     ASSERT_EQ(video->shown.size(), 1u);
     EXPECT_FALSE(v->object().activeSelf()) << "hidden while the video plays";
     h.runFor(3.0f);
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene") << "no countdown ends it meanwhile";
     video->shown[0](VideoAdService::ShowResult::Finished);
     h.step(2);
-    EXPECT_EQ(GameSession::_life, GameSession::maxLife());
+    EXPECT_EQ(AttemptSession::current().life, AttemptSession::MAX_LIFE);
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
 }
 

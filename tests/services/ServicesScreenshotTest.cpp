@@ -10,8 +10,8 @@
 #include "GLScene.h"
 #include "app/Game.h"
 #include "core/career/CookieForLeague.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LeagueLevelManager.h"
 #include "kickscene/scene/PutPlayer.h"
 #include "services/GMTTimer.h"
@@ -44,7 +44,7 @@ void loadChance(test::Harness& h) {
     d->camType = CamType::FORWARD;
     d->ballPos = {0.1f, 0, 0.55f};
     d->haveKeeper = true;
-    GameSession::mode = GameMode::LEAGUE;
+    AttemptSession::current().mode = GameMode::LEAGUE;
     LeagueLevelManager::setLevelData(d);
     h.loadScene("KickScene");
     h.step(30);
@@ -61,7 +61,7 @@ TEST(ServicesScreenshot, RetryOfferPromptShareCardAndLocalBoard) {
     // The gem retry offer after a lost chance: season 3, second retry, price 2, 12 gems.
     careerOf("Ada Marsh", 3, 5, 12);
     loadChance(*s.h);
-    GameSession::retryTime = 1;
+    AttemptSession::current().retryTime = 1;
     RewindView::create(nullptr);
     s.h->runFor(0.9f);
     std::string offer = s.shot("retry_offer");
@@ -83,7 +83,7 @@ TEST(ServicesScreenshot, RetryOfferPromptShareCardAndLocalBoard) {
 
     // The connection prompt over the career's background.
     CookieForLeague::clearCurrentLeagueData();
-    GameSession::mode = GameMode::CHALLANGE;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
     GMTTimer::resetNetworkTime();
     s.h->loadScene("LeagueScene");
     s.h->step(2);

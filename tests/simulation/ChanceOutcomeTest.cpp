@@ -2,7 +2,7 @@
 // boost terms, and the outcome step's booking of the user's chances, scorers and assists.
 
 #include "LiveMatchFixture.h"
-#include "kickscene/scene/DifficultyUtil.h"
+#include "kickscene/DifficultyUtil.h"
 #include "services/GMTTimer.h"
 
 using namespace livematch;

@@ -20,6 +20,7 @@
 #include "ai/scene/keeper/KeeperSaves.h"
 #include "ai/scene/keeper/KeeperWaitAI.h"
 #include "core/GameConfig.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/BallTrigger.h"
@@ -48,7 +49,7 @@ Vec3 KeeperAI::doorPos() const {
 
 void KeeperAI::awake() {
     BaseAI::awake();
-    if (GameSession::isReplay) {
+    if (AttemptSession::current().isReplay) {
         setEnabled(false);
         return;
     }
@@ -62,7 +63,7 @@ void KeeperAI::awake() {
         if (auto* c = b->getComponent<eng::Collider>()) ballRadius = c->bounds().extents.x;
     }
     InitKeeperAbility().init(*this);
-    _levelData = LevelManager::instance().getDataByLevel(GameSession::level());
+    _levelData = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
     doorDangerTriggerLayer = static_cast<int>(eng::Physics::getMask({"doorDangerTrigger"}));
     if (auto* c = getComponent<eng::Collider>()) {
         eng::Bounds bo = c->bounds();

@@ -22,7 +22,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
 #include "core/ui/start/StartPageTweenEffect.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/StartChallengeCommand.h"
 #include "services/ADManager.h"
 #include "services/AM.h"
@@ -41,7 +41,7 @@ void StartPageView::start() {
     Time::setTargetFrameRate(GameConfig::FRAME_RATE);
     Screen::setKeepAwake(true);
     instance = this;
-    GameSession::mode = GameMode::CHALLANGE;
+    AttemptSession::current().mode = GameMode::CHALLANGE;
     SoundManager::playSound(&SoundManager::slide);
     QuickSimulateMatchUtil::initRandom();
     if (Object* v = object().find("Panel/verTxt"))

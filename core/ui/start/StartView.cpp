@@ -5,7 +5,6 @@
 #include "core/GameConfig.h"
 #include "core/ui/start/StartPageView.h"
 #include "kickscene/scene/ChooseMissionView.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/StartAcademyCommand.h"
 
 namespace {
@@ -13,8 +12,7 @@ void openMissionPicker() {
     ChooseMissionView::create();
 }
 void startTraining() {
-    GameSession::trainingFromStartPage = true;
-    StartAcademyCommand::excute();
+    StartAcademyCommand::excute(true);
 }
 
 /** Runs next after the start page's outro when the page is on screen, else at once. */

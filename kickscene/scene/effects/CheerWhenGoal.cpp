@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/effects/EffectArt.h"
 
@@ -15,7 +16,7 @@ void CheerWhenGoal::awake() {
 
 void CheerWhenGoal::start() {
     // No crowd in training, nor in a replay: the replayed goal's session is won from its first frame.
-    if (GameSession::mode == GameMode::ACADEMY || GameSession::isReplay) {
+    if (AttemptSession::current().mode == GameMode::ACADEMY || AttemptSession::current().isReplay) {
         setEnabled(false);
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "core/DelayCall.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 
@@ -13,11 +14,11 @@ using eng::Color;
 void GoalEffect::start() {
     // The level's kind is all the effect needs; keep it rather than a pointer
     // into a level cache that a new launch may clear.
-    if (const LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level())) {
+    if (const LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level)) {
         _isPass = d->isPass();
         _isDribble = d->isDribble();
     }
-    if (GameSession::mode == GameMode::REPLAY || GameSession::isReplay) {
+    if (AttemptSession::current().mode == GameMode::REPLAY || AttemptSession::current().isReplay) {
         object().setActive(false);
         return;
     }
@@ -35,7 +36,7 @@ void GoalEffect::lateUpdate() {
     if (!_needUpdate) return;
     GameSession* s = GameSession::instance.get();
     if (!s) return;
-    if (GameSession::mode == GameMode::LEAGUE && s->isWin()) {
+    if (AttemptSession::current().mode == GameMode::LEAGUE && s->isWin()) {
         setEnabled(false);
         return;
     }

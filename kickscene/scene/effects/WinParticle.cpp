@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 
@@ -11,14 +12,14 @@ void WinParticle::start() {
     const float top = effectCam.get() ? effectCam->orthographicSize : 5.0f;
     transform().setLocalPosition({0, top + 0.1f, 1});
     if (eng::Object* p = object().find("particle")) p->setActive(false);
-    if (GameSession::mode != GameMode::LEAGUE || GameSession::isReplay) setEnabled(false);
+    if (AttemptSession::current().mode != GameMode::LEAGUE || AttemptSession::current().isReplay) setEnabled(false);
 }
 
 void WinParticle::update() {
     if (_isGoal) return;
     GameSession* s = GameSession::instance.get();
     if (!s || !s->isWin()) return;
-    const LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
+    const LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
     if (d && d->isPassOrDribble()) return;
     _isGoal = true;
     show();

@@ -19,6 +19,7 @@
 #include "core/career/ShoesBuff.h"
 #include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/GameSession.h"
 
 #include <string>
@@ -41,7 +42,7 @@ void SwithReplayCamHint::update() {
 }
 
 void BuffInKickScene::start() {
-    bool live = !GameSession::isReplay && GameSession::mode != GameMode::REPLAY;
+    bool live = !AttemptSession::current().isReplay && AttemptSession::current().mode != GameMode::REPLAY;
     if (!GameConfig::IS_DEBUG || !live) {
         eng::Object::destroy(&object());
         return;

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 
 #include "core/DelayCall.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/DragBallDirtection.h"
@@ -54,7 +55,7 @@ Vec3 DragBallTuto::startDragPos() {
 
 void DragBallTuto::start() {
     const int t = tuto::current();
-    if (t == 0 || t > 3 || GameSession::isReplay) {
+    if (t == 0 || t > 3 || AttemptSession::current().isReplay) {
         _removed = true;
         eng::Object::destroy(&object());
         return;

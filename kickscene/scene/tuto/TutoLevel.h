@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/LevelManager.h"
 
 namespace tuto {
@@ -22,8 +22,8 @@ inline bool touchActs() {
 /** LevelData::tuto of the attempt's situation, 0 without one. A replay plays no lesson: its hints would
  *  cover the playback bar, whatever level was played last. */
 inline int current() {
-    if (GameSession::isReplay) return 0;
-    const LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
+    if (AttemptSession::current().isReplay) return 0;
+    const LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
     return d ? d->tuto : 0;
 }
 

@@ -4,9 +4,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/scene/Ball.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 
 float WindAffectBall::heightShare(float ballHeight, float ballRadius) {
@@ -17,11 +17,11 @@ float WindAffectBall::heightShare(float ballHeight, float ballRadius) {
 }
 
 void WindAffectBall::start() {
-    if (GameSession::isReplay) {
+    if (AttemptSession::current().isReplay) {
         setEnabled(false);
         return;
     }
-    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
+    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
     windVel = d ? d->windVel : eng::Vec3();
     if (!ball.get()) ball = KickSceneObjects::ball();
     if (eng::Object* b = ball.get()) {

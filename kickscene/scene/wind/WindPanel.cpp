@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/LevelManager.h"
 #include "replay/ui/ReplayManager.h"
 
@@ -15,10 +15,10 @@ float WindPanel::arrowAngle(const eng::Vec3& wind) {
 }
 
 void WindPanel::start() {
-    if (GameSession::isReplay) {
+    if (AttemptSession::current().isReplay) {
         windVel = ReplayManager::data ? ReplayManager::data->windVel : eng::Vec3();
     } else {
-        LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
+        LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
         windVel = d ? d->windVel : eng::Vec3();
     }
     _magnitude = windVel.magnitude();

@@ -4,13 +4,13 @@
 #include "engine/core/Prefs.h"
 #include "engine/platform/Input.h"
 
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/LevelManager.h"
 
 void WindTuto::start() {
-    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::level());
-    const bool show =
-        GameSession::mode == GameMode::ACADEMY && d && !d->isDribble() && d->wind > 0 && !eng::Prefs::hasKey(key);
+    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    const bool show = AttemptSession::current().mode == GameMode::ACADEMY && d && !d->isDribble() && d->wind > 0 &&
+                      !eng::Prefs::hasKey(key);
     if (!show) {
         eng::Object::destroy(&object());
         return;

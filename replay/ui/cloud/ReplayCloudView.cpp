@@ -21,7 +21,7 @@
 #include "core/ui/RowEffects.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "replay/CompleteReplayData.h"
 #include "replay/ReplayFormat.h"
 #include "replay/cloud/AWSManager.h"
@@ -263,8 +263,7 @@ void ReplayCloudView::onReplayBytes(const std::string& url, std::optional<std::v
         alert(ReplayAllControler::BROKEN_TEXT.c_str());
         return;
     }
-    GameSession::mode = GameMode::REPLAY;
-    GameSession::isReplay = true;
+    AttemptSession::launch(AttemptSession::replayLibrary(AttemptSession::current()));
     ReplayAllControler* player = ReplayAllControler::create({record->simpleData()});
     player->cloudReplayName = url;
     player->cloudReplayData = std::make_shared<ReplayData>(std::move(record->data));

@@ -12,7 +12,9 @@
 #include "core/ui/GameHint.h"
 #include "core/ui/StageLoading.h"
 #include "core/ui/start/StartView.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/ChooseMissionView.h"
+#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/StartAcademyCommand.h"
 #include "kickscene/scene/StartChallengeCommand.h"
@@ -38,15 +40,15 @@ int firstLevelOf(int page) {
 TEST_F(Launch, TheFirstChallengeLaunchWaitsBehindTheOverlayLaterOnesLoadAtOnce) {
     h.loadScene("LeagueScene");
     h.step();
-    GameSession::goalNum = 4;  // kept by a challenge launch
-    GameSession::challengeResult = {true, false};
+    AttemptSession::current().goalNum = 4;  // kept by a challenge launch
+    AttemptSession::current().challengeResult = {true, false};
     StartChallengeCommand::excute(2);
     EXPECT_TRUE(StageLoading::instance);
-    EXPECT_TRUE(GameSession::kickSceneLoadedBefore);
-    EXPECT_EQ(GameSession::level(), firstLevelOf(2));
-    EXPECT_TRUE(GameSession::challengeResult.empty());
-    EXPECT_EQ(GameSession::goalNum, 4);
-    EXPECT_FALSE(GameSession::canUseForceLevel);
+    EXPECT_TRUE(AttemptSession::current().kickSceneLoadedBefore);
+    EXPECT_EQ(AttemptSession::current().level, firstLevelOf(2));
+    EXPECT_TRUE(AttemptSession::current().challengeResult.empty());
+    EXPECT_EQ(AttemptSession::current().goalNum, 4);
+    EXPECT_FALSE(AttemptSession::current().canUseForceLevel);
     h.step(3);
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
     h.runFor(0.1f);
@@ -59,10 +61,10 @@ TEST_F(Launch, TheFirstChallengeLaunchWaitsBehindTheOverlayLaterOnesLoadAtOnce) 
 
 TEST_F(Launch, AChallengePageWithoutLevelsIsRefused) {
     h.loadScene("LeagueScene");
-    GameSession::setLevel(7);
+    AttemptSession::current().level = 7;
     StartChallengeCommand::excute(999);
-    EXPECT_EQ(GameSession::level(), 7);
-    EXPECT_FALSE(GameSession::kickSceneLoadedBefore);
+    EXPECT_EQ(AttemptSession::current().level, 7);
+    EXPECT_FALSE(AttemptSession::current().kickSceneLoadedBefore);
     EXPECT_FALSE(StageLoading::instance);
 }
 
@@ -72,11 +74,11 @@ TEST_F(Launch, ATrainingRunStampsTheCareerUnlessItIsTheFreePractice) {
     h.loadScene("LeagueScene");
     GMTTimer::setNetworkTime(1.7e9);
     LeagueSession::instance().isPracticeForCoinKick = true;
-    GameSession::goalNum = 5;
+    AttemptSession::current().goalNum = 5;
     StartAcademyCommand::excute();
-    EXPECT_EQ(GameSession::mode, GameMode::ACADEMY);
-    EXPECT_EQ(GameSession::level(), 1);
-    EXPECT_EQ(GameSession::goalNum, 0);
+    EXPECT_EQ(AttemptSession::current().mode, GameMode::ACADEMY);
+    EXPECT_EQ(AttemptSession::current().level, 1);
+    EXPECT_EQ(AttemptSession::current().goalNum, 0);
     EXPECT_EQ(CookieForLeague::currentLeagueData()->lastTrainTime, 0.0);
     h.runFor(0.25f);
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
@@ -97,6 +99,56 @@ TEST_F(Launch, ATrainingRunStampsTheCareerUnlessItIsTheFreePractice) {
     ASSERT_TRUE(saved);
     EXPECT_NEAR(saved->lastTrainTime, 1.7e9, 5.0);
     GMTTimer::resetNetworkTime();
+}
+
+TEST_F(Launch, EachLaunchReplacesTheSessionWithItsOwnAndCarriesOnlyWhatItKeeps) {
+    h.loadScene("LeagueScene");
+    h.step();
+    AttemptSession used;
+    used.mode = GameMode::LEAGUE;
+    used.goalNum = 5;
+    used.retryTime = 3;
+    used.hitBullEyeNum = 2;
+    used.shownBullEye = used.showBezier = true;
+    used.challengeResult = {true};
+    used.life = 1;
+    AttemptSession::launch(used);
+    // A training run from the start page (no career: the free practice) counts everything afresh.
+    StartAcademyCommand::excute(true);
+    EXPECT_EQ(AttemptSession::current().mode, GameMode::ACADEMY);
+    EXPECT_EQ(AttemptSession::current().level, 1);
+    EXPECT_EQ(AttemptSession::current().life, AttemptSession::MAX_LIFE);
+    EXPECT_EQ(AttemptSession::current().goalNum, 0);
+    EXPECT_EQ(AttemptSession::current().retryTime, 0);
+    EXPECT_EQ(AttemptSession::current().hitBullEyeNum, 0);
+    EXPECT_FALSE(AttemptSession::current().shownBullEye || AttemptSession::current().showBezier);
+    EXPECT_TRUE(AttemptSession::current().challengeResult.empty());
+    EXPECT_TRUE(AttemptSession::current().trainingFromStartPage);
+    h.runFor(0.3f);
+    ASSERT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
+    // Its retry starts the run again from where it came from.
+    AttemptSession::current().goalNum = 4;
+    AttemptSession::current().retryTime = 2;
+    StartAcademyCommand::excute();
+    EXPECT_EQ(AttemptSession::current().goalNum, 0);
+    EXPECT_TRUE(AttemptSession::current().trainingFromStartPage);
+    h.runFor(0.3f);
+    // A challenge page after it keeps the run's goals and retries (a challenge launch never reset them).
+    AttemptSession::current().goalNum = 4;
+    AttemptSession::current().retryTime = 2;
+    AttemptSession::current().life = 1;
+    StartChallengeCommand::excute(2);
+    EXPECT_EQ(AttemptSession::current().mode, GameMode::CHALLANGE);
+    EXPECT_EQ(AttemptSession::current().level, firstLevelOf(2));
+    EXPECT_EQ(AttemptSession::current().life, AttemptSession::MAX_LIFE);
+    EXPECT_EQ(AttemptSession::current().goalNum, 4);
+    EXPECT_EQ(AttemptSession::current().retryTime, 2);
+    EXPECT_FALSE(AttemptSession::current().isReplay);
+    EXPECT_FALSE(AttemptSession::current().canUseForceLevel);
+    h.step(2);
+    // The scene played is the one launched: its component reads the new session.
+    ASSERT_TRUE(h.runUntil([] { return GameSession::instance.get() != nullptr; }, 2));
+    EXPECT_EQ(GameSession::instance->life(), AttemptSession::MAX_LIFE);
 }
 
 TEST_F(Launch, TheMissionPickerListsOpenAndLockedPagesAndStartsAnOpenOne) {
@@ -144,7 +196,7 @@ TEST_F(Launch, TheMissionPickerListsOpenAndLockedPagesAndStartsAnOpenOne) {
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "StartScene");
     h.runFor(0.3f);
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
-    EXPECT_EQ(GameSession::level(), firstLevelOf(2));
+    EXPECT_EQ(AttemptSession::current().level, firstLevelOf(2));
 }
 
 TEST_F(Launch, BackFromTheMissionPickerBringsTheStartPageBack) {

@@ -11,7 +11,7 @@
 #include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/start/StartPageView.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "simulation/WorldSimulator.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +24,12 @@ struct StartFixture : ::testing::Test {
         game::registerGame();
         LM::setCURRENT_LANG(1);
         CookieForLeague::clearCurrentLeagueData();
-        GameSession::kickSceneLoadedBefore = false;
-        GameSession::mode = GameMode::CHALLANGE;
+        AttemptSession::launch(AttemptSession{});
     }
     void TearDown() override {
         CookieForLeague::clearCurrentLeagueData();
         LM::setCURRENT_LANG(1);
-        GameSession::kickSceneLoadedBefore = false;
-        GameSession::mode = GameMode::CHALLANGE;
+        AttemptSession::launch(AttemptSession{});
     }
 
     /** Opens the start scene and lets the intro finish. */

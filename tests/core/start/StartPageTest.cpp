@@ -24,6 +24,7 @@
 #include "core/ui/GameHint.h"
 #include "core/ui/start/OtherBtns.h"
 #include "core/ui/start/StartPageTweenEffect.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/ChooseMissionView.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/PauseView.h"
@@ -162,12 +163,12 @@ TEST_F(StartPage, NewTwiceStartsTheTutorialOnce) {
     h.runFor(2.5f);
     EXPECT_EQ(kickLoads, 1);
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
-    EXPECT_EQ(GameSession::mode, GameMode::CHALLANGE);
+    EXPECT_EQ(AttemptSession::current().mode, GameMode::CHALLANGE);
     const auto& page1 = LevelManager::instance().getDataByPage(1);
     ASSERT_FALSE(page1.empty());
-    EXPECT_EQ(GameSession::level(), page1.front()->level);
-    EXPECT_EQ(GameSession::_life, 3);
-    EXPECT_TRUE(GameSession::kickSceneLoadedBefore);
+    EXPECT_EQ(AttemptSession::current().level, page1.front()->level);
+    EXPECT_EQ(AttemptSession::current().life, 3);
+    EXPECT_TRUE(AttemptSession::current().kickSceneLoadedBefore);
 }
 
 TEST_F(StartPage, NewPressedDuringTheIntroStillLeadsOnAfterOneSecond) {
@@ -283,11 +284,11 @@ TEST_F(StartPage, SideButtonsReachTheSocialPageTheGamesServiceAndTheReplays) {
     ASSERT_NE(replays, nullptr);
     EXPECT_FALSE(replays->autoShowAddView);
     h.runFor(1.0f);
-    GameSession::mode = GameMode::REPLAY;
+    AttemptSession::current().mode = GameMode::REPLAY;
     replays->onClose();
     // Gone after its hide, leaving the kick scene in career mode, and the start page comes back.
     ASSERT_TRUE(h.runUntil([] { return !ReplayView::instance; }, 1.5f));
-    EXPECT_EQ(GameSession::mode, GameMode::LEAGUE);
+    EXPECT_EQ(AttemptSession::current().mode, GameMode::LEAGUE);
     h.step(2);
     EXPECT_TRUE(StartPageView::instance);
 }
@@ -320,7 +321,7 @@ TEST_F(StartPage, TheOtherModesAppearOnceTheTutorialIsBehindAndLeadToThePickerAn
     tapOnPage("Panel/btns/modes/trainingBtn");
     h.runFor(1.5f);
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "KickScene");
-    EXPECT_EQ(GameSession::mode, GameMode::ACADEMY);
+    EXPECT_EQ(AttemptSession::current().mode, GameMode::ACADEMY);
 }
 
 TEST_F(StartPage, TrainingFromTheStartPageIsLeftForTheSavedCareersHubOrBackToThePage) {

@@ -17,7 +17,7 @@
 #include "app/Game.h"
 #include "core/career/CookieForLeague.h"
 #include "core/ui/Alert.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "replay/cloud/AWSManager.h"
 #include "replay/cloud/CloudSettings.h"
 #include "replay/cloud/ReplayCloudSession.h"
@@ -38,8 +38,7 @@ protected:
     void SetUp() override {
         ReplayCloudSession::dic.clear();
         ReplayCloudSession::dicForHot.clear();
-        GameSession::mode = GameMode::CHALLANGE;
-        GameSession::isReplay = false;
+        AttemptSession::launch(AttemptSession{});
         CookieForLeague::clearCurrentLeagueData();
     }
     void TearDown() override {

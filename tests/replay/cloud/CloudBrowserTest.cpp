@@ -9,6 +9,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "CloudBrowserFixture.h"
+#include "kickscene/AttemptSession.h"
 #include "replay/ui/ReplayArt.h"
 #include "replay/ui/ReplayView.h"
 #include "tests/engine/NetTestServer.h"
@@ -183,8 +184,8 @@ TEST_F(CloudBrowser, ATapPlaysTheReplayWhichCanBeLikedOnce) {
     };
     ReplayUI* u = playRow();
     ASSERT_NE(u, nullptr);
-    EXPECT_EQ(GameSession::mode, GameMode::REPLAY);
-    EXPECT_TRUE(GameSession::isReplay);
+    EXPECT_EQ(AttemptSession::current().mode, GameMode::REPLAY);
+    EXPECT_TRUE(AttemptSession::current().isReplay);
     ASSERT_TRUE(ReplayAllControler::instance);
     EXPECT_EQ(ReplayAllControler::instance->cloudReplayName, e.url);
     ASSERT_TRUE(ReplayManager::data);
@@ -239,7 +240,7 @@ TEST_F(CloudBrowser, FilesThatAreNoReplayOrAreMissingAreRefusedWithTheirAlerts) 
         h.step(3);
         EXPECT_TRUE(inScene(h, "LeagueScene"));
         EXPECT_EQ(ReplayAllControler::instance.get(), nullptr);
-        EXPECT_NE(GameSession::mode, GameMode::REPLAY);
+        EXPECT_NE(AttemptSession::current().mode, GameMode::REPLAY);
         dismissAlerts();
     }
 }

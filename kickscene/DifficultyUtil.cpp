@@ -1,4 +1,4 @@
-#include "kickscene/scene/DifficultyUtil.h"
+#include "kickscene/DifficultyUtil.h"
 
 #include "engine/core/Random.h"
 
@@ -8,7 +8,7 @@
 #include "core/career/ShoesBuff.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/AttemptSession.h"
 #include "simulation/EncounterVO.h"
 
 #include <algorithm>
@@ -71,7 +71,7 @@ float DifficultyUtil::getGoalRatioByPlayerMiss(int miss, int totalChance, const 
 
 float DifficultyUtil::bigBallSlow() {
     const auto& d = CookieForLeague::currentLeagueData();
-    if (!d || GameSession::mode != GameMode::LEAGUE) return 1;
+    if (!d || AttemptSession::current().mode != GameMode::LEAGUE) return 1;
     if (d->season == 1) {
         if (d->round < 6) return 0.7f;
         if (d->round < 9) return 0.8f;
