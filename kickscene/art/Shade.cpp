@@ -51,9 +51,11 @@ std::shared_ptr<eng::Texture> shade(int w, int h, const Shader& shader, const ch
 }
 
 std::shared_ptr<eng::Texture> shadeLater(int w, int h, Shader shader, const char* name) {
-    // Bands of rows on threads of their own; each band's rows land where shade puts them, so the
-    // picture is the same whatever the number of bands.
-    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, std::clamp(h, 1, 4));
+    // A large picture in bands of rows on threads of their own (a band for every 50,000 pixels or so,
+    // at most 4, at most half the cores); each band's rows land where shade puts them, so the picture
+    // is the same whatever the number of bands.
+    const int cores = static_cast<int>(std::thread::hardware_concurrency()) / 2;
+    const int bands = std::clamp(std::min({cores, w * h / 50000, h}), 1, 4);
     auto owned = std::make_shared<const Shader>(std::move(shader));
     return paintLater(
         w, h,
