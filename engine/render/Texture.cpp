@@ -96,13 +96,23 @@ std::shared_ptr<Texture> Texture::checker(int size, int cells, Color a, Color b)
     return t;
 }
 
+void Texture::runPending() const {
+    std::function<void(Texture&)> fill = std::move(pending_);
+    pending_ = nullptr;
+    // A texture is made and held as a mutable object (textures are shared, never const objects); only the
+    // pending pixels make reading it write.
+    fill(const_cast<Texture&>(*this));
+}
+
 Color Texture::getPixel(int x, int y) const {
+    settle();
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return Color::clear();
     size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)) * 4;
     return {px_[i] / 255.0f, px_[i + 1] / 255.0f, px_[i + 2] / 255.0f, px_[i + 3] / 255.0f};
 }
 
 void Texture::setPixel(int x, int y, Color c) {
+    settle();
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
     size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)) * 4;
     px_[i] = toByte(c.r);
@@ -117,6 +127,7 @@ void Texture::setPixels(int width, int height, std::vector<uint8_t> rgba) {
         Log::warn("Texture::setPixels: the pixel count does not match the size; ignored");
         return;
     }
+    pending_ = nullptr;  // these pixels replace the ones being made
     w_ = width;
     h_ = height;
     px_ = std::move(rgba);

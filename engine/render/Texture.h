@@ -2,11 +2,15 @@
 // Textures: RGBA8 images kept on the CPU (so headless runs and tests can read
 // them) and uploaded by the renderer when their version changes. Pictures load
 // from PNG files only (PngImage: libpng, size-checked) or are generated in code.
+// A texture's pixels may still be in the making (a picture painted off the main
+// thread): it then has a pending fill that puts them in the first time anything
+// reads, writes or uploads them, so nothing ever sees the blank stand-in.
 
 #include "engine/math/Color.h"
 #include "engine/render/GpuResource.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,8 +48,12 @@ public:
     int width() const { return w_; }
     int height() const { return h_; }
     /** RGBA8 pixels, bottom row first. */
-    const std::vector<uint8_t>& pixels() const { return px_; }
+    const std::vector<uint8_t>& pixels() const {
+        settle();
+        return px_;
+    }
     std::vector<uint8_t>& mutablePixels() {
+        settle();
         ++version_;
         return px_;
     }
@@ -56,6 +64,16 @@ public:
     /** Marks the pixels changed (after writing through mutablePixels over several frames). */
     void apply() { ++version_; }
     uint64_t version() const { return version_; }
+
+    /** Pixels still being made elsewhere: fill runs once, on the main thread, before the pixels are first
+     *  read, written or uploaded (it waits for them if need be and puts them in with setPixels). The size
+     *  stays what it is meanwhile. */
+    void setPending(std::function<void(Texture&)> fill) { pending_ = std::move(fill); }
+    bool pending() const { return static_cast<bool>(pending_); }
+    /** Runs the pending fill now, if there is one. */
+    void settle() const {
+        if (pending_) runPending();
+    }
 
     FilterMode filter = FilterMode::Bilinear;
     WrapMode wrap = WrapMode::Clamp;
@@ -71,6 +89,10 @@ protected:
     int w_ = 0, h_ = 0;
     std::vector<uint8_t> px_;
     uint64_t version_ = 1;
+
+private:
+    void runPending() const;
+    mutable std::function<void(Texture&)> pending_;
 };
 
 /** A texture a camera draws into (the close-up ball panel, replays). */

@@ -86,7 +86,8 @@ void setLayerRecursive(eng::Object* o, int layer) {
 }
 
 /** A word of letter sprites centred on the word's object, fitted to a width (effect units). The word
- *  is the text of the current language (UTF-8); Chinese letters come from the fonts' CJK face. */
+ *  is the text of the current language (UTF-8); Chinese letters come from the fonts' CJK face. The
+ *  letters are made a few frames after the scene starts (GoalEffect::makeLetters), not with it. */
 GoalEffect* buildWord(eng::Object* parent, const std::string& name, const std::string& utf8, int type, Color top,
                       Color bottom, float y) {
     std::u32string text;
@@ -95,24 +96,28 @@ GoalEffect* buildWord(eng::Object* parent, const std::string& name, const std::s
     word->transform().setLocalPosition({0, y, 10});
     auto* effect = word->addComponent<GoalEffect>();
     effect->type = type;
-    // Letters are cut at EffectArt::LETTER_PX; one effect unit is UNIT_PX of them.
-    float width = 0;
-    for (char32_t ch : text) width += EffectArt::advance(ch);
-    const float unitPx = std::max(KickExtrasBuilder::LETTER_UNIT_PX, width / KickExtrasBuilder::WORD_MAX_WIDTH);
-    float pen = -width * 0.5f;
-    for (char32_t ch : text) {
-        const float adv = EffectArt::advance(ch);
-        auto tex = EffectArt::letter(ch, top, bottom);
-        if (tex) {
-            eng::Object* l = eng::Object::create("letter", word);
-            l->transform().setLocalPosition({(pen + adv * 0.5f) / unitPx, 0, 0});
-            auto* sr = l->addComponent<eng::SpriteRenderer>();
-            sr->texture = tex;
-            sr->size = {static_cast<float>(tex->width()) / unitPx, static_cast<float>(tex->height()) / unitPx};
-            effect->spriteArr.push_back(sr);
+    effect->makeLetters = [text, top, bottom](GoalEffect& e) {
+        eng::Object* w = &e.object();
+        // Letters are cut at EffectArt::LETTER_PX; one effect unit is UNIT_PX of them.
+        float width = 0;
+        for (char32_t ch : text) width += EffectArt::advance(ch);
+        const float unitPx = std::max(KickExtrasBuilder::LETTER_UNIT_PX, width / KickExtrasBuilder::WORD_MAX_WIDTH);
+        float pen = -width * 0.5f;
+        for (char32_t ch : text) {
+            const float adv = EffectArt::advance(ch);
+            auto tex = EffectArt::letter(ch, top, bottom);
+            if (tex) {
+                eng::Object* l = eng::Object::create("letter", w);
+                l->layer = w->layer;
+                l->transform().setLocalPosition({(pen + adv * 0.5f) / unitPx, 0, 0});
+                auto* sr = l->addComponent<eng::SpriteRenderer>();
+                sr->texture = tex;
+                sr->size = {static_cast<float>(tex->width()) / unitPx, static_cast<float>(tex->height()) / unitPx};
+                e.spriteArr.push_back(sr);
+            }
+            pen += adv;
         }
-        pen += adv;
-    }
+    };
     return effect;
 }
 

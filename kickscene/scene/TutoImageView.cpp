@@ -35,13 +35,24 @@ TutoImageView* TutoImageView::create(int type) {
         return nullptr;
     }
     v->type = type;
+    v->showPicture();  // from the first frame the pop-up is drawn
     Time::setTimeScale(0);
     return v;
 }
 
-void TutoImageView::start() {
+void TutoImageView::showPicture() {
     for (int i = 0; i < 3; ++i)
-        if (Object* t = object().find("Panel/t" + std::to_string(i))) t->setActive(i == type);
+        if (Object* t = object().find("Panel/t" + std::to_string(i))) {
+            // Only the picture on show is painted (the others may never be).
+            if (i == type)
+                if (Image* img = t->getComponent<Image>(); img && !img->sprite)
+                    img->sprite = Sprite::fromTexture(TutoArt::picture(i));
+            t->setActive(i == type);
+        }
+}
+
+void TutoImageView::start() {
+    showPicture();
     if (Object* t = object().find("Panel/middle/Text"))
         if (Text* tx = t->getComponent<Text>()) tx->setText(LM::getText("imageTuto" + std::to_string(type)));
 }
@@ -61,12 +72,12 @@ Object* TutoImageView::build(Object* parent) {
     Image* panel = Style::panel(root, "Panel");
     panel->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 40}, {620, 760});
     // The three pictures: the kick (pull back, then tap the close-up ball), a pull released at the
-    // screen's edge, a tap on the close-up ball.
+    // screen's edge, a tap on the close-up ball; off, and without their picture until one shows.
     for (int i = 0; i < 3; ++i) {
-        Image* pic = Style::image(&panel->object(), "t" + std::to_string(i), Color::white(),
-                                  Sprite::fromTexture(TutoArt::picture(i)));
+        Image* pic = Style::image(&panel->object(), "t" + std::to_string(i), Color::white(), nullptr);
         pic->getComponent<RectTransform>()->place({0.5f, 1}, {0, -40}, {540, 380}, {0.5f, 1});
         pic->raycastTarget = false;
+        pic->object().setActive(false);
     }
     Object* middle = Style::element("middle", &panel->object());
     middle->getComponent<RectTransform>()->place({0.5f, 0}, {0, 150}, {560, 200}, {0.5f, 0});

@@ -15,6 +15,9 @@ public:
     /** The close button: game time runs again, the pop-up goes, the click sounds. */
     void close();
 
+    /** Shows picture type alone (it is painted the first time it shows). */
+    void showPicture();
+
     void start() override;
     /** Builds the template (registered by the kick scene's templates). */
     static eng::Object* build(eng::Object* parent);

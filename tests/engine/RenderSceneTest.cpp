@@ -12,7 +12,10 @@
 #include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace eng;
 
@@ -240,6 +243,40 @@ TEST(RenderTexture, GeneratedImagesAndPixelAccess) {
     Log::Capture log;
     EXPECT_EQ(Texture::loadFile("/nonexistent.png"), nullptr);
     EXPECT_TRUE(log.hasWarning("cannot read the picture /nonexistent.png"));
+}
+
+// A texture whose pixels are still being made (a picture painted off the main thread) puts them in
+// once, before anything reads or writes them, whichever comes first; new pixels given in full replace
+// the pending ones.
+TEST(RenderTexture, PendingPixelsGoInBeforeTheFirstReadOrWrite) {
+    const std::vector<std::pair<const char*, std::function<void(Texture&)>>> firstUses = {
+        {"pixels", [](Texture& t) { (void)t.pixels(); }},
+        {"getPixel", [](Texture& t) { (void)t.getPixel(0, 0); }},
+        {"setPixel", [](Texture& t) { t.setPixel(1, 0, Color::green()); }},
+        {"mutablePixels", [](Texture& t) { (void)t.mutablePixels(); }},
+    };
+    for (const auto& [name, use] : firstUses) {
+        auto t = std::make_shared<Texture>(2, 1);
+        int fills = 0;
+        t->setPending([&fills](Texture& tex) {
+            ++fills;
+            tex.setPixels(2, 1, {255, 0, 0, 255, 255, 0, 0, 255});
+        });
+        EXPECT_TRUE(t->pending()) << name;
+        EXPECT_EQ(t->width(), 2) << name;  // the size is there before the pixels
+        use(*t);
+        EXPECT_FALSE(t->pending()) << name;
+        EXPECT_EQ(t->getPixel(0, 0), Color::red()) << name;
+        (void)t->pixels();
+        EXPECT_EQ(fills, 1) << name;
+    }
+    auto t = std::make_shared<Texture>(1, 1);
+    bool filled = false;
+    t->setPending([&filled](Texture&) { filled = true; });
+    t->setPixels(1, 1, {0, 0, 255, 255});
+    EXPECT_FALSE(t->pending());
+    EXPECT_EQ(t->getPixel(0, 0), Color::blue());
+    EXPECT_FALSE(filled);
 }
 
 TEST(RenderEffects, ParticlesBurstLiveTheirLifeAndLeaveTheGameDrawsAlone) {

@@ -125,3 +125,26 @@ TEST(RenderScreenshot, LitSceneWithCamerasLinesSpritesAndRenderTexture) {
             if (img->getPixel(x, y).r > 0.9f && img->getPixel(x, y).g > 0.9f) ++white;
     EXPECT_GT(white, 150);
 }
+
+// A picture still being painted elsewhere is drawn with its finished pixels, never its blank stand-in:
+// the upload puts them in first.
+TEST(RenderScreenshot, APendingPictureIsDrawnFinished) {
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    Object* camObj = Object::create("Main Camera");
+    camObj->transform().setPosition({0, 0, -5});
+    Camera* cam = camObj->addComponent<Camera>();
+    cam->backgroundColor = Color::black();
+    auto pic = std::make_shared<Texture>(8, 8);
+    pic->setPending([](Texture& t) { t.setPixels(8, 8, std::vector<uint8_t>(8 * 8 * 4, 255)); });
+    auto* sr = Object::create("Board")->addComponent<SpriteRenderer>();
+    sr->texture = pic;
+    sr->size = {2, 2};
+    s.h->step(2);
+    EXPECT_FALSE(pic->pending());
+    auto img = s.shotTexture("render_pending_picture");
+    ASSERT_TRUE(img);
+    const Vec3 c = cam->worldToScreenPoint({0, 0, 0});
+    const Color px = img->getPixel(static_cast<int>(c.x), static_cast<int>(c.y));
+    EXPECT_GT(px.r + px.g + px.b, 2.7f);
+}

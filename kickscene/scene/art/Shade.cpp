@@ -5,20 +5,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <future>
+#include <thread>
 
 namespace art {
 
-eng::Color over(const eng::Color& a, const eng::Color& b) {
-    const float outA = b.a + a.a * (1 - b.a);
-    if (outA <= 0) return eng::Color::clear();
-    auto ch = [&](float ca, float cb) { return (cb * b.a + ca * a.a * (1 - b.a)) / outA; };
-    return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), outA};
-}
+namespace {
 
-std::shared_ptr<eng::Texture> shade(int w, int h, const Shader& shader, const char* name) {
+/** Rows y0..y1 (top first) of a w × h picture, as a texture of their own (bottom row first). */
+std::shared_ptr<eng::Texture> shadeRows(int w, int y0, int y1, const Shader& shader) {
+    const int h = y1 - y0;
     auto t = std::make_shared<eng::Texture>(w, h);
     static constexpr float OFF[2] = {0.25f, 0.75f};
-    for (int y = 0; y < h; ++y)
+    for (int y = y0; y < y1; ++y)
         for (int x = 0; x < w; ++x) {
             float r = 0, g = 0, b = 0, a = 0;
             for (float oy : OFF)
@@ -30,9 +30,68 @@ std::shared_ptr<eng::Texture> shade(int w, int h, const Shader& shader, const ch
                     a += c.a;
                 }
             eng::Color px = a > 0 ? eng::Color(r / a, g / a, b / a, a * 0.25f) : eng::Color::clear();
-            t->setPixel(x, h - 1 - y, px);  // textures keep their bottom row first
+            t->setPixel(x, y1 - 1 - y, px);  // textures keep their bottom row first
         }
+    return t;
+}
+
+}  // namespace
+
+eng::Color over(const eng::Color& a, const eng::Color& b) {
+    const float outA = b.a + a.a * (1 - b.a);
+    if (outA <= 0) return eng::Color::clear();
+    auto ch = [&](float ca, float cb) { return (cb * b.a + ca * a.a * (1 - b.a)) / outA; };
+    return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), outA};
+}
+
+std::shared_ptr<eng::Texture> shade(int w, int h, const Shader& shader, const char* name) {
+    auto t = shadeRows(w, 0, h, shader);
     t->name = name;
+    return t;
+}
+
+std::shared_ptr<eng::Texture> shadeLater(int w, int h, Shader shader, const char* name) {
+    // A large picture in bands of rows on threads of their own (a band for every 50,000 pixels or so,
+    // at most 4, at most half the cores); each band's rows land where shade puts them, so the picture
+    // is the same whatever the number of bands.
+    const int cores = static_cast<int>(std::thread::hardware_concurrency()) / 2;
+    const int bands = std::clamp(std::min({cores, w * h / 50000, h}), 1, 4);
+    auto owned = std::make_shared<const Shader>(std::move(shader));
+    return paintLater(
+        w, h,
+        [w, h, bands, owned] {
+            auto top = [h, bands](int b) { return h * b / bands; };
+            std::vector<std::future<std::shared_ptr<eng::Texture>>> others;
+            for (int b = 1; b < bands; ++b)
+                others.push_back(std::async(std::launch::async, [w, y0 = top(b), y1 = top(b + 1), owned] {
+                    return shadeRows(w, y0, y1, *owned);
+                }));
+            auto whole = std::make_shared<eng::Texture>(w, h);
+            std::vector<uint8_t>& px = whole->mutablePixels();
+            auto put = [&](const std::shared_ptr<eng::Texture>& band, int y1) {
+                // Picture rows y0..y1 (top first) are texture rows h - y1 .. h - y0 (bottom first).
+                const std::vector<uint8_t>& from = band->pixels();
+                if (!from.empty())
+                    std::memcpy(px.data() + static_cast<size_t>(h - y1) * static_cast<size_t>(w) * 4, from.data(),
+                                from.size());
+            };
+            put(shadeRows(w, 0, top(1), *owned), top(1));
+            for (int b = 1; b < bands; ++b) put(others[static_cast<size_t>(b - 1)].get(), top(b + 1));
+            return whole;
+        },
+        name);
+}
+
+std::shared_ptr<eng::Texture> paintLater(int w, int h, std::function<std::shared_ptr<eng::Texture>()> paint,
+                                         const char* name) {
+    auto t = std::make_shared<eng::Texture>(w, h);
+    t->name = name;
+    auto painting =
+        std::make_shared<std::future<std::shared_ptr<eng::Texture>>>(std::async(std::launch::async, std::move(paint)));
+    t->setPending([w, h, painting](eng::Texture& tex) {
+        std::shared_ptr<eng::Texture> done = painting->get();
+        if (done && done->width() == w && done->height() == h) tex.setPixels(w, h, std::move(done->mutablePixels()));
+    });
     return t;
 }
 

@@ -2,7 +2,9 @@
 // Pictures made in code for the kick scene's HUD and the kit icons: every
 // pixel is shaded by a function of its position, four samples a pixel so
 // edges come out smooth. Coordinates are pixels from the top-left corner
-// with y down, as pictures are usually designed.
+// with y down, as pictures are usually designed. A picture the scene does not
+// show at once is painted later, off the main thread: its texture is handed out
+// at once and its pixels go in when it is first read or drawn.
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -22,6 +24,16 @@ using Shader = std::function<eng::Color(eng::Vec2)>;
 
 /** A w × h texture shaded with 2 × 2 samples a pixel (bilinear, clamped). */
 std::shared_ptr<eng::Texture> shade(int w, int h, const Shader& shader, const char* name);
+
+/** shade's picture painted off the main thread, in bands of rows side by side: the texture comes at
+ *  once, of its size, its pixels pending until they are first read or drawn (Texture::setPending),
+ *  which waits for the painting if it is not done. The pixels are those shade paints. The shader
+ *  runs on other threads: it must read only what it owns (capture by value) or what never changes. */
+std::shared_ptr<eng::Texture> shadeLater(int w, int h, Shader shader, const char* name);
+/** The same for a picture of any making: paint runs on another thread, under the same rule, and
+ *  returns a w × h texture whose pixels become the handed-out texture's. */
+std::shared_ptr<eng::Texture> paintLater(int w, int h, std::function<std::shared_ptr<eng::Texture>()> paint,
+                                         const char* name);
 
 /** Colour b over colour a (straight alpha). */
 eng::Color over(const eng::Color& a, const eng::Color& b);

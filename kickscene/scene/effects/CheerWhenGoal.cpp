@@ -25,12 +25,10 @@ void CheerWhenGoal::start() {
 
 eng::Routine CheerWhenGoal::waitForWin() {
     for (;;) {
-        EffectArt::finishCrowd(false);  // in as soon as it is painted, so the goal never waits for it
         GameSession* s = GameSession::instance.get();
         if (s && s->isWin()) break;
         co_await eng::NextFrame{};
     }
-    EffectArt::finishCrowd(true);
     play("cheer");
     co_await eng::NextFrame{};
     if (auto* g = getComponent<eng::ui::CanvasGroup>()) g->alpha = 1;

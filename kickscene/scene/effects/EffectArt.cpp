@@ -7,10 +7,7 @@
 #include "kickscene/scene/art/Shade.h"
 
 #include <algorithm>
-#include <array>
-#include <chrono>
 #include <cmath>
-#include <future>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -27,36 +24,11 @@ std::shared_ptr<eng::Texture> pageOf(const eng::Glyph& g) {
     return nullptr;
 }
 
-}  // namespace
-
-float EffectArt::advance(char32_t c) {
-    return eng::Font::bold().glyph(static_cast<uint32_t>(c), LETTER_PX).advance;
-}
-
-std::shared_ptr<eng::Texture> EffectArt::letter(char32_t c, Color top, Color bottom) {
-    static std::map<std::tuple<char32_t, uint32_t, uint32_t>, std::shared_ptr<eng::Texture>> cache;
-    auto pack = [](Color k) {
-        return (static_cast<uint32_t>(k.r * 255) << 16) | (static_cast<uint32_t>(k.g * 255) << 8) |
-               static_cast<uint32_t>(k.b * 255);
-    };
-    const auto key = std::make_tuple(c, pack(top), pack(bottom));
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    const eng::Glyph& g = eng::Font::bold().glyph(static_cast<uint32_t>(c), LETTER_PX);
-    std::shared_ptr<eng::Texture> page = pageOf(g);
-    if (!page) return cache[key] = nullptr;
-    // The glyph's coverage, read from its atlas page (rows bottom first).
-    const int gx = static_cast<int>(std::lround(g.uv.x * static_cast<float>(page->width())));
-    const int gy = static_cast<int>(std::lround(g.uv.y * static_cast<float>(page->height())));
-    const int gw = static_cast<int>(std::lround(g.uv.width * static_cast<float>(page->width())));
-    const int gh = static_cast<int>(std::lround(g.uv.height * static_cast<float>(page->height())));
-    const int pad = RIM_PX + 2, W = gw + 2 * pad, H = gh + 2 * pad;
-    std::vector<float> cover(static_cast<size_t>(W * H), 0.0f);
-    for (int y = 0; y < gh; ++y)
-        for (int x = 0; x < gw; ++x)
-            cover[static_cast<size_t>((y + pad) * W + x + pad)] = page->getPixel(gx + x, gy + y).a;
+/** A letter's picture from its coverage (W × H, the rim's room around the glyph), rows bottom first. */
+std::shared_ptr<eng::Texture> paintLetter(const std::vector<float>& cover, int W, int H, Color top, Color bottom) {
     // The rim: the most ink within about RIM_PX, an octagon made of a square and a cross of
     // running maxima (separable, so cheap).
+    constexpr int RIM_PX = EffectArt::RIM_PX;
     auto runMax = [&](const std::vector<float>& src, int r, bool horizontal) {
         std::vector<float> out(src.size(), 0.0f);
         for (int y = 0; y < H; ++y)
@@ -85,8 +57,55 @@ std::shared_ptr<eng::Texture> EffectArt::letter(char32_t c, Color top, Color bot
             if (v > 0.55f) fill = Color::lerp(fill, Color::white(), 0.18f);  // a gloss on the upper half
             t->setPixel(x, y, art::over(rim.withAlpha(std::min(1.0f, r * 1.4f)), fill.withAlpha(ink)));
         }
-    t->name = "letter";
-    return cache[key] = t;
+    return t;
+}
+
+}  // namespace
+
+float EffectArt::advance(char32_t c) {
+    return eng::Font::bold().glyph(static_cast<uint32_t>(c), LETTER_PX).advance;
+}
+
+std::shared_ptr<eng::Texture> EffectArt::letter(char32_t c, Color top, Color bottom) {
+    static std::map<std::tuple<char32_t, uint32_t, uint32_t>, std::shared_ptr<eng::Texture>> cache;
+    auto pack = [](Color k) {
+        return (static_cast<uint32_t>(k.r * 255) << 16) | (static_cast<uint32_t>(k.g * 255) << 8) |
+               static_cast<uint32_t>(k.b * 255);
+    };
+    const auto key = std::make_tuple(c, pack(top), pack(bottom));
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    const eng::Glyph& g = eng::Font::bold().glyph(static_cast<uint32_t>(c), LETTER_PX);
+    std::shared_ptr<eng::Texture> page = pageOf(g);
+    if (!page) return cache[key] = nullptr;
+    // The glyph's coverage, read from its atlas page (rows bottom first) here: the font is the main
+    // thread's. The rim and the colours are painted off it.
+    const int gx = static_cast<int>(std::lround(g.uv.x * static_cast<float>(page->width())));
+    const int gy = static_cast<int>(std::lround(g.uv.y * static_cast<float>(page->height())));
+    const int gw = static_cast<int>(std::lround(g.uv.width * static_cast<float>(page->width())));
+    const int gh = static_cast<int>(std::lround(g.uv.height * static_cast<float>(page->height())));
+    const int pad = RIM_PX + 2, W = gw + 2 * pad, H = gh + 2 * pad;
+    std::vector<uint8_t> ink(static_cast<size_t>(std::max(0, gw) * std::max(0, gh)), 0);
+    const std::vector<uint8_t>& px = page->pixels();
+    for (int y = 0; y < gh; ++y)
+        for (int x = 0; x < gw; ++x) {
+            const int px0 = gx + x, py0 = gy + y;
+            if (px0 >= 0 && py0 >= 0 && px0 < page->width() && py0 < page->height())
+                ink[static_cast<size_t>(y * gw + x)] =
+                    px[(static_cast<size_t>(py0) * static_cast<size_t>(page->width()) + static_cast<size_t>(px0)) * 4 +
+                       3];
+        }
+    return cache[key] = art::paintLater(
+               W, H,
+               [ink = std::move(ink), gw, gh, pad, W, H, top, bottom] {
+                   std::vector<float> cover(static_cast<size_t>(W * H), 0.0f);
+                   for (int y = 0; y < gh; ++y)
+                       for (int x = 0; x < gw; ++x)
+                           cover[static_cast<size_t>((y + pad) * W + x + pad)] =
+                               ink[static_cast<size_t>(y * gw + x)] / 255.0f;
+                   return paintLetter(cover, W, H, top, bottom);
+               },
+               "letter");
 }
 
 namespace {
@@ -122,10 +141,9 @@ std::vector<Fan> crowdFans() {
 constexpr int CROWD_W = 540, CROWD_H = 200;
 
 std::shared_ptr<eng::Texture> crowdFrame(int frame) {
-    const std::vector<Fan> fans = crowdFans();
-    return art::shade(
+    return art::shadeLater(
         CROWD_W, CROWD_H,
-        [&](Vec2 p) {
+        [fans = crowdFans(), frame](Vec2 p) {
             Color c = Color::clear();
             for (const Fan& fan : fans) {
                 if (std::abs(p.x - fan.x) > 40) continue;
@@ -147,44 +165,11 @@ std::shared_ptr<eng::Texture> crowdFrame(int frame) {
         "crowd");
 }
 
-/** The crowd's two frames: handed out at once (blank), painted on a worker, their pixels put in
- *  on the main thread when the painting is done or the crowd is about to show. */
-struct CrowdFrames {
-    std::shared_ptr<eng::Texture> shown[2];
-    std::future<std::array<std::shared_ptr<eng::Texture>, 2>> painting;
-    bool done = false;
-};
-
-CrowdFrames& crowdFrames() {
-    static CrowdFrames c = [] {
-        CrowdFrames f;
-        for (auto& t : f.shown) {
-            t = std::make_shared<eng::Texture>(CROWD_W, CROWD_H);
-            t->name = "crowd";
-        }
-        // crowdFrame touches nothing shared: its own generator, shader and texture.
-        f.painting = std::async(std::launch::async, [] {
-            return std::array<std::shared_ptr<eng::Texture>, 2>{crowdFrame(0), crowdFrame(1)};
-        });
-        return f;
-    }();
-    return c;
-}
-
 }  // namespace
 
 const std::shared_ptr<eng::Texture>& EffectArt::crowd(int frame) {
-    return crowdFrames().shown[frame & 1];
-}
-
-bool EffectArt::finishCrowd(bool wait) {
-    CrowdFrames& c = crowdFrames();
-    if (c.done) return true;
-    if (!wait && c.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    const auto painted = c.painting.get();
-    for (int i = 0; i < 2; ++i) c.shown[i]->setPixels(CROWD_W, CROWD_H, painted[static_cast<size_t>(i)]->pixels());
-    c.done = true;
-    return true;
+    static const std::shared_ptr<eng::Texture> frames[2] = {crowdFrame(0), crowdFrame(1)};
+    return frames[frame & 1];
 }
 
 const std::shared_ptr<eng::Texture>& EffectArt::confetti() {

@@ -12,7 +12,9 @@ namespace eng {
 class Texture;
 }
 
-/** The goal effects' textures (each made once, shared). */
+/** The goal effects' textures (each made once, shared). The letters and the crowd are painted off
+ *  the main thread: handed out at once, their pixels in by the time they are first drawn or read
+ *  (art::paintLater). */
 class EffectArt {
 public:
     /** Pixel size the letters are cut at. */
@@ -23,10 +25,7 @@ public:
     static std::shared_ptr<eng::Texture> letter(char32_t c, eng::Color top, eng::Color bottom);
     /** The letter's advance to the next one, in the letter texture's pixels. */
     static float advance(char32_t c);
-    /** The crowd: arms down (frame 0) or up (frame 1). The textures are handed out at once and
-     *  painted off the main thread; their pixels are in once finishCrowd has returned true. */
+    /** The crowd: arms down (frame 0) or up (frame 1). */
     static const std::shared_ptr<eng::Texture>& crowd(int frame);
-    /** Puts the painted crowd in when it is ready (or, with wait, once it is); true when it is in. */
-    static bool finishCrowd(bool wait);
     static const std::shared_ptr<eng::Texture>& confetti();
 };

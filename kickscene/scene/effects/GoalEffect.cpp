@@ -22,6 +22,14 @@ void GoalEffect::start() {
         object().setActive(false);
         return;
     }
+    framesToLetters_ = LETTERS_AFTER_FRAMES + type;
+}
+
+void GoalEffect::ensureLetters() {
+    if (lettersMade_) return;
+    lettersMade_ = true;
+    if (makeLetters) makeLetters(*this);
+    // Each letter waits below its place, clear and off, until the word shows.
     for (auto& w : spriteArr)
         if (eng::SpriteRenderer* s = w.get()) {
             s->color = Color(1, 1, 1, 0);
@@ -33,6 +41,7 @@ void GoalEffect::start() {
 }
 
 void GoalEffect::lateUpdate() {
+    if (!lettersMade_ && --framesToLetters_ <= 0) ensureLetters();
     if (!_needUpdate) return;
     GameSession* s = GameSession::instance.get();
     if (!s) return;
@@ -70,6 +79,7 @@ void GoalEffect::lateUpdate() {
 }
 
 void GoalEffect::show() {
+    ensureLetters();
     for (size_t i = 0; i < spriteArr.size(); ++i) {
         eng::SpriteRenderer* s = spriteArr[i].get();
         if (!s) continue;

@@ -3,11 +3,14 @@
 // scored shot outside league chances (those show the card instead), a miss
 // word for a failed pass or dribble, and words for a pass and a dribble
 // that came off. Each letter rises from below, overshooting into place one
-// after another, and sinks away a second later.
+// after another, and sinks away a second later. The letters are made a few
+// frames into the scene (one word a frame), or at once if the word shows
+// before: the scene's first frames do not wait for them.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+#include <functional>
 #include <vector>
 
 struct LevelData;
@@ -25,6 +28,11 @@ public:
     /** Seconds: the fade in, the rise, the gap between letters, the word's stay, the fade out. */
     static constexpr float FADE_IN = 0.2f, MOVE = 0.45f, LETTER_GAP = 0.1f, STAY = 1.0f, FADE_OUT = 0.5f;
 
+    /** Frames after the start before the first word makes its letters (each next word a frame later). */
+    static constexpr int LETTERS_AFTER_FRAMES = 4;
+
+    /** Makes the word's letters as children of the word, into spriteArr (set by the builder). */
+    std::function<void(GoalEffect&)> makeLetters;
     std::vector<eng::Weak<eng::SpriteRenderer>> spriteArr;
     bool _needUpdate = true;
     int type = GOAL;
@@ -33,7 +41,13 @@ public:
 
     void show();
     void hide();
+    /** Makes the letters now if they are not made yet. */
+    void ensureLetters();
 
     void start() override;
     void lateUpdate() override;
+
+private:
+    bool lettersMade_ = false;
+    int framesToLetters_ = 0;
 };

@@ -13,5 +13,9 @@ public:
     static constexpr int LEVEL = 21;
     /** The stored preference that marks it as seen. */
     std::string tuto0 = "imageTuto0";
+    void awake() override;
     void start() override;
+
+private:
+    bool opensThePicture() const;
 };

@@ -30,7 +30,7 @@ float handDistance(Vec2 p) {
 }
 
 std::shared_ptr<eng::Texture> makeHand(int frame) {
-    return art::shade(
+    return art::shadeLater(
         TutoArt::HAND_W, TutoArt::HAND_H, [frame](Vec2 p) { return TutoArt::handAt(p, frame); }, "hand");
 }
 
@@ -64,7 +64,7 @@ Color arrowOver(Color c, Vec2 p, Vec2 a, Vec2 b, Color col) {
 std::shared_ptr<eng::Texture> makePicture(int type) {
     const float W = TutoArt::PICTURE_W, H = TutoArt::PICTURE_H;
     const Color grass = Color::hex(0x2f9e4a), grass2 = Color::hex(0x2a8d42), gold = Color::hex(0xffc83d);
-    return art::shade(
+    return art::shadeLater(
         TutoArt::PICTURE_W, TutoArt::PICTURE_H,
         [=](Vec2 p) {
             // A rounded card of striped grass.
@@ -127,8 +127,10 @@ Color TutoArt::handAt(Vec2 p, int frame) {
 }
 
 const std::shared_ptr<eng::Texture>& TutoArt::picture(int type) {
-    static const std::shared_ptr<eng::Texture> pics[3] = {makePicture(0), makePicture(1), makePicture(2)};
-    return pics[std::clamp(type, 0, 2)];
+    static std::shared_ptr<eng::Texture> pics[3];  // each painted the first time it is asked for
+    std::shared_ptr<eng::Texture>& pic = pics[std::clamp(type, 0, 2)];
+    if (!pic) pic = makePicture(std::clamp(type, 0, 2));
+    return pic;
 }
 
 const std::shared_ptr<eng::Texture>& TutoArt::dribblePicture() {
@@ -145,7 +147,7 @@ const std::shared_ptr<eng::Texture>& TutoArt::dribblePicture() {
                 return ink;
             return c;
         };
-        return art::shade(
+        return art::shadeLater(
             PICTURE_W, PICTURE_H,
             [=](Vec2 p) {
                 const float r = 26;

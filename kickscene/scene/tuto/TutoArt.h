@@ -11,7 +11,8 @@ namespace eng {
 class Texture;
 }
 
-/** The tutorials' textures (each made once, shared). */
+/** The tutorials' textures (each made once, shared; painted off the main thread, their pixels in by
+ *  the time they are first drawn or read: art::shadeLater). */
 class TutoArt {
 public:
     /** The hand's picture size, pixels, and where its fingertip is (from the bottom-left, 0..1). */
@@ -22,7 +23,8 @@ public:
     /** The hand's colour at a point of its own picture (pixels, y down). */
     static eng::Color handAt(eng::Vec2 p, int frame);
     /** The picture tutorial's pictures, PICTURE_W × PICTURE_H: 0 the kick (pull back, then tap the
-     *  close-up ball), 1 a pull released at the screen's edge is cancelled, 2 the tap on the close-up ball. */
+     *  close-up ball), 1 a pull released at the screen's edge is cancelled, 2 the tap on the close-up ball.
+     *  Each starts painting the first time it is asked for. */
     static constexpr int PICTURE_W = 540, PICTURE_H = 380;
     static const std::shared_ptr<eng::Texture>& picture(int type);
     /** The dribble lesson's picture (same size): past the defender with the ball. */

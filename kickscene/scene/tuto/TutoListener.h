@@ -7,5 +7,6 @@
 /** The first lesson's opening picture. */
 class TutoListener : public eng::Component {
 public:
+    void awake() override;
     void start() override;
 };
