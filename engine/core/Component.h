@@ -5,6 +5,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
+
 namespace eng {
 
 class Object;
@@ -46,13 +48,15 @@ public:
     void stopRoutine(const RoutineHandle& h);
     void stopAllRoutines();
 
-    // Callbacks, in the order the engine calls them for one component.
-    virtual void awake() {}        ///< once, when added to an active object (or when it first becomes active)
-    virtual void onEnable() {}     ///< after awake, and whenever enabled again
-    virtual void start() {}        ///< once, at the start of the frame after it was added
-    virtual void fixedUpdate() {}  ///< every physics step (0.02 s of game time)
-    virtual void update() {}       ///< every frame
-    virtual void lateUpdate() {}   ///< every frame, after all updates, routines and tweens
+    // Callbacks, in the order the engine calls them for one component. The empty fixedUpdate,
+    // update and lateUpdate here tell the engine that the component's class has none of its own:
+    // once one has been called, the engine calls it no more. An override never calls them.
+    virtual void awake() {}     ///< once, when added to an active object (or when it first becomes active)
+    virtual void onEnable() {}  ///< after awake, and whenever enabled again
+    virtual void start() {}     ///< once, at the start of the frame after it was added
+    virtual void fixedUpdate() { lacks_ |= kLacksFixedUpdate; }  ///< every physics step (0.02 s of game time)
+    virtual void update() { lacks_ |= kLacksUpdate; }            ///< every frame
+    virtual void lateUpdate() { lacks_ |= kLacksLateUpdate; }  ///< every frame, after all updates, routines and tweens
     virtual void onDisable() {}
     virtual void onDestroy() {}  ///< once, at the end of the frame it was destroyed in
     virtual void onApplicationPause(bool paused) { (void)paused; }
@@ -75,6 +79,9 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;
+    /** The per-frame callbacks the class turned out not to override (kLacks* bits). */
+    static constexpr uint8_t kLacksFixedUpdate = 1, kLacksUpdate = 2, kLacksLateUpdate = 4;
+    uint8_t lacks_ = 0;
 };
 
 }  // namespace eng
