@@ -403,6 +403,8 @@ void PhysicsWorldImpl::placeStandalone(PhysicsColliderEntry& e) {
     e.object->setCollisionFlags(flags);
     e.object->setActivationState(DISABLE_DEACTIVATION);
     e.pose = colliderPose(*e.col);
+    e.poseKnown = true;
+    e.poseChanges = e.col->transform().poseChanges();
     e.object->setWorldTransform(e.pose);
     e.object->setInterpolationWorldTransform(e.pose);
     world->addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
@@ -602,10 +604,15 @@ void PhysicsWorldImpl::sync(float dt, bool forStep) {
     if (membershipDirty) updateMembership();
     applyIgnores();
 
-    // Objects that code moved.
+    // Objects that code moved (a collider whose transform has not changed since its pose was read
+    // is where it was).
     for (auto& c : colliders) {
         if (!c->inWorld) continue;
+        const uint32_t changes = c->col->transform().poseChanges();
+        if (c->poseKnown && changes == c->poseChanges) continue;
         btTransform p = colliderPose(*c->col);
+        c->poseKnown = true;
+        c->poseChanges = changes;
         if (!(p == c->pose)) {
             c->pose = p;
             c->object->setWorldTransform(p);
