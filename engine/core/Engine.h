@@ -117,7 +117,7 @@ private:
      *  out to lack it (its call reached Component's empty default) leaves after that call. */
     struct PhaseList {
         std::vector<Component*> comps;
-        uint8_t lacks = 0;  ///< the Component::kLacks* bit of the callback
+        uint16_t lacks = 0;  ///< the Component::kLacks* bit of the callback
     };
     /** Calls f on every component of the list that is started, enabled and active, in order. */
     template <class F>
