@@ -5,6 +5,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
+
 namespace eng {
 
 class Object;
@@ -46,24 +48,33 @@ public:
     void stopRoutine(const RoutineHandle& h);
     void stopAllRoutines();
 
-    // Callbacks, in the order the engine calls them for one component.
-    virtual void awake() {}        ///< once, when added to an active object (or when it first becomes active)
-    virtual void onEnable() {}     ///< after awake, and whenever enabled again
-    virtual void start() {}        ///< once, at the start of the frame after it was added
-    virtual void fixedUpdate() {}  ///< every physics step (0.02 s of game time)
-    virtual void update() {}       ///< every frame
-    virtual void lateUpdate() {}   ///< every frame, after all updates, routines and tweens
+    // Callbacks, in the order the engine calls them for one component. The empty per-frame and
+    // physics callbacks here tell the engine that the component's class has none of its own: once
+    // one has been called, the engine calls it no more. An override never calls them.
+    virtual void awake() {}     ///< once, when added to an active object (or when it first becomes active)
+    virtual void onEnable() {}  ///< after awake, and whenever enabled again
+    virtual void start() {}     ///< once, at the start of the frame after it was added
+    virtual void fixedUpdate() { lacks_ |= kLacksFixedUpdate; }  ///< every physics step (0.02 s of game time)
+    virtual void update() { lacks_ |= kLacksUpdate; }            ///< every frame
+    virtual void lateUpdate() { lacks_ |= kLacksLateUpdate; }  ///< every frame, after all updates, routines and tweens
     virtual void onDisable() {}
     virtual void onDestroy() {}  ///< once, at the end of the frame it was destroyed in
     virtual void onApplicationPause(bool paused) { (void)paused; }
 
     // Physics notifications (delivered after the physics step that caused them).
-    virtual void onCollisionEnter(const Collision& c) { (void)c; }
-    virtual void onCollisionStay(const Collision& c) { (void)c; }
-    virtual void onCollisionExit(const Collision& c) { (void)c; }
-    virtual void onTriggerEnter(Collider& other) { (void)other; }
-    virtual void onTriggerStay(Collider& other) { (void)other; }
-    virtual void onTriggerExit(Collider& other) { (void)other; }
+    virtual void onCollisionEnter(const Collision&) { lacks_ |= kLacksCollisionEnter; }
+    virtual void onCollisionStay(const Collision&) { lacks_ |= kLacksCollisionStay; }
+    virtual void onCollisionExit(const Collision&) { lacks_ |= kLacksCollisionExit; }
+    virtual void onTriggerEnter(Collider&) { lacks_ |= kLacksTriggerEnter; }
+    virtual void onTriggerStay(Collider&) { lacks_ |= kLacksTriggerStay; }
+    virtual void onTriggerExit(Collider&) { lacks_ |= kLacksTriggerExit; }
+
+    /** The callbacks whose empty Component version has been called on this component (its class
+     *  has none of its own), as kLacks* bits. */
+    static constexpr uint16_t kLacksFixedUpdate = 1, kLacksUpdate = 2, kLacksLateUpdate = 4, kLacksCollisionEnter = 8,
+                              kLacksCollisionStay = 16, kLacksCollisionExit = 32, kLacksTriggerEnter = 64,
+                              kLacksTriggerStay = 128, kLacksTriggerExit = 256;
+    bool lacks(uint16_t callbacks) const { return (lacks_ & callbacks) != 0; }
 
 private:
     friend class Object;
@@ -75,6 +86,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;
+    uint16_t lacks_ = 0;
 };
 
 }  // namespace eng

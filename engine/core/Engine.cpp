@@ -45,6 +45,9 @@ void SceneManager::loadScene(const std::string& name) {
 // ---------------------------------------------------------------- engine
 
 Engine::Engine() : routines_(std::make_unique<RoutineScheduler>()), tweens_(std::make_unique<Tweens>()) {
+    fixedUpdates_.lacks = Component::kLacksFixedUpdate;
+    updates_.lacks = Component::kLacksUpdate;
+    lateUpdates_.lacks = Component::kLacksLateUpdate;
     if (g_engine) {
         std::fprintf(stderr, "two engines at once\n");
         std::abort();
@@ -98,6 +101,13 @@ Object* Engine::newObject() {
 
 void Engine::registerComponent(Component* c) {
     comps_.push_back(c);
+    for (PhaseList* l : {&fixedUpdates_, &updates_, &lateUpdates_}) l->comps.push_back(c);
+}
+
+template <class P>
+void Engine::forgetComponents(P&& gone) {
+    std::erase_if(comps_, gone);
+    for (PhaseList* l : {&fixedUpdates_, &updates_, &lateUpdates_}) std::erase_if(l->comps, gone);
 }
 
 size_t Engine::componentCount() const {
@@ -136,13 +146,17 @@ void Engine::queueDestroy(Component* c) {
 }
 
 template <class F>
-void Engine::eachComponent(F&& f) {
-    for (size_t i = 0; i < comps_.size(); ++i) {
-        Component* c = comps_[i];
+void Engine::eachComponent(PhaseList& list, F&& f) {
+    bool lacking = false;
+    // By index: a callback may add components (they join the end, and start next frame).
+    for (size_t i = 0; i < list.comps.size(); ++i) {
+        Component* c = list.comps[i];
         if (!c->started_ || !c->enabled_ || !c->enableCalled_ || !c->alive()) continue;  // cheap tests first
         if (!c->object_->activeInHierarchy()) continue;
         f(c);
+        if (c->lacks_ & list.lacks) lacking = true;
     }
+    if (lacking) std::erase_if(list.comps, [bit = list.lacks](Component* c) { return (c->lacks_ & bit) != 0; });
 }
 
 void Engine::runStarts() {
@@ -225,7 +239,7 @@ void Engine::flushDestroys() {
         for (Component* c : comps) {
             Object* o = c->object_;
             if (o->destroyQueued_) continue;  // freed with its object
-            std::erase_if(comps_, [c](Component* x) { return x == c; });
+            forgetComponents([c](Component* x) { return x == c; });
             std::erase_if(o->components_, [c](const std::unique_ptr<Component>& x) { return x.get() == c; });
         }
     }
@@ -239,7 +253,7 @@ void Engine::flushDestroys() {
     }
     SceneEpochs::activityChanged();
     SceneEpochs::componentsChanged();
-    std::erase_if(comps_, [](Component* c) { return c->object_->destroyQueued_; });
+    forgetComponents([](Component* c) { return c->object_->destroyQueued_; });
     std::erase_if(list_, [](Object* o) { return o->destroyQueued_; });
     std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->destroyQueued_; });
 }
@@ -310,17 +324,17 @@ void Engine::frame(float realDelta) {
         t.inFixed = true;
         t.fixedTime += fixed;
         t.sceneFixedTime += fixed;
-        eachComponent([](Component* c) { c->fixedUpdate(); });
+        eachComponent(fixedUpdates_, [](Component* c) { c->fixedUpdate(); });
         for (System* s : order_) s->fixedStep(static_cast<float>(fixed));
         t.inFixed = false;
     }
     t.sinceFixed = fixedAccumulator_;
 
-    eachComponent([](Component* c) { c->update(); });
+    eachComponent(updates_, [](Component* c) { c->update(); });
     routines_->tick(false);
     tweens_->tick();
     for (System* s : order_) s->update();
-    eachComponent([](Component* c) { c->lateUpdate(); });
+    eachComponent(lateUpdates_, [](Component* c) { c->lateUpdate(); });
     for (System* s : order_) s->lateUpdate();
     for (System* s : order_) s->render();
     routines_->tick(true);

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -111,8 +112,19 @@ private:
     void runStarts();
     void runDelayedDestroys();
     void processSceneLoad();
+    /** The components that may have one per-frame callback (fixedUpdate, update or lateUpdate) of
+     *  their own, in the order they were added: every new component joins, and one whose class turns
+     *  out to lack it (its call reached Component's empty default) leaves after that call. */
+    struct PhaseList {
+        std::vector<Component*> comps;
+        uint16_t lacks = 0;  ///< the Component::kLacks* bit of the callback
+    };
+    /** Calls f on every component of the list that is started, enabled and active, in order. */
     template <class F>
-    void eachComponent(F&& f);
+    void eachComponent(PhaseList& list, F&& f);
+    /** Takes components out of every list of components. */
+    template <class P>
+    void forgetComponents(P&& gone);
 
     SceneManager scenes_;
     std::unique_ptr<RoutineScheduler> routines_;
@@ -122,6 +134,7 @@ private:
     std::vector<std::unique_ptr<Object>> owned_;
     std::vector<Object*> list_;
     std::vector<Component*> comps_;
+    PhaseList fixedUpdates_, updates_, lateUpdates_;
     std::vector<Weak<Component>> startQueue_;
     std::vector<Object*> destroyObjects_;
     std::vector<Component*> destroyComps_;

@@ -11,6 +11,7 @@ void Transform::markDirty() {
     // after its parent, so the walk can stop at the first dirty node.
     if (dirty_) return;
     dirty_ = true;
+    ++poseChanges_;
     for (Transform* c : children_) c->markDirty();
 }
 

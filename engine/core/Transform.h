@@ -4,6 +4,7 @@
 
 #include "engine/math/Mat4.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ public:
     void setForward(const Vec3& dir);
 
     const Mat4& localToWorldMatrix() const;
+    /** Moves whenever the world pose may have changed since it was last read (a change of this
+     *  transform's values, of a parent's, or of the parent): a pose read at one count is still the
+     *  pose while the count is the same. */
+    uint32_t poseChanges() const { return poseChanges_; }
     Mat4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vec3 transformPoint(const Vec3& p) const { return localToWorldMatrix().multiplyPoint3x4(p); }
     Vec3 inverseTransformPoint(const Vec3& p) const;
@@ -100,6 +105,7 @@ private:
     Quat localRot_;
     Vec3 localScale_{1, 1, 1};
     mutable bool dirty_ = true;
+    uint32_t poseChanges_ = 0;
     mutable Mat4 world_;
     mutable Quat worldRot_;
 };

@@ -6,6 +6,7 @@
 #include "engine/math/Vector.h"
 
 #include <btBulletDynamicsCommon.h>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,9 @@ struct PhysicsColliderEntry {
     bool trigger = false;
     int layer = 0;
     btTransform pose = btTransform::getIdentity();
+    /** The pose above is the transform's at this count of its pose changes (poseKnown). */
+    bool poseKnown = false;
+    uint32_t poseChanges = 0;
 };
 
 /** Reads a kinematic body's pose from its object. */

@@ -403,6 +403,8 @@ void PhysicsWorldImpl::placeStandalone(PhysicsColliderEntry& e) {
     e.object->setCollisionFlags(flags);
     e.object->setActivationState(DISABLE_DEACTIVATION);
     e.pose = colliderPose(*e.col);
+    e.poseKnown = true;
+    e.poseChanges = e.col->transform().poseChanges();
     e.object->setWorldTransform(e.pose);
     e.object->setInterpolationWorldTransform(e.pose);
     world->addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
@@ -602,10 +604,15 @@ void PhysicsWorldImpl::sync(float dt, bool forStep) {
     if (membershipDirty) updateMembership();
     applyIgnores();
 
-    // Objects that code moved.
+    // Objects that code moved (a collider whose transform has not changed since its pose was read
+    // is where it was).
     for (auto& c : colliders) {
         if (!c->inWorld) continue;
+        const uint32_t changes = c->col->transform().poseChanges();
+        if (c->poseKnown && changes == c->poseChanges) continue;
         btTransform p = colliderPose(*c->col);
+        c->poseKnown = true;
+        c->poseChanges = changes;
         if (!(p == c->pose)) {
             c->pose = p;
             c->object->setWorldTransform(p);
@@ -763,24 +770,45 @@ void PhysicsWorldImpl::step(float dt) {
 
 namespace {
 
-void collectTargets(Collider* c, std::vector<Object*>& out) {
-    out.clear();
-    out.push_back(&c->object());
+/** The objects told of a collider's contacts: its own, and its body's when that is another. */
+int collectTargets(Collider* c, Object* (&out)[2]) {
+    int n = 0;
+    out[n++] = &c->object();
     if (Rigidbody* rb = c->attachedRigidbody())
-        if (&rb->object() != &c->object()) out.push_back(&rb->object());
+        if (&rb->object() != &c->object()) out[n++] = &rb->object();
+    return n;
 }
 
+/** Calls f on every active, enabled component of the collider's targets that may have the callback
+ *  (a Component::kLacks* bit); only the components there when each target's turn comes. */
 template <class F>
-void notifyObjects(Collider* self, F&& f) {
-    std::vector<Object*> targets;
-    collectTargets(self, targets);
-    for (Object* o : targets) {
+void notifyObjects(Collider* self, uint16_t callback, F&& f) {
+    Object* targets[2];
+    const int n = collectTargets(self, targets);
+    for (int t = 0; t < n; ++t) {
+        Object* o = targets[t];
         if (!o->alive() || !o->activeInHierarchy()) continue;
-        std::vector<Component*> comps;
-        for (auto& c : o->components()) comps.push_back(c.get());
-        for (Component* c : comps)
-            if (c->isActiveAndEnabled()) f(c);
+        // By index up to the count at the start: components a callback adds are not told (the list
+        // only grows while contacts are told).
+        const size_t count = o->components().size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = o->components()[i].get();
+            if (!c->lacks(callback) && c->isActiveAndEnabled()) f(c);
+        }
     }
+}
+
+/** Whether notifyObjects would call anyone at all. */
+bool anyoneTold(Collider* self, uint16_t callback) {
+    Object* targets[2];
+    const int n = collectTargets(self, targets);
+    for (int t = 0; t < n; ++t) {
+        Object* o = targets[t];
+        if (!o->alive() || !o->activeInHierarchy()) continue;
+        for (const auto& c : o->components())
+            if (!c->lacks(callback) && c->isActiveAndEnabled()) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -853,9 +881,18 @@ void PhysicsWorldImpl::dispatchContacts() {
 
 void PhysicsWorldImpl::deliver(PairState& ps, Phase phase) {
     if (!live(ps.a) || !live(ps.b)) return;
+    const uint16_t callback = ps.trigger ? (phase == Phase::Enter  ? Component::kLacksTriggerEnter
+                                            : phase == Phase::Stay ? Component::kLacksTriggerStay
+                                                                   : Component::kLacksTriggerExit)
+                                         : (phase == Phase::Enter  ? Component::kLacksCollisionEnter
+                                            : phase == Phase::Stay ? Component::kLacksCollisionStay
+                                                                   : Component::kLacksCollisionExit);
+    // Nobody on either side has the callback (a body resting on the grass, most steps): nothing to
+    // make or tell. While one side's callbacks run no other side can gain a listener unless one ran.
+    if (!anyoneTold(ps.b, callback) && !anyoneTold(ps.a, callback)) return;
     if (ps.trigger) {
-        auto send = [phase](Collider* self, Collider* other) {
-            notifyObjects(self, [&](Component* c) {
+        auto send = [phase, callback](Collider* self, Collider* other) {
+            notifyObjects(self, callback, [&](Component* c) {
                 if (!live(other)) return;
                 if (phase == Phase::Enter)
                     c->onTriggerEnter(*other);
@@ -886,8 +923,8 @@ void PhysicsWorldImpl::deliver(PairState& ps, Phase phase) {
             cb.contacts.push_back(q);
         }
     }
-    auto send = [phase](Collider* self, Collider* other, const Collision& col) {
-        notifyObjects(self, [&](Component* c) {
+    auto send = [phase, callback](Collider* self, Collider* other, const Collision& col) {
+        notifyObjects(self, callback, [&](Component* c) {
             if (!live(other)) return;
             if (phase == Phase::Enter)
                 c->onCollisionEnter(col);

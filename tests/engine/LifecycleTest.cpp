@@ -88,6 +88,50 @@ TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
               (std::vector<std::string>{"late:awake", "late:enable", "late:start", "late:update", "late:late"}));
 }
 
+namespace {
+/** Records the per-frame callbacks of its own: all three, or those of the classes below. */
+struct Phases : Component {
+    std::string tag;
+    explicit Phases(std::string t) : tag(std::move(t)) {}
+    void fixedUpdate() override { g_calls.push_back(tag + ":fixed"); }
+    void update() override { g_calls.push_back(tag + ":update"); }
+    void lateUpdate() override { g_calls.push_back(tag + ":late"); }
+};
+struct OnlyUpdate : Component {
+    void update() override { g_calls.push_back("u:update"); }
+};
+struct NoCallbacks : Component {};
+/** A late update of its own under a class with none. */
+struct LateUnderNone : NoCallbacks {
+    void lateUpdate() override { g_calls.push_back("l:late"); }
+};
+}  // namespace
+
+// The engine stops calling a component whose class has no callback of a phase; those left keep the
+// order they were added in, whatever comes, goes or turns off and on between frames.
+TEST_F(Lifecycle, EveryPhaseRunsInTheOrderComponentsWereAdded) {
+    auto* a = Object::create("a")->addComponent<Phases>("a");
+    Object* none = Object::create("none");
+    none->addComponent<NoCallbacks>();
+    Object::create("u")->addComponent<OnlyUpdate>();
+    Object::create("l")->addComponent<LateUnderNone>();
+    const float dt = 0.021f;  // one physics step a frame for the frames below
+    auto frame = [&] {
+        g_calls.clear();
+        h.step(1, dt);
+        return g_calls;
+    };
+    using Calls = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Calls{"a:fixed", "a:update", "u:update", "a:late", "l:late"}));
+    EXPECT_EQ(frame(), (Calls{"a:fixed", "a:update", "u:update", "a:late", "l:late"}));
+    Object::destroy(none);
+    a->setEnabled(false);
+    Object::create("e")->addComponent<Phases>("e");
+    EXPECT_EQ(frame(), (Calls{"e:fixed", "u:update", "e:update", "l:late", "e:late"}));
+    a->setEnabled(true);
+    EXPECT_EQ(frame(), (Calls{"a:fixed", "e:fixed", "a:update", "u:update", "e:update", "a:late", "l:late", "e:late"}));
+}
+
 TEST_F(Lifecycle, InactiveObjectsWaitForAwake) {
     Object* parent = Object::create("p");
     parent->setActive(false);
