@@ -19,8 +19,8 @@ class Component;
 /** Change counters of the scene tree, for answers that are asked every frame but change rarely.
  *  `activity` moves whenever an object's active-in-hierarchy state may change (activation, a new
  *  parent, destruction); `structure` moves with it and whenever objects or components are made or
- *  destroyed; `components` whenever a component is added or destroyed. A cached answer stays good
- *  while the counter it was taken at is unchanged. */
+ *  destroyed or children change order; `components` whenever a component is added or destroyed. A cached answer stays
+ * good while the counter it was taken at is unchanged. */
 struct SceneEpochs {
     static inline uint64_t activity = 1;
     static inline uint64_t structure = 1;

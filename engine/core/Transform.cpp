@@ -226,6 +226,7 @@ void Transform::setSiblingIndex(int index) {
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     index = std::clamp(index, 0, static_cast<int>(v.size()));
     v.insert(v.begin() + index, this);
+    SceneEpochs::structureChanged();  // the parent's child order (the UI draws in it)
 }
 
 void Transform::setAsLastSibling() {

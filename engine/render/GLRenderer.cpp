@@ -217,6 +217,15 @@ protected:
         ensureTarget(w, h);
         std::vector<Camera*> cams = Camera::allCameras();
         std::stable_partition(cams.begin(), cams.end(), [](Camera* c) { return c->targetTexture != nullptr; });
+        if (sameAsLastFrame(cams, w, h)) {
+            // The target already holds exactly this frame (a screen left alone): present it again.
+            const int drawn = stats_.overlayLists;
+            stats_ = lastStats_;
+            stats_.overlayLists = drawn;
+            stats_.reused = true;
+            present(w, h);
+            return;
+        }
         // The frame starts dark so areas no camera covers do not show old pixels.
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
         glDisable(GL_SCISSOR_TEST);
@@ -229,16 +238,85 @@ protected:
         glViewport(0, 0, w, h);
         glDisable(GL_SCISSOR_TEST);
         drawOverlays(nullptr, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
-        // Present.
+        present(w, h);
+        frameDrawn_ = true;
+        lastStats_ = stats_;
+        std::swap(lastFrame_, frame_);
+        lastFrameValid_ = frameValid_;
+    }
+
+private:
+    void present(int w, int h) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (window_) SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
-        frameDrawn_ = true;
     }
 
-private:
+    /** Appends raw bytes to the description of the frame being drawn. */
+    void note(const void* p, size_t n) {
+        const auto* b = static_cast<const uint8_t*>(p);
+        frame_.insert(frame_.end(), b, b + n);
+    }
+    template <class T>
+    void note(const T& v) {
+        note(&v, sizeof v);
+    }
+    /** Notes a list for the frame's description; false when it shows something that may change
+     *  without its list changing (a render target). A picture not on the GPU as it is now (new, or
+     *  changed) makes the frame one to draw (uploaded_ false). */
+    bool noteList(const DrawList2D& l) {
+        note(l.vertices.size());
+        note(l.vertices.data(), l.vertices.size() * sizeof(Vertex2D));
+        note(l.indices.size());
+        note(l.indices.data(), l.indices.size() * sizeof(uint32_t));
+        note(l.commands.size());
+        for (const DrawCmd2D& c : l.commands) {
+            const Texture* t = c.texture ? c.texture : Texture::white().get();
+            if (t->isRenderTarget()) return false;
+            // A picture made where a freed one was is not uploaded yet, so its frame is drawn.
+            if (!current(t->gpu) || t->gpu.uploadedVersion != t->version()) uploaded_ = false;
+            note(t);
+            note(t->version());
+            note(c.firstIndex);
+            note(c.indexCount);
+        }
+        return true;
+    }
+    /** Whether this frame would draw exactly what the target holds from the last drawn frame: the same
+     *  size, cameras that draw no scene and no render target, each with the same viewport and clear,
+     *  and the same canvas lists over pictures already uploaded as they are. A frame with any scene
+     *  object to draw is always drawn. Describes the frame for the next one either way. */
+    bool sameAsLastFrame(const std::vector<Camera*>& cams, int w, int h) {
+        frame_.clear();
+        uploaded_ = true;
+        frameValid_ = describeFrame(cams, w, h);
+        return frameValid_ && uploaded_ && lastFrameValid_ && frameDrawn_ && frame_ == lastFrame_;
+    }
+    bool describeFrame(const std::vector<Camera*>& cams, int w, int h) {
+        note(w);
+        note(h);
+        for (Camera* c : cams) {
+            if (c->targetTexture) return false;
+            for (Drawable* d : Drawable::all())
+                if (d->isActiveAndEnabled() && c->drawsLayer(d->object().layer)) return false;
+            const Rect vp = c->pixelRect();
+            note(vp);
+            note(c->clearFlags);
+            note(c->backgroundColor);
+            const std::vector<const DrawList2D*> lists = overlaysFor(c);
+            note(lists.size());
+            for (const DrawList2D* l : lists)
+                if (!noteList(*l)) return false;
+        }
+        const std::vector<const DrawList2D*> lists = overlaysFor(nullptr);
+        note(lists.size());
+        for (const DrawList2D* l : lists)
+            if (!noteList(*l)) return false;
+        return true;
+    }
+
     void flushDeletes() {
         for (const GpuNames& n : pendingDeletes()) releaseNames(n);
         pendingDeletes().clear();
@@ -600,6 +678,10 @@ private:
     GLuint fbo_ = 0, rbo_[2] = {0, 0};
     int tw_ = 0, th_ = 0;
     bool frameDrawn_ = false;
+    // What the last drawn frame drew and what this one draws, byte for byte (see sameAsLastFrame).
+    std::vector<uint8_t> frame_, lastFrame_;
+    bool frameValid_ = false, lastFrameValid_ = false, uploaded_ = true;
+    RenderStats lastStats_;
     std::vector<DrawItem> items_;
     std::vector<MeshVertex> scratch_;
 };

@@ -23,6 +23,9 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     int overlayLists = 0;
+    /** Nothing the frame draws changed since the last drawn one: that frame was presented again and
+     *  the figures above are its. */
+    bool reused = false;
 };
 
 /** What the renderer holds on the GPU right now, by its own count (not the driver's). */

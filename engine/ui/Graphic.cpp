@@ -13,7 +13,27 @@
 namespace eng::ui {
 
 RectTransform* Graphic::rectTransform() const {
-    return getComponent<RectTransform>();
+    if (rectEpoch_ != SceneEpochs::components) {
+        rect_ = getComponent<RectTransform>();
+        rectEpoch_ = SceneEpochs::components;
+    }
+    return rect_;
+}
+
+bool Graphic::outsideClip(const UIDrawContext& ctx, const Rect& r) {
+    const Mat4& m = ctx.world;
+    const Vec2 l[4] = {{r.x, r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vec2& p : l) {
+        const float x = m.m[0] * p.x + m.m[4] * p.y + m.m[12], y = m.m[1] * p.x + m.m[5] * p.y + m.m[13];
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    }
+    const Rect& k = ctx.clipRect;
+    constexpr float margin = 1.0f;  // pixels: rounding differences between this box and each quad's own
+    return x1 < k.x - margin || x0 > k.xMax() + margin || y1 < k.y - margin || y0 > k.yMax() + margin;
 }
 
 void Graphic::crossFadeTint(const Color& target, float seconds) {
@@ -110,6 +130,17 @@ void Image::populate(UIDrawContext& ctx) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     Rect r = rt->rect();
+    if (ctx.clip && !(type == ImageType::Filled && fillMethod == FillMethod::Radial360)) {
+        // Scrolled out of its mask: nothing to emit (a radial fill's fan is never cut, so it is left alone).
+        Rect b = r;
+        if (shadowSprite && shadowColor.a > 0) {
+            const float x0 = std::min(r.x, r.x - shadowOutset.x), y0 = std::min(r.y, r.y - shadowOutset.y);
+            const float x1 = std::max(r.xMax(), r.xMax() + shadowOutset.z),
+                        y1 = std::max(r.yMax(), r.yMax() + shadowOutset.w);
+            b = Rect(x0, y0, x1 - x0, y1 - y0);
+        }
+        if (outsideClip(ctx, b)) return;
+    }
     const Color c = drawColor();
     const Texture* tex = sprite && sprite->texture ? sprite->texture.get() : nullptr;
     if (shadowSprite && shadowColor.a > 0) {
@@ -238,7 +269,7 @@ void Image::populateFilled(UIDrawContext& ctx, const Rect& r, const Color& c) {
 
 void RawImage::populate(UIDrawContext& ctx) {
     RectTransform* rt = rectTransform();
-    if (!rt) return;
+    if (!rt || (ctx.clip && outsideClip(ctx, rt->rect()))) return;
     emitRect(ctx, rt->rect(), uvRect, drawColor(), texture ? texture.get() : nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/math/Geometry.h"
 #include "engine/math/Mat4.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace eng {
@@ -56,6 +57,9 @@ public:
     }
 
 protected:
+    /** Whether everything drawn inside a rectangle of element space falls outside the mask's clip
+     *  rectangle (by more than a pixel, so each quad in it would have been dropped anyway). */
+    static bool outsideClip(const UIDrawContext& ctx, const Rect& local);
     /** Emits a rectangle in element space with texture coordinates uv (x, y, width, height of 0..1). */
     static void emitRect(UIDrawContext& ctx, const Rect& local, const Rect& uv, const Color& c, const Texture* tex);
     /** Emits an arbitrary quad given in element space. */
@@ -64,6 +68,8 @@ protected:
 private:
     Color tint_ = Color::white();
     Tween tintTween_;
+    mutable RectTransform* rect_ = nullptr;  ///< found again when components come or go
+    mutable uint64_t rectEpoch_ = 0;
 };
 
 /** How an image fills its rectangle. */

@@ -14,6 +14,10 @@ RectTransform* RectTransform::of(Object* o) {
 }
 
 const std::vector<RectTransform*>& RectTransform::childRects() const {
+    // Asked several times a frame per element (layout, groups, drawing): children and their components
+    // only change with the scene's structure.
+    if (childEpoch_ == SceneEpochs::structure) return childRects_;
+    childEpoch_ = SceneEpochs::structure;
     const auto& kids = transform().children();
     bool same = kids.size() == childKeys_.size();
     for (size_t i = 0; same && i < kids.size(); ++i) same = childKeys_[i] == kids[i];

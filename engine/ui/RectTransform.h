@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Geometry.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace eng {
@@ -109,6 +110,7 @@ private:
     mutable size_t partsCount_ = static_cast<size_t>(-1);
     mutable std::vector<const void*> childKeys_;
     mutable std::vector<RectTransform*> childRects_;
+    mutable uint64_t childEpoch_ = 0;  ///< SceneEpochs::structure when childRects_ was last checked
 };
 
 /** A part if it is there, alive and enabled. */

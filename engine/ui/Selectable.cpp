@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -24,8 +25,24 @@ void Slider::setHandleRect(RectTransform* r) {
     updateVisuals();
 }
 
+bool Selectable::groupsAllow() const {
+    // Every control asks every frame (its tint follows its state); the groups on the way up only
+    // change when components come or go or the control moves to another parent.
+    if (groupsEpoch_ != SceneEpochs::structure) {
+        groups_.clear();
+        for (const Object* p = &object(); p; p = p->parent())
+            if (CanvasGroup* g = p->getComponent<CanvasGroup>()) groups_.push_back(g);
+        groupsEpoch_ = SceneEpochs::structure;
+    }
+    for (CanvasGroup* g : groups_) {
+        if (g->enabled() && !g->interactable) return false;
+        if (g->enabled() && g->ignoreParentGroups) return true;
+    }
+    return true;
+}
+
 bool Selectable::isInteractable() const {
-    return interactable && UISystem::groupsAllowInteraction(object());
+    return interactable && groupsAllow();
 }
 
 Selectable::State Selectable::currentState() const {

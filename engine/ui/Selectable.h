@@ -13,6 +13,7 @@
 
 namespace eng::ui {
 
+class CanvasGroup;
 class Graphic;
 class RectTransform;
 
@@ -51,6 +52,11 @@ protected:
     void applyState(bool instant);
 
 private:
+    /** Whether the canvas groups above let it react (UISystem::groupsAllowInteraction), from the groups
+     *  found above it, which are looked for again only when the scene's structure changes. */
+    bool groupsAllow() const;
+    mutable std::vector<CanvasGroup*> groups_;  ///< nearest first
+    mutable uint64_t groupsEpoch_ = 0;
     Weak<Graphic> target_;
     bool pressed_ = false;
     State shown_ = State::Normal;

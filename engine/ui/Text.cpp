@@ -3,6 +3,7 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -49,6 +50,15 @@ const TextLayoutResult& Text::layout(float rasterScale) const {
         cached_ = layoutText(text_, s);
         cachedKey_ = key;
         cachedText_ = text_;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        for (size_t i = 0; i < cached_.quads.size(); ++i) {
+            const Rect& q = cached_.quads[i].rect;
+            x0 = i ? std::min(x0, q.x) : q.x;
+            y0 = i ? std::min(y0, q.y) : q.y;
+            x1 = i ? std::max(x1, q.xMax()) : q.xMax();
+            y1 = i ? std::max(y1, q.yMax()) : q.yMax();
+        }
+        cachedInk_ = Rect(x0, y0, x1 - x0, y1 - y0);
     }
     return cached_;
 }
@@ -79,6 +89,17 @@ void Text::populate(UIDrawContext& ctx) {
     const float scale = std::max(0.05f, std::round(ctx.rasterScale * 4.0f) / 4.0f);
     const TextLayoutResult& l = layout(scale);
     const Rect& r = rt->rect();
+    if (ctx.clip) {
+        // Scrolled out of its mask: no glyph would be kept.
+        Rect ink(r.x + cachedInk_.x, r.y + cachedInk_.y, cachedInk_.width, cachedInk_.height);
+        if (shadow) {
+            const float x0 = std::min(ink.x, ink.x + shadowOffset.x), y0 = std::min(ink.y, ink.y + shadowOffset.y);
+            const float x1 = std::max(ink.xMax(), ink.xMax() + shadowOffset.x),
+                        y1 = std::max(ink.yMax(), ink.yMax() + shadowOffset.y);
+            ink = Rect(x0, y0, x1 - x0, y1 - y0);
+        }
+        if (outsideClip(ctx, ink)) return;
+    }
     const Color base = drawColor();
     if (shadow) {
         for (const GlyphQuad& q : l.quads) {

@@ -46,6 +46,7 @@ public:
 private:
     std::string text_;
     mutable TextLayoutResult cached_;
+    mutable Rect cachedInk_;  ///< the box around cached_'s glyphs (units, from the rectangle's corner)
     mutable std::string cachedText_;
     mutable uint64_t cachedKey_ = 0;
     mutable float lastScale_ = 1;

@@ -1,9 +1,11 @@
 // The real renderer on the offscreen video driver: what a camera draws lands
-// where the player would see it. Skipped when no GL context can be made.
+// where the player would see it, and a screen left alone is shown again without
+// being drawn. Skipped when no GL context can be made.
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/platform/App.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameGrab.h"
 #include "engine/render/GLWindow.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -16,6 +18,7 @@
 #include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
@@ -147,4 +150,58 @@ TEST(RenderScreenshot, APendingPictureIsDrawnFinished) {
     const Vec3 c = cam->worldToScreenPoint({0, 0, 0});
     const Color px = img->getPixel(static_cast<int>(c.x), static_cast<int>(c.y));
     EXPECT_GT(px.r + px.g + px.b, 2.7f);
+}
+
+TEST(RenderScreenshot, AScreenLeftAloneIsPresentedAgainAndAnyChangeToItIsDrawn) {
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    ui::Canvas* c = ui::Style::canvas("Screen");
+    ui::Image* card = ui::Style::image(&c->object(), "Card", Color::red());
+    card->getComponent<ui::RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {400, 400});
+    auto pic = std::make_shared<Texture>(4, 4, Color::blue());
+    Object* picObj = ui::Style::element("Pic", &c->object());
+    picObj->getComponent<ui::RectTransform>()->place({0.5f, 1}, {0, -100}, {200, 100});
+    picObj->addComponent<ui::RawImage>()->texture = pic;
+    RenderSystem* r = RenderSystem::get();
+    auto at = [](int x, int yFromTop) { return probe(*FrameGrab::grab(), x, yFromTop); };
+    s.h->step(2);
+    EXPECT_TRUE(r->stats().reused);
+    EXPECT_GT(r->stats().drawCalls, 0);  // the figures of the frame on show
+    EXPECT_GT(at(270, 480).r, 0.9f);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::function<bool()> shows;
+    };
+    const Case cases[] = {
+        {"the card's colour", [&] { card->color = Color::green(); }, [&] { return at(270, 480).g > 0.9f; }},
+        {"the picture's pixels", [&] { pic->setPixel(1, 1, Color::yellow()), pic->apply(); },
+         [&] {
+             // A 4 x 4 picture over 150 x 75 px from x 195, y 75 from the top (rows from the bottom): the
+             // middle of its pixel (1, 1) is at x 251, y 122.
+             const Color p = at(251, 122);
+             return p.r > 0.8f && p.g > 0.8f;
+         }},
+        {"the card moved away",
+         [&] {
+             card->getComponent<ui::RectTransform>()->setAnchoredPosition({0, -400});
+         },
+         [&] { return at(270, 480).g < 0.1f; }},
+    };
+    for (const Case& k : cases) {
+        k.change();
+        s.h->step();
+        EXPECT_FALSE(r->stats().reused) << k.name;
+        EXPECT_TRUE(k.shows()) << k.name;
+        s.h->step();
+        EXPECT_TRUE(r->stats().reused) << k.name;
+        EXPECT_TRUE(k.shows()) << k.name;
+    }
+    // A camera with something of the scene in view draws every frame (it may move without telling).
+    Object* camObj = Object::create("Camera");
+    camObj->transform().setPosition({0, 0, -5});
+    camObj->addComponent<Camera>()->depth = -1;
+    Object::create("Ball")->addComponent<MeshRenderer>(Mesh::sphere(), Material::unlit(Color::white()));
+    s.h->step(2);
+    EXPECT_FALSE(r->stats().reused);
 }

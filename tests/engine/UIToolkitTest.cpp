@@ -1,5 +1,6 @@
 // The UI toolkit headless: layout, hit testing through canvases and groups,
-// clicks versus drags, scroll views, input fields, sliders, toggles and text.
+// clicks versus drags, scroll views and their masks, input fields, sliders,
+// toggles and text.
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/render/Font.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -465,4 +467,107 @@ TEST(UIToolkit, UITweensMoveFadeAndFollowTransformTweens) {
     Tweens::moveLocal(img->transform(), img->transform().localPosition() + Vec3(-40, 0, 0), 0.2f);
     h.runFor(0.3f);
     EXPECT_NEAR(rt->anchoredPosition().x, 60, 1e-2f);
+}
+
+TEST(UIToolkit, AMaskDropsWhatLiesOutsideItButKeepsWhatReachesIntoIt) {
+    test::Harness h;
+    Canvas* c = Style::canvas("C");
+    Object* window = Style::element("Window", &c->object());
+    window->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {300, 300});
+    window->addComponent<RectMask>();
+    struct Case {
+        const char* name;
+        std::function<Graphic*()> make;
+        bool draws;
+    };
+    const Case cases[] = {
+        {"a card well below the window",
+         [&] {
+             Image* i = Style::image(window, "Card", Color::white());
+             i->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, -400}, {200, 100});
+             return i;
+         },
+         false},
+        {"a card half in the window",
+         [&] {
+             Image* i = Style::image(window, "Card", Color::white());
+             i->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, -150}, {200, 100});
+             return i;
+         },
+         true},
+        {"a panel just below the window whose shadow reaches in",
+         [&] {
+             Image* i = Style::panel(window, "Panel");
+             i->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, -205}, {200, 100});  // its top 5 below
+             return i;
+         },
+         true},
+        {"a text far to the side",
+         [&] {
+             Text* t = Style::text(window, "Far", "far away", TypeSize::body);
+             t->getComponent<RectTransform>()->place({0.5f, 0.5f}, {600, 0}, {200, 40});
+             return t;
+         },
+         false},
+        {"a text above the window whose lines run down into it",
+         [&] {
+             Text* t = Style::text(window, "Lines", "one\ntwo\nthree\nfour\nfive\nsix", TypeSize::body);
+             t->verticalOverflow = VerticalWrap::Overflow;
+             t->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 180}, {200, 40});  // its bottom 10 above
+             return t;
+         },
+         true},
+    };
+    for (const Case& k : cases) {
+        h.step();
+        const size_t before = c->drawList.vertices.size();
+        Graphic* g = k.make();
+        h.step();
+        EXPECT_EQ(c->drawList.vertices.size() > before, k.draws) << k.name;
+        Object::destroy(&g->object());
+    }
+}
+
+TEST(UIToolkit, ControlsFollowTheGroupsAboveThemAsTheyComeMoveAndGo) {
+    test::Harness h;
+    Canvas* c = Style::canvas("C");
+    Object* holder = Style::element("Holder", &c->object());
+    Object* locked = Style::element("Locked", &c->object());
+    locked->addComponent<CanvasGroup>()->interactable = false;
+    Button* b = buttonAt(holder, "B", {0, 0}, {300, 100}, nullptr);
+    h.step();
+    EXPECT_EQ(b->currentState(), Selectable::State::Normal);
+    // A group made above it after it has been asked.
+    auto* g = holder->addComponent<CanvasGroup>();
+    g->interactable = false;
+    h.step();
+    EXPECT_EQ(b->currentState(), Selectable::State::Disabled);
+    // The group's flag, then the group itself going.
+    g->interactable = true;
+    EXPECT_EQ(b->currentState(), Selectable::State::Normal);
+    g->interactable = false;
+    Object::destroy(g);
+    h.step();
+    EXPECT_EQ(b->currentState(), Selectable::State::Normal);
+    // Moved under a locked group; a group of its own that ignores its parents frees it again.
+    b->transform().setParent(&locked->transform(), false);
+    EXPECT_EQ(b->currentState(), Selectable::State::Disabled);
+    b->object().addComponent<CanvasGroup>()->ignoreParentGroups = true;
+    EXPECT_EQ(b->currentState(), Selectable::State::Normal);
+}
+
+TEST(UIToolkit, ALaterSiblingDrawsAndTakesTapsOnTopEvenAfterAReorder) {
+    test::Harness h;
+    Canvas* c = Style::canvas("C");
+    int a = 0, b = 0;
+    buttonAt(&c->object(), "A", {0, 0}, {300, 100}, &a);
+    Button* bb = buttonAt(&c->object(), "B", {0, 0}, {300, 100}, &b);
+    h.step();
+    h.tap(px({0, 0}));
+    EXPECT_EQ(b, 1);
+    bb->transform().setAsFirstSibling();
+    h.step();
+    h.tap(px({0, 0}));
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
 }

@@ -5,8 +5,8 @@
 #include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
 
-#include "kickscene/effects/EffectArt.h"
-#include "kickscene/tuto/TutoArt.h"
+#include "kickscene/scene/effects/EffectArt.h"
+#include "kickscene/scene/tuto/TutoArt.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,15 +5,23 @@
 
 #include "kickscene/AttemptSession.h"
 #include "kickscene/scene/TutoImageView.h"
+#include "kickscene/scene/tuto/TutoArt.h"
+
+bool ImageTutoActivator::opensThePicture() const {
+    const AttemptSession& s = AttemptSession::current();
+    return !s.isReplay && s.mode == GameMode::CHALLANGE && s.level == LEVEL && !eng::Prefs::hasKey(tuto0);
+}
+
+void ImageTutoActivator::awake() {
+    if (opensThePicture()) TutoArt::picture(0);  // painting while the scene builds
+}
 
 void ImageTutoActivator::start() {
     if (AttemptSession::current().isReplay) {
         object().setActive(false);
         return;
     }
-    if (AttemptSession::current().mode != GameMode::CHALLANGE || AttemptSession::current().level != LEVEL ||
-        eng::Prefs::hasKey(tuto0))
-        return;
+    if (!opensThePicture()) return;
     eng::Prefs::setInt(tuto0, 1);
     TutoImageView::create(0);
 }

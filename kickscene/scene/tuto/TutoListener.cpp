@@ -2,9 +2,21 @@
 
 #include "kickscene/AttemptSession.h"
 #include "kickscene/scene/TutoImageView.h"
+#include "kickscene/scene/tuto/TutoArt.h"
 #include "kickscene/scene/tuto/TutoLevel.h"
 
+namespace {
+bool opensThePicture() {
+    return !AttemptSession::current().isReplay && tuto::current() == 1;
+}
+}  // namespace
+
+void TutoListener::awake() {
+    // Made with the scene: the picture paints while the scene builds, off the main thread, and is
+    // ready (or nearly) when it first shows.
+    if (opensThePicture()) TutoArt::picture(0);
+}
+
 void TutoListener::start() {
-    if (AttemptSession::current().isReplay) return;
-    if (tuto::current() == 1) TutoImageView::create(0);
+    if (opensThePicture()) TutoImageView::create(0);
 }
