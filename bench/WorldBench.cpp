@@ -13,10 +13,13 @@
 #include "engine/testing/Harness.h"
 
 #include "app/Game.h"
+#include "career/CareerSeason.h"
 #include "career/ContractGenerator.h"
+#include "career/ui/RoundSkipOverlay.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/SaveLeagueThread.h"
 #include "core/data/LeagueConfProxy.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupSimulator.h"
@@ -40,7 +43,7 @@ namespace {
 void newCareer() {
     game::registerGame();
     QuickSimulateMatchUtil::initRandom();
-    WorldSimulator::initLeague(0, 6, 10000, "Bench");
+    CareerSeason::initLeague(0, 6, 10000, "Bench");
     for (const std::string& index : LeagueConfProxy::instance().getLeagueIndexList())
         LeagueEncounterUtil::initEncounterConf(index);
 }
@@ -104,7 +107,7 @@ void BM_WorldSeason(benchmark::State& state) {
         newCareer();
         const auto& vo = CookieForLeague::currentLeagueData();
         while (!(vo->isAllSeasonEnd() && CupSimulator::isAllCupEnd())) {
-            SimulateNoMeCupsBeforeRoundCommand().excute(true);
+            SimulateNoMeCupsBeforeRoundCommand().excute(true, runRoundFollowUps);
             stepUntil(h, idle);
             bool back = false;
             const int round = vo->round;
@@ -113,17 +116,17 @@ void BM_WorldSeason(benchmark::State& state) {
                 const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID);
                 HandleEndOfCupRoundThread::run(
                     QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true),
-                    e->cupID, cup->round, [&] { back = true; }, false, false);
+                    e->cupID, cup->round, runRoundFollowUps, [&] { back = true; }, false);
                 stepUntil(h, [&] { return back; });
                 CookieForLeague::saveCurrentLeague(true);
             } else if (e) {
                 HandleEndOfLeagueRoundThread::run(
-                    QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false), round, [&] { back = true; },
-                    false, false);
+                    QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false), round, runRoundFollowUps,
+                    [&] { back = true; }, false);
                 stepUntil(h, [&] { return back; });
                 CookieForLeague::saveCurrentLeague(true);
             } else {
-                SkipNoMeRound::create([&] { back = true; });
+                startRoundSkip([&] { back = true; });
                 stepUntil(h, [&] { return back; });
             }
             stepUntil(h, idle);
@@ -132,7 +135,7 @@ void BM_WorldSeason(benchmark::State& state) {
         next.team = vo->myTeam;
         next.contract = ContractGenerator().generate(next.team, vo->myLeagueIndex);
         vo->nextContract = next;
-        WorldSimulator::handleEndOfSeason();
+        runRoundFollowUps(CareerSeason::handleEndOfSeason());
         stepUntil(h, idle);
         benchmark::DoNotOptimize(vo->season);
     }

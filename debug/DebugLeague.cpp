@@ -20,6 +20,7 @@
 #include "core/ui/StageLoading.h"
 #include "debug/ShowInDebugMode.h"
 #include "debug/SkipMatchComp.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "progression/ExpUtil.h"
 #include "services/CoinUtil.h"
 #include "services/GemsUtil.h"
@@ -104,7 +105,7 @@ void DebugLeague::debugSkipMarch() {
     AsynLoadingView::create();
     eng::Weak<DebugLeague> self(this);
     const bool ok = s->simNextMatch([self] {
-        SimulateNoMeCupsBeforeRoundCommand().excute(false);
+        SimulateNoMeCupsBeforeRoundCommand().excute(false, runRoundFollowUps);
         if (DebugLeague* d = self.get())
             if (auto* hub = d->getComponent<LeagueMainView>()) hub->refreshView();
         AsynLoadingView::close();

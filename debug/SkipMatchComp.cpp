@@ -4,9 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
+#include "career/ui/RoundSkipOverlay.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/ui/StageLoading.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupSimulator.h"
@@ -93,7 +95,7 @@ eng::Routine SkipMatchComp::skip() {
     if (!evo) {
         eng::Log::info("Skiping no me round " + std::to_string(round));
         eng::Weak<SkipMatchComp> self(this);
-        SkipNoMeRound::create([self] {
+        startRoundSkip([self] {
             SkipMatchComp* s = self.get();
             if (!s) return;
             if (const auto& cur = CookieForLeague::currentLeagueData())
@@ -112,7 +114,9 @@ eng::Routine SkipMatchComp::skip() {
         eng::Log::info("!!!!!!!!!!!!!!!!!!!!!!!+++++++++++++++++++++skip no user cup " +
                        std::to_string(nextCup->cupID) + "    round:" + std::to_string(nextCup->round));
         CupSimulator::handleRestTeamsResults(nextCup->round, nextCup->cupID);
-        CupSimulator::handleEndOfRound(*nextCup, true);
+        RoundOutcome closed = CupSimulator::handleEndOfRound(*nextCup);
+        closed.saveNow = true;
+        runRoundFollowUps(closed);
         finish();
         co_return;
     }
@@ -144,7 +148,7 @@ void SkipMatchComp::simMyNextLeague(const EncounterVO& evo) {
     makeLeagueWin(r, c->myTeam);
     eng::Weak<SkipMatchComp> self(this);
     HandleEndOfLeagueRoundThread::run(
-        r, c->round,
+        r, c->round, runRoundFollowUps,
         [self] {
             SkipMatchComp* s = self.get();
             if (!s) return;
@@ -152,7 +156,7 @@ void SkipMatchComp::simMyNextLeague(const EncounterVO& evo) {
                 eng::Log::info("Round end " + std::to_string(cur->round - 1) + "  " + std::string(40, '<'));
             s->finish();
         },
-        false, true);
+        true);
 }
 
 void SkipMatchComp::simMyNextCupRound() {
@@ -168,5 +172,7 @@ void SkipMatchComp::simMyNextCupRound() {
     makeCupWin(r, side);
     CupSimulator::handleMyResult(&r, *cup);
     CupSimulator::handleRestTeamsResults(cup->round, cup->cupID);
-    CupSimulator::handleEndOfRound(*cup, false);
+    RoundOutcome closed = CupSimulator::handleEndOfRound(*cup);
+    closed.userMatch = closed.played;  // the kits he chose for the match he just played
+    runRoundFollowUps(closed);
 }

@@ -26,6 +26,7 @@
 #include "matchday/FirstLeg.h"
 #include "matchday/ui/HighLightsView.h"
 #include "matchday/ui/MatchNames.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "matchday/ui/UseGTCDView.h"
 #include "modes/ui/EventMatchResultView.h"
 #include "progression/ui/MyMatchResultView.h"
@@ -300,16 +301,16 @@ void MatchSimulateView::startRoundEnd(std::shared_ptr<MatchResult> result) {
         const int round = status ? status->round : 1;
         DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);
         HandleEndOfCupRoundThread::run(
-            *result, evo.cupID, round, [result] { showRewardLater(result); }, false, false);
+            *result, evo.cupID, round, runRoundFollowUps, [result] { showRewardLater(result); }, false);
         return;
     }
     const auto& career = CookieForLeague::currentLeagueData();
     const int round = career ? career->round : 1;
     HandleEndOfLeagueRoundThread::run(
-        *result, round,
+        *result, round, runRoundFollowUps,
         [result] {
             DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);
             showRewardLater(result);
         },
-        false, false);
+        false);
 }

@@ -8,14 +8,13 @@
 #include "core/data/CupConfProxy.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "simulation/CupSimulator.h"
 
 HandleEndOfCupRoundThread* HandleEndOfCupRoundThread::run(std::optional<MatchResult> myResult, int cupID, int cupRound,
-                                                          std::function<void()> callBack, bool showLoading,
+                                                          RoundFollowUps followUps, std::function<void()> callBack,
                                                           bool saveNow) {
     HandleEndOfCupRoundThread* r = make("HandleEndOfCupRoundThread", instance, std::move(myResult), cupRound,
-                                        std::move(callBack), showLoading, saveNow);
+                                        std::move(followUps), std::move(callBack), saveNow);
     if (r) r->cupID = cupID;
     return r;
 }
@@ -38,15 +37,18 @@ bool HandleEndOfCupRoundThread::ready() const {
     return eng::Time::realtimeSinceStartup() - _startTime > MIN_SECONDS;
 }
 
-void HandleEndOfCupRoundThread::handBack(LeagueStatusVO& record) {
-    if (myResult) {
-        LeagueClothesSession::myKit = 0;
-        LeagueClothesSession::enemeyKit = 0;
-    }
+RoundOutcome HandleEndOfCupRoundThread::handBack(LeagueStatusVO& record) {
+    RoundOutcome outcome;
+    outcome.occasion = RoundOutcome::Occasion::CUP_ROUND;
+    outcome.round = round;
+    outcome.cupID = cupID;
     if (CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID, record))
-        CupSimulator::handleEndOfRound(*cup, saveNow);
+        outcome = CupSimulator::handleEndOfRound(*cup);
     else
         eng::Log::warn(eng::cat("no cup ", cupID, " in the season to close round ", round, " of"));
+    outcome.userMatch = myResult.has_value();
+    outcome.saveNow = saveNow;
+    return outcome;
 }
 
 void HandleEndOfCupRoundThread::releaseInstance() {

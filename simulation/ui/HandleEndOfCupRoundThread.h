@@ -2,7 +2,7 @@
 // Finishes one round of one cup: the user's result and the other fixtures of
 // the cup round on a worker thread, then the cup's closing steps on the main
 // thread, never sooner than 1 s after the start so a busy overlay does not
-// flash.
+// flash, and the caller's follow-ups with what happened.
 
 #include "engine/core/Handle.h"
 
@@ -18,10 +18,11 @@ public:
 
     int cupID = 0;  ///< the cup (round is the cup round)
 
-    /** Starts a cup runner. While one exists: the error "there have been a HandleEndOfCupRoundThread
-     *  running", none, and the callback is never called. */
+    /** Starts a cup runner; followUps get its CUP_ROUND at the hand-back (saveNow: the save asked). While
+     *  one exists: the error "there have been a HandleEndOfCupRoundThread running", none, and neither the
+     *  follow-ups nor the callback are called. */
     static HandleEndOfCupRoundThread* run(std::optional<MatchResult> myResult, int cupID, int cupRound,
-                                          std::function<void()> callBack, bool showLoading, bool saveNow);
+                                          RoundFollowUps followUps, std::function<void()> callBack, bool saveNow);
 
 protected:
     /** Loads the configuration the worker reads. */
@@ -29,8 +30,9 @@ protected:
     RoundWorker::Job job() const override;
     /** More than MIN_SECONDS of real time since the worker started. */
     bool ready() const override;
-    /** The cup's closing steps (round on, mails, the save when asked); the kits chosen for the user's
-     *  match are cleared. */
-    void handBack(LeagueStatusVO& record) override;
+    /** The cup's closing steps (CupSimulator::handleEndOfRound). What happened: its CUP_ROUND (not
+     *  played for a cup the season lacks, with a warning), with the user's match when he had a result
+     *  and the save when asked. */
+    RoundOutcome handBack(LeagueStatusVO& record) override;
     void releaseInstance() override;
 };

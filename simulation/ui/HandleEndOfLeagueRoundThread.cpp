@@ -3,19 +3,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
-#include "career/HandleMailCommand.h"
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/WorldSimulator.h"
 
 HandleEndOfLeagueRoundThread* HandleEndOfLeagueRoundThread::run(std::optional<MatchResult> myResult, int round,
-                                                                std::function<void()> callBack, bool showLoading,
-                                                                bool saveNow) {
-    return make("HandleEndOfLeagueRoundThread", instance, std::move(myResult), round, std::move(callBack), showLoading,
-                saveNow);
+                                                                RoundFollowUps followUps,
+                                                                std::function<void()> callBack, bool saveNow) {
+    return make("HandleEndOfLeagueRoundThread", instance, std::move(myResult), round, std::move(followUps),
+                std::move(callBack), saveNow);
 }
 
 void HandleEndOfLeagueRoundThread::prepare() {
@@ -31,16 +29,17 @@ RoundWorker::Job HandleEndOfLeagueRoundThread::job() const {
     };
 }
 
-void HandleEndOfLeagueRoundThread::handBack(LeagueStatusVO& record) {
-    if (myResult) {
-        LeagueClothesSession::myKit = 0;
-        LeagueClothesSession::enemeyKit = 0;
-    }
+RoundOutcome HandleEndOfLeagueRoundThread::handBack(LeagueStatusVO& record) {
+    RoundOutcome outcome;
+    outcome.occasion = RoundOutcome::Occasion::LEAGUE_ROUND;
+    outcome.played = true;
+    outcome.round = round;
+    outcome.userMatch = myResult.has_value();
+    outcome.saveNow = saveNow;
     round = round + 1;
     record.round = round;
     ++record.totalWeeks;
-    HandleMailCommand().excute(false);
-    if (saveNow) CookieForLeague::saveCurrentLeague(true);
+    return outcome;
 }
 
 void HandleEndOfLeagueRoundThread::releaseInstance() {

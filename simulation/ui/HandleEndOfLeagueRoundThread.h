@@ -1,7 +1,8 @@
 #pragma once
 // Finishes one league round: the user's result and a quick simulation of
 // every other fixture of every league on a worker thread, then the round
-// counter, the week counter, the mail rules and the save on the main thread.
+// counter and the week counter on the main thread, and the caller's
+// follow-ups (mail rules, kits, save) with what happened.
 
 #include "engine/core/Handle.h"
 
@@ -13,17 +14,18 @@ public:
     /** The running league runner, none when idle. */
     static inline eng::Weak<HandleEndOfLeagueRoundThread> instance;
 
-    /** Starts a league runner for round. While one exists: the error
-     *  "there have been a HandleEndOfLeagueRoundThread running", none, and the callback is never called. */
-    static HandleEndOfLeagueRoundThread* run(std::optional<MatchResult> myResult, int round,
-                                             std::function<void()> callBack, bool showLoading, bool saveNow);
+    /** Starts a league runner for round; followUps get its LEAGUE_ROUND at the hand-back (saveNow: the
+     *  save asked). While one exists: the error "there have been a HandleEndOfLeagueRoundThread running",
+     *  none, and neither the follow-ups nor the callback are called. */
+    static HandleEndOfLeagueRoundThread* run(std::optional<MatchResult> myResult, int round, RoundFollowUps followUps,
+                                             std::function<void()> callBack, bool saveNow);
 
 protected:
     /** Every league's fixtures, so the worker never loads a resource. */
     void prepare() override;
     RoundWorker::Job job() const override;
-    /** The round moves on from this runner's round, the week counter grows, the kits chosen for the
-     *  user's match are cleared, the mail rules run, and the career is saved when asked. */
-    void handBack(LeagueStatusVO& record) override;
+    /** The round moves on from this runner's round and the week counter grows. What happened: the
+     *  round played, with the user's match when he had a result and the save when asked. */
+    RoundOutcome handBack(LeagueStatusVO& record) override;
     void releaseInstance() override;
 };

@@ -17,6 +17,7 @@
 #include "progression/ui/MyMatchResultView.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/InitTeamsForCup.h"
+#include "simulation/WorldSimulator.h"
 
 #include <gtest/gtest.h>
 #include <map>

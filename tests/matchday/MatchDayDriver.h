@@ -10,6 +10,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "app/Game.h"
+#include "career/CareerSeason.h"
 #include "career/ui/LeagueMainView.h"
 #include "career/ui/LeagueOrCupEndView.h"
 #include "core/GameConfig.h"
@@ -27,7 +28,6 @@
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/RoundWorker.h"
-#include "simulation/WorldSimulator.h"
 #include "simulation/ui/HandleEndOfCupRoundThread.h"
 #include "simulation/ui/HandleEndOfLeagueRoundThread.h"
 #include "simulation/ui/MatchSimulator.h"
@@ -49,7 +49,7 @@ struct MatchDay {
         CookieForLeague::clearCurrentLeagueData();
         QuickSimulateMatchUtil::initRandom();
         MatchSimulateView::_lastTimeScale = MatchSimulateView::FIRST_PACE;
-        ok = WorldSimulator::initLeague(0, club, 10000, "Ayo");
+        ok = CareerSeason::initLeague(0, club, 10000, "Ayo");
     }
     ~MatchDay() {
         RoundWorker::release();

@@ -1,0 +1,22 @@
+#include "matchday/ui/RoundFollowUps.h"
+
+#include "career/HandleMailCommand.h"
+#include "core/career/CookieForLeague.h"
+#include "core/ui/AsynLoadingView.h"
+#include "kickscene/LeagueClothesSession.h"
+
+void runRoundFollowUps(const RoundOutcome& outcome) {
+    using Occasion = RoundOutcome::Occasion;
+    if (outcome.played) {
+        if (outcome.occasion == Occasion::LEAGUE_ROUND || outcome.occasion == Occasion::CUP_ROUND)
+            HandleMailCommand().excute(false);
+        else if (outcome.occasion == Occasion::SEASON_START)
+            HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(false);
+    }
+    if (outcome.userMatch) {
+        LeagueClothesSession::myKit = 0;
+        LeagueClothesSession::enemeyKit = 0;
+    }
+    if (outcome.saveNow && outcome.played) CookieForLeague::saveCurrentLeague(true);
+    if (outcome.handBack) AsynLoadingView::close();
+}
