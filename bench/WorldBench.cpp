@@ -22,14 +22,14 @@
 #include "matchday/ui/RoundFollowUps.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupEncounterUtil.h"
+#include "simulation/CupRoundRunner.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/LeagueEncounterUtil.h"
+#include "simulation/LeagueRoundRunner.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
+#include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
-#include "simulation/ui/SkipNoMeRound.h"
 
 #include <benchmark/benchmark.h>
 #include <optional>
@@ -49,8 +49,8 @@ void newCareer() {
 }
 
 bool idle() {
-    return !HandleEndOfLeagueRoundThread::instance && !HandleEndOfCupRoundThread::instance &&
-           !SkipNoMeRound::instance && !SaveLeagueThread::busy();
+    return !LeagueRoundRunner::instance && !CupRoundRunner::instance && !SkipNoMeRound::instance &&
+           !SaveLeagueThread::busy();
 }
 
 void stepUntil(eng::test::Harness& h, const std::function<bool()>& pred) {
@@ -114,13 +114,13 @@ void BM_WorldSeason(benchmark::State& state) {
             auto e = AllEncounterUtil::getEncounterVO(vo->myTeam, round, vo->myLeagueIndex, true);
             if (e && e->isCup()) {
                 const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID);
-                HandleEndOfCupRoundThread::run(
+                CupRoundRunner::run(
                     QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true),
                     e->cupID, cup->round, runRoundFollowUps, [&] { back = true; }, false);
                 stepUntil(h, [&] { return back; });
                 CookieForLeague::saveCurrentLeague(true);
             } else if (e) {
-                HandleEndOfLeagueRoundThread::run(
+                LeagueRoundRunner::run(
                     QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false), round, runRoundFollowUps,
                     [&] { back = true; }, false);
                 stepUntil(h, [&] { return back; });

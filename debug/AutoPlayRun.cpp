@@ -30,8 +30,8 @@
 #include "debug/SkipMatchComp.h"
 #include "debug/WorldChecker.h"
 #include "services/GMTTimer.h"
+#include "simulation/BackgroundWork.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/ui/BackgroundWork.h"
 
 #include <algorithm>
 #include <cstdio>

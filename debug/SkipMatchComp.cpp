@@ -11,13 +11,13 @@
 #include "matchday/ui/RoundFollowUps.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupEncounterUtil.h"
+#include "simulation/CupRoundRunner.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/CupStatusVO.h"
+#include "simulation/LeagueRoundRunner.h"
 #include "simulation/MatchResult.h"
 #include "simulation/QuickSimulateMatchUtil.h"
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
-#include "simulation/ui/SkipNoMeRound.h"
+#include "simulation/SkipNoMeRound.h"
 
 #include <string>
 
@@ -36,8 +36,7 @@ std::string clubLeague(const LeagueStatusVO& c) {
 }  // namespace
 
 bool SkipMatchComp::busy() {
-    return HandleEndOfLeagueRoundThread::instance || HandleEndOfCupRoundThread::instance || StageLoading::instance ||
-           SkipNoMeRound::instance;
+    return LeagueRoundRunner::instance || CupRoundRunner::instance || StageLoading::instance || SkipNoMeRound::instance;
 }
 
 bool SkipMatchComp::simNextMatch(std::function<void()> callBack) {
@@ -147,7 +146,7 @@ void SkipMatchComp::simMyNextLeague(const EncounterVO& evo) {
     MatchResult r = QuickSimulateMatchUtil::getResult(evo.team1, evo.team2, true, false);
     makeLeagueWin(r, c->myTeam);
     eng::Weak<SkipMatchComp> self(this);
-    HandleEndOfLeagueRoundThread::run(
+    LeagueRoundRunner::run(
         r, c->round, runRoundFollowUps,
         [self] {
             SkipMatchComp* s = self.get();

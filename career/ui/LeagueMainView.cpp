@@ -53,8 +53,8 @@
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
+#include "simulation/SkipNoMeRound.h"
 #include "simulation/StatisticsUtil.h"
-#include "simulation/ui/SkipNoMeRound.h"
 
 using eng::Object;
 using namespace eng::ui;

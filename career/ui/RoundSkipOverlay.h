@@ -2,7 +2,7 @@
 // The round skipper as the career screens start it: behind the
 // "simuEndSeason" progress overlay, with the round follow-ups.
 
-#include "simulation/ui/SkipNoMeRound.h"
+#include "simulation/SkipNoMeRound.h"
 
 #include <functional>
 

@@ -30,9 +30,9 @@
 #include "matchday/ui/UseGTCDView.h"
 #include "modes/ui/EventMatchResultView.h"
 #include "progression/ui/MyMatchResultView.h"
+#include "simulation/CupRoundRunner.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+#include "simulation/LeagueRoundRunner.h"
 #include "simulation/ui/MatchSimulator.h"
 
 using eng::Object;
@@ -300,13 +300,13 @@ void MatchSimulateView::startRoundEnd(std::shared_ptr<MatchResult> result) {
         const CupStatusVO* status = CupSimulator::getCupStatusVO(evo.cupID);
         const int round = status ? status->round : 1;
         DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);
-        HandleEndOfCupRoundThread::run(
+        CupRoundRunner::run(
             *result, evo.cupID, round, runRoundFollowUps, [result] { showRewardLater(result); }, false);
         return;
     }
     const auto& career = CookieForLeague::currentLeagueData();
     const int round = career ? career->round : 1;
-    HandleEndOfLeagueRoundThread::run(
+    LeagueRoundRunner::run(
         *result, round, runRoundFollowUps,
         [result] {
             DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);

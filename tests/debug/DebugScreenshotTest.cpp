@@ -14,7 +14,7 @@
 #include "debug/AutoPlay.h"
 #include "debug/ShowFPS.h"
 #include "simulation/QuickSimulateMatchUtil.h"
-#include "simulation/ui/SkipNoMeRound.h"
+#include "simulation/SkipNoMeRound.h"
 
 #include <gtest/gtest.h>
 

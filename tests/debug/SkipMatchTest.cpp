@@ -62,11 +62,11 @@ TEST(SkipMatch, RefusedWhileARoundIsProcessed) {
         std::function<void()> make;
     } cases[] = {
         {"league runner",
-         [&] { HandleEndOfLeagueRoundThread::run(c.myResult(), c.vo().round, runRoundFollowUps, nullptr, false); }},
+         [&] { LeagueRoundRunner::run(c.myResult(), c.vo().round, runRoundFollowUps, nullptr, false); }},
         {"cup runner",
          [&] {
              const CupStatusVO& cup = c.vo().cupStatus.front();
-             HandleEndOfCupRoundThread::run(std::nullopt, cup.cupID, cup.round, runRoundFollowUps, nullptr, false);
+             CupRoundRunner::run(std::nullopt, cup.cupID, cup.round, runRoundFollowUps, nullptr, false);
          }},
         {"loading overlay", [] { StageLoading::create("loading"); }},
         {"round skipper", [] { startRoundSkip(nullptr); }},

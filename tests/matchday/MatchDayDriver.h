@@ -25,13 +25,13 @@
 #include "matchday/ui/MatchSimulateView.h"
 #include "matchday/ui/SimpleLeaderboardView.h"
 #include "progression/ui/AssignSkillView.h"
+#include "simulation/CupRoundRunner.h"
 #include "simulation/LeagueEncounterUtil.h"
+#include "simulation/LeagueRoundRunner.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/RoundWorker.h"
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+#include "simulation/SkipNoMeRound.h"
 #include "simulation/ui/MatchSimulator.h"
-#include "simulation/ui/SkipNoMeRound.h"
 
 #include <algorithm>
 #include <chrono>
@@ -61,8 +61,8 @@ struct MatchDay {
     }
     LeagueStatusVO& vo() { return *CookieForLeague::currentLeagueData(); }
     static bool idle() {
-        return !HandleEndOfLeagueRoundThread::instance && !HandleEndOfCupRoundThread::instance &&
-               !SkipNoMeRound::instance && !SaveLeagueThread::busy();
+        return !LeagueRoundRunner::instance && !CupRoundRunner::instance && !SkipNoMeRound::instance &&
+               !SaveLeagueThread::busy();
     }
     /** One frame, sleeping a little so the workers get on. */
     void step() {

@@ -18,15 +18,15 @@
 #include "core/career/SaveLeagueThread.h"
 #include "matchday/ui/RoundFollowUps.h"
 #include "simulation/AllEncounterUtil.h"
+#include "simulation/CupRoundRunner.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/LeagueEncounterUtil.h"
+#include "simulation/LeagueRoundRunner.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/RoundWorker.h"
 #include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
+#include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
-#include "simulation/ui/SkipNoMeRound.h"
 
 #include <chrono>
 #include <functional>
@@ -65,12 +65,12 @@ struct Season : matchday::MatchDay {
             if (!cup) return false;
             lastResult =
                 QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true);
-            if (!HandleEndOfCupRoundThread::run(
+            if (!CupRoundRunner::run(
                     lastResult, e->cupID, cup->round, runRoundFollowUps, [&] { back = true; }, false))
                 return false;
         } else {
             lastResult = QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false);
-            if (!HandleEndOfLeagueRoundThread::run(
+            if (!LeagueRoundRunner::run(
                     lastResult, vo().round, runRoundFollowUps, [&] { back = true; }, false))
                 return false;
         }

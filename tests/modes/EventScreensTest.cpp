@@ -25,8 +25,8 @@
 #include "progression/ui/AssignSkillView.h"
 #include "progression/ui/ItemView.h"
 #include "services/ui/ConnectInternetView.h"
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+#include "simulation/CupRoundRunner.h"
+#include "simulation/LeagueRoundRunner.h"
 #include "tests/matchday/MatchDayDriver.h"
 
 namespace eventlist_test {
@@ -357,8 +357,8 @@ TEST_F(EventList, ResultOfADrawShowsUncompleteAndPaysNothingWithNoRoundPlayed) {
     sim.result->team2Goals = 2;
     sim.stopAllRoutines();  // the clock stops here: the match is over
     view->close();
-    EXPECT_EQ(HandleEndOfLeagueRoundThread::instance.get(), nullptr) << "no other fixture is simulated";
-    EXPECT_EQ(HandleEndOfCupRoundThread::instance.get(), nullptr);
+    EXPECT_EQ(LeagueRoundRunner::instance.get(), nullptr) << "no other fixture is simulated";
+    EXPECT_EQ(CupRoundRunner::instance.get(), nullptr);
     h.runFor(MatchSimulateView::HIDE_DURATION - 0.1f);
     EXPECT_EQ(EventMatchResultView::instance.get(), nullptr);
     h.runFor(0.2f);

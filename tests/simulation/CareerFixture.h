@@ -13,15 +13,15 @@
 #include "core/career/SaveLeagueThread.h"
 #include "matchday/ui/RoundFollowUps.h"
 #include "simulation/AllEncounterUtil.h"
+#include "simulation/CupRoundRunner.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/LeagueEncounterUtil.h"
+#include "simulation/LeagueRoundRunner.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/RoundWorker.h"
 #include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
+#include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
-#include "simulation/ui/SkipNoMeRound.h"
 
 #include <chrono>
 #include <functional>
@@ -70,8 +70,8 @@ struct Career {
     }
     /** No runner, skipper or saver is left. */
     static bool idle() {
-        return !HandleEndOfLeagueRoundThread::instance && !HandleEndOfCupRoundThread::instance &&
-               !SkipNoMeRound::instance && !SaveLeagueThread::busy();
+        return !LeagueRoundRunner::instance && !CupRoundRunner::instance && !SkipNoMeRound::instance &&
+               !SaveLeagueThread::busy();
     }
     void settle() { stepUntil(idle); }
 
@@ -112,14 +112,14 @@ inline void playSeason(Career& c, const std::function<void()>& betweenRounds = n
                 const int cupRound = cup->round;
                 const MatchResult r =
                     QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true);
-                ASSERT_TRUE(HandleEndOfCupRoundThread::run(
+                ASSERT_TRUE(CupRoundRunner::run(
                     r, e->cupID, cupRound, runRoundFollowUps, [&] { back = true; }, false));
                 ASSERT_TRUE(c.stepUntil([&] { return back; }));
                 ASSERT_EQ(CupSimulator::getCupStatusVO(e->cupID)->round, cupRound + 1) << "cup " << e->cupID;
                 CookieForLeague::saveCurrentLeague(true);
             } else if (e) {
                 const MatchResult r = QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false);
-                ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(
+                ASSERT_TRUE(LeagueRoundRunner::run(
                     r, round, runRoundFollowUps, [&] { back = true; }, false));
                 ASSERT_TRUE(c.stepUntil([&] { return back; }));
                 CookieForLeague::saveCurrentLeague(true);

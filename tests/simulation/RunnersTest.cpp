@@ -12,8 +12,8 @@
 #include "kickscene/LeagueClothesSession.h"
 #include "matchday/ui/RoundFollowUps.h"
 #include "simulation/AllEncounterUtil.h"
+#include "simulation/BackgroundWork.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/ui/BackgroundWork.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ TEST(Runners, ALeagueMatchClosedInRoundSevenMovesTheCareerOnWithoutASave) {
     MailRuns mails;
     int calls = 0;
     const MatchResult mine = c.myResult();
-    ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(
+    ASSERT_TRUE(LeagueRoundRunner::run(
         mine, 7, runRoundFollowUps, [&] { ++calls; }, false));
     c.stepUntil([&] { return calls > 0; });
     EXPECT_EQ(calls, 1);
@@ -76,16 +76,10 @@ TEST(Runners, ASecondRunnerOfAKindIsRefusedAndNeverCalledBack) {
         int leagueRound, cupRound;  ///< after the one round played
     };
     const Case cases[] = {
-        {"league",
-         [](auto cb) {
-             return (void*)HandleEndOfLeagueRoundThread::run(std::nullopt, 1, runRoundFollowUps, cb, false);
-         },
-         "there have been a HandleEndOfLeagueRoundThread running", 2, 3},
-        {"cup",
-         [](auto cb) {
-             return (void*)HandleEndOfCupRoundThread::run(std::nullopt, 1, 3, runRoundFollowUps, cb, false);
-         },
-         "there have been a HandleEndOfCupRoundThread running", 1, 4},
+        {"league", [](auto cb) { return (void*)LeagueRoundRunner::run(std::nullopt, 1, runRoundFollowUps, cb, false); },
+         "there have been a LeagueRoundRunner running", 2, 3},
+        {"cup", [](auto cb) { return (void*)CupRoundRunner::run(std::nullopt, 1, 3, runRoundFollowUps, cb, false); },
+         "there have been a CupRoundRunner running", 1, 4},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -116,18 +110,18 @@ TEST(Runners, ACupRoundIsHandedBackNoSoonerThanASecondAfterItsStart) {
     MailRuns mails;
     RoundWorker::hold();
     bool called = false;
-    ASSERT_TRUE(HandleEndOfCupRoundThread::run(
+    ASSERT_TRUE(CupRoundRunner::run(
         std::nullopt, 1, 3, runRoundFollowUps, [&] { called = true; }, false));
     c.step();
-    ASSERT_TRUE(HandleEndOfCupRoundThread::instance);
-    const float start = HandleEndOfCupRoundThread::instance->_startTime;
+    ASSERT_TRUE(CupRoundRunner::instance);
+    const float start = CupRoundRunner::instance->_startTime;
     while (eng::Time::realtimeSinceStartup() - start < 0.2f) c.step();
     RoundWorker::release();
     waitForBackgroundWork();  // the worker is done after 0.2 s of game time, however slow the machine
     c.stepUntil([&] { return called; });
-    EXPECT_GT(eng::Time::realtimeSinceStartup() - start, HandleEndOfCupRoundThread::MIN_SECONDS);
+    EXPECT_GT(eng::Time::realtimeSinceStartup() - start, CupRoundRunner::MIN_SECONDS);
     // On the first frames after the second.
-    EXPECT_LT(eng::Time::realtimeSinceStartup() - start, HandleEndOfCupRoundThread::MIN_SECONDS + 0.1f);
+    EXPECT_LT(eng::Time::realtimeSinceStartup() - start, CupRoundRunner::MIN_SECONDS + 0.1f);
     EXPECT_EQ(CupSimulator::getCupStatusVO(1)->round, 4);
     EXPECT_EQ(c.vo().round, 1) << "the league round stays";
     EXPECT_EQ(c.vo().totalWeeks, 0);
@@ -175,13 +169,13 @@ TEST(Skipper, MeetingARunningRunnerItPlaysItsRoundAfterItOnce) {
     c.settle();
     c.vo().round = 35;
     RoundWorker::hold();
-    ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(std::nullopt, 35, runRoundFollowUps, nullptr, false));
+    ASSERT_TRUE(LeagueRoundRunner::run(std::nullopt, 35, runRoundFollowUps, nullptr, false));
     c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
     bool done = false;
     eng::Log::Capture log;
     ASSERT_TRUE(SkipNoMeRound::create([&] { done = true; }, runRoundFollowUps));
     for (int i = 0; i < 30; ++i) c.step();
-    EXPECT_FALSE(log.contains("there have been a HandleEndOfLeagueRoundThread running")) << "it waits instead";
+    EXPECT_FALSE(log.contains("there have been a LeagueRoundRunner running")) << "it waits instead";
     EXPECT_EQ(c.vo().round, 35);
     RoundWorker::release();
     c.settle();
@@ -209,7 +203,7 @@ TEST(RunnerRaces, ASaveAskedWhileTheWorkerRunsIsWrittenAfterTheHandBackWhole) {
     RoundWorker::hold();
     const MatchResult mine = c.myResult();
     bool called = false;
-    ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(
+    ASSERT_TRUE(LeagueRoundRunner::run(
         mine, 1, runRoundFollowUps, [&] { called = true; }, false));
     c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
     CookieForLeague::saveCurrentLeague(true);
@@ -233,19 +227,19 @@ TEST(RunnerRaces, ARunnerDestroyedWhileItsWorkerRunsLeavesTheRoundUntouchedAndCa
     const int index = QuickSimulateMatchUtil::randomIndex;
     RoundWorker::hold();
     int calls = 0;
-    HandleEndOfLeagueRoundThread* r = HandleEndOfLeagueRoundThread::run(
+    LeagueRoundRunner* r = LeagueRoundRunner::run(
         mine, 1, runRoundFollowUps, [&] { ++calls; }, false);
     ASSERT_TRUE(r);
     c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
     eng::Object::destroy(&r->object());
     c.step();
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(HandleEndOfLeagueRoundThread::instance);
+    EXPECT_FALSE(LeagueRoundRunner::instance);
     EXPECT_TRUE(c.vo() == before) << "the round stays unplayed";
     EXPECT_EQ(QuickSimulateMatchUtil::randomIndex, index);
     RoundWorker::release();
     // The round can be played afterwards, once.
-    ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(c.myResult(), 1, runRoundFollowUps, nullptr, false));
+    ASSERT_TRUE(LeagueRoundRunner::run(c.myResult(), 1, runRoundFollowUps, nullptr, false));
     c.settle();
     expectRoundPlayed(c.vo(), 1);
     EXPECT_EQ(c.vo().round, 2);
@@ -273,7 +267,7 @@ TEST(Runners, ARunnerHandsBackWhatHappenedAndLeavesEveryFollowUpToItsCaller) {
         bool back = false;
         std::optional<MatchResult> mine;
         if (k.withResult) mine = c.myResult();
-        ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(
+        ASSERT_TRUE(LeagueRoundRunner::run(
             mine, 7, [&](const RoundOutcome& o) { outcomes.push_back(o); }, [&] { back = true; }, k.saveNow));
         ASSERT_TRUE(c.stepUntil([&] { return back; }));
         ASSERT_EQ(outcomes.size(), 1u);
@@ -299,7 +293,7 @@ TEST(Runners, ADroppedRoundHandsBackAnOutcomeThatPlayedNothing) {
     c.settle();
     RoundWorker::hold();
     std::vector<RoundOutcome> outcomes;
-    ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(
+    ASSERT_TRUE(LeagueRoundRunner::run(
         c.myResult(), 1, [&](const RoundOutcome& o) { outcomes.push_back(o); }, nullptr, true));
     c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
     // Another career comes into memory while the round is worked out: the round is dropped.

@@ -6,23 +6,24 @@
 
 #include "engine/core/Handle.h"
 
-#include "simulation/ui/EndOfRoundRunner.h"
+#include "simulation/EndOfRoundRunner.h"
 
-/** The cup end-of-round runner (object "HandleEndOfCupRoundThread"). At most one exists. */
-class HandleEndOfCupRoundThread : public EndOfRoundRunner {
+/** The cup end-of-round runner (object "CupRoundRunner"; once HandleEndOfCupRoundThread: a component,
+ *  not a thread). At most one exists. */
+class CupRoundRunner : public EndOfRoundRunner {
 public:
     /** The running cup runner, none when idle. */
-    static inline eng::Weak<HandleEndOfCupRoundThread> instance;
+    static inline eng::Weak<CupRoundRunner> instance;
     /** Least real seconds from the worker's start to the completion. */
     static constexpr float MIN_SECONDS = 1.0f;
 
     int cupID = 0;  ///< the cup (round is the cup round)
 
     /** Starts a cup runner; followUps get its CUP_ROUND at the hand-back (saveNow: the save asked). While
-     *  one exists: the error "there have been a HandleEndOfCupRoundThread running", none, and neither the
+     *  one exists: the error "there have been a CupRoundRunner running", none, and neither the
      *  follow-ups nor the callback are called. */
-    static HandleEndOfCupRoundThread* run(std::optional<MatchResult> myResult, int cupID, int cupRound,
-                                          RoundFollowUps followUps, std::function<void()> callBack, bool saveNow);
+    static CupRoundRunner* run(std::optional<MatchResult> myResult, int cupID, int cupRound, RoundFollowUps followUps,
+                               std::function<void()> callBack, bool saveNow);
 
 protected:
     /** Loads the configuration the worker reads. */

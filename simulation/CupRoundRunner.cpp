@@ -1,4 +1,4 @@
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
+#include "simulation/CupRoundRunner.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -10,22 +10,21 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "simulation/CupSimulator.h"
 
-HandleEndOfCupRoundThread* HandleEndOfCupRoundThread::run(std::optional<MatchResult> myResult, int cupID, int cupRound,
-                                                          RoundFollowUps followUps, std::function<void()> callBack,
-                                                          bool saveNow) {
-    HandleEndOfCupRoundThread* r = make("HandleEndOfCupRoundThread", instance, std::move(myResult), cupRound,
-                                        std::move(followUps), std::move(callBack), saveNow);
+CupRoundRunner* CupRoundRunner::run(std::optional<MatchResult> myResult, int cupID, int cupRound,
+                                    RoundFollowUps followUps, std::function<void()> callBack, bool saveNow) {
+    CupRoundRunner* r = make("CupRoundRunner", instance, std::move(myResult), cupRound, std::move(followUps),
+                             std::move(callBack), saveNow);
     if (r) r->cupID = cupID;
     return r;
 }
 
-void HandleEndOfCupRoundThread::prepare() {
+void CupRoundRunner::prepare() {
     TeamsConfigProxy::instance();
     NationConfProxy::instance();
     CupConfProxy::instance();
 }
 
-RoundWorker::Job HandleEndOfCupRoundThread::job() const {
+RoundWorker::Job CupRoundRunner::job() const {
     return [result = myResult, id = cupID, r = round](LeagueStatusVO& copy) {
         if (CupStatusVO* cup = CupSimulator::getCupStatusVO(id, copy))
             CupSimulator::handleMyResult(result ? &*result : nullptr, *cup, copy);
@@ -33,11 +32,11 @@ RoundWorker::Job HandleEndOfCupRoundThread::job() const {
     };
 }
 
-bool HandleEndOfCupRoundThread::ready() const {
+bool CupRoundRunner::ready() const {
     return eng::Time::realtimeSinceStartup() - _startTime > MIN_SECONDS;
 }
 
-RoundOutcome HandleEndOfCupRoundThread::handBack(LeagueStatusVO& record) {
+RoundOutcome CupRoundRunner::handBack(LeagueStatusVO& record) {
     RoundOutcome outcome;
     outcome.occasion = RoundOutcome::Occasion::CUP_ROUND;
     outcome.round = round;
@@ -51,6 +50,6 @@ RoundOutcome HandleEndOfCupRoundThread::handBack(LeagueStatusVO& record) {
     return outcome;
 }
 
-void HandleEndOfCupRoundThread::releaseInstance() {
+void CupRoundRunner::releaseInstance() {
     if (instance.get() == this || !instance) instance.reset();
 }

@@ -1,4 +1,4 @@
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+#include "simulation/LeagueRoundRunner.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -9,27 +9,26 @@
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/WorldSimulator.h"
 
-HandleEndOfLeagueRoundThread* HandleEndOfLeagueRoundThread::run(std::optional<MatchResult> myResult, int round,
-                                                                RoundFollowUps followUps,
-                                                                std::function<void()> callBack, bool saveNow) {
-    return make("HandleEndOfLeagueRoundThread", instance, std::move(myResult), round, std::move(followUps),
-                std::move(callBack), saveNow);
+LeagueRoundRunner* LeagueRoundRunner::run(std::optional<MatchResult> myResult, int round, RoundFollowUps followUps,
+                                          std::function<void()> callBack, bool saveNow) {
+    return make("LeagueRoundRunner", instance, std::move(myResult), round, std::move(followUps), std::move(callBack),
+                saveNow);
 }
 
-void HandleEndOfLeagueRoundThread::prepare() {
+void LeagueRoundRunner::prepare() {
     TeamsConfigProxy::instance();
     for (const std::string& index : LeagueConfProxy::instance().getLeagueIndexList())
         LeagueEncounterUtil::initEncounterConf(index);
 }
 
-RoundWorker::Job HandleEndOfLeagueRoundThread::job() const {
+RoundWorker::Job LeagueRoundRunner::job() const {
     return [result = myResult, r = round](LeagueStatusVO& copy) {
         WorldSimulator::handleMyResult(result ? &*result : nullptr, r, copy);
         WorldSimulator::handleRestTeamsResults(r, copy);
     };
 }
 
-RoundOutcome HandleEndOfLeagueRoundThread::handBack(LeagueStatusVO& record) {
+RoundOutcome LeagueRoundRunner::handBack(LeagueStatusVO& record) {
     RoundOutcome outcome;
     outcome.occasion = RoundOutcome::Occasion::LEAGUE_ROUND;
     outcome.played = true;
@@ -42,6 +41,6 @@ RoundOutcome HandleEndOfLeagueRoundThread::handBack(LeagueStatusVO& record) {
     return outcome;
 }
 
-void HandleEndOfLeagueRoundThread::releaseInstance() {
+void LeagueRoundRunner::releaseInstance() {
     if (instance.get() == this || !instance) instance.reset();
 }

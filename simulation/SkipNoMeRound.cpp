@@ -1,4 +1,4 @@
-#include "simulation/ui/SkipNoMeRound.h"
+#include "simulation/SkipNoMeRound.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -8,9 +8,9 @@
 #include "core/data/LeagueConfProxy.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupEncounterUtil.h"
+#include "simulation/CupRoundRunner.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+#include "simulation/LeagueRoundRunner.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ void SkipNoMeRound::start() {
 }
 
 void SkipNoMeRound::update() {
-    if (waiting_ && !HandleEndOfLeagueRoundThread::instance && !HandleEndOfCupRoundThread::instance) {
+    if (waiting_ && !LeagueRoundRunner::instance && !CupRoundRunner::instance) {
         waiting_ = false;
         check();
     }
@@ -65,7 +65,7 @@ void SkipNoMeRound::check() {
         return;
     }
     // Another runner still works on the career: play this round once it has gone.
-    if (HandleEndOfLeagueRoundThread::instance || HandleEndOfCupRoundThread::instance) {
+    if (LeagueRoundRunner::instance || CupRoundRunner::instance) {
         waiting_ = true;
         return;
     }
@@ -89,7 +89,7 @@ void SkipNoMeRound::playRound() {
         if (followUps) followUps(closed);
     }
     eng::Weak<SkipNoMeRound> self(this);
-    HandleEndOfLeagueRoundThread::run(
+    LeagueRoundRunner::run(
         std::nullopt, vo->round, followUps,
         [self] {
             if (SkipNoMeRound* s = self.get()) s->check();

@@ -1,8 +1,8 @@
-#include "simulation/ui/BackgroundWork.h"
+#include "simulation/BackgroundWork.h"
 
 #include "core/career/SaveLeagueThread.h"
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+#include "simulation/CupRoundRunner.h"
+#include "simulation/LeagueRoundRunner.h"
 
 #include <chrono>
 #include <functional>
@@ -18,8 +18,8 @@ void waitDone(const std::function<bool()>& done) {
 }  // namespace
 
 void waitForBackgroundWork() {
-    for (EndOfRoundRunner* r : std::initializer_list<EndOfRoundRunner*>{HandleEndOfLeagueRoundThread::instance.get(),
-                                                                        HandleEndOfCupRoundThread::instance.get()})
+    for (EndOfRoundRunner* r :
+         std::initializer_list<EndOfRoundRunner*>{LeagueRoundRunner::instance.get(), CupRoundRunner::instance.get()})
         if (r && r->worker.started()) waitDone([r] { return r->worker.isDone(); });
     if (SaveLeagueThread* s = SaveLeagueThread::instance.get())
         if (s->workerStarted()) waitDone([s] { return s->_serialized.load(std::memory_order_acquire); });

@@ -6,19 +6,20 @@
 
 #include "engine/core/Handle.h"
 
-#include "simulation/ui/EndOfRoundRunner.h"
+#include "simulation/EndOfRoundRunner.h"
 
-/** The league end-of-round runner (object "HandleEndOfLeagueRoundThread"). At most one exists. */
-class HandleEndOfLeagueRoundThread : public EndOfRoundRunner {
+/** The league end-of-round runner (object "LeagueRoundRunner"; once HandleEndOfLeagueRoundThread: a
+ *  component, not a thread). At most one exists. */
+class LeagueRoundRunner : public EndOfRoundRunner {
 public:
     /** The running league runner, none when idle. */
-    static inline eng::Weak<HandleEndOfLeagueRoundThread> instance;
+    static inline eng::Weak<LeagueRoundRunner> instance;
 
     /** Starts a league runner for round; followUps get its LEAGUE_ROUND at the hand-back (saveNow: the
-     *  save asked). While one exists: the error "there have been a HandleEndOfLeagueRoundThread running",
+     *  save asked). While one exists: the error "there have been a LeagueRoundRunner running",
      *  none, and neither the follow-ups nor the callback are called. */
-    static HandleEndOfLeagueRoundThread* run(std::optional<MatchResult> myResult, int round, RoundFollowUps followUps,
-                                             std::function<void()> callBack, bool saveNow);
+    static LeagueRoundRunner* run(std::optional<MatchResult> myResult, int round, RoundFollowUps followUps,
+                                  std::function<void()> callBack, bool saveNow);
 
 protected:
     /** Every league's fixtures, so the worker never loads a resource. */

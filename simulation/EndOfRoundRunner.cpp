@@ -1,4 +1,4 @@
-#include "simulation/ui/EndOfRoundRunner.h"
+#include "simulation/EndOfRoundRunner.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
