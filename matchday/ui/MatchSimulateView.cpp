@@ -25,6 +25,7 @@
 #include "core/ui/ViewParts.h"
 #include "matchday/FirstLeg.h"
 #include "matchday/ui/HighLightsView.h"
+#include "matchday/ui/LeagueChanceLaunch.h"
 #include "matchday/ui/MatchNames.h"
 #include "matchday/ui/RoundFollowUps.h"
 #include "matchday/ui/UseGTCDView.h"
@@ -88,6 +89,10 @@ void MatchSimulateView::awake() {
     // The simulator's goal-attempt wait opens the offer through the view.
     MessageTable::listenFor<EncounterVO>(*this, MatchSimulator::MSG_OPEN_GOAL_ATTEMPT,
                                          [](const EncounterVO& e) { UseGTCDView::create(e); });
+}
+
+void MatchSimulateView::onGoKickScene() {
+    startPendingLeagueChance();
 }
 
 void MatchSimulateView::start() {
