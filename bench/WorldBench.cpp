@@ -16,8 +16,8 @@
 #include "career/CareerSeason.h"
 #include "career/ContractGenerator.h"
 #include "career/ui/RoundSkipOverlay.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/data/LeagueConfProxy.h"
 #include "matchday/ui/RoundFollowUps.h"
 #include "simulation/AllEncounterUtil.h"
@@ -50,7 +50,7 @@ void newCareer() {
 
 bool idle() {
     return !LeagueRoundRunner::instance && !CupRoundRunner::instance && !SkipNoMeRound::instance &&
-           !SaveLeagueThread::busy();
+           !BackgroundSaver::busy();
 }
 
 void stepUntil(eng::test::Harness& h, const std::function<bool()>& pred) {

@@ -4,10 +4,10 @@
 #include "engine/core/Singleton.h"
 
 #include "core/GameConfig.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "core/career/SaveLeagueThread.h"
 #include "services/GMTTimer.h"
 #include "services/TimeGate.h"
 
@@ -114,7 +114,7 @@ eng::Routine EnergyControler::recover() {
     co_await eng::WaitSeconds{FIRST_CHECK_DELAY};
     for (;;) {
         // The record is neither read nor changed while a save of it is under way.
-        while (SaveLeagueThread::busy()) co_await eng::NextFrame{};
+        while (BackgroundSaver::busy()) co_await eng::NextFrame{};
         if (!tick(GMTTimer::nowLocalSeconds())) co_return;
         co_await eng::WaitSeconds{CHECK_INTERVAL};
     }

@@ -1,6 +1,6 @@
 #include "simulation/BackgroundWork.h"
 
-#include "core/career/SaveLeagueThread.h"
+#include "core/career/BackgroundSaver.h"
 #include "simulation/CupRoundRunner.h"
 #include "simulation/LeagueRoundRunner.h"
 
@@ -21,6 +21,6 @@ void waitForBackgroundWork() {
     for (EndOfRoundRunner* r :
          std::initializer_list<EndOfRoundRunner*>{LeagueRoundRunner::instance.get(), CupRoundRunner::instance.get()})
         if (r && r->worker.started()) waitDone([r] { return r->worker.isDone(); });
-    if (SaveLeagueThread* s = SaveLeagueThread::instance.get())
+    if (BackgroundSaver* s = BackgroundSaver::instance.get())
         if (s->workerStarted()) waitDone([s] { return s->_serialized.load(std::memory_order_acquire); });
 }

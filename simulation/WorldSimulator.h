@@ -29,7 +29,7 @@ public:
     static std::string getTeamLeagueIndex(int team, const LeagueStatusVO& vo);
     /** Applies the user's league result of the round to both teams and appends his match record. No
      *  result: nothing; a round past his league's end: warning, nothing. The kits chosen for the match
-     *  are cleared by the league runner when it hands the round back. */
+     *  are the caller's follow-up (runRoundFollowUps). */
     static void handleMyResult(const MatchResult* myMatchResult, int round);
     static void handleMyResult(const MatchResult* myMatchResult, int round, LeagueStatusVO& vo);
     /** Quick-simulates and applies every other fixture of the round in every league, leagues in map

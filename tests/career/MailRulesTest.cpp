@@ -5,7 +5,7 @@
 #include "career/CareerSeason.h"
 #include "career/HandleMailCommand.h"
 #include "core/Cookie.h"
-#include "core/career/SaveLeagueThread.h"
+#include "core/career/BackgroundSaver.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -345,7 +345,7 @@ TEST_F(MailRules, MailsAreNumberedInTheOrderTheyCameAndTheRunSavesWhenAsked) {
     vo.season = 1;
     vo.round = 1;
     HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(true);
-    EXPECT_TRUE(SaveLeagueThread::busy());
+    EXPECT_TRUE(BackgroundSaver::busy());
     ASSERT_EQ(vo.mails.size(), 1u);
     EXPECT_EQ(vo.mails[0].id, 0);
     vo.round = 3;

@@ -14,9 +14,9 @@
 #include "career/ui/LeagueMainView.h"
 #include "career/ui/LeagueOrCupEndView.h"
 #include "core/GameConfig.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "core/career/SaveLeagueThread.h"
 #include "kickscene/AttemptDriver.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
 #include "kickscene/scene/LeagueLevelManager.h"
@@ -62,7 +62,7 @@ struct MatchDay {
     LeagueStatusVO& vo() { return *CookieForLeague::currentLeagueData(); }
     static bool idle() {
         return !LeagueRoundRunner::instance && !CupRoundRunner::instance && !SkipNoMeRound::instance &&
-               !SaveLeagueThread::busy();
+               !BackgroundSaver::busy();
     }
     /** One frame, sleeping a little so the workers get on. */
     void step() {

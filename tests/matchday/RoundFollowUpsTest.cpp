@@ -2,7 +2,7 @@
 // rules, kits, save, overlay).
 
 #include "career/HandleMailCommand.h"
-#include "core/career/SaveLeagueThread.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/ui/AsynLoadingView.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "matchday/ui/RoundFollowUps.h"
@@ -51,7 +51,7 @@ TEST(RoundFollowUps, EachOccasionRunsItsFollowUpsInOneOrder) {
         const int id = HandleMailCommand::onExcuted.add([&](const LeagueStatusVO&) {
             ++mails;
             kitsAtMail = LeagueClothesSession::myKit == 3;
-            savingAtMail = SaveLeagueThread::busy();
+            savingAtMail = BackgroundSaver::busy();
             overlayAtMail = AsynLoadingView::instance.get() != nullptr;
         });
         runRoundFollowUps(k.outcome);
@@ -62,7 +62,7 @@ TEST(RoundFollowUps, EachOccasionRunsItsFollowUpsInOneOrder) {
             EXPECT_FALSE(savingAtMail) << "the save comes after the mail rules, so it writes their mails";
             EXPECT_TRUE(overlayAtMail) << "the overlay closes last";
         }
-        EXPECT_EQ(SaveLeagueThread::busy(), k.saved);
+        EXPECT_EQ(BackgroundSaver::busy(), k.saved);
         EXPECT_EQ(LeagueClothesSession::myKit == 0, k.kitsCleared);
         EXPECT_EQ(AsynLoadingView::instance.get() == nullptr, k.overlayClosed);
         LeagueClothesSession::myKit = 0;

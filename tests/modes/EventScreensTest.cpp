@@ -13,8 +13,8 @@
 #include "career/ui/LeagueMainView.h"
 #include "core/LM.h"
 #include "core/TimeUtil.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/LeagueSession.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/ui/SimpleVList.h"
 #include "matchday/ui/ConfirmNextMatchView.h"
 #include "matchday/ui/MatchSimulateView.h"
@@ -97,7 +97,7 @@ struct Career {
     }
     /** The slot file's record once every save has landed. */
     std::shared_ptr<LeagueStatusVO> saved() {
-        day.stepUntil([] { return !SaveLeagueThread::busy(); });
+        day.stepUntil([] { return !BackgroundSaver::busy(); });
         return CookieForLeague::getLeagueData(CookieForLeague::current_league_name);
     }
 };

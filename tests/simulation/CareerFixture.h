@@ -8,9 +8,9 @@
 #include "career/CareerSeason.h"
 #include "career/ContractGenerator.h"
 #include "career/ui/RoundSkipOverlay.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
-#include "core/career/SaveLeagueThread.h"
 #include "matchday/ui/RoundFollowUps.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupRoundRunner.h"
@@ -63,7 +63,7 @@ struct Career {
     /** One frame; counts the saves that start in it. */
     void step(float dt = 1.0f / 60.0f) {
         h.step(1, dt);
-        const bool busy = SaveLeagueThread::busy();
+        const bool busy = BackgroundSaver::busy();
         if (busy && !saverWasBusy) ++saves;
         saverWasBusy = busy;
         std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -71,7 +71,7 @@ struct Career {
     /** No runner, skipper or saver is left. */
     static bool idle() {
         return !LeagueRoundRunner::instance && !CupRoundRunner::instance && !SkipNoMeRound::instance &&
-               !SaveLeagueThread::busy();
+               !BackgroundSaver::busy();
     }
     void settle() { stepUntil(idle); }
 

@@ -8,9 +8,9 @@
 #include "engine/testing/Harness.h"
 
 #include "career/CareerSeason.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "replay/CookieForReplay.h"
@@ -51,11 +51,11 @@ struct InitLeague : ::testing::Test {
         LeagueConfProxy::reset();
     }
     void settle() {
-        for (int i = 0; i < 20000 && SaveLeagueThread::busy(); ++i) {
+        for (int i = 0; i < 20000 && BackgroundSaver::busy(); ++i) {
             h.step();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        ASSERT_FALSE(SaveLeagueThread::busy());
+        ASSERT_FALSE(BackgroundSaver::busy());
     }
     /** An old career in slot 1 with its history and a replay, and a replay of slot 0. */
     void oldCareerInSlot1() {
@@ -140,9 +140,9 @@ TEST_F(InitLeague, ReplacesTheOldCareerOnlyOnceTheNewOneIsWritten) {
     oldCareerInSlot1();
     // A save of the old career is still waiting for that slot: it must not land afterwards.
     auto oldInMemory = CookieForLeague::getLeagueData("NEW_LEAGUE_DATA2");
-    SaveLeagueThread::run(oldInMemory, "NEW_LEAGUE_DATA2");
+    BackgroundSaver::run(oldInMemory, "NEW_LEAGUE_DATA2");
     h.step();
-    SaveLeagueThread::run(oldInMemory, "NEW_LEAGUE_DATA2");
+    BackgroundSaver::run(oldInMemory, "NEW_LEAGUE_DATA2");
     ASSERT_TRUE(CareerSeason::initLeague(1, 7, 2, "New"));
     settle();
     auto slot = CookieForLeague::getLeagueData("NEW_LEAGUE_DATA2");

@@ -208,7 +208,7 @@ TEST(RunnerRaces, ASaveAskedWhileTheWorkerRunsIsWrittenAfterTheHandBackWhole) {
     c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
     CookieForLeague::saveCurrentLeague(true);
     for (int i = 0; i < 10; ++i) c.step();
-    EXPECT_TRUE(SaveLeagueThread::busy()) << "the save waits for the round";
+    EXPECT_TRUE(BackgroundSaver::busy()) << "the save waits for the round";
     EXPECT_EQ(CookieForLeague::getLeagueData("NEW_LEAGUE_DATA1")->round, 1);
     RoundWorker::release();
     c.settle();

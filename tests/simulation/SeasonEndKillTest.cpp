@@ -12,10 +12,10 @@
 #include "app/Game.h"
 #include "career/CareerSeason.h"
 #include "career/ContractGenerator.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CareerID.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/data/LeagueConfProxy.h"
 #include "matchday/ui/RoundFollowUps.h"
 #include "simulation/LeagueEncounterUtil.h"
@@ -52,7 +52,7 @@ void settle(eng::test::Harness& h) {
     do {
         h.step();
         std::this_thread::sleep_for(std::chrono::microseconds(100));
-    } while (SaveLeagueThread::busy());
+    } while (BackgroundSaver::busy());
     h.step();
 }
 
@@ -114,7 +114,7 @@ child::Role seasonEnd("season-end", [](const std::string& dir, const std::string
     CookieForLeague::setCurrentLeauge(kSlot);
     if (!CookieForLeague::currentLeagueData()) return 4;
     if (arg == "after-replace")
-        SaveLeagueThread::onWritten = [](const std::string&, const std::vector<uint8_t>&) {
+        BackgroundSaver::onWritten = [](const std::string&, const std::vector<uint8_t>&) {
             ::kill(::getpid(), SIGKILL);
         };
     child::say("ready");
