@@ -36,7 +36,7 @@
 #include "replay/ui/ReplayView.h"
 #include "services/GMTTimer.h"
 #include "services/ui/ServicesSetup.h"
-#include "simulation/ui/BackgroundWork.h"
+#include "simulation/BackgroundWork.h"
 
 namespace game {
 

@@ -15,14 +15,15 @@
 #include "engine/ui/UISystem.h"
 
 #include "app/Game.h"
+#include "career/CareerSeason.h"
 #include "career/ui/LeagueMainView.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
-#include "core/career/SaveLeagueThread.h"
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+#include "simulation/CupRoundRunner.h"
 #include "simulation/LeagueEncounterUtil.h"
+#include "simulation/LeagueRoundRunner.h"
 #include "simulation/QuickSimulateMatchUtil.h"
-#include "simulation/ui/SkipNoMeRound.h"
+#include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"
 
 #include <benchmark/benchmark.h>
@@ -33,8 +34,8 @@
 namespace {
 
 bool busy() {
-    return HandleEndOfLeagueRoundThread::instance || HandleEndOfCupRoundThread::instance || SkipNoMeRound::instance ||
-           SaveLeagueThread::busy();
+    return LeagueRoundRunner::instance || CupRoundRunner::instance || SkipNoMeRound::instance ||
+           BackgroundSaver::busy();
 }
 
 /** A new career's hub, opened as the game opens it, settled: false when it did not come up. */
@@ -43,7 +44,7 @@ bool openHub(eng::test::Harness& h) {
     LeagueEncounterUtil::clearCache();
     CookieForLeague::clearCurrentLeagueData();
     QuickSimulateMatchUtil::initRandom();
-    if (!WorldSimulator::initLeague(0, 7, 10000, "Bench")) return false;
+    if (!CareerSeason::initLeague(0, 7, 10000, "Bench")) return false;
     h.loadScene("LeagueScene");
     for (int i = 0; i < 6000; ++i) {
         LeagueMainView* v = LeagueMainView::instance.get();

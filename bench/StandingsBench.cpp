@@ -11,6 +11,7 @@
 #include "engine/ui/UISystem.h"
 
 #include "app/Game.h"
+#include "career/CareerSeason.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/DataProviderUtil.h"
@@ -20,7 +21,6 @@
 #include "simulation/CupSimulator.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/QuickSimulateMatchUtil.h"
-#include "simulation/WorldSimulator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +34,7 @@ void career() {
     LeagueEncounterUtil::clearCache();
     CookieForLeague::clearCurrentLeagueData();
     QuickSimulateMatchUtil::initRandom();
-    WorldSimulator::initLeague(0, 7, 10000, "Bench");
+    CareerSeason::initLeague(0, 7, 10000, "Bench");
     if (CupStatusVO* cup = CupSimulator::getCupStatusVO(1))
         for (TeamStatusVO& t : cup->teamsStatus)
             if (TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id)) {

@@ -13,20 +13,23 @@
 #include "engine/testing/Harness.h"
 
 #include "app/Game.h"
+#include "career/CareerSeason.h"
 #include "career/ContractGenerator.h"
+#include "career/ui/RoundSkipOverlay.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/data/LeagueConfProxy.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupEncounterUtil.h"
+#include "simulation/CupRoundRunner.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/LeagueEncounterUtil.h"
+#include "simulation/LeagueRoundRunner.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
+#include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
-#include "simulation/ui/SkipNoMeRound.h"
 
 #include <benchmark/benchmark.h>
 #include <optional>
@@ -40,14 +43,14 @@ namespace {
 void newCareer() {
     game::registerGame();
     QuickSimulateMatchUtil::initRandom();
-    WorldSimulator::initLeague(0, 6, 10000, "Bench");
+    CareerSeason::initLeague(0, 6, 10000, "Bench");
     for (const std::string& index : LeagueConfProxy::instance().getLeagueIndexList())
         LeagueEncounterUtil::initEncounterConf(index);
 }
 
 bool idle() {
-    return !HandleEndOfLeagueRoundThread::instance && !HandleEndOfCupRoundThread::instance &&
-           !SkipNoMeRound::instance && !SaveLeagueThread::busy();
+    return !LeagueRoundRunner::instance && !CupRoundRunner::instance && !SkipNoMeRound::instance &&
+           !BackgroundSaver::busy();
 }
 
 void stepUntil(eng::test::Harness& h, const std::function<bool()>& pred) {
@@ -104,26 +107,26 @@ void BM_WorldSeason(benchmark::State& state) {
         newCareer();
         const auto& vo = CookieForLeague::currentLeagueData();
         while (!(vo->isAllSeasonEnd() && CupSimulator::isAllCupEnd())) {
-            SimulateNoMeCupsBeforeRoundCommand().excute(true);
+            SimulateNoMeCupsBeforeRoundCommand().excute(true, runRoundFollowUps);
             stepUntil(h, idle);
             bool back = false;
             const int round = vo->round;
             auto e = AllEncounterUtil::getEncounterVO(vo->myTeam, round, vo->myLeagueIndex, true);
             if (e && e->isCup()) {
                 const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID);
-                HandleEndOfCupRoundThread::run(
+                CupRoundRunner::run(
                     QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true),
-                    e->cupID, cup->round, [&] { back = true; }, false, false);
+                    e->cupID, cup->round, runRoundFollowUps, [&] { back = true; }, false);
                 stepUntil(h, [&] { return back; });
                 CookieForLeague::saveCurrentLeague(true);
             } else if (e) {
-                HandleEndOfLeagueRoundThread::run(
-                    QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false), round, [&] { back = true; },
-                    false, false);
+                LeagueRoundRunner::run(
+                    QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false), round, runRoundFollowUps,
+                    [&] { back = true; }, false);
                 stepUntil(h, [&] { return back; });
                 CookieForLeague::saveCurrentLeague(true);
             } else {
-                SkipNoMeRound::create([&] { back = true; });
+                startRoundSkip([&] { back = true; });
                 stepUntil(h, [&] { return back; });
             }
             stepUntil(h, idle);
@@ -132,7 +135,7 @@ void BM_WorldSeason(benchmark::State& state) {
         next.team = vo->myTeam;
         next.contract = ContractGenerator(vo.get()).generate(next.team, vo->myLeagueIndex);
         vo->nextContract = next;
-        WorldSimulator::handleEndOfSeason();
+        runRoundFollowUps(CareerSeason::handleEndOfSeason());
         stepUntil(h, idle);
         benchmark::DoNotOptimize(vo->season);
     }

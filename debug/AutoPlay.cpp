@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 
 #include "career/AddTeamInvitationCommand.h"
+#include "career/CareerSeason.h"
 #include "career/ui/FinalAward.h"
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
@@ -17,12 +18,12 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "debug/SkipMatchComp.h"
 #include "debug/WorldChecker.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "progression/ui/AssignSkillView.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/CupStatusVO.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/StatisticsUtil.h"
-#include "simulation/WorldSimulator.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void AutoPlay::start() {
     GameConfig::setAUTO_PLAY(true);
     _skiper = getComponent<SkipMatchComp>();
     if (!_skiper) _skiper = object().addComponent<SkipMatchComp>();
-    if (!WorldSimulator::initLeague(SLOT, TEAM, NATION, PLAYER_NAME)) {
+    if (!CareerSeason::initLeague(SLOT, TEAM, NATION, PLAYER_NAME)) {
         eng::Log::error("auto-play: the test career could not be created");
         return;
     }
@@ -152,7 +153,7 @@ void AutoPlay::onSeasonEnd() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
     log(eng::cat("<color=green>", "season end ", c->season, "</color>"));
-    WorldSimulator::handleEndOfSeason();
+    runRoundFollowUps(CareerSeason::handleEndOfSeason());
     buttonsDone_ = false;
     eng::Weak<AutoPlay> self(this);
     DelayCall::call(

@@ -17,11 +17,11 @@
 #include "core/Cookie.h"
 #include "core/GameConfig.h"
 #include "core/LM.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CareerID.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/SaveFile.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/ui/CoreScenes.h"
 #include "debug/AutoPlay.h"
 #include "debug/LayoutCheck.h"
@@ -30,8 +30,8 @@
 #include "debug/SkipMatchComp.h"
 #include "debug/WorldChecker.h"
 #include "services/GMTTimer.h"
+#include "simulation/BackgroundWork.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/ui/BackgroundWork.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -105,14 +105,14 @@ void AutoPlayRun::setUp() {
     eng::Clock::setRealtimeClock([self] { return eng::Time::unscaledTimeD() + self->waited_; });
     GMTTimer::setNetworkTime(CLOCK_START);
     GMTTimer::pinStartMinutes(0);
-    SaveLeagueThread::onWritten = [self](const std::string& key, const std::vector<uint8_t>& payload) {
+    BackgroundSaver::onWritten = [self](const std::string& key, const std::vector<uint8_t>& payload) {
         self->saves_.push_back({key, payload});
     };
     lastProgress_ = eng::Time::unscaledTime();
 }
 
 void AutoPlayRun::tearDown() {
-    SaveLeagueThread::onWritten = nullptr;
+    BackgroundSaver::onWritten = nullptr;
     GameConfig::setAUTO_PLAY(false);
     GameConfig::IS_DEBUG = false;
     CareerID::seed(0);
@@ -142,7 +142,7 @@ AutoPlayRun::Result AutoPlayRun::play(eng::Engine& engine) {
         while (!over_) step(1);
     }
     // Let a save that is under way land before the engine goes.
-    for (int i = 0; i < 600 && SaveLeagueThread::busy(); ++i) {
+    for (int i = 0; i < 600 && BackgroundSaver::busy(); ++i) {
         waitForWorkers();
         eng::Input::beginFrame();
         engine.frame(FRAME);

@@ -21,12 +21,13 @@
 #include "core/ui/StageLoading.h"
 #include "debug/ShowInDebugMode.h"
 #include "debug/SkipMatchComp.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "services/CoinUtil.h"
 #include "services/GemsUtil.h"
 #include "simulation/CupSimulator.h"
+#include "simulation/LeagueRoundRunner.h"
 #include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
-#include "simulation/ui/SkipNoMeRound.h"
+#include "simulation/SkipNoMeRound.h"
 
 #include <algorithm>
 
@@ -89,7 +90,7 @@ SkipMatchComp* DebugLeague::skiper() {
 }
 
 void DebugLeague::debugSkipMarch() {
-    if (HandleEndOfLeagueRoundThread::instance || StageLoading::instance || SkipNoMeRound::instance) return;
+    if (LeagueRoundRunner::instance || StageLoading::instance || SkipNoMeRound::instance) return;
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
     if (c->isAllSeasonEnd() && CupSimulator::isAllCupEnd() && !c->finalAwardGot) {
@@ -104,7 +105,7 @@ void DebugLeague::debugSkipMarch() {
     AsynLoadingView::create();
     eng::Weak<DebugLeague> self(this);
     const bool ok = s->simNextMatch([self] {
-        SimulateNoMeCupsBeforeRoundCommand().excute(false);
+        SimulateNoMeCupsBeforeRoundCommand().excute(false, runRoundFollowUps);
         if (DebugLeague* d = self.get())
             if (auto* hub = d->getComponent<LeagueMainView>()) hub->refreshView();
         AsynLoadingView::close();
@@ -123,7 +124,7 @@ eng::Routine DebugLeague::skipAll() {
             _skipAllCor = {};
             co_return;
         }
-        const bool busy = HandleEndOfLeagueRoundThread::instance || StageLoading::instance || SkipNoMeRound::instance ||
+        const bool busy = LeagueRoundRunner::instance || StageLoading::instance || SkipNoMeRound::instance ||
                           AsynLoadingView::instance;
         const bool over = c->isAllSeasonEnd() && CupSimulator::isAllCupEnd();
         // Past the club's last league round the cups are skipped on until the season is over (a bounded

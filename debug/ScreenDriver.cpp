@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
+#include "career/CareerSeason.h"
 #include "career/ui/ChooseDataSlotView.h"
 #include "career/ui/ChooseFirstContractView.h"
 #include "career/ui/ChooseNationView.h"
@@ -23,11 +24,11 @@
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/LeagueLevelManager.h"
 #include "matchday/ui/MatchSimulateView.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "matchday/ui/UseGTCDView.h"
 #include "services/ui/RewindView.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/QuickSimulateMatchUtil.h"
-#include "simulation/WorldSimulator.h"
 #include "simulation/ui/MatchSimulator.h"
 
 #include <set>
@@ -322,7 +323,7 @@ bool ScreenDriver::playAttempt() {
 bool ScreenDriver::newCareer() {
     // Give the scene a moment: a new-career screen, where the build has one, opens first.
     if (topCanvas() || eng::Time::unscaledTime() - seenAt_ < 2.0f) return false;
-    if (!WorldSimulator::initLeague(AutoPlayRun::SLOT, AutoPlay::TEAM, AutoPlay::NATION, AutoPlay::PLAYER_NAME)) {
+    if (!CareerSeason::initLeague(AutoPlayRun::SLOT, AutoPlay::TEAM, AutoPlay::NATION, AutoPlay::PLAYER_NAME)) {
         run_.fail("the new career could not be created");
         return true;
     }
@@ -340,7 +341,7 @@ bool ScreenDriver::nextSeason() {
     auto value = [this, &u] { return u(gen_); };
     auto index = [this](int n) { return static_cast<int>(gen_() % static_cast<uint64_t>(n > 0 ? n : 1)); };
     AutoPlay::log(AutoPlay::arrangeTransfer(*c, leagueOrder_, value, index));
-    WorldSimulator::handleEndOfSeason();
+    runRoundFollowUps(CareerSeason::handleEndOfSeason());
     run_.progressed();
     eng::Engine::get().scenes().loadScene("LeagueScene");
     run_.step(1);

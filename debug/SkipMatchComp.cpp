@@ -4,18 +4,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
+#include "career/ui/RoundSkipOverlay.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/ui/StageLoading.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupEncounterUtil.h"
+#include "simulation/CupRoundRunner.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/CupStatusVO.h"
+#include "simulation/LeagueRoundRunner.h"
 #include "simulation/MatchResult.h"
 #include "simulation/QuickSimulateMatchUtil.h"
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
-#include "simulation/ui/SkipNoMeRound.h"
+#include "simulation/SkipNoMeRound.h"
 
 #include <string>
 
@@ -34,8 +36,7 @@ std::string clubLeague(const LeagueStatusVO& c) {
 }  // namespace
 
 bool SkipMatchComp::busy() {
-    return HandleEndOfLeagueRoundThread::instance || HandleEndOfCupRoundThread::instance || StageLoading::instance ||
-           SkipNoMeRound::instance;
+    return LeagueRoundRunner::instance || CupRoundRunner::instance || StageLoading::instance || SkipNoMeRound::instance;
 }
 
 bool SkipMatchComp::simNextMatch(std::function<void()> callBack) {
@@ -93,7 +94,7 @@ eng::Routine SkipMatchComp::skip() {
     if (!evo) {
         eng::Log::info("Skiping no me round " + std::to_string(round));
         eng::Weak<SkipMatchComp> self(this);
-        SkipNoMeRound::create([self] {
+        startRoundSkip([self] {
             SkipMatchComp* s = self.get();
             if (!s) return;
             if (const auto& cur = CookieForLeague::currentLeagueData())
@@ -112,7 +113,9 @@ eng::Routine SkipMatchComp::skip() {
         eng::Log::info("!!!!!!!!!!!!!!!!!!!!!!!+++++++++++++++++++++skip no user cup " +
                        std::to_string(nextCup->cupID) + "    round:" + std::to_string(nextCup->round));
         CupSimulator::handleRestTeamsResults(nextCup->round, nextCup->cupID);
-        CupSimulator::handleEndOfRound(*nextCup, true);
+        RoundOutcome closed = CupSimulator::handleEndOfRound(*nextCup);
+        closed.saveNow = true;
+        runRoundFollowUps(closed);
         finish();
         co_return;
     }
@@ -143,8 +146,8 @@ void SkipMatchComp::simMyNextLeague(const EncounterVO& evo) {
     MatchResult r = QuickSimulateMatchUtil::getResult(evo.team1, evo.team2, true, false);
     makeLeagueWin(r, c->myTeam);
     eng::Weak<SkipMatchComp> self(this);
-    HandleEndOfLeagueRoundThread::run(
-        r, c->round,
+    LeagueRoundRunner::run(
+        r, c->round, runRoundFollowUps,
         [self] {
             SkipMatchComp* s = self.get();
             if (!s) return;
@@ -152,7 +155,7 @@ void SkipMatchComp::simMyNextLeague(const EncounterVO& evo) {
                 eng::Log::info("Round end " + std::to_string(cur->round - 1) + "  " + std::string(40, '<'));
             s->finish();
         },
-        false, true);
+        true);
 }
 
 void SkipMatchComp::simMyNextCupRound() {
@@ -168,5 +171,7 @@ void SkipMatchComp::simMyNextCupRound() {
     makeCupWin(r, side);
     CupSimulator::handleMyResult(&r, *cup);
     CupSimulator::handleRestTeamsResults(cup->round, cup->cupID);
-    CupSimulator::handleEndOfRound(*cup, false);
+    RoundOutcome closed = CupSimulator::handleEndOfRound(*cup);
+    closed.userMatch = closed.played;  // the kits he chose for the match he just played
+    runRoundFollowUps(closed);
 }

@@ -5,10 +5,10 @@
 
 #include "core/GameConfig.h"
 #include "core/TimeGate.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "core/career/SaveLeagueThread.h"
 #include "services/GMTTimer.h"
 
 #include <algorithm>
@@ -104,7 +104,7 @@ eng::Routine EnergyControler::recover() {
     co_await eng::WaitSeconds{FIRST_CHECK_DELAY};
     for (;;) {
         // The record is neither read nor changed while a save of it is under way.
-        while (SaveLeagueThread::busy()) co_await eng::NextFrame{};
+        while (BackgroundSaver::busy()) co_await eng::NextFrame{};
         // The meter ticks the career in memory; it stops once no career is loaded.
         const auto& career = CookieForLeague::currentLeagueData();
         if (!career) co_return;

@@ -10,6 +10,7 @@
 #include "simulation/MatchResult.h"
 #include "simulation/PlayerAssitVO.h"
 #include "simulation/PlayerScoreVO.h"
+#include "simulation/RoundOutcome.h"
 
 #include <map>
 #include <optional>
@@ -89,7 +90,8 @@ public:
      *  never in the final or the third-place match, in other knockout rounds only with two legs. */
     static bool canDrawInRound(const CupStatusVO& cup);
     /** Writes the user's result into the cup (both sides' records) and appends his match record. No
-     *  result: nothing; a cup that is over: the warning "cup is end " with the round. */
+     *  result: nothing; a cup that is over: the warning "cup is end " with the round. The kits chosen
+     *  for his match are the caller's follow-up (runRoundFollowUps). */
     static void handleMyResult(const MatchResult* myMatchResult, CupStatusVO& cup);
     static void handleMyResult(const MatchResult* myMatchResult, CupStatusVO& cup, LeagueStatusVO& vo);
     /** Quick-simulates and writes every fixture of the cup round without the user's side. */
@@ -97,9 +99,10 @@ public:
     static void handleRestTeamsResults(int cupRound, int cupID, LeagueStatusVO& vo);
     /** Closes the cup's round: after the group stage its firsts and seconds enter the bracket, after a
      *  deciding knockout round the winners the next list (after the semi-finals the final pair and, with
-     *  a third-place match, the losers its pair); then the round moves on, the mail rules run and the
-     *  career is saved when saveNow. A cup that is over: the warning "cup have been end", no change. */
-    static void handleEndOfRound(CupStatusVO& cup, bool saveNow);
+     *  a third-place match, the losers its pair); then the round moves on. What happened: a CUP_ROUND of
+     *  the closed round, played; the caller runs its follow-ups (mail rules, the save). A cup that is
+     *  over: the warning "cup have been end", no change, not played. */
+    static RoundOutcome handleEndOfRound(CupStatusVO& cup);
 
     // Tie rules (CupSimulatorRounds.cpp). -1: team1 (or evo.team1) wins, 1: team2 does, 0: undecided.
     /** A knockout tie after the round (both legs when round is a second leg): goals (shoot-out goals

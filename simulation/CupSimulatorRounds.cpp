@@ -2,9 +2,7 @@
 
 #include "engine/core/Log.h"
 
-#include "career/HandleMailCommand.h"
 #include "core/career/CookieForLeague.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/QuickSimulateMatchUtil.h"
@@ -80,8 +78,6 @@ void CupSimulator::handleMyResult(const MatchResult* myMatchResult, CupStatusVO&
         return;
     }
     handleMyResult(myMatchResult, cup, *vo);
-    LeagueClothesSession::enemeyKit = 0;
-    LeagueClothesSession::myKit = 0;
 }
 
 void CupSimulator::handleMyResult(const MatchResult* myMatchResult, CupStatusVO& cup, LeagueStatusVO& vo) {
@@ -112,11 +108,15 @@ void CupSimulator::handleRestTeamsResults(int cupRound, int cupID, LeagueStatusV
     }
 }
 
-void CupSimulator::handleEndOfRound(CupStatusVO& cup, bool saveNow) {
+RoundOutcome CupSimulator::handleEndOfRound(CupStatusVO& cup) {
+    RoundOutcome outcome;
+    outcome.occasion = RoundOutcome::Occasion::CUP_ROUND;
+    outcome.round = cup.round;
+    outcome.cupID = cup.cupID;
     CupVOPtr conf = cup.info();
     if (isOver(cup)) {
         eng::Log::warn("cup have been end");
-        return;
+        return outcome;
     }
     const int r = cup.round, g = conf->totalRoundsInGroupStage(), t = conf->totalRounds();
     const int semiFinal = conf->have3rdMatch ? t - 2 : t - 1;
@@ -146,8 +146,8 @@ void CupSimulator::handleEndOfRound(CupStatusVO& cup, bool saveNow) {
                 if (winsTie(entry, current, r, cup)) next->push_back({entry.team, entry.group / 2, false});
     }
     ++cup.round;
-    if (const auto& career = CookieForLeague::currentLeagueData()) HandleMailCommand().excute(*career, false);
-    if (saveNow) CookieForLeague::saveCurrentLeague(true);
+    outcome.played = true;
+    return outcome;
 }
 
 int CupSimulator::getKnockoutResultOf2Teams(int team1, int team2, int round, const CupStatusVO* cup, bool forceWin) {

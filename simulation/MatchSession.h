@@ -2,7 +2,10 @@
 // The once-per-match flags of the running live match: a new record for each
 // match, so every flag starts false; none outside a match.
 
+#include "kickscene/LevelDataCondition.h"
+
 #include <memory>
+#include <optional>
 
 /** Flags that hold for one live match. */
 struct MatchSession {
@@ -29,4 +32,7 @@ struct MatchSession {
     bool moreTeammateBuffWorked = false;
     /** The match has had its one free kick. */
     bool hadFreeKick = false;
+    /** The user's chance the kick scene is to play next: set as the simulator hands it over, taken by
+     *  the screen that starts the kick scene (startPendingLeagueChance); none otherwise. */
+    std::optional<LevelDataCondition> pendingChance;
 };

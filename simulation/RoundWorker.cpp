@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include "core/career/BackgroundSaver.h"
 #include "core/career/LeagueStatusVO.h"
-#include "core/career/SaveLeagueThread.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 
@@ -11,7 +11,7 @@ void RoundWorker::start(const std::shared_ptr<LeagueStatusVO>& record, Job job) 
     if (started_ || !record) return;
     started_ = true;
     ++running_;
-    ++SaveLeagueThread::snapshotHolds;
+    ++BackgroundSaver::snapshotHolds;
     source_ = record;
     copy_ = std::make_unique<LeagueStatusVO>(*record);
     job_ = std::move(job);
@@ -38,7 +38,7 @@ void RoundWorker::finish() {
     finished_ = true;
     if (thread_.joinable()) thread_.join();
     --running_;
-    --SaveLeagueThread::snapshotHolds;
+    --BackgroundSaver::snapshotHolds;
 }
 
 bool RoundWorker::complete(const std::shared_ptr<LeagueStatusVO>& record) {

@@ -4,7 +4,7 @@
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupSimulator.h"
 
-bool SimulateNoMeCupsBeforeRoundCommand::excute(bool saveNow) {
+bool SimulateNoMeCupsBeforeRoundCommand::excute(bool saveNow, const RoundFollowUps& followUps) {
     const auto& vo = CookieForLeague::currentLeagueData();
     if (!vo) return false;
     bool changed = false;
@@ -12,9 +12,14 @@ bool SimulateNoMeCupsBeforeRoundCommand::excute(bool saveNow) {
         if (!CupSimulator::isRoundDue(cup, vo->round)) continue;
         if (CupEncounterUtil::getEncounterVO(CupSimulator::getMyTeamByCup(cup, *vo), cup.round, cup)) continue;
         CupSimulator::handleRestTeamsResults(cup.round, cup.cupID, *vo);
-        CupSimulator::handleEndOfRound(cup, false);
+        const RoundOutcome closed = CupSimulator::handleEndOfRound(cup);
+        if (followUps) followUps(closed);
         changed = true;
     }
-    if (saveNow && changed) CookieForLeague::saveCurrentLeague(true);
+    RoundOutcome skipped;
+    skipped.occasion = RoundOutcome::Occasion::ROUNDS_SKIPPED;
+    skipped.played = changed;
+    skipped.saveNow = saveNow;
+    if (followUps) followUps(skipped);
     return changed;
 }

@@ -2,11 +2,15 @@
 // Plays the cup rounds due on the current league round in which the user's
 // side has no fixture (the career hub runs it when it starts).
 
+#include "simulation/RoundOutcome.h"
+
 /** Plays the due cup rounds without the user's side (main thread). */
 class SimulateNoMeCupsBeforeRoundCommand {
 public:
     /** For every cup of the career in memory, in order, whose round is due on the career's league round
-     *  and has no fixture of the user's side: its other fixtures are quick-simulated and the round is
-     *  closed. With saveNow, one save when any round was played. Whether any was played. */
-    bool excute(bool saveNow);
+     *  and has no fixture of the user's side: its other fixtures are quick-simulated, the round is
+     *  closed and its CUP_ROUND goes to followUps at once (so each cup's mail rules see the cups after
+     *  it not yet played). Then one ROUNDS_SKIPPED, played when any round was, with saveNow as the
+     *  save asked. Whether any was played. */
+    bool excute(bool saveNow, const RoundFollowUps& followUps);
 };

@@ -1,8 +1,8 @@
 #pragma once
-// The league world of a career: a new career with every league's team
-// records, the results of a league round, the round's results of a league,
-// and the season change (history, the next contract's club, the new cups,
-// promotion and relegation, mails, save).
+// The league world of a career: every league's team records, the results of
+// a league round, the round's results of a league, promotion and relegation.
+// The career's own seasons (a new career, the season change) are
+// career/CareerSeason.
 
 #include "core/career/LeagueStatusVO.h"
 #include "simulation/MatchResult.h"
@@ -16,22 +16,9 @@
  */
 class WorldSimulator {
 public:
-    /** Starting values of a new career. */
-    static constexpr int NEW_CAREER_START_YEAR = 2017;
-    static constexpr int NEW_CAREER_ENERGY = 6;
     /** The separator of a league index: the text before it is the nation id. */
     static constexpr char hen = '_';
 
-    /**
-     * Creates a new career in a slot: builds the record (its first contract priced against the new
-     * record, the coins its transfer fee, the level at which the national team calls), puts it in memory
-     * under the slot's key, draws the season's cups and writes it at once. A save of that slot still
-     * waiting or running is settled first, and the old career's replays and history go only once the
-     * new career is on disk, so a failed write loses nothing. Refuses (warning, no change) a team id
-     * that is not a known team, an empty name or a slot outside 0..2. False when refused or when the
-     * write failed (the player is told).
-     */
-    static bool initLeague(int saveSlotID, int teamID, int myNation, const std::string& myPlayerName);
     /** Fills vo.teamsStatus: every club of the world in its starting league, in configuration order. */
     static void initTeamStatus(LeagueStatusVO& vo);
     /** Clears a team record for a new season: counters 0, no rounds, one 0 per player in the two lists. */
@@ -42,7 +29,7 @@ public:
     static std::string getTeamLeagueIndex(int team, const LeagueStatusVO& vo);
     /** Applies the user's league result of the round to both teams and appends his match record. No
      *  result: nothing; a round past his league's end: warning, nothing. The kits chosen for the match
-     *  are cleared by the league runner when it hands the round back. */
+     *  are the caller's follow-up (runRoundFollowUps). */
     static void handleMyResult(const MatchResult* myMatchResult, int round);
     static void handleMyResult(const MatchResult* myMatchResult, int round, LeagueStatusVO& vo);
     /** Quick-simulates and applies every other fixture of the round in every league, leagues in map
@@ -57,18 +44,9 @@ public:
     static bool isAllLeagueEnd(int round);
     /** The career's round is past the user's league's last round. */
     static bool isMySeasonEnd();
-    /** Turns the season over once the user's league is over and a next contract is signed (else a
-     *  warning and no change): the season's history entry (in the record, so the save writes it with
-     *  the new season), the next contract's club and terms and its transfer fee, the national team's
-     *  call-up, the new cups (drawn on last season's tables), promotion and relegation, the mail rules
-     *  and a save. */
-    static void handleEndOfSeason();
     /** Promotion and relegation: every team in its league's zone moves up or down, each league's new
      *  list holds its teams grouped by the league they played in (map order), and every record is reset. */
     static void setUpAndDownteams(LeagueStatusVO& vo);
-    /** The career's history gets the running season's entry (replacing one of the same season); the
-     *  next save of the career keeps it. */
-    static void recordMyHistroy(LeagueStatusVO& vo);
     /** Logs an error for every league whose list length differs from its team count; their number. */
     static int checkIsErrorForTeamNum(const LeagueStatusVO& vo);
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/testing/Harness.h"
 
+#include "career/CareerSeason.h"
 #include "career/ui/LeagueMainView.h"
 #include "career/ui/LeagueSceneInit.h"
 #include "core/career/CookieForLeague.h"
@@ -17,8 +18,7 @@
 #include "core/ui/CoreScenes.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/QuickSimulateMatchUtil.h"
-#include "simulation/WorldSimulator.h"
-#include "simulation/ui/SkipNoMeRound.h"
+#include "simulation/SkipNoMeRound.h"
 
 #include <memory>
 #include <string>
@@ -40,7 +40,7 @@ struct NewCareer {
     explicit NewCareer(int slot, int club = 7) {
         LeagueEncounterUtil::clearCache();
         QuickSimulateMatchUtil::initRandom();  // as the start page draws them
-        if (WorldSimulator::initLeague(slot, club, 10000, "Ayo")) record = CookieForLeague::currentLeagueData();
+        if (CareerSeason::initLeague(slot, club, 10000, "Ayo")) record = CookieForLeague::currentLeagueData();
     }
     ~NewCareer() {
         CookieForLeague::clearCurrentLeagueData();

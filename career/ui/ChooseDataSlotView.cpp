@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "career/CareerSeason.h"
 #include "career/HandleMailCommand.h"
 #include "career/InitLeagueSession.h"
 #include "career/ui/ChooseFirstContractView.h"
@@ -24,7 +25,6 @@
 #include "core/ui/ViewParts.h"
 #include "core/ui/start/StartPageView.h"
 #include "services/ui/ConnectGPlayView.h"
-#include "simulation/WorldSimulator.h"
 
 using namespace eng;
 
@@ -54,8 +54,8 @@ void ChooseDataSlotView::hide(int direction) {
 
 bool ChooseDataSlotView::onSave(int slotDex) {
     if (closing_) return false;
-    if (!WorldSimulator::initLeague(slotDex, InitLeagueSession::teamID, InitLeagueSession::myNation,
-                                    InitLeagueSession::playerName)) {
+    if (!CareerSeason::initLeague(slotDex, InitLeagueSession::teamID, InitLeagueSession::myNation,
+                                  InitLeagueSession::playerName)) {
         // Not written (the player was told): no career is current, the picker stays for another try.
         CookieForLeague::clearCurrentLeagueData();
         return false;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "career/CareerSeason.h"
 #include "career/MailBoxUtil.h"
 #include "career/ui/ContractListView.h"
 #include "career/ui/MailHint.h"
@@ -18,6 +19,7 @@
 #include "career/ui/MailView.h"
 #include "career/ui/MoreView.h"
 #include "career/ui/RetireView.h"
+#include "career/ui/RoundSkipOverlay.h"
 #include "core/DebugHooks.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
@@ -40,6 +42,7 @@
 #include "matchday/ui/ConfirmNextMatchView.h"
 #include "matchday/ui/LeagueAndCupInfoView.h"
 #include "matchday/ui/MatchDayArt.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "matchday/ui/TeamInfoView.h"
 #include "matchday/ui/TeamStarBar.h"
 #include "progression/EnergyControler.h"
@@ -50,9 +53,8 @@
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
+#include "simulation/SkipNoMeRound.h"
 #include "simulation/StatisticsUtil.h"
-#include "simulation/WorldSimulator.h"
-#include "simulation/ui/SkipNoMeRound.h"
 
 using eng::Object;
 using namespace eng::ui;
@@ -110,7 +112,7 @@ void LeagueMainView::onDestroy() {
 void LeagueMainView::start() {
     if (!own_) return;
     AttemptSession::current().mode = GameMode::LEAGUE;
-    SimulateNoMeCupsBeforeRoundCommand().excute(true);
+    SimulateNoMeCupsBeforeRoundCommand().excute(true, runRoundFollowUps);
     refreshView();
 }
 
@@ -185,7 +187,7 @@ void LeagueMainView::refreshView() {
         if (start) start->setActive(false);
         if (transfer) transfer->setActive(false);
         eng::Weak<LeagueMainView> self(this);
-        if (!SkipNoMeRound::create([self] {
+        if (!startRoundSkip([self] {
                 if (LeagueMainView* v = self.get()) v->refreshView();
             }))
             refreshAfterSkip_ = true;  // one already runs: look again once it has ended
@@ -323,7 +325,7 @@ void LeagueMainView::onNextSeason() {
         [self] {
             LeagueMainView* v = self.get();
             if (!v || v->isHide) return;
-            WorldSimulator::handleEndOfSeason();
+            runRoundFollowUps(CareerSeason::handleEndOfSeason());
             DelayCall::call([] { LeagueMainView::create(); }, NEXT_SEASON_DELAY);
             v->onClose();
         },

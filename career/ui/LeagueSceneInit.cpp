@@ -7,6 +7,7 @@
 #include "career/ui/ChooseNationView.h"
 #include "career/ui/ContractResultView.h"
 #include "career/ui/LeagueMainView.h"
+#include "career/ui/RoundSkipOverlay.h"
 #include "core/DelayCall.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
@@ -20,9 +21,9 @@
 #include "progression/ui/TopMainView.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupSimulator.h"
+#include "simulation/SkipNoMeRound.h"
 #include "simulation/StatisticsUtil.h"
 #include "simulation/ui/MatchSimulator.h"
-#include "simulation/ui/SkipNoMeRound.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ bool roundsWithoutMe(LeagueSceneInit& router) {
     if (AllEncounterUtil::getEncounterVO(c->myTeam, c->round, me ? me->leagueIndex : c->myLeagueIndex, true))
         return false;
     eng::Weak<LeagueSceneInit> self(&router);
-    if (!SkipNoMeRound::create([self] {
+    if (!startRoundSkip([self] {
             if (LeagueSceneInit* r = self.get()) r->init();
         }))
         router.waitForRoundSkip();  // one already runs: route again once it has ended

@@ -2,10 +2,10 @@
 
 #include "engine/core/Prefs.h"
 
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CareerID.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/SaveFile.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/career/SeralizeUtil.h"
 
 #include <algorithm>
@@ -67,7 +67,7 @@ void CookieForHistory::setHistory(int slotDex, std::vector<HistroyVO> list) {
         stamp(list, record->careerID);
         record->history = std::move(list);
         const std::string key = CookieForLeague::getNameBySlotIndex(slotDex);
-        SaveLeagueThread::settleSlot(key);
+        BackgroundSaver::settleSlot(key);
         if (!CookieForLeague::save(key, SaveFile::encode(*record))) CookieForLeague::reportSaveFailure(key);
         return;
     }

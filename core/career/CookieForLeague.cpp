@@ -5,10 +5,11 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CareerID.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/SaveFile.h"
-#include "core/career/SaveLeagueThread.h"
+#include "replay/CookieForReplay.h"
 
 #include <cctype>
 
@@ -166,7 +167,7 @@ int CookieForLeague::slotIndexOf(const std::string& key) {
 }
 
 bool CookieForLeague::createLeagueData(const LeagueStatusVO& vo, const std::string& name) {
-    SaveLeagueThread::settleSlot(name);
+    BackgroundSaver::settleSlot(name);
     bool ok = save(name, SaveFile::encode(vo));
     setLastUsedLeagueName(name);
     if (!ok) reportSaveFailure(name);
@@ -181,7 +182,7 @@ bool CookieForLeague::save(const std::string& key, const std::vector<uint8_t>& v
 }
 
 void CookieForLeague::deleteSlot(const std::string& key, int slotID) {
-    SaveLeagueThread::settleSlot(key);
+    BackgroundSaver::settleSlot(key);
     std::string path = slotPath(key);
     if (!path.empty() && eng::Paths::exists(path)) eng::Files::remove(path);
     CookieForHistory::deleteSlot(slotID);
@@ -190,7 +191,7 @@ void CookieForLeague::deleteSlot(const std::string& key, int slotID) {
 void CookieForLeague::saveCurrentLeague(bool asyc) {
     (void)asyc;  // every save runs in the background
     ++saveRequests;
-    SaveLeagueThread::run(_data, current_league_name);
+    BackgroundSaver::run(_data, current_league_name);
 }
 
 std::string CookieForLeague::lastUsedLeagueName() {

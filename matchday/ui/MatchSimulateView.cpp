@@ -25,13 +25,15 @@
 #include "core/ui/ViewParts.h"
 #include "matchday/FirstLeg.h"
 #include "matchday/ui/HighLightsView.h"
+#include "matchday/ui/LeagueChanceLaunch.h"
 #include "matchday/ui/MatchNames.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "matchday/ui/UseGTCDView.h"
 #include "modes/ui/EventMatchResultView.h"
 #include "progression/ui/MyMatchResultView.h"
+#include "simulation/CupRoundRunner.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+#include "simulation/LeagueRoundRunner.h"
 #include "simulation/ui/MatchSimulator.h"
 
 using eng::Object;
@@ -87,6 +89,10 @@ void MatchSimulateView::awake() {
     // The simulator's goal-attempt wait opens the offer through the view.
     MessageTable::listenFor<EncounterVO>(*this, MatchSimulator::MSG_OPEN_GOAL_ATTEMPT,
                                          [](const EncounterVO& e) { UseGTCDView::create(e); });
+}
+
+void MatchSimulateView::onGoKickScene() {
+    startPendingLeagueChance();
 }
 
 void MatchSimulateView::start() {
@@ -299,17 +305,17 @@ void MatchSimulateView::startRoundEnd(std::shared_ptr<MatchResult> result) {
         const CupStatusVO* status = CupSimulator::getCupStatusVO(evo.cupID);
         const int round = status ? status->round : 1;
         DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);
-        HandleEndOfCupRoundThread::run(
-            *result, evo.cupID, round, [result] { showRewardLater(result); }, false, false);
+        CupRoundRunner::run(
+            *result, evo.cupID, round, runRoundFollowUps, [result] { showRewardLater(result); }, false);
         return;
     }
     const auto& career = CookieForLeague::currentLeagueData();
     const int round = career ? career->round : 1;
-    HandleEndOfLeagueRoundThread::run(
-        *result, round,
+    LeagueRoundRunner::run(
+        *result, round, runRoundFollowUps,
         [result] {
             DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);
             showRewardLater(result);
         },
-        false, false);
+        false);
 }

@@ -57,7 +57,8 @@ public:
     void hanldeFirstHalfEndEvent(const MatchEventVO& vo);
     void hanldeSecondHalfEndEvent(const MatchEventVO& vo);
     void hanldeETEndEvent(const MatchEventVO& vo);
-    void onGoKickScene() {}
+    /** Starts the chance the simulator handed over in the kick scene. */
+    void onGoKickScene();
 
     // Buttons.
     /** The pace goes 1 → 0.5 → 0.1 → 1 and is kept for the next match. */

@@ -9,10 +9,10 @@
 
 #include "core/LM.h"
 #include "core/TimeUtil.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/data/BoostVO.h"
 #include "core/data/ShoesVO.h"
 #include "core/sound/SoundManager.h"
@@ -133,7 +133,7 @@ void ItemRender::refreshPrice() {
 }
 
 void ItemRender::onClickBuy() {
-    if (SaveLeagueThread::busy()) return;
+    if (BackgroundSaver::busy()) return;
     ItemVOPtr it = item();
     if (!it) return;
     if (it->coins > 0)
@@ -154,7 +154,7 @@ void ItemRender::buyByGems() {
 }
 
 void ItemRender::buyWith(bool gems) {
-    if (SaveLeagueThread::busy()) return;
+    if (BackgroundSaver::busy()) return;
     ItemVOPtr it = item();
     const auto& c = CookieForLeague::currentLeagueData();
     if (!it || !c) return;
@@ -179,7 +179,7 @@ void ItemRender::buyByCash() {
 }
 
 void ItemRender::onToggleUsing() {
-    if (SaveLeagueThread::busy()) return;
+    if (BackgroundSaver::busy()) return;
     ItemVOPtr it = item();
     const auto& c = CookieForLeague::currentLeagueData();
     if (!it || !c) return;

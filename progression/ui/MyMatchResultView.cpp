@@ -14,11 +14,11 @@
 
 #include "core/DelayCall.h"
 #include "core/LM.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
@@ -250,7 +250,7 @@ void MyMatchResultView::watchAD() {
 
 void MyMatchResultView::onOk() {
     if (paid_ || destroyed) return;
-    if (SaveLeagueThread::busy()) return;  // a save is being written: the next tap pays
+    if (BackgroundSaver::busy()) return;  // a save is being written: the next tap pays
     paid_ = true;
     const auto& career = CookieForLeague::currentLeagueData();
     if (reward.freeEnergy && career) EnergyControler::addEnergy(*career, 1, false);

@@ -14,10 +14,10 @@
 #include "core/LM.h"
 #include "core/TimeGate.h"
 #include "core/TimeUtil.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
 #include "core/ui/ViewKit.h"
@@ -138,7 +138,7 @@ void OtherItemRender::refreshPrice() {
 }
 
 void OtherItemRender::onClickBuy() {
-    if (SaveLeagueThread::busy()) return;
+    if (BackgroundSaver::busy()) return;
     OtherItemVOPtr it = item();
     if (!it) return;
     if (it->noEnergyLimit && !GMTTimer::isReady()) {
@@ -172,7 +172,7 @@ void OtherItemRender::buyByGems() {
 }
 
 void OtherItemRender::buyWith(bool gems) {
-    if (SaveLeagueThread::busy()) return;
+    if (BackgroundSaver::busy()) return;
     OtherItemVOPtr it = item();
     if (!it || !CookieForLeague::currentLeagueData()) return;
     const int price = gems ? it->gems : it->coins;

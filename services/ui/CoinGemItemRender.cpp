@@ -7,9 +7,9 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "core/LM.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
 #include "core/ui/GameHint.h"
@@ -90,7 +90,7 @@ void CoinGemItemRender::onClickBuy() {
 }
 
 void CoinGemItemRender::buyCoins() {
-    if (SaveLeagueThread::busy()) return;
+    if (BackgroundSaver::busy()) return;
     const auto coins = std::dynamic_pointer_cast<const CoinItemVO>(money(*this));
     const auto& career = CookieForLeague::currentLeagueData();
     if (!coins || !career) return;

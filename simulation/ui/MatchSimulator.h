@@ -45,7 +45,9 @@ public:
     static inline const std::vector<std::string> EVENT_MESSAGES = {
         MSG_MATCH_START, MSG_ATTACK,         MSG_PRE_SHOOT,      MSG_SHOOT,           MSG_GOAL,   MSG_SHOOT_RESULT,
         MSG_PASS_RESULT, MSG_DRIBBLE_RESULT, MSG_FIRST_HALF_END, MSG_SECOND_HALF_END, MSG_ET_END, MSG_ET_START};
-    /** No argument: a user chance is being handed to the kick scene. */
+    /** No argument: a user chance is being handed to the kick scene. Its request waits in the match's
+     *  session record (MatchSession::pendingChance); the view on the object starts the kick scene with
+     *  it. Without a receiver the chance counts as lost. */
     static inline const std::string MSG_GO_KICK_SCENE = "onGoKickScene";
     /** The fixture (an EncounterVO) as argument: the goal-attempt offer is to open now. The view on
      *  the object opens it; without a receiver the offer counts as declined. */
@@ -141,7 +143,7 @@ public:
     // The kick scene's hand-back of a user chance.
     /** Keeps a recording of a shot chance, stamped with the match minute. */
     void addReplay(std::shared_ptr<ReplayData> data, bool isGoal, bool isMiss, bool isAssit);
-    /** Hands a user chance to the kick scene (the simulator then waits). */
+    /** Hands a user chance to the kick scene through the view (the simulator then waits). */
     void goKickScene(const MatchEventVO& vo);
     /** Counts the chance, writes its outcome onto the current event and stops waiting. */
     void onPlayerOprateDone(const PlayerControlResultVO& res);

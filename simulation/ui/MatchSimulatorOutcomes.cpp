@@ -187,13 +187,18 @@ void MatchSimulator::drawShooter(MatchEventVO& vo) const {
 
 void MatchSimulator::goKickScene(const MatchEventVO& vo) {
     _isWaitingPlayerOperate = true;
-    MessageTable::send(object(), MSG_GO_KICK_SCENE);
     LevelDataCondition c;
     c.kickType = vo.action;
     c.isEasyShoot = easyShot();
     c.isGT = vo.isGoalAttempt;
-    LeagueLevelManager::generate(c);
-    StartLeagueKickCommand::excute(false);
+    MatchSession* session = MatchSession::instance.get();
+    if (session) session->pendingChance = c;
+    // The view on the object lays the chance out and starts the kick scene (startPendingLeagueChance).
+    if (MessageTable::send(object(), MSG_GO_KICK_SCENE) == 0) {
+        eng::Log::warn("no screen starts the kick scene; the chance is lost");
+        if (session) session->pendingChance.reset();
+        onPlayerOprateDone(PlayerControlResultVO{});
+    }
 }
 
 void MatchSimulator::onPlayerOprateDone(const PlayerControlResultVO& res) {

@@ -10,6 +10,7 @@
 #include "core/career/CookieForHistory.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/CupConfProxy.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupFixture.h"
 #include "simulation/CupSimulator.h"
@@ -167,7 +168,7 @@ struct Career {
                 CupSimulator::handleMyResult(&r, *cup);
             }
             CupSimulator::handleRestTeamsResults(cup->round, cupID);
-            CupSimulator::handleEndOfRound(*cup, false);
+            runRoundFollowUps(CupSimulator::handleEndOfRound(*cup));
         }
         vo.mails = mails;
     }

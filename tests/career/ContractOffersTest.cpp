@@ -8,9 +8,9 @@
 #include "career/ContractGenerator.h"
 #include "career/ContractUtil.h"
 #include "career/ui/AcceptNewContractCommand.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/ExpUtil.h"
-#include "core/career/SaveLeagueThread.h"
 #include "simulation/WorldFixture.h"
 
 #include <algorithm>
@@ -119,7 +119,7 @@ TEST_F(Offers, TheDrawsFollowHisPlaceAmongTheScorers) {
     const auto warnings = log.warnings();
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), std::string("NO TEAM CAN INVITE YOU")), 8);
     EXPECT_EQ(offerTeams(), std::vector<int>{13});
-    EXPECT_TRUE(SaveLeagueThread::busy());
+    EXPECT_TRUE(BackgroundSaver::busy());
 }
 
 TEST_F(Offers, OffersComeOnceASeasonAfterItsLastRoundAndNeverAfterSigning) {

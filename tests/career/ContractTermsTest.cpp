@@ -4,13 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/testing/Harness.h"
 
+#include "career/CareerSeason.h"
 #include "career/ContractGenerator.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/WorldSimulator.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ void expectTerms(const ContractVO& c, const Terms& t) {
 TEST(ContractTerms, ANewCareerWithTheStrongestClubStartsWithItsTransferFee) {
     eng::test::Harness h;
     CookieForLeague::clearCurrentLeagueData();
-    ASSERT_TRUE(WorldSimulator::initLeague(0, 7, 10000, "Ayo"));
+    ASSERT_TRUE(CareerSeason::initLeague(0, 7, 10000, "Ayo"));
     const auto& vo = CookieForLeague::currentLeagueData();
     EXPECT_EQ(vo->coin, 2000);
     ASSERT_TRUE(vo->myContract);

@@ -215,7 +215,7 @@ TEST_F(FirstCareerFlow, FromNewToTheSecondRoundAndBackThroughLoad) {
     h.runFor(1.0f);
     ASSERT_TRUE(day.tap(pre->object(), "Panel/startBtn"));
     ASSERT_TRUE(day.stepUntil([] { return MatchSimulator::instance && MatchSimulator::instance->isRunning(); }));
-    ASSERT_TRUE(day.stepUntil([] { return !SaveLeagueThread::busy(); }, 600));
+    ASSERT_TRUE(day.stepUntil([] { return !BackgroundSaver::busy(); }, 600));
     const auto afterStart = slotBytes();
     ASSERT_TRUE(afterStart.has_value());
     EXPECT_EQ(CookieForLeague::getLeagueData(key())->energy, 5);

@@ -2,10 +2,10 @@
 // mail each rule sends, when, how often, and the coins, gems and items it carries.
 
 #include "CareerRulesFixture.h"
+#include "career/CareerSeason.h"
 #include "career/HandleMailCommand.h"
 #include "core/Cookie.h"
-#include "core/career/SaveLeagueThread.h"
-#include "simulation/WorldSimulator.h"
+#include "core/career/BackgroundSaver.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -345,7 +345,7 @@ TEST_F(MailRules, MailsAreNumberedInTheOrderTheyCameAndTheRunSavesWhenAsked) {
     vo.season = 1;
     vo.round = 1;
     HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(vo, true);
-    EXPECT_TRUE(SaveLeagueThread::busy());
+    EXPECT_TRUE(BackgroundSaver::busy());
     ASSERT_EQ(vo.mails.size(), 1u);
     EXPECT_EQ(vo.mails[0].id, 0);
     vo.round = 3;
@@ -359,7 +359,7 @@ TEST_F(MailRules, MailsAreNumberedInTheOrderTheyCameAndTheRunSavesWhenAsked) {
 
 TEST_F(MailRules, ANewCareerForgetsTheLastMatchOfTheCareerBefore) {
     c.playedCup(BIG_CUP);
-    ASSERT_TRUE(WorldSimulator::initLeague(0, MY_TEAM, 10000, "Ayo"));
+    ASSERT_TRUE(CareerSeason::initLeague(0, MY_TEAM, 10000, "Ayo"));
     EXPECT_FALSE(LeagueSession::instance().evo());
     const auto& fresh = CookieForLeague::currentLeagueData();
     ASSERT_TRUE(fresh);

@@ -13,12 +13,12 @@
 
 #include "GLScene.h"
 #include "app/Game.h"
+#include "career/CareerSeason.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/start/ChooseLangView.h"
 #include "core/ui/start/StartPageView.h"
-#include "simulation/WorldSimulator.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -73,7 +73,7 @@ TEST(StartPageScreenshot, EnglishWithACareerAndChineseOnAFirstRun) {
             break;
         }
     ASSERT_TRUE(club);
-    ASSERT_TRUE(WorldSimulator::initLeague(0, club->id, club->nationID, "Marco Reis"));
+    ASSERT_TRUE(CareerSeason::initLeague(0, club->id, club->nationID, "Marco Reis"));
     Prefs::setInt("langID", 1);
     LM::setCURRENT_LANG(1);
     s.h->loadScene("StartScene");

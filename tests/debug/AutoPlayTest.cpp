@@ -13,6 +13,7 @@
 #include "debug/AutoPlay.h"
 #include "debug/AutoPlayRun.h"
 #include "debug/SkipMatchComp.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "simulation/CareerFixture.h"
 
 #include <algorithm>
@@ -183,7 +184,7 @@ TEST(AutoPlayHarness, ARefusedSkipIsTriedAgainEverySecond) {
     a->setEnabled(false);
     a->_skiper = o->getComponent<SkipMatchComp>();
     RoundWorker::hold();
-    ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(c.myResult(), c.vo().round, nullptr, false, false));
+    ASSERT_TRUE(LeagueRoundRunner::run(c.myResult(), c.vo().round, runRoundFollowUps, nullptr, false));
     eng::Log::Capture cap;
     a->playNextRound();
     c.h.runFor(3.5f);

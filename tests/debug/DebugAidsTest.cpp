@@ -10,7 +10,7 @@
 #include "career/ui/LeagueMainView.h"
 #include "core/Cookie.h"
 #include "core/GameConfig.h"
-#include "core/career/SaveLeagueThread.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/ui/start/StartPageView.h"
 #include "debug/CameraZone.h"
 #include "debug/GameFlags.h"
@@ -84,10 +84,10 @@ TEST(DebugSwitches, EachReaderFollowsItsSwitch) {
         GameConfig::setAUTO_PLAY(true);
         eng::Log::Capture cap;
         auto vo = std::make_shared<LeagueStatusVO>();
-        SaveLeagueThread::run(vo, "NEW_LEAGUE_DATA3");
-        SaveLeagueThread::run(vo, "NEW_LEAGUE_DATA3");
-        EXPECT_EQ(logged(cap, "there have been a SaveLeagueThread running"), !on);
-        h.runUntil([] { return !SaveLeagueThread::busy(); }, 5);
+        BackgroundSaver::run(vo, "NEW_LEAGUE_DATA3");
+        BackgroundSaver::run(vo, "NEW_LEAGUE_DATA3");
+        EXPECT_EQ(logged(cap, "there have been a BackgroundSaver running"), !on);
+        h.runUntil([] { return !BackgroundSaver::busy(); }, 5);
         GameConfig::setAUTO_PLAY(false);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "GLScene.h"
 #include "app/Game.h"
+#include "career/CareerSeason.h"
 #include "career/ui/LeagueMainView.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
@@ -13,8 +14,7 @@
 #include "debug/AutoPlay.h"
 #include "debug/ShowFPS.h"
 #include "simulation/QuickSimulateMatchUtil.h"
-#include "simulation/WorldSimulator.h"
-#include "simulation/ui/SkipNoMeRound.h"
+#include "simulation/SkipNoMeRound.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ TEST(DebugShots, TheHubsDebugPanelAndTheFrameRateOverlay) {
     GameConfig::IS_DEBUG = true;
     GameConfig::DEV_BUILD = true;
     game::registerGame();
-    ASSERT_TRUE(WorldSimulator::initLeague(0, AutoPlay::TEAM, AutoPlay::NATION, AutoPlay::PLAYER_NAME));
+    ASSERT_TRUE(CareerSeason::initLeague(0, AutoPlay::TEAM, AutoPlay::NATION, AutoPlay::PLAYER_NAME));
     QuickSimulateMatchUtil::initRandom();
     // No skill points waiting, so the career scene opens on the hub.
     PlayerSkillVO& skill = CookieForLeague::currentLeagueData()->skill;

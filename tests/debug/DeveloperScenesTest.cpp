@@ -7,6 +7,7 @@
 #include "core/career/BinaryArchive.h"
 #include "core/career/SaveSchema.h"
 #include "debug/SkipMatchComp.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "simulation/CareerFixture.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupStatusVO.h"
@@ -30,7 +31,9 @@ void playCupRound(Career& c) {
             CupSimulator::handleMyResult(&r, cup);
         }
         CupSimulator::handleRestTeamsResults(cup.round, cup.cupID);
-        CupSimulator::handleEndOfRound(cup, true);
+        RoundOutcome closed = CupSimulator::handleEndOfRound(cup);
+        closed.saveNow = true;
+        runRoundFollowUps(closed);
     }
     c.settle();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Selectable.h"
 
+#include "career/ui/RoundSkipOverlay.h"
 #include "core/GameConfig.h"
 #include "core/InitApplication.h"
 #include "core/data/LeagueConfProxy.h"
@@ -12,6 +13,7 @@
 #include "debug/DebugLeague.h"
 #include "debug/SkipMatchComp.h"
 #include "debug/WorldChecker.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "simulation/CareerFixture.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupStatusVO.h"
@@ -60,14 +62,14 @@ TEST(SkipMatch, RefusedWhileARoundIsProcessed) {
         std::function<void()> make;
     } cases[] = {
         {"league runner",
-         [&] { HandleEndOfLeagueRoundThread::run(c.myResult(), c.vo().round, nullptr, false, false); }},
+         [&] { LeagueRoundRunner::run(c.myResult(), c.vo().round, runRoundFollowUps, nullptr, false); }},
         {"cup runner",
          [&] {
              const CupStatusVO& cup = c.vo().cupStatus.front();
-             HandleEndOfCupRoundThread::run(std::nullopt, cup.cupID, cup.round, nullptr, false, false);
+             CupRoundRunner::run(std::nullopt, cup.cupID, cup.round, runRoundFollowUps, nullptr, false);
          }},
         {"loading overlay", [] { StageLoading::create("loading"); }},
-        {"round skipper", [] { SkipNoMeRound::create(nullptr); }},
+        {"round skipper", [] { startRoundSkip(nullptr); }},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);

@@ -6,9 +6,11 @@
 
 #include "KickFixture.h"
 #include "core/GameConfig.h"
+#include "core/behaviours/MessageTable.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/KickStadium.h"
+#include "matchday/ui/LeagueChanceLaunch.h"
 #include "simulation/MatchSession.h"
 #include "simulation/ui/MatchSimulator.h"
 
@@ -80,10 +82,20 @@ TEST_F(GeneratedScene, EveryBodyStandsOnThePitchAndInTheCamerasView) {
     EXPECT_GT(bodies, 400);
 }
 
+/** Stands in for the match view: starts the chance the simulator hands over. */
+struct ChanceLauncher : eng::Component {
+    void awake() override {
+        MessageTable::listen(*this, MatchSimulator::MSG_GO_KICK_SCENE,
+                             [](const std::any&) { startPendingLeagueChance(); });
+    }
+};
+
 TEST_F(GeneratedScene, AMatchChanceOfTheUserIsGeneratedAndPlayedInTheKickScene) {
     eng::Object* o = eng::Object::create("MatchSimulator");
     o->dontDestroyOnLoad();
     auto* sim = o->addComponent<MatchSimulator>();
+    o->addComponent<ChanceLauncher>();
+    h.step(1);  // the simulator starts: the match's session record is made
     MatchEventVO vo;
     vo.action = KickType::FREEKICK;
     vo.isGoalAttempt = true;
@@ -97,6 +109,26 @@ TEST_F(GeneratedScene, AMatchChanceOfTheUserIsGeneratedAndPlayedInTheKickScene) 
     // The scene loads behind the loading overlay, not in the same frame.
     EXPECT_NE(h.engine().scenes().activeSceneName(), "KickScene");
     EXPECT_TRUE(h.runUntil([this] { return h.engine().scenes().activeSceneName() == "KickScene"; }, 3.0f));
+    EXPECT_FALSE(MatchSession::instance->pendingChance) << "the launch took it";
     eng::Object::destroy(o);
     AttemptSession::current().mode = GameMode::CHALLANGE;
+}
+
+TEST_F(GeneratedScene, AChanceNoScreenStartsIsLostAndTheMatchGoesOn) {
+    eng::Object* o = eng::Object::create("MatchSimulator");
+    auto* sim = o->addComponent<MatchSimulator>();
+    h.step(1);
+    const GameMode before = AttemptSession::current().mode;
+    eng::Log::Capture log;
+    MatchEventVO vo;
+    vo.action = KickType::NORMAL;
+    sim->goKickScene(vo);
+    EXPECT_TRUE(log.hasWarning("no screen starts the kick scene; the chance is lost"));
+    EXPECT_FALSE(sim->isWaitingPlayerOperate());
+    EXPECT_EQ(sim->playerControlTimes(), 1) << "it counts as a chance played and lost";
+    EXPECT_FALSE(MatchSession::instance->pendingChance);
+    EXPECT_EQ(AttemptSession::current().mode, before) << "no kick scene is set up";
+    h.runFor(0.5f);
+    EXPECT_NE(h.engine().scenes().activeSceneName(), "KickScene");
+    eng::Object::destroy(o);
 }

@@ -17,6 +17,7 @@
 #include "progression/ui/MyMatchResultView.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/InitTeamsForCup.h"
+#include "simulation/WorldSimulator.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -360,7 +361,7 @@ TEST_F(LiveMatchFlow, AOneLegCupKnockoutLevelAtFullTimeGoesToExtraTime) {
     const double left = eng::Time::timeD();
     ASSERT_TRUE(day.stepUntil([] { return AsynLoadingView::instance.get() != nullptr; }));
     EXPECT_NEAR(eng::Time::timeD() - left, MatchSimulateView::LOADING_DELAY, 0.05);
-    ASSERT_TRUE(day.stepUntil([] { return !HandleEndOfCupRoundThread::instance; }));
+    ASSERT_TRUE(day.stepUntil([] { return !CupRoundRunner::instance; }));
     const double back = eng::Time::timeD();
     ASSERT_TRUE(day.stepUntil([] { return eng::Object::findObjectOfType<MyMatchResultView>() != nullptr; }));
     EXPECT_NEAR(eng::Time::timeD() - back, MatchSimulateView::REWARD_DELAY, 0.05);

@@ -10,12 +10,13 @@
 #include "engine/ui/Selectable.h"
 
 #include "app/Game.h"
+#include "career/CareerSeason.h"
 #include "career/ui/LeagueMainView.h"
 #include "career/ui/LeagueOrCupEndView.h"
 #include "core/GameConfig.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "core/career/SaveLeagueThread.h"
 #include "kickscene/AttemptDriver.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
 #include "kickscene/scene/LeagueLevelManager.h"
@@ -24,14 +25,13 @@
 #include "matchday/ui/MatchSimulateView.h"
 #include "matchday/ui/SimpleLeaderboardView.h"
 #include "progression/ui/AssignSkillView.h"
+#include "simulation/CupRoundRunner.h"
 #include "simulation/LeagueEncounterUtil.h"
+#include "simulation/LeagueRoundRunner.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/RoundWorker.h"
-#include "simulation/WorldSimulator.h"
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+#include "simulation/SkipNoMeRound.h"
 #include "simulation/ui/MatchSimulator.h"
-#include "simulation/ui/SkipNoMeRound.h"
 
 #include <algorithm>
 #include <chrono>
@@ -49,7 +49,7 @@ struct MatchDay {
         CookieForLeague::clearCurrentLeagueData();
         QuickSimulateMatchUtil::initRandom();
         MatchSimulateView::_lastTimeScale = MatchSimulateView::FIRST_PACE;
-        ok = WorldSimulator::initLeague(0, club, 10000, "Ayo");
+        ok = CareerSeason::initLeague(0, club, 10000, "Ayo");
     }
     ~MatchDay() {
         RoundWorker::release();
@@ -61,8 +61,8 @@ struct MatchDay {
     }
     LeagueStatusVO& vo() { return *CookieForLeague::currentLeagueData(); }
     static bool idle() {
-        return !HandleEndOfLeagueRoundThread::instance && !HandleEndOfCupRoundThread::instance &&
-               !SkipNoMeRound::instance && !SaveLeagueThread::busy();
+        return !LeagueRoundRunner::instance && !CupRoundRunner::instance && !SkipNoMeRound::instance &&
+               !BackgroundSaver::busy();
     }
     /** One frame, sleeping a little so the workers get on. */
     void step() {

@@ -12,7 +12,7 @@
 #include "matchday/ui/MatchDayArt.h"
 #include "modes/ui/EventMatchResultView.h"
 #include "progression/ui/MyMatchResultView.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+#include "simulation/LeagueRoundRunner.h"
 
 using namespace matchview;
 
@@ -137,7 +137,7 @@ TEST_F(MatchView, LeavingTheMatchLeadsOnByKindOfFixture) {
     view->close();
     EXPECT_FALSE(view->getComponent<eng::ui::Canvas>()->inputEnabled);
     std::shared_ptr<MatchResult> result = sim->result;
-    ASSERT_TRUE(waitFor([] { return !HandleEndOfLeagueRoundThread::instance; }));
+    ASSERT_TRUE(waitFor([] { return !LeagueRoundRunner::instance; }));
     const double back = eng::Time::timeD();
     ASSERT_TRUE(h.runUntil([] { return AsynLoadingView::instance.get() != nullptr; }, 2));
     EXPECT_NEAR(eng::Time::timeD() - back, MatchSimulateView::LOADING_DELAY, 0.05);

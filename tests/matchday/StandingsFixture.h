@@ -11,20 +11,22 @@
 #include "MatchDayDriver.h"
 #include "app/Game.h"
 #include "career/ui/LeagueMainView.h"
+#include "career/ui/RoundSkipOverlay.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "core/career/SaveLeagueThread.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "simulation/AllEncounterUtil.h"
+#include "simulation/CupRoundRunner.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/LeagueEncounterUtil.h"
+#include "simulation/LeagueRoundRunner.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/RoundWorker.h"
 #include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
+#include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
-#include "simulation/ui/SkipNoMeRound.h"
 
 #include <chrono>
 #include <functional>
@@ -49,12 +51,12 @@ struct Season : matchday::MatchDay {
     /** Plays the user's next match day (or the rounds without him up to it) through the runners, the
      *  way the hub does; the fixture played stays in the session. False when nothing could be played. */
     bool playMatchDay() {
-        SimulateNoMeCupsBeforeRoundCommand().excute(true);
+        SimulateNoMeCupsBeforeRoundCommand().excute(true, runRoundFollowUps);
         if (!stepUntil(idle)) return false;
         bool back = false;
         std::shared_ptr<EncounterVO> e = myFixture();
         if (!e) {
-            if (!SkipNoMeRound::create([&] { back = true; })) return false;
+            if (!startRoundSkip([&] { back = true; })) return false;
             return stepUntil([&] { return back; }) && stepUntil(idle);
         }
         LeagueSession::instance().setEvo(e);
@@ -63,13 +65,13 @@ struct Season : matchday::MatchDay {
             if (!cup) return false;
             lastResult =
                 QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true);
-            if (!HandleEndOfCupRoundThread::run(
-                    lastResult, e->cupID, cup->round, [&] { back = true; }, false, false))
+            if (!CupRoundRunner::run(
+                    lastResult, e->cupID, cup->round, runRoundFollowUps, [&] { back = true; }, false))
                 return false;
         } else {
             lastResult = QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false);
-            if (!HandleEndOfLeagueRoundThread::run(
-                    lastResult, vo().round, [&] { back = true; }, false, false))
+            if (!LeagueRoundRunner::run(
+                    lastResult, vo().round, runRoundFollowUps, [&] { back = true; }, false))
                 return false;
         }
         return stepUntil([&] { return back; }) && stepUntil(idle);

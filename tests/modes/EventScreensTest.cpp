@@ -13,8 +13,8 @@
 #include "career/ui/LeagueMainView.h"
 #include "core/LM.h"
 #include "core/TimeUtil.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/LeagueSession.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/ui/SimpleVList.h"
 #include "matchday/ui/ConfirmNextMatchView.h"
 #include "matchday/ui/MatchSimulateView.h"
@@ -25,8 +25,8 @@
 #include "progression/ui/AssignSkillView.h"
 #include "progression/ui/ItemView.h"
 #include "services/ui/ConnectInternetView.h"
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+#include "simulation/CupRoundRunner.h"
+#include "simulation/LeagueRoundRunner.h"
 #include "tests/matchday/MatchDayDriver.h"
 
 namespace eventlist_test {
@@ -97,7 +97,7 @@ struct Career {
     }
     /** The slot file's record once every save has landed. */
     std::shared_ptr<LeagueStatusVO> saved() {
-        day.stepUntil([] { return !SaveLeagueThread::busy(); });
+        day.stepUntil([] { return !BackgroundSaver::busy(); });
         return CookieForLeague::getLeagueData(CookieForLeague::current_league_name);
     }
 };
@@ -357,8 +357,8 @@ TEST_F(EventList, ResultOfADrawShowsUncompleteAndPaysNothingWithNoRoundPlayed) {
     sim.result->team2Goals = 2;
     sim.stopAllRoutines();  // the clock stops here: the match is over
     view->close();
-    EXPECT_EQ(HandleEndOfLeagueRoundThread::instance.get(), nullptr) << "no other fixture is simulated";
-    EXPECT_EQ(HandleEndOfCupRoundThread::instance.get(), nullptr);
+    EXPECT_EQ(LeagueRoundRunner::instance.get(), nullptr) << "no other fixture is simulated";
+    EXPECT_EQ(CupRoundRunner::instance.get(), nullptr);
     h.runFor(MatchSimulateView::HIDE_DURATION - 0.1f);
     EXPECT_EQ(EventMatchResultView::instance.get(), nullptr);
     h.runFor(0.2f);

@@ -17,10 +17,10 @@
 #include "app/Game.h"
 #include "core/GameConfig.h"
 #include "core/LM.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/ui/Alert.h"
 #include "core/ui/GameHint.h"
 #include "kickscene/AttemptDriver.h"
@@ -82,7 +82,7 @@ struct TrainingRun : ::testing::Test {
     }
     /** Waits for the background save (if any) to finish. */
     void settle() {
-        for (int i = 0; i < 20000 && SaveLeagueThread::busy(); ++i) {
+        for (int i = 0; i < 20000 && BackgroundSaver::busy(); ++i) {
             h.step();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }

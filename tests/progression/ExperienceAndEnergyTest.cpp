@@ -9,11 +9,11 @@
 #include "engine/ui/Text.h"
 
 #include "core/GameConfig.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "core/career/SaveLeagueThread.h"
 #include "progression/EnergyControler.h"
 #include "progression/ui/Energybar.h"
 #include "progression/ui/ExpBar.h"
@@ -203,12 +203,12 @@ TEST_F(Energy, TheClockWaitsWhileTheCareerIsBeingSaved) {
     record->energy = 2;
     record->energyBeginTime = T0 - 1800;
     // A career writer holds the snapshot: the saver stays up frame after frame.
-    SaveLeagueThread::snapshotHolds = 1;
+    BackgroundSaver::snapshotHolds = 1;
     CookieForLeague::saveCurrentLeague();
     h.runFor(2.0f);
-    EXPECT_TRUE(SaveLeagueThread::busy());
+    EXPECT_TRUE(BackgroundSaver::busy());
     EXPECT_EQ(record->energy, 2) << "the record is not touched while it is saved";
-    SaveLeagueThread::snapshotHolds = 0;
+    BackgroundSaver::snapshotHolds = 0;
     // The saver's worker writes on its own thread: give it real time between frames.
     for (int i = 0; i < 2000 && record->energy != 3; ++i) {
         h.step();
@@ -216,7 +216,7 @@ TEST_F(Energy, TheClockWaitsWhileTheCareerIsBeingSaved) {
     }
     EXPECT_EQ(record->energy, 3) << "checked again once the save is done";
     EnergyControler::destroy();
-    h.runUntil([] { return !SaveLeagueThread::busy(); }, 5);
+    h.runUntil([] { return !BackgroundSaver::busy(); }, 5);
 }
 
 TEST(Energybar, FlashesOnlyThePipsThatChange) {

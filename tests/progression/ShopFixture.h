@@ -14,10 +14,10 @@
 
 #include "app/Game.h"
 #include "core/LM.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/ui/Alert.h"
 #include "core/ui/CoreScenes.h"
 #include "core/ui/GameHint.h"
@@ -75,7 +75,7 @@ protected:
     /** Waits for the background saves to end. */
     void settle() {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (SaveLeagueThread::busy() && std::chrono::steady_clock::now() < end) {
+        while (BackgroundSaver::busy() && std::chrono::steady_clock::now() < end) {
             h.step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

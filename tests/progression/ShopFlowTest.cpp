@@ -4,7 +4,7 @@
 
 #include "engine/ui/Text.h"
 
-#include "core/career/SaveLeagueThread.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/ui/ARender.h"
 #include "matchday/ui/ConfirmNextMatchView.h"
 #include "progression/ui/ActivityView.h"
@@ -88,7 +88,7 @@ TEST(ShopFlow, HubShopShoesConfirmationAndTheDailyAward) {
     const int shoe = award->itemID;
     ASSERT_TRUE(season.tap(award->object(), "Panel/btns/closeBtn"));
     ASSERT_TRUE(season.stepUntil([] { return ActivityView::instance.get() != nullptr; }, 180)) << "back to the hub";
-    season.stepUntil([] { return !SaveLeagueThread::busy(); });
+    season.stepUntil([] { return !BackgroundSaver::busy(); });
     auto slot = CookieForLeague::getLeagueData(CookieForLeague::current_league_name);
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->coin, coins + 80);

@@ -11,10 +11,10 @@
 
 #include "ChildProcess.h"
 #include "app/Game.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/ui/CoreScenes.h"
 #include "progression/ui/AddEnergyView.h"
@@ -45,7 +45,7 @@ CoinItemVOPtr coinPack() {
 
 void settle(eng::test::Harness& h) {
     h.step();
-    while (SaveLeagueThread::busy()) {
+    while (BackgroundSaver::busy()) {
         h.step();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }

@@ -6,10 +6,10 @@
 
 #include "GLScene.h"
 #include "app/Game.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
 #include "core/career/LeagueStatusVO.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/ui/CoreScenes.h"
 #include "progression/ui/AddEnergyView.h"
@@ -94,7 +94,7 @@ TEST(ShopScreenshot, ShopTabsCardsAwardSkillsEnergyAndTopBar) {
     for (auto* o : Object::findObjectsOfType<AddEnergyView>()) Object::destroy(&o->object());
     s.h->runFor(0.5f);
     ASSERT_TRUE(s.check("top_bar"));
-    while (SaveLeagueThread::busy()) {
+    while (BackgroundSaver::busy()) {
         s.h->step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -209,7 +209,7 @@ TEST_F(ShopView, EquipAndUnequipSaveOnceWhenTheShopGoesAndSaveTimeTapsAreIgnored
     EXPECT_EQ(CookieForLeague::saveRequests, saves) << "nothing saved while the shop is open";
     // While a save runs, buying and equipping are ignored.
     CookieForLeague::saveCurrentLeague();
-    ASSERT_TRUE(SaveLeagueThread::busy());
+    ASSERT_TRUE(BackgroundSaver::busy());
     r->onToggleUsing();
     rowFor<ItemRender>(v, 6)->onClickBuy();
     EXPECT_TRUE(ItemView::isEquipped(1));

@@ -6,7 +6,7 @@
 #include "ReplayFixture.h"
 #include "TestScenes.h"
 #include "core/LM.h"
-#include "core/career/SaveLeagueThread.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/ui/Alert.h"
 #include "progression/ui/ItemView.h"
 #include "progression/ui/TopMainView.h"
@@ -161,7 +161,7 @@ TEST_F(ReplaySlotShop, FiveThousandCoinsBuyFiveSlotsAndTheCareerIsSavedWithTheNe
     ASSERT_TRUE(nettest::runUntilReal(
         h,
         [&] {
-            if (SaveLeagueThread::busy()) return false;
+            if (BackgroundSaver::busy()) return false;
             saved = CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(0));
             return saved && saved->maxReplays == 10;
         },

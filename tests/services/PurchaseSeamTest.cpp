@@ -123,7 +123,7 @@ TEST_F(PurchaseSeam, ACoinOrGemPriceNeverReachesTheStore) {
     career->gems = fast->gems;
     settle();  // a buy during a save is ignored
     OtherItemRender* other = row<OtherItemRender>(OtherItemRender::TEMPLATE, fast);
-    ASSERT_FALSE(SaveLeagueThread::busy());
+    ASSERT_FALSE(BackgroundSaver::busy());
     ASSERT_TRUE(other->item());
     other->onClickBuy();
     EXPECT_EQ(career->gems, 0);

@@ -5,20 +5,23 @@
 #include "engine/testing/Harness.h"
 
 #include "app/Game.h"
+#include "career/CareerSeason.h"
 #include "career/ContractGenerator.h"
+#include "career/ui/RoundSkipOverlay.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
-#include "core/career/SaveLeagueThread.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "simulation/AllEncounterUtil.h"
+#include "simulation/CupRoundRunner.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/LeagueEncounterUtil.h"
+#include "simulation/LeagueRoundRunner.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/RoundWorker.h"
 #include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
+#include "simulation/SkipNoMeRound.h"
 #include "simulation/WorldSimulator.h"
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
-#include "simulation/ui/SkipNoMeRound.h"
 
 #include <chrono>
 #include <functional>
@@ -34,7 +37,7 @@ struct Career {
         LeagueEncounterUtil::clearCache();
         CookieForLeague::clearCurrentLeagueData();
         QuickSimulateMatchUtil::initRandom();
-        ok = WorldSimulator::initLeague(0, club, 10000, "Ayo");
+        ok = CareerSeason::initLeague(0, club, 10000, "Ayo");
     }
     ~Career() {
         RoundWorker::release();
@@ -60,15 +63,15 @@ struct Career {
     /** One frame; counts the saves that start in it. */
     void step(float dt = 1.0f / 60.0f) {
         h.step(1, dt);
-        const bool busy = SaveLeagueThread::busy();
+        const bool busy = BackgroundSaver::busy();
         if (busy && !saverWasBusy) ++saves;
         saverWasBusy = busy;
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     /** No runner, skipper or saver is left. */
     static bool idle() {
-        return !HandleEndOfLeagueRoundThread::instance && !HandleEndOfCupRoundThread::instance &&
-               !SkipNoMeRound::instance && !SaveLeagueThread::busy();
+        return !LeagueRoundRunner::instance && !CupRoundRunner::instance && !SkipNoMeRound::instance &&
+               !BackgroundSaver::busy();
     }
     void settle() { stepUntil(idle); }
 
@@ -97,7 +100,7 @@ inline void playSeason(Career& c, const std::function<void()>& betweenRounds = n
         if (betweenRounds) betweenRounds();
         const int round = c.vo().round;
         while (c.vo().round == round) {
-            SimulateNoMeCupsBeforeRoundCommand().excute(true);
+            SimulateNoMeCupsBeforeRoundCommand().excute(true, runRoundFollowUps);
             c.settle();
             bool back = false;
             auto e = AllEncounterUtil::getEncounterVO(c.vo().myTeam, round, c.vo().myLeagueIndex, true);
@@ -109,19 +112,19 @@ inline void playSeason(Career& c, const std::function<void()>& betweenRounds = n
                 const int cupRound = cup->round;
                 const MatchResult r =
                     QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true);
-                ASSERT_TRUE(HandleEndOfCupRoundThread::run(
-                    r, e->cupID, cupRound, [&] { back = true; }, false, false));
+                ASSERT_TRUE(CupRoundRunner::run(
+                    r, e->cupID, cupRound, runRoundFollowUps, [&] { back = true; }, false));
                 ASSERT_TRUE(c.stepUntil([&] { return back; }));
                 ASSERT_EQ(CupSimulator::getCupStatusVO(e->cupID)->round, cupRound + 1) << "cup " << e->cupID;
                 CookieForLeague::saveCurrentLeague(true);
             } else if (e) {
                 const MatchResult r = QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false);
-                ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(
-                    r, round, [&] { back = true; }, false, false));
+                ASSERT_TRUE(LeagueRoundRunner::run(
+                    r, round, runRoundFollowUps, [&] { back = true; }, false));
                 ASSERT_TRUE(c.stepUntil([&] { return back; }));
                 CookieForLeague::saveCurrentLeague(true);
             } else {
-                ASSERT_TRUE(SkipNoMeRound::create([&] { back = true; }));
+                ASSERT_TRUE(startRoundSkip([&] { back = true; }));
                 ASSERT_TRUE(c.stepUntil([&] { return back; }));
             }
             c.settle();
@@ -136,7 +139,7 @@ inline void changeSeason(Career& c) {
     next.team = c.vo().myTeam;
     next.contract = ContractGenerator(&c.vo()).generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team));
     c.vo().nextContract = next;
-    WorldSimulator::handleEndOfSeason();
+    runRoundFollowUps(CareerSeason::handleEndOfSeason());
     c.settle();
 }
 

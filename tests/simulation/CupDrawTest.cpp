@@ -107,7 +107,7 @@ TEST(CupDraw, TheBracketPairsEachGroupsFirstWithTheSecondOfTheGroupHalfTheGroups
         for (int r = 1; r <= 3; ++r) {
             for (const EncounterVO& e : CupEncounterUtil::getEncounterList(r, c))
                 play(c, e.team1, e.team2, e.team1 < e.team2 ? 1 : 0, e.team1 < e.team2 ? 0 : 1);
-            CupSimulator::handleEndOfRound(c, false);
+            CupSimulator::handleEndOfRound(c);
         }
         auto club = [groups](const char* name) { return name[0] - 'A' + 1 + (name[1] == '2' ? groups : 0); };
         std::vector<std::pair<int, int>> expected;

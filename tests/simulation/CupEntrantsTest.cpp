@@ -4,8 +4,10 @@
 #include "engine/core/Random.h"
 
 #include "CupFixture.h"
+#include "career/CareerSeason.h"
 #include "career/ContractGenerator.h"
 #include "debug/WorldChecker.h"
+#include "matchday/ui/RoundFollowUps.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -273,7 +275,7 @@ TEST(CupEntrants, TheSeasonChangeDrawsTheNewCupsFromTheFinishedTables) {
     next.contract = ContractGenerator(&w.vo()).generate(1, "1_1");
     w.vo().nextContract = next;
     const LeagueStatusVO before = w.vo();
-    WorldSimulator::handleEndOfSeason();
+    runRoundFollowUps(CareerSeason::handleEndOfSeason());
     ASSERT_EQ(w.vo().season, 2);
     ASSERT_EQ(w.vo().cupStatus.size(), 1u) << "last season's cup is gone";
     const CupStatusVO& c = w.vo().cupStatus[0];

@@ -121,7 +121,7 @@ inline void play(CupStatusVO& cup, int home, int away, int homeGoals, int awayGo
 /** Quick-simulates the cup's current round and closes it. */
 inline void playRound(CupStatusVO& cup) {
     CupSimulator::handleRestTeamsResults(cup.round, cup.cupID);
-    CupSimulator::handleEndOfRound(cup, false);
+    CupSimulator::handleEndOfRound(cup);
 }
 
 /** n ids from first. */

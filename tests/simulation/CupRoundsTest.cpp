@@ -4,6 +4,7 @@
 #include "CareerFixture.h"
 #include "CupFixture.h"
 #include "debug/WorldChecker.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
 
@@ -174,7 +175,7 @@ TEST(CupRounds, TheTwoLeggedFinalIsOneMatchWhoseVisitorHasTheAwayGoals) {
         EXPECT_FALSE(log.contains("this is not the second round of homeaway cup"));
         EXPECT_EQ(CupSimulator::getCupChampion(&c), 0) << "not before the final is over";
         play(c, 3, 7, k.goals, k.goals);
-        CupSimulator::handleEndOfRound(c, false);
+        CupSimulator::handleEndOfRound(c);
         EXPECT_EQ(CupSimulator::getCupChampion(&c), k.champion);
     }
 }
@@ -188,7 +189,7 @@ TEST(CupRounds, TheSemiFinalsFillTheFinalAndWithAThirdPlaceMatchItsPair) {
         c.knokoutTeams4 = {{6, 0, false}, {2, 1, false}, {9, 0, false}, {4, 1, false}};
         play(c, 6, 9, 2, 0);
         play(c, 2, 4, 0, 1);
-        CupSimulator::handleEndOfRound(c, false);
+        CupSimulator::handleEndOfRound(c);
         EXPECT_EQ(teamsOf(c.knokoutTeams1), (std::vector<int>{6, 4}));
         // Each tie puts its winner and its loser in, ties in the order their first entry stands.
         const std::vector<int> third = f == 'C' ? std::vector<int>{9, 2} : std::vector<int>{};
@@ -203,16 +204,20 @@ TEST(CupRounds, AFirstLegMovesNobodyAndAFinishedCupStaysFinished) {
     c.round = 7;
     c.knokoutTeams16 = {{1, 0, false}, {2, 0, false}};
     play(c, 1, 2, 3, 0);
-    CupSimulator::handleEndOfRound(c, false);
+    const RoundOutcome firstLeg = CupSimulator::handleEndOfRound(c);
+    EXPECT_TRUE(firstLeg.played);
+    EXPECT_EQ(firstLeg.occasion, RoundOutcome::Occasion::CUP_ROUND);
+    EXPECT_EQ(firstLeg.round, 7) << "the round it closed";
+    EXPECT_EQ(firstLeg.cupID, c.cupID);
     EXPECT_TRUE(c.knokoutTeams8.empty());
     EXPECT_EQ(c.round, 8);
     play(c, 2, 1, 0, 0);
-    CupSimulator::handleEndOfRound(c, false);
+    CupSimulator::handleEndOfRound(c);
     EXPECT_EQ(teamsOf(c.knokoutTeams8), std::vector<int>{1});
 
     c.round = 14;
     eng::Log::Capture log;
-    CupSimulator::handleEndOfRound(c, false);
+    EXPECT_FALSE(CupSimulator::handleEndOfRound(c).played) << "nothing follows a finished cup";
     EXPECT_TRUE(log.hasWarning("cup have been end"));
     EXPECT_EQ(c.round, 14);
     const MatchResult late = result(1, 2, 1, 0);
@@ -285,11 +290,11 @@ TEST(CupRounds, TheHubPlaysTheDueCupRoundsWithoutTheUserAndSavesOnce) {
     ASSERT_TRUE(career.ok);
     career.settle();
     SimulateNoMeCupsBeforeRoundCommand command;
-    EXPECT_FALSE(command.excute(true)) << "no cup plays on league round 1";
-    EXPECT_FALSE(SaveLeagueThread::busy());
+    EXPECT_FALSE(command.excute(true, runRoundFollowUps)) << "no cup plays on league round 1";
+    EXPECT_FALSE(BackgroundSaver::busy());
     career.vo().round = 3;
-    EXPECT_TRUE(command.excute(true));
-    EXPECT_TRUE(SaveLeagueThread::busy());
+    EXPECT_TRUE(command.excute(true, runRoundFollowUps));
+    EXPECT_TRUE(BackgroundSaver::busy());
     for (const CupStatusVO& c : career.vo().cupStatus) {
         const bool his = CupSimulator::isTeamJoinedCup(7, &c);
         EXPECT_EQ(c.round, his ? 1 : 2) << "cup " << c.cupID;

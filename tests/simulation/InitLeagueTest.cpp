@@ -7,13 +7,13 @@
 #include "engine/platform/Clock.h"
 #include "engine/testing/Harness.h"
 
+#include "career/CareerSeason.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "replay/CookieForReplay.h"
-#include "simulation/WorldSimulator.h"
 
 #include <chrono>
 #include <filesystem>
@@ -51,11 +51,11 @@ struct InitLeague : ::testing::Test {
         LeagueConfProxy::reset();
     }
     void settle() {
-        for (int i = 0; i < 20000 && SaveLeagueThread::busy(); ++i) {
+        for (int i = 0; i < 20000 && BackgroundSaver::busy(); ++i) {
             h.step();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        ASSERT_FALSE(SaveLeagueThread::busy());
+        ASSERT_FALSE(BackgroundSaver::busy());
     }
     /** An old career in slot 1 with its history and a replay, and a replay of slot 0. */
     void oldCareerInSlot1() {
@@ -82,7 +82,7 @@ TEST_F(InitLeague, RefusesBadArgumentsAndChangesNothing) {
                           {-1, 7, "Ayo", "inaviable saveSlotID -1"}, {3, 7, "Ayo", "inaviable saveSlotID 3"}};
     for (const Case& c : cases) {
         eng::Log::Capture log;
-        EXPECT_FALSE(WorldSimulator::initLeague(c.slot, c.teamID, 2, c.name));
+        EXPECT_FALSE(CareerSeason::initLeague(c.slot, c.teamID, 2, c.name));
         EXPECT_TRUE(log.hasWarning(c.warning)) << c.warning;
         EXPECT_EQ(CookieForLeague::currentLeagueData(), nullptr);
     }
@@ -92,7 +92,7 @@ TEST_F(InitLeague, RefusesBadArgumentsAndChangesNothing) {
 TEST_F(InitLeague, TheCareersDateIsTheDeviceClocksLocalDay) {
     // 2026-03-04 23:30 UTC is already the 5th two hours east.
     eng::Clock::setDeviceClock([] { return 1772667000.0; }, 2 * 3600);
-    const bool made = WorldSimulator::initLeague(1, 8, 2, "Ayo");
+    const bool made = CareerSeason::initLeague(1, 8, 2, "Ayo");
     eng::Clock::useSystemClocks();
     ASSERT_TRUE(made);
     EXPECT_EQ(CookieForLeague::currentLeagueData()->date, "3/5/2026");
@@ -100,7 +100,7 @@ TEST_F(InitLeague, TheCareersDateIsTheDeviceClocksLocalDay) {
 
 TEST_F(InitLeague, BuildsTheNewCareerAndWritesItAtOnce) {
     eng::Log::Capture log;
-    ASSERT_TRUE(WorldSimulator::initLeague(2, 8, 2, "Ayo"));
+    ASSERT_TRUE(CareerSeason::initLeague(2, 8, 2, "Ayo"));
     EXPECT_TRUE(log.contains(">>>>>>>>>>>>>>>>>>>>>> init league Ayo"));
     const auto& v = CookieForLeague::currentLeagueData();
     ASSERT_TRUE(v);
@@ -140,10 +140,10 @@ TEST_F(InitLeague, ReplacesTheOldCareerOnlyOnceTheNewOneIsWritten) {
     oldCareerInSlot1();
     // A save of the old career is still waiting for that slot: it must not land afterwards.
     auto oldInMemory = CookieForLeague::getLeagueData("NEW_LEAGUE_DATA2");
-    SaveLeagueThread::run(oldInMemory, "NEW_LEAGUE_DATA2");
+    BackgroundSaver::run(oldInMemory, "NEW_LEAGUE_DATA2");
     h.step();
-    SaveLeagueThread::run(oldInMemory, "NEW_LEAGUE_DATA2");
-    ASSERT_TRUE(WorldSimulator::initLeague(1, 7, 2, "New"));
+    BackgroundSaver::run(oldInMemory, "NEW_LEAGUE_DATA2");
+    ASSERT_TRUE(CareerSeason::initLeague(1, 7, 2, "New"));
     settle();
     auto slot = CookieForLeague::getLeagueData("NEW_LEAGUE_DATA2");
     ASSERT_TRUE(slot);
@@ -157,7 +157,7 @@ TEST_F(InitLeague, AFailedWriteKeepsTheOldCareerItsHistoryAndReplays) {
     std::filesystem::create_directory(CookieForLeague::slotPath("NEW_LEAGUE_DATA2") + ".tmp");  // writes fail
     int told = 0;
     int handler = CookieForLeague::onSaveFailed.add([&](const std::string&) { ++told; });
-    EXPECT_FALSE(WorldSimulator::initLeague(1, 7, 2, "New"));
+    EXPECT_FALSE(CareerSeason::initLeague(1, 7, 2, "New"));
     CookieForLeague::onSaveFailed.remove(handler);
     EXPECT_EQ(told, 1);
     auto kept = CookieForLeague::getLeagueData("NEW_LEAGUE_DATA2");
@@ -183,7 +183,7 @@ TEST(InitLeagueShippedWorld, ANewCareerOfTheShippedWorldLoadsBackEqual) {
             break;
         }
     ASSERT_TRUE(club);
-    ASSERT_TRUE(WorldSimulator::initLeague(0, club->id, club->nationID, "Ayo"));
+    ASSERT_TRUE(CareerSeason::initLeague(0, club->id, club->nationID, "Ayo"));
     const auto& v = CookieForLeague::currentLeagueData();
     size_t teams = 0;
     for (const auto& [index, list] : v->teamsStatus) teams += list.size();
@@ -199,7 +199,7 @@ TEST(InitLeagueShippedWorld, ANewCareerOfTheShippedWorldLoadsBackEqual) {
 }  // namespace
 
 TEST_F(InitLeague, ALeagueShortEnoughForLevelOneCallsThePlayerUpAtOnce) {
-    ASSERT_TRUE(WorldSimulator::initLeague(0, 5, 2, "Ayo"));  // 28 x 3 rounds is level 1
+    ASSERT_TRUE(CareerSeason::initLeague(0, 5, 2, "Ayo"));  // 28 x 3 rounds is level 1
     const auto& v = CookieForLeague::currentLeagueData();
     EXPECT_EQ(v->joinNationalTeamLv, 1);
     EXPECT_EQ(v->myNationalTeam, 10002);

@@ -17,6 +17,7 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/CoreScenes.h"
 #include "core/ui/CoreUi.h"
+#include "matchday/ui/LeagueChanceLaunch.h"
 #include "replay/ReplayData.h"
 #include "simulation/MatchEvents.h"
 #include "simulation/MatchSession.h"
@@ -55,6 +56,8 @@ public:
                 if (MatchSimulator* s = getComponent<MatchSimulator>()) e.minute = s->currentFullTime();
                 heard.push_back(e);
                 if (onHeard) onHeard(heard.back());
+                // As the match view does: the chance handed over goes to the kick scene.
+                if (name == MatchSimulator::MSG_GO_KICK_SCENE) startPendingLeagueChance();
             });
         }
     }

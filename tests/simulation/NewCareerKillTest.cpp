@@ -8,12 +8,12 @@
 #include "engine/testing/Harness.h"
 
 #include "ChildProcess.h"
+#include "career/CareerSeason.h"
 #include "core/career/CareerID.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "replay/CookieForReplay.h"
-#include "simulation/WorldSimulator.h"
 #include "tests/core/career/Format1Slot.h"
 
 #include <chrono>
@@ -45,7 +45,7 @@ child::Role newCareer("new-career", [](const std::string& dir, const std::string
     TeamVOPtr club = firstClub();
     if (!club) return 4;
     child::say("ready");
-    bool ok = WorldSimulator::initLeague(kSlot, club->id, club->nationID, "New");
+    bool ok = CareerSeason::initLeague(kSlot, club->id, club->nationID, "New");
     if (arg == "after-replace") ::kill(::getpid(), SIGKILL);
     h.step();  // the end of the frame writes the preferences
     child::say(ok ? "done" : "failed");

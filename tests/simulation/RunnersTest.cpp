@@ -10,9 +10,10 @@
 #include "core/career/SaveFile.h"
 #include "debug/WorldChecker.h"
 #include "kickscene/LeagueClothesSession.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "simulation/AllEncounterUtil.h"
+#include "simulation/BackgroundWork.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/ui/BackgroundWork.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +53,8 @@ TEST(Runners, ALeagueMatchClosedInRoundSevenMovesTheCareerOnWithoutASave) {
     MailRuns mails;
     int calls = 0;
     const MatchResult mine = c.myResult();
-    ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(
-        mine, 7, [&] { ++calls; }, false, false));
+    ASSERT_TRUE(LeagueRoundRunner::run(
+        mine, 7, runRoundFollowUps, [&] { ++calls; }, false));
     c.stepUntil([&] { return calls > 0; });
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(c.vo().round, 8);
@@ -75,10 +76,10 @@ TEST(Runners, ASecondRunnerOfAKindIsRefusedAndNeverCalledBack) {
         int leagueRound, cupRound;  ///< after the one round played
     };
     const Case cases[] = {
-        {"league", [](auto cb) { return (void*)HandleEndOfLeagueRoundThread::run(std::nullopt, 1, cb, false, false); },
-         "there have been a HandleEndOfLeagueRoundThread running", 2, 3},
-        {"cup", [](auto cb) { return (void*)HandleEndOfCupRoundThread::run(std::nullopt, 1, 3, cb, false, false); },
-         "there have been a HandleEndOfCupRoundThread running", 1, 4},
+        {"league", [](auto cb) { return (void*)LeagueRoundRunner::run(std::nullopt, 1, runRoundFollowUps, cb, false); },
+         "there have been a LeagueRoundRunner running", 2, 3},
+        {"cup", [](auto cb) { return (void*)CupRoundRunner::run(std::nullopt, 1, 3, runRoundFollowUps, cb, false); },
+         "there have been a CupRoundRunner running", 1, 4},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -109,18 +110,18 @@ TEST(Runners, ACupRoundIsHandedBackNoSoonerThanASecondAfterItsStart) {
     MailRuns mails;
     RoundWorker::hold();
     bool called = false;
-    ASSERT_TRUE(HandleEndOfCupRoundThread::run(
-        std::nullopt, 1, 3, [&] { called = true; }, false, false));
+    ASSERT_TRUE(CupRoundRunner::run(
+        std::nullopt, 1, 3, runRoundFollowUps, [&] { called = true; }, false));
     c.step();
-    ASSERT_TRUE(HandleEndOfCupRoundThread::instance);
-    const float start = HandleEndOfCupRoundThread::instance->_startTime;
+    ASSERT_TRUE(CupRoundRunner::instance);
+    const float start = CupRoundRunner::instance->_startTime;
     while (eng::Time::realtimeSinceStartup() - start < 0.2f) c.step();
     RoundWorker::release();
     waitForBackgroundWork();  // the worker is done after 0.2 s of game time, however slow the machine
     c.stepUntil([&] { return called; });
-    EXPECT_GT(eng::Time::realtimeSinceStartup() - start, HandleEndOfCupRoundThread::MIN_SECONDS);
+    EXPECT_GT(eng::Time::realtimeSinceStartup() - start, CupRoundRunner::MIN_SECONDS);
     // On the first frames after the second.
-    EXPECT_LT(eng::Time::realtimeSinceStartup() - start, HandleEndOfCupRoundThread::MIN_SECONDS + 0.1f);
+    EXPECT_LT(eng::Time::realtimeSinceStartup() - start, CupRoundRunner::MIN_SECONDS + 0.1f);
     EXPECT_EQ(CupSimulator::getCupStatusVO(1)->round, 4);
     EXPECT_EQ(c.vo().round, 1) << "the league round stays";
     EXPECT_EQ(c.vo().totalWeeks, 0);
@@ -131,9 +132,9 @@ TEST(Skipper, ARoundWithTheUsersFixtureFinishesAtOnce) {
     Career c;
     c.settle();
     int calls = 0;
-    ASSERT_TRUE(SkipNoMeRound::create([&] { ++calls; }));
+    ASSERT_TRUE(SkipNoMeRound::create([&] { ++calls; }, runRoundFollowUps));
     eng::Log::Capture log;
-    EXPECT_EQ(SkipNoMeRound::create(nullptr), nullptr);
+    EXPECT_EQ(SkipNoMeRound::create(nullptr, runRoundFollowUps), nullptr);
     EXPECT_TRUE(log.contains("there have been a SkipNoMeRound"));
     c.settle();
     EXPECT_EQ(calls, 1);
@@ -147,7 +148,7 @@ TEST(Skipper, PlaysTheOtherLeaguesToTheEndOnceHisIsOverAndSavesOnce) {
     c.settle();
     c.vo().round = 31;
     int calls = 0;
-    SkipNoMeRound* s = SkipNoMeRound::create([&] { ++calls; });
+    SkipNoMeRound* s = SkipNoMeRound::create([&] { ++calls; }, runRoundFollowUps);
     ASSERT_TRUE(s);
     c.step();
     EXPECT_EQ(s->_startRound, 31);
@@ -168,13 +169,13 @@ TEST(Skipper, MeetingARunningRunnerItPlaysItsRoundAfterItOnce) {
     c.settle();
     c.vo().round = 35;
     RoundWorker::hold();
-    ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(std::nullopt, 35, nullptr, false, false));
+    ASSERT_TRUE(LeagueRoundRunner::run(std::nullopt, 35, runRoundFollowUps, nullptr, false));
     c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
     bool done = false;
     eng::Log::Capture log;
-    ASSERT_TRUE(SkipNoMeRound::create([&] { done = true; }));
+    ASSERT_TRUE(SkipNoMeRound::create([&] { done = true; }, runRoundFollowUps));
     for (int i = 0; i < 30; ++i) c.step();
-    EXPECT_FALSE(log.contains("there have been a HandleEndOfLeagueRoundThread running")) << "it waits instead";
+    EXPECT_FALSE(log.contains("there have been a LeagueRoundRunner running")) << "it waits instead";
     EXPECT_EQ(c.vo().round, 35);
     RoundWorker::release();
     c.settle();
@@ -202,12 +203,12 @@ TEST(RunnerRaces, ASaveAskedWhileTheWorkerRunsIsWrittenAfterTheHandBackWhole) {
     RoundWorker::hold();
     const MatchResult mine = c.myResult();
     bool called = false;
-    ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(
-        mine, 1, [&] { called = true; }, false, false));
+    ASSERT_TRUE(LeagueRoundRunner::run(
+        mine, 1, runRoundFollowUps, [&] { called = true; }, false));
     c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
     CookieForLeague::saveCurrentLeague(true);
     for (int i = 0; i < 10; ++i) c.step();
-    EXPECT_TRUE(SaveLeagueThread::busy()) << "the save waits for the round";
+    EXPECT_TRUE(BackgroundSaver::busy()) << "the save waits for the round";
     EXPECT_EQ(CookieForLeague::getLeagueData("NEW_LEAGUE_DATA1")->round, 1);
     RoundWorker::release();
     c.settle();
@@ -226,20 +227,81 @@ TEST(RunnerRaces, ARunnerDestroyedWhileItsWorkerRunsLeavesTheRoundUntouchedAndCa
     const int index = QuickSimulateMatchUtil::randomIndex;
     RoundWorker::hold();
     int calls = 0;
-    HandleEndOfLeagueRoundThread* r = HandleEndOfLeagueRoundThread::run(
-        mine, 1, [&] { ++calls; }, false, false);
+    LeagueRoundRunner* r = LeagueRoundRunner::run(
+        mine, 1, runRoundFollowUps, [&] { ++calls; }, false);
     ASSERT_TRUE(r);
     c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
     eng::Object::destroy(&r->object());
     c.step();
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(HandleEndOfLeagueRoundThread::instance);
+    EXPECT_FALSE(LeagueRoundRunner::instance);
     EXPECT_TRUE(c.vo() == before) << "the round stays unplayed";
     EXPECT_EQ(QuickSimulateMatchUtil::randomIndex, index);
     RoundWorker::release();
     // The round can be played afterwards, once.
-    ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(c.myResult(), 1, nullptr, false, false));
+    ASSERT_TRUE(LeagueRoundRunner::run(c.myResult(), 1, runRoundFollowUps, nullptr, false));
     c.settle();
     expectRoundPlayed(c.vo(), 1);
     EXPECT_EQ(c.vo().round, 2);
+}
+
+TEST(Runners, ARunnerHandsBackWhatHappenedAndLeavesEveryFollowUpToItsCaller) {
+    // Headless, with no scene loaded: the rule changes the career and says what it did; the mails, the
+    // kits and the save are not its business.
+    struct Case {
+        const char* what;
+        bool withResult;
+        bool saveNow;
+    };
+    for (const Case& k : {Case{"the user's match, no save asked", true, false},
+                          Case{"a round without him, a save asked", false, true}}) {
+        SCOPED_TRACE(k.what);
+        Career c;
+        ASSERT_TRUE(c.ok);
+        c.settle();
+        ASSERT_EQ(eng::Engine::get().scenes().activeSceneName(), "");
+        c.vo().round = 7;
+        LeagueClothesSession::myKit = 3;
+        MailRuns mails;
+        std::vector<RoundOutcome> outcomes;
+        bool back = false;
+        std::optional<MatchResult> mine;
+        if (k.withResult) mine = c.myResult();
+        ASSERT_TRUE(LeagueRoundRunner::run(
+            mine, 7, [&](const RoundOutcome& o) { outcomes.push_back(o); }, [&] { back = true; }, k.saveNow));
+        ASSERT_TRUE(c.stepUntil([&] { return back; }));
+        ASSERT_EQ(outcomes.size(), 1u);
+        const RoundOutcome& o = outcomes[0];
+        EXPECT_EQ(o.occasion, RoundOutcome::Occasion::LEAGUE_ROUND);
+        EXPECT_TRUE(o.played);
+        EXPECT_EQ(o.round, 7) << "the round played, not the one it moved on to";
+        EXPECT_EQ(o.userMatch, k.withResult);
+        EXPECT_EQ(o.saveNow, k.saveNow);
+        EXPECT_TRUE(o.handBack);
+        EXPECT_EQ(c.vo().round, 8);
+        EXPECT_EQ(c.vo().records.size(), k.withResult ? 1u : 0u);
+        EXPECT_EQ(mails.count, 0);
+        EXPECT_EQ(c.saves, 0);
+        EXPECT_EQ(LeagueClothesSession::myKit, 3);
+        LeagueClothesSession::myKit = 0;
+    }
+}
+
+TEST(Runners, ADroppedRoundHandsBackAnOutcomeThatPlayedNothing) {
+    Career c;
+    ASSERT_TRUE(c.ok);
+    c.settle();
+    RoundWorker::hold();
+    std::vector<RoundOutcome> outcomes;
+    ASSERT_TRUE(LeagueRoundRunner::run(
+        c.myResult(), 1, [&](const RoundOutcome& o) { outcomes.push_back(o); }, nullptr, true));
+    c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
+    // Another career comes into memory while the round is worked out: the round is dropped.
+    CookieForLeague::setCurrentLeagueData(std::make_shared<LeagueStatusVO>(c.vo()));
+    RoundWorker::release();
+    c.settle();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0].played);
+    EXPECT_FALSE(outcomes[0].userMatch) << "nothing of his match was taken over";
+    EXPECT_TRUE(outcomes[0].handBack) << "the overlay it ran under still closes";
 }

@@ -10,12 +10,14 @@
 
 #include "ChildProcess.h"
 #include "app/Game.h"
+#include "career/CareerSeason.h"
 #include "career/ContractGenerator.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CareerID.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/data/LeagueConfProxy.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/WorldSimulator.h"
@@ -50,7 +52,7 @@ void settle(eng::test::Harness& h) {
     do {
         h.step();
         std::this_thread::sleep_for(std::chrono::microseconds(100));
-    } while (SaveLeagueThread::busy());
+    } while (BackgroundSaver::busy());
     h.step();
 }
 
@@ -88,7 +90,7 @@ std::vector<HistroyVO> finishedSeasons(int season, const std::string& careerID) 
  *  in its history: in the slot file, or (olderSave) in the preferences beside a format 2 file. */
 void prepare(eng::test::Harness& h, const std::string& dir, bool olderSave) {
     enter(dir);
-    ASSERT_TRUE(WorldSimulator::initLeague(kSlot, 7, 10000, "Ayo"));
+    ASSERT_TRUE(CareerSeason::initLeague(kSlot, 7, 10000, "Ayo"));
     settle(h);
     LeagueStatusVO vo = *CookieForLeague::currentLeagueData();
     vo.season = kSeason;
@@ -114,11 +116,11 @@ child::Role seasonEnd("season-end", [](const std::string& dir, const std::string
     CookieForLeague::setCurrentLeauge(kSlot);
     if (!CookieForLeague::currentLeagueData()) return 4;
     if (arg == "after-replace")
-        SaveLeagueThread::onWritten = [](const std::string&, const std::vector<uint8_t>&) {
+        BackgroundSaver::onWritten = [](const std::string&, const std::vector<uint8_t>&) {
             ::kill(::getpid(), SIGKILL);
         };
     child::say("ready");
-    WorldSimulator::handleEndOfSeason();
+    runRoundFollowUps(CareerSeason::handleEndOfSeason());
     settle(h);
     child::say("done");
     return 0;
@@ -226,7 +228,7 @@ TEST(SeasonEndDisk, ADiskThatTakesTheSlotButNotThePreferencesLosesNoSeasonAndTel
         const int slotHandler = CookieForLeague::onSaveFailed.add([&](const std::string&) { ++slotFailures; });
         for (int s = kSeason; s < kSeason + 2; ++s) {
             toSeasonEnd(*CookieForLeague::currentLeagueData());
-            WorldSimulator::handleEndOfSeason();
+            runRoundFollowUps(CareerSeason::handleEndOfSeason());
             settle(h);
             ASSERT_EQ(CookieForLeague::currentLeagueData()->season, s + 1);
         }

@@ -6,15 +6,16 @@
 
 #include "GLScene.h"
 #include "app/Game.h"
+#include "career/CareerSeason.h"
+#include "career/ui/RoundSkipOverlay.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/ui/StageLoading.h"
 #include "simulation/LeagueEncounterUtil.h"
+#include "simulation/LeagueRoundRunner.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/RoundWorker.h"
-#include "simulation/WorldSimulator.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
-#include "simulation/ui/SkipNoMeRound.h"
+#include "simulation/SkipNoMeRound.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -47,11 +48,11 @@ TEST(SkipOverlayScreenshot, RoundsPlayedOnInEnglishAndSimplifiedChinese) {
         LeagueEncounterUtil::clearCache();
         QuickSimulateMatchUtil::initRandom();
         // A club of a 30-round league once its season is over: the others play on to round 38.
-        ASSERT_TRUE(WorldSimulator::initLeague(0, 39, 10000, "Ayo"));
+        ASSERT_TRUE(CareerSeason::initLeague(0, 39, 10000, "Ayo"));
         auto& vo = *CookieForLeague::currentLeagueData();
         vo.round = 31;
         RoundWorker::hold();
-        ASSERT_TRUE(SkipNoMeRound::create(nullptr));
+        ASSERT_TRUE(startRoundSkip(nullptr));
         // Let the rounds go one by one until the runner of round 34 waits: 3 of 7 rounds, 42 %.
         while (true) {
             ASSERT_TRUE(stepUntil(*s.h, [] { return RoundWorker::heldWorkers() == 1; }));

@@ -4,7 +4,9 @@
 #include "engine/testing/Harness.h"
 
 #include "WorldFixture.h"
+#include "career/CareerSeason.h"
 #include "core/career/CookieForHistory.h"
+#include "matchday/ui/RoundFollowUps.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/StatisticsUtil.h"
 #include "simulation/UpdateLeagueStatusCommand.h"
@@ -161,11 +163,11 @@ TEST_F(ThreeLeagues, TheSeasonTurnsOnlyOnceTheLeagueIsOverAndANextContractIsSign
     w.record->saveSlotID = 1;
     w.record->round = 10;
     eng::Log::Capture early;
-    WorldSimulator::handleEndOfSeason();
+    runRoundFollowUps(CareerSeason::handleEndOfSeason());
     EXPECT_TRUE(early.hasWarning("season 1 is in round 10 ,cant start next season"));
     w.record->round = 11;
     eng::Log::Capture unsigned_;
-    WorldSimulator::handleEndOfSeason();
+    runRoundFollowUps(CareerSeason::handleEndOfSeason());
     EXPECT_TRUE(unsigned_.hasWarning("has no signed next contract"));
     EXPECT_EQ(w.record->season, 1);
     EXPECT_TRUE(CookieForHistory::getHistory(1)->empty());
@@ -189,7 +191,7 @@ TEST_F(ThreeLeagues, TheSeasonChangeRecordsTheSeasonAndMovesThePlayerToHisNextCl
     next.contract.transterFee = 1500;
     next.contract.salary = 40;
     w.record->nextContract = next;
-    WorldSimulator::handleEndOfSeason();
+    runRoundFollowUps(CareerSeason::handleEndOfSeason());
     const LeagueStatusVO& v = *w.record;
     EXPECT_EQ(v.season, 3);
     EXPECT_EQ(v.round, 1);
@@ -214,7 +216,7 @@ TEST_F(ThreeLeagues, TheSeasonChangeRecordsTheSeasonAndMovesThePlayerToHisNextCl
     w.record->round = 11;
     w.record->nextContract = next;
     eng::Log::Capture log;
-    WorldSimulator::handleEndOfSeason();
+    runRoundFollowUps(CareerSeason::handleEndOfSeason());
     EXPECT_TRUE(log.hasWarning("histroy repeat 2"));
     EXPECT_EQ(CookieForHistory::getHistory(1)->size(), 1u);
 }

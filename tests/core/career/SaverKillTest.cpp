@@ -6,8 +6,8 @@
 #include "engine/testing/Harness.h"
 
 #include "ChildProcess.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
-#include "core/career/SaveLeagueThread.h"
 #include "tests/core/career/RichCareer.h"
 
 #include <chrono>
@@ -36,7 +36,7 @@ child::Role saver("saver", [](const std::string& dir, const std::string&) {
         record->coin = n;
         record->mails.resize(static_cast<size_t>(n % 7));  // the file changes size too
         CookieForLeague::saveCurrentLeague();
-        while (SaveLeagueThread::busy()) {
+        while (BackgroundSaver::busy()) {
             h.step();
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }

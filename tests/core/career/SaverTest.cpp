@@ -7,10 +7,10 @@
 #include "engine/testing/Harness.h"
 
 #include "core/LM.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/SaveFile.h"
-#include "core/career/SaveLeagueThread.h"
 #include "replay/CookieForReplay.h"
 #include "tests/core/career/RichCareer.h"
 
@@ -59,16 +59,16 @@ protected:
         return true;
     }
     bool settle() {
-        return stepUntil([] { return !SaveLeagueThread::busy(); });
+        return stepUntil([] { return !BackgroundSaver::busy(); });
     }
     std::unique_ptr<eng::test::Harness> h;
 };
 
 TEST_F(Saver, StartsItsWorkerOnTheNextFrame) {
     const std::string key = CookieForLeague::getNameBySlotIndex(0);
-    SaveLeagueThread::run(career(3), key);
-    ASSERT_TRUE(SaveLeagueThread::busy());
-    EXPECT_FALSE(SaveLeagueThread::instance->pThread.joinable());
+    BackgroundSaver::run(career(3), key);
+    ASSERT_TRUE(BackgroundSaver::busy());
+    EXPECT_FALSE(BackgroundSaver::instance->pThread.joinable());
     EXPECT_FALSE(CookieForLeague::haveDataInSlot(0));
     h->step();
     ASSERT_TRUE(settle());
@@ -79,15 +79,15 @@ TEST_F(Saver, StartsItsWorkerOnTheNextFrame) {
 TEST_F(Saver, ThreeRequestsInOneFrameWriteTwiceFirstThenNewest) {
     const std::string key = CookieForLeague::getNameBySlotIndex(1);
     eng::Log::Capture log;
-    SaveLeagueThread::run(career(1), key);
-    SaveLeagueThread::run(career(2), key);
-    SaveLeagueThread::run(career(3), key);
-    EXPECT_TRUE(log.hasWarning("there have been a SaveLeagueThread running"));
+    BackgroundSaver::run(career(1), key);
+    BackgroundSaver::run(career(2), key);
+    BackgroundSaver::run(career(3), key);
+    EXPECT_TRUE(log.hasWarning("there have been a BackgroundSaver running"));
 
     std::vector<int> written;  // the slot's season each time a new saver took over
-    SaveLeagueThread* seen = SaveLeagueThread::instance.get();
+    BackgroundSaver* seen = BackgroundSaver::instance.get();
     ASSERT_TRUE(stepUntil([&] {
-        SaveLeagueThread* now = SaveLeagueThread::instance.get();
+        BackgroundSaver* now = BackgroundSaver::instance.get();
         if (now != seen) {
             written.push_back(seasonIn(1));
             seen = now;
@@ -100,7 +100,7 @@ TEST_F(Saver, ThreeRequestsInOneFrameWriteTwiceFirstThenNewest) {
 TEST_F(Saver, RecordChangedAfterTheSnapshotDoesNotTearTheFile) {
     auto v = std::make_shared<LeagueStatusVO>(richcareer::make());
     const std::string key = CookieForLeague::getNameBySlotIndex(2);
-    SaveLeagueThread::run(v, key);
+    BackgroundSaver::run(v, key);
     h->step();                                                  // snapshot taken, worker writing
     for (auto& [index, teams] : v->teamsStatus) teams.clear();  // the main thread goes on
     v->season = 99;
@@ -121,13 +121,13 @@ TEST_F(Saver, FailedWriteKeepsTheOldFileAndTellsThePlayer) {
     std::vector<std::string> told;
     int handler = CookieForLeague::onSaveFailed.add([&](const std::string& k) { told.push_back(k); });
     eng::Log::Capture log;
-    SaveLeagueThread::run(career(5), key);
+    BackgroundSaver::run(career(5), key);
     ASSERT_TRUE(settle());
     CookieForLeague::onSaveFailed.remove(handler);
     ::chmod(dir.c_str(), 0755);
     fs::remove(CookieForLeague::slotPath(key) + ".tmp");
 
-    EXPECT_TRUE(log.hasWarning("SaveLeagueThread save error"));
+    EXPECT_TRUE(log.hasWarning("BackgroundSaver save error"));
     EXPECT_EQ(told, std::vector<std::string>{key});
     EXPECT_EQ(LM::getText(CookieForLeague::SAVE_FAILED_TEXT).rfind("UD-", 0), std::string::npos);  // has a text
     EXPECT_EQ(seasonIn(0), 4);
@@ -143,7 +143,7 @@ TEST_F(Saver, WriteInterruptedBeforeTheRenameStillLoadsTheOldCareer) {
     ASSERT_TRUE(eng::Files::writeAtomic(CookieForLeague::slotPath(key) + ".tmp", half.data(), half.size()));
     EXPECT_EQ(seasonIn(1), 6);
     // The next save replaces the stray file and lands.
-    SaveLeagueThread::run(career(8), key);
+    BackgroundSaver::run(career(8), key);
     ASSERT_TRUE(settle());
     EXPECT_EQ(seasonIn(1), 8);
 }
@@ -185,7 +185,7 @@ TEST_F(Saver, EmptySlotBecomesCurrentAndASaveThenHasNothingToWrite) {
     eng::Log::Capture log;
     CookieForLeague::saveCurrentLeague();
     EXPECT_TRUE(log.hasWarning("want to save null data ?"));
-    EXPECT_FALSE(SaveLeagueThread::busy());
+    EXPECT_FALSE(BackgroundSaver::busy());
 }
 
 TEST_F(Saver, DeletingASlotTakesItsReplaysAndHistoryOnly) {
@@ -213,19 +213,19 @@ TEST_F(Saver, DirectWriteOfASlotWinsOverItsWaitingAndRunningSaves) {
     const std::string key = CookieForLeague::getNameBySlotIndex(0);
     const std::string other = CookieForLeague::getNameBySlotIndex(1);
     // Not started yet: dropped.
-    SaveLeagueThread::run(career(1), key);
+    BackgroundSaver::run(career(1), key);
     ASSERT_TRUE(CookieForLeague::createLeagueData(*career(50), key));
     ASSERT_TRUE(settle());
     EXPECT_EQ(seasonIn(0), 50);
     // Being written: waited for; waiting behind another slot's save: dropped, the other slot's save stays.
-    SaveLeagueThread::run(career(2), key);
+    BackgroundSaver::run(career(2), key);
     h->step();
-    SaveLeagueThread::run(career(3), key);
+    BackgroundSaver::run(career(3), key);
     ASSERT_TRUE(CookieForLeague::createLeagueData(*career(51), key));
     ASSERT_TRUE(settle());
     EXPECT_EQ(seasonIn(0), 51);
-    SaveLeagueThread::run(career(4), other);
-    SaveLeagueThread::run(career(5), key);
+    BackgroundSaver::run(career(4), other);
+    BackgroundSaver::run(career(5), key);
     ASSERT_TRUE(CookieForLeague::createLeagueData(*career(52), key));
     ASSERT_TRUE(settle());
     EXPECT_EQ(seasonIn(0), 52);
@@ -233,10 +233,10 @@ TEST_F(Saver, DirectWriteOfASlotWinsOverItsWaitingAndRunningSaves) {
 }
 
 TEST_F(Saver, ShuttingDownFinishesTheSaveAndWritesTheWaitingOne) {
-    SaveLeagueThread::run(career(9), CookieForLeague::getNameBySlotIndex(0));
+    BackgroundSaver::run(career(9), CookieForLeague::getNameBySlotIndex(0));
     h->step();  // the worker runs
-    SaveLeagueThread::run(career(10), CookieForLeague::getNameBySlotIndex(1));
-    SaveLeagueThread::run(career(11), CookieForLeague::getNameBySlotIndex(2));
+    BackgroundSaver::run(career(10), CookieForLeague::getNameBySlotIndex(1));
+    BackgroundSaver::run(career(11), CookieForLeague::getNameBySlotIndex(2));
     // Not even started: written all the same.
     std::string dir = h->dataDir();
     h->engine().destroyEverything();
@@ -248,7 +248,7 @@ TEST_F(Saver, ShuttingDownFinishesTheSaveAndWritesTheWaitingOne) {
 
 TEST_F(Saver, SaverOutlivesASceneLoadInItsFirstFrame) {
     eng::SceneManager::registerScene("SaverTestScene", [] {});
-    SaveLeagueThread::run(career(12), CookieForLeague::getNameBySlotIndex(0));
+    BackgroundSaver::run(career(12), CookieForLeague::getNameBySlotIndex(0));
     h->engine().scenes().loadScene("SaverTestScene");
     h->step();
     ASSERT_TRUE(settle());

@@ -7,8 +7,8 @@
 #include "StartFixture.h"
 #include "core/Cookie.h"
 #include "core/LM.h"
+#include "core/career/BackgroundSaver.h"
 #include "core/career/LeagueSession.h"
-#include "core/career/SaveLeagueThread.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/StageLoading.h"
 #include "core/ui/start/StartView.h"
@@ -91,7 +91,7 @@ TEST_F(Launch, ATrainingRunStampsTheCareerUnlessItIsTheFreePractice) {
     EXPECT_NEAR(CookieForLeague::currentLeagueData()->lastTrainTime, 1.7e9, 5.0);
     // The background save lands (its worker needs real time).
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (SaveLeagueThread::busy() && std::chrono::steady_clock::now() < until) {
+    while (BackgroundSaver::busy() && std::chrono::steady_clock::now() < until) {
         h.step();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }

@@ -7,11 +7,13 @@
 #include "engine/ui/Text.h"
 
 #include "app/Game.h"
+#include "career/CareerSeason.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/start/StartPageView.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/scene/GameSession.h"
 #include "simulation/WorldSimulator.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +69,7 @@ struct StartFixture : ::testing::Test {
                 break;
             }
         ASSERT_TRUE(club);
-        ASSERT_TRUE(WorldSimulator::initLeague(slot, club->id, club->nationID, name));
+        ASSERT_TRUE(CareerSeason::initLeague(slot, club->id, club->nationID, name));
         auto record = CookieForLeague::currentLeagueData();
         record->season = season;
         record->round = round;

@@ -1,4 +1,4 @@
-#include "core/career/SaveLeagueThread.h"
+#include "core/career/BackgroundSaver.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -10,28 +10,28 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/SaveFile.h"
 
-void SaveLeagueThread::run(std::shared_ptr<LeagueStatusVO> data, const std::string& key) {
+void BackgroundSaver::run(std::shared_ptr<LeagueStatusVO> data, const std::string& key) {
     if (!data || key.empty()) {
         eng::Log::warn("want to save null data ?");
         return;
     }
-    if (SaveLeagueThread* running = instance.get()) {
-        if (!GameConfig::AUTO_PLAY()) eng::Log::warn("there have been a SaveLeagueThread running");
+    if (BackgroundSaver* running = instance.get()) {
+        if (!GameConfig::AUTO_PLAY()) eng::Log::warn("there have been a BackgroundSaver running");
         running->newKey = key;
         running->newData = std::move(data);
         return;
     }
-    eng::Object* obj = eng::Object::create("SaveLeagueThread");
+    eng::Object* obj = eng::Object::create("BackgroundSaver");
     // Kept across scene loads from the start, so that a scene load in this frame cannot drop the save.
     obj->dontDestroyOnLoad();
-    auto* saver = obj->addComponent<SaveLeagueThread>();
+    auto* saver = obj->addComponent<BackgroundSaver>();
     saver->key = key;
     saver->data = std::move(data);
-    instance = eng::Weak<SaveLeagueThread>(saver);
+    instance = eng::Weak<BackgroundSaver>(saver);
 }
 
-void SaveLeagueThread::settleSlot(const std::string& key) {
-    SaveLeagueThread* s = instance.get();
+void BackgroundSaver::settleSlot(const std::string& key) {
+    BackgroundSaver* s = instance.get();
     if (!s) return;
     if (s->newKey == key) {
         s->newKey.clear();
@@ -44,15 +44,15 @@ void SaveLeagueThread::settleSlot(const std::string& key) {
         s->cancelled_ = true;
 }
 
-SaveLeagueThread::~SaveLeagueThread() {
+BackgroundSaver::~BackgroundSaver() {
     joinWorker();
 }
 
-void SaveLeagueThread::awake() {
+void BackgroundSaver::awake() {
     object().dontDestroyOnLoad();
 }
 
-void SaveLeagueThread::start() {
+void BackgroundSaver::start() {
     if (snapshotHolds > 0 && !cancelled_) {
         waitingSnapshot_ = true;  // update() takes the snapshot once the writer handed the career back
         return;
@@ -60,7 +60,7 @@ void SaveLeagueThread::start() {
     begin();
 }
 
-void SaveLeagueThread::begin() {
+void BackgroundSaver::begin() {
     waitingSnapshot_ = false;
     if (cancelled_) {
         _serialized.store(true, std::memory_order_release);
@@ -71,20 +71,20 @@ void SaveLeagueThread::begin() {
     std::string path = CookieForLeague::slotPath(key);
     eng::Paths::makeDirs(CookieForLeague::folderPath());
     started_ = true;
-    pThread = std::thread(&SaveLeagueThread::work, this, std::move(path));
+    pThread = std::thread(&BackgroundSaver::work, this, std::move(path));
 }
 
-void SaveLeagueThread::work(std::string path) {
+void BackgroundSaver::work(std::string path) {
     std::vector<uint8_t> file = SaveFile::pack(*bytes);
     bool ok = !path.empty() && !file.empty() && eng::Files::writeAtomic(path, file.data(), file.size());
     if (!ok) {
-        eng::Log::warn("SaveLeagueThread: writing " + (path.empty() ? key : path) + " failed");
+        eng::Log::warn("BackgroundSaver: writing " + (path.empty() ? key : path) + " failed");
         bytes.reset();
     }
     _serialized.store(true, std::memory_order_release);
 }
 
-void SaveLeagueThread::update() {
+void BackgroundSaver::update() {
     if (waitingSnapshot_) {
         if (snapshotHolds <= 0 || cancelled_) begin();
         return;
@@ -94,13 +94,13 @@ void SaveLeagueThread::update() {
     eng::Object::destroy(&object());
 }
 
-void SaveLeagueThread::takeResult(bool startWaiting) {
+void BackgroundSaver::takeResult(bool startWaiting) {
     _saved = true;
     joinWorker();
     if (instance.get() == this) instance.reset();
     if (!cancelled_) {
         if (!bytes) {
-            eng::Log::warn("SaveLeagueThread save error");
+            eng::Log::warn("BackgroundSaver save error");
             CookieForLeague::reportSaveFailure(key);
         }
         CookieForLeague::setLastUsedLeagueName(key);
@@ -119,7 +119,7 @@ void SaveLeagueThread::takeResult(bool startWaiting) {
     }
 }
 
-void SaveLeagueThread::onDestroy() {
+void BackgroundSaver::onDestroy() {
     if (_saved) return;
     // Destroyed before the result was taken (shutdown, or an early destroy): finish the write in
     // progress, or write the request now, and then whatever waited behind it.
@@ -132,16 +132,16 @@ void SaveLeagueThread::onDestroy() {
     eng::Prefs::save();
 }
 
-void SaveLeagueThread::writeNow(const std::shared_ptr<LeagueStatusVO>& record, const std::string& slotKey) {
+void BackgroundSaver::writeNow(const std::shared_ptr<LeagueStatusVO>& record, const std::string& slotKey) {
     if (!record || slotKey.empty()) return;
-    eng::Log::info("SaveLeagueThread: writing " + slotKey + " before the saver goes");
+    eng::Log::info("BackgroundSaver: writing " + slotKey + " before the saver goes");
     if (!CookieForLeague::save(slotKey, SaveFile::encode(*record))) {
-        eng::Log::warn("SaveLeagueThread save error");
+        eng::Log::warn("BackgroundSaver save error");
         CookieForLeague::reportSaveFailure(slotKey);
     }
     CookieForLeague::setLastUsedLeagueName(slotKey);
 }
 
-void SaveLeagueThread::joinWorker() {
+void BackgroundSaver::joinWorker() {
     if (pThread.joinable()) pThread.join();
 }

@@ -1,12 +1,13 @@
 #pragma once
-// What the league and cup end-of-round runners share: the busy overlay, the
-// worker, the per-frame poll, the hand-back and the callback.
+// What the league and cup end-of-round runners share: the worker, the
+// per-frame poll, the hand-back with what happened, and the callback.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 
 #include "simulation/MatchResult.h"
+#include "simulation/RoundOutcome.h"
 #include "simulation/RoundWorker.h"
 
 #include <functional>
@@ -15,21 +16,23 @@
 class LeagueStatusVO;
 
 /**
- * A short-lived component on an object of its own that finishes one round. Its first frame opens the
- * busy overlay when asked, prepares what the worker needs (prepare) and starts the worker once no other
- * round worker runs; each frame it polls the done flag and, once the worker is done and ready() agrees,
- * hands the round back on the main thread (complete), then goes and closes the overlay. On its
- * destruction (also early, with a scene change) it frees its kind's slot, drops a round that was not
- * handed back (never half-applied) and calls back.
+ * A short-lived component on an object of its own that finishes one round. Its first frame prepares
+ * what the worker needs (prepare) and starts the worker once no other round worker runs; each frame it
+ * polls the done flag and, once the worker is done and ready() agrees, hands the round back on the main
+ * thread (complete, then the round's own steps), gives what happened to the caller's follow-ups (a
+ * dropped round: an outcome that played nothing) and goes. It shows nothing: the mails, kits, save and
+ * overlay after the round are the follow-ups' (runRoundFollowUps). On its destruction (also early, with
+ * a scene change) it frees its kind's slot, drops a round that was not handed back (never half-applied)
+ * and calls back.
  */
 class EndOfRoundRunner : public eng::Component {
 public:
     float _startTime = 0;                 ///< real seconds since start-up when the worker was started
     std::optional<MatchResult> myResult;  ///< the user's result of this round, or none
     int round = 0;                        ///< the round to finish
+    RoundFollowUps followUps;             ///< run with what happened at the hand-back, or none
     std::function<void()> callBack;       ///< called when the runner goes, or none
-    bool showLoading = true;              ///< show the busy overlay while working
-    bool saveNow = true;                  ///< save the career after the round
+    bool saveNow = true;                  ///< the follow-ups save the career after the round
     RoundWorker worker;
 
     void start() override;
@@ -41,7 +44,7 @@ protected:
      *  the error line "there have been a <name> running" and none. */
     template <class T>
     static T* make(const char* name, eng::Weak<T>& slot, std::optional<MatchResult> result, int round,
-                   std::function<void()> callBack, bool showLoading, bool saveNow) {
+                   RoundFollowUps followUps, std::function<void()> callBack, bool saveNow) {
         if (slot) {
             logRefused(name);
             return nullptr;
@@ -50,8 +53,8 @@ protected:
         slot = r;
         r->myResult = std::move(result);
         r->round = round;
+        r->followUps = std::move(followUps);
         r->callBack = std::move(callBack);
-        r->showLoading = showLoading;
         r->saveNow = saveNow;
         return r;
     }
@@ -65,8 +68,8 @@ protected:
     virtual RoundWorker::Job job() const = 0;
     /** Whether the completion may run now that the worker is done. */
     virtual bool ready() const { return true; }
-    /** Main thread, after the worker's records were taken over: the round's own steps. */
-    virtual void handBack(LeagueStatusVO& record) = 0;
+    /** Main thread, after the worker's records were taken over: the round's own steps; what happened. */
+    virtual RoundOutcome handBack(LeagueStatusVO& record) = 0;
     /** Frees the kind's instance slot when it holds this runner. */
     virtual void releaseInstance() = 0;
 

@@ -1,4 +1,4 @@
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
+#include "simulation/CupRoundRunner.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -8,25 +8,23 @@
 #include "core/data/CupConfProxy.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "simulation/CupSimulator.h"
 
-HandleEndOfCupRoundThread* HandleEndOfCupRoundThread::run(std::optional<MatchResult> myResult, int cupID, int cupRound,
-                                                          std::function<void()> callBack, bool showLoading,
-                                                          bool saveNow) {
-    HandleEndOfCupRoundThread* r = make("HandleEndOfCupRoundThread", instance, std::move(myResult), cupRound,
-                                        std::move(callBack), showLoading, saveNow);
+CupRoundRunner* CupRoundRunner::run(std::optional<MatchResult> myResult, int cupID, int cupRound,
+                                    RoundFollowUps followUps, std::function<void()> callBack, bool saveNow) {
+    CupRoundRunner* r = make("CupRoundRunner", instance, std::move(myResult), cupRound, std::move(followUps),
+                             std::move(callBack), saveNow);
     if (r) r->cupID = cupID;
     return r;
 }
 
-void HandleEndOfCupRoundThread::prepare() {
+void CupRoundRunner::prepare() {
     TeamsConfigProxy::instance();
     NationConfProxy::instance();
     CupConfProxy::instance();
 }
 
-RoundWorker::Job HandleEndOfCupRoundThread::job() const {
+RoundWorker::Job CupRoundRunner::job() const {
     return [result = myResult, id = cupID, r = round](LeagueStatusVO& copy) {
         if (CupStatusVO* cup = CupSimulator::getCupStatusVO(id, copy))
             CupSimulator::handleMyResult(result ? &*result : nullptr, *cup, copy);
@@ -34,21 +32,24 @@ RoundWorker::Job HandleEndOfCupRoundThread::job() const {
     };
 }
 
-bool HandleEndOfCupRoundThread::ready() const {
+bool CupRoundRunner::ready() const {
     return eng::Time::realtimeSinceStartup() - _startTime > MIN_SECONDS;
 }
 
-void HandleEndOfCupRoundThread::handBack(LeagueStatusVO& record) {
-    if (myResult) {
-        LeagueClothesSession::myKit = 0;
-        LeagueClothesSession::enemeyKit = 0;
-    }
+RoundOutcome CupRoundRunner::handBack(LeagueStatusVO& record) {
+    RoundOutcome outcome;
+    outcome.occasion = RoundOutcome::Occasion::CUP_ROUND;
+    outcome.round = round;
+    outcome.cupID = cupID;
     if (CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID, record))
-        CupSimulator::handleEndOfRound(*cup, saveNow);
+        outcome = CupSimulator::handleEndOfRound(*cup);
     else
         eng::Log::warn(eng::cat("no cup ", cupID, " in the season to close round ", round, " of"));
+    outcome.userMatch = myResult.has_value();
+    outcome.saveNow = saveNow;
+    return outcome;
 }
 
-void HandleEndOfCupRoundThread::releaseInstance() {
+void CupRoundRunner::releaseInstance() {
     if (instance.get() == this || !instance) instance.reset();
 }

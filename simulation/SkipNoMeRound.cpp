@@ -1,22 +1,20 @@
-#include "simulation/ui/SkipNoMeRound.h"
+#include "simulation/SkipNoMeRound.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
-#include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
-#include "core/ui/StageLoading.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupEncounterUtil.h"
+#include "simulation/CupRoundRunner.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/ui/HandleEndOfCupRoundThread.h"
-#include "simulation/ui/HandleEndOfLeagueRoundThread.h"
+#include "simulation/LeagueRoundRunner.h"
 
 #include <algorithm>
 
-SkipNoMeRound* SkipNoMeRound::create(std::function<void()> callBack) {
+SkipNoMeRound* SkipNoMeRound::create(std::function<void()> callBack, RoundFollowUps followUps) {
     if (instance) {
         eng::Log::error("there have been a SkipNoMeRound");
         return nullptr;
@@ -24,6 +22,7 @@ SkipNoMeRound* SkipNoMeRound::create(std::function<void()> callBack) {
     eng::Object* obj = eng::Object::create("SkipNoMeRound");
     auto* s = obj->addComponent<SkipNoMeRound>();
     s->callBack = std::move(callBack);
+    s->followUps = std::move(followUps);
     return s;
 }
 
@@ -41,12 +40,12 @@ void SkipNoMeRound::start() {
     const auto& vo = CookieForLeague::currentLeagueData();
     _startRound = vo ? vo->round : 0;
     maxRounds = std::max(CupSimulator::getMyNextCupsLeagueRound(), LeagueConfProxy::instance().maxRounds());
-    _loading = StageLoading::create(LM::getText("simuEndSeason", {"1%"}));
+    if (shown.begin) shown.begin();
     check();
 }
 
 void SkipNoMeRound::update() {
-    if (waiting_ && !HandleEndOfLeagueRoundThread::instance && !HandleEndOfCupRoundThread::instance) {
+    if (waiting_ && !LeagueRoundRunner::instance && !CupRoundRunner::instance) {
         waiting_ = false;
         check();
     }
@@ -66,7 +65,7 @@ void SkipNoMeRound::check() {
         return;
     }
     // Another runner still works on the career: play this round once it has gone.
-    if (HandleEndOfLeagueRoundThread::instance || HandleEndOfCupRoundThread::instance) {
+    if (LeagueRoundRunner::instance || CupRoundRunner::instance) {
         waiting_ = true;
         return;
     }
@@ -86,17 +85,17 @@ void SkipNoMeRound::playRound() {
             continue;
         }
         CupSimulator::handleRestTeamsResults(cup.round, cup.cupID, *vo);
-        CupSimulator::handleEndOfRound(cup, false);
+        const RoundOutcome closed = CupSimulator::handleEndOfRound(cup);
+        if (followUps) followUps(closed);
     }
     eng::Weak<SkipNoMeRound> self(this);
-    HandleEndOfLeagueRoundThread::run(
-        std::nullopt, vo->round,
+    LeagueRoundRunner::run(
+        std::nullopt, vo->round, followUps,
         [self] {
             if (SkipNoMeRound* s = self.get()) s->check();
         },
-        false, false);
-    if (StageLoading* loading = _loading.get())
-        loading->updateMsg(LM::getText("simuEndSeason", {std::to_string(progressPercent(vo->round)) + "%"}));
+        false);
+    if (shown.progress) shown.progress(progressPercent(vo->round));
 }
 
 void SkipNoMeRound::finish() {
@@ -106,12 +105,16 @@ void SkipNoMeRound::finish() {
         callBack = nullptr;
         cb();
     }
-    if (anyChange) CookieForLeague::saveCurrentLeague(true);
+    RoundOutcome skipped;
+    skipped.occasion = RoundOutcome::Occasion::ROUNDS_SKIPPED;
+    skipped.played = anyChange;
+    skipped.saveNow = true;
+    if (followUps) followUps(skipped);
     eng::Object::destroy(&object());
 }
 
 void SkipNoMeRound::onDestroy() {
     callBack = nullptr;
-    if (StageLoading* loading = _loading.get()) eng::Object::destroy(&loading->object());
+    if (shown.end) shown.end();
     if (instance.get() == this || !instance) instance.reset();
 }

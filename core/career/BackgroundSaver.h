@@ -21,12 +21,13 @@
  * the request that waited behind it (only the newest waiting request survives) and destroys itself.
  * Destroying the saver early joins the worker (it is never killed mid-write) and writes what was still
  * waiting. While background work that writes the career runs (an end-of-round worker), the snapshot
- * waits for it: a save asked meanwhile is taken once that work is handed back, whole.
+ * waits for it: a save asked meanwhile is taken once that work is handed back, whole. Once
+ * SaveLeagueThread: a component that owns its worker thread, not a thread.
  */
-class SaveLeagueThread : public eng::Component {
+class BackgroundSaver : public eng::Component {
 public:
     /** The saver that is running; empty when idle. */
-    static inline eng::Weak<SaveLeagueThread> instance;
+    static inline eng::Weak<BackgroundSaver> instance;
 
     std::shared_ptr<LeagueStatusVO> data;
     std::string key;
@@ -57,7 +58,7 @@ public:
      *  snapshot it wrote (the auto-play run checks the file against it); empty by default. */
     static inline std::function<void(const std::string&, const std::vector<uint8_t>&)> onWritten;
 
-    ~SaveLeagueThread() override;
+    ~BackgroundSaver() override;
     void awake() override;
     void start() override;
     void update() override;

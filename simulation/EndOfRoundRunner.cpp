@@ -1,11 +1,10 @@
-#include "simulation/ui/EndOfRoundRunner.h"
+#include "simulation/EndOfRoundRunner.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
 #include "core/career/CookieForLeague.h"
-#include "core/ui/AsynLoadingView.h"
 
 void EndOfRoundRunner::logRefused(const char* name) {
     eng::Log::error(eng::cat("there have been a ", name, " running"));
@@ -16,7 +15,6 @@ eng::Object* EndOfRoundRunner::newObject(const char* name) {
 }
 
 void EndOfRoundRunner::start() {
-    if (showLoading) AsynLoadingView::create();
     prepare();
     tryBegin();
 }
@@ -38,9 +36,11 @@ void EndOfRoundRunner::update() {
     const auto& record = CookieForLeague::currentLeagueData();
     if (!record) return;  // no career: nothing changes, checked again next frame
     completed_ = true;
-    if (worker.complete(record)) handBack(*record);
+    RoundOutcome outcome;  // a dropped round plays nothing
+    if (worker.complete(record)) outcome = handBack(*record);
+    outcome.handBack = true;
+    if (followUps) followUps(outcome);
     eng::Object::destroy(&object());
-    AsynLoadingView::close();
 }
 
 void EndOfRoundRunner::onDestroy() {

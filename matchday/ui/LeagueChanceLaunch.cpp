@@ -1,0 +1,20 @@
+#include "matchday/ui/LeagueChanceLaunch.h"
+
+#include "engine/core/Log.h"
+
+#include "kickscene/scene/LeagueLevelManager.h"
+#include "kickscene/scene/StartLeagueKickCommand.h"
+#include "simulation/MatchSession.h"
+
+bool startPendingLeagueChance() {
+    MatchSession* session = MatchSession::instance.get();
+    if (!session || !session->pendingChance) {
+        eng::Log::warn("the kick scene was asked for without a chance of the live match");
+        return false;
+    }
+    const LevelDataCondition chance = *session->pendingChance;
+    session->pendingChance.reset();
+    LeagueLevelManager::generate(chance);
+    StartLeagueKickCommand::excute(false);
+    return true;
+}

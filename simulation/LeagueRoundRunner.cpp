@@ -1,0 +1,46 @@
+#include "simulation/LeagueRoundRunner.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
+#include "core/career/LeagueStatusVO.h"
+#include "core/data/LeagueConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
+#include "simulation/LeagueEncounterUtil.h"
+#include "simulation/WorldSimulator.h"
+
+LeagueRoundRunner* LeagueRoundRunner::run(std::optional<MatchResult> myResult, int round, RoundFollowUps followUps,
+                                          std::function<void()> callBack, bool saveNow) {
+    return make("LeagueRoundRunner", instance, std::move(myResult), round, std::move(followUps), std::move(callBack),
+                saveNow);
+}
+
+void LeagueRoundRunner::prepare() {
+    TeamsConfigProxy::instance();
+    for (const std::string& index : LeagueConfProxy::instance().getLeagueIndexList())
+        LeagueEncounterUtil::initEncounterConf(index);
+}
+
+RoundWorker::Job LeagueRoundRunner::job() const {
+    return [result = myResult, r = round](LeagueStatusVO& copy) {
+        WorldSimulator::handleMyResult(result ? &*result : nullptr, r, copy);
+        WorldSimulator::handleRestTeamsResults(r, copy);
+    };
+}
+
+RoundOutcome LeagueRoundRunner::handBack(LeagueStatusVO& record) {
+    RoundOutcome outcome;
+    outcome.occasion = RoundOutcome::Occasion::LEAGUE_ROUND;
+    outcome.played = true;
+    outcome.round = round;
+    outcome.userMatch = myResult.has_value();
+    outcome.saveNow = saveNow;
+    round = round + 1;
+    record.round = round;
+    ++record.totalWeeks;
+    return outcome;
+}
+
+void LeagueRoundRunner::releaseInstance() {
+    if (instance.get() == this || !instance) instance.reset();
+}
