@@ -1,0 +1,107 @@
+# Who may link whom: the game's layers, written once. Included from the root CMakeLists.txt after
+# every game library is made (a folder part with no sources is not made: its arrows are skipped).
+#
+#   engine  <-  rules (<folder>)  <-  screens (<folder>_ui)  <-  debug  <-  game (app)
+#
+# Each arrow below is a target_link_libraries of a static library on the ones it calls. A static
+# library is searched once, in the order these arrows give; a call with no arrow behind it fails to
+# link when the called library comes first on the line, so a new call against the layers shows up
+# here. tools/layers/check-layers.py (a stage of scripts/test) checks the includes: no rules file
+# includes what is shown, the engine no game folder, shipping code no debug aid.
+
+# touchline_links(<library> <what it calls>...): the arrows of one library, those whose ends exist.
+function(touchline_links lib)
+  if(NOT TARGET ${lib})
+    return()
+  endif()
+  set(deps)
+  foreach(d ${ARGN})
+    if(TARGET ${d} AND NOT d STREQUAL lib)
+      list(APPEND deps ${d})
+    endif()
+  endforeach()
+  if(deps)
+    target_link_libraries(${lib} PUBLIC ${deps})
+  endif()
+endfunction()
+
+# ---- The rules, bottom up; each calls only those below it:
+#   core < services < kickscene, ai < simulation < progression < career < matchday < modes < replay
+# (core: the career record, the world data, the save slots, the texts; progression is above
+# simulation: the rewards read a simulated match's result.)
+touchline_links(services core)
+touchline_links(kickscene core)
+touchline_links(ai core)
+touchline_links(simulation core)
+touchline_links(progression core services simulation)
+touchline_links(career core simulation)
+touchline_links(matchday core simulation)
+touchline_links(modes core services)
+touchline_links(replay core services kickscene)
+
+# Arrows against that order still to go (the round runners and the new-career path, in simulation/):
+# - simulation -> career: the season and cup runners send the career's mails and contracts, and
+#   the world simulator prices the first contract (ContractGenerator);
+# - simulation -> replay: a new career deletes its slot's old replays (CookieForReplay::deleteSlot).
+# Each makes a cycle with career -> simulation (and replay's callers); CMake repeats the libraries of
+# a cycle on the link line, so they link, but nothing else may join them.
+touchline_links(simulation career replay)
+
+# ---- The screens (and the kick scene's objects under kickscene/scene, ai/scene). Each calls its
+# own folder's rules, any rules below it, and the shared screen kit (core_ui: the start page, the
+# alerts, the lists, the top bar's parts).
+foreach(dir core services simulation kickscene ai replay progression matchday modes career)
+  touchline_links(${dir}_ui ${dir} core_ui core services kickscene ai simulation progression career matchday
+    modes replay)
+endforeach()
+
+# Screens open one another's screens: these arrows, bottom up in the order
+#   core_ui < services_ui < kickscene_ui, ai_ui < simulation_ui < replay_ui < progression_ui
+#     < matchday_ui < modes_ui < career_ui
+touchline_links(ai_ui kickscene_ui services_ui)
+touchline_links(kickscene_ui ai_ui services_ui)
+touchline_links(simulation_ui kickscene_ui)
+touchline_links(replay_ui kickscene_ui services_ui)
+touchline_links(progression_ui services_ui replay_ui)
+touchline_links(matchday_ui services_ui simulation_ui kickscene_ui progression_ui)
+touchline_links(modes_ui services_ui kickscene_ui replay_ui progression_ui matchday_ui)
+touchline_links(career_ui services_ui simulation_ui kickscene_ui replay_ui progression_ui matchday_ui modes_ui)
+
+# Screens arrows against that order: each closes a cycle of screens libraries (CMake repeats them on
+# the link line). They go as each screen opens the other by its template or scene name.
+# - kickscene_ui and ai_ui call each other: the kick scene's session starts the keeper and the
+#   defenders, which read the scene's ball and players.
+# - core_ui -> the screens its start page and top bar open: the career slots (career_ui), the
+#   challenges and the academy (kickscene_ui; CoreScenes builds the kick scene), the replay library
+#   (replay_ui), the games service (services_ui), the top bar's hide on leaving a career
+#   (progression_ui).
+# - services_ui -> the shop and energy screens the purchases refresh (progression_ui), the kick
+#   scene, the match day and the modes' screens a reward opens.
+# - kickscene_ui -> the screens an attempt ends on (the match simulator's, modes_ui, replay_ui).
+# - replay_ui -> modes_ui (a replayed challenge's result); progression_ui -> matchday_ui, modes_ui,
+#   career_ui; matchday_ui -> modes_ui, career_ui; modes_ui -> career_ui: the screens a match or an
+#   event ends on.
+touchline_links(core_ui career_ui kickscene_ui progression_ui replay_ui services_ui)
+touchline_links(services_ui progression_ui kickscene_ui matchday_ui modes_ui)
+touchline_links(kickscene_ui simulation_ui modes_ui replay_ui)
+touchline_links(replay_ui modes_ui)
+touchline_links(progression_ui matchday_ui modes_ui career_ui)
+touchline_links(matchday_ui modes_ui career_ui)
+touchline_links(modes_ui career_ui)
+# The linker reads each library once where it stands on the line; a cycle is written out again as
+# often as the longest chain of calls around it needs (CMake's LINK_INTERFACE_MULTIPLICITY: 2 by
+# default, enough for the rules' cycle; the screens' one needs 4 today, and less as it shrinks).
+foreach(dir core services simulation kickscene ai replay progression matchday modes career)
+  if(TARGET ${dir}_ui)
+    set_property(TARGET ${dir}_ui PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
+  endif()
+endforeach()
+
+# ---- The developer aids sit on every screen and rule.
+if(TARGET debug)
+  foreach(lib ${TOUCHLINE_PRESENT_LIBS})
+    if(NOT lib STREQUAL "debug")
+      target_link_libraries(debug PUBLIC ${lib})
+    endif()
+  endforeach()
+endif()
