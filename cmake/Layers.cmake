@@ -90,7 +90,12 @@ touchline_links(matchday_ui modes_ui career_ui)
 touchline_links(modes_ui career_ui)
 # The linker reads each library once where it stands on the line; a cycle is written out again as
 # often as the longest chain of calls around it needs (CMake's LINK_INTERFACE_MULTIPLICITY: 2 by
-# default, enough for the rules' cycle; the screens' one needs 4 today, and less as it shrinks).
+# default; the rules' cycle needs 3 today, the screens' one 4, and less as they shrink).
+foreach(lib simulation career)
+  if(TARGET ${lib})
+    set_property(TARGET ${lib} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
+  endif()
+endforeach()
 foreach(dir core services simulation kickscene ai replay progression matchday modes career)
   if(TARGET ${dir}_ui)
     set_property(TARGET ${dir}_ui PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
