@@ -39,12 +39,14 @@ touchline_links(matchday core simulation)
 touchline_links(modes core services)
 touchline_links(replay core services kickscene)
 
-# Arrows against that order still to go (the round runners and the new-career path, in simulation/):
-# - simulation -> career: the season and cup runners send the career's mails and contracts, and
-#   the world simulator prices the first contract (ContractGenerator);
-# - simulation -> replay: a new career deletes its slot's old replays (CookieForReplay::deleteSlot).
-# Each makes a cycle with career -> simulation (and replay's callers); CMake repeats the libraries of
-# a cycle on the link line, so they link, but nothing else may join them.
+# Arrows against that order still to go (the round runners, the career statistics and the new-career
+# path, in simulation/):
+# - simulation -> career: the cup rounds and the world simulator send the career's mails
+#   (HandleMailCommand), the career statistics read the history (MakeHistroyVOUtil, HistoryParser),
+#   the world simulator prices the first contract (ContractGenerator). With career -> simulation it
+#   makes the one cycle among the rules; CMake repeats both libraries on the link line.
+# - simulation -> replay: a new career deletes its slot's old replays (CookieForReplay::deleteSlot);
+#   no cycle, but replay sits above simulation.
 touchline_links(simulation career replay)
 
 # ---- The screens (and the kick scene's objects under kickscene/scene, ai/scene). Each calls its
