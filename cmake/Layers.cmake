@@ -77,12 +77,16 @@ touchline_links(career_ui services_ui simulation_ui kickscene_ui replay_ui progr
 #   challenges and the academy (kickscene_ui; CoreScenes builds the kick scene), the replay library
 #   (replay_ui), the games service (services_ui), the top bar's hide on leaving a career
 #   (progression_ui).
-# - services_ui -> the shop and energy screens the purchases refresh (progression_ui), the kick
-#   scene, the match day and the modes' screens a reward opens.
-# - kickscene_ui -> the screens an attempt ends on (the match simulator's, modes_ui, replay_ui).
-# - replay_ui -> modes_ui (a replayed challenge's result); progression_ui -> matchday_ui, modes_ui,
-#   career_ui; matchday_ui -> modes_ui, career_ui; modes_ui -> career_ui: the screens a match or an
-#   event ends on.
+# - services_ui -> progression_ui (the shop's rows and art, the item and top-bar screens a purchase
+#   opens), matchday_ui (the match-day art), kickscene_ui and modes_ui (the retry offer ends the
+#   attempt or opens the arcade result).
+# - kickscene_ui -> simulation_ui (an attempt reports to the match simulator), modes_ui (the modes'
+#   scene parts: training HUD, bull's-eye, academy levels; the arcade result), replay_ui (the
+#   recorder's events, the replay screen).
+# - replay_ui -> modes_ui: the bull's-eye targets of a replayed challenge.
+# - progression_ui -> matchday_ui (the match-day art), modes_ui (the event and training screens),
+#   career_ui (the hub, the more page); matchday_ui -> modes_ui (the event screens), career_ui (the
+#   hub, the season end, the cup-or-league choice); modes_ui -> career_ui (back to the hub).
 touchline_links(core_ui career_ui kickscene_ui progression_ui replay_ui services_ui)
 touchline_links(services_ui progression_ui kickscene_ui matchday_ui modes_ui)
 touchline_links(kickscene_ui simulation_ui modes_ui replay_ui)
@@ -90,6 +94,7 @@ touchline_links(replay_ui modes_ui)
 touchline_links(progression_ui matchday_ui modes_ui career_ui)
 touchline_links(matchday_ui modes_ui career_ui)
 touchline_links(modes_ui career_ui)
+
 # The linker reads each library once where it stands on the line; a cycle is written out again as
 # often as the longest chain of calls around it needs (CMake's LINK_INTERFACE_MULTIPLICITY: 2 by
 # default; the rules' cycle needs 3 today, the screens' one 4, and less as they shrink).
