@@ -39,16 +39,6 @@ touchline_links(matchday core simulation)
 touchline_links(modes core services)
 touchline_links(replay core services kickscene)
 
-# Arrows against that order still to go (the round runners, the career statistics and the new-career
-# path, in simulation/):
-# - simulation -> career: the cup rounds and the world simulator send the career's mails
-#   (HandleMailCommand), the career statistics read the history (MakeHistroyVOUtil, HistoryParser),
-#   the world simulator prices the first contract (ContractGenerator). With career -> simulation it
-#   makes the one cycle among the rules; CMake repeats both libraries on the link line.
-# - simulation -> replay: a new career deletes its slot's old replays (CookieForReplay::deleteSlot);
-#   no cycle, but replay sits above simulation.
-touchline_links(simulation career replay)
-
 # ---- The screens (and the kick scene's objects under kickscene/scene, ai/scene). Each calls its
 # own folder's rules, any rules below it, and the shared screen kit (core_ui: the start page, the
 # alerts, the lists, the top bar's parts).
@@ -95,14 +85,10 @@ touchline_links(progression_ui matchday_ui modes_ui career_ui)
 touchline_links(matchday_ui modes_ui career_ui)
 touchline_links(modes_ui career_ui)
 
-# The linker reads each library once where it stands on the line; a cycle is written out again as
-# often as the longest chain of calls around it needs (CMake's LINK_INTERFACE_MULTIPLICITY: 2 by
-# default; the rules' cycle needs 3 today, the screens' one 4, and less as they shrink).
-foreach(lib simulation career)
-  if(TARGET ${lib})
-    set_property(TARGET ${lib} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
-  endif()
-endforeach()
+# The rules libraries form no cycle: each is searched once. The linker reads each library once where
+# it stands on the line; the screens' cycle is written out again as often as the longest chain of
+# calls around it needs (CMake's LINK_INTERFACE_MULTIPLICITY: 2 by default; 4 today, less as it
+# shrinks).
 foreach(dir core services simulation kickscene ai replay progression matchday modes career)
   if(TARGET ${dir}_ui)
     set_property(TARGET ${dir}_ui PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
