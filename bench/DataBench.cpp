@@ -3,12 +3,12 @@
 // Goal: under 50 ms.
 #include "engine/core/Paths.h"
 
+#include "core/data/BoostConfProxy.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "progression/BoostConfProxy.h"
 #include "progression/OtherItemConProxy.h"
 
 #include <benchmark/benchmark.h>

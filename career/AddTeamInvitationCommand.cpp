@@ -6,9 +6,9 @@
 #include "career/ContractGenerator.h"
 #include "career/ContractUtil.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/ExpUtil.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "progression/ExpUtil.h"
 #include "simulation/StatisticsUtil.h"
 #include "simulation/WorldSimulator.h"
 

@@ -1,9 +1,9 @@
 #include "career/ContractUtil.h"
 
+#include "core/career/ExpUtil.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "progression/ExpUtil.h"
 
 #include <algorithm>
 #include <charconv>

@@ -55,6 +55,9 @@ ScreenDriver::ScreenDriver(AutoPlayRun& run) : run_(run) {
 
 void ScreenDriver::begin(const std::string& scene) {
     gen_.seed(run_.seed() * 0x9e3779b97f4a7c15ull + 1);
+    // The game always opens on the start page, which fills the quick simulation's random list; a run
+    // that begins further in fills it as the start page would.
+    QuickSimulateMatchUtil::initRandom();
     eng::Engine::get().scenes().loadScene(scene);
     eng::Engine::get().processPendingSceneLoad();
     run_.quietNetworkClock();

@@ -5,12 +5,12 @@
 #include "engine/core/Xml.h"
 
 #include "FuzzSetup.h"
+#include "core/data/BoostConfProxy.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "progression/BoostConfProxy.h"
 #include "progression/OtherItemConProxy.h"
 
 namespace {

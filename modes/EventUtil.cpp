@@ -1,8 +1,8 @@
 #include "modes/EventUtil.h"
 
+#include "core/career/ExpUtil.h"
 #include "core/career/LeagueStatusVO.h"
 #include "modes/EventConfProxy.h"
-#include "progression/ExpUtil.h"
 #include "services/GMTTimer.h"
 
 #include <algorithm>

@@ -4,12 +4,12 @@
 #include "engine/core/Singleton.h"
 
 #include "core/GameConfig.h"
+#include "core/TimeGate.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/SaveLeagueThread.h"
 #include "services/GMTTimer.h"
-#include "services/TimeGate.h"
 
 #include <algorithm>
 #include <cmath>

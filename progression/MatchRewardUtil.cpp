@@ -2,8 +2,8 @@
 
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/BoostConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
-#include "progression/BoostConfProxy.h"
 
 #include <cmath>
 

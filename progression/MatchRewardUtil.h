@@ -4,7 +4,7 @@
 // goals, assists and the man-of-the-match award, weighted by the division's
 // level; the extras of the armed boosts; the free energy of a boost.
 
-#include "progression/BoostVO.h"
+#include "core/data/BoostVO.h"
 #include "simulation/MatchResult.h"
 
 class LeagueStatusVO;

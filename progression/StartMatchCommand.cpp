@@ -2,7 +2,7 @@
 
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "progression/BoostConfProxy.h"
+#include "core/data/BoostConfProxy.h"
 #include "progression/EnergyControler.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // What starting a career match costs and arms: one energy (unless the
 // unlimited-energy item runs) and the experience and coin boosts in use.
 
-#include "progression/BoostVO.h"
+#include "core/data/BoostVO.h"
 
 class LeagueStatusVO;
 

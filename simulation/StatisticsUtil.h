@@ -1,15 +1,15 @@
 #pragma once
 // Everything the tables, boards, schedules, mails, contracts and history ask
 // of the league world: the table order, places and zones, scorer and assist
-// tables with the user's place, schedules, career totals and the market
-// value. Every query reads the career in memory and changes nothing.
+// tables with the user's place, schedules and skills (the career totals and
+// the market value are career/CareerStatistics). Every query reads the
+// career in memory and changes nothing.
 
 #include "core/data/TeamVO.h"
 #include "simulation/PlayerAssitVO.h"
 #include "simulation/PlayerScoreVO.h"
 #include "simulation/ScheduleVO.h"
 #include "simulation/TeamStatusVO.h"
-#include "simulation/TotalLeagueRecordInfo.h"
 
 #include <string>
 #include <vector>
@@ -80,14 +80,6 @@ public:
     static std::vector<ScheduleVO> getLeagueTeamSchedule(int teamID);
     /** The team's played and coming rounds of a cup (none while no cup is drawn). */
     static std::vector<ScheduleVO> getCupTeamSchedule(int teamID, int cupID);
-
-    // Career.
-    /** Goals, assists, matches and honours of the slot's history and the running season. */
-    static TotalLeagueRecordInfo getTotalRecordInfo();
-    /** The player's market value, 157,080 to 300,000,000, from the points of every season. */
-    static int getMarketValue();
-    /** The market value of a point total (the sine curve over the clamped total). */
-    static int marketValueOfPoints(int points);
 
     // Skills.
     /** Free skill points of the career in memory: level - 1 - (sum of the five skills) / 5 (integer

@@ -1,6 +1,6 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
-#include "progression/ExpUtil.h"
+#include "core/career/ExpUtil.h"
 #include "simulation/StatisticsUtil.h"
 
 int StatisticsUtil::enableSkills() {

@@ -14,10 +14,10 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/PopupKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/start/MenuKit.h"
-#include "matchday/ui/StandingsKit.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -89,9 +89,9 @@ void ChooseCupOrLeagueView::registerTemplate() {
         auto* row = tabs->addComponent<HorizontalLayoutGroup>();
         row->spacing = 20;
         row->childAlignment = TextAnchor::MiddleCenter;
-        Button* leagues = StandingsKit::keyedButton(tabs, "leagueBtn", "leagueTab", true, {250, 72});
-        Button* cups = StandingsKit::keyedButton(tabs, "cupBtn", "cupTab", true, {250, 72});
-        StandingsKit::list(p.panel, "ui/league/CupOrLeagueRender", 36, 36, 36, 246);
+        Button* leagues = ListKit::keyedButton(tabs, "leagueBtn", "leagueTab", true, {250, 72});
+        Button* cups = ListKit::keyedButton(tabs, "cupBtn", "cupTab", true, {250, 72});
+        ListKit::list(p.panel, "ui/league/CupOrLeagueRender", 36, 36, 36, 246);
         auto* view = p.root->addComponent<ChooseCupOrLeagueView>();
         Weak<ChooseCupOrLeagueView> wv(view);
         leagues->onClick.add(

@@ -18,10 +18,10 @@
 #include "core/ui/Alert.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UIZoomEffect.h"
 #include "core/ui/start/MenuKit.h"
-#include "matchday/ui/StandingsKit.h"
 
 #include <cstdlib>
 
@@ -99,7 +99,7 @@ void ChooseLeagueAndTeamView::registerTemplate() {
     LeageueWithTeamRender::registerTemplate();
     Templates::add(TEMPLATE, [](Object* parent) {
         MenuKit::Popup p = MenuKit::popup(parent, "ChooseLeagueAndTeamView", "chooseTeamTitle", {640, 1080});
-        StandingsKit::list(p.panel, LeageueWithTeamRender::TEMPLATE, 30, 36, 30, 150);
+        ListKit::list(p.panel, LeageueWithTeamRender::TEMPLATE, 30, 36, 30, 150);
         auto* v = p.root->addComponent<ChooseLeagueAndTeamView>();
         Weak<ChooseLeagueAndTeamView> w(v);
         auto close = [w] {

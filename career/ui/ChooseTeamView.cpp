@@ -8,10 +8,10 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/PopupKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/start/MenuKit.h"
-#include "matchday/ui/StandingsKit.h"
 
 using namespace eng;
 
@@ -46,7 +46,7 @@ void ChooseTeamView::close() {
 void ChooseTeamView::registerTemplate() {
     Templates::add(TEMPLATE, [](Object* parent) {
         MenuKit::Popup p = MenuKit::popup(parent, "ChooseTeamView", "chooseTeamTitle", {620, 1060});
-        StandingsKit::list(p.panel, "ui/league/TextRender", 36, 36, 36, 150);
+        ListKit::list(p.panel, "ui/league/TextRender", 36, 36, 36, 150);
         auto* view = p.root->addComponent<ChooseTeamView>();
         Weak<ChooseTeamView> wv(view);
         auto cancel = [wv] {

@@ -25,12 +25,12 @@
 #include "core/career/LeagueStatusVO.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/TText.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
-#include "matchday/ui/StandingsKit.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -147,15 +147,15 @@ void ContractListView::registerTemplate() {
         title->bestFit = true;  // "Propostas de transferência"
         title->minFontSize = 30;
         title->object().addComponent<TText>("transferList");
-        SimpleVList* list = StandingsKit::list(panel, "ui/league/ContractRenderWithOrder", 36, 150, 36, 140);
+        SimpleVList* list = ListKit::list(panel, "ui/league/ContractRenderWithOrder", 36, 150, 36, 140);
         // The wish button closes the list, after the offers.
         Object* wishRow = Style::element("expectTeam", &list->object());
         wishRow->addComponent<LayoutElement>()->preferredHeight = 110;
         wishRow->addComponent<KeepRenderSibling>()->keepInFirst = false;
-        Button* wish = StandingsKit::keyedButton(wishRow, "btn", "expectTeam", false, {460, 88});
+        Button* wish = ListKit::keyedButton(wishRow, "btn", "expectTeam", false, {460, 88});
         wish->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {460, 88}, {0.5f, 0.5f});
         core::wire(wish, v, &ContractListView::onSet);
-        Button* back = StandingsKit::keyedButton(panel, "backBtn", "back", true, {320, 92});
+        Button* back = ListKit::keyedButton(panel, "backBtn", "back", true, {320, 92});
         back->getComponent<RectTransform>()->place({0.5f, 0}, {0, 86}, {320, 92}, {0.5f, 0.5f});
         core::wire(back, v, &ContractListView::close);
         Weak<ContractListView> w(v);

@@ -19,10 +19,10 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/ui/BaseCanvas.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
-#include "matchday/ui/StandingsKit.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -163,11 +163,11 @@ void ContractMoreView::registerTemplate() {
                                   TextAnchor::MiddleCenter, true);
         count->getComponent<RectTransform>()->place({0.5f, 0.5f}, {31, 0}, {66, 60}, {0.5f, 0.5f});
         count->bestFit = true;
-        Button* prev = StandingsKit::keyedButton(&panel->object(), "preBtn", "prevOffer", false, {160, 76});
+        Button* prev = ListKit::keyedButton(&panel->object(), "preBtn", "prevOffer", false, {160, 76});
         prev->getComponent<RectTransform>()->place({0.5f, 0.5f}, {-118, 0}, {160, 76}, {0.5f, 0.5f});
-        Button* next = StandingsKit::keyedButton(&panel->object(), "nextBtn", "nextOffer", false, {160, 76});
+        Button* next = ListKit::keyedButton(&panel->object(), "nextBtn", "nextOffer", false, {160, 76});
         next->getComponent<RectTransform>()->place({0.5f, 0.5f}, {182, 0}, {160, 76}, {0.5f, 0.5f});
-        Button* back = StandingsKit::keyedButton(&panel->object(), "backBtn", "back", true, {100, 76});
+        Button* back = ListKit::keyedButton(&panel->object(), "backBtn", "back", true, {100, 76});
         back->getComponent<RectTransform>()->place({0.5f, 0.5f}, {-285, 0}, {100, 76}, {0.5f, 0.5f});
         // Long labels shrink to one line rather than wrap.
         for (Button* b : {prev, next, back})

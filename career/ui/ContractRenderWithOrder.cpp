@@ -15,9 +15,9 @@
 #include "core/LM.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/ViewParts.h"
 #include "kickscene/scene/kits/KitIcons.h"
-#include "matchday/ui/StandingsKit.h"
 #include "matchday/ui/TeamStarBar.h"
 #include "simulation/StatisticsUtil.h"
 #include "simulation/WorldSimulator.h"
@@ -34,7 +34,7 @@ void ContractRenderWithOrder::refreshView() {
     const std::string league = WorldSimulator::getTeamLeagueIndex(p->team);
     LeagueVOPtr lv = LeagueConfProxy::instance().getLeagueVOByIndex(league);
     setText(object(), "Panel/Text",
-            (lv ? lv->name : std::string()) + " - " + StandingsKit::teamName(p->team) + " (" +
+            (lv ? lv->name : std::string()) + " - " + TeamsConfigProxy::instance().nameOf(p->team) + " (" +
                 std::to_string(StatisticsUtil::getTeamOrder(p->team)) + ")");
     TeamVOPtr club = TeamsConfigProxy::instance().getTeamVOByID(p->team);
     LeagueVOPtr initial = club ? LeagueConfProxy::instance().getLeagueVOByIndex(club->initLeagueIndex) : nullptr;
@@ -68,21 +68,21 @@ void ContractRenderWithOrder::onClickRender() {
 
 void ContractRenderWithOrder::registerTemplate() {
     Templates::add(TEMPLATE, [](Object* parent) {
-        Image* card = StandingsKit::row(parent, "ContractRenderWithOrder", ROW_H);
+        Image* card = ListKit::row(parent, "ContractRenderWithOrder", ROW_H);
         Object* row = card->object().transform().parent() ? &card->object().transform().parent()->object() : nullptr;
         auto* r = row->addComponent<ContractRenderWithOrder>();
         r->acceptedColor = ContractKit::ACCEPTED;
         r->newContractColor = ContractKit::NEGOTIATED;
         r->closedColor = ContractKit::CLOSED;
         Object* panel = &card->object();
-        StandingsKit::icon(panel, "flag", nullptr, 56, 64);
-        Text* name = StandingsKit::cell(panel, "Text", 104, 420, TypeSize::body, Palette::textDark,
-                                        TextAnchor::MiddleLeft, true);
+        ListKit::icon(panel, "flag", nullptr, 56, 64);
+        Text* name =
+            ListKit::cell(panel, "Text", 104, 420, TypeSize::body, Palette::textDark, TextAnchor::MiddleLeft, true);
         name->getComponent<RectTransform>()->setAnchoredPosition({104, 18});
         TeamStarBar* stars = TeamStarBar::build(panel, "stars", 24);
         stars->getComponent<RectTransform>()->place({0, 0.5f}, {184, -26}, {160, 24}, {0.5f, 0.5f});
-        StandingsKit::icon(panel, "up", CareerArt::up(), 540, 40);
-        StandingsKit::icon(panel, "down", CareerArt::down(), 540, 40);
+        ListKit::icon(panel, "up", CareerArt::up(), 540, 40);
+        ListKit::icon(panel, "down", CareerArt::down(), 540, 40);
         Image* status = ContractKit::badge(panel, "status", {130, 44}, TypeSize::caption);
         status->getComponent<RectTransform>()->place({1, 0.5f}, {-80, 0}, {130, 44}, {0.5f, 0.5f});
         return row;

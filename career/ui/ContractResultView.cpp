@@ -20,12 +20,13 @@
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/data/TeamsConfigProxy.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/TText.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
-#include "matchday/ui/StandingsKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,7 +68,7 @@ void ContractResultView::onDestroy() {
 void ContractResultView::start() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!own_ || !c) return;
-    setText(object(), "Panel/top/Text", StandingsKit::teamName(c->myTeam));
+    setText(object(), "Panel/top/Text", TeamsConfigProxy::instance().nameOf(c->myTeam));
     if (Object* targets = object().find("Panel/expection")) ContractKit::writeLeagueTargets(*targets, contract);
     shownCoins_ = contract.finalAward;
     setText(object(), "Panel/expection/award/Panel/coin/Text", std::to_string(shownCoins_));
@@ -177,7 +178,7 @@ void ContractResultView::registerTemplate() {
         status->getComponent<RectTransform>()->place({0.5f, 1}, {0, -860}, {560, 70}, {0.5f, 0.5f});
         Object* bottom = Style::element("bottom", panel);
         bottom->getComponent<RectTransform>()->place({0.5f, 1}, {0, -1100}, {400, 100}, {0.5f, 0.5f});
-        Button* cont = StandingsKit::keyedButton(bottom, "continueBtn", "continue", true, {380, 96});
+        Button* cont = ListKit::keyedButton(bottom, "continueBtn", "continue", true, {380, 96});
         cont->getComponent<RectTransform>()->stretch();
         core::wire(cont, v, &ContractResultView::onContinue);
         return root;

@@ -17,12 +17,13 @@
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/TText.h"
 #include "core/ui/ViewParts.h"
-#include "matchday/ui/StandingsKit.h"
 #include "services/ui/AchievementIntroView.h"
 #include "services/ui/ServiceArt.h"
 
@@ -168,9 +169,9 @@ void LeagueHistoryRender::refreshAchivements() {
     const HistroyVO* vo = dataAs<HistroyVO>();
     if (!vo) return;
     LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(vo->leagueIndex);
-    setText(
-        object(), "Panel/infoList/title/Text",
-        (l ? l->name : std::string()) + " - " + StandingsKit::teamName(vo->team) + "    " + std::to_string(vo->year));
+    setText(object(), "Panel/infoList/title/Text",
+            (l ? l->name : std::string()) + " - " + TeamsConfigProxy::instance().nameOf(vo->team) + "    " +
+                std::to_string(vo->year));
     for (int i = 1; i <= HONOURS; ++i)
         if (auto* img = viewparts::part<Image>(object(), "Panel/honors/a" + std::to_string(i))) {
             img->sprite = ServiceArt::achievementIcon(i);
@@ -226,8 +227,8 @@ void LeagueHistoryRender::registerTemplate() {
         auto* tabs = top->addComponent<HorizontalLayoutGroup>();
         tabs->spacing = 20;
         tabs->childAlignment = TextAnchor::MiddleCenter;
-        Button* b1 = StandingsKit::keyedButton(top, "btn1", "historyStats", false, {280, 72});
-        Button* b2 = StandingsKit::keyedButton(top, "btn2", "historyCups", false, {280, 72});
+        Button* b1 = ListKit::keyedButton(top, "btn1", "historyStats", false, {280, 72});
+        Button* b2 = ListKit::keyedButton(top, "btn2", "historyCups", false, {280, 72});
         Weak<LeagueHistoryRender> w(r);
         b1->onClick.add(
             [w] {
@@ -282,7 +283,7 @@ void LeagueHistoryRender::registerTemplate() {
         cupBg->raycastTarget = false;
         Object* cups = Style::element("cups", p);
         cups->getComponent<RectTransform>()->stretch(20, 20, 20, 100);
-        StandingsKit::list(cups, "ui/league/CupHistoryRender", 8, 8, 8, 8);
+        ListKit::list(cups, "ui/league/CupHistoryRender", 8, 8, 8, 8);
         Text* none = Style::text(p, "noCup", "", TypeSize::heading, Palette::textMuted, TextAnchor::MiddleCenter);
         none->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {560, 80}, {0.5f, 0.5f});
         none->object().addComponent<CanvasGroup>()->alpha = 0;

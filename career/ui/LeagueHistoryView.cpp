@@ -12,6 +12,7 @@
 #include "engine/ui/UITween.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "career/CareerStatistics.h"
 #include "career/MakeHistroyVOUtil.h"
 #include "career/ui/ContractKit.h"
 #include "career/ui/LeagueHistoryRender.h"
@@ -24,6 +25,7 @@
 #include "core/career/LeagueStatusVO.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/TText.h"
 #include "core/ui/UISlideEffect.h"
@@ -31,10 +33,8 @@
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
 #include "matchday/ui/MatchDayArt.h"
-#include "matchday/ui/StandingsKit.h"
 #include "services/ui/SubmitScoreView.h"
 #include "services/ui/SumbitScoreHint.h"
-#include "simulation/StatisticsUtil.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -79,7 +79,7 @@ Routine LeagueHistoryView::open() {
 }
 
 void LeagueHistoryView::refreshTotalInfo() {
-    const TotalLeagueRecordInfo info = StatisticsUtil::getTotalRecordInfo();
+    const TotalLeagueRecordInfo info = CareerStatistics::getTotalRecordInfo();
     setText(object(), "Panel/totalInfo/downInfo/cupInfo/text", "x" + std::to_string(info.champions()));
     setText(object(), "Panel/totalInfo/downInfo/scorerInfo/text", "x" + std::to_string(info.topScorers()));
     setText(object(), "Panel/totalInfo/infoTxt", LM::getText("totalInfo_", info.matchs, info.goals, info.assists));
@@ -156,9 +156,9 @@ void LeagueHistoryView::registerTemplate() {
         wait->object().addComponent<TText>("loading");
         cover->object().setActive(false);
         // The buttons.
-        Button* back = StandingsKit::keyedButton(panel, "backBtn", "back", false, {280, 92});
+        Button* back = ListKit::keyedButton(panel, "backBtn", "back", false, {280, 92});
         back->getComponent<RectTransform>()->place({0.5f, 0}, {-160, 80}, {280, 92}, {0.5f, 0.5f});
-        Button* submit = StandingsKit::keyedButton(panel, "submitBtn", "careerBoards", true, {280, 92});
+        Button* submit = ListKit::keyedButton(panel, "submitBtn", "careerBoards", true, {280, 92});
         submit->getComponent<RectTransform>()->place({0.5f, 0}, {160, 80}, {280, 92}, {0.5f, 0.5f});
         Object* hint = Style::element("hint", &submit->object());
         hint->getComponent<RectTransform>()->place({1, 1}, {-8, -8}, {36, 36}, {0.5f, 0.5f});

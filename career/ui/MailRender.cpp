@@ -12,6 +12,7 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "career/MailBoxUtil.h"
+#include "career/MailClaim.h"
 #include "career/MailConfProxy.h"
 #include "career/ui/CareerArt.h"
 #include "career/ui/MailView.h"
@@ -19,22 +20,20 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/data/BoostVO.h"
 #include "core/data/ItemConfProxy.h"
 #include "core/data/ItemVO.h"
 #include "core/data/LeagueConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
 #include "core/ui/GameHint.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/RowEffects.h"
 #include "core/ui/TText.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
 #include "matchday/ui/MatchDayArt.h"
-#include "matchday/ui/StandingsKit.h"
-#include "progression/BoostVO.h"
-#include "progression/EnergyControler.h"
-#include "services/CoinUtil.h"
-#include "services/GemsUtil.h"
 #include "services/ui/AchievementTriggers.h"
 #include "services/ui/ReviewPop.h"
 #include "simulation/WorldSimulator.h"
@@ -136,7 +135,7 @@ void MailRender::refreshBtns() {
             e->setActive(true);
             const int team = c->expectTeams.front();
             LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(WorldSimulator::getTeamLeagueIndex(team));
-            setText(*e, "Text", (l ? l->name : std::string()) + "  " + StandingsKit::teamName(team));
+            setText(*e, "Text", (l ? l->name : std::string()) + "  " + TeamsConfigProxy::instance().nameOf(team));
         }
     }
     if ((m->type == MailVO::FREE_SHOES || m->type == MailVO::FREE_ENERGY || m->type == MailVO::JOIN_WC_CONDITION) &&
@@ -172,70 +171,54 @@ void MailRender::onClickTitle() {
     SoundManager::playSound(&SoundManager::slide);
 }
 
+MailClaim::Result MailRender::claim(MailClaim::Result (*rule)(LeagueStatusVO&, int, const std::string&)) {
+    const MailVO* shown = dataAs<MailVO>();
+    const auto& c = CookieForLeague::currentLeagueData();
+    if (!shown || !c) return {};
+    return rule(*c, shown->id, shown->type);
+}
+
 void MailRender::onGetAward() {
-    MailVO* m = liveMail();
-    if (!m || m->awardGot) return;  // pays once, whatever the taps
-    // Marked and paid together, in one save: a closed inbox or app never leaves it taken and unpaid.
-    m->awardGot = true;
-    const MailVO mail = *m;
-    const auto& career = CookieForLeague::currentLeagueData();
-    if (mail.awardCoins > 0) {
-        if (career) CoinUtil::changeCoin(*career, mail.awardCoins, true);
-        if (LeagueSession::hasInstance()) {
-            LeagueSession::instance().onCoinChange();
-            LeagueSession::instance().setNeedSave(false);
-        }
-    } else {
-        CookieForLeague::saveCurrentLeague();
+    const MailClaim::Result r = claim(&MailClaim::takeCoins);
+    if (!r.taken()) return;  // pays once, whatever the taps
+    // One save holds the award taken and paid.
+    CookieForLeague::saveCurrentLeague();
+    if (r.coins > 0 && LeagueSession::hasInstance()) {
+        LeagueSession::instance().onCoinChange();
+        LeagueSession::instance().setNeedSave(false);
     }
-    if (mail.type == MailVO::REVIEW) ReviewPop::openStorePage();
-    if (mail.type == MailVO::BEST_PLAYER) AchievementTriggers::onGoldenBallTaken();
+    if (r.mail.type == MailVO::REVIEW) ReviewPop::openStorePage();
+    if (r.mail.type == MailVO::BEST_PLAYER) AchievementTriggers::onGoldenBallTaken();
     SoundManager::playSound(&SoundManager::coin);
-    keep(mail);
+    keep(r.mail);
     refreshBtns();
 }
 
 void MailRender::onGetGem() {
-    MailVO* m = liveMail();
-    if (!m || m->awardGot) return;
-    m->awardGot = true;
-    const MailVO mail = *m;
-    const auto& career = CookieForLeague::currentLeagueData();
-    if (mail.awardGems > 0) {
-        if (career) GemsUtil::changeGems(*career, mail.awardGems, true);
-        if (LeagueSession::hasInstance()) {
-            LeagueSession::instance().onGemChange();
-            LeagueSession::instance().setNeedSave(false);
-        }
-    } else {
-        CookieForLeague::saveCurrentLeague();
+    const MailClaim::Result r = claim(&MailClaim::takeGems);
+    if (!r.taken()) return;
+    CookieForLeague::saveCurrentLeague();
+    if (r.gems > 0 && LeagueSession::hasInstance()) {
+        LeagueSession::instance().onGemChange();
+        LeagueSession::instance().setNeedSave(false);
     }
-    keep(mail);
+    keep(r.mail);
     refreshBtns();
 }
 
 void MailRender::onCheckItem() {
-    MailVO* m = liveMail();
-    const auto& c = CookieForLeague::currentLeagueData();
-    if (!m || !c || m->awardGot) return;
-    if (m->itemID != 0) {
-        c->addFreeItem(m->itemID, m->freeRound);
-        c->addUsingItem(m->itemID);
-    } else if (m->type == MailVO::FREE_ENERGY) {
-        if (EnergyControler::currentEnergy(*c) > 5) {
-            GameHint::create(LM::getText("energyIsFull"), Palette::danger);
-            return;  // stays untaken for later
-        }
-        EnergyControler::addEnergy(*c, 6, false);
-        if (LeagueSession::hasInstance()) LeagueSession::instance().onEnergyChange();
+    const MailClaim::Result r = claim(&MailClaim::takeItem);
+    if (r.outcome == MailClaim::Outcome::EnergyFull) {
+        GameHint::create(LM::getText("energyIsFull"), Palette::danger);
+        return;
     }
-    m->awardGot = true;
-    const MailVO mail = *m;
+    if (!r.taken()) return;
+    if (r.energy > 0 && LeagueSession::hasInstance()) LeagueSession::instance().onEnergyChange();
     CookieForLeague::saveCurrentLeague();
-    keep(mail);
+    keep(r.mail);
     refreshBtns();
     if (LeagueSession::hasInstance()) LeagueSession::instance().setNeedSave(false);
-    handleItemGot(mail);
+    handleItemGot(r.mail);
 }
 
 void MailRender::handleItemGot(const MailVO& vo) {
@@ -387,10 +370,10 @@ void MailRender::registerTemplate() {
         }
         if (Object* label = item->object().find("Text")) label->getComponent<RectTransform>()->stretch(76, 0, 8, 0);
         r->itemBtn = item;
-        Button* team = StandingsKit::keyedButton(btns, "teamBtn", "expectTeam", true, {380, 80});
+        Button* team = ListKit::keyedButton(btns, "teamBtn", "expectTeam", true, {380, 80});
         team->object().addComponent<LayoutElement>()->preferredWidth = 380;
         r->teamBtn = team;
-        Button* expire = StandingsKit::keyedButton(btns, "expireBtn", "checkItem", true, {300, 80});
+        Button* expire = ListKit::keyedButton(btns, "expireBtn", "checkItem", true, {300, 80});
         expire->object().addComponent<LayoutElement>()->preferredWidth = 300;
         r->expireBtn = expire;
         Image* wish = Style::image(btns, "expectTeam", Palette::surfaceAlt, Style::roundedSmall());

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 
+#include "career/MailClaim.h"
 #include "career/MailVO.h"
 #include "career/PendingContractVO.h"
 #include "core/ui/ARender.h"
@@ -43,8 +44,8 @@ public:
     void refreshBtns();
     /** Opens or folds the row; the first opening marks the mail read. */
     void onClickTitle();
-    /** The coin button: pays the coins and marks the award taken, with one save (a rating request also
-     *  opens the store page). Nothing once taken. */
+    /** The coin button: asks the mail rules to pay the coins and mark the award taken, then saves once
+     *  (a rating request also opens the store page). Nothing once taken. */
     void onGetAward();
     void onGetGem();
     /** The item button: the item (or the energy) is handed over and the award marked taken. */
@@ -64,6 +65,8 @@ public:
     static void registerTemplate();
 
 private:
+    /** Runs one of the mail's award rules on the current career for the row's mail. */
+    MailClaim::Result claim(MailClaim::Result (*rule)(LeagueStatusVO&, int, const std::string&));
     /** The career's own copy of the row's mail (the row shows a sorted copy), or null. */
     MailVO* liveMail();
     void keep(const MailVO& m);

@@ -28,12 +28,12 @@
 #include "core/ui/Alert.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/TText.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
-#include "matchday/ui/StandingsKit.h"
 #include "progression/ui/ItemView.h"
 
 using namespace eng;
@@ -90,7 +90,7 @@ void MailView::addMail(const MailVO& mail) {
     Weak<MailView> self(this);
     Tweens::delayedCall(LifeRef(this), 0.05f, [self] {
         if (MailView* v = self.get(); v && instance.get() == v)
-            if (ScrollRect* s = StandingsKit::scrollOf(v->object(), "Panel/mask")) s->setVerticalNormalizedPosition(1);
+            if (ScrollRect* s = ListKit::scrollOf(v->object(), "Panel/mask")) s->setVerticalNormalizedPosition(1);
     });
 }
 
@@ -101,7 +101,7 @@ void MailView::close() {
     if (auto* canvas = getComponent<Canvas>()) canvas->inputEnabled = false;
     for (UISlideEffect* s : object().getComponentsInChildren<UISlideEffect>(true)) s->hide(false);
     for (MailRender* r : object().getComponentsInChildren<MailRender>(true)) r->hide();
-    if (ScrollRect* s = StandingsKit::scrollOf(object(), "Panel/mask")) s->setVerticalNormalizedPosition(1);
+    if (ScrollRect* s = ListKit::scrollOf(object(), "Panel/mask")) s->setVerticalNormalizedPosition(1);
     if (LeagueSession::hasInstance()) LeagueSession::instance().slidingUI();
     Weak<MailView> self(this);
     DelayCall::call(
@@ -184,16 +184,16 @@ void MailView::registerTemplate() {
         auto* row = contracts->addComponent<HorizontalLayoutGroup>();
         row->spacing = 20;
         row->childAlignment = TextAnchor::MiddleCenter;
-        Button* mine = StandingsKit::keyedButton(contracts, "myContractBtn", "myContract", false, {300, 80});
-        Button* next = StandingsKit::keyedButton(contracts, "nextContractBtn", "myNextContract", false, {300, 80});
+        Button* mine = ListKit::keyedButton(contracts, "myContractBtn", "myContract", false, {300, 80});
+        Button* next = ListKit::keyedButton(contracts, "nextContractBtn", "myNextContract", false, {300, 80});
         core::wire(mine, v, &MailView::onMyContract);
         core::wire(next, v, &MailView::onNextContract);
-        StandingsKit::list(panel, MailRender::TEMPLATE, 36, 170, 36, 230);
+        ListKit::list(panel, MailRender::TEMPLATE, 36, 170, 36, 230);
         Text* none = Style::text(panel->find("mask"), "noMailHint", "", TypeSize::heading, Palette::textMuted,
                                  TextAnchor::MiddleCenter);
         none->getComponent<RectTransform>()->place({0.5f, 1}, {0, -200}, {600, 80}, {0.5f, 0.5f});
         none->object().addComponent<TText>("noMail");
-        Button* back = StandingsKit::keyedButton(panel, "backBtn", "back", true, {320, 92});
+        Button* back = ListKit::keyedButton(panel, "backBtn", "back", true, {320, 92});
         back->getComponent<RectTransform>()->place({0.5f, 0}, {0, 90}, {320, 92}, {0.5f, 0.5f});
         core::wire(back, v, &MailView::close);
         Weak<MailView> w(v);

@@ -13,14 +13,14 @@
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/ExpUtil.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/CupVO.h"
 #include "core/data/LeagueConfProxy.h"
+#include "core/data/TeamsConfigProxy.h"
 #include "core/ui/PopupKit.h"
 #include "matchday/ui/MatchDayArt.h"
-#include "matchday/ui/StandingsKit.h"
-#include "progression/ExpUtil.h"
 #include "services/ui/AdPacing.h"
 #include "simulation/CupSimulator.h"
 
@@ -90,9 +90,9 @@ void MatchStarView::start() {
     Text* mineScore = lastRecord.isHome ? s1Txt.get() : s2Txt.get();
     Text* otherName = lastRecord.isHome ? t2Txt.get() : t1Txt.get();
     Text* otherScore = lastRecord.isHome ? s2Txt.get() : s1Txt.get();
-    if (mineName) mineName->setText(StandingsKit::teamName(lastRecord.myTeam));
+    if (mineName) mineName->setText(TeamsConfigProxy::instance().nameOf(lastRecord.myTeam));
     if (mineScore) mineScore->setText(std::to_string(lastRecord.myTeamGoals));
-    if (otherName) otherName->setText(StandingsKit::teamName(lastRecord.opponentTeam));
+    if (otherName) otherName->setText(TeamsConfigProxy::instance().nameOf(lastRecord.opponentTeam));
     if (otherScore) otherScore->setText(std::to_string(lastRecord.opponentGoals));
     if (Text* t = starTxt.get()) t->setText(LM::getText("manOfMatch") + " - " + c->myPlayerName);
 }

@@ -19,11 +19,11 @@
 #include "core/career/CookieForLeague.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/BackWhenClickESC.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/PopupKit.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
 #include "core/ui/start/MenuKit.h"
-#include "matchday/ui/StandingsKit.h"
 
 #include <cmath>
 
@@ -198,8 +198,8 @@ void NegotiatingView::registerTemplate() {
         Object* btns = Style::element("btns", p.panel);
         btns->getComponent<RectTransform>()->place({0.5f, 0}, {0, 80}, {560, 96}, {0.5f, 0.5f});
         btns->addComponent<HorizontalLayoutGroup>()->childAlignment = TextAnchor::MiddleCenter;
-        Button* ask = StandingsKit::keyedButton(btns, "negoBtn", "negotiate", true, {300, 88});
-        Button* done = StandingsKit::keyedButton(btns, "closeBtn", "alertOk", true, {300, 88});
+        Button* ask = ListKit::keyedButton(btns, "negoBtn", "negotiate", true, {300, 88});
+        Button* done = ListKit::keyedButton(btns, "closeBtn", "alertOk", true, {300, 88});
         done->object().setActive(false);
         core::wire(ask, v, &NegotiatingView::confirmNegotiate);
         core::wire(done, v, &NegotiatingView::onClose);

@@ -5,10 +5,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "career/CareerStatistics.h"
 #include "core/LM.h"
 #include "core/ui/PopupKit.h"
 #include "core/ui/ViewParts.h"
-#include "simulation/StatisticsUtil.h"
 
 using namespace eng;
 
@@ -18,7 +18,7 @@ RetireView* RetireView::create() {
 }
 
 std::string RetireView::getStr() {
-    const TotalLeagueRecordInfo info = StatisticsUtil::getTotalRecordInfo();
+    const TotalLeagueRecordInfo info = CareerStatistics::getTotalRecordInfo();
     return LM::getText("retire_1", info.champions(), info.goals, info.assists, info.topScorers());
 }
 

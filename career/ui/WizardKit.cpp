@@ -12,11 +12,11 @@
 #include "engine/ui/Text.h"
 
 #include "core/ui/BaseCanvas.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/start/MenuKit.h"
 #include "core/ui/start/StartArt.h"
-#include "matchday/ui/StandingsKit.h"
 #include "progression/ui/TopMainView.h"
 
 #include <algorithm>
@@ -69,20 +69,11 @@ WizardKit::Screen WizardKit::screen(Object* parent, const std::string& name, con
 }
 
 SimpleVList* WizardKit::list(Object* card, const std::string& rowTemplate, float top, float bottom) {
-    SimpleVList* v = StandingsKit::list(card, rowTemplate, 24, bottom, 24, top);
-    if (auto* col = v->getComponent<VerticalLayoutGroup>()) col->spacing = 10;
-    return v;
+    return ListKit::list(card, rowTemplate, 24, bottom, 24, top, 10);
 }
 
 Image* WizardKit::row(Object* parent, const std::string& name, float height) {
-    Object* root = Style::element(name, parent);
-    root->getComponent<RectTransform>()->setSizeDelta({600, height});
-    auto* le = root->addComponent<LayoutElement>();
-    le->preferredHeight = height;
-    le->minHeight = height;
-    Image* card = Style::image(root, "Panel", Palette::surface, Style::roundedSmall());
-    card->getComponent<RectTransform>()->stretch();
-    return card;
+    return ListKit::card(parent, name, height, Palette::surface, 600, true);
 }
 
 Image* WizardKit::badge(Object* parent, const std::string& name, float size) {

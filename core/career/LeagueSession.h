@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
-#include "progression/BoostVO.h"
+#include "core/data/BoostVO.h"
 #include "simulation/EncounterVO.h"
 
 #include <memory>

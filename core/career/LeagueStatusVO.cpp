@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 
+#include "core/TimeGate.h"
 #include "core/data/ItemConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "services/GMTTimer.h"
-#include "services/TimeGate.h"
 
 #include <algorithm>
 #include <string>

@@ -7,10 +7,10 @@
 #include "career/MailVO.h"
 #include "career/PendingContractVO.h"
 #include "career/RoundRecords.h"
+#include "core/career/BoughtItemVO.h"
 #include "core/career/OrderedMap.h"
 #include "core/career/PlayerSkillVO.h"
 #include "modes/EventMatchResultVO.h"
-#include "progression/BoughtItemVO.h"
 #include "simulation/CupStatusVO.h"
 #include "simulation/TeamStatusVO.h"
 

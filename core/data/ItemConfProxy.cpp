@@ -1,7 +1,7 @@
 #include "core/data/ItemConfProxy.h"
 
+#include "core/data/BoostConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
-#include "progression/BoostConfProxy.h"
 
 ItemConfProxy& ItemConfProxy::instance() {
     static ItemConfProxy proxy;

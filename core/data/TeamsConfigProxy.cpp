@@ -23,6 +23,16 @@ TeamVOPtr TeamsConfigProxy::getTeamVOByID(int id) const {
     return it->second;
 }
 
+std::string TeamsConfigProxy::nameOf(int id) const {
+    TeamVOPtr t = getTeamVOByID(id);
+    return t ? t->name : std::string();
+}
+
+std::string TeamsConfigProxy::nickOf(int id) const {
+    TeamVOPtr t = getTeamVOByID(id);
+    return t ? t->nick : std::string();
+}
+
 const std::vector<TeamVOPtr>& TeamsConfigProxy::getInitTeamsInLeague(const std::string& leagueIndex) const {
     static const std::vector<TeamVOPtr> none;
     auto it = leagueTeamsDic_.find(leagueIndex);

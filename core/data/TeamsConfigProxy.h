@@ -15,6 +15,9 @@ public:
 
     /** The team, none when the id is unknown. */
     TeamVOPtr getTeamVOByID(int id) const;
+    /** A team's display name and short table name by id ("" for an unknown id). */
+    std::string nameOf(int id) const;
+    std::string nickOf(int id) const;
     /** Every team, in the order of first occurrence in the file. */
     const std::vector<TeamVOPtr>& getTeamList() const { return list_; }
     /** The national teams (ids above 9999), in file order. */

@@ -83,3 +83,11 @@ void FBSocreRenderEffect::hide() {
     if (rt) UITween::anchorPos(*rt, rt->anchoredPosition() - Vec2{HIDE_OFFSET, 0}, duration).setDelay(d);
     UITween::fade(*g, 0.0f, HIDE_FADE).setDelay(d);
 }
+
+void ListRowEffect::show() {
+    if (order() < STAGGERED_ROWS) {
+        FBSocreRenderEffect::show();
+        return;
+    }
+    if (auto* g = object().getComponent<eng::ui::CanvasGroup>()) g->alpha = 1;
+}

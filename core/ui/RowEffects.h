@@ -50,3 +50,13 @@ protected:
     /** The row's place in its list (its parent's sibling index). */
     int order() const;
 };
+
+/** The slide-in of a list row (ListKit::row): rows come in one after another from the top; rows far
+ *  down a long list (beyond what one screen shows) are simply there, so a 160-row board is whole at
+ *  once instead of trickling in for eight seconds. (Once StandingsRowEffect, in the standings.) */
+class ListRowEffect : public FBSocreRenderEffect {
+public:
+    /** Rows from this place on appear at once (a screen shows about 14 rows). */
+    static constexpr int STAGGERED_ROWS = 16;
+    void show() override;
+};

@@ -9,6 +9,7 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "core/data/TeamsConfigProxy.h"
+#include "core/ui/ListKit.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/ui/StandingsKit.h"
 #include "simulation/MatchResult.h"
@@ -21,7 +22,6 @@ constexpr float ROW_H = 68, HALF = (720 - 2 * StandingsKit::SIDE) / 2, GOAL_W = 
 
 /** One side: its name and its goals in a box, the goals towards the row's middle. */
 void side(Object* info, const std::string& name, bool home) {
-    using K = StandingsKit;
     Object* s = Style::element(name, info);
     s->getComponent<RectTransform>()->place({home ? 0.0f : 1.0f, 0.5f}, {0, 0}, {HALF, ROW_H},
                                             {home ? 0.0f : 1.0f, 0.5f});
@@ -29,9 +29,9 @@ void side(Object* info, const std::string& name, bool home) {
     Image* box = Style::image(s, "box", Palette::surface, Style::roundedSmall());
     box->getComponent<RectTransform>()->place({0, 0.5f}, {goalX, 0}, {GOAL_W, ROW_H - 16}, {0, 0.5f});
     box->raycastTarget = false;
-    K::cell(s, "goalTxt", goalX, GOAL_W, TypeSize::body, Palette::text, TextAnchor::MiddleCenter, true);
-    K::cell(s, "nameTxt", home ? 14 : GOAL_W + GAP + 8, HALF - GOAL_W - GAP - 22, TypeSize::caption,
-            StandingsColors::INK, home ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft, true);
+    ListKit::cell(s, "goalTxt", goalX, GOAL_W, TypeSize::body, Palette::text, TextAnchor::MiddleCenter, true);
+    ListKit::cell(s, "nameTxt", home ? 14 : GOAL_W + GAP + 8, HALF - GOAL_W - GAP - 22, TypeSize::caption,
+                  StandingsColors::INK, home ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft, true);
 }
 }  // namespace
 
@@ -40,15 +40,15 @@ void AllMatchResultRender::refreshView() {
     const MatchResult* r = dataAs<MatchResult>();
     if (!r) return;
     Object& row = object();
-    StandingsKit::setText(row, "Panel/info/team1Icon/nameTxt", StandingsKit::teamName(r->team1));
-    StandingsKit::setText(row, "Panel/info/team1Icon/goalTxt", std::to_string(r->team1Goals));
-    StandingsKit::setText(row, "Panel/info/team2Icon/nameTxt", StandingsKit::teamName(r->team2));
-    StandingsKit::setText(row, "Panel/info/team2Icon/goalTxt", std::to_string(r->team2Goals));
+    ListKit::setText(row, "Panel/info/team1Icon/nameTxt", TeamsConfigProxy::instance().nameOf(r->team1));
+    ListKit::setText(row, "Panel/info/team1Icon/goalTxt", std::to_string(r->team1Goals));
+    ListKit::setText(row, "Panel/info/team2Icon/nameTxt", TeamsConfigProxy::instance().nameOf(r->team2));
+    ListKit::setText(row, "Panel/info/team2Icon/goalTxt", std::to_string(r->team2Goals));
 }
 
 void AllMatchResultRender::registerTemplate() {
     Templates::add("ui/league/AllMatchResultRender", [](Object* parent) {
-        Image* card = StandingsKit::row(parent, "AllMatchResultRender", ROW_H);
+        Image* card = ListKit::row(parent, "AllMatchResultRender", ROW_H);
         Object* row = card->object().parent();
         Object* info = Style::element("info", &card->object());
         info->getComponent<RectTransform>()->stretch();

@@ -18,9 +18,11 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/RowEffects.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
+#include "core/ui/ViewKit.h"
 #include "matchday/ui/AllMatchResultRender.h"
 #include "matchday/ui/SimpleLeaderboardView.h"
 #include "matchday/ui/StandingsKit.h"
@@ -116,7 +118,7 @@ void AllMatchResultView::registerTemplate() {
     AllMatchResultRender::registerTemplate();
     Templates::add(TEMPLATE, [](Object* parent) {
         using K = StandingsKit;
-        Object* root = K::viewRoot(parent, "AllMatchResultView", K::SCREEN_ORDER);
+        Object* root = core::viewRoot("AllMatchResultView", K::SCREEN_ORDER, parent);
         Image* bg = Style::image(root, "bg", Palette::background.withAlpha(0.96f));
         bg->getComponent<RectTransform>()->stretch();
         Image* top = Style::image(root, "top", Palette::surface, Style::roundedPanel());
@@ -129,10 +131,10 @@ void AllMatchResultView::registerTemplate() {
         title->minFontSize = 20;
         auto* slide = top->object().addComponent<UISlideEffect>();
         slide->showEffect = SlideDirection::topToBottom;
-        K::list(root, "ui/league/AllMatchResultRender", K::SIDE, 170, K::SIDE, 170);
+        ListKit::list(root, "ui/league/AllMatchResultRender", K::SIDE, 170, K::SIDE, 170);
         Object* bottom = Style::element("bottom", root);
         bottom->getComponent<RectTransform>()->place({0.5f, 0}, {0, 40}, {400, 100}, {0.5f, 0});
-        Button* ok = K::keyedButton(bottom, "okBtn", "alertOk", true, {320, 96});
+        Button* ok = ListKit::keyedButton(bottom, "okBtn", "alertOk", true, {320, 96});
         ok->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {320, 96});
         auto* bslide = bottom->addComponent<UISlideEffect>();
         bslide->showEffect = SlideDirection::bottomToTop;

@@ -11,6 +11,7 @@
 
 #include "core/LM.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/ui/ListKit.h"
 #include "kickscene/scene/kits/KitIcons.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/ui/CupGroupSubRender.h"
@@ -39,7 +40,7 @@ void CupGroupRender::refreshView() {
     const int me = CupSimulator::getMyTeamByCup(s);
     const std::string letter =
         g >= 0 && g < static_cast<int>(CupSimulator::teamGroupNames.size()) ? CupSimulator::teamGroupNames[g] : "";
-    StandingsKit::setText(object(), "Panel/title/Text", LM::getText("group_", letter));
+    ListKit::setText(object(), "Panel/title/Text", LM::getText("group_", letter));
     const int played = std::min(s->round - 1, info->totalRoundsInGroupStage());
     const std::vector<TeamStatusVO> teams = CupSimulator::getGroupStageTeams(g, s, true);
     for (size_t i = 0; i < teams.size(); ++i) {
@@ -64,9 +65,9 @@ void CupGroupRender::refreshView() {
                 row->childAlignment = national ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter;
                 row->padding.left = national ? FLAG_INSET : 0;
             }
-        StandingsKit::setText(*line, "ptsTxt", std::to_string(t.points()));
+        ListKit::setText(*line, "ptsTxt", std::to_string(t.points()));
         const int nums[] = {played, t.win, t.draw, t.lose, t.goals, t.beGoals};
-        for (int k = 0; k < 6; ++k) StandingsKit::setText(*line, NUMS[k], std::to_string(nums[k]));
+        for (int k = 0; k < 6; ++k) ListKit::setText(*line, NUMS[k], std::to_string(nums[k]));
         if (Image* img = line->getComponent<Image>())
             img->color = t.id == me ? StandingsColors::MY_ROW : StandingsColors::OTHER_ROW;
         if (auto* sub = line->getComponent<CupGroupSubRender>()) sub->setData(team);
@@ -77,19 +78,20 @@ void CupGroupRender::registerTemplate() {
     Templates::add("ui/cup/CupGroupRender", [](Object* parent) {
         using K = StandingsKit;
         const float h = PAD + TITLE_H + LINES * (LINE_H + LINE_GAP) + PAD;
-        Image* card = K::row(parent, "CupGroupRender", h);
+        Image* card = ListKit::row(parent, "CupGroupRender", h);
         card->color = Palette::surface;
         Object* row = card->object().parent();
         Object* panel = &card->object();
         Object* title = Style::element("title", panel);
         title->getComponent<RectTransform>()->place({0, 1}, {PAD, -PAD}, {720 - 2 * K::SIDE - 2 * PAD, TITLE_H},
                                                     {0, 1});
-        K::cell(title, "Text", 12, NAME_W - 12, TypeSize::body, Palette::accent, TextAnchor::MiddleLeft, true);
+        ListKit::cell(title, "Text", 12, NAME_W - 12, TypeSize::body, Palette::accent, TextAnchor::MiddleLeft, true);
         const Color muted = Palette::textMuted;
-        K::keyedText(title, "thPoints", "thPoints", PTS_X, PTS_W, TypeSize::small, muted);
+        ListKit::keyedText(title, "thPoints", "thPoints", PTS_X, PTS_W, TypeSize::small, muted);
         const char* keys[] = {"thPlayed", "thWon", "thDrawn", "thLost", "thFor", "thAgainst"};
         for (int k = 0; k < 6; ++k)
-            K::keyedText(title, keys[k], keys[k], NUM_X + NUM_W * static_cast<float>(k), NUM_W, TypeSize::small, muted);
+            ListKit::keyedText(title, keys[k], keys[k], NUM_X + NUM_W * static_cast<float>(k), NUM_W, TypeSize::small,
+                               muted);
         for (int i = 0; i < LINES; ++i) {
             Image* line =
                 Style::image(panel, "t" + std::to_string(i), StandingsColors::OTHER_ROW, Style::roundedSmall());
@@ -113,11 +115,11 @@ void CupGroupRender::registerTemplate() {
             name->bestFit = true;
             name->minFontSize = 14;
             name->horizontalOverflow = HorizontalWrap::Overflow;
-            K::cell(&line->object(), "ptsTxt", PTS_X, PTS_W, TypeSize::caption, StandingsColors::INK,
-                    TextAnchor::MiddleCenter, true);
+            ListKit::cell(&line->object(), "ptsTxt", PTS_X, PTS_W, TypeSize::caption, StandingsColors::INK,
+                          TextAnchor::MiddleCenter, true);
             for (int k = 0; k < 6; ++k)
-                K::cell(&line->object(), NUMS[k], NUM_X + NUM_W * static_cast<float>(k), NUM_W, TypeSize::caption,
-                        StandingsColors::INK);
+                ListKit::cell(&line->object(), NUMS[k], NUM_X + NUM_W * static_cast<float>(k), NUM_W, TypeSize::caption,
+                              StandingsColors::INK);
             line->object().addComponent<CupGroupSubRender>();
         }
         row->addComponent<CupGroupRender>()->canClick = false;

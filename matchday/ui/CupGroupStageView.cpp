@@ -9,8 +9,10 @@
 
 #include "core/data/CupConfProxy.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
+#include "core/ui/ViewKit.h"
 #include "matchday/ui/CupGroupRender.h"
 #include "matchday/ui/StandingsKit.h"
 #include "simulation/CupSimulator.h"
@@ -53,14 +55,14 @@ void CupGroupStageView::registerTemplate() {
     CupGroupRender::registerTemplate();
     Templates::add(TEMPLATE, [](Object* parent) {
         using K = StandingsKit;
-        Object* root = K::viewRoot(parent, "CupGroupStageView", K::TAB_ORDER);
+        Object* root = core::viewRoot("CupGroupStageView", K::TAB_ORDER, parent);
         Object* panel = Style::element("Panel", root);
         panel->getComponent<RectTransform>()->stretch();
         Object* title = K::headBar(panel, "title", K::TAB_TOP);
         title->getComponent<RectTransform>()->setSizeDelta({-2 * K::SIDE, TITLE_H});
-        K::cell(title, "Text", 24, 640, TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
+        ListKit::cell(title, "Text", 24, 640, TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
         title->addComponent<UISlideEffect>();
-        K::list(root, "ui/cup/CupGroupRender", K::SIDE, 20, K::SIDE, K::TAB_TOP + TITLE_H + 8);
+        ListKit::list(root, "ui/cup/CupGroupRender", K::SIDE, 20, K::SIDE, K::TAB_TOP + TITLE_H + 8);
         root->addComponent<CupGroupStageView>();
         return root;
     });

@@ -11,6 +11,7 @@
 #include "core/LM.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/ui/ListKit.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/ui/StandingsArt.h"
 #include "matchday/ui/StandingsKit.h"
@@ -42,8 +43,7 @@ void CupHistoryRender::refreshView() {
 
 void CupHistoryRender::registerTemplate() {
     Templates::add("ui/league/CupHistoryRender", [](Object* parent) {
-        using K = StandingsKit;
-        Image* card = K::row(parent, "CupHistoryRender", 120);
+        Image* card = ListKit::row(parent, "CupHistoryRender", 120);
         card->color = Palette::surface;
         Object* row = card->object().parent();
         Object* panel = &card->object();
@@ -57,13 +57,15 @@ void CupHistoryRender::registerTemplate() {
         Object* bottom = Style::element("bottom", panel);
         bottom->getComponent<RectTransform>()->stretch(0, 8, 0, 62);
         const Color txt = Palette::text, muted = Palette::textMuted;
-        r->nameTxt = K::cell(top, "nameTxt", 104, 380, TypeSize::caption, txt, TextAnchor::MiddleLeft, true);
+        r->nameTxt = ListKit::cell(top, "nameTxt", 104, 380, TypeSize::caption, txt, TextAnchor::MiddleLeft, true);
         r->orderTxt =
-            K::cell(top, "orderTxt", 490, 190, TypeSize::caption, Palette::accent, TextAnchor::MiddleRight, true);
-        r->goalTxt = K::cell(bottom, "goalTxt", 104, 130, TypeSize::small, txt, TextAnchor::MiddleLeft);
-        r->goalOrderTxt = K::cell(bottom, "goalOrderTxt", 236, 150, TypeSize::small, muted, TextAnchor::MiddleLeft);
-        r->assistTxt = K::cell(bottom, "assistTxt", 392, 140, TypeSize::small, txt, TextAnchor::MiddleLeft);
-        r->assistOrderTxt = K::cell(bottom, "assistOrderTxt", 536, 150, TypeSize::small, muted, TextAnchor::MiddleLeft);
+            ListKit::cell(top, "orderTxt", 490, 190, TypeSize::caption, Palette::accent, TextAnchor::MiddleRight, true);
+        r->goalTxt = ListKit::cell(bottom, "goalTxt", 104, 130, TypeSize::small, txt, TextAnchor::MiddleLeft);
+        r->goalOrderTxt =
+            ListKit::cell(bottom, "goalOrderTxt", 236, 150, TypeSize::small, muted, TextAnchor::MiddleLeft);
+        r->assistTxt = ListKit::cell(bottom, "assistTxt", 392, 140, TypeSize::small, txt, TextAnchor::MiddleLeft);
+        r->assistOrderTxt =
+            ListKit::cell(bottom, "assistOrderTxt", 536, 150, TypeSize::small, muted, TextAnchor::MiddleLeft);
         r->canClick = false;
         return row;
     });

@@ -14,9 +14,9 @@
 #include "core/data/CupVO.h"
 #include "core/data/LeagueVO.h"
 #include "core/ui/GameHint.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/start/StartArt.h"
 #include "matchday/StandingsColors.h"
-#include "matchday/ui/StandingsKit.h"
 #include "simulation/CupSimulator.h"
 
 using namespace eng;
@@ -100,14 +100,14 @@ void CupOrLeagueRender::onClickRender() {
 
 void CupOrLeagueRender::registerTemplate() {
     Templates::add("ui/league/CupOrLeagueRender", [](Object* parent) {
-        Image* card = StandingsKit::row(parent, "CupOrLeagueRender", 80);
+        Image* card = ListKit::row(parent, "CupOrLeagueRender", 80);
         Object* row = card->object().parent();
         Object* panel = &card->object();
         Image* sel = Style::image(panel, "selected", Palette::accent, Style::roundedSmall());
         sel->getComponent<RectTransform>()->place({0, 0.5f}, {0, 0}, {12, 80}, {0, 0.5f});
         sel->raycastTarget = false;
-        Text* name = StandingsKit::cell(panel, "Text", 30, 440, TypeSize::body, StandingsColors::INK,
-                                        TextAnchor::MiddleLeft, true);
+        Text* name =
+            ListKit::cell(panel, "Text", 30, 440, TypeSize::body, StandingsColors::INK, TextAnchor::MiddleLeft, true);
         (void)name;
         Image* check = Style::image(panel, "joind", StandingsColors::WIN, StartArt::icon(MenuIcon::Check));
         check->getComponent<RectTransform>()->place({1, 0.5f}, {-24, 0}, {44, 44}, {1, 0.5f});

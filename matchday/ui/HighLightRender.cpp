@@ -13,12 +13,12 @@
 
 #include "core/DelayCall.h"
 #include "core/LM.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/StageLoading.h"
 #include "kickscene/scene/GameSession.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/ui/HighLightsView.h"
 #include "matchday/ui/StandingsArt.h"
-#include "matchday/ui/StandingsKit.h"
 #include "replay/ui/ReplayManager.h"
 #include "simulation/LeagueReplayData.h"
 
@@ -73,14 +73,12 @@ void HighLightRender::goKickScene() {
 
 void HighLightRender::registerTemplate() {
     Templates::add("ui/league/HighLightRender", [](Object* parent) {
-        Image* card = StandingsKit::row(parent, "HighLightRender", 80);
+        Image* card = ListKit::row(parent, "HighLightRender", 80);
         Object* row = card->object().parent();
         Object* panel = &card->object();
-        StandingsKit::cell(panel, "timeTxt", 20, 110, TypeSize::body, StandingsColors::INK, TextAnchor::MiddleLeft,
-                           true);
-        StandingsKit::cell(panel, "statusTxt", 140, 300, TypeSize::body, StandingsColors::INK, TextAnchor::MiddleLeft,
-                           true);
-        Image* ball = StandingsKit::icon(panel, "icon", StandingsArt::icon(StandingsIcon::Ball), 470, 40);
+        ListKit::cell(panel, "timeTxt", 20, 110, TypeSize::body, StandingsColors::INK, TextAnchor::MiddleLeft, true);
+        ListKit::cell(panel, "statusTxt", 140, 300, TypeSize::body, StandingsColors::INK, TextAnchor::MiddleLeft, true);
+        Image* ball = ListKit::icon(panel, "icon", StandingsArt::icon(StandingsIcon::Ball), 470, 40);
         ball->color = StandingsColors::WIN;
         Image* play = Style::image(panel, "play", Palette::primary, Style::circle());
         play->getComponent<RectTransform>()->place({1, 0.5f}, {-18, 0}, {56, 56}, {1, 0.5f});

@@ -19,12 +19,12 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/PopupKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/start/MenuKit.h"
 #include "matchday/ui/HighLightRender.h"
 #include "matchday/ui/PlayerHighLightsRender.h"
-#include "matchday/ui/StandingsKit.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -136,7 +136,7 @@ void HighLightsView::registerTemplate() {
         MenuKit::Popup p = MenuKit::popup(parent, "HighLightsView", "highlightsTitle", CARD);
         auto* view = p.root->addComponent<HighLightsView>();
         Weak<HighLightsView> wv(view);
-        SimpleVList* list = StandingsKit::list(p.panel, "ui/league/HighLightRender", 32, 150, 32, 150);
+        SimpleVList* list = ListKit::list(p.panel, "ui/league/HighLightRender", 32, 150, 32, 150);
         // The scorer list sits at the top of the highlights, above the rows, while it is shown.
         Image* top = Style::image(&list->object(), "top", Palette::surface, Style::roundedSmall());
         top->raycastTarget = false;
@@ -147,14 +147,14 @@ void HighLightsView::registerTemplate() {
         col->padding = {8, 8, 8, 8};
         top->object().addComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
         top->object().addComponent<SimpleVList>()->renderPrefab = "ui/league/PlayerHighLightsRender";
-        Button* scorers = StandingsKit::keyedButton(p.panel, "playerBtn", "matchScorersBtn", false, {300, 88});
+        Button* scorers = ListKit::keyedButton(p.panel, "playerBtn", "matchScorersBtn", false, {300, 88});
         scorers->getComponent<RectTransform>()->place({0.5f, 0}, {-160, 40}, {300, 88}, {0.5f, 0});
         scorers->onClick.add(
             [wv] {
                 if (HighLightsView* v = wv.get()) v->showPlayerView();
             },
             LifeRef(view));
-        Button* ok = StandingsKit::keyedButton(p.panel, "okBtn", "alertOk", true, {260, 88});
+        Button* ok = ListKit::keyedButton(p.panel, "okBtn", "alertOk", true, {260, 88});
         ok->getComponent<RectTransform>()->place({0.5f, 0}, {160, 40}, {260, 88}, {0.5f, 0});
         auto close = [wv] {
             if (HighLightsView* v = wv.get()) v->close();

@@ -10,10 +10,9 @@
 
 #include "core/LM.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/ui/RowEffects.h"
 #include "matchday/KnockoutGeometry.h"
 #include "matchday/StandingsColors.h"
-#include "matchday/ui/StandingsKit.h"
-#include "matchday/ui/StandingsRowEffect.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/EncounterVO.h"
 
@@ -53,7 +52,8 @@ void KnockoutRender::refreshView() {
     const CupStatusVO* s = CupSimulator::getCupStatusVO(cupID);
     CupVOPtr info = s ? s->info() : nullptr;
     if (Text* t = resTxt2.get()) t->object().setActive(info && info->homeAwayRound);
-    setText(teamTxt, StandingsKit::teamName(e->team1) + " - " + StandingsKit::teamName(e->team2));
+    setText(teamTxt,
+            TeamsConfigProxy::instance().nameOf(e->team1) + " - " + TeamsConfigProxy::instance().nameOf(e->team2));
     auto result = [&](int r) {
         std::optional<MatchResult> m = CupSimulator::getKnokoutResult(r, e->team1, e->team2, s);
         return m ? resultText(m->team1Goals, m->team2Goals) : std::string();
@@ -74,7 +74,7 @@ void KnockoutRender::registerTemplate() {
         Image* card = Style::image(box, "Panel", StandingsColors::BOX, Style::roundedSmall());
         card->getComponent<RectTransform>()->stretch();
         card->raycastTarget = false;
-        card->object().addComponent<StandingsRowEffect>();
+        card->object().addComponent<ListRowEffect>();
         auto* r = box->addComponent<KnockoutRender>();
         Text* team = Style::text(&card->object(), "teamTxt", "", TypeSize::small, StandingsColors::INK,
                                  TextAnchor::MiddleCenter, true);

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "core/ui/ViewKit.h"
 #include "matchday/KnockOutViewZone.h"
 #include "matchday/KnockoutGeometry.h"
 #include "matchday/KnockoutRenderDelegate.h"
@@ -103,7 +104,7 @@ Text* caption(Object* captions, const std::string& name, float y) {
 
 Object* build(Object* parent) {
     using K = StandingsKit;
-    Object* root = K::viewRoot(parent, "KnockoutView", K::TAB_ORDER);
+    Object* root = core::viewRoot("KnockoutView", K::TAB_ORDER, parent);
     Object* mask = Style::element("mask", root);
     mask->getComponent<RectTransform>()->stretch(K::SIDE, 20, K::SIDE, K::TAB_TOP);
     auto* hit = mask->addComponent<Image>();

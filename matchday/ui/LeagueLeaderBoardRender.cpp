@@ -12,6 +12,7 @@
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/ui/ListKit.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/ui/StandingsArt.h"
 #include "matchday/ui/StandingsKit.h"
@@ -39,16 +40,16 @@ void LeagueLeaderBoardRender::refreshView() {
     Object& row = object();
     TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t->id);
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(t->leagueIndex);
-    StandingsKit::setText(row, "Panel/info/orderTxt", std::to_string(renderOrder + 1));
-    StandingsKit::setText(row, "Panel/info/nameTxt", team ? team->nick : std::string());
-    StandingsKit::setText(row, "Panel/pTxt", std::to_string(std::min(league ? league->totalRounds : 0, round - 1)));
-    StandingsKit::setText(row, "Panel/wTxt", std::to_string(t->win));
-    StandingsKit::setText(row, "Panel/dTxt", std::to_string(t->draw));
-    StandingsKit::setText(row, "Panel/lTxt", std::to_string(t->lose));
-    StandingsKit::setText(row, "Panel/gfTxt", std::to_string(t->goals));
-    StandingsKit::setText(row, "Panel/gaTxt", std::to_string(t->beGoals));
-    StandingsKit::setText(row, "Panel/gdTxt", std::to_string(t->goals - t->beGoals));
-    StandingsKit::setText(row, "Panel/ptsTxt", std::to_string(t->points()));
+    ListKit::setText(row, "Panel/info/orderTxt", std::to_string(renderOrder + 1));
+    ListKit::setText(row, "Panel/info/nameTxt", team ? team->nick : std::string());
+    ListKit::setText(row, "Panel/pTxt", std::to_string(std::min(league ? league->totalRounds : 0, round - 1)));
+    ListKit::setText(row, "Panel/wTxt", std::to_string(t->win));
+    ListKit::setText(row, "Panel/dTxt", std::to_string(t->draw));
+    ListKit::setText(row, "Panel/lTxt", std::to_string(t->lose));
+    ListKit::setText(row, "Panel/gfTxt", std::to_string(t->goals));
+    ListKit::setText(row, "Panel/gaTxt", std::to_string(t->beGoals));
+    ListKit::setText(row, "Panel/gdTxt", std::to_string(t->goals - t->beGoals));
+    ListKit::setText(row, "Panel/ptsTxt", std::to_string(t->points()));
     if (Object* p = row.find("Panel"))
         if (Image* img = p->getComponent<Image>())
             img->color = vo && t->id == vo->myTeam ? StandingsColors::MY_ROW : StandingsColors::OTHER_ROW;
@@ -75,20 +76,20 @@ void LeagueLeaderBoardRender::registerTemplate() {
     Templates::add("ui/league/LeagueLeaderBoardRender", [](Object* parent) {
         using K = StandingsKit;
         const Color ink = StandingsColors::INK;
-        Image* card = K::row(parent, "LeagueLeaderBoardRender", K::ROW_H);
+        Image* card = ListKit::row(parent, "LeagueLeaderBoardRender", K::ROW_H);
         Object* row = card->object().parent();
         Object* panel = &card->object();
         Object* info = Style::element("info", panel);
         info->getComponent<RectTransform>()->stretch();
-        K::cell(info, "orderTxt", ORDER_X, ORDER_W, TypeSize::caption, ink, TextAnchor::MiddleCenter, true);
-        K::icon(info, "up", StandingsArt::icon(StandingsIcon::Up), ARROW_X, ARROW_SIZE);
-        K::icon(info, "down", StandingsArt::icon(StandingsIcon::Down), ARROW_X, ARROW_SIZE);
-        K::icon(info, "cup", StandingsArt::icon(StandingsIcon::ChampionCup), CUP_X, CUP_SIZE);
-        K::cell(info, "nameTxt", NAME_X, NAME_W, TypeSize::caption, ink, TextAnchor::MiddleLeft, true);
+        ListKit::cell(info, "orderTxt", ORDER_X, ORDER_W, TypeSize::caption, ink, TextAnchor::MiddleCenter, true);
+        ListKit::icon(info, "up", StandingsArt::icon(StandingsIcon::Up), ARROW_X, ARROW_SIZE);
+        ListKit::icon(info, "down", StandingsArt::icon(StandingsIcon::Down), ARROW_X, ARROW_SIZE);
+        ListKit::icon(info, "cup", StandingsArt::icon(StandingsIcon::ChampionCup), CUP_X, CUP_SIZE);
+        ListKit::cell(info, "nameTxt", NAME_X, NAME_W, TypeSize::caption, ink, TextAnchor::MiddleLeft, true);
         const char* nums[] = {"pTxt", "wTxt", "dTxt", "lTxt", "gfTxt", "gaTxt", "gdTxt"};
         for (int i = 0; i < 7; ++i)
-            K::cell(panel, nums[i], NUM_X + NUM_W * static_cast<float>(i), NUM_W, TypeSize::caption, ink);
-        K::cell(panel, "ptsTxt", PTS_X, PTS_W, TypeSize::caption, ink, TextAnchor::MiddleCenter, true);
+            ListKit::cell(panel, nums[i], NUM_X + NUM_W * static_cast<float>(i), NUM_W, TypeSize::caption, ink);
+        ListKit::cell(panel, "ptsTxt", PTS_X, PTS_W, TypeSize::caption, ink, TextAnchor::MiddleCenter, true);
         auto* r = row->addComponent<LeagueLeaderBoardRender>();
         r->championCupIcon = StandingsArt::icon(StandingsIcon::ChampionCup);
         r->unionCupIcon = StandingsArt::icon(StandingsIcon::UnionCup);

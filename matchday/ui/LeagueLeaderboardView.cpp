@@ -10,8 +10,10 @@
 
 #include "core/data/LeagueConfProxy.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
+#include "core/ui/ViewKit.h"
 #include "matchday/ui/LeagueLeaderBoardRender.h"
 #include "matchday/ui/StandingsKit.h"
 #include "simulation/StatisticsUtil.h"
@@ -54,19 +56,20 @@ void LeagueLeaderboardView::registerTemplate() {
     Templates::add(TEMPLATE, [](Object* parent) {
         using K = StandingsKit;
         using R = LeagueLeaderBoardRender;
-        Object* root = K::viewRoot(parent, "LeagueLeaderboardView", K::TAB_ORDER);
+        Object* root = core::viewRoot("LeagueLeaderboardView", K::TAB_ORDER, parent);
         Object* title = K::headBar(root, "title", K::TAB_TOP);
         const Color muted = Palette::textMuted;
         const int size = TypeSize::small;
-        K::cell(title, "order", R::ORDER_X, R::ORDER_W, size, muted)->setText("#");
-        K::keyedText(title, "team", "thTeam", R::NAME_X, R::NAME_W, size, muted, TextAnchor::MiddleLeft);
+        ListKit::cell(title, "order", R::ORDER_X, R::ORDER_W, size, muted)->setText("#");
+        ListKit::keyedText(title, "team", "thTeam", R::NAME_X, R::NAME_W, size, muted, TextAnchor::MiddleLeft);
         const char* keys[] = {"thPlayed", "thWon", "thDrawn", "thLost", "thFor", "thAgainst", "thDiff"};
         for (int i = 0; i < 7; ++i)
-            K::keyedText(title, keys[i], keys[i], R::NUM_X + R::NUM_W * static_cast<float>(i), R::NUM_W, size, muted);
-        K::keyedText(title, "thPoints", "thPoints", R::PTS_X, R::PTS_W, size, Palette::accent, TextAnchor::MiddleCenter,
-                     true);
+            ListKit::keyedText(title, keys[i], keys[i], R::NUM_X + R::NUM_W * static_cast<float>(i), R::NUM_W, size,
+                               muted);
+        ListKit::keyedText(title, "thPoints", "thPoints", R::PTS_X, R::PTS_W, size, Palette::accent,
+                           TextAnchor::MiddleCenter, true);
         title->addComponent<UISlideEffect>();
-        K::list(root, "ui/league/LeagueLeaderBoardRender", K::SIDE, 20, K::SIDE, K::TAB_TOP + K::HEAD_H + 8);
+        ListKit::list(root, "ui/league/LeagueLeaderBoardRender", K::SIDE, 20, K::SIDE, K::TAB_TOP + K::HEAD_H + 8);
         auto* view = root->addComponent<LeagueLeaderboardView>();
         view->leagueList = K::leagueList(root);
         return root;

@@ -11,9 +11,9 @@
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/ui/ListKit.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/ui/ALeagueLeaderBoard.h"
-#include "matchday/ui/StandingsKit.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/ScheduleVO.h"
 
@@ -66,7 +66,8 @@ void LeagueScheduleRender::refreshView() {
     Object& row = object();
     if (Text* t = textAt(row, "Panel/roundTxt")) t->setText(LM::getText("week_", e->round));
     if (Text* t = textAt(row, "Panel/Panel/vsTxt"))
-        t->setText(StandingsKit::teamNick(e->team1) + " - " + StandingsKit::teamNick(e->team2));
+        t->setText(TeamsConfigProxy::instance().nickOf(e->team1) + " - " +
+                   TeamsConfigProxy::instance().nickOf(e->team2));
     const std::string mine = myLine(*e);
     if (Object* g = row.find("Panel/Panel/goalTxt")) {
         g->setActive(!mine.empty());
@@ -90,11 +91,10 @@ void LeagueScheduleRender::refreshView() {
 
 void LeagueScheduleRender::registerTemplate() {
     Templates::add("ui/league/LeagueScheduleRender", [](Object* parent) {
-        using K = StandingsKit;
-        Image* card = K::row(parent, "LeagueScheduleRender", ROW_H);
+        Image* card = ListKit::row(parent, "LeagueScheduleRender", ROW_H);
         Object* row = card->object().parent();
         Object* panel = &card->object();
-        K::cell(panel, "roundTxt", 14, 150, TypeSize::small, StandingsColors::INK_MUTED, TextAnchor::MiddleLeft);
+        ListKit::cell(panel, "roundTxt", 14, 150, TypeSize::small, StandingsColors::INK_MUTED, TextAnchor::MiddleLeft);
         Object* mid = Style::element("Panel", panel);
         mid->getComponent<RectTransform>()->stretch(170, 6, 140, 6);
         Text* vs =

@@ -8,6 +8,7 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "core/data/TeamsConfigProxy.h"
+#include "core/ui/ListKit.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/ui/StandingsKit.h"
 #include "simulation/PlayerAssitVO.h"
@@ -22,10 +23,10 @@ void LeagueScorerRender::refreshView() {
     if (!entry) return;
     Object& row = object();
     TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(entry->team);
-    StandingsKit::setText(row, "Panel/orderTxt", std::to_string(renderOrder + 1));
-    StandingsKit::setText(row, "Panel/teamTxt", team ? team->name : std::string());
-    StandingsKit::setText(row, "Panel/nameTxt", entry->name);
-    StandingsKit::setText(row, "Panel/scoreTxt", std::to_string(assist ? assist->assits : entry->goals));
+    ListKit::setText(row, "Panel/orderTxt", std::to_string(renderOrder + 1));
+    ListKit::setText(row, "Panel/teamTxt", team ? team->name : std::string());
+    ListKit::setText(row, "Panel/nameTxt", entry->name);
+    ListKit::setText(row, "Panel/scoreTxt", std::to_string(assist ? assist->assits : entry->goals));
     if (Object* p = row.find("Panel"))
         if (Image* img = p->getComponent<Image>())
             img->color = entry->isPlayer ? StandingsColors::MY_ROW : StandingsColors::OTHER_ROW;
@@ -35,13 +36,14 @@ void LeagueScorerRender::registerTemplate() {
     Templates::add("ui/league/LeagueScorerRender", [](Object* parent) {
         using K = StandingsKit;
         const Color ink = StandingsColors::INK;
-        Image* card = K::row(parent, "LeagueScorerRender", K::ROW_H);
+        Image* card = ListKit::row(parent, "LeagueScorerRender", K::ROW_H);
         Object* row = card->object().parent();
         Object* panel = &card->object();
-        K::cell(panel, "orderTxt", ORDER_X, ORDER_W, TypeSize::caption, ink, TextAnchor::MiddleCenter, true);
-        K::cell(panel, "nameTxt", NAME_X, NAME_W, TypeSize::caption, ink, TextAnchor::MiddleLeft, true);
-        K::cell(panel, "teamTxt", TEAM_X, TEAM_W, TypeSize::small, StandingsColors::INK_MUTED, TextAnchor::MiddleLeft);
-        K::cell(panel, "scoreTxt", SCORE_X, SCORE_W, TypeSize::body, ink, TextAnchor::MiddleCenter, true);
+        ListKit::cell(panel, "orderTxt", ORDER_X, ORDER_W, TypeSize::caption, ink, TextAnchor::MiddleCenter, true);
+        ListKit::cell(panel, "nameTxt", NAME_X, NAME_W, TypeSize::caption, ink, TextAnchor::MiddleLeft, true);
+        ListKit::cell(panel, "teamTxt", TEAM_X, TEAM_W, TypeSize::small, StandingsColors::INK_MUTED,
+                      TextAnchor::MiddleLeft);
+        ListKit::cell(panel, "scoreTxt", SCORE_X, SCORE_W, TypeSize::body, ink, TextAnchor::MiddleCenter, true);
         row->addComponent<LeagueScorerRender>()->canClick = false;
         return row;
     });

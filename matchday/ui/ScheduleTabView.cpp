@@ -12,8 +12,10 @@
 #include "core/LM.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
+#include "core/ui/ViewKit.h"
 #include "matchday/ui/StandingsArt.h"
 #include "matchday/ui/StandingsKit.h"
 
@@ -67,7 +69,7 @@ void ScheduleTabView::onSelectTeam(const TeamVO& team) {
 
 Object* ScheduleTabView::buildFrame(Object* parent, const std::string& name) {
     using K = StandingsKit;
-    Object* root = K::viewRoot(parent, name, K::TAB_ORDER);
+    Object* root = core::viewRoot(name, K::TAB_ORDER, parent);
     Object* top = Style::element("top", root);
     auto* trt = top->getComponent<RectTransform>();
     trt->anchorMin = {0, 1};
@@ -82,10 +84,10 @@ Object* ScheduleTabView::buildFrame(Object* parent, const std::string& name) {
     title->getComponent<RectTransform>()->stretch(24, 0, 16, 0);
     title->bestFit = true;
     title->minFontSize = 18;
-    Button* pick = K::roundButton(top, "teamBtn", StandingsArt::icon(StandingsIcon::Swap), TOP_H);
+    Button* pick = ListKit::roundButton(top, "teamBtn", StandingsArt::icon(StandingsIcon::Swap), TOP_H);
     pick->getComponent<RectTransform>()->place({1, 0.5f}, {0, 0}, {TOP_H, TOP_H}, {1, 0.5f});
     top->addComponent<UISlideEffect>();
-    K::list(root, "ui/league/LeagueScheduleRender", K::SIDE, 20, K::SIDE, K::TAB_TOP + TOP_H + 10);
+    ListKit::list(root, "ui/league/LeagueScheduleRender", K::SIDE, 20, K::SIDE, K::TAB_TOP + TOP_H + 10);
     return root;
 }
 

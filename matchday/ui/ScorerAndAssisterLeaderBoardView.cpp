@@ -14,8 +14,10 @@
 #include "core/LM.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
+#include "core/ui/ViewKit.h"
 #include "matchday/ui/LeagueScorerRender.h"
 #include "matchday/ui/StandingsArt.h"
 #include "matchday/ui/StandingsKit.h"
@@ -110,19 +112,20 @@ void ScorerAndAssisterLeaderBoardView::registerTemplate() {
     Templates::add(TEMPLATE, [](Object* parent) {
         using K = StandingsKit;
         using R = LeagueScorerRender;
-        Object* root = K::viewRoot(parent, "ScorerAndAssisterLeaderBoardView", K::TAB_ORDER);
+        Object* root = core::viewRoot("ScorerAndAssisterLeaderBoardView", K::TAB_ORDER, parent);
         Object* top = K::headBar(root, "top", K::TAB_TOP);
         top->getComponent<RectTransform>()->setSizeDelta({-2 * K::SIDE, TOP_H});
         Object* info = Style::element("info", top);
         info->getComponent<RectTransform>()->stretch();
-        K::cell(info, "Text", 24, R::SCORE_X - 40, TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
+        ListKit::cell(info, "Text", 24, R::SCORE_X - 40, TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
         Object* icons = Style::element("iconInfo", top);
         icons->getComponent<RectTransform>()->stretch();
         const float iconX = R::SCORE_X + R::SCORE_W / 2;
-        K::icon(icons, "icon1", StandingsArt::icon(StandingsIcon::Ball), iconX, 44);
-        K::icon(icons, "icon2", StandingsArt::icon(StandingsIcon::Boot), iconX, 44);
+        ListKit::icon(icons, "icon1", StandingsArt::icon(StandingsIcon::Ball), iconX, 44);
+        ListKit::icon(icons, "icon2", StandingsArt::icon(StandingsIcon::Boot), iconX, 44);
         top->addComponent<UISlideEffect>();
-        SimpleVList* list = K::list(root, "ui/league/LeagueScorerRender", K::SIDE, 20, K::SIDE, K::TAB_TOP + TOP_H + 8);
+        SimpleVList* list =
+            ListKit::list(root, "ui/league/LeagueScorerRender", K::SIDE, 20, K::SIDE, K::TAB_TOP + TOP_H + 8);
         Object* mask = list->object().parent();
         Object* notice = Style::element("nodata", mask);
         notice->getComponent<RectTransform>()->place({0.5f, 1}, {0, -160}, {600, 200}, {0.5f, 1});

@@ -11,8 +11,8 @@
 #include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/ui/ListKit.h"
 #include "matchday/StandingsColors.h"
-#include "matchday/ui/StandingsKit.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/StatisticsUtil.h"
 
@@ -26,11 +26,11 @@ namespace {
 /** The columns both kinds of row share: name, won, drawn, lost, points, and the row's colour. */
 void common(Object& row, const TeamStatusVO& t, bool mine) {
     TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id);
-    StandingsKit::setText(row, "Panel/info/nameTxt", team ? team->nick : std::string());
-    StandingsKit::setText(row, "Panel/wTxt", std::to_string(t.win));
-    StandingsKit::setText(row, "Panel/dTxt", std::to_string(t.draw));
-    StandingsKit::setText(row, "Panel/lTxt", std::to_string(t.lose));
-    StandingsKit::setText(row, "Panel/ptsTxt", std::to_string(t.points()));
+    ListKit::setText(row, "Panel/info/nameTxt", team ? team->nick : std::string());
+    ListKit::setText(row, "Panel/wTxt", std::to_string(t.win));
+    ListKit::setText(row, "Panel/dTxt", std::to_string(t.draw));
+    ListKit::setText(row, "Panel/lTxt", std::to_string(t.lose));
+    ListKit::setText(row, "Panel/ptsTxt", std::to_string(t.points()));
     if (Object* p = row.find("Panel"))
         if (Image* img = p->getComponent<Image>())
             img->color = mine ? StandingsColors::MY_ROW : StandingsColors::OTHER_ROW;
@@ -52,10 +52,8 @@ void SimpleLeaderBoardRender::refreshViewForLeague() {
     const auto& vo = CookieForLeague::currentLeagueData();
     if (!t || !vo) return;
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(t->leagueIndex);
-    StandingsKit::setText(object(), "Panel/info/orderTxt",
-                          std::to_string(StatisticsUtil::getTeamOrder(t->id, nullptr)));
-    StandingsKit::setText(object(), "Panel/pTxt",
-                          std::to_string(std::min(league ? league->totalRounds : 0, vo->round - 1)));
+    ListKit::setText(object(), "Panel/info/orderTxt", std::to_string(StatisticsUtil::getTeamOrder(t->id, nullptr)));
+    ListKit::setText(object(), "Panel/pTxt", std::to_string(std::min(league ? league->totalRounds : 0, vo->round - 1)));
     common(object(), *t, t->id == vo->myTeam);
 }
 
@@ -64,27 +62,26 @@ void SimpleLeaderBoardRender::refreshViewForCup() {
     if (!t) return;
     const CupStatusVO* s = CupSimulator::getCupStatusVO(t->cupID);
     CupVOPtr info = s ? s->info() : nullptr;
-    StandingsKit::setText(object(), "Panel/info/orderTxt", std::to_string(renderOrder + 1));
-    StandingsKit::setText(object(), "Panel/pTxt",
-                          std::to_string(info && s ? std::min(info->totalRounds(), s->round - 1) : 0));
+    ListKit::setText(object(), "Panel/info/orderTxt", std::to_string(renderOrder + 1));
+    ListKit::setText(object(), "Panel/pTxt",
+                     std::to_string(info && s ? std::min(info->totalRounds(), s->round - 1) : 0));
     common(object(), *t, s && t->id == CupSimulator::getMyTeamByCup(s));
 }
 
 void SimpleLeaderBoardRender::registerTemplate() {
     Templates::add("ui/league/SimpleLeaderBoardRender", [](Object* parent) {
-        using K = StandingsKit;
         const Color ink = StandingsColors::INK;
-        Image* card = K::row(parent, "SimpleLeaderBoardRender", 70);
+        Image* card = ListKit::row(parent, "SimpleLeaderBoardRender", 70);
         Object* row = card->object().parent();
         Object* panel = &card->object();
         Object* info = Style::element("info", panel);
         info->getComponent<RectTransform>()->stretch();
-        K::cell(info, "orderTxt", ORDER_X, ORDER_W, TypeSize::body, ink, TextAnchor::MiddleCenter, true);
-        K::cell(info, "nameTxt", NAME_X, NAME_W, TypeSize::body, ink, TextAnchor::MiddleLeft, true);
+        ListKit::cell(info, "orderTxt", ORDER_X, ORDER_W, TypeSize::body, ink, TextAnchor::MiddleCenter, true);
+        ListKit::cell(info, "nameTxt", NAME_X, NAME_W, TypeSize::body, ink, TextAnchor::MiddleLeft, true);
         const char* nums[] = {"pTxt", "wTxt", "dTxt", "lTxt"};
         for (int i = 0; i < 4; ++i)
-            K::cell(panel, nums[i], NUM_X + NUM_W * static_cast<float>(i), NUM_W, TypeSize::body, ink);
-        K::cell(panel, "ptsTxt", PTS_X, PTS_W, TypeSize::body, ink, TextAnchor::MiddleCenter, true);
+            ListKit::cell(panel, nums[i], NUM_X + NUM_W * static_cast<float>(i), NUM_W, TypeSize::body, ink);
+        ListKit::cell(panel, "ptsTxt", PTS_X, PTS_W, TypeSize::body, ink, TextAnchor::MiddleCenter, true);
         row->addComponent<SimpleLeaderBoardRender>();
         return row;
     });

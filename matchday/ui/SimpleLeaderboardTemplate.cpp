@@ -15,9 +15,11 @@
 
 #include "core/sound/BtnSound.h"
 #include "core/ui/BackWhenClickESC.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/TText.h"
 #include "core/ui/UIZoomEffect.h"
+#include "core/ui/ViewKit.h"
 #include "core/ui/start/StartArt.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/ui/SimpleLeaderBoardRender.h"
@@ -92,7 +94,7 @@ void figure(Object* parent, const std::string& name, StandingsIcon icon, float x
     Image* card = Style::image(parent, name, Palette::surface, Style::roundedSmall());
     card->getComponent<RectTransform>()->place({0, 0.5f}, {x, 0}, {(INNER - 16) / 2, 120}, {0, 0.5f});
     card->raycastTarget = false;
-    StandingsKit::icon(&card->object(), "icon", StandingsArt::icon(icon), 46, 48);
+    ListKit::icon(&card->object(), "icon", StandingsArt::icon(icon), 46, 48);
     Text* t = Style::text(&card->object(), "Text", "", TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
     t->getComponent<RectTransform>()->stretch(86, 60, 12, 8);
     t->bestFit = true;
@@ -106,7 +108,7 @@ void figure(Object* parent, const std::string& name, StandingsIcon icon, float x
 Object* build(Object* parent) {
     using K = StandingsKit;
     using R = SimpleLeaderBoardRender;
-    Object* root = K::viewRoot(parent, "SimpleLeaderboardView", K::SCREEN_ORDER);
+    Object* root = core::viewRoot("SimpleLeaderboardView", K::SCREEN_ORDER, parent);
     Style::dimmer(root);
     Image* card = Style::panel(root, "Panel");
     card->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {CARD_W, CARD_H});
@@ -127,25 +129,26 @@ Object* build(Object* parent) {
     Object* titleBar = at(panel, "title", 24, 134, INNER, 56);
     Object* info = Style::element("info", titleBar);
     info->getComponent<RectTransform>()->stretch();
-    K::keyedText(info, "Text", "table", 12, INNER - 24, TypeSize::body, Palette::accent, TextAnchor::MiddleLeft, true);
+    ListKit::keyedText(info, "Text", "table", 12, INNER - 24, TypeSize::body, Palette::accent, TextAnchor::MiddleLeft,
+                       true);
     Object* list = at(panel, "list", 24, 196, INNER, 430);
     auto* col = list->addComponent<VerticalLayoutGroup>();
     col->childControlWidth = true;
     col->childForceExpandWidth = true;
     col->childControlHeight = true;  // each row takes its preferred height
-    col->spacing = K::ROW_GAP;
+    col->spacing = ListKit::ROW_GAP;
     Object* head = Style::element("head", list);
     head->getComponent<RectTransform>()->setSizeDelta({INNER, HEAD_H});
     head->addComponent<LayoutElement>()->preferredHeight = HEAD_H;
     head->addComponent<KeepRenderSibling>()->keepInFirst = true;
     const Color muted = Palette::textMuted;
-    K::cell(head, "order", R::ORDER_X, R::ORDER_W, TypeSize::small, muted)->setText("#");
-    K::keyedText(head, "team", "thTeam", R::NAME_X, R::NAME_W, TypeSize::small, muted, TextAnchor::MiddleLeft);
+    ListKit::cell(head, "order", R::ORDER_X, R::ORDER_W, TypeSize::small, muted)->setText("#");
+    ListKit::keyedText(head, "team", "thTeam", R::NAME_X, R::NAME_W, TypeSize::small, muted, TextAnchor::MiddleLeft);
     const char* keys[] = {"thPlayed", "thWon", "thDrawn", "thLost"};
     for (int i = 0; i < 4; ++i)
-        K::keyedText(head, keys[i], keys[i], R::NUM_X + R::NUM_W * static_cast<float>(i), R::NUM_W, TypeSize::small,
-                     muted);
-    K::keyedText(head, "thPoints", "thPoints", R::PTS_X, R::PTS_W, TypeSize::small, Palette::accent);
+        ListKit::keyedText(head, keys[i], keys[i], R::NUM_X + R::NUM_W * static_cast<float>(i), R::NUM_W,
+                           TypeSize::small, muted);
+    ListKit::keyedText(head, "thPoints", "thPoints", R::PTS_X, R::PTS_W, TypeSize::small, Palette::accent);
     auto* rows = list->addComponent<SimpleVList>();
     rows->renderPrefab = "ui/league/SimpleLeaderBoardRender";
     rows->reuseRenders = false;
@@ -187,7 +190,7 @@ Object* build(Object* parent) {
     figure(bottom, "goal", StandingsIcon::Ball, 0);
     figure(bottom, "assist", StandingsIcon::Boot, (INNER + 16) / 2);
 
-    Button* ok = K::keyedButton(panel, "okBtn", "alertOk", true, {320, 96});
+    Button* ok = ListKit::keyedButton(panel, "okBtn", "alertOk", true, {320, 96});
     ok->getComponent<RectTransform>()->place({0.5f, 0}, {0, 48}, {320, 96}, {0.5f, 0});
     ok->onClick.add(onClose, LifeRef(view));
     Image* x = Style::image(panel, "closeBtn", Palette::surface, Style::circle());

@@ -12,14 +12,14 @@
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/ExpUtil.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/UIZoomEffect.h"
-#include "matchday/ui/StandingsKit.h"
-#include "progression/ExpUtil.h"
 #include "progression/ui/AssignSkillView.h"
 #include "services/ui/AdPacing.h"
 #include "simulation/CupEncounterUtil.h"
@@ -56,7 +56,7 @@ std::string SimpleLeaderboardView::orderText(int order) {
 }
 
 void SimpleLeaderboardView::setText(const std::string& path, const std::string& value) {
-    StandingsKit::setText(object(), path, value);
+    ListKit::setText(object(), path, value);
 }
 
 void SimpleLeaderboardView::start() {
@@ -122,11 +122,11 @@ void SimpleLeaderboardView::refreshBracket() {
     if (knockout) knockout->setActive(true);
     ScrollRect* scroll = knockout ? knockout->getComponent<ScrollRect>() : nullptr;
     const MatchResult agg = CupSimulator::getAggMatchResult(evo->team1, evo->team2, k, s);
-    setText(P + "t1", StandingsKit::teamName(evo->team1) + " (" + std::to_string(agg.team1Goals) + ")");
-    setText(P + "t2", StandingsKit::teamName(evo->team2) + " (" + std::to_string(agg.team2Goals) + ")");
+    setText(P + "t1", TeamsConfigProxy::instance().nameOf(evo->team1) + " (" + std::to_string(agg.team1Goals) + ")");
+    setText(P + "t2", TeamsConfigProxy::instance().nameOf(evo->team2) + " (" + std::to_string(agg.team2Goals) + ")");
     const int winner =
         CupSimulator::getKnockoutResultOf2Teams(evo->team1, evo->team2, k, s, true) == -1 ? evo->team1 : evo->team2;
-    setText(P + "t3", StandingsKit::teamName(winner));
+    setText(P + "t3", TeamsConfigProxy::instance().nameOf(winner));
     if (scroll) scroll->setEnabled(false);
     std::shared_ptr<EncounterVO> next = CupEncounterUtil::getNextEncounter(me, *s);
     if (CupSimulator::isFirstRoundInKnouts(s->round, s)) {
@@ -134,7 +134,7 @@ void SimpleLeaderboardView::refreshBracket() {
         Weak<SimpleLeaderboardView> self(this);
         if (next && winner == me) {
             slide(scroll, true);
-            setText(P + "t4", StandingsKit::teamName(next->team1 == me ? next->team2 : next->team1));
+            setText(P + "t4", TeamsConfigProxy::instance().nameOf(next->team1 == me ? next->team2 : next->team1));
             if (Object* t2 = object().find(P + "Text2"))
                 if (Graphic* g = t2->getComponent<Graphic>()) UITween::fade(*g, 0.0f, 0.01f);
             if (Object* t3 = object().find(P + "Text3"))
@@ -142,8 +142,8 @@ void SimpleLeaderboardView::refreshBracket() {
                     UITween::fade(*g, 1.0f, CAPTION_FADE).setDelay(SLIDE_DELAY);
         } else if (next) {
             slide(scroll, false);
-            setText(P + "third/t1", StandingsKit::teamName(next->team1));
-            setText(P + "third/t2", StandingsKit::teamName(next->team2));
+            setText(P + "third/t1", TeamsConfigProxy::instance().nameOf(next->team1));
+            setText(P + "third/t2", TeamsConfigProxy::instance().nameOf(next->team2));
             setText(P + "third/t3", "?");
             setText(P + "third/Text1", CupSimulator::getRoundName(s, s->round, true));
             setText(P + "third/Text2", CupSimulator::getOrderName(3));

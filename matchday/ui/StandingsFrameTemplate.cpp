@@ -13,8 +13,10 @@
 
 #include "core/sound/BtnSound.h"
 #include "core/ui/BackWhenClickESC.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/TText.h"
 #include "core/ui/UISlideEffect.h"
+#include "core/ui/ViewKit.h"
 #include "matchday/CupHint.h"
 #include "matchday/HintPulse.h"
 #include "matchday/ui/LeagueAndCupInfoView.h"
@@ -47,7 +49,7 @@ Button* tabButton(Object* parent, const std::string& name, const std::string& ke
 
 Object* build(Object* parent) {
     using K = StandingsKit;
-    Object* root = K::viewRoot(parent, "LeagueAndCupInfoView", K::FRAME_ORDER);
+    Object* root = core::viewRoot("LeagueAndCupInfoView", K::FRAME_ORDER, parent);
     Image* bg = Style::image(root, "bg", Palette::background.withAlpha(0.97f));
     bg->getComponent<RectTransform>()->stretch();
     Object* panel = Style::element("Panel", root);
@@ -63,7 +65,7 @@ Object* build(Object* parent) {
     auto* view = root->addComponent<LeagueAndCupInfoView>();
     Weak<LeagueAndCupInfoView> wv(view);
 
-    Button* back = K::roundButton(top, "backBtn", StandingsArt::icon(StandingsIcon::Back), 84);
+    Button* back = ListKit::roundButton(top, "backBtn", StandingsArt::icon(StandingsIcon::Back), 84);
     back->getComponent<RectTransform>()->place({0, 1}, {24, -26}, {84, 84}, {0, 1});
     auto onBack = [wv] {
         if (LeagueAndCupInfoView* v = wv.get()) v->close();

@@ -12,14 +12,14 @@
 #include "career/IChooseLeagueOrTeam.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/ExpUtil.h"
 #include "core/data/TeamVO.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
+#include "core/ui/ListKit.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/ui/StandingsArt.h"
-#include "matchday/ui/StandingsKit.h"
 #include "matchday/ui/TeamStarBar.h"
-#include "progression/ExpUtil.h"
 #include "simulation/StatisticsUtil.h"
 #include "simulation/WorldSimulator.h"
 
@@ -105,7 +105,7 @@ void TeamRenderWithStar::confirmChoose() {
 
 void TeamRenderWithStar::registerTemplate() {
     Templates::add("ui/league/TeamRenderWithStar", [](Object* parent) {
-        Image* card = StandingsKit::row(parent, "TeamRenderWithStar", 104);
+        Image* card = ListKit::row(parent, "TeamRenderWithStar", 104);
         Object* row = card->object().parent();
         Object* panel = &card->object();
         Image* sel = Style::image(panel, "selected", Palette::accent, Style::roundedSmall());
@@ -113,9 +113,9 @@ void TeamRenderWithStar::registerTemplate() {
         sel->raycastTarget = false;
         Object* line = Style::element("Panel", panel);
         line->getComponent<RectTransform>()->stretch(0, 48, 0, 0);
-        StandingsKit::icon(line, "up", StandingsArt::icon(StandingsIcon::Up), 36, 22);
-        StandingsKit::icon(line, "down", StandingsArt::icon(StandingsIcon::Down), 36, 22);
-        StandingsKit::cell(line, "Text", 60, 360, TypeSize::body, StandingsColors::INK, TextAnchor::MiddleLeft, true);
+        ListKit::icon(line, "up", StandingsArt::icon(StandingsIcon::Up), 36, 22);
+        ListKit::icon(line, "down", StandingsArt::icon(StandingsIcon::Down), 36, 22);
+        ListKit::cell(line, "Text", 60, 360, TypeSize::body, StandingsColors::INK, TextAnchor::MiddleLeft, true);
         Text* status =
             Style::text(panel, "statusTxt", "", TypeSize::small, StandingsColors::WIN, TextAnchor::MiddleLeft);
         status->getComponent<RectTransform>()->place({0, 0}, {60, 8}, {360, 40}, {0, 0});

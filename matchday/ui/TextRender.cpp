@@ -12,9 +12,9 @@
 #include "core/data/LeagueVO.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/TeamVO.h"
+#include "core/ui/ListKit.h"
 #include "kickscene/scene/kits/KitIcons.h"
 #include "matchday/StandingsColors.h"
-#include "matchday/ui/StandingsKit.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -61,10 +61,10 @@ void TextRender::onClickRender() {
 
 void TextRender::registerTemplate() {
     Templates::add("ui/league/TextRender", [](Object* parent) {
-        Image* card = StandingsKit::row(parent, "TextRender", 76);
+        Image* card = ListKit::row(parent, "TextRender", 76);
         Object* row = card->object().parent();
-        StandingsKit::cell(&card->object(), "Text", NAME_X, 420, TypeSize::body, StandingsColors::INK,
-                           TextAnchor::MiddleLeft, true);
+        ListKit::cell(&card->object(), "Text", NAME_X, 420, TypeSize::body, StandingsColors::INK,
+                      TextAnchor::MiddleLeft, true);
         Image* flag = Style::image(row, "icon", Color::white());
         flag->getComponent<RectTransform>()->place({0, 0.5f}, {54, 0}, {60, 40}, {0.5f, 0.5f});
         flag->raycastTarget = false;

@@ -12,6 +12,7 @@
 
 #include "core/DelayCall.h"
 #include "core/LM.h"
+#include "core/TimeGate.h"
 #include "core/TimeUtil.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
@@ -23,7 +24,6 @@
 #include "kickscene/scene/StartAcademyCommand.h"
 #include "progression/ui/ActivityView.h"
 #include "services/GMTTimer.h"
-#include "services/TimeGate.h"
 #include "services/ui/ConnectGPlayAlert.h"
 #include "services/ui/GPlayService.h"
 

@@ -21,6 +21,7 @@
 #include "core/career/LeagueSession.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/RowEffects.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
@@ -30,7 +31,6 @@
 #include "kickscene/LeagueClothesSession.h"
 #include "matchday/ui/ConfirmNextMatchView.h"
 #include "matchday/ui/MatchDayArt.h"
-#include "matchday/ui/StandingsKit.h"
 #include "modes/EventConfProxy.h"
 #include "modes/EventLoader.h"
 #include "modes/EventUtil.h"
@@ -215,7 +215,7 @@ Object* build(Object* parent) {
     close->getComponent<RectTransform>()->place({1, 0.5f}, {-20, 0}, {76, 76}, {1, 0.5f});
     view->timeTxt = title;
 
-    view->list = StandingsKit::list(root, EventRender::TEMPLATE, 12, 40, 12, barH + 136);
+    view->list = ListKit::list(root, EventRender::TEMPLATE, 12, 40, 12, barH + 136);
 
     // Centred notes over the empty list: no event open, or no list downloaded (with its retry).
     auto area = [root](const std::string& name) {

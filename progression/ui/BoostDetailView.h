@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
-#include "progression/BoostVO.h"
+#include "core/data/BoostVO.h"
 
 #include <functional>
 #include <string>

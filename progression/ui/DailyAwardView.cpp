@@ -18,6 +18,7 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "core/LM.h"
+#include "core/TimeGate.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
@@ -35,7 +36,6 @@
 #include "services/CoinUtil.h"
 #include "services/GMTTimer.h"
 #include "services/GemsUtil.h"
-#include "services/TimeGate.h"
 #include "services/ui/ServiceArt.h"
 #include "services/ui/ShowAwardADCommand.h"
 #include "services/ui/ViewKit.h"

@@ -6,11 +6,11 @@
 #include "engine/ui/Style.h"
 
 #include "core/GameConfig.h"
+#include "core/TimeGate.h"
 #include "core/TimeUtil.h"
 #include "core/career/CookieForLeague.h"
 #include "core/ui/ViewParts.h"
 #include "services/GMTTimer.h"
-#include "services/TimeGate.h"
 
 #include <cmath>
 

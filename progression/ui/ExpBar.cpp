@@ -9,8 +9,8 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 
+#include "core/career/ExpUtil.h"
 #include "core/sound/SoundManager.h"
-#include "progression/ExpUtil.h"
 
 #include <algorithm>
 #include <cmath>

@@ -19,16 +19,16 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/data/BoostConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/BackWhenClickESC.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
 #include "matchday/ui/MatchDayArt.h"
-#include "matchday/ui/StandingsKit.h"
-#include "progression/BoostConfProxy.h"
 #include "progression/OtherItemConProxy.h"
 #include "progression/ui/ItemRender.h"
 #include "progression/ui/OtherItemRender.h"
@@ -313,7 +313,7 @@ void ItemView::registerTemplate() {
         mask->getComponent<RectTransform>()->stretch();
         mask->object().setActive(false);
         // The rows.
-        StandingsKit::list(p, "ui/league/ItemRender", 24, 24, 24, 312);
+        ListKit::list(p, "ui/league/ItemRender", 24, 24, 24, 312);
         auto* v = root->addComponent<ItemView>();
         core::wire(closeBtn, v, &ItemView::close);
         core::wire(gift, v, &ItemView::showPack);

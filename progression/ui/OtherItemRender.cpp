@@ -12,6 +12,7 @@
 
 #include "core/Cookie.h"
 #include "core/LM.h"
+#include "core/TimeGate.h"
 #include "core/TimeUtil.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
@@ -27,7 +28,6 @@
 #include "services/CoinUtil.h"
 #include "services/GMTTimer.h"
 #include "services/GemsUtil.h"
-#include "services/TimeGate.h"
 #include "services/ui/AchievementTriggers.h"
 #include "services/ui/ConnectInternetView.h"
 #include "services/ui/PurchaseStore.h"

@@ -14,6 +14,7 @@
 #include "core/sound/BtnSound.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/ViewParts.h"
 #include "matchday/ui/MatchDayArt.h"
 #include "progression/ui/ItemArt.h"
@@ -47,11 +48,8 @@ Object* face(Object* btn, const std::string& name, const std::shared_ptr<Sprite>
 }  // namespace
 
 Object* ShopKit::row(Object* parent, const std::string& name) {
-    Object* r = Style::element(name, parent);
-    r->getComponent<RectTransform>()->setSizeDelta({0, ROW_HEIGHT});
-    r->addComponent<LayoutElement>()->preferredHeight = ROW_HEIGHT;
-    Image* card = Style::image(r, "Panel", Palette::surface, Style::roundedSmall());
-    card->getComponent<RectTransform>()->stretch();
+    Image* card = ListKit::card(parent, name, ROW_HEIGHT, Palette::surface);
+    Object* r = &card->object().transform().parent()->object();
     Object* p = &card->object();
     Image* icon = Style::image(p, "icon", Color::white());
     icon->getComponent<RectTransform>()->place({0, 0.5f}, {20, 0}, {112, 112}, {0, 0.5f});

@@ -9,9 +9,9 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "core/behaviours/MessageTable.h"
+#include "core/career/BoughtItemVO.h"
 #include "core/sound/SoundManager.h"
 #include "matchday/ui/MatchDayArt.h"
-#include "progression/BoughtItemVO.h"
 
 bool StartMatchItemRender::hasItem() const {
     return dataAs<BoughtItemVO>() != nullptr;

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include "career/CareerStatistics.h"
 #include "core/LM.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
@@ -16,7 +17,6 @@
 #include "services/ui/ConnectGPlayAlert.h"
 #include "services/ui/GPlayService.h"
 #include "services/ui/ViewKit.h"
-#include "simulation/StatisticsUtil.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -47,7 +47,7 @@ SubmitScoreView::Totals SubmitScoreView::careerTotals() {
         add(r->records);
         for (const CupStatusVO& c : r->cupStatus) add(c.records);
     }
-    t.marketValue = StatisticsUtil::getMarketValue();
+    t.marketValue = CareerStatistics::getMarketValue();
     return t;
 }
 

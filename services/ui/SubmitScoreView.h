@@ -29,7 +29,7 @@ public:
 
     static SubmitScoreView* create();
     /** The career's totals: every stored season's league and cup goals and assists and the running
-     *  season's, and the player's market value (StatisticsUtil::getMarketValue). */
+     *  season's, and the player's market value (CareerStatistics::getMarketValue). */
     static Totals careerTotals();
     /** "€" and the value with thousands separators. */
     static std::string formatValue(int euros);

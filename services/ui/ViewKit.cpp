@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 
 #include "core/sound/BtnSound.h"
-#include "core/ui/BaseCanvas.h"
 #include "core/ui/TExtensionMethods.h"
 #include "core/ui/TText.h"
 #include "core/ui/UIZoomEffect.h"
@@ -18,13 +17,6 @@ using namespace eng;
 using namespace eng::ui;
 
 namespace svc {
-
-Object* viewRoot(const std::string& name, int order, Object* parent) {
-    Canvas* c = Style::canvas(name, order);
-    if (parent) c->object().transform().setParent(&parent->transform(), false);
-    c->object().addComponent<BaseCanvas>();
-    return &c->object();
-}
 
 Popup popup(Object* parent, const std::string& name, const std::string& titleKey, Vec2 size, int order, bool withClose,
             bool realTime) {

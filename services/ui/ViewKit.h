@@ -9,6 +9,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Style.h"
 
+#include "core/ui/ViewKit.h"
+
 #include <string>
 
 namespace eng {
@@ -29,8 +31,9 @@ struct Popup {
     eng::ui::Button* closeBtn = nullptr;  ///< "Panel/closeBtn", when asked for
 };
 
-/** A view's root canvas (under a parent when given) with its BaseCanvas. */
-eng::Object* viewRoot(const std::string& name, int order, eng::Object* parent);
+/** A view's root canvas and a button's wiring to its view: the game's shared ones. */
+using core::viewRoot;
+using core::wire;
 /** A pop-up: dimmer, a centred card of a size with a keyed title (none for an empty key), a round close
  *  button in its corner when asked, and the zoom effect (on real time when realTime). */
 Popup popup(eng::Object* parent, const std::string& name, const std::string& titleKey, eng::Vec2 size,
@@ -49,14 +52,5 @@ bool setText(eng::Object& root, const std::string& path, const std::string& text
 
 /** Closes a view: its card "Panel" zooms out and the view goes at the end (at once without the zoom). */
 void zoomOut(eng::Object& root);
-
-/** Runs view->fn() on a click while the view lives. */
-template <class V, class F>
-void wire(eng::ui::Button* b, V* view, F fn) {
-    eng::Weak<V> w(view);
-    b->onClick.add([w, fn] {
-        if (V* v = w.get()) (v->*fn)();
-    });
-}
 
 }  // namespace svc

@@ -6,8 +6,8 @@
 #include "career/MailVO.h"
 #include "career/NewsLangConfig.h"
 #include "core/LM.h"
+#include "core/career/ExpUtil.h"
 #include "core/career/LeagueSession.h"
-#include "progression/ExpUtil.h"
 #include "simulation/CareerFixture.h"
 #include "simulation/CupSimulator.h"
 

@@ -9,8 +9,8 @@
 #include "career/ContractUtil.h"
 #include "career/ui/AcceptNewContractCommand.h"
 #include "core/career/CookieForHistory.h"
+#include "core/career/ExpUtil.h"
 #include "core/career/SaveLeagueThread.h"
-#include "progression/ExpUtil.h"
 #include "simulation/WorldFixture.h"
 
 #include <algorithm>

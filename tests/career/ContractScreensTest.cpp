@@ -19,10 +19,10 @@
 #include "career/ui/LeagueMainView.h"
 #include "career/ui/NegotiatingView.h"
 #include "core/LM.h"
+#include "core/data/TeamsConfigProxy.h"
 #include "core/ui/Alert.h"
 #include "core/ui/SimpleVList.h"
 #include "matchday/StandingsWorld.h"
-#include "matchday/ui/StandingsKit.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -207,7 +207,7 @@ TEST_F(ContractScreens, ListMakesTheOffersOnceAndShowsTheWishedForClubFirst) {
     auto listed = rows();
     ASSERT_EQ(listed.size(), offers + 1);
     EXPECT_EQ(listed.front()->dataAs<PendingContractVO>()->team, wish) << "the wished-for club first";
-    EXPECT_NE(text(listed.front()->object(), "Panel/Text").find(StandingsKit::teamName(wish) + " ("),
+    EXPECT_NE(text(listed.front()->object(), "Panel/Text").find(TeamsConfigProxy::instance().nameOf(wish) + " ("),
               std::string::npos);
 
     // The wish button opens the league-and-club picker; closing it without a club brings the list back.

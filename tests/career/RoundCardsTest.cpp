@@ -10,7 +10,7 @@
 #include "core/LM.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "matchday/ui/StandingsKit.h"
+#include "core/data/TeamsConfigProxy.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,8 @@ TEST_F(RoundCards, TheMatchStarCardNamesTheMatchAndPaysItsExperienceOnce) {
     const std::string match = text(v->object(), "Panel/matchTxt");
     EXPECT_NE(match.find(LM::getText("round_", round - 1)), std::string::npos) << match;
     h.runFor(1.0f);
-    EXPECT_EQ(text(v->object(), "Panel/t2Txt"), StandingsKit::teamName(13)) << "the user's side played away";
+    EXPECT_EQ(text(v->object(), "Panel/t2Txt"), TeamsConfigProxy::instance().nameOf(13))
+        << "the user's side played away";
     EXPECT_EQ(text(v->object(), "Panel/s2Txt"), "2");
     EXPECT_EQ(text(v->object(), "Panel/s1Txt"), "1");
     EXPECT_EQ(text(v->object(), "Panel/starTxt"), LM::getText("manOfMatch") + " - Ayo");

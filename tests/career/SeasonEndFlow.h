@@ -25,11 +25,11 @@
 #include "career/ui/NegotiatingView.h"
 #include "core/LM.h"
 #include "core/career/CookieForHistory.h"
+#include "core/career/ExpUtil.h"
 #include "core/ui/Alert.h"
 #include "core/ui/ViewFlipper.h"
 #include "matchday/StandingsFixture.h"
 #include "matchday/StandingsWorld.h"
-#include "progression/ExpUtil.h"
 
 #include <algorithm>
 #include <functional>

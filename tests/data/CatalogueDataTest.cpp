@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
+#include "core/data/BoostConfProxy.h"
 #include "core/data/ItemConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
-#include "progression/BoostConfProxy.h"
 #include "progression/OtherItemConProxy.h"
 #include "tools/worldgen/WorldGen.h"
 

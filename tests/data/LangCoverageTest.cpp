@@ -6,9 +6,9 @@
 #include "engine/testing/Harness.h"
 
 #include "core/LM.h"
+#include "core/data/BoostConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/data/ShoesVO.h"
-#include "progression/BoostConfProxy.h"
 #include "progression/OtherItemConProxy.h"
 
 #include <filesystem>

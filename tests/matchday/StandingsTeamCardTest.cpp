@@ -11,9 +11,9 @@
 #include "core/LM.h"
 #include "core/ui/Alert.h"
 #include "core/ui/DataProviderUtil.h"
+#include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "matchday/StandingsColors.h"
-#include "matchday/ui/StandingsKit.h"
 #include "matchday/ui/TeamInfoView.h"
 #include "matchday/ui/TeamRenderWithStar.h"
 #include "matchday/ui/TeamStarBar.h"
@@ -106,7 +106,7 @@ TEST(StandingsTeamCard, ATeamAboveThePlayersLevelIsRefusedAnyOtherConfirmed) {
     World w(teams, league("1_1", 10, 18, 2, "", "", 0, 0, 1), "", 1);
     eng::ui::Canvas* canvas = eng::ui::Style::canvas("picker", 100);
     auto* picker = canvas->object().addComponent<Picker>();
-    SimpleVList* list = StandingsKit::list(&canvas->object(), "ui/league/TeamRenderWithStar", 0, 0, 0, 0);
+    SimpleVList* list = ListKit::list(&canvas->object(), "ui/league/TeamRenderWithStar", 0, 0, 0, 0);
     list->setDataProvider(DataProviderUtil::getDataProvier(StatisticsUtil::getTeamList("1_1")));
     w.h().runFor(1.5f);
     std::vector<TeamRenderWithStar*> rows = rowsOf<TeamRenderWithStar>(list->object());

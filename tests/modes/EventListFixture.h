@@ -8,12 +8,12 @@
 #include "engine/testing/Harness.h"
 
 #include "core/career/CookieForLeague.h"
+#include "core/career/ExpUtil.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "modes/EventConfProxy.h"
 #include "modes/EventLoader.h"
 #include "modes/EventUtil.h"
-#include "progression/ExpUtil.h"
 #include "services/GMTTimer.h"
 #include "tests/engine/NetTestServer.h"
 

@@ -10,11 +10,11 @@
 
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/ExpUtil.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/SaveLeagueThread.h"
 #include "progression/EnergyControler.h"
-#include "progression/ExpUtil.h"
 #include "progression/ui/Energybar.h"
 #include "progression/ui/ExpBar.h"
 

@@ -10,6 +10,7 @@
 
 #include "ServicesTestKit.h"
 #include "app/Game.h"
+#include "career/CareerStatistics.h"
 #include "career/ui/LeagueHistoryView.h"
 #include "career/ui/MoreView.h"
 #include "core/Cookie.h"
@@ -33,7 +34,6 @@
 #include "services/ui/LocalGamesProfile.h"
 #include "services/ui/SubmitScoreView.h"
 #include "services/ui/SumbitScoreHint.h"
-#include "simulation/StatisticsUtil.h"
 #include "simulation/ui/MatchSimulator.h"
 #include "tests/kickscene/KickFixture.h"
 
@@ -356,8 +356,8 @@ TEST_F(LeaderboardsCard, TheMarketValueIsShownAndGoesToItsOwnBoard) {
               "999");
     signIn();
     SubmitScoreView* v = open();
-    const int value = StatisticsUtil::getMarketValue();
-    EXPECT_GT(value, StatisticsUtil::marketValueOfPoints(0)) << "the season's goals are worth something";
+    const int value = CareerStatistics::getMarketValue();
+    EXPECT_GT(value, CareerStatistics::marketValueOfPoints(0)) << "the season's goals are worth something";
     EXPECT_EQ(shown(v, "valueBtn"), SubmitScoreView::formatValue(value));
     Object* btn = v->object().find("Panel/btns/valueBtn");
     ASSERT_TRUE(btn->activeSelf());

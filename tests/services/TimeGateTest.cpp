@@ -8,6 +8,7 @@
 
 #include "ServicesTestKit.h"
 #include "core/GameConfig.h"
+#include "core/TimeGate.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/ui/behaviours/Badges.h"
@@ -15,7 +16,6 @@
 #include "progression/EnergyControler.h"
 #include "progression/ui/DailyAwardView.h"
 #include "services/GMTTimer.h"
-#include "services/TimeGate.h"
 
 #include <cmath>
 #include <functional>

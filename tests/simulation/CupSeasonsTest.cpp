@@ -4,10 +4,10 @@
 
 #include "CareerFixture.h"
 #include "core/career/CookieForHistory.h"
+#include "core/career/ExpUtil.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "debug/WorldChecker.h"
-#include "progression/ExpUtil.h"
 #include "simulation/InitTeamsForCup.h"
 
 #include <gtest/gtest.h>

@@ -6,10 +6,10 @@
 
 #include "core/Cookie.h"
 #include "core/GameConfig.h"
+#include "core/TimeGate.h"
 #include "core/career/CookieForLeague.h"
 #include "modes/EventUtil.h"
 #include "services/GMTTimer.h"
-#include "services/TimeGate.h"
 #include "simulation/StatisticsUtil.h"
 
 #include <cctype>

@@ -4,10 +4,10 @@
 #include "engine/core/Log.h"
 
 #include "core/career/CookieForLeague.h"
+#include "core/data/BoostConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "progression/BoostConfProxy.h"
 
 #include <gtest/gtest.h>
 #include <string>

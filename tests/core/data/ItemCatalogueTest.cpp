@@ -5,9 +5,9 @@
 #include "engine/core/Paths.h"
 
 #include "core/LM.h"
+#include "core/data/BoostConfProxy.h"
 #include "core/data/ItemConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
-#include "progression/BoostConfProxy.h"
 #include "progression/OtherItemConProxy.h"
 
 #include <filesystem>

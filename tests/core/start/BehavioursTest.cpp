@@ -16,6 +16,7 @@
 #include "core/Cookie.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/ExpUtil.h"
 #include "core/career/LeagueSession.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/BlockCanvas.h"
@@ -24,7 +25,6 @@
 #include "core/ui/behaviours/Shaker.h"
 #include "modes/EventConfProxy.h"
 #include "modes/EventUtil.h"
-#include "progression/ExpUtil.h"
 #include "services/GMTTimer.h"
 #include "simulation/StatisticsUtil.h"
 

@@ -1,4 +1,4 @@
-#include "services/TimeGate.h"
+#include "core/TimeGate.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include "core/career/WCNeedLevel.h"
 #include "core/data/LeagueConfProxy.h"
-#include "progression/WCNeedLevel.h"
 
 #include <gtest/gtest.h>
 

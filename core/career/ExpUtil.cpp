@@ -1,4 +1,4 @@
-#include "progression/ExpUtil.h"
+#include "core/career/ExpUtil.h"
 
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"

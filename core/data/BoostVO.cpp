@@ -1,4 +1,4 @@
-#include "progression/BoostVO.h"
+#include "core/data/BoostVO.h"
 
 #include "core/LM.h"
 

@@ -2,11 +2,11 @@
 
 #include "engine/testing/Harness.h"
 
+#include "career/CareerStatistics.h"
 #include "career/HistoryParser.h"
 #include "career/MakeHistroyVOUtil.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
-#include "simulation/StatisticsUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -39,20 +39,20 @@ struct CareerStats : ::testing::Test {
 }  // namespace
 
 TEST(MarketValue, TheCurveOverThePoints) {
-    EXPECT_EQ(StatisticsUtil::marketValueOfPoints(0), 157080);
-    EXPECT_NEAR(StatisticsUtil::marketValueOfPoints(50000), 92.8e6, 0.1e6);
-    EXPECT_EQ(StatisticsUtil::marketValueOfPoints(250000), 300000000);
-    EXPECT_EQ(StatisticsUtil::marketValueOfPoints(4000000), 300000000);
-    EXPECT_EQ(StatisticsUtil::marketValueOfPoints(-50), 157080);
-    EXPECT_LT(StatisticsUtil::marketValueOfPoints(3659), StatisticsUtil::marketValueOfPoints(3660));
+    EXPECT_EQ(CareerStatistics::marketValueOfPoints(0), 157080);
+    EXPECT_NEAR(CareerStatistics::marketValueOfPoints(50000), 92.8e6, 0.1e6);
+    EXPECT_EQ(CareerStatistics::marketValueOfPoints(250000), 300000000);
+    EXPECT_EQ(CareerStatistics::marketValueOfPoints(4000000), 300000000);
+    EXPECT_EQ(CareerStatistics::marketValueOfPoints(-50), 157080);
+    EXPECT_LT(CareerStatistics::marketValueOfPoints(3659), CareerStatistics::marketValueOfPoints(3660));
 }
 
 TEST_F(CareerStats, AFirstSeasonInItsFirstRoundIsWorthTheLeast) {
-    const TotalLeagueRecordInfo info = StatisticsUtil::getTotalRecordInfo();
+    const TotalLeagueRecordInfo info = CareerStatistics::getTotalRecordInfo();
     EXPECT_EQ(info.matchs, 0);
     EXPECT_EQ(info.bestLeagueLevel(), 1);
     EXPECT_EQ(info.leagueLevels.size(), 1u) << "the running season counts";
-    EXPECT_EQ(StatisticsUtil::getMarketValue(), 157080);
+    EXPECT_EQ(CareerStatistics::getMarketValue(), 157080);
 }
 
 TEST_F(CareerStats, TheExampleSeasonWithAWonNationalCupIsWorth3660Points) {
@@ -66,9 +66,9 @@ TEST_F(CareerStats, TheExampleSeasonWithAWonNationalCupIsWorth3660Points) {
     h.cupRecords.push_back(cup);
     CookieForHistory::setHistory(0, {h});
     // 20 x 10 + 10 x 3 + 30 + the title's 400 + the cup won 2000 + its best scorer 1000.
-    EXPECT_EQ(StatisticsUtil::getMarketValue(), StatisticsUtil::marketValueOfPoints(3660));
+    EXPECT_EQ(CareerStatistics::getMarketValue(), CareerStatistics::marketValueOfPoints(3660));
 
-    const TotalLeagueRecordInfo info = StatisticsUtil::getTotalRecordInfo();
+    const TotalLeagueRecordInfo info = CareerStatistics::getTotalRecordInfo();
     EXPECT_EQ(info.goals, 25);
     EXPECT_EQ(info.assists, 10);
     EXPECT_EQ(info.matchs, 37);
@@ -86,7 +86,7 @@ TEST_F(CareerStats, TheExampleSeasonWithAWonNationalCupIsWorth3660Points) {
     noRow.goalOrder = -1;
     plain.cupRecords.push_back(noRow);
     CookieForHistory::setHistory(0, {plain});
-    EXPECT_EQ(StatisticsUtil::getMarketValue(), StatisticsUtil::marketValueOfPoints(260 + 80 + 200));
+    EXPECT_EQ(CareerStatistics::getMarketValue(), CareerStatistics::marketValueOfPoints(260 + 80 + 200));
 }
 
 TEST_F(CareerStats, TheRunningSeasonsEntryAndItsHonours) {

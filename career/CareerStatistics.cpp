@@ -1,4 +1,4 @@
-// Career totals and the market value of StatisticsUtil.
+#include "career/CareerStatistics.h"
 
 #include "career/HistoryParser.h"
 #include "career/MakeHistroyVOUtil.h"
@@ -6,7 +6,6 @@
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/CupConfProxy.h"
-#include "simulation/StatisticsUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +77,7 @@ int seasonPoints(const HistroyVO& h) {
 
 }  // namespace
 
-TotalLeagueRecordInfo StatisticsUtil::getTotalRecordInfo() {
+TotalLeagueRecordInfo CareerStatistics::getTotalRecordInfo() {
     TotalLeagueRecordInfo info;
     const auto& vo = CookieForLeague::currentLeagueData();
     if (!vo) return info;
@@ -107,7 +106,7 @@ TotalLeagueRecordInfo StatisticsUtil::getTotalRecordInfo() {
     return info;
 }
 
-int StatisticsUtil::getMarketValue() {
+int CareerStatistics::getMarketValue() {
     const auto& vo = CookieForLeague::currentLeagueData();
     if (!vo) return marketValueOfPoints(0);
     std::optional<HistroyVO> running;
@@ -120,7 +119,7 @@ int StatisticsUtil::getMarketValue() {
     return marketValueOfPoints(v);
 }
 
-int StatisticsUtil::marketValueOfPoints(int points) {
+int CareerStatistics::marketValueOfPoints(int points) {
     constexpr float kMin = 100000.0f, kMax = 300000000.0f, kFull = 250000.0f;
     const float share = std::clamp(static_cast<float>(points) / kFull, 0.0f, 1.0f);
     const float a = std::clamp(std::ceil(kMin + (kMax - kMin) * share), kMin, kMax);

@@ -1,8 +1,8 @@
-#include "progression/BoughtItemVO.h"
+#include "core/career/BoughtItemVO.h"
 
+#include "core/TimeGate.h"
 #include "core/data/ItemConfProxy.h"
 #include "services/GMTTimer.h"
-#include "services/TimeGate.h"
 
 ItemVOPtr BoughtItemVO::item() const {
     return ItemConfProxy::instance().getItemVOByID(itemID);

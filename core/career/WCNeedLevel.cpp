@@ -1,7 +1,7 @@
-#include "progression/WCNeedLevel.h"
+#include "core/career/WCNeedLevel.h"
 
+#include "core/career/ExpUtil.h"
 #include "core/data/LeagueConfProxy.h"
-#include "progression/ExpUtil.h"
 
 int WCNeedLevel::getLevel(const std::string& leagueIndex) {
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(leagueIndex);

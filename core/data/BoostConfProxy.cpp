@@ -1,4 +1,4 @@
-#include "progression/BoostConfProxy.h"
+#include "core/data/BoostConfProxy.h"
 
 #include "engine/core/Log.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The boost catalogue, read once from "conf/league/boost".
 
+#include "core/data/BoostVO.h"
 #include "core/data/LazyConf.h"
-#include "progression/BoostVO.h"
 
 #include <string>
 #include <unordered_map>
