@@ -6,6 +6,7 @@
 
 #include "career/MailVO.h"
 
+#include <functional>
 #include <string>
 
 class LeagueStatusVO;
@@ -30,6 +31,9 @@ struct MailClaim {
         bool taken() const { return outcome == Outcome::Taken; }
     };
 
+    /** One of the claims, as a screen hands it on. */
+    using Rule = std::function<Result(LeagueStatusVO&, int mailID, const std::string& mailType)>;
+
     /** Energy above this keeps a free-energy mail untaken. */
     static constexpr int ENERGY_FULL_ABOVE = 5;
     /** Energy a free-energy mail gives. */
@@ -39,8 +43,9 @@ struct MailClaim {
     static Result takeCoins(LeagueStatusVO& career, int mailID, const std::string& mailType);
     /** The mail's gems (the same for gems). */
     static Result takeGems(LeagueStatusVO& career, int mailID, const std::string& mailType);
-    /** The mail's item (a free item for its rounds, then put to use) or its free energy. */
-    static Result takeItem(LeagueStatusVO& career, int mailID, const std::string& mailType);
+    /** The mail's item (a free item for its rounds, then put to use from now, local seconds) or its free
+     *  energy. */
+    static Result takeItem(LeagueStatusVO& career, int mailID, const std::string& mailType, double now);
     /** The career's own copy of a mail, or null. */
     static MailVO* find(LeagueStatusVO& career, int mailID, const std::string& mailType);
 };

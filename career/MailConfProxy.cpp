@@ -13,6 +13,10 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "simulation/CupSimulator.h"
 
+MailConfProxy::MailConfProxy() {
+    LM::onLanguageSwitch([this] { reset(); });
+}
+
 MailConfProxy& MailConfProxy::instance() {
     static MailConfProxy c;
     return c;

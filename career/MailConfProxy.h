@@ -47,6 +47,8 @@ public:
     std::string getMailStrByType(const LeagueStatusVO& career, const std::string& type, int team, int coin, int item);
 
 private:
+    /** The one instance; it follows every language switch (LM::onLanguageSwitch). */
+    MailConfProxy();
     void read(const eng::XmlDoc& doc);
     /** The text of the current language (else the fallback's, else "undefined"). */
     std::string textOf(const std::string& type, bool title);

@@ -26,6 +26,10 @@ std::string teamName(int id) {
 
 }  // namespace
 
+NewsLangConfig::NewsLangConfig() {
+    LM::onLanguageSwitch([this] { reset(); });
+}
+
 NewsLangConfig& NewsLangConfig::instance() {
     static NewsLangConfig c;
     return c;

@@ -49,6 +49,8 @@ public:
     static int getDrawRounds(const LeagueStatusVO& vo);
 
 private:
+    /** The one instance; it follows every language switch (LM::onLanguageSwitch). */
+    NewsLangConfig();
     int _lastID = -1;
     eng::XmlDoc _root;
     std::string lang_;  ///< the language _root was read in

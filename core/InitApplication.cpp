@@ -6,7 +6,6 @@
 
 #include "core/Cookie.h"
 #include "core/LM.h"
-#include "replay/CookieForReplay.h"
 
 #include <cctype>
 
@@ -30,7 +29,5 @@ void InitApplication::initLang() {
 
 void InitApplication::start() {
     initLang();
-    // A replay save the game died in leaves its temporary file behind; nothing else would remove it.
-    CookieForReplay::removeLeftovers();
     eng::Engine::get().scenes().loadScene("StartScene");
 }

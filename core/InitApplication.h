@@ -1,13 +1,12 @@
 #pragma once
-// The component of the first scene: picks the text language, tidies the replay folder and opens
-// the start page.
+// The component of the first scene: picks the text language and opens the start page.
 
 #include "engine/core/Component.h"
 
 #include <string>
 
-/** Start-up: on its first frame it sets the language, removes what unfinished replay saves left and
- *  loads "StartScene". */
+/** Start-up: on its first frame it sets the language and loads "StartScene" (the boot scene has
+ *  already tidied the replay folder). */
 class InitApplication : public eng::Component {
 public:
     void start() override;

@@ -13,6 +13,23 @@ void LM::setCURRENT_LANG(int id) {
     m_pDictionary.clear();
 }
 
+namespace {
+
+std::vector<std::function<void()>>& switchListeners() {
+    static std::vector<std::function<void()>> listeners;
+    return listeners;
+}
+
+}  // namespace
+
+void LM::onLanguageSwitch(std::function<void()> follow) {
+    switchListeners().push_back(std::move(follow));
+}
+
+void LM::languageSwitched() {
+    for (const std::function<void()>& follow : switchListeners()) follow();
+}
+
 std::string LM::getLangNameByID(int id) {
     if (id < 0 || id >= static_cast<int>(LANG_ARR.size())) return LANG_ARR[1];
     return LANG_ARR[static_cast<size_t>(id)];

@@ -3,6 +3,7 @@
 // in the current language. A missing key shows "UD-" and the key.
 // Parameters fill "#0#", "#1#", ... in the text.
 
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -40,6 +41,13 @@ public:
     static void SetSource();
     /** True when the table holds the key (tests and tools). */
     static bool hasKey(const std::string& key);
+
+    /** A text table of its own that follows the language (the commentary, the news and the mail
+     *  texts) asks once, when it is made, to hear of every switch (SwitchLangCommand); a table not
+     *  made yet reads the new language when it is first used. Main thread. */
+    static void onLanguageSwitch(std::function<void()> follow);
+    /** Tells every table that asked, in the order they asked (SwitchLangCommand, after the switch). */
+    static void languageSwitched();
 
 private:
     static std::string missing(const std::string& key);

@@ -48,6 +48,10 @@ const std::array<const char*, MatchLangConfProxy::KIND_COUNT> MatchLangConfProxy
     "sheild",
     "matchEnd"};
 
+MatchLangConfProxy::MatchLangConfProxy() {
+    LM::onLanguageSwitch([this] { setSource(); });
+}
+
 MatchLangConfProxy& MatchLangConfProxy::instance() {
     static MatchLangConfProxy p;
     if (!p.loaded_) p.setSource();

@@ -48,7 +48,8 @@ public:
     static std::string teamName(int id);
 
 private:
-    MatchLangConfProxy() = default;
+    /** The one instance; it reloads on every language switch (LM::onLanguageSwitch). */
+    MatchLangConfProxy();
     void readLists();
     std::array<std::vector<std::string>, KIND_COUNT> allLangs_;
     eng::XmlDoc doc_;

@@ -4,6 +4,7 @@
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/BoostConfProxy.h"
 #include "progression/EnergyControler.h"
+#include "services/GMTTimer.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ BoostVOPtr firstBoost(LeagueStatusVO& c, bool coin) {
         if (!def || def->type() != ItemVO::BOOST) continue;
         BoostVOPtr b = BoostConfProxy::instance().getItemVOByID(item->itemID);
         if (!b || b->isBoostCoin() != coin) continue;
-        return item->expired() ? std::make_shared<const BoostVO>() : b;
+        return item->expired(GMTTimer::nowLocalSeconds()) ? std::make_shared<const BoostVO>() : b;
     }
     return std::make_shared<const BoostVO>();
 }

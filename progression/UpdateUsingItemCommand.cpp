@@ -17,13 +17,13 @@ void UpdateUsingItemCommand::excute(LeagueStatusVO& c, bool saveNow) {
             item->lastUseSeconds = now;
             if (item->leftRounds() <= 0) gone.push_back(item->itemID);
         } else if (item->useTimeExpire()) {
-            if (item->leftTime() <= 0)
+            if (item->leftTime(now) <= 0)
                 gone.push_back(item->itemID);
             else
                 item->lastUseSeconds = now;
         }
     }
-    for (int id : gone) c.removeItem(id);
+    for (int id : gone) c.removeItem(id, now);
     if (!gone.empty() && LeagueSession::hasInstance()) LeagueSession::instance().onItemExpire();
     if (saveNow) CookieForLeague::saveCurrentLeague();
 }

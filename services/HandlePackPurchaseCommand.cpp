@@ -6,16 +6,17 @@
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "services/CoinUtil.h"
+#include "services/GMTTimer.h"
 #include "services/GemsUtil.h"
 
 void HandlePackPurchaseCommand::excute(LeagueStatusVO& c, const std::string&) {
     GemsUtil::changeGems(c, GEMS, false);
     CoinUtil::changeCoin(c, COINS, false);
     c.addFreeItem(BOOST_ID, BOOST_ROUNDS);
-    c.addUsingItem(BOOST_ID);
+    c.addUsingItem(BOOST_ID, GMTTimer::nowLocalSeconds());
     for (int id : SHOE_IDS) {
         c.addFreeItem(id, SHOE_ROUNDS);
-        c.addUsingItem(id);
+        c.addUsingItem(id, GMTTimer::nowLocalSeconds());
     }
     Cookie::setNoAds(true);
     c.energyRecoverFast = true;

@@ -34,6 +34,7 @@
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
 #include "matchday/ui/MatchDayArt.h"
+#include "services/GMTTimer.h"
 #include "services/ui/AchievementTriggers.h"
 #include "services/ui/ReviewPop.h"
 #include "simulation/WorldSimulator.h"
@@ -171,7 +172,7 @@ void MailRender::onClickTitle() {
     SoundManager::playSound(&SoundManager::slide);
 }
 
-MailClaim::Result MailRender::claim(MailClaim::Result (*rule)(LeagueStatusVO&, int, const std::string&)) {
+MailClaim::Result MailRender::claim(const MailClaim::Rule& rule) {
     const MailVO* shown = dataAs<MailVO>();
     const auto& c = CookieForLeague::currentLeagueData();
     if (!shown || !c) return {};
@@ -207,7 +208,9 @@ void MailRender::onGetGem() {
 }
 
 void MailRender::onCheckItem() {
-    const MailClaim::Result r = claim(&MailClaim::takeItem);
+    const double now = GMTTimer::nowLocalSeconds();
+    const MailClaim::Result r = claim(
+        [now](LeagueStatusVO& c, int id, const std::string& type) { return MailClaim::takeItem(c, id, type, now); });
     if (r.outcome == MailClaim::Outcome::EnergyFull) {
         GameHint::create(LM::getText("energyIsFull"), Palette::danger);
         return;

@@ -66,7 +66,7 @@ public:
 
 private:
     /** Runs one of the mail's award rules on the current career for the row's mail. */
-    MailClaim::Result claim(MailClaim::Result (*rule)(LeagueStatusVO&, int, const std::string&));
+    MailClaim::Result claim(const MailClaim::Rule& rule);
     /** The career's own copy of the row's mail (the row shows a sorted copy), or null. */
     MailVO* liveMail();
     void keep(const MailVO& m);

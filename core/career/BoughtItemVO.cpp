@@ -2,7 +2,6 @@
 
 #include "core/TimeGate.h"
 #include "core/data/ItemConfProxy.h"
-#include "services/GMTTimer.h"
 
 ItemVOPtr BoughtItemVO::item() const {
     return ItemConfProxy::instance().getItemVOByID(itemID);
@@ -23,13 +22,13 @@ bool BoughtItemVO::useTimeExpire() const {
     return i && i->totalSeconds > 0;
 }
 
-double BoughtItemVO::leftTime() const {
+double BoughtItemVO::leftTime(double now) const {
     ItemVOPtr i = item();
-    return (i ? i->totalSeconds : 0.0) - TimeGate::elapsed(startTime, GMTTimer::nowLocalSeconds());
+    return (i ? i->totalSeconds : 0.0) - TimeGate::elapsed(startTime, now);
 }
 
-bool BoughtItemVO::expired() const {
+bool BoughtItemVO::expired(double now) const {
     if (useRoundsExpire()) return leftRounds() <= 0;
-    if (useTimeExpire()) return leftTime() <= 0;
+    if (useTimeExpire()) return leftTime(now) <= 0;
     return false;
 }

@@ -19,10 +19,12 @@ struct BoughtItemVO {
     bool useRoundsExpire() const;
     /** The item expires by time (its totalSeconds is above 0). */
     bool useTimeExpire() const;
-    /** Seconds left: the item's totalSeconds minus the local seconds since startTime. */
-    double leftTime() const;
-    /** A round limit decides alone when the item has one; else a time limit; else never. */
-    bool expired() const;
+    /** Seconds left at now (the device clock's local seconds): the item's totalSeconds minus the
+     *  seconds since startTime. */
+    double leftTime(double now) const;
+    /** A round limit decides alone when the item has one; else a time limit (at now, the device
+     *  clock's local seconds); else never. */
+    bool expired(double now) const;
 
     bool operator==(const BoughtItemVO&) const = default;
 };

@@ -9,7 +9,6 @@
 #include "core/career/CookieForHistory.h"
 #include "core/career/SaveFile.h"
 #include "core/career/SaveLeagueThread.h"
-#include "replay/CookieForReplay.h"
 
 #include <cctype>
 
@@ -185,7 +184,6 @@ void CookieForLeague::deleteSlot(const std::string& key, int slotID) {
     SaveLeagueThread::settleSlot(key);
     std::string path = slotPath(key);
     if (!path.empty() && eng::Paths::exists(path)) eng::Files::remove(path);
-    CookieForReplay::deleteSlot(slotID);
     CookieForHistory::deleteSlot(slotID);
 }
 

@@ -65,7 +65,8 @@ public:
     static bool createLeagueData(const LeagueStatusVO& vo, const std::string& name);
     /** Replaces the slot file of key with value in one step. False when it failed (the old file stays). */
     static bool save(const std::string& key, const std::vector<uint8_t>& value);
-    /** Deletes the slot file of key, then the replays and the history of slot slotID. */
+    /** Deletes the slot file of key, then the history of slot slotID. The slot's replays are the replay
+     *  store's: a caller that empties the slot deletes them too (CookieForReplay::deleteSlot). */
     static void deleteSlot(const std::string& key, int slotID);
     /** How many saves of the record in memory were asked for since the start (tests count them). */
     static inline int saveRequests = 0;

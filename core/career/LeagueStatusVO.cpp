@@ -5,7 +5,6 @@
 #include "core/TimeGate.h"
 #include "core/data/ItemConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
-#include "services/GMTTimer.h"
 
 #include <algorithm>
 #include <string>
@@ -62,8 +61,7 @@ std::vector<BoughtItemVO*> LeagueStatusVO::getUsingItems(int type) {
     return out;
 }
 
-void LeagueStatusVO::addItem(int itemID) {
-    double now = GMTTimer::nowLocalSeconds();
+void LeagueStatusVO::addItem(int itemID, double now) {
     if (BoughtItemVO* b = findBoughtItem(itemID)) {
         b->usedRounds = 0;
         b->totalUsedRounds = 0;
@@ -106,13 +104,13 @@ void LeagueStatusVO::addFreeItem(int itemID, int totalRounds) {
     boughtItems.push_back(b);
 }
 
-void LeagueStatusVO::addUsingItem(int itemID) {
+void LeagueStatusVO::addUsingItem(int itemID, double now) {
     BoughtItemVO* b = findBoughtItem(itemID);
     if (!b) {
         eng::Log::error(std::to_string(itemID) + " can't be find in boughtItems");
         return;
     }
-    if (b->expired()) {
+    if (b->expired(now)) {
         eng::Log::error(std::to_string(itemID) + " expired");
         return;
     }
@@ -144,14 +142,14 @@ void LeagueStatusVO::removeUsingItem(int itemID) {
     eng::Log::info("remove using item " + std::to_string(itemID));
 }
 
-void LeagueStatusVO::removeItem(int itemID) {
+void LeagueStatusVO::removeItem(int itemID, double now) {
     BoughtItemVO* b = findBoughtItem(itemID);
     const std::string id = std::to_string(itemID);
     if (!b) {
         eng::Log::error(id + " can't be remove because it's not in boughtList");
         return;
     }
-    if (!b->expired()) {
+    if (!b->expired(now)) {
         eng::Log::error(id + " can't be remove because it's not expired");
         return;
     }

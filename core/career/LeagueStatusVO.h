@@ -109,8 +109,9 @@ public:
     // Item operations. None of them saves; the caller saves through CookieForLeague.
     /** The equipped entries whose item is of that type (ItemVO::SHOES, ItemVO::BOOST). */
     std::vector<BoughtItemVO*> getUsingItems(int type);
+    // now: the device clock's local seconds (GMTTimer::nowLocalSeconds), which times the items.
     /** Records a purchase: a new entry bought now, or an owned one renewed. */
-    void addItem(int itemID);
+    void addItem(int itemID, double now);
     /** Settles the stored starts of the time gates (TimeGate): the training run's and the daily award's
      *  against networkNow while the network clock is ready (none: left as they are), energy recovery's,
      *  the unlimited-energy item's and the bought items' against localNow. A start more than a day
@@ -119,11 +120,11 @@ public:
     /** Grants totalRounds rounds of an item (daily award, mail gift, pack). */
     void addFreeItem(int itemID, int totalRounds);
     /** Equips an owned item that has not expired, first unequipping an exclusive item of its kind. */
-    void addUsingItem(int itemID);
+    void addUsingItem(int itemID, double now);
     /** Unequips an item. */
     void removeUsingItem(int itemID);
-    /** Drops an owned item that has expired (unequipping it first). */
-    void removeItem(int itemID);
+    /** Drops an owned item that has expired at now (unequipping it first). */
+    void removeItem(int itemID, double now);
     /** The owned entry of an item, or null. */
     BoughtItemVO* findBoughtItem(int itemID);
 

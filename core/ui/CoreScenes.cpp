@@ -15,6 +15,7 @@
 #include "core/ui/start/StartScreens.h"
 #include "kickscene/scene/KickSceneBuilder.h"
 #include "modes/EventLoader.h"
+#include "replay/CookieForReplay.h"
 #include "replay/cloud/AWSManager.h"
 
 namespace core {
@@ -37,6 +38,9 @@ void addPersistentServices() {
 // ---- BootScene: the first scene of the app.
 static void buildBootScene() {
     addPersistentServices();
+    // A replay save the game died in leaves its temporary file behind; nothing else would remove it.
+    // Before any replay is saved: the start page comes after this scene.
+    CookieForReplay::removeLeftovers();
     eng::Object::create("InitApplication")->addComponent<InitApplication>();
 }
 

@@ -176,7 +176,7 @@ void DailyAwardView::giveMeAwardNow() {
     if (hasShoe()) {
         const bool owned = c->findBoughtItem(itemID) != nullptr;
         c->addFreeItem(itemID, rounds);
-        if (!owned) c->addUsingItem(itemID);
+        if (!owned) c->addUsingItem(itemID, GMTTimer::nowLocalSeconds());
     }
     c->lastGotDailyAwardTime = GMTTimer::nowServerSeconds();
     c->getDailyAwardNum += 1;

@@ -25,6 +25,7 @@
 #include "progression/ui/ShopKit.h"
 #include "services/AM.h"
 #include "services/CoinUtil.h"
+#include "services/GMTTimer.h"
 #include "services/GemsUtil.h"
 #include "services/ui/AchievementTriggers.h"
 #include "services/ui/PurchaseStore.h"
@@ -44,8 +45,8 @@ std::string lastsText(const ItemVO& item, const BoughtItemVO* owned) {
     if (item.totalRounds > 0)
         return owned ? LM::getText("leftRounds", owned->leftRounds()) : LM::getText("canUseRounds", item.totalRounds);
     if (item.totalSeconds > 0)
-        return owned ? LM::getText("leftTime",
-                                   TimeUtil::GetTimeString(static_cast<int64_t>(std::max(0.0, owned->leftTime()))))
+        return owned ? LM::getText("leftTime", TimeUtil::GetTimeString(static_cast<int64_t>(
+                                                   std::max(0.0, owned->leftTime(GMTTimer::nowLocalSeconds())))))
                      : LM::getText("canUseTime", TimeUtil::GetTimeString(static_cast<int64_t>(item.totalSeconds)));
     return LM::getText("neverExpire");
 }
@@ -89,7 +90,8 @@ void ItemRender::refreshStatus() {
     cor_ = {};
     const auto& c = CookieForLeague::currentLeagueData();
     BoughtItemVO* owned = c ? c->findBoughtItem(it->id) : nullptr;
-    if (owned && (!owned->item() || owned->expired())) owned = nullptr;  // run out: on sale again
+    if (owned && (!owned->item() || owned->expired(GMTTimer::nowLocalSeconds())))
+        owned = nullptr;  // run out: on sale again
     const bool equipped = owned && ItemView::isEquipped(it->id);
     viewparts::show(object(), "Panel/mask", equipped);
     if (!owned) {
@@ -116,7 +118,7 @@ Routine ItemRender::countdown(int itemID) {
         BoughtItemVO* owned = c ? c->findBoughtItem(itemID) : nullptr;
         ItemVOPtr it = item();
         if (!owned || !it) co_return;
-        if (owned->expired()) {
+        if (owned->expired(GMTTimer::nowLocalSeconds())) {
             cor_ = {};  // this routine ends here; the redraw must not stop it from inside
             refreshStatus();
             co_return;
@@ -158,8 +160,8 @@ void ItemRender::buyWith(bool gems) {
     if (!it || !c) return;
     const int price = gems ? it->gems : it->coins;
     if (!ShopKit::afford(gems, price)) return;
-    c->addItem(it->id);
-    c->addUsingItem(it->id);
+    c->addItem(it->id, GMTTimer::nowLocalSeconds());
+    c->addUsingItem(it->id, GMTTimer::nowLocalSeconds());
     ShopKit::charge(gems, price);
     CookieForLeague::saveCurrentLeague();
     LeagueSession::instance().onItemAdd();
@@ -185,7 +187,7 @@ void ItemRender::onToggleUsing() {
     if (equipped)
         c->removeUsingItem(it->id);
     else
-        c->addUsingItem(it->id);
+        c->addUsingItem(it->id, GMTTimer::nowLocalSeconds());
     if (ItemView* v = ItemView::instance.get()) v->onStatusChange();
     SoundManager::playSound(&SoundManager::equip, 0, equipped ? 0.5f : 1.0f);
     LeagueSession::instance().setNeedSave(true);

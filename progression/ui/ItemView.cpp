@@ -36,6 +36,7 @@
 #include "progression/ui/TopMainView.h"
 #include "replay/ui/ReplayView.h"
 #include "services/CoinsItemProxy.h"
+#include "services/GMTTimer.h"
 #include "services/GemsItemProxy.h"
 #include "services/ui/CoinGemItemRender.h"
 #include "services/ui/PackView.h"
@@ -109,7 +110,7 @@ void ItemView::onDestroy() {
 bool ItemView::owns(int itemID) {
     const auto& c = CookieForLeague::currentLeagueData();
     BoughtItemVO* b = c ? c->findBoughtItem(itemID) : nullptr;
-    return b && b->item() && !b->expired();
+    return b && b->item() && !b->expired(GMTTimer::nowLocalSeconds());
 }
 
 bool ItemView::isEquipped(int itemID) {

@@ -55,8 +55,8 @@ void HandlePurchaseSuccessCommand::excute(const std::string& productID) {
         ItemVOPtr rec = shoe->type() == 1 ? ItemConfProxy::instance().getItemVOByID(shoe->id) : nullptr;
         if (rec) {
             name = rec->name();
-            c->addItem(rec->id);
-            c->addUsingItem(rec->id);
+            c->addItem(rec->id, GMTTimer::nowLocalSeconds());
+            c->addUsingItem(rec->id, GMTTimer::nowLocalSeconds());
             CookieForLeague::saveCurrentLeague();
             LeagueSession::instance().onItemAdd();
             AchievementTriggers::onItemBought();

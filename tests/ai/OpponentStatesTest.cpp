@@ -20,6 +20,7 @@
 #include "kickscene/scene/BallTrigger.h"
 #include "kickscene/scene/SimpleAni.h"
 #include "kickscene/scene/hints/BuffEffectHint.h"
+#include "services/GMTTimer.h"
 #include "simulation/MatchSession.h"
 
 #include <cmath>
@@ -349,8 +350,8 @@ TEST_F(OpponentStatesTest, RescueShoesMakeOneClearanceOfTheMatchMiss) {
                                         << c.alreadyWorked);
         auto career = std::make_shared<LeagueStatusVO>();
         if (c.shoes) {
-            career->addItem(13);
-            career->addUsingItem(13);
+            career->addItem(13, GMTTimer::nowLocalSeconds());
+            career->addUsingItem(13, GMTTimer::nowLocalSeconds());
         }
         CookieForLeague::setCurrentLeagueData(career);
         if (c.match) {

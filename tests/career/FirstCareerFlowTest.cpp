@@ -25,6 +25,7 @@
 #include "kickscene/scene/PauseView.h"
 #include "matchday/ui/UseGTCDView.h"
 #include "progression/ui/MyMatchResultView.h"
+#include "replay/CookieForReplay.h"
 #include "services/ui/ConnectGPlayView.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,10 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(day.ok);
-        for (int s = 0; s < 3; ++s) CookieForLeague::deleteSlot(CookieForLeague::getNameBySlotIndex(s), s);
+        for (int s = 0; s < 3; ++s) {
+            CookieForLeague::deleteSlot(CookieForLeague::getNameBySlotIndex(s), s);
+            CookieForReplay::deleteSlot(s);
+        }
         CookieForLeague::clearCurrentLeagueData();
         InitLeagueSession::teamID = 0;
         InitLeagueSession::myNation = 0;

@@ -23,6 +23,7 @@
 #include "core/data/NationConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/Alert.h"
+#include "replay/CookieForReplay.h"
 #include "services/ui/ConnectGPlayView.h"
 #include "services/ui/GPlayService.h"
 #include "simulation/CupSimulator.h"
@@ -69,7 +70,10 @@ struct NewCareerWizard : testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(day.ok);
-        for (int s = 1; s < 3; ++s) CookieForLeague::deleteSlot(CookieForLeague::getNameBySlotIndex(s), s);
+        for (int s = 1; s < 3; ++s) {
+            CookieForLeague::deleteSlot(CookieForLeague::getNameBySlotIndex(s), s);
+            CookieForReplay::deleteSlot(s);
+        }
         CookieForLeague::clearCurrentLeagueData();
         h.loadScene("StartScene");
         h.runFor(0.5f);

@@ -5,6 +5,7 @@
 #include "core/data/ShoesConfProxy.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "kickscene/scene/kits/KitIcons.h"
+#include "services/GMTTimer.h"
 
 using namespace matchview;
 
@@ -104,8 +105,8 @@ TEST_F(MatchView, StartEndAndExtraTimeLinesNameHomeAndAway) {
 TEST_F(MatchView, ShieldAndAttackBadgesShowOncePerMatch) {
     ShoesConfProxy::loadFromText(SHOES);
     for (int id : {8, 9}) {
-        career->addItem(id);
-        career->addUsingItem(id);
+        career->addItem(id, GMTTimer::nowLocalSeconds());
+        career->addUsingItem(id, GMTTimer::nowLocalSeconds());
     }
     open(league(1, 2));
     ASSERT_NE(MatchSession::instance, nullptr);

@@ -34,6 +34,7 @@
 #include "modes/ui/BullEyes.h"
 #include "modes/ui/RateEffect.h"
 #include "replay/ui/ReplayManager.h"
+#include "services/GMTTimer.h"
 #include "simulation/ui/MatchSimulator.h"
 
 #include <cmath>
@@ -69,8 +70,8 @@ struct BullEye : ::testing::Test {
         GameSession::shownBullEye = GameSession::haveBullEye = false;
         GameSession::goalNum = 0;
         career = std::make_shared<LeagueStatusVO>();
-        career->addItem(16);  // the bull's-eye shoes
-        career->addUsingItem(16);
+        career->addItem(16, GMTTimer::nowLocalSeconds());  // the bull's-eye shoes
+        career->addUsingItem(16, GMTTimer::nowLocalSeconds());
         CookieForLeague::setCurrentLeagueData(career);
     }
     void TearDown() override {

@@ -129,7 +129,7 @@ TEST_F(BullEye, ACareerChanceShowsATargetOnlyWhenEveryRuleAllowsIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameSession::shownBullEye = GameSession::haveBullEye = false;
-        if (career->_usingItemIDs.empty()) career->addUsingItem(16);
+        if (career->_usingItemIDs.empty()) career->addUsingItem(16, GMTTimer::nowLocalSeconds());
         c.before();
         league(c.level);
         EXPECT_EQ(holderShown(), c.shown);

@@ -18,6 +18,7 @@
 #include "progression/ui/ItemView.h"
 #include "progression/ui/ShowBuyExpViewCommand.h"
 #include "progression/ui/TopMainView.h"
+#include "services/GMTTimer.h"
 #include "services/ui/ConnectInternetView.h"
 #include "services/ui/ShowBuyCoinViewCommand.h"
 #include "simulation/MatchResult.h"
@@ -186,7 +187,7 @@ TEST_F(DailyAward, ShoesFifteenAndSeventeenBecomeSixAndAnOwnedShoeKeepsItsState)
         "<item><id>17</id><coin>0</coin><gems>25</gems><rounds>10</rounds><totalSeconds>0</totalSeconds><enabled>1</"
         "enabled><freeRewind>1</freeRewind></item>"
         "</Items>");
-    career->addItem(6);  // owned, not worn, 3 rounds left
+    career->addItem(6, GMTTimer::nowLocalSeconds());  // owned, not worn, 3 rounds left
     career->findBoughtItem(6)->usedRounds = 7;
     DailyAwardView* v = award();
     EXPECT_EQ(v->itemID, 6);

@@ -39,11 +39,11 @@ TEST(ShopScreenshot, ShopTabsCardsAwardSkillsEnergyAndTopBar) {
     c->gems = 64;
     c->energy = 3;
     c->exp = ExpUtil::getExp(7) + 40;
-    c->addItem(6);
-    c->addUsingItem(6);
-    c->addItem(2);
-    c->addItem(201);
-    c->addUsingItem(201);
+    c->addItem(6, GMTTimer::nowLocalSeconds());
+    c->addUsingItem(6, GMTTimer::nowLocalSeconds());
+    c->addItem(2, GMTTimer::nowLocalSeconds());
+    c->addItem(201, GMTTimer::nowLocalSeconds());
+    c->addUsingItem(201, GMTTimer::nowLocalSeconds());
     CookieForLeague::current_league_name = CookieForLeague::getNameBySlotIndex(0);
     CookieForLeague::setCurrentLeagueData(c);
     s.h->runFor(1.1f);

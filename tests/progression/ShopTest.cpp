@@ -22,6 +22,7 @@
 #include "progression/ui/SkillView.h"
 #include "replay/ui/ReplayView.h"
 #include "services/CoinsItemProxy.h"
+#include "services/GMTTimer.h"
 #include "services/GemsItemProxy.h"
 #include "services/HandlePackPurchaseCommand.h"
 #include "services/PackItemConProxy.h"
@@ -62,8 +63,8 @@ protected:
         return out;
     }
     void own(int id, bool wear) {
-        career->addItem(id);
-        if (wear) career->addUsingItem(id);
+        career->addItem(id, GMTTimer::nowLocalSeconds());
+        if (wear) career->addUsingItem(id, GMTTimer::nowLocalSeconds());
     }
 };
 
@@ -302,7 +303,7 @@ TEST_F(ShopView, BoostCard) {
     h.step(2);
     // Owned: "bought" and no buy button.
     ItemVOPtr item = b;
-    career->addItem(150);
+    career->addItem(150, GMTTimer::nowLocalSeconds());
     card = BoostDetailView::create(b, {}, {}, {});
     h.step(2);
     EXPECT_FALSE(shown(card->object(), "Panel/btns/buyBtn"));
@@ -388,7 +389,7 @@ TEST_F(ShopView, CoinAndGemTab) {
 
 TEST_F(ShopView, TheHandOverOfGoods) {
     // The pack: its owned trainer gets 5 more rounds, everything is worn, the rows redraw 0.1 s later.
-    career->addItem(202);
+    career->addItem(202, GMTTimer::nowLocalSeconds());
     career->findBoughtItem(202)->usedRounds = 8;  // 2 left
     int packs = 0;
     LeagueSession::instance().onBuyPack.add([&] { ++packs; });

@@ -22,6 +22,7 @@
 #include "progression/ui/ItemView.h"
 #include "progression/ui/TopMainView.h"
 #include "replay/ui/ReplayManager.h"
+#include "services/GMTTimer.h"
 #include "services/UAManager.h"
 #include "services/ui/RetryCountdown.h"
 #include "services/ui/RewindByAdsView.h"
@@ -66,8 +67,8 @@ protected:
         return r;
     }
     static void wearFreeRewindShoes(LeagueStatusVO& r) {
-        r.addItem(FREE_REWIND_SHOE);
-        r.addUsingItem(FREE_REWIND_SHOE);
+        r.addItem(FREE_REWIND_SHOE, GMTTimer::nowLocalSeconds());
+        r.addUsingItem(FREE_REWIND_SHOE, GMTTimer::nowLocalSeconds());
     }
     eng::Object* child(RewindView* v, const std::string& path) { return v->object().find(path); }
     std::string text(eng::Component* v, const std::string& path) {

@@ -167,11 +167,11 @@ TEST_F(TimeGates, ABoughtItemsTimeLimitNeverGrowsPastItsLength) {
     record->boughtItems.push_back(b);
     const BoughtItemVO& held = record->boughtItems[0];
     ASSERT_TRUE(held.item() && held.item()->totalSeconds == 3 * DAY);
-    EXPECT_EQ(held.leftTime(), 3 * DAY) << "its whole length from now, not ages";
+    EXPECT_EQ(held.leftTime(GMTTimer::nowLocalSeconds()), 3 * DAY) << "its whole length from now, not ages";
     EnergyControler::tick(*record, localNow());
     EXPECT_EQ(held.startTime, localNow());
     pass(3 * DAY);
-    EXPECT_TRUE(held.expired());
+    EXPECT_TRUE(held.expired(GMTTimer::nowLocalSeconds()));
 }
 
 }  // namespace

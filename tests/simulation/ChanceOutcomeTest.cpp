@@ -3,6 +3,7 @@
 
 #include "LiveMatchFixture.h"
 #include "kickscene/scene/DifficultyUtil.h"
+#include "services/GMTTimer.h"
 
 using namespace livematch;
 
@@ -97,8 +98,8 @@ TEST_F(LiveMatch, OpponentChanceRuleInTheLeague) {
 
 TEST_F(LiveMatch, TheDefenceBoostStopsOneChanceAndExtraTimeAlwaysScores) {
     ShoesConfProxy::loadFromText(DEFENCE_SHOES);
-    career->addItem(9);
-    career->addUsingItem(9);
+    career->addItem(9, GMTTimer::nowLocalSeconds());
+    career->addUsingItem(9, GMTTimer::nowLocalSeconds());
     start(event(3, 4, 3, true), 3);
     scripted({chance(30, true, false, KickType::NORMAL), chance(35, true, true, KickType::NORMAL)});
     h.step();  // the simulator's first frame makes the match's flags

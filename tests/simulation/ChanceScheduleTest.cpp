@@ -9,6 +9,7 @@
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "services/GMTTimer.h"
 #include "simulation/AssignEvents.h"
 #include "simulation/MatchEventManager.h"
 
@@ -194,8 +195,8 @@ TEST_F(Schedule, FirstRoundChancesArePassesAndTheAttackBoostAddsALastShot) {
         "<Items><item><id>9</id><coin>1</coin><gems>0</gems><rounds>9</rounds>"
         "<totalSeconds>0</totalSeconds><enabled>1</enabled><attackBoost>1</attackBoost>"
         "</item></Items>");
-    career->addItem(9);
-    career->addUsingItem(9);
+    career->addItem(9, GMTTimer::nowLocalSeconds());
+    career->addUsingItem(9, GMTTimer::nowLocalSeconds());
     for (int seed = 1; seed <= 50; ++seed) {
         eng::Random::seed(seed);
         em.initEvents(1, 2, 1, 2);

@@ -63,11 +63,11 @@ TEST(CareerRecord, SeasonEndsOnlyPastTheLongestLeague) {
 
 TEST_F(CareerItems, AddItemBuysOrRenews) {
     double before = GMTTimer::nowLocalSeconds();
-    record->addItem(1);
+    record->addItem(1, GMTTimer::nowLocalSeconds());
     ASSERT_EQ(record->boughtItems.size(), 1u);
     EXPECT_GE(record->boughtItems[0].startTime, before);
     record->boughtItems[0] = {1, 5.0, 4, 9, 1.0};
-    record->addItem(1);
+    record->addItem(1, GMTTimer::nowLocalSeconds());
     ASSERT_EQ(record->boughtItems.size(), 1u);
     EXPECT_EQ(record->boughtItems[0].usedRounds, 0);
     EXPECT_EQ(record->boughtItems[0].totalUsedRounds, 0);
@@ -90,34 +90,35 @@ TEST_F(CareerItems, FreeItemsGrantRounds) {
 
 TEST_F(CareerItems, ExpiryByRoundsDecidesAloneElseByTime) {
     BoughtItemVO rounds{.itemID = 1, .usedRounds = 10};
-    EXPECT_TRUE(rounds.expired());
+    EXPECT_TRUE(rounds.expired(GMTTimer::nowLocalSeconds()));
     rounds.usedRounds = 9;
-    EXPECT_FALSE(rounds.expired());
+    EXPECT_FALSE(rounds.expired(GMTTimer::nowLocalSeconds()));
     double now = GMTTimer::nowLocalSeconds();
     BoughtItemVO timed{.itemID = 2, .startTime = now - 3599};
-    EXPECT_FALSE(timed.expired());
+    EXPECT_FALSE(timed.expired(GMTTimer::nowLocalSeconds()));
     timed.startTime = now - 3601;
-    EXPECT_TRUE(timed.expired());
-    EXPECT_FALSE((BoughtItemVO{.itemID = 4, .usedRounds = 99, .startTime = 0}).expired());  // no limit
+    EXPECT_TRUE(timed.expired(GMTTimer::nowLocalSeconds()));
+    EXPECT_FALSE((BoughtItemVO{.itemID = 4, .usedRounds = 99, .startTime = 0})
+                     .expired(GMTTimer::nowLocalSeconds()));  // no limit
 }
 
 TEST_F(CareerItems, EquippingFollowsItsRules) {
     eng::Log::Capture log;
-    record->addUsingItem(1);
+    record->addUsingItem(1, GMTTimer::nowLocalSeconds());
     EXPECT_TRUE(log.hasWarning("1 can't be find in boughtItems"));
     EXPECT_TRUE(record->_usingItemIDs.empty());
 
-    record->addItem(1);
+    record->addItem(1, GMTTimer::nowLocalSeconds());
     record->boughtItems[0].usedRounds = 10;
-    record->addUsingItem(1);
+    record->addUsingItem(1, GMTTimer::nowLocalSeconds());
     EXPECT_TRUE(log.hasWarning("1 expired"));
     EXPECT_TRUE(record->_usingItemIDs.empty());
     record->boughtItems[0].usedRounds = 0;
 
-    record->addUsingItem(1);
+    record->addUsingItem(1, GMTTimer::nowLocalSeconds());
     EXPECT_TRUE(log.contains("add using item 1"));
     log.clear();
-    record->addUsingItem(1);
+    record->addUsingItem(1, GMTTimer::nowLocalSeconds());
     EXPECT_TRUE(log.hasWarning("1 is in using "));
     EXPECT_EQ(record->_usingItemIDs, std::vector<int>{1});
 
@@ -137,21 +138,21 @@ TEST_F(CareerItems, EquippingFollowsItsRules) {
 
 TEST_F(CareerItems, RemovingAnItemNeedsItOwnedAndExpired) {
     equip({1, 3});
-    record->addItem(2);
+    record->addItem(2, GMTTimer::nowLocalSeconds());
     eng::Log::Capture log;
-    record->removeItem(1);
+    record->removeItem(1, GMTTimer::nowLocalSeconds());
     EXPECT_TRUE(log.hasWarning("1 can't be remove because it's not expired"));
-    record->removeItem(9);
+    record->removeItem(9, GMTTimer::nowLocalSeconds());
     EXPECT_TRUE(log.hasWarning("9 can't be remove because it's not in boughtList"));
     EXPECT_EQ(record->boughtItems.size(), 3u);
 
     record->findBoughtItem(1)->usedRounds = 10;  // expired and equipped: unequipped, then dropped
-    record->removeItem(1);
+    record->removeItem(1, GMTTimer::nowLocalSeconds());
     EXPECT_EQ(record->_usingItemIDs, std::vector<int>{3});
     EXPECT_EQ(record->findBoughtItem(1), nullptr);
 
     record->findBoughtItem(2)->startTime = 1;  // expired, not equipped: a warning, still dropped
-    record->removeItem(2);
+    record->removeItem(2, GMTTimer::nowLocalSeconds());
     EXPECT_TRUE(log.hasWarning("2  removing a item that not in usingItems ? 2"));
     EXPECT_EQ(record->findBoughtItem(2), nullptr);
 }
@@ -175,8 +176,8 @@ TEST_F(CareerItems, BuffsComeFromEquippedShoesOnly) {
     record->removeUsingItem(3);  // the other pair keeps the buff on
     EXPECT_TRUE(ShoesBuff::canAim(record.get()));
     EXPECT_FALSE(ShoesBuff::power(record.get()));
-    record->addItem(7);
-    record->addUsingItem(7);
+    record->addItem(7, GMTTimer::nowLocalSeconds());
+    record->addUsingItem(7, GMTTimer::nowLocalSeconds());
     EXPECT_EQ(ShoesBuff::getBuffs(record.get()).back(), "");  // a pair without a flag has no buff name
 }
 

@@ -8,6 +8,7 @@
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "services/GMTTimer.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -49,8 +50,8 @@ struct CareerItems : ::testing::Test {
     /** Owns and equips items, in order. */
     void equip(std::initializer_list<int> ids) {
         for (int id : ids) {
-            record->addItem(id);
-            record->addUsingItem(id);
+            record->addItem(id, GMTTimer::nowLocalSeconds());
+            record->addUsingItem(id, GMTTimer::nowLocalSeconds());
         }
     }
     std::shared_ptr<LeagueStatusVO> record;

@@ -199,6 +199,7 @@ TEST_F(Saver, DeletingASlotTakesItsReplaysAndHistoryOnly) {
     for (const auto& r : replays) eng::Files::writeAtomic(CookieForReplay::folderPath() + r, "x");
 
     CookieForLeague::deleteSlot(CookieForLeague::getNameBySlotIndex(0), 0);
+    CookieForReplay::deleteSlot(0);
 
     EXPECT_FALSE(CookieForLeague::haveDataInSlot(0));
     EXPECT_TRUE(CookieForLeague::haveDataInSlot(1));

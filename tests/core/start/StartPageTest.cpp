@@ -344,6 +344,7 @@ TEST_F(StartPage, TrainingFromTheStartPageIsLeftForTheSavedCareersHubOrBackToThe
             saveCareer(0, "Lia", 1, 3);
         } else {
             CookieForLeague::deleteSlot(CookieForLeague::getNameBySlotIndex(0), 0);
+            CookieForReplay::deleteSlot(0);
             CookieForLeague::setLastUsedLeagueName("");
         }
         ASSERT_NE(openStartPage(), nullptr);
