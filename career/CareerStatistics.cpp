@@ -4,7 +4,7 @@
 #include "career/MakeHistroyVOUtil.h"
 #include "core/Easings.h"
 #include "core/career/CookieForHistory.h"
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "core/data/CupConfProxy.h"
 
 #include <algorithm>
@@ -77,12 +77,10 @@ int seasonPoints(const HistroyVO& h) {
 
 }  // namespace
 
-TotalLeagueRecordInfo CareerStatistics::getTotalRecordInfo() {
+TotalLeagueRecordInfo CareerStatistics::getTotalRecordInfo(const LeagueStatusVO& vo) {
     TotalLeagueRecordInfo info;
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!vo) return info;
     std::optional<HistroyVO> running;
-    std::vector<HistroyVO> seasons = seasonsOf(*vo, running);
+    std::vector<HistroyVO> seasons = seasonsOf(vo, running);
     if (running) seasons.push_back(std::move(*running));
     for (const HistroyVO& h : seasons) {
         HistoryParser p(h);
@@ -106,11 +104,9 @@ TotalLeagueRecordInfo CareerStatistics::getTotalRecordInfo() {
     return info;
 }
 
-int CareerStatistics::getMarketValue() {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!vo) return marketValueOfPoints(0);
+int CareerStatistics::getMarketValue(const LeagueStatusVO& vo) {
     std::optional<HistroyVO> running;
-    std::vector<HistroyVO> seasons = seasonsOf(*vo, running);
+    std::vector<HistroyVO> seasons = seasonsOf(vo, running);
     int v = running ? seasonPoints(*running) : 0;
     for (const HistroyVO& h : seasons) {
         v += seasonPoints(h) + h.diffculty * placePoints(h.teamOrder);

@@ -1,6 +1,5 @@
 #include "career/ContractUtil.h"
 
-#include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/LeagueConfProxy.h"

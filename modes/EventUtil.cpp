@@ -1,6 +1,5 @@
 #include "modes/EventUtil.h"
 
-#include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
 #include "core/career/LeagueStatusVO.h"
 #include "modes/EventConfProxy.h"

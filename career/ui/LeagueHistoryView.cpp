@@ -79,7 +79,8 @@ Routine LeagueHistoryView::open() {
 }
 
 void LeagueHistoryView::refreshTotalInfo() {
-    const TotalLeagueRecordInfo info = CareerStatistics::getTotalRecordInfo();
+    const auto& career = CookieForLeague::currentLeagueData();
+    const TotalLeagueRecordInfo info = career ? CareerStatistics::getTotalRecordInfo(*career) : TotalLeagueRecordInfo{};
     setText(object(), "Panel/totalInfo/downInfo/cupInfo/text", "x" + std::to_string(info.champions()));
     setText(object(), "Panel/totalInfo/downInfo/scorerInfo/text", "x" + std::to_string(info.topScorers()));
     setText(object(), "Panel/totalInfo/infoTxt", LM::getText("totalInfo_", info.matchs, info.goals, info.assists));

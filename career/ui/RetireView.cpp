@@ -7,6 +7,7 @@
 
 #include "career/CareerStatistics.h"
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/ui/PopupKit.h"
 #include "core/ui/ViewParts.h"
 
@@ -18,7 +19,8 @@ RetireView* RetireView::create() {
 }
 
 std::string RetireView::getStr() {
-    const TotalLeagueRecordInfo info = CareerStatistics::getTotalRecordInfo();
+    const auto& career = CookieForLeague::currentLeagueData();
+    const TotalLeagueRecordInfo info = career ? CareerStatistics::getTotalRecordInfo(*career) : TotalLeagueRecordInfo{};
     return LM::getText("retire_1", info.champions(), info.goals, info.assists, info.topScorers());
 }
 
