@@ -51,10 +51,16 @@ void Collider::setCenter(const Vec3& c) {
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (entry_ && entry_->attached) return entry_->attached->rb;
-    // Not in a world yet: the nearest body above.
-    for (const Object* o = &object(); o; o = o->parent())
-        if (Rigidbody* rb = o->getComponent<Rigidbody>()) return rb;
-    return nullptr;
+    // Not in a world yet, or scenery: the nearest body above. A registered collider keeps the answer
+    // while the scene tree is unchanged (it is asked for every contact of the grass each step).
+    if (entry_ && entry_->bodyAboveEpoch == SceneEpochs::structure) return entry_->bodyAbove;
+    Rigidbody* found = nullptr;
+    for (const Object* o = &object(); o && !found; o = o->parent()) found = o->getComponent<Rigidbody>();
+    if (entry_) {
+        entry_->bodyAbove = found;
+        entry_->bodyAboveEpoch = SceneEpochs::structure;
+    }
+    return found;
 }
 
 Vec3 Collider::absScale() const {

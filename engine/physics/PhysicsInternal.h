@@ -55,6 +55,10 @@ struct PhysicsColliderEntry {
     /** The pose above is the transform's at this count of its pose changes (poseKnown). */
     bool poseKnown = false;
     uint32_t poseChanges = 0;
+    /** Collider::attachedRigidbody's answer for a collider with no body here, kept at this count
+     *  of SceneEpochs::structure. */
+    Rigidbody* bodyAbove = nullptr;
+    uint64_t bodyAboveEpoch = 0;
 };
 
 /** Reads a kinematic body's pose from its object. */

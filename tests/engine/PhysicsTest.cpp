@@ -261,6 +261,40 @@ TEST_F(PhysicsTest, TriggerOnChildOfKinematicBodyMovesWithIt) {
     EXPECT_EQ(tb->attachedRigidbody(), prb);
 }
 
+// The world keeps a still collider's pose and its body-above answer between steps: each must follow
+// every way the scene can change them.
+TEST_F(PhysicsTest, SceneryFollowsItsParentItsOwnMovesAndItsCentre) {
+    Object* stand = Object::create("stand");
+    Object* wall = Object::create("wall", stand);
+    auto* box = wall->addComponent<BoxCollider>();
+    box->setSize({8, 2, 1});
+    auto hitZ = [&] {
+        RaycastHit hit;
+        h.step();
+        return Physics::raycast({0, 1, -50}, {0, 0, 1}, &hit, 100) ? hit.point.z : -999.0f;
+    };
+    wall->transform().setLocalPosition({0, 1, 10});
+    EXPECT_NEAR(hitZ(), 9.5f, 1e-3f);
+    stand->transform().setPosition({0, 0, 5});  // only the parent moves
+    EXPECT_NEAR(hitZ(), 14.5f, 1e-3f);
+    EXPECT_NEAR(hitZ(), 14.5f, 1e-3f);  // and stays
+    wall->transform().setLocalPosition({0, 1, 20});
+    EXPECT_NEAR(hitZ(), 24.5f, 1e-3f);
+    box->setCenter({0, 0, 2});
+    EXPECT_NEAR(hitZ(), 26.5f, 1e-3f);
+
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    Object* cart = Object::create("cart");
+    auto* rb = cart->addComponent<Rigidbody>();
+    rb->setKinematic(true);
+    h.step();
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    stand->transform().setParent(&cart->transform());
+    EXPECT_EQ(box->attachedRigidbody(), rb);
+    Object::destroy(rb);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+}
+
 TEST_F(PhysicsTest, RemovalInsideNoticeIsSafe) {
     Object* zone = trigger("zone", {0, 1, 2}, {2, 2, 2});
     auto* zl = zone->addComponent<Listener>();
