@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -138,11 +140,28 @@ T* Object::addComponent(Args&&... args) {
     attach(std::move(c));
     return raw;
 }
+namespace detail {
+/** dynamic_cast<T*>(c), with the answer for c's own class remembered per thread: a component that is
+ *  no T is turned away by one look-up instead of a walk of its class's bases, which compares type
+ *  names (the components of a scene are asked for by type many times a frame). */
+template <class T>
+T* componentAs(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        thread_local std::unordered_map<const std::type_info*, bool> isT;
+        const std::type_info* cls = &typeid(*c);
+        auto it = isT.find(cls);
+        if (it == isT.end()) it = isT.emplace(cls, dynamic_cast<T*>(c) != nullptr).first;
+        return it->second ? dynamic_cast<T*>(c) : nullptr;
+    }
+}
+}  // namespace detail
 template <class T>
 T* Object::getComponent() const {
     for (auto& c : components_)
         if (c->alive())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::componentAs<T>(c.get())) return t;
     return nullptr;
 }
 template <class T>
@@ -150,7 +169,7 @@ std::vector<T*> Object::getComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
         if (c->alive())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::componentAs<T>(c.get())) out.push_back(t);
     return out;
 }
 template <class T>

@@ -313,3 +313,35 @@ TEST_F(Lifecycle, ActivationIsSeenWholeFromInsideCallbacks) {
     root->setActive(true);
     EXPECT_EQ(p->seen, (std::vector<bool>{true, false, true}));
 }
+
+namespace {
+
+struct Speaker {
+    virtual ~Speaker() = default;
+    virtual int volume() const { return 3; }
+};
+struct Radio : Component, Speaker {};
+struct LoudRadio : Radio {
+    int volume() const override { return 11; }
+};
+
+}  // namespace
+
+// A component is found by its own class, a base class and a second base (the answer for each class is
+// remembered after the first ask, so asking again, in any order, must give the same answers).
+TEST_F(Lifecycle, ComponentsAreFoundByEveryClassTheyAreAndNoOther) {
+    Object* o = Object::create("Set");
+    o->addComponent<Service>();
+    o->addComponent<LoudRadio>();
+    o->addComponent<Radio>();
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_EQ(o->getComponents<Radio>().size(), 2u) << "ask " << ask;
+        EXPECT_EQ(o->getComponents<LoudRadio>().size(), 1u) << "ask " << ask;
+        ASSERT_NE(o->getComponent<Speaker>(), nullptr) << "ask " << ask;
+        EXPECT_EQ(o->getComponent<Speaker>()->volume(), 11) << "the first that is one, a cross-cast";
+        EXPECT_EQ(o->getComponents<Speaker>().size(), 2u) << "ask " << ask;
+        EXPECT_EQ(o->getComponents<Component>().size(), 3u) << "ask " << ask;
+        EXPECT_EQ(o->getComponent<Recorder>(), nullptr) << "ask " << ask;
+        EXPECT_NE(o->getComponent<Service>(), nullptr) << "ask " << ask;
+    }
+}
