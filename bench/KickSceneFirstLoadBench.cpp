@@ -10,7 +10,10 @@
 //     request until the scene has been on show a while: the freeze a player would see. Counters:
 //     the frame that builds the scene and the first one that draws it (wall time, mean), the
 //     longest frame's main-thread CPU time (which other work on the machine disturbs less; the
-//     wall time also holds the software renderer's own threads). Skipped without a GL context.
+//     wall time also holds the software renderer's own threads), and the main-thread CPU time of
+//     the engine's systems' start-up (the renderer's creation among them), the start page's build,
+//     its first drawn frame and its longest later frame (the start page's frames carry the
+//     renderer's warm-up of the kick scene's draw states). Skipped without a GL context.
 //     Goal: no frame over 50 ms on a lightly loaded machine.
 #include "engine/platform/App.h"
 #include "engine/render/GLWindow.h"
@@ -74,7 +77,9 @@ void BM_KickSceneFirstLoadChild(benchmark::State& state) {
 constexpr int kFramesShown = 120;
 
 /** In the child: the frames around the first kick scene drawn by the real renderer; writes the longest
- *  frame's seconds, the building frame's, the first drawn frame's and the longest main-thread CPU time. */
+ *  frame's seconds, the building frame's, the first drawn frame's, the longest main-thread CPU time,
+ *  and the main-thread CPU time of the start page's longest later frame, its build, its first drawn
+ *  frame and the engine systems' start-up. */
 void BM_KickSceneFirstFramesChild(benchmark::State& state) {
     for (auto _ : state) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -85,14 +90,27 @@ void BM_KickSceneFirstFramesChild(benchmark::State& state) {
             eng::test::Harness::Options o;
             o.installSystems = false;
             eng::test::Harness h(o);
+            const double r0 = threadCpuSeconds();
             eng::installEngineSystems(h.engine(), eng::AppContext{&opts, true, true, gl->window()});
+            const double systemsCpu = threadCpuSeconds() - r0;
             if (!eng::RenderSystem::get() || !eng::RenderSystem::get()->hasGpu())
                 return state.SkipWithError("no GL context");
             prepareKick();
             // The renderer has drawn a screen before, as it has when a player reaches a kick.
+            const double b0 = threadCpuSeconds();
             h.loadScene("StartScene");
-            for (int i = 0; i < 30; ++i) h.step();
-            glFinish();
+            const double startBuildCpu = threadCpuSeconds() - b0;
+            double startFirstCpu = 0, startCpu = 0;  // the start page's frames carry the renderer's warm-up
+            for (int i = 0; i < 30; ++i) {
+                const double c0 = threadCpuSeconds();
+                h.step();
+                glFinish();
+                const double c = threadCpuSeconds() - c0;
+                if (i == 0)
+                    startFirstCpu = c;
+                else
+                    startCpu = std::max(startCpu, c);
+            }
             h.engine().scenes().loadScene("KickScene");
             double longest = 0, building = 0, firstDrawn = 0, longestCpu = 0;
             for (int i = 0; i < kFramesShown; ++i) {
@@ -107,7 +125,9 @@ void BM_KickSceneFirstFramesChild(benchmark::State& state) {
                 if (i == 1) firstDrawn = s;
             }
             if (const char* out = std::getenv(kChildEnv))
-                std::ofstream(out) << longest << " " << building << " " << firstDrawn << " " << longestCpu << "\n";
+                std::ofstream(out) << longest << " " << building << " " << firstDrawn << " " << longestCpu << " "
+                                   << startCpu << " " << startBuildCpu << " " << startFirstCpu << " " << systemsCpu
+                                   << "\n";
         }
         gl.reset();
     }
@@ -179,10 +199,11 @@ void BM_KickSceneFirstLoad(benchmark::State& state) {
 void BM_KickSceneFirstFrames(benchmark::State& state) {
     TempFile out;
     if (out.path.empty()) return state.SkipWithError("no temporary file");
-    double longest = 0, building = 0, firstDrawn = 0, longestCpu = 0;
+    double longest = 0, building = 0, firstDrawn = 0, longestCpu = 0, startCpu = 0, startBuild = 0, startFirst = 0,
+           systems = 0;
     std::vector<double> f;
     for (auto _ : state) {
-        if (!runChild("BM_KickSceneFirstFramesChild", out.path, f, 4)) {
+        if (!runChild("BM_KickSceneFirstFramesChild", out.path, f, 8)) {
             state.SkipWithError("the child run failed (no GL context here?)");
             break;
         }
@@ -191,6 +212,10 @@ void BM_KickSceneFirstFrames(benchmark::State& state) {
         building += f[1];
         firstDrawn += f[2];
         longestCpu = std::max(longestCpu, f[3]);
+        startCpu = std::max(startCpu, f[4]);
+        startBuild = std::max(startBuild, f[5]);
+        startFirst = std::max(startFirst, f[6]);
+        systems = std::max(systems, f[7]);
     }
     if (state.iterations() > 0) {
         const double n = static_cast<double>(state.iterations());
@@ -198,6 +223,10 @@ void BM_KickSceneFirstFrames(benchmark::State& state) {
         state.counters["build_frame_ms"] = building * 1e3 / n;
         state.counters["first_drawn_ms"] = firstDrawn * 1e3 / n;
         state.counters["longest_main_cpu_ms"] = longestCpu * 1e3;
+        state.counters["start_page_longest_cpu_ms"] = startCpu * 1e3;
+        state.counters["start_page_build_cpu_ms"] = startBuild * 1e3;
+        state.counters["start_page_first_cpu_ms"] = startFirst * 1e3;
+        state.counters["systems_install_cpu_ms"] = systems * 1e3;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/render/RenderSystem.h"
 
 #include "core/AppStatusManager.h"
 #include "core/DebugHooks.h"
@@ -19,6 +20,42 @@
 #include "replay/cloud/AWSManager.h"
 
 namespace core {
+
+std::vector<eng::DrawState> kickSceneDrawStates() {
+    using eng::BlendMode, eng::CullMode, eng::FilterMode, eng::WrapMode;
+    const auto mesh = [](BlendMode blend, bool depthWrite, CullMode cull, FilterMode filter, WrapMode wrap,
+                         bool mipmaps, bool potHeight = true) {
+        eng::DrawState s;
+        s.blend = blend;
+        s.depthWrite = depthWrite;
+        s.cull = cull;
+        s.filter = filter;
+        s.wrap = wrap;
+        s.mipmaps = mipmaps;
+        s.potHeight = potHeight;
+        return s;
+    };
+    constexpr auto Opaque = BlendMode::Opaque, Alpha = BlendMode::Alpha;
+    constexpr auto Back = CullMode::Back, Off = CullMode::Off;
+    constexpr auto Point = FilterMode::Point, Bilinear = FilterMode::Bilinear;
+    constexpr auto Clamp = WrapMode::Clamp, Repeat = WrapMode::Repeat;
+    // In the order the scene first draws them (a power-of-two picture unless potHeight says not);
+    // ScreenshotTest's kick scene case fails when the scene draws a state missing here.
+    // clang-format off
+    return {
+        mesh(Opaque, true, Back, Point, Clamp, false),
+        mesh(Opaque, true, Back, Bilinear, Clamp, true),
+        mesh(Opaque, true, Back, Bilinear, Repeat, true),
+        mesh(Opaque, true, Back, Bilinear, Repeat, false),
+        mesh(Alpha, false, Back, Bilinear, Clamp, false),
+        mesh(Alpha, false, Off, Bilinear, Repeat, true),
+        mesh(Alpha, false, Off, Bilinear, Clamp, false),
+        mesh(Alpha, false, Off, Bilinear, Clamp, false, false),
+        eng::DrawState::flat(Point, Clamp, false, true, true),
+        mesh(Opaque, true, Off, Bilinear, Clamp, false),
+    };
+    // clang-format on
+}
 
 void addPersistentServices() {
     eng::Object::create("AppStatusManager")->addComponent<AppStatusManager>();
@@ -48,6 +85,9 @@ static void buildBootScene() {
 static void buildStartScene() {
     addPersistentServices();
     StartPageView::create();
+    // While the start page shows, the GL driver makes ready what the first kick draws, a state or
+    // two a frame, so that kick does not stall compiling them (the null renderer ignores this).
+    if (eng::RenderSystem* r = eng::RenderSystem::get()) r->warmUp(kickSceneDrawStates());
 }
 
 // ---- LeagueScene: the career. The game registers its router over this (career/LeagueSceneInit);

@@ -133,6 +133,52 @@ struct MeshVertex {
     uint32_t rgba;
 };
 
+bool powerOfTwo(int n) {
+    return n > 0 && (n & (n - 1)) == 0;
+}
+
+/** The sampling part of a draw's state: the picture's filter, wrap, mipmaps and sides. */
+void sampling(const Texture* t, DrawState& s) {
+    if (!t) t = Texture::white().get();
+    if (t->isRenderTarget()) {
+        s.filter = FilterMode::Bilinear;  // as ensureRenderTarget makes it
+        s.wrap = WrapMode::Clamp;
+        s.mipmaps = false;
+    } else {
+        s.filter = t->filter;
+        s.wrap = t->wrap;
+        s.mipmaps = t->mipmaps && t->filter == FilterMode::Bilinear;
+    }
+    s.potWidth = powerOfTwo(t->width());
+    s.potHeight = powerOfTwo(t->height());
+}
+
+DrawState meshState(const Material& m) {
+    DrawState s;
+    s.blend = m.blend;
+    s.depthTest = m.depthTest;
+    s.depthWrite = m.depthWrite;
+    s.cull = m.cull;
+    sampling(m.texture.get(), s);
+    return s;
+}
+
+DrawState flatState(const Texture* t) {
+    DrawState s = DrawState::flat(FilterMode::Bilinear, WrapMode::Clamp, false, true, true);
+    sampling(t, s);
+    return s;
+}
+
+/** The texture parameters bindTexture gives a picture of this sampling. */
+void setSampling(FilterMode filter, WrapMode wrap, bool mip) {
+    const GLint mag = filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_LINEAR : mag);
+    const GLint w = wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
+}
+
 /** Names queued for deletion by resources that went away (deleted at the next frame). */
 std::vector<GpuNames>& pendingDeletes() {
     static std::vector<GpuNames> v;
@@ -184,6 +230,7 @@ public:
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D), reinterpret_cast<void*>(16));
         glBindVertexArray(0);
+        primeMipmaps();
         setGpuReleaseHandler([](const GpuNames& n) {
             if (n.context == g_context) pendingDeletes().push_back(n);
         });
@@ -200,6 +247,7 @@ public:
         // Resources that outlive the renderer (shared statics) keep stale names;
         // the context goes with the window, which frees them.
         deleteTarget();
+        endWarmUp();
         glDeleteProgram(meshProg_);
         glDeleteProgram(flatProg_);
         glDeleteBuffers(1, &flatVbo_);
@@ -213,6 +261,7 @@ public:
 protected:
     void drawFrame() override {
         flushDeletes();
+        warmSome();
         const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
         ensureTarget(w, h);
         std::vector<Camera*> cams = Camera::allCameras();
@@ -431,12 +480,7 @@ private:
                          t->pixels().empty() ? nullptr : t->pixels().data());
             const bool mip = t->mipmaps && t->filter == FilterMode::Bilinear;
             if (mip) glGenerateMipmap(GL_TEXTURE_2D);
-            const GLint mag = t->filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_LINEAR : mag);
-            const GLint wrap = t->wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+            setSampling(t->filter, t->wrap, mip);
             s.uploadedVersion = t->version();
             const uint64_t px = static_cast<uint64_t>(t->width()) * static_cast<uint64_t>(t->height()) * 4;
             account(s, mip ? px * 4 / 3 : px);
@@ -595,6 +639,7 @@ private:
             if (it.mesh->indices.empty()) continue;
             applyState(m);
             bindTexture(m.texture.get());
+            noteState(meshState(m));
             Mat4 mvp = vpm * it.model;
             glUniformMatrix4fv(uMVP_, 1, GL_FALSE, mvp.m);
             glUniformMatrix4fv(uModel_, 1, GL_FALSE, it.model.m);
@@ -613,27 +658,185 @@ private:
         glDepthMask(GL_TRUE);
     }
 
-    void applyState(const Material& m) {
-        if (m.depthTest)
+    void applyState(const Material& m) { applyState(m.blend, m.depthTest, m.depthWrite, m.cull); }
+    void applyState(BlendMode blend, bool depthTest, bool depthWrite, CullMode cull) {
+        if (depthTest)
             glEnable(GL_DEPTH_TEST);
         else
             glDisable(GL_DEPTH_TEST);
-        glDepthMask(m.depthWrite ? GL_TRUE : GL_FALSE);
-        if (m.cull == CullMode::Off) {
+        glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
+        if (cull == CullMode::Off) {
             glDisable(GL_CULL_FACE);
         } else {
             glEnable(GL_CULL_FACE);
-            glCullFace(m.cull == CullMode::Back ? GL_BACK : GL_FRONT);
+            glCullFace(cull == CullMode::Back ? GL_BACK : GL_FRONT);
         }
-        if (m.blend == BlendMode::Opaque) {
+        if (blend == BlendMode::Opaque) {
             glDisable(GL_BLEND);
         } else {
             glEnable(GL_BLEND);
-            if (m.blend == BlendMode::Alpha)
+            if (blend == BlendMode::Alpha)
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             else
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         }
+    }
+
+    /** Makes the mipmaps of a small picture once, at start-up: a software driver sets up the way it
+     *  makes them (tens of milliseconds) the first time, which would otherwise fall in the frame
+     *  that first shows a mipmapped picture. */
+    void primeMipmaps() {
+        GLuint id = 0;
+        glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        const std::vector<uint8_t> px(4 * 4 * 4, 255);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDeleteTextures(1, &id);
+    }
+
+    // ---- Warm-up: draws of states a later screen will use, into a private 1 x 1 target
+
+    /** Draws up to kWarmDrawsPerFrame queued states not drawn yet; frees the warm-up's objects once
+     *  none is left. Leaves the bindings a frame starts from (no program, no vertex array). */
+    void warmSome() {
+        if (warmQueue_.empty()) return;
+        size_t drawn = 0, i = 0;
+        for (; i < warmQueue_.size() && drawn < kWarmDrawsPerFrame; ++i) {
+            const DrawState& s = warmQueue_[i];
+            const auto known = [&s](const std::vector<DrawState>& v) {
+                return std::find(v.begin(), v.end(), s) != v.end();
+            };
+            if (known(drawStates_) || known(warmed_)) continue;
+            if (!warmFbo_) makeWarmTarget();
+            warmDraw(s);
+            warmed_.push_back(s);
+            ++drawn;
+        }
+        warmQueue_.erase(warmQueue_.begin(), warmQueue_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (drawn) {
+            glBindVertexArray(0);
+            glUseProgram(0);
+            glDisable(GL_CULL_FACE);
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+        if (warmQueue_.empty()) endWarmUp();
+    }
+
+    /** The 1 x 1 target (the frame target's formats, so the driver's variants are the ones the
+     *  screen needs) and a triangle over its pixel: front-facing drawn from index 0, back-facing
+     *  from index 3, in both vertex layouts. */
+    void makeWarmTarget() {
+        glGenFramebuffers(1, &warmFbo_);
+        glGenRenderbuffers(2, warmRbo_);
+        glBindRenderbuffer(GL_RENDERBUFFER, warmRbo_[0]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+        glBindRenderbuffer(GL_RENDERBUFFER, warmRbo_[1]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, 1, 1);
+        glBindFramebuffer(GL_FRAMEBUFFER, warmFbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, warmRbo_[0]);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, warmRbo_[1]);
+        // Clockwise on screen is front-facing (glFrontFace(GL_CW), as drawScene sets).
+        const float corners[3][2] = {{-1, -1}, {-1, 3}, {3, -1}};
+        const uint32_t idx[6] = {0, 1, 2, 0, 2, 1};
+        MeshVertex mv[3]{};
+        Vertex2D fv[3]{};
+        for (int k = 0; k < 3; ++k) {
+            mv[k] = {corners[k][0], corners[k][1], 0, 0, 0, -1, 0, 0, 0xffffffffu};
+            fv[k] = {corners[k][0], corners[k][1], 0, 0, 0xffffffffu};
+        }
+        glGenVertexArrays(2, warmVao_);
+        glGenBuffers(4, warmBuf_);
+        for (int k = 0; k < 2; ++k) {
+            glBindVertexArray(warmVao_[k]);
+            glBindBuffer(GL_ARRAY_BUFFER, warmBuf_[k]);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, warmBuf_[2 + k]);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof idx, idx, GL_STATIC_DRAW);
+            if (k == 0) {
+                glBufferData(GL_ARRAY_BUFFER, sizeof mv, mv, GL_STATIC_DRAW);
+                const GLsizei st = sizeof(MeshVertex);
+                glEnableVertexAttribArray(0);
+                glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(0));
+                glEnableVertexAttribArray(1);
+                glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(12));
+                glEnableVertexAttribArray(2);
+                glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, st, reinterpret_cast<void*>(24));
+                glEnableVertexAttribArray(3);
+                glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, st, reinterpret_cast<void*>(32));
+            } else {
+                glBufferData(GL_ARRAY_BUFFER, sizeof fv, fv, GL_STATIC_DRAW);
+                glEnableVertexAttribArray(0);
+                glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(0));
+                glEnableVertexAttribArray(1);
+                glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(8));
+                glEnableVertexAttribArray(2);
+                glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D), reinterpret_cast<void*>(16));
+            }
+        }
+        glBindVertexArray(0);
+    }
+
+    /** A small picture sampled as a state samples: 4 or 5 pixels a side (a power of two or not), so
+     *  making its mipmaps takes the driver through the steps a large picture's take (the first
+     *  level from the picture, later ones from a level above). */
+    GLuint warmTexture(const DrawState& s) {
+        for (const auto& [key, id] : warmTextures_)
+            if (key.filter == s.filter && key.wrap == s.wrap && key.mipmaps == s.mipmaps &&
+                key.potWidth == s.potWidth && key.potHeight == s.potHeight)
+                return id;
+        const int w = s.potWidth ? 4 : 5, h = s.potHeight ? 4 : 5;
+        const std::vector<uint8_t> px(static_cast<size_t>(w * h * 4), 255);
+        GLuint id = 0;
+        glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        if (s.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        setSampling(s.filter, s.wrap, s.mipmaps);
+        warmTextures_.emplace_back(s, id);
+        return id;
+    }
+
+    void warmDraw(const DrawState& s) {
+        glBindFramebuffer(GL_FRAMEBUFFER, warmFbo_);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, 1, 1);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, warmTexture(s));
+        const bool mesh = s.program == DrawState::Program::Mesh;
+        glUseProgram(mesh ? meshProg_ : flatProg_);
+        if (mesh) {
+            const Mat4 id = Mat4::identity();
+            glUniformMatrix4fv(uMVP_, 1, GL_FALSE, id.m);
+            glUniformMatrix4fv(uModel_, 1, GL_FALSE, id.m);
+            glUniform4f(uUV_, 1, 1, 0, 0);
+            glUniform4f(uColor_, 1, 1, 1, 1);
+            glUniform1i(uLit_, 0);
+            glUniform1i(uVC_, 0);
+            glFrontFace(GL_CW);
+        } else {
+            glUniform4f(uFlatViewport_, -1, -1, 2, 2);
+        }
+        applyState(s.blend, s.depthTest, s.depthWrite, s.cull);
+        glBindVertexArray(warmVao_[mesh ? 0 : 1]);
+        const uintptr_t first = s.cull == CullMode::Front ? 3 : 0;
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(uint32_t)));
+    }
+
+    /** Frees the warm-up's target, triangles and pictures (made again if warmUp is asked again). */
+    void endWarmUp() {
+        if (!warmFbo_) return;
+        glDeleteFramebuffers(1, &warmFbo_);
+        glDeleteRenderbuffers(2, warmRbo_);
+        glDeleteVertexArrays(2, warmVao_);
+        glDeleteBuffers(4, warmBuf_);
+        for (const auto& [key, id] : warmTextures_) glDeleteTextures(1, &id);
+        warmTextures_.clear();
+        warmFbo_ = 0;
     }
 
     void drawOverlays(const Camera* cam, const Rect& vp) {
@@ -658,6 +861,7 @@ private:
             for (const DrawCmd2D& c : l->commands) {
                 if (!c.indexCount) continue;
                 bindTexture(c.texture);
+                noteState(flatState(c.texture));
                 glBindVertexArray(flatVao_);
                 glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
                                reinterpret_cast<void*>(static_cast<uintptr_t>(c.firstIndex) * sizeof(uint32_t)));
@@ -684,6 +888,10 @@ private:
     RenderStats lastStats_;
     std::vector<DrawItem> items_;
     std::vector<MeshVertex> scratch_;
+    // The warm-up's own objects (see warmSome) and the states it has drawn.
+    GLuint warmFbo_ = 0, warmRbo_[2] = {0, 0}, warmVao_[2] = {0, 0}, warmBuf_[4] = {0, 0, 0, 0};
+    std::vector<std::pair<DrawState, GLuint>> warmTextures_;
+    std::vector<DrawState> warmed_;
 };
 
 }  // namespace

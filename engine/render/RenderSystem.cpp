@@ -30,6 +30,25 @@ RenderSystem::~RenderSystem() {
     if (g_renderer == this) g_renderer = nullptr;
 }
 
+DrawState DrawState::flat(FilterMode filter, WrapMode wrap, bool mipmaps, bool potWidth, bool potHeight) {
+    DrawState s;
+    s.program = Program::Flat;
+    s.blend = BlendMode::Alpha;
+    s.depthTest = s.depthWrite = false;
+    s.cull = CullMode::Off;
+    s.filter = filter;
+    s.wrap = wrap;
+    s.mipmaps = mipmaps;
+    s.potWidth = potWidth;
+    s.potHeight = potHeight;
+    return s;
+}
+
+void RenderSystem::warmUp(std::vector<DrawState> states) {
+    if (!hasGpu()) return;
+    warmQueue_ = std::move(states);
+}
+
 void RenderSystem::submitOverlay(const Camera* camera, int order, const DrawList2D* list) {
     if (list) overlays_.push_back({camera, order, overlays_.size(), list});
 }

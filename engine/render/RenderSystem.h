@@ -6,7 +6,12 @@
 // still takes the canvases' submissions, so the same scene code runs.
 
 #include "engine/core/Engine.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <compare>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,6 +42,28 @@ struct GpuStats {
     bool operator==(const GpuStats&) const = default;
 };
 
+/** One pipeline state a draw runs under: what a GL driver compiles a shader variant for the first
+ *  time it is drawn with (Mesa's software renderer takes milliseconds per variant). The program, its
+ *  blend, depth and cull state and the sampled picture's kind: filter, wrap, mipmaps and whether
+ *  each side is a power of two. Canvas (flat) draws always blend alpha with no depth or culling. */
+struct DrawState {
+    enum class Program : uint8_t { Mesh, Flat };
+    Program program = Program::Mesh;
+    BlendMode blend = BlendMode::Opaque;
+    bool depthTest = true;
+    bool depthWrite = true;
+    CullMode cull = CullMode::Back;
+    FilterMode filter = FilterMode::Bilinear;
+    WrapMode wrap = WrapMode::Clamp;
+    bool mipmaps = false;
+    bool potWidth = true;
+    bool potHeight = true;
+    auto operator<=>(const DrawState&) const = default;
+
+    /** The state of a canvas draw of a picture of this kind. */
+    static DrawState flat(FilterMode filter, WrapMode wrap, bool mipmaps, bool potWidth, bool potHeight);
+};
+
 /** The renderer (null or OpenGL ES 3). */
 class RenderSystem : public System {
 public:
@@ -62,6 +89,18 @@ public:
     void setDrawing(bool on) { drawing_ = on; }
     bool drawing() const { return drawing_; }
 
+    /** The distinct draw states the frames drawn so far used, in the order first used (none for the
+     *  null renderer); a picture is known by its sampling, not by itself. */
+    const std::vector<DrawState>& drawStates() const { return drawStates_; }
+    /** Has the driver ready the states a later screen will draw: each drawn frame from now on first
+     *  draws a few of those not used yet (at most kWarmDrawsPerFrame) as one pixel into a private
+     *  1 × 1 target that never reaches the screen, until all are done. Replaces what is still
+     *  queued. The null renderer does nothing. */
+    void warmUp(std::vector<DrawState> states);
+    /** States queued by warmUp and not drawn yet. */
+    size_t warmUpLeft() const { return warmQueue_.size(); }
+    static constexpr size_t kWarmDrawsPerFrame = 2;
+
     void render() override;
 
 protected:
@@ -74,7 +113,18 @@ protected:
     /** The overlays of one camera (or of none) in draw order. */
     std::vector<const DrawList2D*> overlaysFor(const Camera* cam) const;
     virtual void drawFrame() {}
+    /** Counts a state a visible draw used. */
+    void noteState(const DrawState& s) {
+        if (s != lastState_ || drawStates_.empty()) {
+            lastState_ = s;
+            if (std::find(drawStates_.begin(), drawStates_.end(), s) == drawStates_.end()) drawStates_.push_back(s);
+        }
+    }
     std::vector<Overlay> overlays_;
+    std::vector<DrawState> drawStates_;
+    DrawState lastState_;
+    /** What warmUp queued, first to draw first; the GL renderer drops those already drawn. */
+    std::vector<DrawState> warmQueue_;
     RenderStats stats_;
     GpuStats gpu_;
     bool drawing_ = true;

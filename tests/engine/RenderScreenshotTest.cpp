@@ -205,3 +205,87 @@ TEST(RenderScreenshot, AScreenLeftAloneIsPresentedAgainAndAnyChangeToItIsDrawn) 
     s.h->step(2);
     EXPECT_FALSE(r->stats().reused);
 }
+
+// The warm-up draws into a private target: while it runs, and after, every frame is the one drawn
+// without it, whether the frame is drawn (a 3D scene) or presented again (a screen left alone), and
+// the states it drew are not counted as drawn by a frame.
+TEST(RenderScreenshot, AWarmUpNeverReachesTheFrame) {
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    ui::Canvas* hud = ui::Style::canvas("Hud");
+    ui::Style::image(&hud->object(), "Bar", Color::red())
+        ->getComponent<ui::RectTransform>()
+        ->place({0.5f, 1}, {0, -40}, {300, 40});
+    Object* scene = Object::create("Scene");
+    Object* camObj = Object::create("Main Camera", scene);
+    camObj->transform().setPosition({0, 2, -6});
+    camObj->transform().lookAt({0, 0.5f, 0});
+    camObj->addComponent<Camera>()->backgroundColor = Color::hex(0x87b5e0);
+    Object::create("Ground", scene)
+        ->addComponent<MeshRenderer>(Mesh::plane(20, 20), Material::lit(Color::hex(0x3f8f3a)));
+    auto glow = Material::additive(std::make_shared<Texture>(3, 5, Color::white()), Color::hex(0xffd040));
+    Object* halo = Object::create("Halo", scene);
+    halo->transform().setPosition({-1, 1, 0});
+    halo->addComponent<MeshRenderer>(Mesh::quad(), glow);
+    auto glass = Material::transparentColor(Color::hex(0x2050ff).withAlpha(0.5f));
+    glass->cull = CullMode::Off;
+    Object* pane = Object::create("Pane", scene);
+    pane->transform().setPosition({1, 1, 0});
+    pane->addComponent<MeshRenderer>(Mesh::box(), glass);
+    RenderSystem* r = RenderSystem::get();
+    /** Every blend, depth and cull state over pictures of a few kinds, on both programs: more than a
+     *  frame's share, so a warm-up runs across several frames. */
+    const auto statesOfHeight = [](bool potHeight) {
+        std::vector<DrawState> all;
+        for (BlendMode b : {BlendMode::Opaque, BlendMode::Alpha, BlendMode::Additive})
+            for (CullMode c : {CullMode::Back, CullMode::Front, CullMode::Off})
+                for (bool depth : {false, true})
+                    for (bool mip : {false, true}) {
+                        DrawState st;
+                        st.blend = b;
+                        st.cull = c;
+                        st.depthTest = st.depthWrite = depth;
+                        st.mipmaps = mip;
+                        st.wrap = mip ? WrapMode::Repeat : WrapMode::Clamp;
+                        st.potWidth = !mip;
+                        st.potHeight = potHeight;
+                        all.push_back(st);
+                    }
+        all.push_back(DrawState::flat(FilterMode::Point, WrapMode::Repeat, false, false, potHeight));
+        return all;
+    };
+    struct Case {
+        const char* name;
+        bool reused;  // whether the frames are presented again rather than drawn
+        bool potHeight;
+    };
+    const Case cases[] = {{"a 3D scene", false, true}, {"a screen left alone", true, false}};
+    for (const Case& k : cases) {
+        if (k.reused) {
+            Object::destroy(scene);
+            s.h->step(2);
+        } else {
+            s.h->step();
+        }
+        ASSERT_EQ(r->stats().reused, k.reused) << k.name;
+        const std::vector<uint8_t> plain = FrameGrab::grab()->pixels();
+        const std::vector<DrawState> drawn = r->drawStates();
+        const std::vector<DrawState> all = statesOfHeight(k.potHeight);
+        r->warmUp(all);
+        int frames = 0;
+        while (r->warmUpLeft() > 0 && frames < 100) {
+            const size_t left = r->warmUpLeft();
+            s.h->step();
+            ++frames;
+            EXPECT_GE(left, r->warmUpLeft() + 1) << k.name << ": frame " << frames << " drew no warm-up";
+            EXPECT_EQ(r->stats().reused, k.reused) << k.name;
+            ASSERT_EQ(FrameGrab::grab()->pixels(), plain) << k.name << ": frame " << frames << " of the warm-up";
+        }
+        EXPECT_EQ(r->warmUpLeft(), 0u) << k.name;
+        // At most kWarmDrawsPerFrame a frame, so the warm-up took several.
+        EXPECT_GE(static_cast<size_t>(frames) * RenderSystem::kWarmDrawsPerFrame, all.size() - drawn.size()) << k.name;
+        s.h->step();
+        EXPECT_EQ(FrameGrab::grab()->pixels(), plain) << k.name << ": after the warm-up";
+        EXPECT_EQ(r->drawStates(), drawn) << k.name;
+    }
+}
