@@ -1,9 +1,12 @@
 #include "progression/MatchRewardUtil.h"
 
+#include "core/career/ExpUtil.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/ShoesBuff.h"
 #include "core/data/BoostConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
+#include "progression/EnergyControler.h"
+#include "services/CoinUtil.h"
 
 #include <cmath>
 
@@ -73,4 +76,10 @@ MatchReward MatchRewardUtil::compute(LeagueStatusVO& c, const MatchResult& resul
     m.extraCoin = coinBoost.addSalary + coinBoost.addGoalAward * g + coinBoost.addAssistAward * a;
     m.freeEnergy = haveFreeEnergy(c);
     return m;
+}
+
+void MatchRewardUtil::pay(LeagueStatusVO& c, const MatchReward& reward, int coins, int exp) {
+    if (reward.freeEnergy) EnergyControler::addEnergy(c, 1, false);
+    CoinUtil::changeCoin(c, coins, false);
+    ExpUtil::addExp(c, exp, false);
 }

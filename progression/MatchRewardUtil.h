@@ -41,4 +41,8 @@ public:
     /** The whole pay of a match for the user's side myTeam, with the armed boosts. */
     static MatchReward compute(LeagueStatusVO& c, const MatchResult& result, int myTeam, const BoostVO& expBoost,
                                const BoostVO& coinBoost);
+    /** Takes a match's pay as the reward screen shows it: the coins and experience it counted up (the
+     *  boosts' extras and a watched video's coins included), and one energy when the reward holds free
+     *  energy. Unsaved. */
+    static void pay(LeagueStatusVO& c, const MatchReward& reward, int coins, int exp);
 };

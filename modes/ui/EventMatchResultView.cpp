@@ -23,12 +23,11 @@
 #include "core/ui/ViewKit.h"
 #include "core/ui/start/MenuKit.h"
 #include "matchday/ui/MatchDayArt.h"
-#include "modes/EventConfProxy.h"
+#include "modes/EventReward.h"
 #include "modes/ui/EventView.h"
 #include "progression/ui/AssignSkillView.h"
 #include "progression/ui/TopMainView.h"
 #include "services/AM.h"
-#include "services/CoinUtil.h"
 #include "simulation/EncounterVO.h"
 #include "simulation/StatisticsUtil.h"
 
@@ -103,11 +102,10 @@ void EventMatchResultView::onClose() {
     session.slidingUI();
     const bool win = isWin();
     const std::shared_ptr<EncounterVO> evo = session.evo();
-    if (win && evo && evo->eventVO && CookieForLeague::currentLeagueData()) {
-        CoinUtil::changeCoin(*CookieForLeague::currentLeagueData(), evo->eventVO->awardCoins, false);
-        saveEventResult();
+    if (const auto& career = CookieForLeague::currentLeagueData(); win && evo && evo->eventVO && career) {
+        EventReward::payWin(*career, *evo->eventVO,
+                            {evo->eventVO->id, result.team1Goals, result.team2Goals, evo->myTeam()});
         session.onCoinChange();
-        ExpUtil::addExp(*CookieForLeague::currentLeagueData(), evo->eventVO->exp, false);
         session.onExpChange();
         CookieForLeague::saveCurrentLeague();
     }
@@ -132,21 +130,6 @@ void EventMatchResultView::openNext() {
         }
     }
     EventView::create();
-}
-
-void EventMatchResultView::saveEventResult() {
-    const auto& career = CookieForLeague::currentLeagueData();
-    const std::shared_ptr<EncounterVO> evo = sessionFixture();
-    if (!career || !evo || !evo->eventVO) {
-        eng::Log::warn("want to save null data ?");
-        return;
-    }
-    auto& done = career->finishedEvents;
-    const EventConfProxy& proxy = EventConfProxy::instance();
-    done.erase(std::remove_if(done.begin(), done.end(),
-                              [&](const EventMatchResultVO& r) { return proxy.getEventVO(r.id) == nullptr; }),
-               done.end());
-    done.push_back({evo->eventVO->id, result.team1Goals, result.team2Goals, evo->myTeam()});
 }
 
 // ---------------------------------------------------------------- template

@@ -42,10 +42,8 @@ public:
     static EventMatchResultView* create(const MatchResult& result);
     /** The player's side scored more than the other: a draw is no win; shoot-outs do not count. */
     bool isWin() const;
-    /** Pays a win and saves once, then goes on (once). */
+    /** Asks the event prize rule to pay a win, raises the notices and saves once, then goes on (once). */
     void onClose();
-    /** Records the won event in the career (and drops records of events no longer published). */
-    void saveEventResult();
 
     void awake() override;
     void start() override;

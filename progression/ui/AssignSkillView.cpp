@@ -27,6 +27,7 @@
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
 #include "modes/ui/EventView.h"
+#include "progression/SkillPoints.h"
 #include "progression/ui/SkillFaqView.h"
 #include "progression/ui/SkillRender.h"
 #include "services/ui/ViewKit.h"
@@ -38,23 +39,6 @@ using namespace eng;
 using namespace eng::ui;
 
 namespace {
-
-int* skillOf(LeagueStatusVO& c, int dex) {
-    switch (dex) {
-        case 0:
-            return &c.skill.power;
-        case 1:
-            return &c.skill.spin;
-        case 2:
-            return &c.skill.drop;
-        case 3:
-            return &c.skill.volly;
-        case 4:
-            return &c.skill.dribble;
-        default:
-            return nullptr;
-    }
-}
 
 SkillRender* rowOf(Object& root, int i) {
     Object* rows = root.find("Panel/ItemBuffUI");
@@ -81,8 +65,7 @@ bool AssignSkillView::shouldShow() {
 
 int AssignSkillView::skillValue(int dex) {
     const auto& c = CookieForLeague::currentLeagueData();
-    int* v = c ? skillOf(*c, dex) : nullptr;
-    return v ? *v : 0;
+    return c ? SkillPoints::value(*c, dex) : 0;
 }
 
 bool AssignSkillView::needShow(int dex) {
@@ -179,19 +162,17 @@ void AssignSkillView::refreshView() {
 
 void AssignSkillView::addSkill(int dex) {
     const auto& c = CookieForLeague::currentLeagueData();
-    if (locked_ || !c || StatisticsUtil::enableSkills() <= 0) return;
-    int* v = skillOf(*c, dex);
-    if (v && *v < TOP) {
-        *v = std::min(TOP, *v + STEP);
+    if (locked_ || !c) return;
+    const SkillPoints::Result r = SkillPoints::add(*c, dex);
+    if (r.outcome == SkillPoints::Outcome::NoPoints) return;
+    if (r.added()) {
         Log::info("add skill " + std::to_string(dex));
-        c->lastAddSKillDex = c->lastAddSKillDex + 1 > 4 ? 0 : c->lastAddSKillDex + 1;
         CookieForLeague::saveCurrentLeague();
-        if (SkillRender* r = rowOf(object(), dex)) r->showEffect();
+        if (SkillRender* row = rowOf(object(), dex)) row->showEffect();
         refreshView();
         SoundManager::playSound(&SoundManager::loading);
     }
-    if (!locked_ && (StatisticsUtil::enableSkills() <= 0 || StatisticsUtil::isSKillFull()))
-        closeAfter(LAST_POINT_CLOSE);
+    if (!locked_ && (SkillPoints::freePoints(*c) <= 0 || SkillPoints::allFull(*c))) closeAfter(LAST_POINT_CLOSE);
 }
 
 void AssignSkillView::closeAfter(float seconds) {

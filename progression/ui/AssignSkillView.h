@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+#include "progression/SkillPoints.h"
+
 #include <string>
 
 /** The skill-point screen ("ui/league/AssignSkillView"); its rows are the children 0..4 of
@@ -14,7 +16,7 @@ class AssignSkillView : public eng::Component {
 public:
     static inline const std::string TEMPLATE = "ui/league/AssignSkillView";
     /** Points a spent skill point adds, and a skill's top. */
-    static constexpr int STEP = 5, TOP = 100;
+    static constexpr int STEP = SkillPoints::STEP, TOP = SkillPoints::TOP;
     /** Seconds before the screen closes after the last point, and after the all-full notice. */
     static constexpr float LAST_POINT_CLOSE = 1.0f, ALL_FULL_CLOSE = 3.0f;
     /** Seconds from the close to the next screen. */

@@ -18,7 +18,6 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "core/LM.h"
-#include "core/TimeGate.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
@@ -31,11 +30,10 @@
 #include "core/ui/ViewParts.h"
 #include "core/ui/behaviours/Shaker.h"
 #include "matchday/ui/MatchDayArt.h"
+#include "progression/DailyAward.h"
 #include "progression/ui/ActivityView.h"
 #include "progression/ui/ItemArt.h"
-#include "services/CoinUtil.h"
 #include "services/GMTTimer.h"
-#include "services/GemsUtil.h"
 #include "services/ui/ServiceArt.h"
 #include "services/ui/ShowAwardADCommand.h"
 #include "services/ui/ViewKit.h"
@@ -62,7 +60,7 @@ DailyAwardView* DailyAwardView::create(bool fromAD) {
 double DailyAwardView::leftSeconds() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c || !GMTTimer::isReady()) return CD_SECONDS;
-    return std::max(0.0, CD_SECONDS - TimeGate::elapsed(c->lastGotDailyAwardTime, GMTTimer::nowServerSeconds()));
+    return DailyAward::leftSeconds(*c, GMTTimer::nowServerSeconds());
 }
 
 void DailyAwardView::awake() {
@@ -90,7 +88,7 @@ void DailyAwardView::setAward() {
 }
 
 bool DailyAwardView::hasShoe() const {
-    return itemID != NO_SHOE && ItemConfProxy::instance().getItemVOByID(itemID) != nullptr;
+    return DailyAward::hasShoe(itemID);
 }
 
 void DailyAwardView::start() {
@@ -162,24 +160,19 @@ Routine DailyAwardView::reveal() {
 void DailyAwardView::giveMeAwardNow() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c || granted_) return;
-    if (!GMTTimer::isReady()) {
+    const std::optional<double> serverNow =
+        GMTTimer::isReady() ? std::optional<double>(GMTTimer::nowServerSeconds()) : std::nullopt;
+    const DailyAward::Result r =
+        DailyAward::grant(*c, {coins, gems, itemID, rounds}, serverNow, GMTTimer::nowLocalSeconds(), fromAD);
+    if (r.outcome == DailyAward::Outcome::ClockNotReady) {
         Log::warn("daily award not granted: the network clock is not ready");
         return;
     }
-    if (leftSeconds() > 0 && !fromAD) {
+    if (r.outcome == DailyAward::Outcome::NotDue) {
         Log::info("daily award not due yet: nothing granted");
         return;
     }
     granted_ = true;
-    CoinUtil::changeCoin(*c, coins, false);
-    GemsUtil::changeGems(*c, gems, false);
-    if (hasShoe()) {
-        const bool owned = c->findBoughtItem(itemID) != nullptr;
-        c->addFreeItem(itemID, rounds);
-        if (!owned) c->addUsingItem(itemID, GMTTimer::nowLocalSeconds());
-    }
-    c->lastGotDailyAwardTime = GMTTimer::nowServerSeconds();
-    c->getDailyAwardNum += 1;
     LeagueSession& s = LeagueSession::instance();
     s.onCoinChange();
     s.onGemChange();

@@ -8,6 +8,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
+#include "progression/DailyAward.h"
+
 #include <string>
 #include <vector>
 
@@ -25,7 +27,7 @@ class DailyAwardView : public eng::Component {
 public:
     static inline const std::string TEMPLATE = "ui/league/DailyAwardView";
     /** Seconds between two awards, on the network clock. */
-    static constexpr double CD_SECONDS = 86400;
+    static constexpr double CD_SECONDS = DailyAward::CD_SECONDS;
 
     static inline eng::Weak<DailyAwardView> instance;
     bool fromAD = false;  ///< the second award, after a watched video: no gate, no further video
@@ -34,7 +36,7 @@ public:
     eng::Weak<eng::ui::Image> lightImg, bg, awardIcon, mask;
     eng::Weak<eng::Object> particle;
     /** itemID when the award holds no shoe. */
-    static constexpr int NO_SHOE = 0;
+    static constexpr int NO_SHOE = DailyAward::NO_SHOE;
     int coins = 0, gems = 0, itemID = 1, rounds = 2;
     std::vector<int> coinsArr = {80, 75, 60, 70, 65, 60, 75};
     float hideDuration = 1.0f;
@@ -47,7 +49,7 @@ public:
     void setAward();
     /** The award holds a shoe of the item catalogue. */
     bool hasShoe() const;
-    /** Grants the award when due (or after a video) and saves once; the shoe only when it has one. */
+    /** Asks the rule for the award when due (or after a video), raises the balance notices and saves once. */
     void giveMeAwardNow();
     void close();
     void onAd();

@@ -19,6 +19,7 @@
 #include "core/ui/Alert.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
+#include "progression/ShopPurchase.h"
 #include "progression/ui/BoostDetailView.h"
 #include "progression/ui/ItemView.h"
 #include "progression/ui/ShoesDetailView.h"
@@ -158,11 +159,10 @@ void ItemRender::buyWith(bool gems) {
     ItemVOPtr it = item();
     const auto& c = CookieForLeague::currentLeagueData();
     if (!it || !c) return;
-    const int price = gems ? it->gems : it->coins;
-    if (!ShopKit::afford(gems, price)) return;
-    c->addItem(it->id, GMTTimer::nowLocalSeconds());
-    c->addUsingItem(it->id, GMTTimer::nowLocalSeconds());
-    ShopKit::charge(gems, price);
+    if (!ShopPurchase::buyItem(*c, *it, gems, GMTTimer::nowLocalSeconds()).bought()) {
+        ShopKit::tooFew(gems);
+        return;
+    }
     CookieForLeague::saveCurrentLeague();
     LeagueSession::instance().onItemAdd();
     ShopKit::bought(gems, it->id, it->name());

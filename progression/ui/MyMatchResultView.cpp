@@ -16,7 +16,6 @@
 #include "core/LM.h"
 #include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
-#include "core/career/ExpUtil.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/TeamsConfigProxy.h"
@@ -27,10 +26,8 @@
 #include "core/ui/ViewParts.h"
 #include "core/ui/start/MenuKit.h"
 #include "matchday/ui/AllMatchResultView.h"
-#include "progression/EnergyControler.h"
 #include "progression/UpdateUsingItemCommand.h"
 #include "services/AM.h"
-#include "services/CoinUtil.h"
 #include "services/ui/AchievementTriggers.h"
 #include "services/ui/ShowAwardADCommand.h"
 
@@ -253,9 +250,7 @@ void MyMatchResultView::onOk() {
     if (BackgroundSaver::busy()) return;  // a save is being written: the next tap pays
     paid_ = true;
     const auto& career = CookieForLeague::currentLeagueData();
-    if (reward.freeEnergy && career) EnergyControler::addEnergy(*career, 1, false);
-    if (career) CoinUtil::changeCoin(*career, totalCoin + extraCoin, false);
-    if (career) ExpUtil::addExp(*career, totalExp + extraExp, false);
+    if (career) MatchRewardUtil::pay(*career, reward, totalCoin + extraCoin, totalExp + extraExp);
     result.usedGems = 0;
     if (career) UpdateUsingItemCommand::excute(*career, false);
     CookieForLeague::saveCurrentLeague();

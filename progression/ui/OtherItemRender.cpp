@@ -22,6 +22,7 @@
 #include "core/ui/Alert.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
+#include "progression/ShopPurchase.h"
 #include "progression/ui/ItemView.h"
 #include "progression/ui/ShopKit.h"
 #include "services/AM.h"
@@ -174,26 +175,15 @@ void OtherItemRender::buyByGems() {
 void OtherItemRender::buyWith(bool gems) {
     if (BackgroundSaver::busy()) return;
     OtherItemVOPtr it = item();
-    if (!it || !CookieForLeague::currentLeagueData()) return;
-    const int price = gems ? it->gems : it->coins;
-    if (!ShopKit::afford(gems, price)) return;
-    ShopKit::charge(gems, price);
-    onBuySuccess();
-    CookieForLeague::saveCurrentLeague();
-    ShopKit::bought(gems, it->id, it->name());
-    sendStatusChange();
-}
-
-void OtherItemRender::onBuySuccess() {
-    OtherItemVOPtr it = item();
     const auto& c = CookieForLeague::currentLeagueData();
     if (!it || !c) return;
-    if (it->energyRecoverFast) c->energyRecoverFast = true;
-    if (it->cele1) {
-        if (std::count(c->boughtCeleAnis.begin(), c->boughtCeleAnis.end(), it->id) == 0)
-            c->boughtCeleAnis.push_back(it->id);
-        c->celeAni = it->id;
+    if (!ShopPurchase::buyOther(*c, *it, gems).bought()) {
+        ShopKit::tooFew(gems);
+        return;
     }
+    sendStatusChange();
+    CookieForLeague::saveCurrentLeague();
+    ShopKit::bought(gems, it->id, it->name());
     sendStatusChange();
 }
 

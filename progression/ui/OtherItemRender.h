@@ -41,8 +41,6 @@ public:
     void buyByCash();
     void buyByCoins();
     void buyByGems();
-    /** The goods of a coin or gem purchase: fast recovery, or the celebration worn at once. */
-    void onBuySuccess();
     void sendStatusChange();
 
     void start() override;

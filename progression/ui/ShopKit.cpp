@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 
 #include "core/LM.h"
-#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/sound/BtnSound.h"
 #include "core/sound/SoundManager.h"
@@ -19,8 +18,6 @@
 #include "matchday/ui/MatchDayArt.h"
 #include "progression/ui/ItemArt.h"
 #include "services/AM.h"
-#include "services/CoinUtil.h"
-#include "services/GemsUtil.h"
 #include "services/ui/AchievementTriggers.h"
 #include "services/ui/ShowBuyCoinViewCommand.h"
 
@@ -111,23 +108,10 @@ void ShopKit::paint(Object& btn, const std::string& key, Color text, Color bg) {
     if (Image* img = btn.getComponent<Image>()) img->color = clamped(bg);
 }
 
-bool ShopKit::afford(bool gems, int price) {
-    const auto& career = CookieForLeague::currentLeagueData();
-    const int funds = !career ? 0 : gems ? GemsUtil::gems(*career) : CoinUtil::coin(*career);
-    if (funds >= price) return true;
+void ShopKit::tooFew(bool gems) {
     Alert::create(
         LM::getText(gems ? "noGemAlert" : "noCoinAlert"), [gems] { ShowBuyCoinViewCommand::excute(false, gems); }, {},
         true);
-    return false;
-}
-
-void ShopKit::charge(bool gems, int price) {
-    const auto& career = CookieForLeague::currentLeagueData();
-    if (!career) return;
-    if (gems)
-        GemsUtil::changeGems(*career, -price, false);
-    else
-        CoinUtil::changeCoin(*career, -price, false);
 }
 
 void ShopKit::bought(bool gems, int id, const std::string& name) {

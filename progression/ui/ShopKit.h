@@ -39,11 +39,9 @@ struct ShopKit {
     static void paint(eng::Object& btn, const std::string& key, eng::Color text, eng::Color bg);
     /** The colour with each component clamped to 0..1. */
     static eng::Color clamped(eng::Color c);
-    /** Whether the balance covers a price in gems (or coins); when it does not, the box "noGemAlert"
-     *  (or "noCoinAlert") whose OK opens the coin and gem tab. */
-    static bool afford(bool gems, int price);
-    /** Takes a price in gems (or coins) from the balance, unsaved. */
-    static void charge(bool gems, int price);
+    /** The box "noGemAlert" (or "noCoinAlert") when the balance did not cover a price; its OK opens the
+     *  coin and gem tab. */
+    static void tooFew(bool gems);
     /** After a buy with gems (or coins) was saved: the balance's notification, the analytics line,
      *  the achievement and the purchase sound. */
     static void bought(bool gems, int id, const std::string& name);

@@ -16,13 +16,12 @@
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
 #include "matchday/ui/MatchDayArt.h"
+#include "progression/ShopPurchase.h"
 #include "progression/ui/ItemArt.h"
 #include "progression/ui/ShopKit.h"
 #include "services/AM.h"
 #include "services/CoinItemVO.h"
-#include "services/CoinUtil.h"
 #include "services/GemsItemVO.h"
-#include "services/GemsUtil.h"
 #include "services/ui/PurchaseStore.h"
 #include "services/ui/ServiceArt.h"
 #include "services/ui/ViewKit.h"
@@ -94,12 +93,10 @@ void CoinGemItemRender::buyCoins() {
     const auto coins = std::dynamic_pointer_cast<const CoinItemVO>(money(*this));
     const auto& career = CookieForLeague::currentLeagueData();
     if (!coins || !career) return;
-    if (GemsUtil::gems(*career) < coins->costGems) {
+    if (!ShopPurchase::buyCoins(*career, *coins).bought()) {
         GameHint::create(LM::getText("notEnoughGem"), Color::red());
         return;
     }
-    CoinUtil::changeCoin(*career, coins->num, false);
-    GemsUtil::changeGems(*career, -coins->costGems, false);
     CookieForLeague::saveCurrentLeague();
     if (LeagueSession::hasInstance()) {
         LeagueSession::instance().onCoinChange();

@@ -3,7 +3,9 @@
 
 #include "engine/testing/Harness.h"
 
+#include "core/GameConfig.h"
 #include "core/career/LeagueSession.h"
+#include "core/career/LeagueStatusVO.h"
 #include "core/data/LeagueConfProxy.h"
 #include "progression/MatchRewardUtil.h"
 #include "progression/StartMatchCommand.h"
@@ -153,3 +155,29 @@ TEST_F(Rewards, ItemsAgeWithEveryMatch) {
 }
 
 }  // namespace
+
+// Taking the pay, on a record of the test's own: what the screen counted up is paid in, one energy only
+// with free energy, and the energy never passes the full meter.
+TEST(MatchPay, TakingThePayAddsWhatTheScreenCounted) {
+    struct Case {
+        const char* what;
+        bool freeEnergy;
+        int energyBefore, energyAfter;
+    } cases[] = {
+        {"no free energy", false, 2, 2},
+        {"free energy", true, 2, 3},
+        {"free energy on a full meter", true, GameConfig::TOTAL_ENERGY, GameConfig::TOTAL_ENERGY},
+    };
+    for (const Case& c : cases) {
+        LeagueStatusVO career;
+        career.coin = 10;
+        career.exp = 0;
+        career.energy = c.energyBefore;
+        MatchReward reward;
+        reward.freeEnergy = c.freeEnergy;
+        MatchRewardUtil::pay(career, reward, 450, 80);
+        EXPECT_EQ(career.coin, 460) << c.what;
+        EXPECT_EQ(career.exp, 80) << c.what;
+        EXPECT_EQ(career.energy, c.energyAfter) << c.what;
+    }
+}

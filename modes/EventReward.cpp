@@ -1,0 +1,22 @@
+#include "modes/EventReward.h"
+
+#include "core/career/ExpUtil.h"
+#include "core/career/LeagueStatusVO.h"
+#include "modes/EventConfProxy.h"
+#include "modes/EventMatchResultVO.h"
+#include "modes/EventVO.h"
+#include "services/CoinUtil.h"
+
+#include <algorithm>
+
+EventReward::Result EventReward::payWin(LeagueStatusVO& career, const EventVO& event, const EventMatchResultVO& win) {
+    CoinUtil::changeCoin(career, event.awardCoins, false);
+    auto& done = career.finishedEvents;
+    const EventConfProxy& proxy = EventConfProxy::instance();
+    done.erase(std::remove_if(done.begin(), done.end(),
+                              [&](const EventMatchResultVO& r) { return proxy.getEventVO(r.id) == nullptr; }),
+               done.end());
+    done.push_back(win);
+    ExpUtil::addExp(career, event.exp, false);
+    return {event.awardCoins, event.exp};
+}

@@ -1,0 +1,64 @@
+#include "progression/ShopPurchase.h"
+
+#include "core/career/LeagueStatusVO.h"
+#include "core/data/ItemVO.h"
+#include "progression/OtherItemVO.h"
+#include "services/CoinItemVO.h"
+#include "services/CoinUtil.h"
+#include "services/GemsUtil.h"
+
+#include <algorithm>
+
+namespace {
+
+ShopPurchase::Result asked(bool gems, int price) {
+    ShopPurchase::Result r;
+    r.gems = gems;
+    r.price = price;
+    return r;
+}
+
+void pay(LeagueStatusVO& career, ShopPurchase::Result& r) {
+    if (r.gems)
+        GemsUtil::changeGems(career, -r.price, false);
+    else
+        CoinUtil::changeCoin(career, -r.price, false);
+    r.outcome = ShopPurchase::Outcome::Bought;
+}
+
+}  // namespace
+
+bool ShopPurchase::affords(const LeagueStatusVO& career, bool gems, int price) {
+    return (gems ? GemsUtil::gems(career) : CoinUtil::coin(career)) >= price;
+}
+
+ShopPurchase::Result ShopPurchase::buyItem(LeagueStatusVO& career, const ItemVO& item, bool gems, double now) {
+    Result r = asked(gems, gems ? item.gems : item.coins);
+    if (!affords(career, gems, r.price)) return r;
+    career.addItem(item.id, now);
+    career.addUsingItem(item.id, now);
+    pay(career, r);
+    return r;
+}
+
+ShopPurchase::Result ShopPurchase::buyOther(LeagueStatusVO& career, const OtherItemVO& item, bool gems) {
+    Result r = asked(gems, gems ? item.gems : item.coins);
+    if (!affords(career, gems, r.price)) return r;
+    pay(career, r);
+    if (item.energyRecoverFast) career.energyRecoverFast = true;
+    if (item.cele1) {
+        if (std::count(career.boughtCeleAnis.begin(), career.boughtCeleAnis.end(), item.id) == 0)
+            career.boughtCeleAnis.push_back(item.id);
+        career.celeAni = item.id;
+    }
+    return r;
+}
+
+ShopPurchase::Result ShopPurchase::buyCoins(LeagueStatusVO& career, const CoinItemVO& bundle) {
+    Result r = asked(true, bundle.costGems);
+    if (!affords(career, true, r.price)) return r;
+    CoinUtil::changeCoin(career, bundle.num, false);
+    r.coinsGot = bundle.num;
+    pay(career, r);
+    return r;
+}

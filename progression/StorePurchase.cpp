@@ -1,0 +1,45 @@
+#include "progression/StorePurchase.h"
+
+#include "core/GameConfig.h"
+#include "core/career/LeagueStatusVO.h"
+#include "core/data/ItemConfProxy.h"
+#include "progression/EnergyControler.h"
+#include "progression/OtherItemConProxy.h"
+#include "services/GemsItemProxy.h"
+#include "services/GemsUtil.h"
+#include "services/PackItemConProxy.h"
+
+StorePurchase::Result StorePurchase::handOver(LeagueStatusVO& career, const std::string& productID, double now) {
+    Result r;
+    if (GemsItemVOPtr g = GemsItemProxy::instance().getVOByProductID(productID)) {
+        r.goods = Goods::Gems;
+        r.name = g->name();
+        GemsUtil::changeGems(career, g->num, false);
+        r.saveNow = true;
+    } else if (OtherItemVOPtr o = OtherItemConProxy::instance().getItemByProductID(productID)) {
+        r.goods = Goods::Other;
+        r.name = o->name();
+        r.noAds = o->noAds;
+        if (o->energyRecoverFast) career.energyRecoverFast = true;
+        if (o->noEnergyLimit) {
+            career.noLimitEnergyStartTime = now;
+            career.haveNoLimitEnergyItem = true;
+            EnergyControler::addEnergy(career, GameConfig::TOTAL_ENERGY, false);
+        }
+        r.saveNow = o->energyRecoverFast || o->noEnergyLimit;
+        r.itemAdded = o->noEnergyLimit;
+    } else if (PackItemVOPtr p = PackItemConProxy::instance().getItemByProductID(productID)) {
+        r.goods = Goods::Pack;
+        r.name = p->name();
+    } else if (ItemVOPtr shoe = ItemConfProxy::instance().getItemByProductID(productID)) {
+        r.goods = Goods::Item;
+        ItemVOPtr rec = shoe->type() == ItemVO::SHOES ? ItemConfProxy::instance().getItemVOByID(shoe->id) : nullptr;
+        if (rec) {
+            r.name = rec->name();
+            career.addItem(rec->id, now);
+            career.addUsingItem(rec->id, now);
+            r.saveNow = r.itemAdded = r.itemBought = true;
+        }
+    }
+    return r;
+}

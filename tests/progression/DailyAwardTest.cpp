@@ -1,0 +1,83 @@
+// The daily award's rule on a career record of the test's own, with clock readings the test passes:
+// the day's gate on the network clock (a watched video skips it, a missing network clock stops it),
+// the award paid with the time and count moved on, and the shoe worn only when it is new to the career.
+
+#include "core/career/LeagueStatusVO.h"
+#include "core/data/ShoesConfProxy.h"
+#include "progression/DailyAward.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double LAST = 1'800'000'000;  // network seconds of the previous award
+constexpr double LOCAL = 2000;
+
+struct DailyAwardRules : ::testing::Test {
+    LeagueStatusVO career;
+    void SetUp() override {
+        career.coin = 10;
+        career.gems = 1;
+        career.lastGotDailyAwardTime = LAST;
+        career.getDailyAwardNum = 3;
+    }
+};
+
+TEST_F(DailyAwardRules, TheDaysGate) {
+    struct Case {
+        const char* what;
+        std::optional<double> serverNow;
+        bool afterVideo;
+        DailyAward::Outcome outcome;
+    } cases[] = {
+        {"a day after the last", LAST + DailyAward::CD_SECONDS, false, DailyAward::Outcome::Granted},
+        {"one second short of a day", LAST + DailyAward::CD_SECONDS - 1, false, DailyAward::Outcome::NotDue},
+        {"short of a day, after a video", LAST + 60, true, DailyAward::Outcome::Granted},
+        {"no network clock", std::nullopt, false, DailyAward::Outcome::ClockNotReady},
+        {"no network clock, after a video", std::nullopt, true, DailyAward::Outcome::ClockNotReady},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        const DailyAward::Result r =
+            DailyAward::grant(career, {75, 2, DailyAward::NO_SHOE, 1}, c.serverNow, LOCAL, c.afterVideo);
+        EXPECT_EQ(r.outcome, c.outcome) << c.what;
+        const bool paid = c.outcome == DailyAward::Outcome::Granted;
+        EXPECT_EQ(career.coin, paid ? 85 : 10) << c.what;
+        EXPECT_EQ(career.gems, paid ? 3 : 1) << c.what;
+        EXPECT_EQ(career.getDailyAwardNum, paid ? 4 : 3) << c.what;
+        EXPECT_EQ(career.lastGotDailyAwardTime, paid ? *c.serverNow : LAST) << c.what;
+        EXPECT_FALSE(r.shoeGiven) << c.what;
+    }
+}
+
+TEST_F(DailyAwardRules, LeftSecondsCountDownToZero) {
+    EXPECT_EQ(DailyAward::leftSeconds(career, LAST + 100), DailyAward::CD_SECONDS - 100);
+    EXPECT_EQ(DailyAward::leftSeconds(career, LAST + DailyAward::CD_SECONDS + 5), 0);
+}
+
+TEST_F(DailyAwardRules, AShoeNewToTheCareerIsWornAnOwnedOneOnlyGainsRounds) {
+    const auto shoes = ShoesConfProxy::instance().itemList();
+    ASSERT_FALSE(shoes.empty());
+    const int id = shoes.front()->id;
+    const double due = LAST + DailyAward::CD_SECONDS;
+
+    const DailyAward::Result first = DailyAward::grant(career, {60, 1, id, 2}, due, LOCAL, false);
+    ASSERT_TRUE(first.granted());
+    EXPECT_TRUE(first.shoeGiven);
+    EXPECT_TRUE(first.shoeWorn);
+    ASSERT_NE(career.findBoughtItem(id), nullptr);
+    EXPECT_EQ(career.usingItems().size(), 1u);
+
+    career.removeUsingItem(id);  // the player took it off
+    const DailyAward::Result again = DailyAward::grant(career, {60, 1, id, 2}, due, LOCAL, true);
+    EXPECT_TRUE(again.shoeGiven);
+    EXPECT_FALSE(again.shoeWorn) << "an owned shoe stays as the player left it";
+    EXPECT_TRUE(career.usingItems().empty());
+
+    const DailyAward::Result unknown = DailyAward::grant(career, {60, 1, 99999, 2}, due, LOCAL, true);
+    EXPECT_TRUE(unknown.granted());
+    EXPECT_FALSE(unknown.shoeGiven) << "a shoe missing from the catalogue is left out";
+    EXPECT_EQ(career.findBoughtItem(99999), nullptr);
+}
+
+}  // namespace
