@@ -26,7 +26,7 @@ using namespace eng;
 using namespace eng::ui;
 
 namespace {
-constexpr float TOP_H = 76;
+constexpr float BOARD_TOP_H = 76;
 
 CanvasGroup* noticeOf(Object& view) {
     Object* n = view.find("mask/nodata");
@@ -112,7 +112,7 @@ void ScorerAndAssisterLeaderBoardView::registerTemplate() {
         using R = LeagueScorerRender;
         Object* root = K::viewRoot(parent, "ScorerAndAssisterLeaderBoardView", K::TAB_ORDER);
         Object* top = K::headBar(root, "top", K::TAB_TOP);
-        top->getComponent<RectTransform>()->setSizeDelta({-2 * K::SIDE, TOP_H});
+        top->getComponent<RectTransform>()->setSizeDelta({-2 * K::SIDE, BOARD_TOP_H});
         Object* info = Style::element("info", top);
         info->getComponent<RectTransform>()->stretch();
         K::cell(info, "Text", 24, R::SCORE_X - 40, TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
@@ -122,7 +122,8 @@ void ScorerAndAssisterLeaderBoardView::registerTemplate() {
         K::icon(icons, "icon1", StandingsArt::icon(StandingsIcon::Ball), iconX, 44);
         K::icon(icons, "icon2", StandingsArt::icon(StandingsIcon::Boot), iconX, 44);
         top->addComponent<UISlideEffect>();
-        SimpleVList* list = K::list(root, "ui/league/LeagueScorerRender", K::SIDE, 20, K::SIDE, K::TAB_TOP + TOP_H + 8);
+        SimpleVList* list =
+            K::list(root, "ui/league/LeagueScorerRender", K::SIDE, 20, K::SIDE, K::TAB_TOP + BOARD_TOP_H + 8);
         Object* mask = list->object().parent();
         Object* notice = Style::element("nodata", mask);
         notice->getComponent<RectTransform>()->place({0.5f, 1}, {0, -160}, {600, 200}, {0.5f, 1});

@@ -45,7 +45,7 @@ Button* tabButton(Object* parent, const std::string& name, const std::string& ke
     return b;
 }
 
-Object* build(Object* parent) {
+Object* buildStandingsFrame(Object* parent) {
     using K = StandingsKit;
     Object* root = K::viewRoot(parent, "LeagueAndCupInfoView", K::FRAME_ORDER);
     Image* bg = Style::image(root, "bg", Palette::background.withAlpha(0.97f));
@@ -122,7 +122,7 @@ void StandingsFrameTemplate::showTab(Button& b, bool shown) {
 }
 
 void StandingsFrameTemplate::registerTemplate() {
-    Templates::add(LeagueAndCupInfoView::TEMPLATE, build);
+    Templates::add(LeagueAndCupInfoView::TEMPLATE, buildStandingsFrame);
     ViewPaths::declare(
         LeagueAndCupInfoView::TEMPLATE,
         {"Panel/top/league/Text", "Panel/top/btns/table/Text", "Panel/top/btns/knockout", "Panel/top/backBtn",

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "ai/AIHelpers.h"
 #include "ai/AbilityUtil.h"
 #include "ai/GeometryUtil.h"
 #include "ai/MovePredict.h"
@@ -33,9 +34,7 @@
 using eng::Vec3;
 
 namespace {
-Vec3 flat(const Vec3& v) {
-    return {v.x, 0, v.z};
-}
+using ai::flat;
 float now() {
     return eng::Time::time();
 }

@@ -6,6 +6,7 @@
 #include "engine/math/Quat.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "ai/AIHelpers.h"
 #include "ai/APlayer.h"
 #include "ai/PlayerMove.h"
 #include "ai/keeper/KeeperAI.h"
@@ -16,9 +17,7 @@
 using eng::Vec3;
 
 namespace {
-Vec3 flat(const Vec3& v) {
-    return {v.x, 0, v.z};
-}
+using ai::flat;
 bool onGround(const eng::Component& c) {
     auto* b = c.getComponent<APlayer>();
     return !b || b->ground;
