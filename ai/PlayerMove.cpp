@@ -5,11 +5,7 @@
 #include "engine/math/Quat.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace {
-eng::Vec3 flat(const eng::Vec3& v) {
-    return {v.x, 0, v.z};
-}
-}  // namespace
+#include "ai/AIHelpers.h"
 
 void PlayerMove::start() {
     _rig = getComponent<eng::Rigidbody>();
@@ -21,7 +17,7 @@ bool PlayerMove::moveUpdate(const eng::Vec3& targetPos, float maxSpd, float keep
     if (!rb) return false;
     eng::Vec3 pos = transform().position();
     eng::Vec3 target = targetPos;
-    eng::Vec3 d = flat(target - pos);
+    eng::Vec3 d = ai::flat(target - pos);
     float dist = d.magnitude();
     eng::Vec3 dir = dist > 0.00001f ? d / dist : eng::Vec3();
     eng::Vec3 m = dir;
@@ -30,7 +26,7 @@ bool PlayerMove::moveUpdate(const eng::Vec3& targetPos, float maxSpd, float keep
             target = target - dir * keepDis;
         else
             target = pos;
-        d = flat(target - pos);
+        d = ai::flat(target - pos);
         dist = d.magnitude();
         m = dist > 0.00001f ? d / dist : eng::Vec3();
     }
@@ -58,7 +54,7 @@ bool PlayerMove::moveUpdate(const eng::Vec3& targetPos, float maxSpd, float keep
 }
 
 void PlayerMove::looAtTarget(const eng::Vec3& targetPos, float maxRotateSpd) {
-    looAtDirection(flat(targetPos - transform().position()), maxRotateSpd);
+    looAtDirection(ai::flat(targetPos - transform().position()), maxRotateSpd);
 }
 
 void PlayerMove::looAtDirection(const eng::Vec3& dir, float maxRotateSpd) {

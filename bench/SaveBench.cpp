@@ -22,7 +22,7 @@ const LeagueStatusVO& rich() {
     return r;
 }
 
-std::string benchPath() {
+std::string saveBenchPath() {
     static const std::string dir = [] {
         auto d = std::filesystem::temp_directory_path() / "touchline_save_bench";
         std::filesystem::create_directories(d);
@@ -44,7 +44,7 @@ void BM_SaveWrite(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<uint8_t> file = SaveFile::pack(payload);
         fileBytes = file.size();
-        if (!eng::Files::writeAtomic(benchPath(), file.data(), file.size())) state.SkipWithError("write failed");
+        if (!eng::Files::writeAtomic(saveBenchPath(), file.data(), file.size())) state.SkipWithError("write failed");
     }
     state.counters["fileKB"] = static_cast<double>(fileBytes) / 1024.0;
     state.counters["payloadKB"] = static_cast<double>(payload.size()) / 1024.0;
@@ -54,9 +54,9 @@ BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMillisecond);
 /** Main thread: reading the slot file and decoding the career. */
 void BM_SaveLoad(benchmark::State& state) {
     std::vector<uint8_t> file = SaveFile::encode(rich());
-    eng::Files::writeAtomic(benchPath(), file.data(), file.size());
+    eng::Files::writeAtomic(saveBenchPath(), file.data(), file.size());
     for (auto _ : state) {
-        auto bytes = eng::Files::readBytes(benchPath(), SaveFile::kMaxFileBytes);
+        auto bytes = eng::Files::readBytes(saveBenchPath(), SaveFile::kMaxFileBytes);
         SaveFile::Result r = SaveFile::decode(*bytes);
         if (r.status != SaveFile::Status::Ok) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(r.record);

@@ -103,7 +103,7 @@ int HandleMailCommand::getCupEndAward(const CupStatusVO& cvo, int myTeam) const 
 namespace {
 
 /** Records from the newest back while they pass the test and belong to the club. */
-int streak(const LeagueStatusVO* vo, const std::function<bool(const RoundRecords&)>& test) {
+int clubStreak(const LeagueStatusVO* vo, const std::function<bool(const RoundRecords&)>& test) {
     if (!vo) return 0;
     int n = 0;
     for (auto it = vo->records.rbegin(); it != vo->records.rend(); ++it) {
@@ -116,19 +116,19 @@ int streak(const LeagueStatusVO* vo, const std::function<bool(const RoundRecords
 }  // namespace
 
 int HandleMailCommand::continuseWinNum() const {
-    return streak(vo_, [](const RoundRecords& r) { return r.points == 3; });
+    return clubStreak(vo_, [](const RoundRecords& r) { return r.points == 3; });
 }
 int HandleMailCommand::continuseLoseNum() const {
-    return streak(vo_, [](const RoundRecords& r) { return r.points == 0; });
+    return clubStreak(vo_, [](const RoundRecords& r) { return r.points == 0; });
 }
 int HandleMailCommand::continuseGoalNum() const {
-    return streak(vo_, [](const RoundRecords& r) { return r.playerGoals > 0; });
+    return clubStreak(vo_, [](const RoundRecords& r) { return r.playerGoals > 0; });
 }
 int HandleMailCommand::continuseAssistNum() const {
-    return streak(vo_, [](const RoundRecords& r) { return r.assist > 0; });
+    return clubStreak(vo_, [](const RoundRecords& r) { return r.assist > 0; });
 }
 int HandleMailCommand::continuseNoGoalAndAssitNum() const {
-    return streak(vo_, [](const RoundRecords& r) { return r.playerGoals == 0 && r.assist == 0; });
+    return clubStreak(vo_, [](const RoundRecords& r) { return r.playerGoals == 0 && r.assist == 0; });
 }
 
 int HandleMailCommand::starManNum() const {

@@ -19,7 +19,7 @@ int streak(const LeagueStatusVO& vo, const std::function<bool(const RoundRecords
     return n;
 }
 
-std::string teamName(int id) {
+std::string newsTeamName(int id) {
     TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
     return t ? t->name : std::string();
 }
@@ -176,8 +176,8 @@ std::optional<std::string> NewsLangConfig::getStrByID(int id, const LeagueStatus
         v["#a#"] = std::to_string(R->assist);
         v["#ao#"] = std::to_string(StatisticsUtil::assistOrder());
     }
-    v["#0#"] = teamName(vo.myTeam);
-    v["#1#"] = R ? teamName(R->opponentTeam) : std::string();
+    v["#0#"] = newsTeamName(vo.myTeam);
+    v["#1#"] = R ? newsTeamName(R->opponentTeam) : std::string();
     v["#p#"] = vo.myPlayerName;
     v["#age#"] = std::to_string(vo.age());
     v["#r#"] = std::to_string(vo.round - 1);

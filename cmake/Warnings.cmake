@@ -1,6 +1,7 @@
 option(TOUCHLINE_WERROR "Treat compiler warnings as errors in our own targets" ON)
 
-# touchline_target(<name>): warnings and sanitizer flags shared by all our targets.
+# touchline_target(<name>): warnings and sanitizer flags shared by all our targets, and the unity
+# build (cmake/Unity.cmake) when it is on.
 function(touchline_target name)
   # -Wrestrict is off: GCC 12 reports false overlaps inside std::string's operator+
   # ("literal" + std::to_string(n)), GCC bug 105651.
@@ -15,6 +16,7 @@ function(touchline_target name)
     target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  touchline_unity(${name})
 endfunction()
 
 if(TOUCHLINE_SANITIZE)

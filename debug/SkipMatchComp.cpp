@@ -24,7 +24,7 @@
 namespace {
 
 /** Inclusive integer range of the engine generator. */
-int draw(int lo, int hi) {
+int drawInRange(int lo, int hi) {
     return eng::Random::range(lo, hi + 1);
 }
 
@@ -52,28 +52,28 @@ void SkipMatchComp::finish() {
 }
 
 void SkipMatchComp::makeLeagueWin(MatchResult& r, int myTeam) {
-    r.team1Goals = draw(0, 1);
-    r.team2Goals = draw(0, 1);
+    r.team1Goals = drawInRange(0, 1);
+    r.team2Goals = drawInRange(0, 1);
     if (r.team1 == myTeam)
         r.team1Goals += 3;
     else
         r.team2Goals += 3;
-    r.playerAssist = draw(0, 1);
-    r.playerGoals = draw(0, 1);
+    r.playerAssist = drawInRange(0, 1);
+    r.playerGoals = drawInRange(0, 1);
 }
 
 void SkipMatchComp::makeCupWin(MatchResult& r, int side) {
-    r.team1Goals = draw(0, 3);
-    r.team2Goals = draw(0, 3);
+    r.team1Goals = drawInRange(0, 3);
+    r.team2Goals = drawInRange(0, 3);
     if (side == r.team1) {
-        r.team1Goals = draw(2, 3);
-        r.team2Goals = draw(0, 1);
+        r.team1Goals = drawInRange(2, 3);
+        r.team2Goals = drawInRange(0, 1);
     } else {
-        r.team2Goals = draw(2, 3);
-        r.team1Goals = draw(0, 1);
+        r.team2Goals = drawInRange(2, 3);
+        r.team1Goals = drawInRange(0, 1);
     }
-    r.playerAssist = draw(0, 1);
-    r.playerGoals = draw(0, 1);
+    r.playerAssist = drawInRange(0, 1);
+    r.playerGoals = drawInRange(0, 1);
 }
 
 eng::Routine SkipMatchComp::skip() {

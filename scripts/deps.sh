@@ -9,7 +9,7 @@ TOUCHLINE_PACKAGES=(
   libssl-dev nlohmann-json3-dev
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   fonts-dejavu-core fonts-droid-fallback
   python3
 )

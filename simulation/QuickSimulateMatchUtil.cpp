@@ -26,7 +26,7 @@ int QuickSimulateMatchUtil::getRandomValue(int iDown, int iUp) {
 
 namespace {
 
-float abilityOf(int team) {
+float teamAbility(int team) {
     TeamVOPtr vo = TeamsConfigProxy::instance().getTeamVOByID(team);
     if (!vo) {
         eng::Log::warn(eng::cat("quick simulation of an unknown team ", team));
@@ -41,7 +41,7 @@ MatchResult QuickSimulateMatchUtil::getResult(int team1, int team2, bool canDraw
     MatchResult r;
     r.team1 = team1;
     r.team2 = team2;
-    const float a = abilityOf(team1), b = abilityOf(team2);
+    const float a = teamAbility(team1), b = teamAbility(team2);
     const float s = (a + b) * STRENGTH_BASE;
     const float p1 = a + s, p2 = b + s;
     float w1 = p1, w2 = p2;

@@ -17,6 +17,10 @@ LevelData* level() {
     return LevelManager::instance().getDataByLevel(AttemptSession::current().level);
 }
 
+GameSession* session() {
+    return GameSession::instance.get();
+}
+
 eng::Rigidbody* rigOf(const eng::Object& o) {
     return o.getComponent<eng::Rigidbody>();
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 class BaseAI;
+class GameSession;
 class SimpleAni;
 struct LevelData;
 namespace eng {
@@ -27,6 +28,8 @@ inline constexpr float CLIP_END_MARGIN = 0.3f;
 
 /** The attempt's situation (null when none). */
 LevelData* level();
+/** The running attempt's session (null when none). */
+GameSession* session();
 eng::Rigidbody* rigOf(const eng::Object& o);
 /** Holds a body still while the user aims and gives its motion back once the shot is under way:
  *  the first call without a shot keeps its velocity and spin in savedVel/savedAngleVel and makes it

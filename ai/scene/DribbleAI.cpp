@@ -26,9 +26,7 @@
 using eng::Vec3;
 
 namespace {
-GameSession* session() {
-    return GameSession::instance.get();
-}
+using ai::session;
 /** Horizontal unit vector, or fallback when v has no horizontal length. */
 Vec3 flatUnit(const Vec3& v, const Vec3& fallback) {
     const Vec3 f = ai::flat(v);

@@ -20,9 +20,7 @@
 using eng::Vec3;
 
 namespace {
-GameSession* session() {
-    return GameSession::instance.get();
-}
+using ai::session;
 void setShadow(eng::Object& o, bool on) {
     if (auto* sh = o.getComponentInChildren<SimpleShadow>(true)) sh->setEnabled(on);
 }

@@ -18,9 +18,7 @@
 using eng::Vec3;
 
 namespace {
-GameSession* session() {
-    return GameSession::instance.get();
-}
+using ai::session;
 }  // namespace
 
 void DribbleKickAI::start() {

@@ -34,9 +34,7 @@
 using eng::Vec3;
 
 namespace {
-GameSession* session() {
-    return GameSession::instance.get();
-}
+using ai::session;
 ACam* viewCam() {
     InitScene* i = InitScene::instance.get();
     return i ? i->enableCam.get() : nullptr;

@@ -29,9 +29,7 @@
 using eng::Vec3;
 
 namespace {
-GameSession* session() {
-    return GameSession::instance.get();
-}
+using ai::session;
 }  // namespace
 
 // ---------------------------------------------------------------- small readers

@@ -36,7 +36,7 @@ GameSession& S() {
 }
 
 /** Unit of v, or zero for a (near) zero vector. */
-Vec3 unit(const Vec3& v) {
+Vec3 unitOrZero(const Vec3& v) {
     return v.sqrMagnitude() > 1e-10f ? v.normalized() : Vec3();
 }
 
@@ -57,7 +57,7 @@ Vec3 diveVel(const Vec3& f, float spd, float up) {
 
 void EnemeyPlayerAI::calTaclePoint() {
     const Vec3 B = ballPos(), M = transform().position();
-    const Vec3 d = unit(ai::flat(ballVel()));
+    const Vec3 d = unitOrZero(ai::flat(ballVel()));
     _taclePoint = B + d * Vec3::dot(M - B, d);
 }
 
@@ -104,7 +104,7 @@ void EnemeyPlayerAI::calBallReachPlanePos() {
         return;  // a ball not moving towards the plane never crosses it
     const Vec3 p = B + v * ((M.z - B.z) / v.z);
     const Vec3 toMe = ai::flat(M - B);
-    const float along = Vec3::dot(v, unit(toMe));
+    const float along = Vec3::dot(v, unitOrZero(toMe));
     if (along <= 1e-6f) return;
     const float t = toMe.magnitude() / along;
     const Ball* bc = ballCom.get();
@@ -124,9 +124,9 @@ bool EnemeyPlayerAI::checkNeedTacleWhenShot() {
     const Vec3 B = ballPos(), M = transform().position(), F = facing(), vh = ai::flat(ballVel());
     const float dB = (M - B).magnitude(), dH = (M - holder->transform().position()).magnitude();
     if (!s.slideTacled && dH >= 0.8f && dH <= 4.5f && B.y < 1.05f && dB < 3.5f && vh.sqrMagnitude() > 15) {
-        const float a = Vec3::dot(ai::flatDir(B, M), F), c = Vec3::dot(F, unit(vh));
+        const float a = Vec3::dot(ai::flatDir(B, M), F), c = Vec3::dot(F, unitOrZero(vh));
         if (c > -0.65f && c < 0.65f && a <= 0) {
-            const Vec3 d = ai::flat(B + unit(vh) * 1.5f - M);
+            const Vec3 d = ai::flat(B + unitOrZero(vh) * 1.5f - M);
             if (d.sqrMagnitude() > 1e-10f && Vec3::angle(d, F) <= 45) {
                 ai::faceDir(transform(), d);
                 go<SlideTacleAI>()->spdRatio = 1;
@@ -137,8 +137,8 @@ bool EnemeyPlayerAI::checkNeedTacleWhenShot() {
         }
     }
     if (dH <= 1.5f && dB <= 1.5f && rank() == 0) {
-        Vec3 u = unit(vh);
-        if (u.sqrMagnitude() == 0) u = unit(ai::flat(s.shootDir));
+        Vec3 u = unitOrZero(vh);
+        if (u.sqrMagnitude() == 0) u = unitOrZero(ai::flat(s.shootDir));
         if (u.sqrMagnitude() > 0 && std::fabs(Vec3::dot(u, -F)) >= 0.6f) {
             go<EnemeyPlayerTaclePlayerlAI>();
             _hitTrigger = true;
@@ -182,8 +182,8 @@ bool EnemeyPlayerAI::checkNeedTacleBall() {
     if (!onGround() || _hitTrigger || s.enemeyTacledBall || !s.shooted || eng::Time::time() - _startTime >= 0.35f ||
         r.sqrMagnitude() <= 0.09f || r.sqrMagnitude() >= 5 || v.sqrMagnitude() <= 100)
         return false;
-    const Vec3 u = unit(ai::flat(v));
-    const float face = Vec3::dot(u, -F), at = Vec3::dot(u, -unit(r));
+    const Vec3 u = unitOrZero(ai::flat(v));
+    const float face = Vec3::dot(u, -F), at = Vec3::dot(u, -unitOrZero(r));
     if (at < 0.35f || std::fabs(face) < 0.7f) return false;
     if (B.y < 1.2f * _playerTall) {
         if (B.y <= 1.2f)
@@ -214,7 +214,7 @@ bool EnemeyPlayerAI::checkNeedTaclePlayer() {
         return false;
     const DribbleAI* dr = holder->getComponent<DribbleAI>();
     if (!dr || rank() != 0) return false;
-    const Vec3 toHolder = unit(holder->transform().position() - M);
+    const Vec3 toHolder = unitOrZero(holder->transform().position() - M);
     if (Vec3::dot(facing(), toHolder) > 0.2f && dr->dribbleProgress <= 0.3f) {
         go<EnemeyPlayerTaclePlayerlAI>();
         _hitTrigger = true;
@@ -253,7 +253,7 @@ bool EnemeyPlayerAI::checkNeedSlideTacleBall() {
     const Vec3 r = ai::flat(B - M);
     const float r2 = r.sqrMagnitude();
     if (r2 <= 7 || r2 > 12 || vh.sqrMagnitude() <= 2 * maxSpd * maxSpd || !isMostNearBallThanFowards(r2)) return false;
-    if (Vec3::dot(unit(r), F) <= 0 || std::fabs(Vec3::dot(unit(vh), F)) > 0.3f) return false;
+    if (Vec3::dot(unitOrZero(r), F) <= 0 || std::fabs(Vec3::dot(unitOrZero(vh), F)) > 0.3f) return false;
     if (B.y < 1.25f)
         go<SlideTacleAI>()->spdRatio = 1;
     else
@@ -313,7 +313,7 @@ bool EnemeyPlayerAI::checkNeedJump() {
     if (kd < 0.5f || s.flyTacled) {
         ai::faceDir(transform(), -n);
         const float spd = std::min(0.6f, getNeedGoTaclePointSpd());
-        go<EnemeyPlayerJumpAI>()->forwardVel = unit(k) * spd;
+        go<EnemeyPlayerJumpAI>()->forwardVel = unitOrZero(k) * spd;
     } else {
         const Vec3 dir = Vec3::lerp(F, k, 0.5f);
         ai::faceDir(transform(), dir);

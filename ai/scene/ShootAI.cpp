@@ -33,9 +33,7 @@ using eng::Vec3;
 
 namespace {
 
-GameSession* session() {
-    return GameSession::instance.get();
-}
+using ai::session;
 
 void stopBody(eng::Object& o) {
     if (eng::Rigidbody* rb = ai::rigOf(o)) {

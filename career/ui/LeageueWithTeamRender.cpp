@@ -26,7 +26,7 @@ using namespace eng::ui;
 
 namespace {
 
-ChooseLeagueAndTeamView* pickerOf(Object& row) {
+ChooseLeagueAndTeamView* teamPickerOf(Object& row) {
     for (Object* o = &row; o; o = o->parent())
         if (auto* p = o->getComponent<ChooseLeagueAndTeamView>()) return p;
     return nullptr;
@@ -54,7 +54,7 @@ void LeageueWithTeamRender::onClickRender() {
 
 void LeageueWithTeamRender::showTeams() {
     setTeams();
-    if (ChooseLeagueAndTeamView* p = pickerOf(object())) p->onChooseLeague(*this);
+    if (ChooseLeagueAndTeamView* p = teamPickerOf(object())) p->onChooseLeague(*this);
     _showTeams = true;
     if (Object* a = object().find("league/arrow"))
         Tweens::rotateLocal(a->transform(), object().transform().localRotation() * Quat::euler(0, 0, -90),
@@ -73,7 +73,7 @@ void LeageueWithTeamRender::setTeams() {
     const LeagueVOPtr* l = dataAs<LeagueVOPtr>();
     const auto& c = CookieForLeague::currentLeagueData();
     std::vector<TeamVOPtr> teams;
-    ChooseLeagueAndTeamView* p = pickerOf(object());
+    ChooseLeagueAndTeamView* p = teamPickerOf(object());
     if (l && *l && c)
         if (const std::vector<TeamStatusVO>* ts = c->teamsStatus.find((*l)->index))
             for (const TeamStatusVO& t : *ts)

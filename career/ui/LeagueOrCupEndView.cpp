@@ -36,7 +36,7 @@ using namespace eng::ui;
 
 namespace {
 
-std::string teamName(int id) {
+std::string clubNameOf(int id) {
     TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
     return t ? t->name : std::string();
 }
@@ -116,15 +116,15 @@ std::string LeagueOrCupEndView::shareText() const {
     if (!evo || evo->isLeague()) {
         LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(c->myLeagueIndex);
         const std::string league = l ? l->name : std::string();
-        if (champion) return LM::getText("isChampionShare", teamName(c->myTeam), league);
+        if (champion) return LM::getText("isChampionShare", clubNameOf(c->myTeam), league);
         if (topScorer) return LM::getText("isTopScorerShare", c->playerGoals(), c->playerAssists(), league);
-        return LM::getText("isNotChampionShare", teamName(c->myTeam), place, league);
+        return LM::getText("isNotChampionShare", clubNameOf(c->myTeam), place, league);
     }
     const CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID);
     if (!cup) return "";
     CupVOPtr info = cup->info();
     const std::string name = info ? info->name : std::string();
-    const std::string sideName = teamName(CupSimulator::getMyTeamByCup(cup));
+    const std::string sideName = clubNameOf(CupSimulator::getMyTeamByCup(cup));
     if (champion) return LM::getText("isChampionShare", sideName, name);
     if (topScorer) return LM::getText("isTopScorerShare", cup->playerGoals(), cup->playerAssists(), name);
     return LM::getText("isNotChampionShare", sideName, place, name);

@@ -20,7 +20,7 @@ static constexpr float BG_CAMERA_DEPTH = -100.0f;
 
 namespace {
 /** A night-stadium backdrop: deep navy, a floodlit glow at the top and faint mown stripes. */
-std::shared_ptr<eng::Texture> makeBackdrop() {
+std::shared_ptr<eng::Texture> makeBackdropTexture() {
     const int w = 180, h = 320;
     auto t = std::make_shared<eng::Texture>(w, h);
     const eng::Color top = eng::Color::hex(0x1b3a5c), bottom = eng::Color::hex(0x081320);
@@ -55,7 +55,7 @@ UIBg* UIBg::addToScene() {
     eng::Object* pic = Style::element("bg", &c->object());
     pic->getComponent<RectTransform>()->stretch();
     auto* raw = pic->addComponent<RawImage>();
-    static std::shared_ptr<eng::Texture> backdrop = makeBackdrop();
+    static std::shared_ptr<eng::Texture> backdrop = makeBackdropTexture();
     raw->texture = backdrop;
     raw->raycastTarget = false;
     auto* u = camObj->addComponent<UIBg>();

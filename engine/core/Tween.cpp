@@ -174,7 +174,7 @@ Tween transformTween(Transform& t, V to, float duration, Get get, Set set, Lerp 
     s->apply = [start, tp, to, set, lerp](float p) { set(*tp, lerp(*start, to, p)); };
     return Engine::get().tweens().add(s);
 }
-Vec3 lerpV(const Vec3& a, const Vec3& b, float p) {
+Vec3 lerpV3(const Vec3& a, const Vec3& b, float p) {
     return Vec3::lerpUnclamped(a, b, p);
 }
 Quat slerpQ(const Quat& a, const Quat& b, float p) {
@@ -187,17 +187,17 @@ Quat slerpQ(const Quat& a, const Quat& b, float p) {
 Tween Tweens::move(Transform& t, const Vec3& to, float d) {
     return transformTween(
         t, to, d, [](Transform& x) { return x.position(); }, [](Transform& x, const Vec3& v) { x.setPosition(v); },
-        lerpV);
+        lerpV3);
 }
 Tween Tweens::moveLocal(Transform& t, const Vec3& to, float d) {
     return transformTween(
         t, to, d, [](Transform& x) { return x.localPosition(); },
-        [](Transform& x, const Vec3& v) { x.setLocalPosition(v); }, lerpV);
+        [](Transform& x, const Vec3& v) { x.setLocalPosition(v); }, lerpV3);
 }
 Tween Tweens::scale(Transform& t, const Vec3& to, float d) {
     return transformTween(
         t, to, d, [](Transform& x) { return x.localScale(); }, [](Transform& x, const Vec3& v) { x.setLocalScale(v); },
-        lerpV);
+        lerpV3);
 }
 Tween Tweens::rotate(Transform& t, const Quat& to, float d) {
     return transformTween(

@@ -9,7 +9,7 @@ namespace eng {
 
 namespace {
 
-std::string lowerAscii(std::string s) {
+std::string lowerAsciiText(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
@@ -40,7 +40,7 @@ std::optional<AwsEndpoint> AwsEndpoint::parse(const std::string& url) {
     AwsEndpoint e;
     size_t sep = url.find("://");
     if (sep == std::string::npos) return std::nullopt;
-    e.scheme = lowerAscii(url.substr(0, sep));
+    e.scheme = lowerAsciiText(url.substr(0, sep));
     if (e.scheme != "http" && e.scheme != "https") return std::nullopt;
     std::string authority = url.substr(sep + 3);
     if (!authority.empty() && authority.back() == '/') authority.pop_back();
@@ -58,7 +58,7 @@ std::optional<AwsEndpoint> AwsEndpoint::parse(const std::string& url) {
         if ((e.scheme == "http" && n == 80) || (e.scheme == "https" && n == 443)) e.port.clear();
     }
     if (authority.empty()) return std::nullopt;
-    e.host = lowerAscii(authority);
+    e.host = lowerAsciiText(authority);
     return e;
 }
 

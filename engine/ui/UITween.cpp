@@ -23,7 +23,7 @@ Tween make(Component& owner, const void* target, T to, float duration, Get get, 
 float lerpF(float a, float b, float t) {
     return a + (b - a) * t;
 }
-Vec2 lerpV(Vec2 a, Vec2 b, float t) {
+Vec2 lerpV2(Vec2 a, Vec2 b, float t) {
     return Vec2::lerpUnclamped(a, b, t);
 }
 Color lerpC(const Color& a, const Color& b, float t) {
@@ -52,13 +52,13 @@ Tween UITween::color(Graphic& g, const Color& to, float d) {
 Tween UITween::anchorPos(RectTransform& rt, Vec2 to, float d) {
     RectTransform* p = &rt;
     return make<Vec2>(
-        rt, p, to, d, [p] { return p->anchoredPosition(); }, [p](Vec2 v) { p->setAnchoredPosition(v); }, lerpV);
+        rt, p, to, d, [p] { return p->anchoredPosition(); }, [p](Vec2 v) { p->setAnchoredPosition(v); }, lerpV2);
 }
 
 Tween UITween::sizeDelta(RectTransform& rt, Vec2 to, float d) {
     RectTransform* p = &rt;
     return make<Vec2>(
-        rt, p, to, d, [p] { return p->sizeDelta(); }, [p](Vec2 v) { p->setSizeDelta(v); }, lerpV);
+        rt, p, to, d, [p] { return p->sizeDelta(); }, [p](Vec2 v) { p->setSizeDelta(v); }, lerpV2);
 }
 
 Tween UITween::fillAmount(Image& img, float to, float d) {

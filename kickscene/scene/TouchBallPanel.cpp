@@ -34,13 +34,13 @@ constexpr int PANEL_ORDER = 400;
 /** Radius of the close-up ball's sprite at scale 1, panel units. */
 constexpr float BALL_SPRITE_SIZE = 1.5f;
 
-void setLayerRecursive(eng::Object* o, int layer) {
+void setPanelLayer(eng::Object* o, int layer) {
     o->layer = layer;
-    for (int i = 0; i < o->childCount(); ++i) setLayerRecursive(o->child(i), layer);
+    for (int i = 0; i < o->childCount(); ++i) setPanelLayer(o->child(i), layer);
 }
 
-eng::Object* sprite(eng::Object* parent, const std::string& name, std::shared_ptr<eng::Texture> tex, eng::Vec2 size,
-                    eng::Color color, Vec3 local) {
+eng::Object* panelSprite(eng::Object* parent, const std::string& name, std::shared_ptr<eng::Texture> tex,
+                         eng::Vec2 size, eng::Color color, Vec3 local) {
     eng::Object* o = eng::Object::create(name, parent);
     o->transform().setLocalPosition(local);
     auto* r = o->addComponent<eng::SpriteRenderer>();
@@ -70,22 +70,24 @@ eng::Object* TouchBallPanel::build(eng::Object* parent) {
     const float bottom = -0.4f * camH;
     // The backdrop: its grass strip (the lower fifth) ends at the floor.
     float backH = camH, backW = camW * 1.02f;
-    sprite(root, "backdrop", KickInputArt::backdrop(), {backW, backH}, eng::Color::white(),
-           {0, bottom + backH * 0.5f - 0.2f * backH + 0.0f, 2});
-    sprite(root, "floor", eng::Texture::white(), {backW, camH}, eng::Color::hex(0x24703a),
-           {0, bottom - camH * 0.5f, 1.9f});
-    eng::Object* shadow = sprite(root, "shadow", eng::Texture::radialBlob(64, 0.2f), {BALL_SPRITE_SIZE * 0.95f, 0.28f},
-                                 eng::Color(0, 0, 0, 0.45f), {0, bottom, 0.05f});
+    panelSprite(root, "backdrop", KickInputArt::backdrop(), {backW, backH}, eng::Color::white(),
+                {0, bottom + backH * 0.5f - 0.2f * backH + 0.0f, 2});
+    panelSprite(root, "floor", eng::Texture::white(), {backW, camH}, eng::Color::hex(0x24703a),
+                {0, bottom - camH * 0.5f, 1.9f});
+    eng::Object* shadow =
+        panelSprite(root, "shadow", eng::Texture::radialBlob(64, 0.2f), {BALL_SPRITE_SIZE * 0.95f, 0.28f},
+                    eng::Color(0, 0, 0, 0.45f), {0, bottom, 0.05f});
     eng::Object* ball = eng::Object::create("ball", root);
-    sprite(ball, "sprite", KickInputArt::closeBall(), {BALL_SPRITE_SIZE, BALL_SPRITE_SIZE}, eng::Color::white(), {});
+    panelSprite(ball, "sprite", KickInputArt::closeBall(), {BALL_SPRITE_SIZE, BALL_SPRITE_SIZE}, eng::Color::white(),
+                {});
     auto* bb = ball->addComponent<BigBall>();
     bb->cam = cam;
     bb->shadow = shadow;
     eng::Object* hit =
-        sprite(root, "hitPoint", KickInputArt::ring(), {0.42f, 0.42f}, eng::Color::hex(0xff4a3d), {0, 0, -0.1f});
-    sprite(hit, "dot", eng::Texture::radialBlob(32, 0.6f), {0.14f, 0.14f}, eng::Color::hex(0xff4a3d), {});
+        panelSprite(root, "hitPoint", KickInputArt::ring(), {0.42f, 0.42f}, eng::Color::hex(0xff4a3d), {0, 0, -0.1f});
+    panelSprite(hit, "dot", eng::Texture::radialBlob(32, 0.6f), {0.14f, 0.14f}, eng::Color::hex(0xff4a3d), {});
     hit->setActive(false);
-    if (layer >= 0) setLayerRecursive(root, layer);
+    if (layer >= 0) setPanelLayer(root, layer);
     // The HUD picture of the panel's view, across the lower part of the screen.
     // A root of its own (a canvas under the panel's far-away world would be drawn off the screen);
     // the panel shows, hides and destroys it with itself.

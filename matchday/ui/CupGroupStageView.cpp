@@ -23,7 +23,7 @@ using namespace eng;
 using namespace eng::ui;
 
 namespace {
-constexpr float TITLE_H = 64;
+constexpr float STAGE_TITLE_H = 64;
 }
 
 CupGroupStageView* CupGroupStageView::create(int cupID) {
@@ -59,10 +59,10 @@ void CupGroupStageView::registerTemplate() {
         Object* panel = Style::element("Panel", root);
         panel->getComponent<RectTransform>()->stretch();
         Object* title = K::headBar(panel, "title", K::TAB_TOP);
-        title->getComponent<RectTransform>()->setSizeDelta({-2 * K::SIDE, TITLE_H});
+        title->getComponent<RectTransform>()->setSizeDelta({-2 * K::SIDE, STAGE_TITLE_H});
         ListKit::cell(title, "Text", 24, 640, TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
         title->addComponent<UISlideEffect>();
-        ListKit::list(root, "ui/cup/CupGroupRender", K::SIDE, 20, K::SIDE, K::TAB_TOP + TITLE_H + 8);
+        ListKit::list(root, "ui/cup/CupGroupRender", K::SIDE, 20, K::SIDE, K::TAB_TOP + STAGE_TITLE_H + 8);
         root->addComponent<CupGroupStageView>();
         return root;
     });

@@ -21,7 +21,7 @@ using namespace eng;
 using namespace eng::ui;
 
 namespace {
-constexpr float ROW_H = 84;
+constexpr float SCHEDULE_ROW_H = 84;
 /** Bottom inset of the pairing over the user's line. */
 constexpr float VS_BOTTOM = 30;
 
@@ -91,7 +91,7 @@ void LeagueScheduleRender::refreshView() {
 
 void LeagueScheduleRender::registerTemplate() {
     Templates::add("ui/league/LeagueScheduleRender", [](Object* parent) {
-        Image* card = ListKit::row(parent, "LeagueScheduleRender", ROW_H);
+        Image* card = ListKit::row(parent, "LeagueScheduleRender", SCHEDULE_ROW_H);
         Object* row = card->object().parent();
         Object* panel = &card->object();
         ListKit::cell(panel, "roundTxt", 14, 150, TypeSize::small, StandingsColors::INK_MUTED, TextAnchor::MiddleLeft);

@@ -28,7 +28,7 @@ using namespace eng;
 using namespace eng::ui;
 
 namespace {
-constexpr float TOP_H = 76;
+constexpr float BOARD_TOP_H = 76;
 
 CanvasGroup* noticeOf(Object& view) {
     Object* n = view.find("mask/nodata");
@@ -114,7 +114,7 @@ void ScorerAndAssisterLeaderBoardView::registerTemplate() {
         using R = LeagueScorerRender;
         Object* root = core::viewRoot("ScorerAndAssisterLeaderBoardView", K::TAB_ORDER, parent);
         Object* top = K::headBar(root, "top", K::TAB_TOP);
-        top->getComponent<RectTransform>()->setSizeDelta({-2 * K::SIDE, TOP_H});
+        top->getComponent<RectTransform>()->setSizeDelta({-2 * K::SIDE, BOARD_TOP_H});
         Object* info = Style::element("info", top);
         info->getComponent<RectTransform>()->stretch();
         ListKit::cell(info, "Text", 24, R::SCORE_X - 40, TypeSize::body, Palette::text, TextAnchor::MiddleLeft, true);
@@ -125,7 +125,7 @@ void ScorerAndAssisterLeaderBoardView::registerTemplate() {
         ListKit::icon(icons, "icon2", StandingsArt::icon(StandingsIcon::Boot), iconX, 44);
         top->addComponent<UISlideEffect>();
         SimpleVList* list =
-            ListKit::list(root, "ui/league/LeagueScorerRender", K::SIDE, 20, K::SIDE, K::TAB_TOP + TOP_H + 8);
+            ListKit::list(root, "ui/league/LeagueScorerRender", K::SIDE, 20, K::SIDE, K::TAB_TOP + BOARD_TOP_H + 8);
         Object* mask = list->object().parent();
         Object* notice = Style::element("nodata", mask);
         notice->getComponent<RectTransform>()->place({0.5f, 1}, {0, -160}, {600, 200}, {0.5f, 1});

@@ -63,7 +63,7 @@ void box(Object* parent, const std::string& name, float x, float y, Color c) {
     t->minFontSize = 14;
 }
 
-Text* caption(Object* parent, const std::string& name, float x, float y, float w) {
+Text* boardCaption(Object* parent, const std::string& name, float x, float y, float w) {
     Text* t = Style::text(parent, name, "", TypeSize::small, Palette::accent, TextAnchor::MiddleCenter, true);
     t->getComponent<RectTransform>()->place({0, 1}, {x, -y}, {w, 40}, {0, 1});
     t->bestFit = true;
@@ -105,7 +105,7 @@ void figure(Object* parent, const std::string& name, StandingsIcon icon, float x
     t2->minFontSize = 14;
 }
 
-Object* build(Object* parent) {
+Object* buildLeaderboard(Object* parent) {
     using K = StandingsKit;
     using R = SimpleLeaderBoardRender;
     Object* root = core::viewRoot("SimpleLeaderboardView", K::SCREEN_ORDER, parent);
@@ -166,9 +166,9 @@ Object* build(Object* parent) {
     box(p, "t2", T1_X, T2_Y, DIM_BOX);
     box(p, "t3", T3_X, T3_Y, DIM_BOX);
     box(p, "t4", T4_X, T3_Y, StandingsColors::OTHER_ROW);
-    caption(p, "Text1", T1_X, 16, BOX_W);
-    caption(p, "Text2", T3_X, T3_Y - 50, BOX_W);
-    Text* t3 = caption(p, "Text3", T3_X, T3_Y - 50, T4_X + BOX_W - T3_X);
+    boardCaption(p, "Text1", T1_X, 16, BOX_W);
+    boardCaption(p, "Text2", T3_X, T3_Y - 50, BOX_W);
+    Text* t3 = boardCaption(p, "Text3", T3_X, T3_Y - 50, T4_X + BOX_W - T3_X);
     t3->color = t3->color.withAlpha(0);
     Object* third = at(p, "third", 0, THIRD_Y, CONTENT_W, VIEW_H - 20);
     Object* l1 = line(third, "line1", T1_Y);
@@ -178,8 +178,8 @@ Object* build(Object* parent) {
     box(third, "t1", T1_X, T1_Y, StandingsColors::OTHER_ROW);
     box(third, "t2", T1_X, T2_Y, StandingsColors::OTHER_ROW);
     box(third, "t3", T3_X, T3_Y, StandingsColors::OTHER_ROW);
-    caption(third, "Text1", T1_X, 16, INNER - 40);
-    caption(third, "Text2", T3_X, T3_Y - 50, BOX_W);
+    boardCaption(third, "Text1", T1_X, 16, INNER - 40);
+    boardCaption(third, "Text2", T3_X, T3_Y - 50, BOX_W);
     auto* scroll = knockout->addComponent<ScrollRect>();
     scroll->setViewport(knockout->getComponent<RectTransform>());
     scroll->setContent(p->getComponent<RectTransform>());
@@ -211,7 +211,7 @@ Object* build(Object* parent) {
 
 void SimpleLeaderboardTemplate::registerTemplate() {
     SimpleLeaderBoardRender::registerTemplate();
-    Templates::add(SimpleLeaderboardView::TEMPLATE, build);
+    Templates::add(SimpleLeaderboardView::TEMPLATE, buildLeaderboard);
     const std::string b = SimpleLeaderboardView::BRACKET + "/";
     ViewPaths::declare(SimpleLeaderboardView::TEMPLATE, {"Panel/top/Text",
                                                          "Panel/title/info/Text",

@@ -19,7 +19,7 @@ namespace {
 
 constexpr Color GREEN = Color::hex(0x2ee05a);
 constexpr Color RED = Color::hex(0xf0484f);
-constexpr Color GOLD = Color::hex(0xffc83d);
+constexpr Color STANDINGS_GOLD = Color::hex(0xffc83d);
 constexpr Color SILVER = Color::hex(0xd3dde8);
 constexpr Color BRONZE = Color::hex(0xd9894a);
 
@@ -57,7 +57,7 @@ std::shared_ptr<Sprite> make(StandingsIcon which) {
             p.fill([&](Vec2 q) { return Painter::sdPolygon(q, {P(10, 16), P(54, 16), P(32, 52)}) - 3 * k; }, all, RED);
             break;
         case StandingsIcon::ChampionCup:
-            paintCup(p, k, GOLD, true);
+            paintCup(p, k, STANDINGS_GOLD, true);
             break;
         case StandingsIcon::UnionCup:
             paintCup(p, k, SILVER, false);

@@ -47,7 +47,7 @@ Button* tabButton(Object* parent, const std::string& name, const std::string& ke
     return b;
 }
 
-Object* build(Object* parent) {
+Object* buildStandingsFrame(Object* parent) {
     using K = StandingsKit;
     Object* root = core::viewRoot("LeagueAndCupInfoView", K::FRAME_ORDER, parent);
     Image* bg = Style::image(root, "bg", Palette::background.withAlpha(0.97f));
@@ -124,7 +124,7 @@ void StandingsFrameTemplate::showTab(Button& b, bool shown) {
 }
 
 void StandingsFrameTemplate::registerTemplate() {
-    Templates::add(LeagueAndCupInfoView::TEMPLATE, build);
+    Templates::add(LeagueAndCupInfoView::TEMPLATE, buildStandingsFrame);
     ViewPaths::declare(
         LeagueAndCupInfoView::TEMPLATE,
         {"Panel/top/league/Text", "Panel/top/btns/table/Text", "Panel/top/btns/knockout", "Panel/top/backBtn",

@@ -32,7 +32,7 @@ using namespace eng::ui;
 
 namespace {
 
-constexpr Vec2 CARD{640, 900};
+constexpr Vec2 INFO_CARD{640, 900};
 
 template <class Row, class Count>
 std::string bestOf(const std::string& key, const std::vector<Row>& sorted, int team, Count count) {
@@ -52,7 +52,7 @@ const TeamStatusVO* recordOf(const std::vector<TeamStatusVO>& list, int team) {
     return nullptr;
 }
 
-void setText(const Weak<Text>& w, const std::string& value) {
+void setInfoText(const Weak<Text>& w, const std::string& value) {
     if (Text* t = w.get()) t->setText(value);
 }
 
@@ -103,36 +103,36 @@ void TeamInfoView::start() {
             cupLine->setActive(true);
             if (Text* t = cupLine->getComponentInChildren<Text>(true)) t->setText(cup ? cup->name : std::string());
         }
-        setText(nameTxt, team->name);
+        setInfoText(nameTxt, team->name);
         if (!cup || !status) return;
         record = recordOf(status->teamsStatus, teamID);
         if (Text* t = r1.get())
             if (Object* line = t->object().parent()) line->setActive(status->round <= cup->totalRoundsInGroupStage());
         if (record)
-            setText(r1, LM::getText("orderAndPoints_", CupSimulator::getTeamOrderInGroupStage(teamID, status),
-                                    record->points(), std::min(cup->totalRounds(), status->round - 1)));
-        setText(r3, scorerLine(CupSimulator::getTopScores(cupID, true), teamID));
-        setText(r4, assistLine(CupSimulator::getTopAssisters(cupID, true), teamID));
+            setInfoText(r1, LM::getText("orderAndPoints_", CupSimulator::getTeamOrderInGroupStage(teamID, status),
+                                        record->points(), std::min(cup->totalRounds(), status->round - 1)));
+        setInfoText(r3, scorerLine(CupSimulator::getTopScores(cupID, true), teamID));
+        setInfoText(r4, assistLine(CupSimulator::getTopAssisters(cupID, true), teamID));
     } else {
         if (cupLine) cupLine->setActive(false);
         LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(leagueIndex);
-        setText(nameTxt, team->name + " - " + (league ? league->name : std::string()));
+        setInfoText(nameTxt, team->name + " - " + (league ? league->name : std::string()));
         if (const std::vector<TeamStatusVO>* teams = vo->teamsStatus.find(leagueIndex))
             record = recordOf(*teams, teamID);
         if (record)
-            setText(r1, LM::getText("orderAndPoints_", StatisticsUtil::getTeamOrder(teamID, nullptr), record->points(),
-                                    std::min(league ? league->totalRounds : 0, vo->round - 1)));
-        setText(r3, scorerLine(StatisticsUtil::getTopScores(leagueIndex, true), teamID));
-        setText(r4, assistLine(StatisticsUtil::getTopAssister(leagueIndex, true), teamID));
+            setInfoText(r1, LM::getText("orderAndPoints_", StatisticsUtil::getTeamOrder(teamID, nullptr),
+                                        record->points(), std::min(league ? league->totalRounds : 0, vo->round - 1)));
+        setInfoText(r3, scorerLine(StatisticsUtil::getTopScores(leagueIndex, true), teamID));
+        setInfoText(r4, assistLine(StatisticsUtil::getTopAssister(leagueIndex, true), teamID));
     }
     if (!record) return;
-    setText(r2, LM::getText("winDrawLose_", winDrawLose(record->simpleRoundRecords)));
+    setInfoText(r2, LM::getText("winDrawLose_", winDrawLose(record->simpleRoundRecords)));
     int goals = 0, conceded = 0;
     for (const SimpleRoundRecords& r : record->simpleRoundRecords) {
         goals += r.myTeamGoals;
         conceded += r.opponentGoals;
     }
-    setText(r5, LM::getText("goalAndcleansheet_", goals, conceded, goals - conceded));
+    setInfoText(r5, LM::getText("goalAndcleansheet_", goals, conceded, goals - conceded));
 }
 
 void TeamInfoView::close() {
@@ -144,17 +144,17 @@ void TeamInfoView::close() {
 
 void TeamInfoView::registerTemplate() {
     Templates::add(TEMPLATE, [](Object* parent) {
-        MenuKit::Popup p = MenuKit::popup(parent, "TeamInfoView", "teamCard", CARD);
+        MenuKit::Popup p = MenuKit::popup(parent, "TeamInfoView", "teamCard", INFO_CARD);
         if (auto* c = p.root->getComponent<Canvas>()) c->sortingOrder = StandingsKit::POPUP_ORDER;
         auto* view = p.root->addComponent<TeamInfoView>();
         Text* name =
             Style::text(p.panel, "nameTxt", "", TypeSize::heading, Palette::text, TextAnchor::MiddleCenter, true);
-        name->getComponent<RectTransform>()->place({0.5f, 1}, {0, -170}, {CARD.x - 80, 60}, {0.5f, 0.5f});
+        name->getComponent<RectTransform>()->place({0.5f, 1}, {0, -170}, {INFO_CARD.x - 80, 60}, {0.5f, 0.5f});
         name->bestFit = true;
         name->minFontSize = 20;
         view->nameTxt = name;
         Object* cup = Style::element("cup", p.panel);
-        cup->getComponent<RectTransform>()->place({0.5f, 1}, {0, -222}, {CARD.x - 80, 40}, {0.5f, 0.5f});
+        cup->getComponent<RectTransform>()->place({0.5f, 1}, {0, -222}, {INFO_CARD.x - 80, 40}, {0.5f, 0.5f});
         Text* cupName =
             Style::text(cup, "Text", "", TypeSize::caption, Palette::accent, TextAnchor::MiddleCenter, true);
         cupName->getComponent<RectTransform>()->stretch();

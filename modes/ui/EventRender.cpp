@@ -139,7 +139,7 @@ constexpr float ROW_H = 390, ROW_W = 696, SIDE_W = 250;
 const Vec2 TOP{0.5f, 1}, CENTRE{0.5f, 0.5f};
 
 /** A label placed by its centre; it shrinks to one line when its text is too long. */
-Text* placed(Text* t, Vec2 anchor, Vec2 pos, Vec2 size) {
+Text* placedText(Text* t, Vec2 anchor, Vec2 pos, Vec2 size) {
     t->getComponent<RectTransform>()->place(anchor, pos, size, CENTRE);
     t->raycastTarget = false;
     t->horizontalOverflow = eng::HorizontalWrap::Overflow;
@@ -157,7 +157,7 @@ void sideColumn(Object* card, int n, float x, EventRender* row) {
     icon->getComponent<RectTransform>()->place(CENTRE, {0, 44}, {72, 48}, CENTRE);
     icon->preserveAspect = true;
     icon->raycastTarget = false;
-    Text* name = placed(
+    Text* name = placedText(
         Style::text(col, "team" + s + "Txt", "", TypeSize::body, Palette::text, eng::TextAnchor::MiddleCenter, true),
         CENTRE, {0, -2}, {SIDE_W, 44});
     TeamStarBar* star = TeamStarBar::build(col, "team" + s + "Star", 28);
@@ -180,12 +180,12 @@ Text* rewardChip(Object* card, const std::string& name, float x, const std::shar
         icon->preserveAspect = true;
         icon->raycastTarget = false;
     } else {
-        placed(MenuKit::keyedText(c, "icon", labelKey, TypeSize::small, Palette::info, eng::TextAnchor::MiddleCenter,
-                                  true),
-               {0, 0.5f}, {40, 0}, {64, 40});
+        placedText(MenuKit::keyedText(c, "icon", labelKey, TypeSize::small, Palette::info,
+                                      eng::TextAnchor::MiddleCenter, true),
+                   {0, 0.5f}, {40, 0}, {64, 40});
     }
-    return placed(Style::text(c, "Text", "", TypeSize::body, Palette::accent, eng::TextAnchor::MiddleCenter, true),
-                  {0, 0.5f}, {130, 0}, {110, 44});
+    return placedText(Style::text(c, "Text", "", TypeSize::body, Palette::accent, eng::TextAnchor::MiddleCenter, true),
+                      {0, 0.5f}, {130, 0}, {110, 44});
 }
 
 /** A side's play button: "Play for ..." and its gem price in a chip at the right. */
@@ -206,7 +206,7 @@ Button* playButton(Object* parent, const std::string& name, float x) {
     gem->getComponent<RectTransform>()->place({0, 0.5f}, {24, 0}, {30, 30}, CENTRE);
     gem->preserveAspect = true;
     gem->raycastTarget = false;
-    placed(
+    placedText(
         Style::text(&cost->object(), "Text", "", TypeSize::caption, Palette::text, eng::TextAnchor::MiddleCenter, true),
         CENTRE, {14, 0}, {50, 40});
     return b;
@@ -223,16 +223,16 @@ Object* buildRow(Object* parent) {
     card->object().addComponent<FBSocreRenderEffect>();
     Object* p = &card->object();
 
-    row->titleTxt =
-        placed(Style::text(p, "titleTxt", "", TypeSize::heading, Palette::accent, eng::TextAnchor::MiddleCenter, true),
-               TOP, {0, -42}, {640, 48});
+    row->titleTxt = placedText(
+        Style::text(p, "titleTxt", "", TypeSize::heading, Palette::accent, eng::TextAnchor::MiddleCenter, true), TOP,
+        {0, -42}, {640, 48});
     row->timeTxt =
-        placed(Style::text(p, "timeTxt", "", TypeSize::caption, Palette::textMuted), TOP, {0, -84}, {640, 32});
+        placedText(Style::text(p, "timeTxt", "", TypeSize::caption, Palette::textMuted), TOP, {0, -84}, {640, 32});
     sideColumn(p, 1, -210, row);
     sideColumn(p, 2, 210, row);
     row->pointTxt =
-        placed(Style::text(p, "pointTxt", "-", TypeSize::title, Palette::text, eng::TextAnchor::MiddleCenter, true),
-               TOP, {0, -172}, {120, 70});
+        placedText(Style::text(p, "pointTxt", "-", TypeSize::title, Palette::text, eng::TextAnchor::MiddleCenter, true),
+                   TOP, {0, -172}, {120, 70});
     row->awardTxt = rewardChip(p, "award", -110, MatchDayArt::coin(), "");
     row->expTxt = rewardChip(p, "exp", 110, nullptr, "exp");
 
@@ -261,9 +261,9 @@ Object* buildRow(Object* parent) {
     Image* check = Style::image(&done->object(), "icon", Color::white(), StartArt::icon(MenuIcon::Check));
     check->getComponent<RectTransform>()->place({0, 0.5f}, {48, 0}, {44, 44}, CENTRE);
     check->raycastTarget = false;
-    placed(MenuKit::keyedText(&done->object(), "Text", "win", TypeSize::body, Palette::text,
-                              eng::TextAnchor::MiddleCenter, true),
-           CENTRE, {26, 0}, {240, 56});
+    placedText(MenuKit::keyedText(&done->object(), "Text", "win", TypeSize::body, Palette::text,
+                                  eng::TextAnchor::MiddleCenter, true),
+               CENTRE, {26, 0}, {240, 56});
     row->doneObj = &done->object();
     return root;
 }

@@ -192,7 +192,7 @@ void EventView::onClose() {
 
 namespace {
 
-Object* build(Object* parent) {
+Object* buildEventView(Object* parent) {
     using namespace eng::ui;
     Object* root = core::viewRoot("EventView", EventView::SORTING_ORDER, parent);
     root->addComponent<CanvasGroup>();
@@ -259,7 +259,7 @@ Object* build(Object* parent) {
 
 void EventView::registerTemplate() {
     EventRender::registerTemplate();
-    eng::Templates::add(TEMPLATE, build);
+    eng::Templates::add(TEMPLATE, buildEventView);
     eng::ui::ViewPaths::declare(TEMPLATE, {"top/timeTxt", "top/closeBtn", "mask/list", "noEventObj", "retryObj",
                                            "retryObj/loadingTxt", "retryObj/retryBtn"});
 }

@@ -42,8 +42,8 @@ using namespace eng::ui;
 
 namespace {
 
-const Color UNEQUIP_BG(1, 0.40392157f, 0.45777777f, 1);
-const Color EQUIP_BG(0.17777778f, 0.6901961f, 0, 1);
+const Color OTHER_UNEQUIP_BG(1, 0.40392157f, 0.45777777f, 1);
+const Color OTHER_EQUIP_BG(0.17777778f, 0.6901961f, 0, 1);
 constexpr double UNLIMITED_SECONDS = 86400;
 
 }  // namespace
@@ -108,9 +108,9 @@ void OtherItemRender::refreshStatus() {
             b->object().setActive(owned);
             const bool worn = owned && c->celeAni == it->id;
             if (worn)
-                ShopKit::paint(b->object(), "unequip", Color::black(), UNEQUIP_BG);
+                ShopKit::paint(b->object(), "unequip", Color::black(), OTHER_UNEQUIP_BG);
             else
-                ShopKit::paint(b->object(), "equip", Color::white(), EQUIP_BG);
+                ShopKit::paint(b->object(), "equip", Color::white(), OTHER_EQUIP_BG);
             viewparts::show(object(), "Panel/mask", worn);
         }
     }

@@ -44,12 +44,12 @@ using namespace eng::ui;
 
 namespace {
 
-SkillRender* rowOf(Object& root, int i) {
+SkillRender* skillRowOf(Object& root, int i) {
     Object* rows = root.find("Panel/ItemBuffUI");
     return rows && i < rows->childCount() ? rows->child(i)->getComponent<SkillRender>() : nullptr;
 }
 
-float slideSeconds(float target) {
+float barSlideSeconds(float target) {
     return std::clamp(target / 20.0f * 0.8f, 0.3f, 0.8f);
 }
 
@@ -78,7 +78,7 @@ void SkillView::start() {
     if (!backToMoreView)
         if (TopMainView* bar = TopMainView::instance.get()) Object::destroy(&bar->object());
     for (int i = 0; i < 5; ++i)
-        if (SkillRender* r = rowOf(object(), i)) {
+        if (SkillRender* r = skillRowOf(object(), i)) {
             Weak<SkillView> self(this);
             r->onAdd = [self, i] {
                 if (SkillView* v = self.get()) v->addItem(i);
@@ -118,7 +118,7 @@ void SkillView::refreshView() {
     viewparts::setText(object(), "Panel/title/nameTxt",
                        title + " " + std::to_string(shown) + "/" + std::to_string(GameConfig::MAX_SKILL_POINTS / 5));
     for (int i = 0; i < 5; ++i)
-        if (SkillRender* r = rowOf(object(), i)) {
+        if (SkillRender* r = skillRowOf(object(), i)) {
             viewparts::show(r->object(), "add/icon", boosted(i));
             viewparts::show(r->object(), "add/noItem", !boosted(i));
             viewparts::setText(r->object(), "add/Text", "");
@@ -131,7 +131,7 @@ void SkillView::refreshView() {
         if (!v || v->_destroyed) return;
         bool moved = false;
         for (int i = 0; i < 5; ++i) {
-            SkillRender* r = rowOf(v->object(), i);
+            SkillRender* r = skillRowOf(v->object(), i);
             if (!r) continue;
             const float targets[2] = {boosted(i) ? 1.0f : 0.0f,
                                       static_cast<float>(AssignSkillView::skillValue(i)) / 100.0f};
@@ -140,7 +140,7 @@ void SkillView::refreshView() {
                 if (auto* s = viewparts::part<Slider>(r->object(), paths[k])) {
                     moved = moved || std::abs(s->value() - targets[k]) >= 0.005f;
                     Weak<Slider> ws(s);
-                    Tweens::value(s, s->value(), targets[k], slideSeconds(targets[k]), [ws](float x) {
+                    Tweens::value(s, s->value(), targets[k], barSlideSeconds(targets[k]), [ws](float x) {
                         if (Slider* y = ws.get()) y->setValue(x, false);
                     });
                 }

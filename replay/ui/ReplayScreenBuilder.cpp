@@ -48,7 +48,7 @@ Button* roundIcon(Object* parent, const std::string& name, ReplayIcon icon, Colo
 }
 
 template <class F>
-void wire(Button* b, ReplayUI* ui, F f) {
+void wireButton(Button* b, ReplayUI* ui, F f) {
     Weak<ReplayUI> w(ui);
     b->onClick.add(
         [w, f] {
@@ -98,7 +98,7 @@ Object* buildScreen(Object* parent) {
     for (const Side& s : side) {
         Button* b = roundIcon(btns, s.name, s.icon, s.fill);
         RectTransform::of(&b->object())->place({0.5f, 1}, {0, -y}, {ROUND, ROUND}, {0.5f, 1});
-        wire(b, ui, s.fn);
+        wireButton(b, ui, s.fn);
         y += ROUND + 20;
         if (std::string(s.name) == "saveBtn") ui->saveBtn = b;
         if (std::string(s.name) == "uploadBtn") ui->uploadBtn = b;
@@ -112,7 +112,7 @@ Object* buildScreen(Object* parent) {
     bottom->raycastTarget = false;
     Button* play = roundIcon(&bottom->object(), "playBtn", ReplayIcon::Pause, Palette::primary);
     RectTransform::of(&play->object())->place({0, 0.5f}, {16, 0}, {ROUND, ROUND}, {0, 0.5f});
-    wire(play, ui, &ReplayUI::onClickPause);
+    wireButton(play, ui, &ReplayUI::onClickPause);
     ui->playBtn = play;
     Object* timeline = Style::element("timeline", &bottom->object());
     RectTransform::of(timeline)->stretch(130, 28, 36, 28);
@@ -144,7 +144,7 @@ Object* buildScreen(Object* parent) {
     root->addComponent<BackWhenClickESC>()->callBack = [w] {
         if (ReplayUI* u = w.get()) u->onClose();
     };
-    wire(close, ui, &ReplayUI::onClose);
+    wireButton(close, ui, &ReplayUI::onClose);
     return root;
 }
 

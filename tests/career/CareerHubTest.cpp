@@ -24,13 +24,13 @@
 
 namespace {
 
-std::string label(eng::Object& root, const std::string& path) {
+std::string hubLabel(eng::Object& root, const std::string& path) {
     eng::Object* o = root.find(path);
     auto* t = o ? o->getComponent<eng::ui::Text>() : nullptr;
     return t ? t->text() : std::string();
 }
 
-bool shown(eng::Object& root, const std::string& path) {
+bool hubShown(eng::Object& root, const std::string& path) {
     eng::Object* o = root.find(path);
     return o && o->activeInHierarchy();
 }
@@ -112,9 +112,9 @@ TEST_F(CareerHub, AFinishedSeasonShowsTransfersOrTheNextSeasonNeverBoth) {
     route();
     LeagueMainView* v = hub();
     ASSERT_NE(v, nullptr);
-    EXPECT_FALSE(shown(v->object(), "Panel/nextMatch/info"));
-    EXPECT_TRUE(shown(v->object(), "Panel/transferBtn"));
-    EXPECT_FALSE(shown(v->object(), "Panel/startBtnBig"));
+    EXPECT_FALSE(hubShown(v->object(), "Panel/nextMatch/info"));
+    EXPECT_TRUE(hubShown(v->object(), "Panel/transferBtn"));
+    EXPECT_FALSE(hubShown(v->object(), "Panel/startBtnBig"));
 
     // A signed contract: the big button starts the next season, after a question.
     PendingContractVO next;
@@ -122,16 +122,16 @@ TEST_F(CareerHub, AFinishedSeasonShowsTransfersOrTheNextSeasonNeverBoth) {
     next.contract = *season.vo().myContract;
     season.vo().nextContract = next;
     v->refreshView();
-    EXPECT_FALSE(shown(v->object(), "Panel/transferBtn"));
-    ASSERT_TRUE(shown(v->object(), "Panel/startBtnBig"));
-    EXPECT_EQ(label(v->object(), "Panel/startBtnBig/Text"), LM::getText("nextSeason"));
+    EXPECT_FALSE(hubShown(v->object(), "Panel/transferBtn"));
+    ASSERT_TRUE(hubShown(v->object(), "Panel/startBtnBig"));
+    EXPECT_EQ(hubLabel(v->object(), "Panel/startBtnBig/Text"), LM::getText("nextSeason"));
 
     // With unread mail the question has only OK, and OK leads to the inbox, not to a new season.
     season.vo().mails.push_back(unreadMail(1));
     v->onNextMatch();
     h.step();
     ASSERT_TRUE(Alert::instance);
-    EXPECT_FALSE(shown(Alert::instance->object(), "Panel/btns/cancelBtn"));
+    EXPECT_FALSE(hubShown(Alert::instance->object(), "Panel/btns/cancelBtn"));
     EXPECT_FALSE(count<MailHintView>()) << "no fixture: no reminder";
     Alert::instance->onOk();
     h.runFor(0.5f);
@@ -164,7 +164,7 @@ TEST_F(CareerHub, UnreadMailAsksFirstAndPlayingOnSetsTheFixture) {
     route();
     LeagueMainView* v = hub();
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(label(v->object(), "Panel/btns/scheduleBtn/mailHint/Text"), "1");
+    EXPECT_EQ(hubLabel(v->object(), "Panel/btns/scheduleBtn/mailHint/Text"), "1");
     // The back key on the reminder only closes it: no match, no inbox, the hub as it was.
     ASSERT_TRUE(season.tap(v->object(), "Panel/startBtnBig"));
     h.runFor(1.0f);
@@ -206,12 +206,12 @@ TEST_F(CareerHub, ACupSecondLegShowsTheFirstLegGoalsAndAGroupRoundItsPlaces) {
             route(0.3f);
             LeagueMainView* v = hub();
             ASSERT_NE(v, nullptr);
-            const std::string home = label(v->object(), "Panel/nextMatch/info/t1/team1Txt");
-            const std::string pos = label(v->object(), "Panel/nextMatch/info/t1/posTxt");
+            const std::string home = hubLabel(v->object(), "Panel/nextMatch/info/t1/team1Txt");
+            const std::string pos = hubLabel(v->object(), "Panel/nextMatch/info/t1/posTxt");
             if (e->isLeague()) {
                 sawLeague = true;
                 EXPECT_EQ(pos.rfind(LM::getText("order") + ":", 0), 0u);
-                EXPECT_NE(label(v->object(), "Panel/timeTxt").find(LM::getText("round_", season.vo().round)),
+                EXPECT_NE(hubLabel(v->object(), "Panel/timeTxt").find(LM::getText("round_", season.vo().round)),
                           std::string::npos);
             } else if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID)) {
                 if (CupSimulator::isSecondRoundInKnouts(cup->round, cup)) {

@@ -34,7 +34,7 @@ using namespace matchday;
 
 namespace {
 
-std::string label(eng::Object& root, const std::string& path) {
+std::string flowLabel(eng::Object& root, const std::string& path) {
     eng::Object* o = root.find(path);
     auto* t = o ? o->getComponent<eng::ui::Text>() : nullptr;
     return t ? t->text() : std::string();
@@ -172,7 +172,7 @@ TEST_F(FirstCareerFlow, FromNewToTheSecondRoundAndBackThroughLoad) {
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(InitLeagueSession::playerName, "Ayo Star #0#");
     EXPECT_FALSE(picker->forLoad);
-    EXPECT_EQ(label(picker->object(), "Panel/top/Text"), LM::getText("forSave"));
+    EXPECT_EQ(flowLabel(picker->object(), "Panel/top/Text"), LM::getText("forSave"));
     ASSERT_TRUE(day.tap(picker->object(), "Panel/slots/slot" + std::to_string(slot)));
     h.step(2);
     EXPECT_FALSE(Alert::instance) << "an empty slot asks nothing";
@@ -198,9 +198,9 @@ TEST_F(FirstCareerFlow, FromNewToTheSecondRoundAndBackThroughLoad) {
     ASSERT_TRUE(day.waitHub());
     h.runFor(1.0f);  // its parts slide in
     LeagueMainView* hub = LeagueMainView::instance.get();
-    EXPECT_EQ(label(hub->object(), "Panel/top/Panel/nameTxt").rfind("Ayo Star #0#", 0), 0u);
+    EXPECT_EQ(flowLabel(hub->object(), "Panel/top/Panel/nameTxt").rfind("Ayo Star #0#", 0), 0u);
     EXPECT_TRUE(hub->object().find("Panel/nextMatch/info")->activeInHierarchy());
-    EXPECT_NE(label(hub->object(), "Panel/timeTxt").find(LM::getText("round_", 1)), std::string::npos);
+    EXPECT_NE(flowLabel(hub->object(), "Panel/timeTxt").find(LM::getText("round_", 1)), std::string::npos);
     EXPECT_FALSE(career->mails.empty()) << "the new career's first mail";
     day.stepUntil(MatchDay::idle, 600);
 
@@ -232,8 +232,8 @@ TEST_F(FirstCareerFlow, FromNewToTheSecondRoundAndBackThroughLoad) {
     const int coinsBefore = career->coin, expBefore = career->exp;
     ASSERT_TRUE(day.stepUntil([reward] { return reward->closeBtn && reward->closeBtn->interactable; }, 600));
     EXPECT_EQ(slotBytes(), afterStart) << "nothing written from the start to OK";
-    const int shownCoins = std::stoi(label(reward->object(), "Panel/total/coin/Text"));
-    const int shownExp = std::stoi(label(reward->object(), "Panel/total/expBar/Text"));
+    const int shownCoins = std::stoi(flowLabel(reward->object(), "Panel/total/coin/Text"));
+    const int shownExp = std::stoi(flowLabel(reward->object(), "Panel/total/expBar/Text"));
     EXPECT_EQ(shownCoins, reward->totalCoin);
     EXPECT_EQ(shownExp, reward->totalExp);
     EXPECT_GT(shownCoins, 0);
@@ -252,7 +252,7 @@ TEST_F(FirstCareerFlow, FromNewToTheSecondRoundAndBackThroughLoad) {
     EXPECT_EQ(saved->coin, career->coin);
     EXPECT_EQ(saved->exp, career->exp);
     EXPECT_EQ(saved->energy, 5);
-    EXPECT_NE(label(LeagueMainView::instance->object(), "Panel/timeTxt").find(LM::getText("round_", 2)),
+    EXPECT_NE(flowLabel(LeagueMainView::instance->object(), "Panel/timeTxt").find(LM::getText("round_", 2)),
               std::string::npos);
 
     // Load on the start page picks the slot up where it was.
@@ -264,7 +264,7 @@ TEST_F(FirstCareerFlow, FromNewToTheSecondRoundAndBackThroughLoad) {
     ChooseDataSlotView* loader = waitFor<ChooseDataSlotView>();
     ASSERT_NE(loader, nullptr);
     EXPECT_TRUE(loader->forLoad);
-    EXPECT_EQ(label(loader->object(), "Panel/slots/slot" + std::to_string(slot) + "/Panel/roundTxt"),
+    EXPECT_EQ(flowLabel(loader->object(), "Panel/slots/slot" + std::to_string(slot) + "/Panel/roundTxt"),
               LM::getText("roundAndSeasonInfo", 1, 2));
     ASSERT_TRUE(day.tap(loader->object(), "Panel/slots/slot0"));  // empty: nothing happens
     h.runFor(0.5f);

@@ -34,7 +34,7 @@
 
 namespace {
 
-std::string label(eng::Object& root, const std::string& path) {
+std::string wizardLabel(eng::Object& root, const std::string& path) {
     eng::Object* o = root.find(path);
     auto* t = o ? o->getComponent<eng::ui::Text>() : nullptr;
     return t ? t->text() : std::string();
@@ -148,10 +148,10 @@ TEST_F(NewCareerWizard, TheCupTargetShowsOnlyForAClubWithACupPlace) {
         if (c.cupLine) {
             CupVOPtr cup = CupConfProxy::instance().getCupByLeague(t->initLeagueIndex);
             EXPECT_EQ(cup->id, 1);
-            EXPECT_EQ(label(v->object(), "Panel/expection/cupOrder/Text"),
+            EXPECT_EQ(wizardLabel(v->object(), "Panel/expection/cupOrder/Text"),
                       LM::getText("c_cupOrder", cup->name, CupSimulator::getOrderName(offer.contract.cupOrder)));
         }
-        EXPECT_EQ(label(v->object(), "Panel/award/Image/coinTxt"), std::to_string(offer.contract.finalAward));
+        EXPECT_EQ(wizardLabel(v->object(), "Panel/award/Image/coinTxt"), std::to_string(offer.contract.finalAward));
         eng::Object::destroy(&v->object());
         h.step();
     }
@@ -219,14 +219,14 @@ TEST_F(NewCareerWizard, SavingAsksBeforeAUsedOrUnreadableSlotAndNotBeforeAnEmpty
     ASSERT_TRUE(eng::Files::writeAtomic(damaged, junk.data(), junk.size()));
     ChooseDataSlotView* v = picker(false);
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(label(*row(*v, 0)->object().parent(), "slot0/Panel/nameTxt"), "Ayo");
-    EXPECT_EQ(label(row(*v, 1)->object(), "Panel/noDataLabel"), LM::getText("noCareerInSlot"));
-    EXPECT_EQ(label(row(*v, 2)->object(), "Panel/noDataLabel"), LM::getText("slotDamaged"));
+    EXPECT_EQ(wizardLabel(*row(*v, 0)->object().parent(), "slot0/Panel/nameTxt"), "Ayo");
+    EXPECT_EQ(wizardLabel(row(*v, 1)->object(), "Panel/noDataLabel"), LM::getText("noCareerInSlot"));
+    EXPECT_EQ(wizardLabel(row(*v, 2)->object(), "Panel/noDataLabel"), LM::getText("slotDamaged"));
     for (int slot : {0, 2}) {
         row(*v, slot)->onClickRender();
         h.step();
         ASSERT_TRUE(Alert::instance) << slot;
-        EXPECT_EQ(label(Alert::instance->object(), "Panel/Text"), LM::getText("saveAlert"));
+        EXPECT_EQ(wizardLabel(Alert::instance->object(), "Panel/Text"), LM::getText("saveAlert"));
         Alert::instance->onCancel();
         h.step(2);
         EXPECT_FALSE(CookieForLeague::currentLeagueData()) << "nothing made while asked";
@@ -236,8 +236,8 @@ TEST_F(NewCareerWizard, SavingAsksBeforeAUsedOrUnreadableSlotAndNotBeforeAnEmpty
     EXPECT_FALSE(Alert::instance);
     ASSERT_TRUE(CookieForLeague::currentLeagueData());
     EXPECT_EQ(CookieForLeague::current_league_name, CookieForLeague::getNameBySlotIndex(1));
-    EXPECT_EQ(label(row(*v, 1)->object(), "Panel/nameTxt"), "Ayo");
-    EXPECT_EQ(label(row(*v, 1)->object(), "Panel/roundTxt"), LM::getText("roundAndSeasonInfo", 1, 1));
+    EXPECT_EQ(wizardLabel(row(*v, 1)->object(), "Panel/nameTxt"), "Ayo");
+    EXPECT_EQ(wizardLabel(row(*v, 1)->object(), "Panel/roundTxt"), LM::getText("roundAndSeasonInfo", 1, 1));
 }
 
 TEST_F(NewCareerWizard, TheBackKeyOnTheGamesProfileOfferGoesOnToTheNewCareersHub) {
@@ -288,8 +288,8 @@ TEST_F(NewCareerWizard, ALoadingPickerIgnoresEmptySlotsAndShowsRetired) {
                                                   CookieForLeague::getNameBySlotIndex(0)));
     CookieForLeague::clearCurrentLeagueData();
     ChooseDataSlotView* v = picker(true);
-    EXPECT_EQ(label(v->object(), "Panel/top/Text"), LM::getText("forLoad"));
-    EXPECT_EQ(label(row(*v, 0)->object(), "Panel/roundTxt"), LM::getText("retired"));
+    EXPECT_EQ(wizardLabel(v->object(), "Panel/top/Text"), LM::getText("forLoad"));
+    EXPECT_EQ(wizardLabel(row(*v, 0)->object(), "Panel/roundTxt"), LM::getText("retired"));
     row(*v, 1)->onClickRender();
     h.runFor(1.5f);
     EXPECT_TRUE(eng::Object::findObjectOfType<ChooseDataSlotView>());

@@ -25,7 +25,7 @@ struct MailKind {
     int carries;
 };
 
-const std::vector<MailKind> KINDS = {
+const std::vector<MailKind> MAIL_KINDS = {
     {MailVO::CLUB_NEW_JOIN, NOTHING},
     {MailVO::CLUB_HALF_CHAMPION, COINS},
     {MailVO::CLUB_OWN_SCORER, COINS},
@@ -59,7 +59,7 @@ const std::vector<MailKind> KINDS = {
 };
 
 const MailKind* kindOf(const std::string& type) {
-    for (const MailKind& k : KINDS)
+    for (const MailKind& k : MAIL_KINDS)
         if (k.type == type) return &k;
     return nullptr;
 }
@@ -90,7 +90,7 @@ struct MailFile {
     std::map<std::string, std::map<std::string, MailText>> texts;  ///< type -> language -> text
 };
 
-MailFile read() {
+MailFile readMailFile() {
     MailFile f;
     eng::XmlDoc doc;
     f.loaded = doc.loadResource("conf/league/mails");
@@ -113,11 +113,11 @@ MailFile read() {
 }
 
 TEST(MailTexts, EveryTypeHasOneMailWithATitleAndABodyInEveryLanguage) {
-    const MailFile f = read();
+    const MailFile f = readMailFile();
     ASSERT_TRUE(f.loaded) << "conf/league/mails is missing or malformed";
     std::map<std::string, int> count;
     for (const std::string& t : f.types) ++count[t];
-    for (const MailKind& k : KINDS)
+    for (const MailKind& k : MAIL_KINDS)
         EXPECT_EQ(count[k.type], 1) << k.type << ": a later mail of a type replaces the earlier";
     for (const auto& [t, n] : count) EXPECT_NE(kindOf(t), nullptr) << "\"" << t << "\" is no mail type";
     for (const auto& [type, langs] : f.texts)
@@ -131,7 +131,7 @@ TEST(MailTexts, EveryTypeHasOneMailWithATitleAndABodyInEveryLanguage) {
 }
 
 TEST(MailTexts, TextsHoldWhatTheInboxFillsForTheirMailAndTheSameAsEnglish) {
-    const MailFile f = read();
+    const MailFile f = readMailFile();
     for (const auto& [type, langs] : f.texts) {
         const auto en = langs.find("en");
         const MailKind* kind = kindOf(type);
@@ -152,7 +152,7 @@ TEST(MailTexts, TextsHoldWhatTheInboxFillsForTheirMailAndTheSameAsEnglish) {
 }
 
 TEST(MailTexts, EveryLanguageIsWrittenInItsOwnWords) {
-    const MailFile f = read();
+    const MailFile f = readMailFile();
     std::set<std::string> english;
     for (const auto& [type, langs] : f.texts) {
         const auto en = langs.find("en");

@@ -34,7 +34,7 @@ struct NewsFile {
     std::vector<std::string> others;                ///< elements that are no news id
 };
 
-NewsFile read(const std::string& code) {
+NewsFile readNews(const std::string& code) {
     NewsFile f;
     eng::XmlDoc doc;
     f.loaded = doc.loadResource("conf/league/news_" + code);
@@ -47,14 +47,14 @@ NewsFile read(const std::string& code) {
     return f;
 }
 
-std::map<std::string, NewsFile> readAll() {
+std::map<std::string, NewsFile> readAllNews() {
     std::map<std::string, NewsFile> all;
-    for (const std::string& code : LM::LANG_ARR) all[code] = read(code);
+    for (const std::string& code : LM::LANG_ARR) all[code] = readNews(code);
     return all;
 }
 
 TEST(NewsTexts, EveryLanguageHasOneHeadlineForEveryNewsId) {
-    for (const auto& [code, f] : readAll()) {
+    for (const auto& [code, f] : readAllNews()) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(f.loaded) << "conf/league/news_" << code << " is missing or malformed";
         EXPECT_EQ(f.others, std::vector<std::string>{}) << "elements no news rule picks";
@@ -71,7 +71,7 @@ TEST(NewsTexts, EveryLanguageHasOneHeadlineForEveryNewsId) {
 }
 
 TEST(NewsTexts, HeadlinesHoldOnlyWhatTheNewsFillsAndTheSameAsEnglish) {
-    const auto all = readAll();
+    const auto all = readAllNews();
     const NewsFile& en = all.at("en");
     std::set<std::string> beforeAnyMatch;
     for (const std::string& x : FILLS)
@@ -95,7 +95,7 @@ TEST(NewsTexts, HeadlinesHoldOnlyWhatTheNewsFillsAndTheSameAsEnglish) {
 }
 
 TEST(NewsTexts, EveryLanguageIsWrittenInItsOwnWords) {
-    const auto all = readAll();
+    const auto all = readAllNews();
     std::set<std::string> english;
     for (const auto& [id, lines] : all.at("en").lines)
         for (const std::string& line : lines) english.insert(textcheck::wording(line));

@@ -30,8 +30,8 @@
 namespace {
 
 /** Puts both switches and the development flag back whatever a test did. */
-struct Switches {
-    ~Switches() {
+struct DebugSwitches {
+    ~DebugSwitches() {
         GameConfig::IS_DEBUG = false;
         GameConfig::DEV_BUILD = false;
         GameConfig::setAUTO_PLAY(false);
@@ -47,7 +47,7 @@ bool logged(const eng::Log::Capture& cap, const std::string& text) {
 }  // namespace
 
 TEST(DebugSwitches, AutoPlayNeedsTheDebugSwitch) {
-    Switches keep;
+    DebugSwitches keep;
     const struct {
         bool autoPlay, debug, expected;
     } cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
@@ -59,7 +59,7 @@ TEST(DebugSwitches, AutoPlayNeedsTheDebugSwitch) {
 }
 
 TEST(DebugSwitches, EachReaderFollowsItsSwitch) {
-    Switches keep;
+    DebugSwitches keep;
     eng::test::Harness h;
     game::registerGame();
     for (bool on : {false, true}) {
@@ -93,7 +93,7 @@ TEST(DebugSwitches, EachReaderFollowsItsSwitch) {
 }
 
 TEST(DebugSwitches, TheClearCacheButtonEmptiesThePreferences) {
-    Switches keep;
+    DebugSwitches keep;
     GameConfig::IS_DEBUG = true;
     eng::test::Harness h;
     game::registerGame();
@@ -176,7 +176,7 @@ TEST(FrameRateOverlay, CountsFramesOverEachHalfSecond) {
 }
 
 TEST(FrameRateOverlay, TheKeyShowsItInDevelopmentRunsOnly) {
-    Switches keep;
+    DebugSwitches keep;
     for (bool dev : {false, true}) {
         eng::test::Harness h;
         GameConfig::DEV_BUILD = dev;

@@ -16,7 +16,7 @@
 using namespace eng;
 
 namespace {
-AudioClipRef constant(const std::string& name, float value, float seconds) {
+AudioClipRef constantClip(const std::string& name, float value, float seconds) {
     const int rate = 22050;
     return AudioClip::fromSamples(name, 1, rate, std::vector<float>(static_cast<size_t>(seconds * rate), value));
 }
@@ -37,7 +37,7 @@ TEST_F(AudioPlayers, HeadlessRunsGetTheSilentDevice) {
 
 TEST_F(AudioPlayers, RecordsWhatPlaysAndRunsOnRealTime) {
     AudioPlayer* p = player();
-    p->setClip(constant("thump", 0.5f, 0.5f));
+    p->setClip(constantClip("thump", 0.5f, 0.5f));
     p->setVolume(0.7f);
     p->setPitch(1.25f);
     h.step(3);
@@ -61,7 +61,7 @@ TEST_F(AudioPlayers, RecordsWhatPlaysAndRunsOnRealTime) {
 
 TEST_F(AudioPlayers, DelayedStartPauseAndLoop) {
     AudioPlayer* p = player();
-    p->setClip(constant("bed", 0.5f, 0.2f));
+    p->setClip(constantClip("bed", 0.5f, 0.2f));
     p->setLoop(true);
     p->playDelayed(0.5f);
     h.runFor(0.4f);
@@ -84,7 +84,7 @@ TEST_F(AudioPlayers, DelayedStartPauseAndLoop) {
 
 TEST_F(AudioPlayers, DisabledPlayersDoNotPlayAndDisablingStops) {
     AudioPlayer* p = player();
-    p->setClip(constant("tick", 0.5f, 1.0f));
+    p->setClip(constantClip("tick", 0.5f, 1.0f));
     p->setEnabled(false);
     {
         Log::Capture cap;
@@ -102,7 +102,7 @@ TEST_F(AudioPlayers, DisabledPlayersDoNotPlayAndDisablingStops) {
 
 TEST_F(AudioPlayers, DestroyedPlayersGiveTheirVoiceBack) {
     AudioPlayer* p = player();
-    p->setClip(constant("a", 0.5f, 1.0f));
+    p->setClip(constantClip("a", 0.5f, 1.0f));
     p->play();
     EXPECT_EQ(audio().voices().size(), 1u);
     Object::destroy(&p->object());
@@ -114,8 +114,8 @@ TEST_F(AudioPlayers, HeadlessCaptureHoldsTheMix) {
     audio().setCapture(true);
     AudioPlayer* a = player();
     AudioPlayer* b = player();
-    a->setClip(constant("a", 0.5f, 1.0f));
-    b->setClip(constant("b", 0.25f, 1.0f));
+    a->setClip(constantClip("a", 0.5f, 1.0f));
+    b->setClip(constantClip("b", 0.25f, 1.0f));
     b->setVolume(0.5f);
     a->play();
     b->play();
@@ -133,7 +133,7 @@ TEST(AudioDevice, SdlDummyDriverPullsTheMix) {
     EXPECT_STREQ(sys.deviceName(), "sdl:dummy");
     Mixer& m = sys.mixer();
     int v = m.acquireVoice();
-    m.setClip(v, constant("blip", 0.5f, 0.05f));
+    m.setClip(v, constantClip("blip", 0.5f, 0.05f));
     m.play(v);
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (m.status(v).playing && std::chrono::steady_clock::now() < until)

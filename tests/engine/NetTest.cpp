@@ -21,7 +21,7 @@ using nettest::runUntilReal;
 namespace {
 
 /** A component that only owns requests. */
-class Owner : public eng::Component {};
+class NetOwner : public eng::Component {};
 
 std::string binaryBody() {
     std::string s;
@@ -116,7 +116,7 @@ TEST(Http, FailuresAreReportedAsErrors) {
 TEST(Http, RequestsOfAGoneOwnerOrCancelledDeliverNothing) {
     eng::test::Harness h;
     LocalHttpServer server(routes());
-    Owner* owner = eng::Object::create("owner")->addComponent<Owner>();
+    NetOwner* owner = eng::Object::create("owner")->addComponent<NetOwner>();
     int calls = 0;
     eng::Http::get(server.url("/slow"), owner, [&](const eng::HttpResponse&) { ++calls; });
     eng::HttpRequestId cancelled = eng::Http::get(server.url("/slow"), {}, [&](const eng::HttpResponse&) { ++calls; });

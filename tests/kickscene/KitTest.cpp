@@ -68,7 +68,7 @@ bool inTwoFamilies(int k) {
     return false;
 }
 
-std::string team(int id, int kit) {
+std::string kitTeam(int id, int kit) {
     return eng::cat("<Team><id>", id, "</id><nick>T", id, "</nick><name>Team ", id, "</name><ability>70</ability>",
                     "<abilityOrder>1</abilityOrder><kit>", kit, "</kit><leagueIndex>",
                     id > 9999 ? std::to_string(id) : std::string("1_1"),
@@ -225,8 +225,8 @@ class MatchKits : public KickFixture {
 protected:
     void SetUp() override {
         KickFixture::SetUp();
-        TeamsConfigProxy::loadFromText("<Teams>" + team(7, 2) + team(8, 9) + team(9, 8) + team(10, 8) +
-                                       team(10001, 101) + team(10002, 109) + "</Teams>");
+        TeamsConfigProxy::loadFromText("<Teams>" + kitTeam(7, 2) + kitTeam(8, 9) + kitTeam(9, 8) + kitTeam(10, 8) +
+                                       kitTeam(10001, 101) + kitTeam(10002, 109) + "</Teams>");
         record = std::make_shared<LeagueStatusVO>();
         record->myTeam = 7;
         CookieForLeague::setCurrentLeagueData(record);

@@ -22,7 +22,7 @@ using namespace cupfixture;
 
 namespace {
 
-std::string text(eng::Object& root, const std::string& path) {
+std::string legText(eng::Object& root, const std::string& path) {
     eng::Object* o = root.find(path);
     auto* t = o ? o->getComponent<eng::ui::Text>() : nullptr;
     return t ? t->text() : std::string();
@@ -56,11 +56,11 @@ TEST(SecondLeg, TheScreensShowTheTieSoFar) {
     sim->result->team1Goals = 1;  // the home side scores today
     view->refreshScoreNow();
     EXPECT_TRUE(view->object().find("Panel/totalScore")->activeSelf());
-    EXPECT_EQ(text(view->object(), "Panel/totalScore/t1"), "2");
-    EXPECT_EQ(text(view->object(), "Panel/totalScore/t2"), "2");
+    EXPECT_EQ(legText(view->object(), "Panel/totalScore/t1"), "2");
+    EXPECT_EQ(legText(view->object(), "Panel/totalScore/t2"), "2");
     UseGTCDView* offer = UseGTCDView::create(evo);
     w.h.step(2);
-    EXPECT_EQ(text(offer->object(), "Panel/aggPanel/agg/aggText"), "2  AGG.  2");
+    EXPECT_EQ(legText(offer->object(), "Panel/aggPanel/agg/aggText"), "2  AGG.  2");
     EXPECT_EQ(offer->gemsForGT(), UseGTCDView::CUP_PRICE);
 
     // A first leg against another side (a record that does not belong to this tie): no aggregate.

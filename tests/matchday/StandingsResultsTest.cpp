@@ -65,12 +65,12 @@ EncounterVO leagueMatch(int home, int away) {
     return e;
 }
 
-std::string bracket(const std::string& path) {
+std::string bracketPath(const std::string& path) {
     return Mini::BRACKET + "/" + path;
 }
 
 eng::Color lineColour(const eng::Object& root, const std::string& line) {
-    eng::Object* l = root.find(bracket(line));
+    eng::Object* l = root.find(bracketPath(line));
     return l->getComponentInChildren<eng::ui::Image>(true)->color;
 }
 
@@ -166,15 +166,16 @@ TEST(StandingsResults, AFirstLegLeavesTheTieOpen) {
     d.userIs(d.status->knokoutTeams16[0].team, 7);
     Mini* m = d.mini();
     const eng::Object& o = m->object();
-    EXPECT_EQ(text(o, bracket("t3")), "?");
+    EXPECT_EQ(text(o, bracketPath("t3")), "?");
     EXPECT_EQ(lineColour(o, "line1"), Mini::UNLIT);
     EXPECT_EQ(lineColour(o, "line2"), Mini::UNLIT);
-    EXPECT_EQ(text(o, bracket("Text1")), CupSimulator::getRoundName(d.status, 7, true));
-    EXPECT_EQ(text(o, bracket("Text2")), CupSimulator::getRoundName(d.status, 9, true)) << "the stage after this tie";
+    EXPECT_EQ(text(o, bracketPath("Text1")), CupSimulator::getRoundName(d.status, 7, true));
+    EXPECT_EQ(text(o, bracketPath("Text2")), CupSimulator::getRoundName(d.status, 9, true))
+        << "the stage after this tie";
     const std::shared_ptr<EncounterVO> e = LeagueSession::instance().evo();
     const MatchResult agg = CupSimulator::getAggMatchResult(e->team1, e->team2, 7, d.status);
-    EXPECT_EQ(text(o, bracket("t1")), eng::cat("T", e->team1, " (", agg.team1Goals, ")"));
-    EXPECT_EQ(text(o, bracket("t2")), eng::cat("T", e->team2, " (", agg.team2Goals, ")"));
+    EXPECT_EQ(text(o, bracketPath("t1")), eng::cat("T", e->team1, " (", agg.team1Goals, ")"));
+    EXPECT_EQ(text(o, bracketPath("t2")), eng::cat("T", e->team2, " (", agg.team2Goals, ")"));
 }
 
 TEST(StandingsResults, AWonTieSlidesToTheNextOpponent) {
@@ -187,8 +188,8 @@ TEST(StandingsResults, AWonTieSlidesToTheNextOpponent) {
     std::shared_ptr<EncounterVO> next = CupEncounterUtil::getNextEncounter(winner, *d.status);
     ASSERT_TRUE(next);
     const int opponent = next->team1 == winner ? next->team2 : next->team1;
-    EXPECT_EQ(text(o, bracket("t4")), "T" + std::to_string(opponent));
-    EXPECT_EQ(text(o, bracket("t3")), "T" + std::to_string(winner));
+    EXPECT_EQ(text(o, bracketPath("t4")), "T" + std::to_string(opponent));
+    EXPECT_EQ(text(o, bracketPath("t3")), "T" + std::to_string(winner));
     const std::shared_ptr<EncounterVO> e = LeagueSession::instance().evo();
     EXPECT_EQ(lineColour(o, e->team1 == winner ? "line1" : "line2"), Mini::LIT);
     EXPECT_EQ(lineColour(o, e->team1 == winner ? "line2" : "line1"), Mini::UNLIT);
@@ -210,11 +211,11 @@ TEST(StandingsResults, ALostSemiFinalScrollsDownToTheThirdPlaceMatch) {
     const eng::Object& o = m->object();
     std::shared_ptr<EncounterVO> third = CupEncounterUtil::getNextEncounter(loser, *d.status);
     ASSERT_TRUE(third);
-    EXPECT_EQ(text(o, bracket("third/t1")), "T" + std::to_string(third->team1));
-    EXPECT_EQ(text(o, bracket("third/t2")), "T" + std::to_string(third->team2));
-    EXPECT_EQ(text(o, bracket("third/t3")), "?");
-    EXPECT_EQ(text(o, bracket("third/Text1")), CupSimulator::getRoundName(d.status, 6, true));
-    EXPECT_EQ(text(o, bracket("third/Text2")), CupSimulator::getOrderName(3));
+    EXPECT_EQ(text(o, bracketPath("third/t1")), "T" + std::to_string(third->team1));
+    EXPECT_EQ(text(o, bracketPath("third/t2")), "T" + std::to_string(third->team2));
+    EXPECT_EQ(text(o, bracketPath("third/t3")), "?");
+    EXPECT_EQ(text(o, bracketPath("third/Text1")), CupSimulator::getRoundName(d.status, 6, true));
+    EXPECT_EQ(text(o, bracketPath("third/Text2")), CupSimulator::getOrderName(3));
     auto* scroll = o.find("Panel/knockout")->getComponent<eng::ui::ScrollRect>();
     EXPECT_TRUE(scroll->vertical);
     d.h().runFor(2.0f);

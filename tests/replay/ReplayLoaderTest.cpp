@@ -58,11 +58,11 @@ uint32_t bits(float f) {
     return b;
 }
 
-class ReplayLoader : public ReplayFixture {};
+class ReplayLoading : public ReplayFixture {};
 
 }  // namespace
 
-TEST_F(ReplayLoader, DamagedFilesAreRefusedWithTheirFirstFaultAndNoCrash) {
+TEST_F(ReplayLoading, DamagedFilesAreRefusedWithTheirFirstFaultAndNoCrash) {
     const std::string good = xmlOf(smallRecord());
     struct Case {
         const char* what;
@@ -202,7 +202,7 @@ TEST_F(ReplayLoader, DamagedFilesAreRefusedWithTheirFirstFaultAndNoCrash) {
     EXPECT_TRUE(log.hasWarning("not a file name of the folder"));
 }
 
-TEST_F(ReplayLoader, FloatsRoundTripBitExact) {
+TEST_F(ReplayLoading, FloatsRoundTripBitExact) {
     struct Case {
         float value;
         const char* text;
@@ -229,7 +229,7 @@ TEST_F(ReplayLoader, FloatsRoundTripBitExact) {
     }
 }
 
-TEST_F(ReplayLoader, TheFileNameGivesTheReplaysIdentity) {
+TEST_F(ReplayLoading, TheFileNameGivesTheReplaysIdentity) {
     ReplaySimpleData s("R_1_123_0_5_7_2.rp0");
     EXPECT_TRUE(s.wellFormed);
     EXPECT_EQ(s.slot, 2);
@@ -267,7 +267,7 @@ TEST_F(ReplayLoader, TheFileNameGivesTheReplaysIdentity) {
     EXPECT_GT(made.sec, 300000000u);  // after 2024
 }
 
-TEST_F(ReplayLoader, TheSizeCapsHoldTheLargestLegalRecordWithLittleToSpare) {
+TEST_F(ReplayLoading, TheSizeCapsHoldTheLargestLegalRecordWithLittleToSpare) {
     // Every count at its limit and every value at its longest text, the numbers varied like a real
     // flight's so that the compressed size is a fair one.
     const int lastClip = static_cast<int>(ClipLibrary::all().size()) - 1;

@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string team(int id, float ability) {
+std::string chanceTeam(int id, float ability) {
     return eng::cat("<Team><id>", id, "</id><nick>T", id, "</nick><name>T", id, "</name><ability>", ability,
                     "</ability><abilityOrder>1</abilityOrder><kit>3</kit><leagueIndex>1_1</leagueIndex>",
                     "<needPlayerLevel>0</needPlayerLevel><star>4</star><playersAttack>A|B</playersAttack>",
@@ -29,8 +29,9 @@ std::string team(int id, float ability) {
 struct Schedule : ::testing::Test {
     std::shared_ptr<LeagueStatusVO> career = std::make_shared<LeagueStatusVO>();
     void SetUp() override {
-        TeamsConfigProxy::loadFromText("<Teams>" + team(1, 60) + team(2, 60) + team(3, 30) + team(4, 90) + team(5, 40) +
-                                       team(6, 50) + team(7, 20) + "</Teams>");
+        TeamsConfigProxy::loadFromText("<Teams>" + chanceTeam(1, 60) + chanceTeam(2, 60) + chanceTeam(3, 30) +
+                                       chanceTeam(4, 90) + chanceTeam(5, 40) + chanceTeam(6, 50) + chanceTeam(7, 20) +
+                                       "</Teams>");
         career->season = 2;
         career->round = 10;
         CookieForLeague::setCurrentLeagueData(career);

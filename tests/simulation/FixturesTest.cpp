@@ -14,7 +14,7 @@ using namespace worldfixture;
 
 namespace {
 
-std::vector<std::pair<int, int>> pairs(const std::vector<EncounterVO>& list) {
+std::vector<std::pair<int, int>> fixturePairs(const std::vector<EncounterVO>& list) {
     std::vector<std::pair<int, int>> out;
     for (const EncounterVO& e : list) out.emplace_back(e.team1, e.team2);
     return out;
@@ -36,7 +36,7 @@ TEST(Fixtures, LegsFollowTheTemplateWithHomeAndAwaySwappedInEvenLegs) {
         SCOPED_TRACE(testing::Message() << c.counter << " legs");
         std::set<std::pair<int, int>> seen;
         for (int r = 1; r <= c.rounds; ++r) {
-            auto round = pairs(LeagueEncounterUtil::getEncounterList(r, "1_1"));
+            auto round = fixturePairs(LeagueEncounterUtil::getEncounterList(r, "1_1"));
             ASSERT_EQ(round.size(), 10u) << "round " << r;
             std::set<int> sides;
             for (auto [a, b] : round) {
@@ -46,23 +46,23 @@ TEST(Fixtures, LegsFollowTheTemplateWithHomeAndAwaySwappedInEvenLegs) {
             }
             EXPECT_EQ(sides.size(), 20u) << "every club once in round " << r;
         }
-        const auto first = pairs(LeagueEncounterUtil::getEncounterList(1, "1_1"));
-        EXPECT_EQ(pairs(LeagueEncounterUtil::getEncounterList(20, "1_1")), swapped(first));
+        const auto first = fixturePairs(LeagueEncounterUtil::getEncounterList(1, "1_1"));
+        EXPECT_EQ(fixturePairs(LeagueEncounterUtil::getEncounterList(20, "1_1")), swapped(first));
         EXPECT_EQ(seen.size(), 380u) << "every club at home to every other";
         if (c.counter == 2)
             EXPECT_TRUE(LeagueEncounterUtil::getEncounterList(39, "1_1").empty());
         else
-            EXPECT_EQ(pairs(LeagueEncounterUtil::getEncounterList(39, "1_1")), first);
+            EXPECT_EQ(fixturePairs(LeagueEncounterUtil::getEncounterList(39, "1_1")), first);
         EXPECT_TRUE(LeagueEncounterUtil::getEncounterList(0, "1_1").empty());
     }
 }
 
 TEST(Fixtures, TheSameTemplatePairsOtherClubsOnceTheListChanges) {
     SmallWorld w(clubs(1, 10, "1_1"), league("1_1", 10, 18), 1);
-    const auto before = pairs(LeagueEncounterUtil::getEncounterList(1, "1_1"));
+    const auto before = fixturePairs(LeagueEncounterUtil::getEncounterList(1, "1_1"));
     auto& list = *w.record->teamsStatus.find("1_1");
     std::swap(list[0], list[5]);
-    EXPECT_NE(pairs(LeagueEncounterUtil::getEncounterList(1, "1_1")), before);
+    EXPECT_NE(fixturePairs(LeagueEncounterUtil::getEncounterList(1, "1_1")), before);
     auto fixture = LeagueEncounterUtil::getEncounterVO(list[0].id, 1, "1_1");
     ASSERT_TRUE(fixture);
     EXPECT_TRUE(fixture->team1 == list[0].id || fixture->team2 == list[0].id);

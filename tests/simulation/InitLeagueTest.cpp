@@ -23,14 +23,14 @@
 
 namespace {
 
-std::string team(int id, const std::string& league, const std::string& attack = "Ava|Brio") {
+std::string initTeam(int id, const std::string& league, const std::string& attack = "Ava|Brio") {
     return eng::cat("<Team><id>", id, "</id><nick>T", id, "</nick><name>Team ", id,
                     "</name><ability>70</ability><abilityOrder>1</abilityOrder><kit>3</kit><leagueIndex>", league,
                     "</leagueIndex><needPlayerLevel>0</needPlayerLevel><star>4</star><playersAttack>", attack,
                     "</playersAttack><playersMiddle>Cato|Dax|Eno</playersMiddle></Team>");
 }
 
-std::string league(const std::string& index, int rounds = 14) {
+std::string initLeague(const std::string& index, int rounds = 14) {
     return eng::cat("<league><name>L", index, "</name><index>", index, "</index><upLeagueIndex>", index,
                     "</upLeagueIndex><downLeagueIndex>", index, "</downLeagueIndex><teamNum>8</teamNum><upTeamNum>0",
                     "</upTeamNum><downTeamNum>0</downTeamNum><totalRounds>", rounds,
@@ -39,9 +39,9 @@ std::string league(const std::string& index, int rounds = 14) {
 
 struct InitLeague : ::testing::Test {
     void SetUp() override {
-        TeamsConfigProxy::loadFromText("<Teams>" + team(7, "2_1") + team(5, "1_1", "A|B|C|D") + team(8, "2_1") +
-                                       team(6, "9_9") + team(10002, "2") + "</Teams>");
-        LeagueConfProxy::loadFromText("<Leagues>" + league("1_1", 3) + league("2_1") + "</Leagues>");
+        TeamsConfigProxy::loadFromText("<Teams>" + initTeam(7, "2_1") + initTeam(5, "1_1", "A|B|C|D") +
+                                       initTeam(8, "2_1") + initTeam(6, "9_9") + initTeam(10002, "2") + "</Teams>");
+        LeagueConfProxy::loadFromText("<Leagues>" + initLeague("1_1", 3) + initLeague("2_1") + "</Leagues>");
         CookieForLeague::clearCurrentLeagueData();
         CookieForLeague::current_league_name.clear();
     }

@@ -22,7 +22,7 @@ void set(TeamStatusVO& t, int win, int draw, int goals, int beGoals) {
     t.beGoals = beGoals;
 }
 
-std::vector<int> ids(const std::vector<TeamStatusVO>& teams) {
+std::vector<int> tableIds(const std::vector<TeamStatusVO>& teams) {
     std::vector<int> out;
     for (const auto& t : teams) out.push_back(t.id);
     return out;
@@ -37,13 +37,13 @@ TEST(LeagueTables, PointsBeforeGoalDifferenceAndTheUsersClubFirstAmongEquals) {
     set(rec(w, "1_1", 4), 13, 1, 30, 18);  // 40 pts, +12
     set(rec(w, "1_1", 3), 13, 1, 22, 10);  // 40 pts, +12, the user's
     rec(w, "1_1", 1).goals = 65;           // 29 pts, +40
-    EXPECT_EQ(ids(StatisticsUtil::getSortedTeams("1_1")), (std::vector<int>{3, 4, 2, 1}));
+    EXPECT_EQ(tableIds(StatisticsUtil::getSortedTeams("1_1")), (std::vector<int>{3, 4, 2, 1}));
     EXPECT_EQ(StatisticsUtil::teamOrder(), 1);
     EXPECT_EQ(StatisticsUtil::getTeamOrder(2), 3);
     EXPECT_EQ(StatisticsUtil::getTeamOrder(99), 1) << "absent: 1 as the rule stands";
     auto sorted = StatisticsUtil::getSortedTeams("1_1");
     EXPECT_EQ(StatisticsUtil::getTeamOrder(1, &sorted), 4);
-    EXPECT_EQ(ids(StatisticsUtil::getSortedTeamsByAbility("1_1")), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(tableIds(StatisticsUtil::getSortedTeamsByAbility("1_1")), (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST(LeagueTables, ZonesOfAMiddleLeagueAndNoneAboveTheTop) {

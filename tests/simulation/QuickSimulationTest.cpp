@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string team(int id, float ability) {
+std::string quickTeam(int id, float ability) {
     return eng::cat("<Team><id>", id, "</id><nick>T", id, "</nick><name>T", id, "</name><ability>", ability,
                     "</ability><abilityOrder>1</abilityOrder><kit>3</kit><leagueIndex>1_1</leagueIndex>",
                     "<needPlayerLevel>0</needPlayerLevel><star>4</star><playersAttack>A|B|C</playersAttack>",
@@ -19,7 +19,7 @@ std::string team(int id, float ability) {
 
 struct QuickSim : ::testing::Test {
     void SetUp() override {
-        TeamsConfigProxy::loadFromText("<Teams>" + team(1, 50) + team(2, 50) + team(3, 70) + "</Teams>");
+        TeamsConfigProxy::loadFromText("<Teams>" + quickTeam(1, 50) + quickTeam(2, 50) + quickTeam(3, 70) + "</Teams>");
     }
     void TearDown() override {
         TeamsConfigProxy::reset();

@@ -33,7 +33,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int kSlot = 0;
+constexpr int kSeasonSlot = 0;
 /** The season the prepared career is ending; seasons 1 .. kSeason - 1 are in its history. */
 constexpr int kSeason = 3;
 
@@ -90,15 +90,15 @@ std::vector<HistroyVO> finishedSeasons(int season, const std::string& careerID) 
  *  in its history: in the slot file, or (olderSave) in the preferences beside a format 2 file. */
 void prepare(eng::test::Harness& h, const std::string& dir, bool olderSave) {
     enter(dir);
-    ASSERT_TRUE(CareerSeason::initLeague(kSlot, 7, 10000, "Ayo"));
+    ASSERT_TRUE(CareerSeason::initLeague(kSeasonSlot, 7, 10000, "Ayo"));
     settle(h);
     LeagueStatusVO vo = *CookieForLeague::currentLeagueData();
     vo.season = kSeason;
     toSeasonEnd(vo);
-    const std::string key = CookieForLeague::getNameBySlotIndex(kSlot);
+    const std::string key = CookieForLeague::getNameBySlotIndex(kSeasonSlot);
     if (olderSave) {
         ASSERT_TRUE(CookieForLeague::save(key, format1::olderFile(vo, 2)));
-        CookieForHistory::setHistory(kSlot, finishedSeasons(kSeason, vo.careerID), vo.careerID);
+        CookieForHistory::setHistory(kSeasonSlot, finishedSeasons(kSeason, vo.careerID), vo.careerID);
     } else {
         vo.history = finishedSeasons(kSeason, vo.careerID);
         ASSERT_TRUE(CookieForLeague::createLeagueData(vo, key));
@@ -113,7 +113,7 @@ child::Role seasonEnd("season-end", [](const std::string& dir, const std::string
     eng::test::Harness h;
     game::registerGame();
     enter(dir);
-    CookieForLeague::setCurrentLeauge(kSlot);
+    CookieForLeague::setCurrentLeauge(kSeasonSlot);
     if (!CookieForLeague::currentLeagueData()) return 4;
     if (arg == "after-replace")
         BackgroundSaver::onWritten = [](const std::string&, const std::vector<uint8_t>&) {
@@ -128,14 +128,14 @@ child::Role seasonEnd("season-end", [](const std::string& dir, const std::string
 
 /** What a data folder loads as: "season <n>" when its history holds exactly seasons 1 .. n - 1 of its
  *  career, oldest first; else what is wrong. */
-std::string loadsAs(const std::string& dir) {
+std::string seasonLoadsAs(const std::string& dir) {
     eng::Paths::setDataDir(dir);
     eng::Prefs::reload();
     CookieForLeague::clearCurrentLeagueData();
-    CookieForLeague::setCurrentLeauge(kSlot);
+    CookieForLeague::setCurrentLeauge(kSeasonSlot);
     auto career = CookieForLeague::currentLeagueData();
     if (!career) return "no career in the slot";
-    auto seasons = CookieForHistory::getHistory(kSlot);
+    auto seasons = CookieForHistory::getHistory(kSeasonSlot);
     CookieForLeague::clearCurrentLeagueData();
     if (!seasons) return "an unreadable history";
     std::string got;
@@ -162,7 +162,7 @@ TEST(SeasonEndKill, TheSlotLoadsWithEverySeasonItHasFinished) {
         SCOPED_TRACE(olderSave ? "a career saved with its history in the preferences" : "a career saved now");
         const std::string base = (root / (olderSave ? "base-format2" : "base")).string();
         ASSERT_NO_FATAL_FAILURE(prepare(h, base, olderSave));
-        ASSERT_EQ(loadsAs(base), before);
+        ASSERT_EQ(seasonLoadsAs(base), before);
         // Once through without a kill: the next season with every finished one; and the time the
         // season change takes, over which the kills are spread.
         const std::string whole = (root / (olderSave ? "whole-format2" : "whole")).string();
@@ -177,8 +177,8 @@ TEST(SeasonEndKill, TheSlotLoadsWithEverySeasonItHasFinished) {
             window = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
             EXPECT_EQ(p.wait(), 0);
         }
-        EXPECT_EQ(loadsAs(whole), after);
-        EXPECT_FALSE(CookieForHistory::hasStored(kSlot)) << "the seasons are kept in the slot file alone";
+        EXPECT_EQ(seasonLoadsAs(whole), after);
+        EXPECT_FALSE(CookieForHistory::hasStored(kSeasonSlot)) << "the seasons are kept in the slot file alone";
 
         for (int i = 0; i < kills / 2; ++i) {
             const bool rightAfterReplace = i % 4 == 3;
@@ -188,7 +188,7 @@ TEST(SeasonEndKill, TheSlotLoadsWithEverySeasonItHasFinished) {
             const double delay = at(rng);
             // A kill that comes after the season change has finished is none.
             if (child::killOnce("season-end", dir, rightAfterReplace, delay)) ++finished;
-            const std::string got = loadsAs(dir);
+            const std::string got = seasonLoadsAs(dir);
             EXPECT_TRUE(got == before || got == after)
                 << got << " after a kill "
                 << (rightAfterReplace ? "just after the slot was replaced" : std::to_string(delay * 1000) + " ms in")
@@ -218,7 +218,7 @@ TEST(SeasonEndDisk, ADiskThatTakesTheSlotButNotThePreferencesLosesNoSeasonAndTel
         const std::string dir = (fs::path(h.dataDir()) / (olderSave ? "tight-format2" : "tight")).string();
         ASSERT_NO_FATAL_FAILURE(prepare(h, dir, olderSave));
         enter(dir);
-        CookieForLeague::setCurrentLeauge(kSlot);
+        CookieForLeague::setCurrentLeauge(kSeasonSlot);
         ASSERT_TRUE(CookieForLeague::currentLeagueData());
         // A folder where the preferences' temporary file must go: every write of them fails.
         const std::string blocker = eng::Prefs::filePath() + ".tmp";
@@ -240,7 +240,7 @@ TEST(SeasonEndDisk, ADiskThatTakesTheSlotButNotThePreferencesLosesNoSeasonAndTel
         fs::remove(blocker);
         // The game dies: on the disk are the slot file of the season after those two and the old
         // preferences.
-        EXPECT_EQ(loadsAs(dir), "season " + std::to_string(kSeason + 2));
+        EXPECT_EQ(seasonLoadsAs(dir), "season " + std::to_string(kSeason + 2));
     }
     eng::Paths::setDataDir(h.dataDir());
     eng::Prefs::reload();

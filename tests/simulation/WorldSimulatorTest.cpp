@@ -17,7 +17,7 @@ using namespace worldfixture;
 
 namespace {
 
-std::vector<int> ids(const std::vector<TeamStatusVO>& teams) {
+std::vector<int> teamIds(const std::vector<TeamStatusVO>& teams) {
     std::vector<int> out;
     for (const auto& t : teams) out.push_back(t.id);
     return out;
@@ -146,9 +146,9 @@ TEST_F(ThreeLeagues, PromotionAndRelegationRebuildTheListsInMapOrder) {
     rank("1_3", {21, 22, 23, 24, 25, 26});  // 21 and 22 go up
     const LeagueStatusVO before = *w.record;
     WorldSimulator::setUpAndDownteams(*w.record);
-    EXPECT_EQ(ids(*w.record->teamsStatus.find("1_1")), (std::vector<int>{1, 2, 3, 4, 15, 16}));
-    EXPECT_EQ(ids(*w.record->teamsStatus.find("1_2")), (std::vector<int>{5, 6, 13, 14, 21, 22}));
-    EXPECT_EQ(ids(*w.record->teamsStatus.find("1_3")), (std::vector<int>{11, 12, 23, 24, 25, 26}));
+    EXPECT_EQ(teamIds(*w.record->teamsStatus.find("1_1")), (std::vector<int>{1, 2, 3, 4, 15, 16}));
+    EXPECT_EQ(teamIds(*w.record->teamsStatus.find("1_2")), (std::vector<int>{5, 6, 13, 14, 21, 22}));
+    EXPECT_EQ(teamIds(*w.record->teamsStatus.find("1_3")), (std::vector<int>{11, 12, 23, 24, 25, 26}));
     for (const auto& [key, teams] : w.record->teamsStatus)
         for (const TeamStatusVO& t : teams) {
             EXPECT_EQ(t.leagueIndex, key);
@@ -227,6 +227,6 @@ TEST(WorldSeasonChange, AClubPromotedIntoALeagueTheWorldLacksStaysWhereItPlayed)
     eng::Log::Capture log;
     WorldSimulator::setUpAndDownteams(*w.record);
     EXPECT_TRUE(log.hasWarning("team 2 cannot move to 1_1"));
-    EXPECT_EQ(ids(*w.record->teamsStatus.find("1_2")), (std::vector<int>{1, 2}));
+    EXPECT_EQ(teamIds(*w.record->teamsStatus.find("1_2")), (std::vector<int>{1, 2}));
     EXPECT_EQ((*w.record->teamsStatus.find("1_2"))[1].leagueIndex, "1_2");
 }

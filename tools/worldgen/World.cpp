@@ -240,27 +240,27 @@ pugi::xml_document newDoc(const std::string& comment) {
     return doc;
 }
 
-void field(pugi::xml_node parent, const char* name, const std::string& value) {
+void worldField(pugi::xml_node parent, const char* name, const std::string& value) {
     parent.append_child(name).text().set(value.c_str());
 }
-void field(pugi::xml_node parent, const char* name, int value) {
-    field(parent, name, std::to_string(value));
+void worldField(pugi::xml_node parent, const char* name, int value) {
+    worldField(parent, name, std::to_string(value));
 }
 
 void writeTeam(pugi::xml_node teams, const Team& t) {
     pugi::xml_node e = teams.append_child("Team");
-    field(e, "id", t.id);
-    field(e, "nick", t.nick);
-    field(e, "name", t.full);
-    field(e, "ability", fixed1(t.ability));
-    field(e, "abilityOrder", t.abilityOrder);
-    if (t.group2018) field(e, "group2018", t.group2018);
-    field(e, "kit", t.kit);
-    field(e, "leagueIndex", t.leagueIndex);
-    field(e, "needPlayerLevel", 0);
-    field(e, "star", t.star);
-    field(e, "playersAttack", joinBar(t.attack));
-    field(e, "playersMiddle", joinBar(t.middle));
+    worldField(e, "id", t.id);
+    worldField(e, "nick", t.nick);
+    worldField(e, "name", t.full);
+    worldField(e, "ability", fixed1(t.ability));
+    worldField(e, "abilityOrder", t.abilityOrder);
+    if (t.group2018) worldField(e, "group2018", t.group2018);
+    worldField(e, "kit", t.kit);
+    worldField(e, "leagueIndex", t.leagueIndex);
+    worldField(e, "needPlayerLevel", 0);
+    worldField(e, "star", t.star);
+    worldField(e, "playersAttack", joinBar(t.attack));
+    worldField(e, "playersMiddle", joinBar(t.middle));
 }
 
 /** A club cup's entry rules: per league index, the places taken ("first_last"). */
@@ -384,12 +384,12 @@ std::vector<OutFile> generateLeaguesTeamsNationsCups(uint64_t seed) {
                                .c_str());
         }
         pugi::xml_node e = nationsRoot.append_child("Nation");
-        field(e, "id", nationId(n));
-        field(e, "zone", all[n].zone);
-        field(e, "name", all[n].name);
-        field(e, "nick", all[n].code);
-        field(e, "flag", flagName(all[n].name));
-        field(e, "order", order[n]);
+        worldField(e, "id", nationId(n));
+        worldField(e, "zone", all[n].zone);
+        worldField(e, "name", all[n].name);
+        worldField(e, "nick", all[n].code);
+        worldField(e, "flag", flagName(all[n].name));
+        worldField(e, "order", order[n]);
     }
     out.push_back({"conf/league/nations", xmlText(&nationsDoc)});
 
@@ -397,16 +397,16 @@ std::vector<OutFile> generateLeaguesTeamsNationsCups(uint64_t seed) {
     pugi::xml_node leaguesRoot = leaguesDoc.append_child("Leagues");
     for (const League& l : leagues) {
         pugi::xml_node e = leaguesRoot.append_child("league");
-        field(e, "name", l.name);
-        field(e, "index", l.index);
-        field(e, "upLeagueIndex", l.up);
-        field(e, "downLeagueIndex", l.down);
-        field(e, "teamNum", l.teams);
-        field(e, "upTeamNum", l.upNum);
-        field(e, "downTeamNum", l.downNum);
-        field(e, "totalRounds", l.rounds);
-        field(e, "difficulty", l.difficulty);
-        field(e, "counterNum", l.counter);
+        worldField(e, "name", l.name);
+        worldField(e, "index", l.index);
+        worldField(e, "upLeagueIndex", l.up);
+        worldField(e, "downLeagueIndex", l.down);
+        worldField(e, "teamNum", l.teams);
+        worldField(e, "upTeamNum", l.upNum);
+        worldField(e, "downTeamNum", l.downNum);
+        worldField(e, "totalRounds", l.rounds);
+        worldField(e, "difficulty", l.difficulty);
+        worldField(e, "counterNum", l.counter);
     }
     out.push_back({"conf/league/leagues", xmlText(&leaguesDoc)});
 
@@ -426,21 +426,21 @@ std::vector<OutFile> generateLeaguesTeamsNationsCups(uint64_t seed) {
     pugi::xml_node cupsRoot = cupsDoc.append_child("Cups");
     for (const Cup& c : makeCups(leagues)) {
         pugi::xml_node e = cupsRoot.append_child("cup");
-        field(e, "name", c.name);
-        field(e, "id", c.id);
-        field(e, "homeAwayRound", c.homeAway ? 1 : 0);
-        field(e, "nationalMatch", c.national ? 1 : 0);
-        field(e, "startYear", c.startYear);
-        field(e, "intervalYear", c.interval);
-        field(e, "difficulty", c.difficulty);
-        field(e, "maxTeams", c.maxTeams);
-        field(e, "zone", c.zone);
-        field(e, "awardGems", c.gems);
-        field(e, "have3rdMatch", c.third ? 1 : 0);
+        worldField(e, "name", c.name);
+        worldField(e, "id", c.id);
+        worldField(e, "homeAwayRound", c.homeAway ? 1 : 0);
+        worldField(e, "nationalMatch", c.national ? 1 : 0);
+        worldField(e, "startYear", c.startYear);
+        worldField(e, "intervalYear", c.interval);
+        worldField(e, "difficulty", c.difficulty);
+        worldField(e, "maxTeams", c.maxTeams);
+        worldField(e, "zone", c.zone);
+        worldField(e, "awardGems", c.gems);
+        worldField(e, "have3rdMatch", c.third ? 1 : 0);
         std::string teams;
         for (const auto& [league, places] : c.teams) teams += (teams.empty() ? "" : "|") + league + "#" + places;
-        if (!c.national) field(e, "teams", teams);
-        field(e, "roundsArr", c.rounds);
+        if (!c.national) worldField(e, "teams", teams);
+        worldField(e, "roundsArr", c.rounds);
     }
     out.push_back({"conf/league/cups", xmlText(&cupsDoc)});
     return out;

@@ -34,9 +34,7 @@
 using eng::Vec3;
 
 namespace {
-Vec3 flat(const Vec3& v) {
-    return {v.x, 0, v.z};
-}
+using ai::flat;
 float now() {
     return eng::Time::time();
 }

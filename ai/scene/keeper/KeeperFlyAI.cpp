@@ -26,7 +26,7 @@ bool shotUnderWay() {
     GameSession* s = GameSession::instance.get();
     return s && s->shooted;
 }
-float now() {
+float flyNow() {
     return eng::Time::time();
 }
 APlayer* body(const eng::Component& c) {
@@ -47,7 +47,7 @@ void KeeperFlyAI::start() {
 }
 
 void KeeperFlyAI::init() {
-    _startTime = now();
+    _startTime = flyNow();
     _shotTime = 0;
     if (APlayer* b = body(*this)) b->disableAni = true;
     eng::Rigidbody* rb = _rig.get();
@@ -81,7 +81,7 @@ bool KeeperFlyAI::isCompleteDown() const {
     if (b && !b->ground) return false;
     float up = Vec3::dot(transform().up(), Vec3::up());
     if (up > UPRIGHT_DOT && rb->angularVelocity().magnitude() < 0.01f && rb->velocity().y <= 0.01f &&
-        now() - _startTime > 0.35f)
+        flyNow() - _startTime > 0.35f)
         return true;
     if (isFlyed() && Vec3::angle(Vec3::up(), transform().up()) < 88.0f) return false;
     return true;
@@ -240,7 +240,7 @@ void KeeperFlyLowAI::start() {
 // ---- Jump up.
 
 void KeeperJumpUpAI::start() {
-    _startTime = now();
+    _startTime = flyNow();
     eng::Rigidbody* rb = _rig.get();
     if (SimpleAni* a = ani()) a->playAni(rb && rb->velocity().y < 3 ? "jumpUp" : "fly2", false);
     listenHitBall();
@@ -249,7 +249,7 @@ void KeeperJumpUpAI::start() {
 
 void KeeperJumpUpAI::update() {
     APlayer* b = body(*this);
-    if (now() - _startTime > 0.1f && b && b->ground) setAI<KeeperAI>()->reactMultipiler = 1;
+    if (flyNow() - _startTime > 0.1f && b && b->ground) setAI<KeeperAI>()->reactMultipiler = 1;
 }
 
 void KeeperJumpUpAI::onHitBall(BallTrigger&, TouchPoint tp) {
@@ -307,7 +307,7 @@ void KeeperJumpBackAI::startRotate() {
 
 void KeeperJumpBackAI::update() {
     KeeperFlyAI::update();
-    if (!_endPlayed && now() - _startTime > 0.1f && Vec3::angle(transform().up(), Vec3::up()) > 80) {
+    if (!_endPlayed && flyNow() - _startTime > 0.1f && Vec3::angle(transform().up(), Vec3::up()) > 80) {
         _endPlayed = true;
         freezeRotateZ = true;
         if (SimpleAni* a = ani()) a->playAni("jumpBack_end", false);
@@ -315,7 +315,7 @@ void KeeperJumpBackAI::update() {
 }
 
 bool KeeperJumpBackAI::isCompleteDown() const {
-    return now() - _startTime > MAX_SECONDS || KeeperFlyAI::isCompleteDown();
+    return flyNow() - _startTime > MAX_SECONDS || KeeperFlyAI::isCompleteDown();
 }
 
 void KeeperJumpBackAI::onDestroy() {

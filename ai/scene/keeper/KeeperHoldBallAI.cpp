@@ -26,7 +26,7 @@
 using eng::Vec3;
 
 namespace {
-bool shotUnderWay() {
+bool shotOn() {
     GameSession* s = GameSession::instance.get();
     return s && s->shooted;
 }
@@ -76,7 +76,7 @@ void KeeperHoldBallAI::start() {
     f.holdPoint = holdPoint;
     f.holdBallSpd = holdBallSpd;
     f.superPower = s && s->superPower;
-    f.shotUnderWay = shotUnderWay();
+    f.shotUnderWay = shotOn();
     MatchSession* ms = MatchSession::instance.get();
     f.matchSession = ms != nullptr;
     f.keeperLoseBuffWorked = ms && ms->keeperLoseBuffWorked;
@@ -186,12 +186,12 @@ bool KeeperHoldBallAI::isCompleteDown() const {
 
 void KeeperHoldBallAI::saveCurrentState() {
     auto* rb = getComponent<eng::Rigidbody>();
-    ai::holdUntilShot(rb, shotUnderWay(), _saved, _savedVel, _savedAngleVel);
+    ai::holdUntilShot(rb, shotOn(), _saved, _savedVel, _savedAngleVel);
 }
 
 void KeeperHoldBallAI::update() {
     saveCurrentState();
-    if (!shotUnderWay()) return;
+    if (!shotOn()) return;
     GameSession* s = GameSession::instance.get();
     float t = eng::Time::time() - _startTime;
     if (s && s->holded) {

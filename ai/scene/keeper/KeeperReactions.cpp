@@ -16,9 +16,7 @@
 using eng::Vec3;
 
 namespace {
-Vec3 flat(const Vec3& v) {
-    return {v.x, 0, v.z};
-}
+using ai::flat;
 bool onGround(const eng::Component& c) {
     auto* b = c.getComponent<APlayer>();
     return !b || b->ground;

@@ -11,7 +11,7 @@ using eng::Vec2;
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
-float clamp01(float v) {
+float clampUnit(float v) {
     return v < 0 ? 0 : (v > 1 ? 1 : v);
 }
 }  // namespace
@@ -24,7 +24,7 @@ Painter::Painter(int width, int height, Color fill)
 
 void Painter::blend(int x, int y, const Color& c, float coverage) {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
-    float a = clamp01(c.a * coverage);
+    float a = clampUnit(c.a * coverage);
     if (a <= 0) return;
     Color& d = px_[static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)];
     d.r = c.r * a + d.r * (1 - a);
@@ -60,7 +60,7 @@ void Painter::fill(const Sdf& sdf, const Rect& box, const Color& c, float feathe
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             float d = sdf(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
-            float cov = clamp01(0.5f - d / f);
+            float cov = clampUnit(0.5f - d / f);
             if (cov > 0) blend(x, y, c, cov);
         }
 }
@@ -91,7 +91,7 @@ float Painter::sdRoundRect(Vec2 p, const Rect& r, float radius) {
 float Painter::sdSegment(Vec2 p, Vec2 a, Vec2 b) {
     Vec2 pa = p - a, ba = b - a;
     float len2 = Vec2::dot(ba, ba);
-    float h = len2 > 0 ? clamp01(Vec2::dot(pa, ba) / len2) : 0;
+    float h = len2 > 0 ? clampUnit(Vec2::dot(pa, ba) / len2) : 0;
     return (pa - ba * h).magnitude();
 }
 
@@ -102,7 +102,7 @@ float Painter::sdPolygon(Vec2 p, const std::vector<Vec2>& v) {
     for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
         Vec2 e = v[j] - v[i], w = p - v[i];
         float len2 = Vec2::dot(e, e);
-        Vec2 b = w - e * (len2 > 0 ? clamp01(Vec2::dot(w, e) / len2) : 0);
+        Vec2 b = w - e * (len2 > 0 ? clampUnit(Vec2::dot(w, e) / len2) : 0);
         d = std::min(d, Vec2::dot(b, b));
         bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
@@ -165,7 +165,7 @@ void Painter::mask(const Sdf& sdf, float feather) {
     float f = std::max(0.25f, feather);
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x) {
-            float cov = clamp01(0.5f - sdf(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) / f);
+            float cov = clampUnit(0.5f - sdf(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) / f);
             Color& d = px_[static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)];
             d = d * cov;
         }
@@ -184,7 +184,7 @@ void Painter::star(Vec2 c, float outer, float inner, float rotation, const Color
 std::shared_ptr<eng::Texture> Painter::toTexture(const char* name) const {
     auto t = std::make_shared<eng::Texture>();
     std::vector<uint8_t> rgba(static_cast<size_t>(w_) * static_cast<size_t>(h_) * 4);
-    auto byte = [](float v) { return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f); };
+    auto byte = [](float v) { return static_cast<uint8_t>(clampUnit(v) * 255.0f + 0.5f); };
     for (int y = 0; y < h_; ++y) {
         const Color* row = &px_[static_cast<size_t>(y) * static_cast<size_t>(w_)];
         uint8_t* out = &rgba[static_cast<size_t>(h_ - 1 - y) * static_cast<size_t>(w_) * 4];  // textures are bottom-up

@@ -57,7 +57,7 @@ constexpr float SIDE_BTN = 92;
 constexpr float SIDE_GAP = 28;
 
 /** Height of the pill picture's round ends, canvas units. */
-constexpr float PILL_HEIGHT = Metrics::buttonHeight;
+constexpr float MENU_PILL_HEIGHT = Metrics::buttonHeight;
 
 /** The title: the name over a gold rule and the tagline, inside its own fade group. */
 Object* buildTitle(Object* panel) {
@@ -73,7 +73,7 @@ Object* buildTitle(Object* panel) {
     word->minFontSize = 60;
     Image* rule = Style::image(title, "rule", Palette::accent, Style::pill());
     rule->getComponent<RectTransform>()->place({0.5f, 1}, {0, -128}, {380, 6}, {0.5f, 0.5f});
-    rule->pixelsPerUnitMultiplier = PILL_HEIGHT / 6;
+    rule->pixelsPerUnitMultiplier = MENU_PILL_HEIGHT / 6;
     rule->raycastTarget = false;
     Text* tag = MenuKit::keyedText(title, "tagline", "titleTagline", TypeSize::heading - 4, Palette::accent,
                                    TextAnchor::MiddleCenter, true);
@@ -114,7 +114,7 @@ RectTransform* marker(Object* parent, const std::string& name, float x, float y)
 void glassFill(Button* b, Vec2 size) {
     Image* fill = Style::image(&b->object(), "fill", Color(0.04f, 0.1f, 0.17f, 0.78f), Style::pill());
     fill->getComponent<RectTransform>()->stretch(3, 3, 3, 3);
-    fill->pixelsPerUnitMultiplier = PILL_HEIGHT / (size.y - 6);
+    fill->pixelsPerUnitMultiplier = MENU_PILL_HEIGHT / (size.y - 6);
     fill->raycastTarget = false;
     fill->object().transform().setAsFirstSibling();
 }

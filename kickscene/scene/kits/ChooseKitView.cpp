@@ -52,14 +52,14 @@ using namespace eng::ui;
 
 namespace {
 
-constexpr Vec2 PICKER_SIZE{680, 1160};
+constexpr Vec2 KIT_PICKER_SIZE{680, 1160};
 /** The first national kit id (club kits start at 1). */
 constexpr int NATION_KITS_FROM = 101;
 /** The players' picture on the pop-up, canvas units, and its texture, pixels. */
 constexpr Vec2 STAGE_VIEW{600, 400};
 constexpr int STAGE_TEX_W = 600, STAGE_TEX_H = 400;
 /** The kit grid: eight icons a row. */
-constexpr Vec2 CELL{70, 70};
+constexpr Vec2 KIT_CELL{70, 70};
 constexpr int COLUMNS = 8;
 /** Where the stage stands in the world: far from every other camera's view, m. */
 constexpr Vec3 STAGE_AT{5000, 0, 5000};
@@ -69,9 +69,9 @@ constexpr float POS0_X = 0, POS1_X = -0.8f, POS2_X = 0.8f;
 constexpr float STAGE_HALF_HEIGHT = 1.35f;
 constexpr Color LABEL_ON = Color::white(), LABEL_OFF = Color(0.55f, 0.6f, 0.66f, 1);
 
-void setLayerRecursive(Object* o, int layer) {
+void setKitLayer(Object* o, int layer) {
     o->layer = layer;
-    for (int i = 0; i < o->childCount(); ++i) setLayerRecursive(o->child(i), layer);
+    for (int i = 0; i < o->childCount(); ++i) setKitLayer(o->child(i), layer);
 }
 
 Text* textAt(Object& root, const std::string& path) {
@@ -131,7 +131,7 @@ Object* buildAvatar(Object* stage, const std::string& name, bool mate, int layer
     cator->addComponent<MeshRenderer>(disc, ringMat);
     auto* a = o->addComponent<KitAvatar>();
     a->layer = layer;
-    setLayerRecursive(o, layer);
+    setKitLayer(o, layer);
     return o;
 }
 
@@ -141,7 +141,7 @@ Object* buildAvatar(Object* stage, const std::string& name, bool mate, int layer
 
 void KitAvatar::lateUpdate() {
     // Poses are made when first shown: keep every new one on the stage's layer and in its light.
-    setLayerRecursive(&object(), layer);
+    setKitLayer(&object(), layer);
     const float v = 0.22f + 0.78f * std::min(1.0f, intensity / CHOSEN_LIGHT);
     for (MeshRenderer* r : object().getComponentsInChildren<MeshRenderer>(true))
         if (r->object().name != "shadow" && r->object().name != "cator") r->tint = Color(v, v, v, 1);
@@ -364,7 +364,7 @@ void KitRender::onClickRender() {
 
 void ChooseKitView::registerTemplates() {
     Templates::add("ui/ChooseKitView", [](Object* parent) {
-        MenuKit::Popup p = MenuKit::popup(parent, "ChooseKitView", "chooseKit", PICKER_SIZE);
+        MenuKit::Popup p = MenuKit::popup(parent, "ChooseKitView", "chooseKit", KIT_PICKER_SIZE);
         auto* view = p.root->addComponent<ChooseKitView>();
         // The stage: its camera draws the two players into the picture on the pop-up.
         const int layer = Physics::defineLayer("kitAvatar");
@@ -398,7 +398,7 @@ void ChooseKitView::registerTemplates() {
         view->avatarFriend = mate;
         view->avatarEnemy = rival;
         view->stage = stage;
-        if (layer >= 0) setLayerRecursive(stage, layer);
+        if (layer >= 0) setKitLayer(stage, layer);
 
         // The players' picture with the two side labels under it.
         Object* players = Style::element("players", p.panel);
@@ -443,12 +443,12 @@ void ChooseKitView::registerTemplates() {
 
         // The kit grid.
         Object* mask = Style::element("mask", p.panel);
-        mask->getComponent<RectTransform>()->place({0.5f, 1}, {0, -690}, {COLUMNS * (CELL.x + 6), 4 * (CELL.y + 6)},
-                                                   {0.5f, 1});
+        mask->getComponent<RectTransform>()->place({0.5f, 1}, {0, -690},
+                                                   {COLUMNS * (KIT_CELL.x + 6), 4 * (KIT_CELL.y + 6)}, {0.5f, 1});
         Object* listObj = Style::element("list", mask);
         listObj->getComponent<RectTransform>()->stretch();
         auto* grid = listObj->addComponent<GridLayoutGroup>();
-        grid->cellSize = CELL;
+        grid->cellSize = KIT_CELL;
         grid->spacing = {6, 6};
         grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
         grid->constraintCount = COLUMNS;
@@ -479,7 +479,7 @@ void ChooseKitView::registerTemplates() {
                                             "Panel/players/enemey/txt", "Panel/players/view"});
     Templates::add("ui/KitRender", [](Object* parent) {
         Object* row = Style::element("KitRender", parent);
-        row->getComponent<RectTransform>()->setSizeDelta(CELL);
+        row->getComponent<RectTransform>()->setSizeDelta(KIT_CELL);
         Image* card = Style::image(row, "Panel", Palette::surfaceAlt, Style::roundedSmall());
         card->getComponent<RectTransform>()->stretch();
         Image* icon = Style::image(&card->object(), "icon", Color::white());

@@ -48,9 +48,9 @@ void lessonText(Object* parent, const std::string& name, const std::string& key)
     t->object().setActive(false);
 }
 
-void setLayerRecursive(Object* o, int layer) {
+void setTutoLayer(Object* o, int layer) {
     o->layer = layer;
-    for (int i = 0; i < o->childCount(); ++i) setLayerRecursive(o->child(i), layer);
+    for (int i = 0; i < o->childCount(); ++i) setTutoLayer(o->child(i), layer);
 }
 
 /** The close-up ball panel with the lesson's tap pointer and instruction. */
@@ -67,7 +67,7 @@ Object* dressedTouchBallPanel(Object* parent) {
             if (auto* r = bs->getComponent<eng::SpriteRenderer>()) c->ballRadius = r->size.x * 0.5f;
     }
     const int layer = eng::Physics::nameToLayer("touchBallPanel");
-    if (layer >= 0) setLayerRecursive(click, layer);
+    if (layer >= 0) setTutoLayer(click, layer);
     TouchBallPanel* tbp = root->getComponent<TouchBallPanel>();
     if (Object* ui = tbp ? tbp->_ui.get() : nullptr) {
         Object* tuto = Style::element("TouchBallTutoUI", ui);

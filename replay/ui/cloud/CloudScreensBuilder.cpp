@@ -36,7 +36,7 @@ constexpr int BROWSER_ORDER = 60;
 /** The list's distance from the panel's top, under the tabs (canvas units). */
 constexpr float LIST_TOP = 232;
 /** Height of one row, canvas units. */
-constexpr float ROW_HEIGHT = 136;
+constexpr float CLOUD_ROW_HEIGHT = 136;
 /** The pink of the like heart. */
 constexpr Color LIKE_COLOR = Color::hex(0xff6f91);
 
@@ -70,10 +70,10 @@ Image* spinner(Object* parent, float size) {
     return ring;
 }
 
-Object* buildRow(Object* parent) {
+Object* buildCloudRow(Object* parent) {
     Object* row = Style::element("ReplayCloudRender", parent);
-    RectTransform::of(row)->setSizeDelta({0, ROW_HEIGHT});
-    row->addComponent<LayoutElement>()->preferredHeight = ROW_HEIGHT;
+    RectTransform::of(row)->setSizeDelta({0, CLOUD_ROW_HEIGHT});
+    row->addComponent<LayoutElement>()->preferredHeight = CLOUD_ROW_HEIGHT;
     // The panel slides in and out; it is white so that the selection colour tints it.
     Image* panel = Style::image(row, "Panel", Color::white(), Style::roundedSmall());
     RectTransform::of(&panel->object())->stretch(0, 6, 0, 6);
@@ -246,7 +246,7 @@ void CloudScreensBuilder::registerTemplates() {
                        {"Panel", "Panel/top", "Panel/closeBtn", "Panel/tabs/newReplayBtn", "Panel/tabs/hotReplayBtn",
                         "Panel/list/Viewport/Content", "Panel/loading", "Panel/notSetUp", "Panel/pageBar/prevBtn",
                         "Panel/pageBar/nextBtn", "Panel/pageBar/pageTxt"});
-    Templates::add("ui/replay/ReplayCloudRender", buildRow);
+    Templates::add("ui/replay/ReplayCloudRender", buildCloudRow);
     ViewPaths::declare("ui/replay/ReplayCloudRender", {"Panel", "Panel/icon", "Panel/nameTxt", "Panel/timeTxt",
                                                        "Panel/descTxt", "Panel/like/likeTxt"});
     Templates::add("ui/replay/UploadReplayView", buildUpload);

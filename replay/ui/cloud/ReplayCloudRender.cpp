@@ -22,7 +22,7 @@ using eng::Object;
 
 namespace {
 
-void setText(const eng::Weak<eng::ui::Text>& t, const std::string& s) {
+void setRowText(const eng::Weak<eng::ui::Text>& t, const std::string& s) {
     if (eng::ui::Text* txt = t.get()) {
         txt->richText = false;  // another player's text never styles itself
         txt->setText(s);
@@ -65,10 +65,10 @@ void ReplayCloudRender::refreshView() {
     resetPicture();
     const ReplayItem* d = dataAs<ReplayItem>();
     if (!d) return;
-    setText(nameTxt, shownText(d->owner, OWNER_CHARS));
-    setText(timeTxt, dateText(d->time));
-    setText(descTxt, shownText(d->title, TITLE_CHARS));
-    setText(likeTxt, std::to_string(d->like));
+    setRowText(nameTxt, shownText(d->owner, OWNER_CHARS));
+    setRowText(timeTxt, dateText(d->time));
+    setRowText(descTxt, shownText(d->title, TITLE_CHARS));
+    setRowText(likeTxt, std::to_string(d->like));
     if (!d->ownerIcon.empty())
         pictureLoad_ =
             startRoutine(loadPicture(d->ownerIcon, static_cast<float>(renderOrder) * PICTURE_STEP + PICTURE_DELAY));
