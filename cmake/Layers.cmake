@@ -32,11 +32,11 @@ endfunction()
 touchline_links(services core)
 touchline_links(kickscene core)
 touchline_links(ai core)
-touchline_links(simulation core)
+touchline_links(simulation core kickscene)
 touchline_links(progression core services simulation)
 touchline_links(career core simulation)
 touchline_links(matchday core simulation)
-touchline_links(modes core services)
+touchline_links(modes core services kickscene)
 touchline_links(replay core services kickscene)
 
 # ---- The screens (and the kick scene's objects under kickscene/scene, ai/scene). Each calls its

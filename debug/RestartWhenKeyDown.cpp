@@ -14,7 +14,7 @@
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/Randomor.h"
 #include "kickscene/scene/StartLeagueKickCommand.h"
-#include "modes/ui/AcademyLevelManager.h"
+#include "modes/AcademyLevelManager.h"
 #include "simulation/MatchSession.h"
 
 using eng::Input;

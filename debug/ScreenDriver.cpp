@@ -28,8 +28,8 @@
 #include "matchday/ui/UseGTCDView.h"
 #include "services/ui/RewindView.h"
 #include "simulation/CupSimulator.h"
+#include "simulation/MatchSimulator.h"
 #include "simulation/QuickSimulateMatchUtil.h"
-#include "simulation/ui/MatchSimulator.h"
 
 #include <set>
 

@@ -15,7 +15,7 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/LevelManager.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 

@@ -19,7 +19,7 @@
 #include "kickscene/scene/CheckIsGameOver.h"
 #include "kickscene/scene/GameSession.h"
 #include "replay/ui/ReplayManager.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 #include <cmath>

@@ -19,7 +19,7 @@
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 #include <cmath>

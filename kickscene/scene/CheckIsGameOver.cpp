@@ -22,11 +22,11 @@
 #include "kickscene/scene/NextLevelView.h"
 #include "kickscene/scene/TutoFinishedView.h"
 #include "kickscene/scene/effects/GoalOrAssistView.h"
-#include "modes/ui/AcademyLevelManager.h"
+#include "modes/AcademyLevelManager.h"
 #include "modes/ui/ArcadeResultView.h"
 #include "replay/ui/ReplayManager.h"
 #include "services/AM.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <cmath>
 #include <string>

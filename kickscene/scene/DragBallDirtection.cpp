@@ -24,7 +24,7 @@
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/TutoImageView.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 

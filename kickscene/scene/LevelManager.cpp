@@ -6,7 +6,7 @@
 
 #include "kickscene/AttemptSession.h"
 #include "kickscene/scene/LeagueLevelManager.h"
-#include "modes/ui/AcademyLevelManager.h"
+#include "modes/AcademyLevelManager.h"
 
 #include <charconv>
 

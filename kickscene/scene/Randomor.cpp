@@ -7,7 +7,7 @@
 #include "core/career/LeagueStatusVO.h"
 #include "kickscene/AttemptSession.h"
 #include "services/GMTTimer.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -18,7 +18,7 @@
 #include "kickscene/scene/LevelManager.h"
 #include "modes/ui/WorldLabel.h"
 #include "replay/ui/ReplayManager.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 #include <cmath>

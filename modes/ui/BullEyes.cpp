@@ -13,7 +13,7 @@
 #include "kickscene/scene/LevelManager.h"
 #include "modes/ui/BullEye.h"
 #include "modes/ui/BullEyePlace.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 #include <sstream>

@@ -28,7 +28,7 @@
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/SimpleAni.h"
 #include "replay/ui/ReplayTargets.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 #include <array>

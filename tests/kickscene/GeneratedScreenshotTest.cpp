@@ -23,7 +23,7 @@
 #include "kickscene/scene/effects/GoalOrAssistView.h"
 #include "kickscene/scene/kits/LeagueKitsView.h"
 #include "simulation/MatchSession.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <gtest/gtest.h>
 

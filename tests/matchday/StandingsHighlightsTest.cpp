@@ -15,7 +15,7 @@
 #include "matchday/ui/PlayerHighLightsRender.h"
 #include "replay/ui/ReplayManager.h"
 #include "replay/ui/ReplayUI.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <gtest/gtest.h>
 

@@ -24,8 +24,8 @@
 #include "kickscene/scene/LeagueLevelManager.h"
 #include "kickscene/scene/PutPlayer.h"
 #include "kickscene/scene/TouchToContinue.h"
+#include "modes/AcademyLevelManager.h"
 #include "modes/Bezier.h"
-#include "modes/ui/AcademyLevelManager.h"
 #include "modes/ui/BezierLine.h"
 #include "modes/ui/BullEye.h"
 #include "modes/ui/BullEyeBuilder.h"
@@ -36,7 +36,7 @@
 #include "modes/ui/RateEffect.h"
 #include "replay/ui/ReplayManager.h"
 #include "services/GMTTimer.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <cmath>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "modes/ui/AcademyLevelManager.h"
+#include "modes/AcademyLevelManager.h"
 
 #include "engine/core/Random.h"
 

@@ -1,4 +1,4 @@
-#include "modes/ui/BullEyeTuto.h"
+#include "modes/BullEyeTuto.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"

@@ -1,4 +1,4 @@
-#include "modes/ui/ArcadePracticeTxt.h"
+#include "modes/ArcadePracticeTxt.h"
 
 #include "engine/core/Object.h"
 
