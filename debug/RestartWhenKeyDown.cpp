@@ -9,7 +9,7 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/LeagueLevelManager.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/Randomor.h"

@@ -8,19 +8,19 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "ai/GameStatus.h"
 #include "ai/scene/AIHelpers.h"
 #include "ai/scene/BasePlayer.h"
 #include "ai/scene/DribbleAI.h"
-#include "ai/scene/GameStatus.h"
 #include "ai/scene/ShootAI.h"
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
 #include "core/sound/SoundManager.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/FakeMovingBall.h"
-#include "kickscene/scene/GameSession.h"
 
 #include <cmath>
 

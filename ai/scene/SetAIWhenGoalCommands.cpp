@@ -9,8 +9,8 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/GameSession.h"
 #include "progression/OtherItemConProxy.h"
 
 bool SetFriendAIWhewGoalCommand::useSpecialCelebration() {

@@ -15,9 +15,9 @@
 #include "core/career/ShoesBuff.h"
 #include "core/sound/SoundManager.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/BallManuSpinControler.h"
 #include "kickscene/scene/CheckIsGameOver.h"
-#include "kickscene/scene/GameSession.h"
 #include "replay/ui/ReplayManager.h"
 #include "simulation/MatchSimulator.h"
 

@@ -7,8 +7,8 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/Ball.h"
-#include "kickscene/scene/GameSession.h"
 #include "replay/ui/ReplayManager.h"
 
 void BallSuperPowerEffect::start() {

@@ -15,9 +15,9 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/DifficultyUtil.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 #include "simulation/MatchSimulator.h"
 

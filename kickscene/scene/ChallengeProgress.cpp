@@ -7,7 +7,7 @@
 #include "engine/ui/UITween.h"
 
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 
 #include <string>
 

@@ -8,9 +8,9 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/SimpleShadow.h"
 #include "kickscene/scene/StandInBallBody.h"

@@ -9,7 +9,7 @@
 #include "core/LM.h"
 #include "core/ui/StageLoading.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 #include "matchday/ui/HighLightRender.h"
 #include "matchday/ui/HighLightsView.h"
 #include "matchday/ui/PlayerHighLightsRender.h"

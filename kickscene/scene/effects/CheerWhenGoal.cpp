@@ -7,7 +7,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/effects/EffectArt.h"
 
 void CheerWhenGoal::awake() {

@@ -6,7 +6,7 @@
 
 #include "core/DelayCall.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 
 using eng::Color;

@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 
 void WinParticle::start() {

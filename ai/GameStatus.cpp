@@ -1,11 +1,11 @@
-#include "ai/scene/GameStatus.h"
+#include "ai/GameStatus.h"
 
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
 
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/scene/GameSession.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "modes/ui/BullEyeProgress.h"
+#include "modes/BullEyeProgress.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 
 #include <algorithm>
 

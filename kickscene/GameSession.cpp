@@ -1,4 +1,4 @@
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"

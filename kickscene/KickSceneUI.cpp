@@ -1,4 +1,4 @@
-#include "kickscene/scene/KickSceneUI.h"
+#include "kickscene/KickSceneUI.h"
 
 #include "engine/core/Object.h"
 
