@@ -14,10 +14,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
+#include "core/DataProviderUtil.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
