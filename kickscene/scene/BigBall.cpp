@@ -29,7 +29,7 @@ using eng::Vec3;
 
 float BigBallSpdUtil::getSpd(float s) {
     float r = SKillDataUtil::vollyRatio(CookieForLeague::currentLeagueData().get());
-    if (AttemptSession::current().mode != GameMode::LEAGUE) return Mathf::lerp(0.8f, 0.65f, r) * s;
+    if (GameSession::sceneAttempt().mode != GameMode::LEAGUE) return Mathf::lerp(0.8f, 0.65f, r) * s;
     float a = 20;
     if (MatchSimulator* sim = MatchSimulator::instance.get())
         if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(sim->enemeyTeam())) a = t->clampledAblity();
@@ -37,7 +37,7 @@ float BigBallSpdUtil::getSpd(float s) {
 }
 
 LevelData* BigBall::levelData() const {
-    return LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    return LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
 }
 
 void BigBall::start() {

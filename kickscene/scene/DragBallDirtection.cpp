@@ -95,14 +95,14 @@ void DragBallDirtection::start() {
     startDragDis = 3;
     _startFrame = static_cast<int>(eng::Time::frameCount());
     show(superPowerEffect, false);
-    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
-    if (AttemptSession::current().isReplay || (d && d->isDribble())) {
+    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
+    if (GameSession::sceneAttempt().isReplay || (d && d->isDribble())) {
         setEnabled(false);
         return;
     }
     MatchSimulator* sim = MatchSimulator::instance.get();
     _superPowerEnable = ShoesBuff::superPower(CookieForLeague::currentLeagueData().get()) &&
-                        AttemptSession::current().mode == GameMode::LEAGUE && sim && !sim->evo().isEvent();
+                        GameSession::sceneAttempt().mode == GameMode::LEAGUE && sim && !sim->evo().isEvent();
 }
 
 void DragBallDirtection::reset() {

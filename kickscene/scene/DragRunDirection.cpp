@@ -84,7 +84,7 @@ void DragRunDirection::update() {
 }
 
 void DragDirectionCam::start() {
-    if (AttemptSession::current().isReplay) setEnabled(false);
+    if (GameSession::sceneAttempt().isReplay) setEnabled(false);
 }
 
 void DragDirectionCam::lateUpdate() {
@@ -107,8 +107,8 @@ void DisTxt::setText(const std::string& t) {
 }
 
 void DisTxt::start() {
-    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
-    if (AttemptSession::current().isReplay || (d && d->isPassOrDribble())) {
+    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
+    if (GameSession::sceneAttempt().isReplay || (d && d->isPassOrDribble())) {
         object().setActive(false);
         return;
     }

@@ -153,8 +153,9 @@ eng::Object* KickSceneBuilder::buildBall() {
 
 void KickSceneBuilder::build() {
     KickLayers::define();
-    // Opened directly, without a launch command in the process, the scene plays level 1.
-    eng::Object::create("GameSession")->addComponent<GameSession>(1);
+    // The scene plays the session of attempts the launch made (the one place it picks it up); opened
+    // directly, without a launch command in the process, it plays level 1.
+    eng::Object::create("GameSession")->addComponent<GameSession>(1, AttemptSession::current());
     eng::Object::create("KickSceneObjects")->addComponent<KickSceneObjects>();
     KickStadium* stadium = KickStadium::build();
     eng::Object* ball = buildBall();

@@ -19,7 +19,7 @@
 using eng::Vec3;
 
 float ShootDirection::powerPercentForTuto() {
-    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
     int t = d ? d->tuto : 0;
     if (t == 1) return 5.0f / 7;
     if (t == 3) return 4.0f / 7;

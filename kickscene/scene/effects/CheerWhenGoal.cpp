@@ -16,7 +16,7 @@ void CheerWhenGoal::awake() {
 
 void CheerWhenGoal::start() {
     // No crowd in training, nor in a replay: the replayed goal's session is won from its first frame.
-    if (AttemptSession::current().mode == GameMode::ACADEMY || AttemptSession::current().isReplay) {
+    if (GameSession::sceneAttempt().mode == GameMode::ACADEMY || GameSession::sceneAttempt().isReplay) {
         setEnabled(false);
         return;
     }

@@ -42,7 +42,7 @@ void SwithReplayCamHint::update() {
 }
 
 void BuffInKickScene::start() {
-    bool live = !AttemptSession::current().isReplay && AttemptSession::current().mode != GameMode::REPLAY;
+    bool live = !GameSession::sceneAttempt().isReplay && GameSession::sceneAttempt().mode != GameMode::REPLAY;
     if (!GameConfig::IS_DEBUG || !live) {
         eng::Object::destroy(&object());
         return;
