@@ -30,7 +30,7 @@ void GameStatus::onDestroy() {
 }
 
 void GameStatus::start() {
-    if (AttemptSession::current().isReplay) {
+    if (GameSession::sceneAttempt().isReplay) {
         setEnabled(false);
         return;
     }

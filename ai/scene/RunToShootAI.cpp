@@ -163,7 +163,7 @@ bool RunToShootAI::checkCanDribble(TouchPoint p) const {
     const Vec3 me = transform().position(), bp = b->transform().position();
     if (me.y > 0.22f || bp.y > 2.2f || bp.z + 0.6f < me.z) return false;
     if (eng::Quat::angle(transform().rotation(), eng::Quat::lookRotation(Vec3::forward())) >= 75) return false;
-    if (AttemptSession::current().mode == GameMode::ACADEMY) return false;
+    if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) return false;
     eng::Object* self = &const_cast<RunToShootAI*>(this)->object();
     if (DribbleAI::isCloseToDoorOrKeeper(self, transform().forward()) || DribbleAI::mustShot(self)) return false;
     if (GameStatus* gs = GameStatus::instance.get())

@@ -359,7 +359,7 @@ void ShootAI::switchAI() {
     if (d && d->isPass()) {
         _handedOver = true;
         setAI<GetPassBallAI>();
-    } else if (AttemptSession::current().mode == GameMode::ACADEMY) {
+    } else if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) {
         // A training kicker keeps his state; the per-frame checks hand him over when the attempt is decided.
     } else if (d && (d->isPenalty() || d->isFreeKick())) {
         _handedOver = true;
@@ -398,7 +398,7 @@ void PenaltyShootedAI::update() {
         APlayer* body = getComponent<APlayer>();
         if (body && !body->ground) return;
         if (s->HoldingBallTeamMate() == &object()) {
-            if (AttemptSession::current().mode == GameMode::ACADEMY) {
+            if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) {
                 setAI<SmallCelebrateAI>();
                 return;
             }

@@ -49,7 +49,7 @@ Vec3 KeeperAI::doorPos() const {
 
 void KeeperAI::awake() {
     BaseAI::awake();
-    if (AttemptSession::current().isReplay) {
+    if (GameSession::sceneAttempt().isReplay) {
         setEnabled(false);
         return;
     }
@@ -63,7 +63,7 @@ void KeeperAI::awake() {
         if (auto* c = b->getComponent<eng::Collider>()) ballRadius = c->bounds().extents.x;
     }
     InitKeeperAbility().init(*this);
-    _levelData = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    _levelData = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
     doorDangerTriggerLayer = static_cast<int>(eng::Physics::getMask({"doorDangerTrigger"}));
     if (auto* c = getComponent<eng::Collider>()) {
         eng::Bounds bo = c->bounds();
