@@ -4,8 +4,9 @@
 
 #include "core/career/LeagueSession.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 
 void ArcadePracticeTxt::start() {
     const bool practice = LeagueSession::isPracticeTraining();
-    if (AttemptSession::current().mode != GameMode::ACADEMY || !practice) eng::Object::destroy(&object());
+    if (GameSession::sceneAttempt().mode != GameMode::ACADEMY || !practice) eng::Object::destroy(&object());
 }

@@ -5,9 +5,10 @@
 #include "engine/platform/Input.h"
 
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 
 void BullEyeTuto::start() {
-    if (AttemptSession::current().mode != GameMode::ACADEMY || AttemptSession::current().isReplay ||
+    if (GameSession::sceneAttempt().mode != GameMode::ACADEMY || GameSession::sceneAttempt().isReplay ||
         eng::Prefs::hasKey(key)) {
         eng::Object::destroy(&object());
         return;
