@@ -3,7 +3,8 @@
 #include "engine/core/Object.h"
 
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 
 void KickSceneUI::awake() {
-    if (AttemptSession::current().isReplay) object().setActive(false);
+    if (GameSession::sceneAttempt().isReplay) object().setActive(false);
 }
