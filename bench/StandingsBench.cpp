@@ -12,9 +12,9 @@
 
 #include "app/Game.h"
 #include "career/CareerSeason.h"
+#include "core/DataProviderUtil.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
 #include "matchday/ui/LeagueLeaderboardView.h"
 #include "matchday/ui/ScorerAndAssisterLeaderBoardView.h"

@@ -9,12 +9,12 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/LeagueLevelManager.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/Randomor.h"
 #include "kickscene/scene/StartLeagueKickCommand.h"
-#include "modes/ui/AcademyLevelManager.h"
+#include "modes/AcademyLevelManager.h"
 #include "simulation/MatchSession.h"
 
 using eng::Input;

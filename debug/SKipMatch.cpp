@@ -10,7 +10,7 @@
 #include "core/GameConfig.h"
 #include "matchday/ui/MatchSimulateView.h"
 #include "simulation/MatchResult.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 using eng::Object;
 using namespace eng::ui;

@@ -19,8 +19,8 @@
 #include "debug/AutoPlay.h"
 #include "debug/AutoPlayRun.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/LeagueLevelManager.h"
 #include "matchday/ui/MatchSimulateView.h"
@@ -28,8 +28,8 @@
 #include "matchday/ui/UseGTCDView.h"
 #include "services/ui/RewindView.h"
 #include "simulation/CupSimulator.h"
+#include "simulation/MatchSimulator.h"
 #include "simulation/QuickSimulateMatchUtil.h"
-#include "simulation/ui/MatchSimulator.h"
 
 #include <set>
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/SimpleAni.h"
 
@@ -14,7 +15,7 @@
 namespace ai {
 
 LevelData* level() {
-    return LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    return LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
 }
 
 GameSession* session() {

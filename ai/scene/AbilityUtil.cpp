@@ -13,9 +13,10 @@
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/LevelManager.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ float Random(float a, float b) {
 
 AbilityInputs AbilityInputs::now() {
     AbilityInputs in;
-    in.mode = static_cast<int>(AttemptSession::current().mode);
+    in.mode = static_cast<int>(GameSession::sceneAttempt().mode);
     MatchSimulator* sim = MatchSimulator::instance.get();
     in.haveSimulator = sim != nullptr;
     if (sim) {
@@ -46,7 +47,7 @@ AbilityInputs AbilityInputs::now() {
             in.L = mine - theirs;
         }
     }
-    in.g = Mathf::clamp01(static_cast<float>(AttemptSession::current().goalNum) / 50.0f) / 100.0f;
+    in.g = Mathf::clamp01(static_cast<float>(GameSession::sceneAttempt().goalNum) / 50.0f) / 100.0f;
     if (const auto& d = CookieForLeague::currentLeagueData()) {
         in.haveCareer = true;
         in.season = d->season;
@@ -59,7 +60,7 @@ AbilityInputs AbilityInputs::now() {
         }
     }
     in.keeperReactMultiper = GlobalSetting::keeperReactMultiper;
-    if (LevelData* ld = LevelManager::instance().getDataByLevel(AttemptSession::current().level)) {
+    if (LevelData* ld = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level)) {
         in.isFreeKick = ld->isFreeKick();
         in.isCornor = ld->isCornor();
     }

@@ -9,7 +9,7 @@
 #include "ai/scene/AIHelpers.h"
 #include "ai/scene/BasePlayer.h"
 #include "ai/scene/ReactionHelpers.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/SimpleAni.h"
 
 #include <string>

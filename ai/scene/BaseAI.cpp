@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.h"
 
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/SimpleAni.h"
 
 void BaseAI::awake() {

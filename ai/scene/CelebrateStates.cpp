@@ -15,8 +15,8 @@
 #include "ai/scene/BasePlayer.h"
 #include "ai/scene/ReactionHelpers.h"
 #include "core/GameConfig.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/SimpleAni.h"
 #include "kickscene/scene/SimpleShadow.h"
 

@@ -10,10 +10,10 @@
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
 #include "core/sound/SoundManager.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/FakeMovingBall.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/Randomor.h"
 
 #include <cmath>

@@ -6,18 +6,18 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "ai/GameStatus.h"
 #include "ai/scene/AIHelpers.h"
 #include "ai/scene/APlayer.h"
 #include "ai/scene/AfterAttemptStates.h"
 #include "ai/scene/DribbleDirFinder.h"
-#include "ai/scene/GameStatus.h"
 #include "ai/scene/ShootAI.h"
 #include "core/GameConfig.h"
 #include "core/sound/SoundManager.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/scene/CheckIsGameOver.h"
 #include "kickscene/scene/FakeDribblingBall.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/SimpleAni.h"
 
 #include <algorithm>

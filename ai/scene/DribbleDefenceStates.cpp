@@ -13,7 +13,7 @@
 #include "ai/scene/BasePlayer.h"
 #include "ai/scene/EnemeyPlayerAI.h"
 #include "core/GameConfig.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/SimpleAni.h"
 #include "kickscene/scene/SimpleShadow.h"
 

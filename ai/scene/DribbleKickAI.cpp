@@ -8,8 +8,8 @@
 #include "ai/scene/AIHelpers.h"
 #include "ai/scene/APlayer.h"
 #include "core/GameConfig.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/FakeDribblingBall.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/SimpleAni.h"
 
 #include <algorithm>

@@ -7,21 +7,21 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "ai/GameStatus.h"
 #include "ai/PlayerMove.h"
 #include "ai/scene/AIHelpers.h"
 #include "ai/scene/AbilityUtil.h"
 #include "ai/scene/AfterAttemptStates.h"
 #include "ai/scene/BasePlayer.h"
-#include "ai/scene/GameStatus.h"
 #include "ai/scene/KickBallOutAI.h"
 #include "ai/scene/SetAIWhenGoalCommands.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/BallTrigger.h"
-#include "kickscene/scene/GameSession.h"
 
 #include <algorithm>
 #include <cmath>

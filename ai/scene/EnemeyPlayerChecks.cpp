@@ -11,18 +11,18 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "ai/GameStatus.h"
 #include "ai/scene/AIHelpers.h"
 #include "ai/scene/BasePlayer.h"
 #include "ai/scene/DribbleAI.h"
 #include "ai/scene/EnemeyPlayerAI.h"
 #include "ai/scene/EnemeyPlayerTackles.h"
-#include "ai/scene/GameStatus.h"
 #include "ai/scene/PlayerWallAI.h"
 #include "ai/scene/SlideTacleAI.h"
 #include "core/GameConfig.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/Ball.h"
-#include "kickscene/scene/GameSession.h"
 
 #include <algorithm>
 #include <cmath>

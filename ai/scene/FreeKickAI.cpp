@@ -7,9 +7,9 @@
 #include "ai/scene/AIHelpers.h"
 #include "ai/scene/APlayer.h"
 #include "core/GameConfig.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/ACam.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/SimpleAni.h"
 

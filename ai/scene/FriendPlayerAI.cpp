@@ -7,13 +7,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "ai/GameStatus.h"
 #include "ai/PlayerMove.h"
 #include "ai/scene/AIHelpers.h"
 #include "ai/scene/AfterAttemptStates.h"
 #include "ai/scene/BasePlayer.h"
 #include "ai/scene/DribbleAI.h"
 #include "ai/scene/FriendPlayerWaitAI.h"
-#include "ai/scene/GameStatus.h"
 #include "ai/scene/SetAIWhenGoalCommands.h"
 #include "ai/scene/ShootAI.h"
 #include "core/DelayCall.h"
@@ -21,12 +21,12 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
 #include "core/sound/SoundManager.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/BallTrigger.h"
 #include "kickscene/scene/CheckIsGameOver.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/SimpleAni.h"
 
 #include <algorithm>

@@ -6,15 +6,15 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 
+#include "ai/GameStatus.h"
 #include "ai/scene/AIHelpers.h"
 #include "ai/scene/APlayer.h"
 #include "ai/scene/FriendPlayerAI.h"
-#include "ai/scene/GameStatus.h"
 #include "ai/scene/GetPassBallAI.h"
 #include "core/GameConfig.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/ACam.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/SimpleAni.h"
 

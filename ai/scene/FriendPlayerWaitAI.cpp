@@ -9,8 +9,8 @@
 #include "ai/scene/FriendPlayerAI.h"
 #include "ai/scene/GetPassBallAI.h"
 #include "core/DelayCall.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/SimpleAni.h"
 
 void FriendPlayerWaitAI::awake() {

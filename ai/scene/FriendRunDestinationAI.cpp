@@ -11,8 +11,8 @@
 #include "ai/scene/GetPassBallAI.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/SimpleAni.h"
 
 using eng::Vec3;

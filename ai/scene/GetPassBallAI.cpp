@@ -16,13 +16,13 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
 #include "core/sound/SoundManager.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/BallTrigger.h"
 #include "kickscene/scene/CheckIsGameOver.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/SimpleAni.h"
 
 #include <algorithm>

@@ -5,10 +5,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "ai/GameStatus.h"
 #include "ai/scene/AIHelpers.h"
 #include "ai/scene/BasePlayer.h"
 #include "ai/scene/EnemeyPlayerAI.h"
-#include "ai/scene/GameStatus.h"
 #include "ai/scene/OpponentBody.h"
 #include "ai/scene/ShootAI.h"
 #include "core/career/CookieForLeague.h"

@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/Ball.h"
 
 #include <cmath>
@@ -60,7 +61,7 @@ BallDropPoint MovePredict::predictFor(BallDropPointType type, float tall) const 
 }
 
 void MovePredict::start() {
-    if (AttemptSession::current().mode == GameMode::REPLAY || AttemptSession::current().isReplay) {
+    if (GameSession::sceneAttempt().mode == GameMode::REPLAY || GameSession::sceneAttempt().isReplay) {
         setEnabled(false);
         return;
     }

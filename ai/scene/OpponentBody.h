@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/SimpleShadow.h"
 
 #include <string>

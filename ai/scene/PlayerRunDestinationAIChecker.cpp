@@ -7,7 +7,7 @@
 #include "ai/scene/FriendPlayerMoveForwardAI.h"
 #include "ai/scene/FriendRunDestinationAI.h"
 #include "ai/scene/GetPassBallAI.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 
 void PlayerRunDestinationAIChecker::lateUpdate() {
     GameSession* s = GameSession::instance.get();

@@ -12,8 +12,8 @@
 #include "ai/scene/AfterAttemptStates.h"
 #include "ai/scene/BasePlayer.h"
 #include "ai/scene/EnemeyPlayerAI.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/BallTrigger.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/SimpleAni.h"
 
 #include <cmath>

@@ -8,19 +8,19 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "ai/GameStatus.h"
 #include "ai/scene/AIHelpers.h"
 #include "ai/scene/BasePlayer.h"
 #include "ai/scene/DribbleAI.h"
-#include "ai/scene/GameStatus.h"
 #include "ai/scene/ShootAI.h"
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
 #include "core/sound/SoundManager.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/FakeMovingBall.h"
-#include "kickscene/scene/GameSession.h"
 
 #include <cmath>
 
@@ -163,7 +163,7 @@ bool RunToShootAI::checkCanDribble(TouchPoint p) const {
     const Vec3 me = transform().position(), bp = b->transform().position();
     if (me.y > 0.22f || bp.y > 2.2f || bp.z + 0.6f < me.z) return false;
     if (eng::Quat::angle(transform().rotation(), eng::Quat::lookRotation(Vec3::forward())) >= 75) return false;
-    if (AttemptSession::current().mode == GameMode::ACADEMY) return false;
+    if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) return false;
     eng::Object* self = &const_cast<RunToShootAI*>(this)->object();
     if (DribbleAI::isCloseToDoorOrKeeper(self, transform().forward()) || DribbleAI::mustShot(self)) return false;
     if (GameStatus* gs = GameStatus::instance.get())

@@ -9,8 +9,8 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/GameSession.h"
 #include "progression/OtherItemConProxy.h"
 
 bool SetFriendAIWhewGoalCommand::useSpecialCelebration() {
@@ -26,7 +26,7 @@ void SetFriendAIWhewGoalCommand::excute(BaseAI* ai, eng::Object* player, eng::Ob
     APlayer* body = player->getComponent<APlayer>();
     if (body && !body->ground) return;
     GameSession* s = GameSession::instance.get();
-    if (AttemptSession::current().mode == GameMode::LEAGUE) {
+    if (GameSession::sceneAttempt().mode == GameMode::LEAGUE) {
         if (s && s->HoldingBallTeamMate() == player) {
             if (useSpecialCelebration())
                 ai->setAI<CeleAI1>();

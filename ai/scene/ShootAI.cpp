@@ -18,11 +18,11 @@
 #include "core/career/LeagueStatusVO.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/ClipLibrary.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
 #include "kickscene/scene/Ball.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/SimpleAni.h"
 #include "kickscene/scene/SimpleShadow.h"
 #include "progression/OtherItemConProxy.h"
@@ -357,7 +357,7 @@ void ShootAI::switchAI() {
     if (d && d->isPass()) {
         _handedOver = true;
         setAI<GetPassBallAI>();
-    } else if (AttemptSession::current().mode == GameMode::ACADEMY) {
+    } else if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) {
         // A training kicker keeps his state; the per-frame checks hand him over when the attempt is decided.
     } else if (d && (d->isPenalty() || d->isFreeKick())) {
         _handedOver = true;
@@ -396,7 +396,7 @@ void PenaltyShootedAI::update() {
         APlayer* body = getComponent<APlayer>();
         if (body && !body->ground) return;
         if (s->HoldingBallTeamMate() == &object()) {
-            if (AttemptSession::current().mode == GameMode::ACADEMY) {
+            if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) {
                 setAI<SmallCelebrateAI>();
                 return;
             }

@@ -9,11 +9,11 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "core/DataProviderUtil.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/BackWhenClickESC.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/ListKit.h"
 #include "core/ui/PopupKit.h"
 #include "core/ui/SimpleVList.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "career/ui/LeageueWithTeamRender.h"
+#include "core/DataProviderUtil.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
@@ -17,7 +18,6 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
 #include "core/ui/BackWhenClickESC.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UIZoomEffect.h"

@@ -10,10 +10,10 @@
 #include "career/ui/ChooseFirstContractView.h"
 #include "career/ui/NationRender.h"
 #include "career/ui/WizardKit.h"
+#include "core/DataProviderUtil.h"
 #include "core/DelayCall.h"
 #include "core/data/NationConfProxy.h"
 #include "core/sound/SoundManager.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
 

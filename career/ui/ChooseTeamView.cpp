@@ -5,9 +5,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "core/DataProviderUtil.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/BackWhenClickESC.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/ListKit.h"
 #include "core/ui/PopupKit.h"
 #include "core/ui/SimpleVList.h"

@@ -12,12 +12,12 @@
 
 #include "career/ui/ChooseLeagueAndTeamView.h"
 #include "career/ui/WizardKit.h"
+#include "core/DataProviderUtil.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/sound/SoundManager.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/ViewParts.h"
 

@@ -21,9 +21,9 @@
 #include "progression/ui/TopMainView.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupSimulator.h"
+#include "simulation/MatchSimulator.h"
 #include "simulation/SkipNoMeRound.h"
 #include "simulation/StatisticsUtil.h"
-#include "simulation/ui/MatchSimulator.h"
 
 namespace {
 

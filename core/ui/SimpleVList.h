@@ -9,7 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector.h"
 
-#include "core/ui/DataProviderUtil.h"
+#include "core/DataProviderUtil.h"
 
 #include <functional>
 #include <string>

@@ -10,8 +10,8 @@
 
 #include "core/GameConfig.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/LevelManager.h"
 
@@ -29,7 +29,7 @@ void ABaseCam::setCamOn(bool on) {
 }
 
 void ACam::awake() {
-    if (AttemptSession::current().isReplay) setCamOn(false);
+    if (GameSession::sceneAttempt().isReplay) setCamOn(false);
 }
 
 eng::Camera* ACam::cam() const {
@@ -49,7 +49,7 @@ eng::Vec3 ACam::viewPortToWorldPos(const eng::Vec3& vp) const {
 }
 
 LevelData* ACam::data() const {
-    return LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    return LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
 }
 
 eng::Vec3 ACam::goalPos() const {
@@ -144,7 +144,7 @@ void ACam::followWinner(float delay, eng::Quat orgRotation, float orgSize, float
         return;
     }
     eng::Object* mate = s->HoldingBallTeamMate();
-    if (startTime == 0 || now - startTime < delay || AttemptSession::current().mode != GameMode::LEAGUE ||
+    if (startTime == 0 || now - startTime < delay || GameSession::sceneAttempt().mode != GameMode::LEAGUE ||
         !c->isActiveAndEnabled() || !s->isWin() || !mate)
         return;
     float dt = eng::Time::deltaTime();

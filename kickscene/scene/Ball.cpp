@@ -15,17 +15,17 @@
 #include "core/career/ShoesBuff.h"
 #include "core/sound/SoundManager.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/BallManuSpinControler.h"
 #include "kickscene/scene/CheckIsGameOver.h"
-#include "kickscene/scene/GameSession.h"
 #include "replay/ui/ReplayManager.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 #include <cmath>
 
 void Ball::start() {
-    if (AttemptSession::current().isReplay) {
+    if (GameSession::sceneAttempt().isReplay) {
         setEnabled(false);
         return;
     }
@@ -38,7 +38,7 @@ void Ball::start() {
     groundLayer = eng::Physics::nameToLayer("ground");
     MatchSimulator* sim = MatchSimulator::instance.get();
     if (ShoesBuff::manuSpin(CookieForLeague::currentLeagueData().get()) &&
-        AttemptSession::current().mode == GameMode::LEAGUE && sim && !sim->evo().isEvent())
+        GameSession::sceneAttempt().mode == GameMode::LEAGUE && sim && !sim->evo().isEvent())
         object().addComponent<BallManuSpinControler>();
 }
 
@@ -159,7 +159,7 @@ eng::Object& rootOf(eng::Object& o) {
 }  // namespace
 
 void Ball::onCollisionEnter(const eng::Collision& col) {
-    if (AttemptSession::current().isReplay) return;
+    if (GameSession::sceneAttempt().isReplay) return;
     GameSession* s = GameSession::instance.get();
     eng::Rigidbody* rb = _rig.get();
     if (!rb) return;
@@ -233,7 +233,7 @@ void Ball::onCollisionEnter(const eng::Collision& col) {
 }
 
 void Ball::onCollisionStay(const eng::Collision& col) {
-    if (AttemptSession::current().isReplay) return;
+    if (GameSession::sceneAttempt().isReplay) return;
     eng::Rigidbody* rb = _rig.get();
     if (!rb) return;
     for (const eng::ContactPoint& p : col.contacts) {
@@ -254,7 +254,7 @@ void Ball::onCollisionExit(const eng::Collision& col) {
 }
 
 void Ball::onTriggerEnter(eng::Collider& other) {
-    if (AttemptSession::current().isReplay) return;
+    if (GameSession::sceneAttempt().isReplay) return;
     GameSession* s = GameSession::instance.get();
     if (!s) return;
     if (s->playerControlTime > 0)

@@ -7,8 +7,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
 
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/Ball.h"
-#include "kickscene/scene/GameSession.h"
 
 void BallManuSpinControler::awake() {
     _rig = getComponent<eng::Rigidbody>();

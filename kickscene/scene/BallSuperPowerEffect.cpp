@@ -7,8 +7,8 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/Ball.h"
-#include "kickscene/scene/GameSession.h"
 #include "replay/ui/ReplayManager.h"
 
 void BallSuperPowerEffect::start() {
@@ -19,7 +19,7 @@ void BallSuperPowerEffect::start() {
         p->looping = false;
         p->stop();
     }
-    bool replay = AttemptSession::current().isReplay || AttemptSession::current().mode == GameMode::REPLAY;
+    bool replay = GameSession::sceneAttempt().isReplay || GameSession::sceneAttempt().mode == GameMode::REPLAY;
     if (!replay && !ShoesBuff::superPower(CookieForLeague::currentLeagueData().get())) object().setActive(false);
 }
 
@@ -42,7 +42,7 @@ void BallSuperPowerEffect::run(bool on) {
 }
 
 void BallSuperPowerEffect::lateUpdate() {
-    if (AttemptSession::current().isReplay) {
+    if (GameSession::sceneAttempt().isReplay) {
         if (isSuperPowerOnInReplay && !_showing)
             run(true);
         else if (!isSuperPowerOnInReplay && _showing)

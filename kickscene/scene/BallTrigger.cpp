@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 
 #include "ai/scene/BasePlayer.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 
 namespace {
 float heightOf(const eng::Weak<eng::Object>& o, float fallback) {

@@ -15,11 +15,11 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/DifficultyUtil.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +29,7 @@ using eng::Vec3;
 
 float BigBallSpdUtil::getSpd(float s) {
     float r = SKillDataUtil::vollyRatio(CookieForLeague::currentLeagueData().get());
-    if (AttemptSession::current().mode != GameMode::LEAGUE) return Mathf::lerp(0.8f, 0.65f, r) * s;
+    if (GameSession::sceneAttempt().mode != GameMode::LEAGUE) return Mathf::lerp(0.8f, 0.65f, r) * s;
     float a = 20;
     if (MatchSimulator* sim = MatchSimulator::instance.get())
         if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(sim->enemeyTeam())) a = t->clampledAblity();
@@ -37,7 +37,7 @@ float BigBallSpdUtil::getSpd(float s) {
 }
 
 LevelData* BigBall::levelData() const {
-    return LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    return LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
 }
 
 void BigBall::start() {

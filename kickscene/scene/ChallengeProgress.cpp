@@ -7,12 +7,12 @@
 #include "engine/ui/UITween.h"
 
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 
 #include <string>
 
 void ChallengeProgress::start() {
-    if (AttemptSession::current().mode != GameMode::CHALLANGE) {
+    if (GameSession::sceneAttempt().mode != GameMode::CHALLANGE) {
         object().setActive(false);
         return;
     }
@@ -22,14 +22,15 @@ void ChallengeProgress::start() {
     effect = object().find("DotEffect");
     eng::Object* fx = effect.get();
     if (fx) fx->setActive(false);
-    const size_t n = AttemptSession::current().challengeResult.size();
+    const size_t n = GameSession::sceneAttempt().challengeResult.size();
     if (fx && n < dots.size()) {
         moveOnto(*fx, dots[n].get());
         if (eng::Object* frame = object().find("frameEffect")) moveOnto(*frame, fx);
     }
     refresh();
     if (eng::Object* t = object().find("levelTxt"))
-        if (auto* txt = t->getComponent<eng::ui::Text>()) txt->setText(std::to_string(AttemptSession::current().level));
+        if (auto* txt = t->getComponent<eng::ui::Text>())
+            txt->setText(std::to_string(GameSession::sceneAttempt().level));
     startRoutine(waitEnd());
 }
 
@@ -51,7 +52,7 @@ void ChallengeProgress::moveOnto(eng::Object& o, eng::Object* at) {
 }
 
 void ChallengeProgress::refresh() {
-    const auto& r = AttemptSession::current().challengeResult;
+    const auto& r = GameSession::sceneAttempt().challengeResult;
     for (size_t i = 0; i < dots.size(); ++i)
         if (eng::Object* d = dots[i].get())
             if (auto* img = d->getComponent<eng::ui::Image>())

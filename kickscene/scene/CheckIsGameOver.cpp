@@ -12,21 +12,21 @@
 #include "core/career/LeagueStatusVO.h"
 #include "core/sound/SoundManager.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
 #include "kickscene/scene/ACam.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/NewRecordView.h"
 #include "kickscene/scene/NextLevelView.h"
 #include "kickscene/scene/TutoFinishedView.h"
 #include "kickscene/scene/effects/GoalOrAssistView.h"
-#include "modes/ui/AcademyLevelManager.h"
+#include "modes/AcademyLevelManager.h"
 #include "modes/ui/ArcadeResultView.h"
 #include "replay/ui/ReplayManager.h"
 #include "services/AM.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <cmath>
 #include <string>
@@ -56,11 +56,11 @@ void CheckIsGameOver::start() {
         _orgBallPos = b->transform().position();
         _ballRig = b->getComponent<eng::Rigidbody>();
     }
-    if (LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level)) _levelData = *d;
-    _reactFaster = AttemptSession::current().mode == GameMode::LEAGUE && !_levelData.isFreeKick();
+    if (LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level)) _levelData = *d;
+    _reactFaster = GameSession::sceneAttempt().mode == GameMode::LEAGUE && !_levelData.isFreeKick();
     _isGoalAttempt = _levelData.isGT;
     instance = this;
-    if (AttemptSession::current().isReplay) setEnabled(false);
+    if (GameSession::sceneAttempt().isReplay) setEnabled(false);
 }
 
 void CheckIsGameOver::onDestroy() {
@@ -105,7 +105,7 @@ void CheckIsGameOver::lateUpdate() {
 
 void CheckIsGameOver::check() {
     GameSession* s = GameSession::instance.get();
-    if (!s || AttemptSession::current().isReplay || s->isEnd || eng::Time::timeScale() == 0) return;
+    if (!s || GameSession::sceneAttempt().isReplay || s->isEnd || eng::Time::timeScale() == 0) return;
     if (!s->shooted) {
         passedTime = 0;
         return;
@@ -178,16 +178,16 @@ void CheckIsGameOver::onGameOver(bool win) {
     GameSession* s = GameSession::instance.get();
     if (!s || s->isEnd) return;
     if (win) {
-        if (AttemptSession::current().mode == GameMode::ACADEMY) {
-            ++AttemptSession::current().goalNum;
+        if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) {
+            ++GameSession::sceneAttempt().goalNum;
             const auto& record = CookieForLeague::currentLeagueData();
-            if (record && record->bestTrainGoals != 0 && AttemptSession::current().goalNum > record->bestTrainGoals &&
-                !AttemptSession::current().shownArcadeNewRecord) {
+            if (record && record->bestTrainGoals != 0 && GameSession::sceneAttempt().goalNum > record->bestTrainGoals &&
+                !GameSession::sceneAttempt().shownArcadeNewRecord) {
                 NewRecordView::create();
-                AttemptSession::current().shownArcadeNewRecord = true;
+                GameSession::sceneAttempt().shownArcadeNewRecord = true;
             }
         }
-        if (AttemptSession::current().mode == GameMode::LEAGUE) {
+        if (GameSession::sceneAttempt().mode == GameMode::LEAGUE) {
             eng::Object* T = firstFlagged(*s);
             const bool isPass = _levelData.isPass(), isDribble = _levelData.isDribble();
             if (isPass || isDribble) GoalOrAssistView::create(false, isPass, isDribble);
@@ -202,15 +202,15 @@ void CheckIsGameOver::onGameOver(bool win) {
             }
         }
     } else {
-        if (AttemptSession::current().mode == GameMode::LEAGUE) {
+        if (GameSession::sceneAttempt().mode == GameMode::LEAGUE) {
             eng::Object* T = firstFlagged(*s);
             if (T && T == s->HoldingBallTeamMate()) s->isMyPlayerFail = true;
         }
-        if (AttemptSession::current().mode == GameMode::ACADEMY) AcademyLevelManager::reset();
+        if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) AcademyLevelManager::reset();
         s->setLife(s->life() - 1);
     }
-    if (AttemptSession::current().mode == GameMode::CHALLANGE && win)
-        AttemptSession::current().challengeResult.push_back(true);
+    if (GameSession::sceneAttempt().mode == GameMode::CHALLANGE && win)
+        GameSession::sceneAttempt().challengeResult.push_back(true);
     s->isEnd = true;
 }
 
@@ -224,7 +224,7 @@ void CheckIsGameOver::showResultView() {
         loadScene("LeagueScene");
         return;
     }
-    if (AttemptSession::current().haveBullEye) AttemptSession::current().shownBullEye = true;
+    if (GameSession::sceneAttempt().haveBullEye) GameSession::sceneAttempt().shownBullEye = true;
     s->isSessionEnd = true;
     if (resultShown) return;
     if (s->isWin())
@@ -232,7 +232,7 @@ void CheckIsGameOver::showResultView() {
     else
         onLose();
     resultShown = true;
-    if (AttemptSession::current().mode != GameMode::LEAGUE) return;
+    if (GameSession::sceneAttempt().mode != GameMode::LEAGUE) return;
     MatchSimulator* sim = MatchSimulator::instance.get();
     if (!sim) {
         // Without a match to hand the chance to (a chance opened on its own), go back to the
@@ -258,8 +258,8 @@ void CheckIsGameOver::showResultView() {
 
 void CheckIsGameOver::onWin() {
     GameSession* s = GameSession::instance.get();
-    const int level = AttemptSession::current().level;
-    switch (AttemptSession::current().mode) {
+    const int level = GameSession::sceneAttempt().level;
+    switch (GameSession::sceneAttempt().mode) {
         case GameMode::CHALLANGE:
             AM::logEvent("finish_challenge", std::to_string(level));
             if (level == TutoFinishedView::TUTORIAL_LAST_LEVEL) {
@@ -270,12 +270,12 @@ void CheckIsGameOver::onWin() {
             } else if (LevelManager::instance().isLastLevelInPage(level)) {
                 NextLevelView::create();
             } else {
-                AttemptSession::current().level = level + 1;
+                GameSession::sceneAttempt().level = level + 1;
                 loadScene("KickScene");
             }
             break;
         case GameMode::ACADEMY:
-            AttemptSession::current().level = level + 1;
+            GameSession::sceneAttempt().level = level + 1;
             loadScene("KickScene");
             break;
         default:
@@ -285,8 +285,8 @@ void CheckIsGameOver::onWin() {
 
 void CheckIsGameOver::onLose() {
     GameSession* s = GameSession::instance.get();
-    const int level = AttemptSession::current().level;
-    switch (AttemptSession::current().mode) {
+    const int level = GameSession::sceneAttempt().level;
+    switch (GameSession::sceneAttempt().mode) {
         case GameMode::CHALLANGE:
             AM::logEvent("lose_challenge", std::to_string(level));
             if (_levelData.tuto > 0) {
@@ -312,7 +312,7 @@ void CheckIsGameOver::onLose() {
 }
 
 void KickResultSound::start() {
-    if (AttemptSession::current().isReplay || AttemptSession::current().mode == GameMode::REPLAY)
+    if (GameSession::sceneAttempt().isReplay || GameSession::sceneAttempt().mode == GameMode::REPLAY)
         object().setActive(false);
 }
 
@@ -320,11 +320,11 @@ void KickResultSound::lateUpdate() {
     if (!canUpdate) return;
     GameSession* s = GameSession::instance.get();
     if (!s) return;
-    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
     const bool passOrDribble = d && d->isPassOrDribble();
     if (s->isWin()) {
         canUpdate = false;
-        if (AttemptSession::current().mode == GameMode::LEAGUE) {
+        if (GameSession::sceneAttempt().mode == GameMode::LEAGUE) {
             if (!passOrDribble) SoundManager::playSound(&SoundManager::cheerSound);
         } else if (!s->hitBullEye) {
             SoundManager::playSound(&SoundManager::academyGoalSound);
@@ -333,7 +333,7 @@ void KickResultSound::lateUpdate() {
     }
     if (s->isLose()) {
         canUpdate = false;
-        if (AttemptSession::current().mode == GameMode::LEAGUE && !passOrDribble)
+        if (GameSession::sceneAttempt().mode == GameMode::LEAGUE && !passOrDribble)
             SoundManager::playSound(&SoundManager::disappointSound, 0, 1);
         else
             SoundManager::playSound(&SoundManager::academyLoseSound, 0, 0.65f);

@@ -16,11 +16,11 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "core/Cookie.h"
+#include "core/DataProviderUtil.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/BlockCanvas.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/RowEffects.h"
 #include "core/ui/SimpleVList.h"

@@ -5,6 +5,7 @@
 
 #include "ai/scene/APlayer.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "kickscene/scene/KitLibrary.h"
 #include "replay/ui/ReplayManager.h"
@@ -28,10 +29,10 @@ void ClothManager::refreshView() {
     if (p) {
         const bool mate = p->isFriend();
         clothID = mate ? LeagueClothesSession::myKit : LeagueClothesSession::enemeyKit;
-        if (AttemptSession::current().isReplay && ReplayManager::data)
+        if (GameSession::sceneAttempt().isReplay && ReplayManager::data)
             clothID = mate ? ReplayManager::data->kit1 : ReplayManager::data->kit2;
         if (p->isKeeper) {
-            clothID = AttemptSession::current().keeperCloth;
+            clothID = GameSession::sceneAttempt().keeperCloth;
         } else if (clothID <= 0) {
             // Not chosen (cleared after a match): the two sides must still look apart.
             clothID = mate ? UNCHOSEN_FRIEND_KIT : UNCHOSEN_ENEMY_KIT;

@@ -17,6 +17,7 @@
 #include "ai/scene/AIHelpers.h"
 #include "core/LM.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/DribbleTutoView.h"
 
@@ -84,7 +85,7 @@ void DSlider::start() {
                 rt->setAnchoredPosition({rt->anchoredPosition().x, y / scale});
             }
     LevelData* d = ai::level();
-    const bool lesson = d && d->tuto == DRIBBLE_TUTO && !AttemptSession::current().isReplay;
+    const bool lesson = d && d->tuto == DRIBBLE_TUTO && !GameSession::sceneAttempt().isReplay;
     _isTuto = lesson && _index == 0;
     _isSubTuto = lesson && _index == 1;
     if (Object* tuto = tutoAni.get()) tuto->setActive(_isTuto);
@@ -107,7 +108,7 @@ void DSlider::start() {
 
 void DSlider::checkNeedShowTuto() {
     LevelData* d = ai::level();
-    if (AttemptSession::current().isReplay || !d || d->tuto != DRIBBLE_TUTO || _index != 0) return;
+    if (GameSession::sceneAttempt().isReplay || !d || d->tuto != DRIBBLE_TUTO || _index != 0) return;
     auto* canvas = getComponent<Canvas>();
     if (canvas) canvas->setEnabled(false);
     _inTuto = true;

@@ -16,15 +16,15 @@
 #include "core/ui/GameHint.h"
 #include "core/ui/UICamera.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/DragPlayerDestination.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/TutoImageView.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 
@@ -95,14 +95,14 @@ void DragBallDirtection::start() {
     startDragDis = 3;
     _startFrame = static_cast<int>(eng::Time::frameCount());
     show(superPowerEffect, false);
-    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
-    if (AttemptSession::current().isReplay || (d && d->isDribble())) {
+    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
+    if (GameSession::sceneAttempt().isReplay || (d && d->isDribble())) {
         setEnabled(false);
         return;
     }
     MatchSimulator* sim = MatchSimulator::instance.get();
     _superPowerEnable = ShoesBuff::superPower(CookieForLeague::currentLeagueData().get()) &&
-                        AttemptSession::current().mode == GameMode::LEAGUE && sim && !sim->evo().isEvent();
+                        GameSession::sceneAttempt().mode == GameMode::LEAGUE && sim && !sim->evo().isEvent();
 }
 
 void DragBallDirtection::reset() {

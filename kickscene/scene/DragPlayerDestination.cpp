@@ -13,8 +13,8 @@
 #include "ai/GeometryUtil.h"
 #include "ai/scene/PlayerRunDestinationAIChecker.h"
 #include "core/GameConfig.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/ACam.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/InitScene.h"
 
 #include <algorithm>

@@ -9,11 +9,11 @@
 #include "ai/GeometryUtil.h"
 #include "ai/scene/FriendPlayerWaitAI.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/DashLine.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/LevelManager.h"
 
@@ -84,7 +84,7 @@ void DragRunDirection::update() {
 }
 
 void DragDirectionCam::start() {
-    if (AttemptSession::current().isReplay) setEnabled(false);
+    if (GameSession::sceneAttempt().isReplay) setEnabled(false);
 }
 
 void DragDirectionCam::lateUpdate() {
@@ -107,8 +107,8 @@ void DisTxt::setText(const std::string& t) {
 }
 
 void DisTxt::start() {
-    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
-    if (AttemptSession::current().isReplay || (d && d->isPassOrDribble())) {
+    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
+    if (GameSession::sceneAttempt().isReplay || (d && d->isPassOrDribble())) {
         object().setActive(false);
         return;
     }

@@ -15,6 +15,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/start/MenuKit.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/tuto/TutoArt.h"
 #include "services/AM.h"
 
@@ -48,15 +49,15 @@ DribbleTutoView* DribbleTutoView::create(std::function<void()> cb) {
 }
 
 void DribbleTutoView::start() {
-    const bool offerSkip = AttemptSession::current().dribbleLessonRetries >= SKIP_FROM;
+    const bool offerSkip = GameSession::sceneAttempt().dribbleLessonRetries >= SKIP_FROM;
     if (Button* s = skipButton.get()) s->object().setActive(offerSkip);
     label(closeBtn.get(), LM::getText(offerSkip ? "retry" : "ok"));
 }
 
 void DribbleTutoView::close() {
     Object::destroy(&object());
-    AM::logEvent("retry_dribble_tuto", std::to_string(AttemptSession::current().dribbleLessonRetries));
-    ++AttemptSession::current().dribbleLessonRetries;
+    AM::logEvent("retry_dribble_tuto", std::to_string(GameSession::sceneAttempt().dribbleLessonRetries));
+    ++GameSession::sceneAttempt().dribbleLessonRetries;
     SoundManager::playSound(&SoundManager::btnClickSound);
 }
 

@@ -7,8 +7,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/SimpleShadow.h"
 #include "kickscene/scene/StandInBallBody.h"
 

@@ -8,9 +8,9 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/SimpleShadow.h"
 #include "kickscene/scene/StandInBallBody.h"
@@ -30,7 +30,8 @@ void showBall(eng::Object* ball, bool on) {
 void FakeMovingBall::start() {
     _realBall = KickSceneObjects::ball();
     showBall(_realBall.get(), false);
-    if (LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level)) time = d->ballComeTime;
+    if (LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level))
+        time = d->ballComeTime;
     if (auto* col = getComponent<eng::Collider>()) _radius = col->bounds().size().x * 0.5f;
     eng::Vec3 p = transform().position();
     eng::Vec3 flat(targetPos.x - p.x, 0, targetPos.z - p.z);

@@ -10,6 +10,7 @@
 #include "ai/scene/keeper/KeeperAI.h"
 #include "ai/scene/keeper/KeeperPenaltyAI.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/KickStadium.h"
@@ -26,7 +27,7 @@ void InitScene::awake() {
 }
 
 LevelData* InitScene::levelData() const {
-    return LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    return LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
 }
 
 int InitScene::groundLook(int groundID) {
@@ -34,7 +35,7 @@ int InitScene::groundLook(int groundID) {
 }
 
 void InitScene::start() {
-    if (AttemptSession::current().isReplay) {
+    if (GameSession::sceneAttempt().isReplay) {
         setEnabled(false);
         return;
     }
@@ -42,7 +43,7 @@ void InitScene::start() {
     if (!ball) ball = KickSceneObjects::ball();
     if (!keeper) keeper = KickSceneObjects::keeper();
     if (!levelData()) {
-        eng::Log::warn("kick scene: no situation for level " + std::to_string(AttemptSession::current().level));
+        eng::Log::warn("kick scene: no situation for level " + std::to_string(GameSession::sceneAttempt().level));
         return;
     }
     initCam();

@@ -12,18 +12,18 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
-#include "ai/scene/GameStatus.h"
+#include "ai/GameStatus.h"
 #include "ai/scene/MovePredict.h"
 #include "ai/scene/keeper/KeeperAI.h"
 #include "core/DebugHooks.h"
 #include "core/GameConfig.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickLayers.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/AttemptUIBuilder.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/CheckIsGameOver.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/KickArt.h"
 #include "kickscene/scene/KickExtrasBuilder.h"
@@ -153,8 +153,9 @@ eng::Object* KickSceneBuilder::buildBall() {
 
 void KickSceneBuilder::build() {
     KickLayers::define();
-    // Opened directly, without a launch command in the process, the scene plays level 1.
-    eng::Object::create("GameSession")->addComponent<GameSession>(1);
+    // The scene plays the session of attempts the launch made (the one place it picks it up); opened
+    // directly, without a launch command in the process, it plays level 1.
+    eng::Object::create("GameSession")->addComponent<GameSession>(1, AttemptSession::current());
     eng::Object::create("KickSceneObjects")->addComponent<KickSceneObjects>();
     KickStadium* stadium = KickStadium::build();
     eng::Object* ball = buildBall();

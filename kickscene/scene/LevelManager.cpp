@@ -5,8 +5,9 @@
 #include "engine/core/Xml.h"
 
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/LeagueLevelManager.h"
-#include "modes/ui/AcademyLevelManager.h"
+#include "modes/AcademyLevelManager.h"
 
 #include <charconv>
 
@@ -53,8 +54,8 @@ std::optional<eng::Vec3> LevelManager::stringToVec3(const std::string& s) {
 }
 
 LevelData* LevelManager::getDataByLevel(int level) {
-    if (AttemptSession::current().mode == GameMode::LEAGUE) return LeagueLevelManager::getLevelData();
-    if (AttemptSession::current().mode == GameMode::ACADEMY) return AcademyLevelManager::getLevelData(level);
+    if (GameSession::sceneAttempt().mode == GameMode::LEAGUE) return LeagueLevelManager::getLevelData();
+    if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) return AcademyLevelManager::getLevelData(level);
     if (!_dic) setSource();
     auto it = _dic->find(level);
     return it == _dic->end() ? nullptr : it->second.get();

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 
 #include <string>
 
@@ -28,7 +28,7 @@ void play(eng::Object* ani) {
 }  // namespace
 
 void LifePanel::start() {
-    if (AttemptSession::current().mode != GameMode::CHALLANGE || AttemptSession::current().isReplay) {
+    if (GameSession::sceneAttempt().mode != GameMode::CHALLANGE || GameSession::sceneAttempt().isReplay) {
         object().setActive(false);
         return;
     }
@@ -38,7 +38,7 @@ void LifePanel::start() {
         _handler = s->onLifeChangeHander.add([self] {
             if (LifePanel* p = self.get()) p->onLifeChange();
         });
-    const int lives = s ? s->life() : AttemptSession::current().life;
+    const int lives = s ? s->life() : GameSession::sceneAttempt().life;
     for (int i = 1; i <= SLOTS; ++i) {
         eng::Object* b = slotBall(object(), i);
         if (b) b->setActive(lives >= i);
@@ -49,7 +49,7 @@ void LifePanel::start() {
 
 void LifePanel::onLifeChange() {
     GameSession* s = GameSession::instance.get();
-    const int lives = s ? s->life() : AttemptSession::current().life;
+    const int lives = s ? s->life() : GameSession::sceneAttempt().life;
     for (int i = 1; i <= SLOTS; ++i) {
         eng::Object* b = slotBall(object(), i);
         if (!b) continue;

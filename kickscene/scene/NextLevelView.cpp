@@ -18,8 +18,8 @@
 #include "core/ui/GameHint.h"
 #include "core/ui/StageLoading.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/StartChallengeCommand.h"
 #include "services/GAManager.h"
@@ -35,7 +35,7 @@ void setActive(eng::Object& root, const std::string& path, bool on) {
 
 int currentLives() {
     GameSession* s = GameSession::instance.get();
-    return s ? s->life() : AttemptSession::current().life;
+    return s ? s->life() : GameSession::sceneAttempt().life;
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ NextLevelView* NextLevelView::create() {
 }
 
 int NextLevelView::page() const {
-    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
     return d ? d->page() : 0;
 }
 

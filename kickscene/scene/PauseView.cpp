@@ -14,8 +14,8 @@
 #include "core/ui/Alert.h"
 #include "core/ui/StageLoading.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/StartAcademyCommand.h"
 #include "kickscene/scene/StartChallengeCommand.h"
@@ -33,7 +33,7 @@ void unfreeze() {
 // ---------------------------------------------------------------- the button
 
 void PauseBtn::start() {
-    object().setActive(AttemptSession::current().mode != GameMode::LEAGUE && !AttemptSession::current().isReplay);
+    object().setActive(GameSession::sceneAttempt().mode != GameMode::LEAGUE && !GameSession::sceneAttempt().isReplay);
 }
 
 void PauseBtn::update() {
@@ -45,7 +45,7 @@ void PauseBtn::onPause() {
     GameSession* s = GameSession::instance.get();
     if ((s && s->isEnd) || eng::Time::timeScale() == 0) return;
     eng::Time::setTimeScale(0);
-    if (AttemptSession::current().mode == GameMode::ACADEMY) {
+    if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) {
         const bool practice = LeagueSession::isPracticeTraining();
         Alert::create(
             LM::getText(practice ? "quitConfirmAlert" : "leaveTrainAlert"),
@@ -67,7 +67,7 @@ PauseView* PauseView::create() {
 }
 
 void PauseView::start() {
-    const bool challenge = AttemptSession::current().mode == GameMode::CHALLANGE;
+    const bool challenge = GameSession::sceneAttempt().mode == GameMode::CHALLANGE;
     if (eng::Object* b = object().find("Panel/btns/skipBtn")) b->setActive(challenge);
     if (eng::Object* b = object().find("Panel/btns/replayBtn")) b->setActive(!challenge);
 }
@@ -100,8 +100,8 @@ void PauseView::onRetry() {
     if (_left) return;
     unfreeze();
     hide();
-    if (AttemptSession::current().mode == GameMode::CHALLANGE) {
-        LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    if (GameSession::sceneAttempt().mode == GameMode::CHALLANGE) {
+        LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
         const int page = d ? d->page() : 1;
         DelayCall::call([page] { StartChallengeCommand::excute(page); }, RETRY_DELAY);
     } else {

@@ -21,12 +21,12 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/DragPlayerDestination.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/Randomor.h"
@@ -90,7 +90,7 @@ void PutPlayer::setRandomRotation(eng::Object& o) const {
 }
 
 bool PutPlayer::directShotDraw(int level) {
-    if (AttemptSession::current().mode == GameMode::CHALLANGE) return level % 2 != 0;
+    if (GameSession::sceneAttempt().mode == GameMode::CHALLANGE) return level % 2 != 0;
     Randomor r(Randomor::randomSeed());
     return r.Range(0.0f, 1.0f) >= 0.5f;
 }
@@ -113,10 +113,10 @@ bool PutPlayer::canMoveForward(const LevelData& R, const Vec3& f) {
 }
 
 void PutPlayer::put() {
-    LevelData* current = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    LevelData* current = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
     _R = current ? std::make_shared<LevelData>(*current) : nullptr;
     if (!_R) {
-        eng::Log::warn("no situation to put the players of level " + std::to_string(AttemptSession::current().level));
+        eng::Log::warn("no situation to put the players of level " + std::to_string(GameSession::sceneAttempt().level));
         return;
     }
     LevelData& R = *_R;
@@ -134,7 +134,7 @@ void PutPlayer::put() {
     else
         putEnemey();
     eng::Weak<PutPlayer> self(this);
-    const bool league = AttemptSession::current().mode == GameMode::LEAGUE;
+    const bool league = GameSession::sceneAttempt().mode == GameMode::LEAGUE;
     if (R.isPass())
         DelayCall::call(
             [self] {
@@ -166,7 +166,7 @@ void PutPlayer::putFreeKicker() {
         o->addComponent<FreeKickAI>();
     else if (R.ballComeTime == 0)
         o->addComponent<DribbleKickAI>();
-    else if (directShotDraw(AttemptSession::current().level) || R.playerWallNum != 0)
+    else if (directShotDraw(GameSession::sceneAttempt().level) || R.playerWallNum != 0)
         o->addComponent<DirectShootAI>();
     else
         o->addComponent<RunToShootAI>();

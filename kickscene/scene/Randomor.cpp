@@ -6,8 +6,9 @@
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "services/GMTTimer.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -77,7 +78,7 @@ int Randomor::randomSeed() {
         sum += sim->currentFullTime();
         sum += static_cast<int32_t>(sim->passedEventList.size());
     }
-    if (AttemptSession::current().mode == GameMode::ACADEMY) sum += AttemptSession::current().level;
+    if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) sum += GameSession::sceneAttempt().level;
     sum += startValue;
     int r = sum % n;
     if (r < 0) r = 0;

@@ -11,8 +11,8 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/SKillDataUtil.h"
 #include "core/sound/SoundManager.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/Ball.h"
-#include "kickscene/scene/GameSession.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,17 +9,17 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/DashLine.h"
 #include "kickscene/scene/DragBallDirtection.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 
 using eng::Vec3;
 
 float ShootDirection::powerPercentForTuto() {
-    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
     int t = d ? d->tuto : 0;
     if (t == 1) return 5.0f / 7;
     if (t == 3) return 4.0f / 7;

@@ -7,7 +7,7 @@
 #include "core/career/LeagueSession.h"
 #include "core/ui/StageLoading.h"
 #include "kickscene/AttemptSession.h"
-#include "modes/ui/AcademyLevelManager.h"
+#include "modes/AcademyLevelManager.h"
 #include "services/GMTTimer.h"
 
 void StartAcademyCommand::excute() {

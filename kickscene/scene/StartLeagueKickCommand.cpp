@@ -5,7 +5,7 @@
 #include "core/DelayCall.h"
 #include "core/ui/StageLoading.h"
 #include "kickscene/AttemptSession.h"
-#include "modes/ui/AcademyLevelManager.h"
+#include "modes/AcademyLevelManager.h"
 
 void StartLeagueKickCommand::excute(bool now) {
     AttemptSession chance = AttemptSession::leagueChance(AttemptSession::current());

@@ -17,9 +17,9 @@
 #include "ai/scene/FreeKickAI.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/BaseCanvas.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/scene/BigBall.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/KickInputArt.h"
 #include "kickscene/scene/Shoot.h"
 

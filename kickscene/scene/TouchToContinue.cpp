@@ -11,9 +11,9 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/StageLoading.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/CheckIsGameOver.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 #include "replay/ui/ReplayManager.h"
 #include "services/ui/RewindByAdsView.h"
@@ -22,7 +22,7 @@
 
 void TouchToContinue::start() {
     if (eng::Object* u = ui.get()) u->setActive(false);
-    if (AttemptSession::current().isReplay) return;
+    if (GameSession::sceneAttempt().isReplay) return;
     startRoutine(run());
 }
 
@@ -36,20 +36,20 @@ eng::Routine TouchToContinue::run() {
     _startTime = eng::Time::time();
     GameSession* s = GameSession::instance.get();
     if (!s) co_return;
-    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
     const bool passOrDribble = d && d->isPassOrDribble();
-    if (AttemptSession::current().mode == GameMode::ACADEMY && s->life() <= 0) {
+    if (GameSession::sceneAttempt().mode == GameMode::ACADEMY && s->life() <= 0) {
         const bool practice = LeagueSession::isPracticeTraining();
         if (!practice) {
             RewindView::create(nullptr);
-        } else if (ShowAwardADCommand::haveRewardAds() && AttemptSession::current().retryTime < MAX_AD_RETRIES) {
+        } else if (ShowAwardADCommand::haveRewardAds() && GameSession::sceneAttempt().retryTime < MAX_AD_RETRIES) {
             RewindByAdsView::create();
         } else if (CheckIsGameOver* c = CheckIsGameOver::instance.get()) {
             c->quickEnd();
         }
         co_return;
     }
-    if (AttemptSession::current().mode == GameMode::LEAGUE && !s->isWin()) {
+    if (GameSession::sceneAttempt().mode == GameMode::LEAGUE && !s->isWin()) {
         if (d && d->isDribble())
             DelayCall::call([] { RewindView::create(nullptr); }, DRIBBLE_OFFER_DELAY);
         else
@@ -61,7 +61,7 @@ eng::Routine TouchToContinue::run() {
         if (TouchToContinue* t = self.get()) t->onLoadingComplete();
     };
     const auto& rec = ReplayManager::data;
-    if (AttemptSession::current().mode == GameMode::LEAGUE && s->isWin() && rec &&
+    if (GameSession::sceneAttempt().mode == GameMode::LEAGUE && s->isWin() && rec &&
         static_cast<int>(rec->frames.size()) > PROMPT_MIN_FRAMES && !passOrDribble) {
         if (eng::Object* u = ui.get()) {
             u->setActive(true);

@@ -14,10 +14,10 @@
 
 #include "career/ui/LeagueMainView.h"
 #include "career/ui/LeagueOrCupEndView.h"
+#include "core/DataProviderUtil.h"
 #include "core/DelayCall.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/ListKit.h"
 #include "core/ui/RowEffects.h"
 #include "core/ui/SimpleVList.h"

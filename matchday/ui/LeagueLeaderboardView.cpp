@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "core/DataProviderUtil.h"
 #include "core/data/LeagueConfProxy.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"

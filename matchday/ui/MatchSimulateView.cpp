@@ -34,7 +34,7 @@
 #include "simulation/CupRoundRunner.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/LeagueRoundRunner.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 using eng::Object;
 using eng::ui::Text;

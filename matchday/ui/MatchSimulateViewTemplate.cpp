@@ -28,7 +28,7 @@
 #include "matchday/ui/MatchSimulateView.h"
 #include "matchday/ui/RefreshMatchViewManager.h"
 #include "simulation/MatchEventManager.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 using eng::Color;
 using eng::Object;

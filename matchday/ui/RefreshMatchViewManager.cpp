@@ -12,7 +12,7 @@
 #include "matchday/ui/MatchEventRender.h"
 #include "matchday/ui/MatchNames.h"
 #include "simulation/MatchSession.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 using L = MatchLangConfProxy;
 

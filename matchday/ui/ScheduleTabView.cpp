@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 
 #include "career/ui/ChooseTeamView.h"
+#include "core/DataProviderUtil.h"
 #include "core/LM.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"

@@ -11,9 +11,9 @@
 #include "engine/ui/UITween.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "core/DataProviderUtil.h"
 #include "core/LM.h"
 #include "core/data/LeagueConfProxy.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"

@@ -5,8 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
 
+#include "core/DataProviderUtil.h"
 #include "core/data/LeagueConfProxy.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
 
 using namespace eng;

@@ -26,7 +26,7 @@
 #include "services/AM.h"
 #include "services/GemsUtil.h"
 #include "services/ui/ShowBuyCoinViewCommand.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 using eng::Object;
 using namespace eng::ui;

@@ -4,17 +4,17 @@
 #include "engine/ui/Text.h"
 
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 
 #include <string>
 
 void ArcadeLifePanel::start() {
-    if (AttemptSession::current().mode != GameMode::ACADEMY || AttemptSession::current().isReplay) {
+    if (GameSession::sceneAttempt().mode != GameMode::ACADEMY || GameSession::sceneAttempt().isReplay) {
         object().setActive(false);
         return;
     }
     GameSession* s = GameSession::instance.get();
-    oldLife = s ? s->life() : AttemptSession::current().life;
+    oldLife = s ? s->life() : GameSession::sceneAttempt().life;
     if (eng::Object* fx = lifeAddEffect.get()) fx->setActive(false);
     if (auto* t = txt.get()) t->setText("x" + std::to_string(oldLife));
     eng::Weak<ArcadeLifePanel> self(this);
@@ -26,7 +26,7 @@ void ArcadeLifePanel::start() {
 
 void ArcadeLifePanel::onLifeChange() {
     GameSession* s = GameSession::instance.get();
-    const int lives = s ? s->life() : AttemptSession::current().life;
+    const int lives = s ? s->life() : GameSession::sceneAttempt().life;
     if (auto* t = txt.get()) t->setText("x" + std::to_string(lives));
     if (lives > oldLife)
         if (eng::Object* fx = lifeAddEffect.get()) fx->setActive(true);

@@ -5,22 +5,23 @@
 #include "engine/ui/Text.h"
 
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 
 #include <cmath>
 #include <string>
 
 void ArcadeTxt::start() {
-    if (AttemptSession::current().mode != GameMode::ACADEMY) {
+    if (GameSession::sceneAttempt().mode != GameMode::ACADEMY) {
         eng::Object::destroy(&object());
         return;
     }
-    _lastGoalNum = AttemptSession::current().goalNum;
+    _lastGoalNum = GameSession::sceneAttempt().goalNum;
     if (auto* t = txt.get()) t->setText(std::to_string(_lastGoalNum));
 }
 
 void ArcadeTxt::update() {
-    if (AttemptSession::current().goalNum == _lastGoalNum) return;
-    _lastGoalNum = AttemptSession::current().goalNum;
+    if (GameSession::sceneAttempt().goalNum == _lastGoalNum) return;
+    _lastGoalNum = GameSession::sceneAttempt().goalNum;
     if (auto* t = txt.get()) t->setText(std::to_string(_lastGoalNum));
     playZoom();
 }

@@ -7,9 +7,9 @@
 
 #include "core/sound/SoundManager.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 #include "modes/Bezier.h"
 #include "modes/ui/BullEye.h"
@@ -18,23 +18,23 @@
 #include <cmath>
 
 void BezierLine::start() {
-    if (AttemptSession::current().isReplay) {
+    if (GameSession::sceneAttempt().isReplay) {
         setEnabled(false);
         return;
     }
     if (!ball) ball = KickSceneObjects::ball();
-    _orgGoalNum = AttemptSession::current().goalNum;
+    _orgGoalNum = GameSession::sceneAttempt().goalNum;
     startRoutine(lay());
 }
 
 eng::Routine BezierLine::lay() {
     co_await eng::EndOfFrame{};
-    if (AttemptSession::current().showBezier && !eng::Prefs::hasKey(bullEyeAwardTuto)) {
+    if (GameSession::sceneAttempt().showBezier && !eng::Prefs::hasKey(bullEyeAwardTuto)) {
         BullEyeIntroView::create();
         eng::Prefs::setInt(bullEyeAwardTuto, 1);
     }
     co_await eng::WaitSeconds{START_WAIT};
-    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
     eng::Object* b = ball.get();
     if (!d || !d->showBezier || !b || posArr.empty()) {
         setEnabled(false);
@@ -61,14 +61,14 @@ eng::Routine BezierLine::lay() {
         co_await eng::WaitSeconds{DOT_GAP};
         ++_num;
     }
-    AttemptSession::current().showBezier = false;
+    GameSession::sceneAttempt().showBezier = false;
 }
 
 void BezierLine::update() {
     GameSession* s = GameSession::instance.get();
-    if (!s || !s->isWin() || _shownEffect || AttemptSession::current().goalNum - _orgGoalNum < _num + 1) return;
+    if (!s || !s->isWin() || _shownEffect || GameSession::sceneAttempt().goalNum - _orgGoalNum < _num + 1) return;
     // Only a level with the path earns its "Perfect" (before the path is laid a plain goal would).
-    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
     if (!d || !d->showBezier) return;
     eng::Templates::instantiate("prefabs/PerfectEffect");
     _shownEffect = true;

@@ -12,13 +12,13 @@
 
 #include "core/sound/SoundManager.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 #include "modes/ui/WorldLabel.h"
 #include "replay/ui/ReplayManager.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +73,7 @@ bool BullEye::pathTouches(const Vec3& a, const Vec3& b, float r) const {
 
 void BullEye::start() {
     _ball = KickSceneObjects::ball();
-    _startGoalNum = AttemptSession::current().goalNum;
+    _startGoalNum = GameSession::sceneAttempt().goalNum;
 }
 
 bool BullEye::stepTouches(const Vec3& a, const Vec3& v, const Vec3& b, float r, float dt, int ballLayer,
@@ -125,8 +125,8 @@ void BullEye::onHit(eng::Object& other, const Vec3& travel) {
     GameSession* s = GameSession::instance.get();
     if (!s || !s->shooted || other.tag != "ball" || s->isLose()) return;
     if (canbeHitWhenNotGoal) {
-        ++AttemptSession::current().goalNum;
-        const int n = AttemptSession::current().goalNum - _startGoalNum;
+        ++GameSession::sceneAttempt().goalNum;
+        const int n = GameSession::sceneAttempt().goalNum - _startGoalNum;
         if (eng::Transform* parent = transform().parent()) eng::Object::destroy(&parent->object());
         showEffect();
         SoundManager::playSound(&SoundManager::hitBullEye, 0, 1, 0.8f + 0.2f * (1 - static_cast<float>(n) / 30.0f));
@@ -143,7 +143,7 @@ void BullEye::onHit(eng::Object& other, const Vec3& travel) {
         if (auto* rb = other.getComponent<eng::Rigidbody>()) towardGoal = rb->velocity().z;
     if (towardGoal <= 0) return;
     s->hitBullEye = true;
-    ++AttemptSession::current().goalNum;
+    ++GameSession::sceneAttempt().goalNum;
 }
 
 void BullEye::lateUpdate() {
@@ -156,11 +156,11 @@ void BullEye::lateUpdate() {
         const int frame = static_cast<int>(ReplayManager::data->frames.size()) - 1;
         ReplayManager::addEvent(ReplayEventData(REPLAY_EVENT_HIT, frame, "", 1));
     };
-    if (AttemptSession::current().mode == GameMode::ACADEMY) {
-        ++AttemptSession::current().hitBullEyeNum;
+    if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) {
+        ++GameSession::sceneAttempt().hitBullEyeNum;
         recordHit();
         showRateEffect(getRateEffectName());
-    } else if (AttemptSession::current().mode == GameMode::LEAGUE) {
+    } else if (GameSession::sceneAttempt().mode == GameMode::LEAGUE) {
         if (MatchSimulator* sim = MatchSimulator::instance.get()) {
             if (sim->result) sim->result->hitBullEye = true;
             recordHit();
@@ -195,7 +195,7 @@ int BullEye::rateTier(const LevelData& d, eng::Vec2 touchPoint, int height) {
 std::string BullEye::getRateEffectName() const {
     int tier = 0;
     GameSession* s = GameSession::instance.get();
-    if (LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level))
+    if (LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level))
         tier = rateTier(*d, s ? s->touchPoint : eng::Vec2(), height);
     // Which word of the tier is only a look: the cosmetic generator draws it.
     static constexpr int first[] = {0, 3, 5}, count[] = {3, 2, 2};

@@ -8,12 +8,13 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/LevelManager.h"
 #include "modes/ui/BullEye.h"
 #include "modes/ui/BullEyePlace.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 #include <sstream>
@@ -45,10 +46,10 @@ eng::Object* BullEyes::slot(int i) const {
 }
 
 void BullEyes::start() {
-    if (AttemptSession::current().isReplay) return;
-    if (AttemptSession::current().mode == GameMode::ACADEMY)
+    if (GameSession::sceneAttempt().isReplay) return;
+    if (GameSession::sceneAttempt().mode == GameMode::ACADEMY)
         setBullEyeForAcademy();
-    else if (AttemptSession::current().mode == GameMode::LEAGUE)
+    else if (GameSession::sceneAttempt().mode == GameMode::LEAGUE)
         setBullEyeForLeague();
 }
 
@@ -77,13 +78,13 @@ std::string BullEyes::leagueRefusal(const LevelData& d) {
     if (!ShoesBuff::kickBullEye(CookieForLeague::currentLeagueData().get())) return "no bull's-eye shoes";
     if (MatchSimulator* sim = MatchSimulator::instance.get())
         if (!sim->evo().isLeague()) return "not a league match";
-    if (AttemptSession::current().shownBullEye) return "a target was shown in this match";
+    if (GameSession::sceneAttempt().shownBullEye) return "a target was shown in this match";
     if (!d.isNormal() && !d.isFreeKick()) return "not a shot or a free kick";
     return "";
 }
 
 void BullEyes::setBullEyeForLeague() {
-    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
     if (!d || !leagueRefusal(*d).empty()) {
         object().setActive(false);
         return;
@@ -97,24 +98,24 @@ void BullEyes::setBullEyeForLeague() {
         const bool farSide = keeperX(kx) ? kx > GameConfig::doorPos.x : eng::Random::value() >= 0.5f;
         i = farSide ? 6 : 1;
     }
-    if (showOnly(i)) AttemptSession::current().haveBullEye = true;
+    if (showOnly(i)) GameSession::sceneAttempt().haveBullEye = true;
 }
 
 void BullEyes::setBullEyeForAcademy2() {
-    if (AttemptSession::current().showBezier) {
+    if (GameSession::sceneAttempt().showBezier) {
         object().setActive(false);
         return;
     }
     eng::Object* s = showOnly(1);
     if (!s) return;
-    const int level = AttemptSession::current().level;
+    const int level = GameSession::sceneAttempt().level;
     float scale = 2;
     if (level > 15) scale = 2 + (0.75f - 2) * std::min(static_cast<float>(level - 15) / 50.0f, 1.0f);
     s->transform().setLocalScale(eng::Vec3::one() * scale);
     std::ostringstream line;
     line << "bulleye scale " << scale << " -- " << level;
     eng::Log::info(line.str());
-    if (AttemptSession::current().mode == GameMode::ACADEMY) BullEyePlace::setRandomPos(s);
+    if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) BullEyePlace::setRandomPos(s);
 }
 
 eng::Object* BullEyes::setABullEyeForReplay(const eng::Vec3& pos) {

@@ -11,12 +11,12 @@
 #include "core/ui/start/MenuKit.h"
 #include "kickscene/scene/AttemptArt.h"
 #include "kickscene/scene/SlotPop.h"
+#include "modes/ArcadePracticeTxt.h"
+#include "modes/BullEyeProgress.h"
+#include "modes/BullEyeTuto.h"
 #include "modes/ui/ArcadeLifePanel.h"
-#include "modes/ui/ArcadePracticeTxt.h"
 #include "modes/ui/ArcadeTxt.h"
 #include "modes/ui/BullEyeArt.h"
-#include "modes/ui/BullEyeProgress.h"
-#include "modes/ui/BullEyeTuto.h"
 
 using namespace eng::ui;
 using eng::Color;

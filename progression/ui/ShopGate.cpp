@@ -11,7 +11,7 @@
 #include "progression/ui/AssignSkillView.h"
 #include "progression/ui/DailyAwardView.h"
 #include "progression/ui/MyMatchResultView.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 bool ShopGate::quiet() {
     if (LeagueSession::hasInstance() && LeagueSession::instance().isSlideUI()) return true;

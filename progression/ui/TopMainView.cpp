@@ -36,7 +36,7 @@
 #include "services/ui/ShowBuyCoinViewCommand.h"
 #include "services/ui/ViewKit.h"
 #include "simulation/MatchResult.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 #include <cstdlib>

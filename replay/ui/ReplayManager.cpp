@@ -18,17 +18,17 @@
 #include "core/career/CookieForLeague.h"
 #include "core/sound/SoundManager.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/BallSuperPowerEffect.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/KickStadium.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/SimpleAni.h"
 #include "replay/ui/ReplayTargets.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 #include <array>

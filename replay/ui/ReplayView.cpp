@@ -12,12 +12,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
 
+#include "core/DataProviderUtil.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/sound/SoundManager.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/RowEffects.h"
 #include "core/ui/SimpleVList.h"

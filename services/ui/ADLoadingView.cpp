@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#include "core/ui/LoadingSpinner.h"
+#include "core/LoadingSpinner.h"
 #include "services/ui/ViewKit.h"
 
 using namespace eng;

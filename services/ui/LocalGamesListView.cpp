@@ -8,10 +8,10 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 
+#include "core/DataProviderUtil.h"
 #include "core/LM.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/BackWhenClickESC.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
 #include "services/AchievementIDS.h"
 #include "services/FBScoreVO.h"

@@ -5,8 +5,8 @@
 #include "core/DelayCall.h"
 #include "core/ui/StageLoading.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/CheckIsGameOver.h"
-#include "kickscene/scene/GameSession.h"
 #include "modes/ui/ArcadeResultView.h"
 
 void RetryOffer::replayLeagueChance() {

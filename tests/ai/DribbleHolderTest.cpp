@@ -5,12 +5,12 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "../kickscene/KickFixture.h"
+#include "ai/GameStatus.h"
 #include "ai/scene/AIHelpers.h"
 #include "ai/scene/BasePlayer.h"
 #include "ai/scene/DribbleAI.h"
 #include "ai/scene/DribbleDirFinder.h"
 #include "ai/scene/DribbleKickAI.h"
-#include "ai/scene/GameStatus.h"
 #include "ai/scene/ShootAI.h"
 #include "core/GameConfig.h"
 

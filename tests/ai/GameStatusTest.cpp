@@ -2,7 +2,7 @@
 #include "engine/core/Templates.h"
 
 #include "../kickscene/KickFixture.h"
-#include "ai/scene/GameStatus.h"
+#include "ai/GameStatus.h"
 
 using namespace eng;
 

@@ -4,11 +4,11 @@
 #include "engine/core/Templates.h"
 
 #include "../kickscene/KickFixture.h"
+#include "ai/GameStatus.h"
 #include "ai/scene/AIHelpers.h"
 #include "ai/scene/BasePlayer.h"
 #include "ai/scene/DirectShootAI.h"
 #include "ai/scene/FreeKickAI.h"
-#include "ai/scene/GameStatus.h"
 #include "ai/scene/RunToShootAI.h"
 #include "ai/scene/ShootAI.h"
 #include "core/GameConfig.h"

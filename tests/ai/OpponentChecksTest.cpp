@@ -7,10 +7,10 @@
 #include "engine/core/Time.h"
 
 #include "../kickscene/KickFixture.h"
+#include "ai/GameStatus.h"
 #include "ai/scene/BasePlayer.h"
 #include "ai/scene/EnemeyPlayerAI.h"
 #include "ai/scene/EnemeyPlayerTackles.h"
-#include "ai/scene/GameStatus.h"
 #include "ai/scene/KickBallOutAI.h"
 #include "ai/scene/PlayerWallAI.h"
 #include "ai/scene/SlideTacleAI.h"

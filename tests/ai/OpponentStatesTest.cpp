@@ -7,12 +7,12 @@
 
 #include "../kickscene/AttemptDriver.h"
 #include "../kickscene/KickFixture.h"
+#include "ai/GameStatus.h"
 #include "ai/scene/AIHelpers.h"
 #include "ai/scene/AfterAttemptStates.h"
 #include "ai/scene/BasePlayer.h"
 #include "ai/scene/EnemeyPlayerAI.h"
 #include "ai/scene/EnemeyPlayerTackles.h"
-#include "ai/scene/GameStatus.h"
 #include "ai/scene/KickBallOutAI.h"
 #include "ai/scene/SlideTacleAI.h"
 #include "core/GameConfig.h"

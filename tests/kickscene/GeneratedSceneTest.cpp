@@ -12,7 +12,7 @@
 #include "kickscene/scene/KickStadium.h"
 #include "matchday/ui/LeagueChanceLaunch.h"
 #include "simulation/MatchSession.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <cmath>
 

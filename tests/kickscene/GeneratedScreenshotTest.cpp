@@ -13,17 +13,17 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "kickscene/scene/ACam.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/LeagueLevelManager.h"
 #include "kickscene/scene/SimpleAni.h"
 #include "kickscene/scene/effects/GoalOrAssistView.h"
 #include "kickscene/scene/kits/LeagueKitsView.h"
 #include "simulation/MatchSession.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,8 @@
 #include "kickscene/scene/effects/GoalEffect.h"
 #include "kickscene/scene/effects/GoalOrAssistView.h"
 #include "kickscene/scene/effects/WinParticle.h"
-#include "modes/ui/AcademyLevelManager.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "modes/AcademyLevelManager.h"
+#include "simulation/MatchSimulator.h"
 
 #include <map>
 

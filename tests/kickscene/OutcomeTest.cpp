@@ -15,7 +15,7 @@
 #include "kickscene/scene/TutoFinishedView.h"
 #include "modes/ui/ArcadeResultView.h"
 #include "replay/ui/ReplayManager.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 using namespace eng;
 

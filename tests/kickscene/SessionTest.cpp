@@ -84,6 +84,28 @@ TEST_F(SessionTest, ForceLevelOnlyBeforeAnyLaunchAndReplayHasNoSessionOfItsOwn) 
     EXPECT_EQ(GameSession::instance.get(), s2);
 }
 
+// The scene reads the session it was handed, not whichever is current: a launch replacing the current
+// one meanwhile does not reach a scene that holds another, and with no scene loaded the current one is
+// read.
+TEST_F(SessionTest, TheSceneReadsAndWritesTheSessionItWasGiven) {
+    EXPECT_EQ(&GameSession::sceneAttempt(), &AttemptSession::current());
+    AttemptSession given;
+    given.mode = GameMode::ACADEMY;
+    given.level = 4;
+    GameSession* s = Object::create("GameSession")->addComponent<GameSession>(9, given);
+    EXPECT_EQ(&GameSession::sceneAttempt(), &given);
+    EXPECT_EQ(given.level, 9);  // the forced level goes to the given session
+    AttemptSession::launch(AttemptSession::leagueChance(AttemptSession::current()));
+    s->setLife(1);
+    EXPECT_EQ(given.life, 1);
+    EXPECT_EQ(s->life(), 1);
+    EXPECT_EQ(AttemptSession::current().life, AttemptSession::MAX_LIFE);
+    EXPECT_EQ(GameSession::sceneAttempt().mode, GameMode::ACADEMY);
+    Object::destroy(&s->object());
+    h.runFor(0.1f);
+    EXPECT_EQ(&GameSession::sceneAttempt(), &AttemptSession::current());
+}
+
 TEST_F(SessionTest, RandomorRepeatsFromTheSameSeedAndStaysInRange) {
     Randomor a(42), b(42);
     std::vector<float> first;

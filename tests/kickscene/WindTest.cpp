@@ -9,7 +9,7 @@
 #include "kickscene/scene/wind/WindAffectBall.h"
 #include "kickscene/scene/wind/WindPanel.h"
 #include "kickscene/scene/wind/WindTuto.h"
-#include "modes/ui/AcademyLevelManager.h"
+#include "modes/AcademyLevelManager.h"
 
 using eng::Vec3;
 

@@ -28,10 +28,10 @@
 #include "simulation/CupRoundRunner.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/LeagueRoundRunner.h"
+#include "simulation/MatchSimulator.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/RoundWorker.h"
 #include "simulation/SkipNoMeRound.h"
-#include "simulation/ui/MatchSimulator.h"
 
 #include <algorithm>
 #include <chrono>

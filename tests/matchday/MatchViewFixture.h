@@ -24,7 +24,7 @@
 #include "matchday/ui/MatchSimulateView.h"
 #include "simulation/MatchEvents.h"
 #include "simulation/MatchSession.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 #include <chrono>

@@ -14,7 +14,7 @@
 #include "matchday/ui/MatchSimulateView.h"
 #include "matchday/ui/UseGTCDView.h"
 #include "simulation/CupFixture.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <gtest/gtest.h>
 

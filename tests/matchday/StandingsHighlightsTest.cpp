@@ -9,13 +9,13 @@
 #include "core/LM.h"
 #include "core/ui/StageLoading.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 #include "matchday/ui/HighLightRender.h"
 #include "matchday/ui/HighLightsView.h"
 #include "matchday/ui/PlayerHighLightsRender.h"
 #include "replay/ui/ReplayManager.h"
 #include "replay/ui/ReplayUI.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <gtest/gtest.h>
 

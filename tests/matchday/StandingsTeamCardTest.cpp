@@ -8,9 +8,9 @@
 
 #include "StandingsWorld.h"
 #include "career/IChooseLeagueOrTeam.h"
+#include "core/DataProviderUtil.h"
 #include "core/LM.h"
 #include "core/ui/Alert.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
 #include "matchday/StandingsColors.h"

@@ -18,7 +18,7 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
-#include "modes/ui/AcademyLevelManager.h"
+#include "modes/AcademyLevelManager.h"
 #include "modes/ui/ArcadeResultView.h"
 #include "modes/ui/BullEyes.h"
 #include "modes/ui/CoinKickView.h"

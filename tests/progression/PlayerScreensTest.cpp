@@ -22,8 +22,8 @@
 #include "services/ui/ConnectInternetView.h"
 #include "services/ui/ShowBuyCoinViewCommand.h"
 #include "simulation/MatchResult.h"
+#include "simulation/MatchSimulator.h"
 #include "simulation/StatisticsUtil.h"
-#include "simulation/ui/MatchSimulator.h"
 
 using namespace shoptest;
 

@@ -30,7 +30,7 @@
 #include "services/ui/HandlePurchaseSuccessCommand.h"
 #include "services/ui/PackView.h"
 #include "services/ui/ShowBuyCoinViewCommand.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 using namespace shoptest;
 

@@ -28,7 +28,7 @@
 #include "replay/ui/ReplayManager.h"
 #include "replay/ui/ReplayUI.h"
 #include "replay/ui/ReplayView.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <memory>
 #include <string>

@@ -22,7 +22,7 @@
 #include "replay/ui/ScreenShotFrame.h"
 #include "replay/ui/cloud/UploadReplayView.h"
 #include "services/ui/ShareScreenShotView.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 using eng::Vec2;
 

@@ -34,7 +34,7 @@
 #include "services/ui/LocalGamesProfile.h"
 #include "services/ui/SubmitScoreView.h"
 #include "services/ui/SumbitScoreHint.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 #include "tests/kickscene/KickFixture.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 
 #include "CupFixture.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <gtest/gtest.h>
 

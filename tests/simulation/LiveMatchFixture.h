@@ -21,7 +21,7 @@
 #include "replay/ReplayData.h"
 #include "simulation/MatchEvents.h"
 #include "simulation/MatchSession.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <functional>
 #include <gtest/gtest.h>

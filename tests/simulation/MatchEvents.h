@@ -1,7 +1,7 @@
 #pragma once
 // Events of a running match as its event list would hold them, for tests that script a match.
 
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <memory>
 

@@ -21,10 +21,10 @@
 #include "ai/scene/keeper/KeeperWaitAI.h"
 #include "core/GameConfig.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/BallTrigger.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/SimpleAni.h"
 
@@ -47,7 +47,7 @@ Vec3 KeeperAI::doorPos() const {
 
 void KeeperAI::awake() {
     BaseAI::awake();
-    if (AttemptSession::current().isReplay) {
+    if (GameSession::sceneAttempt().isReplay) {
         setEnabled(false);
         return;
     }
@@ -61,7 +61,7 @@ void KeeperAI::awake() {
         if (auto* c = b->getComponent<eng::Collider>()) ballRadius = c->bounds().extents.x;
     }
     InitKeeperAbility().init(*this);
-    _levelData = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    _levelData = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
     doorDangerTriggerLayer = static_cast<int>(eng::Physics::getMask({"doorDangerTrigger"}));
     if (auto* c = getComponent<eng::Collider>()) {
         eng::Bounds bo = c->bounds();

@@ -12,8 +12,8 @@
 #include "ai/scene/keeper/BaseKeeper.h"
 #include "ai/scene/keeper/KeeperAI.h"
 #include "ai/scene/keeper/KeeperHoldBallAI.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/BallTrigger.h"
-#include "kickscene/scene/GameSession.h"
 #include "kickscene/scene/SimpleAni.h"
 #include "kickscene/scene/SimpleShadow.h"
 

@@ -8,7 +8,7 @@
 #include "ai/scene/keeper/KeeperAI.h"
 #include "ai/scene/keeper/KeeperFlyAI.h"
 #include "core/GameConfig.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 
 using eng::Vec3;
 

@@ -10,7 +10,7 @@
 #include "ai/scene/APlayer.h"
 #include "ai/scene/keeper/KeeperAI.h"
 #include "core/GameConfig.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/SimpleAni.h"
 
 using eng::Vec3;

@@ -6,11 +6,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
+#include "core/DataProviderUtil.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/SwitchLangCommand.h"
 #include "core/sound/SoundManager.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UIZoomEffect.h"
 #include "core/ui/start/StartPageView.h"

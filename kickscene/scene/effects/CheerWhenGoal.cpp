@@ -7,7 +7,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/effects/EffectArt.h"
 
 void CheerWhenGoal::awake() {
@@ -16,7 +16,7 @@ void CheerWhenGoal::awake() {
 
 void CheerWhenGoal::start() {
     // No crowd in training, nor in a replay: the replayed goal's session is won from its first frame.
-    if (AttemptSession::current().mode == GameMode::ACADEMY || AttemptSession::current().isReplay) {
+    if (GameSession::sceneAttempt().mode == GameMode::ACADEMY || GameSession::sceneAttempt().isReplay) {
         setEnabled(false);
         return;
     }

@@ -6,7 +6,7 @@
 
 #include "core/DelayCall.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 
 using eng::Color;
@@ -14,11 +14,11 @@ using eng::Color;
 void GoalEffect::start() {
     // The level's kind is all the effect needs; keep it rather than a pointer
     // into a level cache that a new launch may clear.
-    if (const LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level)) {
+    if (const LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level)) {
         _isPass = d->isPass();
         _isDribble = d->isDribble();
     }
-    if (AttemptSession::current().mode == GameMode::REPLAY || AttemptSession::current().isReplay) {
+    if (GameSession::sceneAttempt().mode == GameMode::REPLAY || GameSession::sceneAttempt().isReplay) {
         object().setActive(false);
         return;
     }
@@ -45,7 +45,7 @@ void GoalEffect::lateUpdate() {
     if (!_needUpdate) return;
     GameSession* s = GameSession::instance.get();
     if (!s) return;
-    if (AttemptSession::current().mode == GameMode::LEAGUE && s->isWin()) {
+    if (GameSession::sceneAttempt().mode == GameMode::LEAGUE && s->isWin()) {
         setEnabled(false);
         return;
     }

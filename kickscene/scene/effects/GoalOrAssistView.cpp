@@ -19,7 +19,7 @@
 #include "core/ui/UIZoomEffect.h"
 #include "kickscene/scene/art/Shade.h"
 #include "services/ui/AchievementUtil.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <cmath>
 #include <string>

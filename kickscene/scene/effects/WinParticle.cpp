@@ -5,21 +5,21 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 
 void WinParticle::start() {
     const float top = effectCam.get() ? effectCam->orthographicSize : 5.0f;
     transform().setLocalPosition({0, top + 0.1f, 1});
     if (eng::Object* p = object().find("particle")) p->setActive(false);
-    if (AttemptSession::current().mode != GameMode::LEAGUE || AttemptSession::current().isReplay) setEnabled(false);
+    if (GameSession::sceneAttempt().mode != GameMode::LEAGUE || GameSession::sceneAttempt().isReplay) setEnabled(false);
 }
 
 void WinParticle::update() {
     if (_isGoal) return;
     GameSession* s = GameSession::instance.get();
     if (!s || !s->isWin()) return;
-    const LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    const LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
     if (d && d->isPassOrDribble()) return;
     _isGoal = true;
     show();

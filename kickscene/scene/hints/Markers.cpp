@@ -1,6 +1,6 @@
 #include "kickscene/scene/hints/Markers.h"
 
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 
 namespace {
 bool attemptOver() {

@@ -14,13 +14,13 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
+#include "core/DataProviderUtil.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/SimpleVList.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 
 #include <string>
 
@@ -42,7 +42,7 @@ void SwithReplayCamHint::update() {
 }
 
 void BuffInKickScene::start() {
-    bool live = !AttemptSession::current().isReplay && AttemptSession::current().mode != GameMode::REPLAY;
+    bool live = !GameSession::sceneAttempt().isReplay && GameSession::sceneAttempt().mode != GameMode::REPLAY;
     if (!GameConfig::IS_DEBUG || !live) {
         eng::Object::destroy(&object());
         return;

@@ -25,6 +25,7 @@
 
 #include "ai/scene/APlayer.h"
 #include "core/Cookie.h"
+#include "core/DataProviderUtil.h"
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
 #include "core/LM.h"
@@ -33,7 +34,6 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
-#include "core/ui/DataProviderUtil.h"
 #include "core/ui/RowEffects.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/start/MenuKit.h"

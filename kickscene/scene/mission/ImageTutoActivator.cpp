@@ -4,11 +4,12 @@
 #include "engine/core/Prefs.h"
 
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/TutoImageView.h"
 #include "kickscene/scene/tuto/TutoArt.h"
 
 bool ImageTutoActivator::opensThePicture() const {
-    const AttemptSession& s = AttemptSession::current();
+    const AttemptSession& s = GameSession::sceneAttempt();
     return !s.isReplay && s.mode == GameMode::CHALLANGE && s.level == LEVEL && !eng::Prefs::hasKey(tuto0);
 }
 
@@ -17,7 +18,7 @@ void ImageTutoActivator::awake() {
 }
 
 void ImageTutoActivator::start() {
-    if (AttemptSession::current().isReplay) {
+    if (GameSession::sceneAttempt().isReplay) {
         object().setActive(false);
         return;
     }

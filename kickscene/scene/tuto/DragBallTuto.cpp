@@ -8,6 +8,7 @@
 
 #include "core/DelayCall.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/DragBallDirtection.h"
@@ -55,7 +56,7 @@ Vec3 DragBallTuto::startDragPos() {
 
 void DragBallTuto::start() {
     const int t = tuto::current();
-    if (t == 0 || t > 3 || AttemptSession::current().isReplay) {
+    if (t == 0 || t > 3 || GameSession::sceneAttempt().isReplay) {
         _removed = true;
         eng::Object::destroy(&object());
         return;

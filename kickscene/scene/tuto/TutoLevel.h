@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 
 namespace tuto {
@@ -22,8 +23,8 @@ inline bool touchActs() {
 /** LevelData::tuto of the attempt's situation, 0 without one. A replay plays no lesson: its hints would
  *  cover the playback bar, whatever level was played last. */
 inline int current() {
-    if (AttemptSession::current().isReplay) return 0;
-    const LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    if (GameSession::sceneAttempt().isReplay) return 0;
+    const LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
     return d ? d->tuto : 0;
 }
 

@@ -1,13 +1,14 @@
 #include "kickscene/scene/tuto/TutoListener.h"
 
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/TutoImageView.h"
 #include "kickscene/scene/tuto/TutoArt.h"
 #include "kickscene/scene/tuto/TutoLevel.h"
 
 namespace {
 bool opensThePicture() {
-    return !AttemptSession::current().isReplay && tuto::current() == 1;
+    return !GameSession::sceneAttempt().isReplay && tuto::current() == 1;
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/LevelManager.h"
@@ -17,11 +18,11 @@ float WindAffectBall::heightShare(float ballHeight, float ballRadius) {
 }
 
 void WindAffectBall::start() {
-    if (AttemptSession::current().isReplay) {
+    if (GameSession::sceneAttempt().isReplay) {
         setEnabled(false);
         return;
     }
-    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
     windVel = d ? d->windVel : eng::Vec3();
     if (!ball.get()) ball = KickSceneObjects::ball();
     if (eng::Object* b = ball.get()) {

@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.h"
 
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 #include "replay/ui/ReplayManager.h"
 
@@ -15,10 +16,10 @@ float WindPanel::arrowAngle(const eng::Vec3& wind) {
 }
 
 void WindPanel::start() {
-    if (AttemptSession::current().isReplay) {
+    if (GameSession::sceneAttempt().isReplay) {
         windVel = ReplayManager::data ? ReplayManager::data->windVel : eng::Vec3();
     } else {
-        LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
+        LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
         windVel = d ? d->windVel : eng::Vec3();
     }
     _magnitude = windVel.magnitude();

@@ -5,11 +5,12 @@
 #include "engine/platform/Input.h"
 
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/scene/LevelManager.h"
 
 void WindTuto::start() {
-    LevelData* d = LevelManager::instance().getDataByLevel(AttemptSession::current().level);
-    const bool show = AttemptSession::current().mode == GameMode::ACADEMY && d && !d->isDribble() && d->wind > 0 &&
+    LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
+    const bool show = GameSession::sceneAttempt().mode == GameMode::ACADEMY && d && !d->isDribble() && d->wind > 0 &&
                       !eng::Prefs::hasKey(key);
     if (!show) {
         eng::Object::destroy(&object());

@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "core/LoadingSpinner.h"
 #include "core/ui/BackWhenClickESC.h"
-#include "core/ui/LoadingSpinner.h"
 #include "core/ui/RowEffects.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/TText.h"

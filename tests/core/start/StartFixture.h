@@ -13,7 +13,7 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/start/StartPageView.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 #include "simulation/WorldSimulator.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/ui/LoadingSpinner.h"
+#include "core/LoadingSpinner.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"

@@ -1,11 +1,11 @@
-#include "ai/scene/GameStatus.h"
+#include "ai/GameStatus.h"
 
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
 
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/scene/GameSession.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +30,7 @@ void GameStatus::onDestroy() {
 }
 
 void GameStatus::start() {
-    if (AttemptSession::current().isReplay) {
+    if (GameSession::sceneAttempt().isReplay) {
         setEnabled(false);
         return;
     }

@@ -1,11 +1,12 @@
-#include "modes/ui/ArcadePracticeTxt.h"
+#include "modes/ArcadePracticeTxt.h"
 
 #include "engine/core/Object.h"
 
 #include "core/career/LeagueSession.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 
 void ArcadePracticeTxt::start() {
     const bool practice = LeagueSession::isPracticeTraining();
-    if (AttemptSession::current().mode != GameMode::ACADEMY || !practice) eng::Object::destroy(&object());
+    if (GameSession::sceneAttempt().mode != GameMode::ACADEMY || !practice) eng::Object::destroy(&object());
 }

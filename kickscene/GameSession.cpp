@@ -1,4 +1,4 @@
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -6,7 +6,7 @@
 #include <algorithm>
 
 void GameSession::awake() {
-    AttemptSession& session = AttemptSession::current();
+    AttemptSession& session = attempt();
     if (session.isReplay) {
         // A replay runs without a session of its own: the played attempt's stays.
         eng::Object::destroy(&object());
@@ -19,7 +19,7 @@ void GameSession::awake() {
 }
 
 void GameSession::setLife(int v) {
-    AttemptSession::current().life = std::clamp(v, 0, AttemptSession::MAX_LIFE);
+    attempt().life = std::clamp(v, 0, AttemptSession::MAX_LIFE);
     onLifeChangeHander.call();
 }
 

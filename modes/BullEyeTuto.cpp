@@ -1,13 +1,14 @@
-#include "modes/ui/BullEyeTuto.h"
+#include "modes/BullEyeTuto.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Prefs.h"
 #include "engine/platform/Input.h"
 
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 
 void BullEyeTuto::start() {
-    if (AttemptSession::current().mode != GameMode::ACADEMY || AttemptSession::current().isReplay ||
+    if (GameSession::sceneAttempt().mode != GameMode::ACADEMY || GameSession::sceneAttempt().isReplay ||
         eng::Prefs::hasKey(key)) {
         eng::Object::destroy(&object());
         return;

@@ -1,10 +1,10 @@
-#include "modes/ui/BullEyeProgress.h"
+#include "modes/BullEyeProgress.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/GameSession.h"
+#include "kickscene/GameSession.h"
 
 #include <algorithm>
 
@@ -13,12 +13,12 @@ float BullEyeProgress::targetScale(int hits) {
 }
 
 void BullEyeProgress::start() {
-    if (AttemptSession::current().mode != GameMode::ACADEMY) {
+    if (GameSession::sceneAttempt().mode != GameMode::ACADEMY) {
         eng::Object::destroy(&object());
         return;
     }
     if (eng::Object* bar = barTrans.get())
-        bar->transform().setLocalScale({targetScale(AttemptSession::current().hitBullEyeNum), 1, 1});
+        bar->transform().setLocalScale({targetScale(GameSession::sceneAttempt().hitBullEyeNum), 1, 1});
 }
 
 void BullEyeProgress::update() {
@@ -27,6 +27,6 @@ void BullEyeProgress::update() {
     if (!s || !bar || !s->isWin()) return;
     eng::Vec3 sc = bar->transform().localScale();
     const float k = std::min(1.0f, GROW_RATE * eng::Time::deltaTime());
-    sc.x += (targetScale(AttemptSession::current().hitBullEyeNum) - sc.x) * k;
+    sc.x += (targetScale(GameSession::sceneAttempt().hitBullEyeNum) - sc.x) * k;
     bar->transform().setLocalScale(sc);
 }

@@ -1,10 +1,11 @@
-#include "modes/ui/AcademyLevelManager.h"
+#include "modes/AcademyLevelManager.h"
 
 #include "engine/core/Random.h"
 
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/GameSession.h"
 
 #include <algorithm>
 
@@ -111,8 +112,8 @@ void AcademyLevelManager::setAwardData(LevelData& data) {
     data.friends.clear();
     data.bullEye = false;
     data.showBezier = true;
-    AttemptSession::current().showBezier = true;
-    AttemptSession::current().hitBullEyeNum = 0;
+    GameSession::sceneAttempt().showBezier = true;
+    GameSession::sceneAttempt().hitBullEyeNum = 0;
 }
 
 void AcademyLevelManager::setPassData(LevelData& data, int level) {

@@ -6,7 +6,7 @@
 
 #include "core/behaviours/MessageTable.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 

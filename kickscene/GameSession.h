@@ -23,7 +23,20 @@ public:
     static inline eng::Weak<GameSession> instance;
 
     // ---- The current attempt.
-    explicit GameSession(int forceLevel = -1) : forceLevel(forceLevel) {}
+    /** attempt: the session of attempts the scene plays, handed over by the scene's builder (the one the
+     *  launch made); it outlives the component. */
+    explicit GameSession(int forceLevel = -1, AttemptSession& attempt = AttemptSession::current())
+        : forceLevel(forceLevel), _attempt(&attempt) {}
+
+    /** The session of attempts this scene was given. */
+    AttemptSession& attempt() const { return *_attempt; }
+    /** The session of attempts the loaded kick scene plays, as its components read it: the one handed to
+     *  the scene's GameSession, or the current one while no kick scene holds one (a replay opened from the
+     *  library keeps no GameSession of its own). */
+    static AttemptSession& sceneAttempt() {
+        GameSession* scene = instance.get();
+        return scene ? scene->attempt() : AttemptSession::current();
+    }
 
     /** Called after every write of life (a copy of the list, so listeners may come and go). */
     HandlerList<> onLifeChangeHander;
@@ -85,7 +98,7 @@ public:
     bool applause = false;
 
     /** The lives left in the current session. */
-    int life() const { return AttemptSession::current().life; }
+    int life() const { return attempt().life; }
     /** Stores v clamped to 0..3 in the current session, then calls every life listener once. */
     void setLife(int v);
     bool isLose() const { return _isLose; }
@@ -100,4 +113,7 @@ public:
     void reset();
 
     void awake() override;
+
+private:
+    AttemptSession* _attempt;
 };

@@ -1,4 +1,4 @@
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

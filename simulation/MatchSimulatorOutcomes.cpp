@@ -14,10 +14,8 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "kickscene/DifficultyUtil.h"
 #include "kickscene/LevelDataCondition.h"
-#include "kickscene/scene/LeagueLevelManager.h"
-#include "kickscene/scene/StartLeagueKickCommand.h"
 #include "simulation/MatchSession.h"
-#include "simulation/ui/MatchSimulator.h"
+#include "simulation/MatchSimulator.h"
 
 #include <algorithm>
 
