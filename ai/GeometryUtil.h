@@ -24,3 +24,10 @@ public:
     /** The same with the horizontal parts only (y = 0). */
     static eng::Vec3 flat(const eng::Vec3& v) { return {v.x, 0, v.z}; }
 };
+
+namespace ai {
+/** The horizontal part of v. */
+inline eng::Vec3 flat(const eng::Vec3& v) {
+    return {v.x, 0, v.z};
+}
+}  // namespace ai

@@ -5,7 +5,7 @@
 #include "engine/math/Quat.h"
 #include "engine/physics/Rigidbody.h"
 
-#include "ai/scene/AIHelpers.h"
+#include "ai/GeometryUtil.h"
 
 void PlayerMove::start() {
     _rig = getComponent<eng::Rigidbody>();

@@ -7,6 +7,8 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vector.h"
 
+#include "ai/GeometryUtil.h"
+
 #include <functional>
 #include <string>
 
@@ -35,10 +37,6 @@ eng::Rigidbody* rigOf(const eng::Object& o);
  *  the first call without a shot keeps its velocity and spin in savedVel/savedAngleVel and makes it
  *  kinematic; the first call with one makes it dynamic again with what was kept. */
 void holdUntilShot(eng::Rigidbody* rb, bool shotUnderWay, bool& saved, eng::Vec3& savedVel, eng::Vec3& savedAngleVel);
-/** The horizontal part of v. */
-inline eng::Vec3 flat(const eng::Vec3& v) {
-    return {v.x, 0, v.z};
-}
 /** The horizontal unit vector from a to b (zero when they coincide). */
 eng::Vec3 flatDir(const eng::Vec3& a, const eng::Vec3& b);
 /** Turns t at once to look at target horizontally (nothing when target is straight above or below). */

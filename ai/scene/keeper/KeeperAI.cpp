@@ -11,6 +11,7 @@
 
 #include "ai/GeometryUtil.h"
 #include "ai/PlayerMove.h"
+#include "ai/scene/AIHelpers.h"
 #include "ai/scene/AbilityUtil.h"
 #include "ai/scene/MovePredict.h"
 #include "ai/scene/keeper/BaseKeeper.h"

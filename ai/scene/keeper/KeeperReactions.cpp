@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "ai/PlayerMove.h"
+#include "ai/scene/AIHelpers.h"
 #include "ai/scene/APlayer.h"
 #include "ai/scene/keeper/KeeperAI.h"
 #include "core/GameConfig.h"
