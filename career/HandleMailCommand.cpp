@@ -204,14 +204,14 @@ void HandleMailCommand::sendMailForReview() {
 
 void HandleMailCommand::sendMailForHalfChampion() {
     if (!isLeague() || vo_->round != totalRounds() / 2) return;
-    const std::vector<TeamStatusVO> table = StatisticsUtil::getSortedTeams(vo_->myLeagueIndex);
+    const std::vector<TeamStatusVO> table = StatisticsUtil::getSortedTeams(*vo_, vo_->myLeagueIndex);
     if (!table.empty() && table.front().id == vo_->myTeam)
         sendMail(MailVO::CLUB_HALF_CHAMPION, salary(), 0, 0, DEFAULT_FREE_ROUND);
 }
 
 void HandleMailCommand::sendMailForOwnScorer() {
     if (isLeague() && vo_->round >= totalRounds() / 2 + OWN_SCORER_ROUNDS_AFTER_HALF &&
-        StatisticsUtil::isTopScorerInTeam())
+        StatisticsUtil::isTopScorerInTeam(*vo_))
         sendMail(MailVO::CLUB_OWN_SCORER, salary(), 0, 0, DEFAULT_FREE_ROUND);
 }
 
@@ -240,7 +240,7 @@ void HandleMailCommand::sendMailForLoses() {
     if (!isLeague()) return;
     const int loses = continuseLoseNum();
     if (loses != 3 && loses != 5) return;
-    if (StatisticsUtil::teamOrder() <= LOSE_SAFE_ORDER) return;
+    if (StatisticsUtil::teamOrder(*vo_) <= LOSE_SAFE_ORDER) return;
     sendMail(loses == 3 ? MailVO::CLUB_LOSE_3 : MailVO::CLUB_LOSE_5, 0, 0, 0, DEFAULT_FREE_ROUND);
 }
 

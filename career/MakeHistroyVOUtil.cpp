@@ -12,10 +12,9 @@ HistroyVO MakeHistroyVOUtil::make(const LeagueStatusVO& statusVO) {
     h.season = statusVO.season;
     h.diffculty = statusVO.difficulty;
     h.playerName = statusVO.myPlayerName;
-    // The places read the career in memory, which is the record every caller passes.
-    h.assistOrder = StatisticsUtil::assistOrder();
-    h.scorerOrder = StatisticsUtil::scorerOrder();
-    h.teamOrder = StatisticsUtil::teamOrder();
+    h.assistOrder = StatisticsUtil::assistOrder(statusVO);
+    h.scorerOrder = StatisticsUtil::scorerOrder(statusVO);
+    h.teamOrder = StatisticsUtil::teamOrder(statusVO);
     h.bestTrainGoals = statusVO.bestTrainGoals;
     h.finishContract = statusVO.finishContract;
     h.year = statusVO.year();

@@ -180,7 +180,7 @@ bool AutoPlay::tryData() {
     const std::string index = me ? me->leagueIndex : c->myLeagueIndex;
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(index);
     const int total = league ? league->totalRounds : 0;
-    const std::vector<ScheduleVO> schedule = StatisticsUtil::getLeagueTeamSchedule(c->myTeam);
+    const std::vector<ScheduleVO> schedule = StatisticsUtil::getLeagueTeamSchedule(*c, c->myTeam);
     bool ok = true;
     if (static_cast<int>(schedule.size()) != total) {
         eng::Log::error("error");
@@ -189,8 +189,8 @@ bool AutoPlay::tryData() {
         for (const ScheduleVO& s : schedule) played += s.isDone ? 1 : 0;
         if (played != total) eng::Log::error("error");
     }
-    log(eng::cat("League:", leagueName(index), "   teamOrder:", StatisticsUtil::teamOrder(),
-                 "  scorerOrder:", StatisticsUtil::scorerOrder(), "   assitOrder:", StatisticsUtil::assistOrder(),
+    log(eng::cat("League:", leagueName(index), "   teamOrder:", StatisticsUtil::teamOrder(*c),
+                 "  scorerOrder:", StatisticsUtil::scorerOrder(*c), "   assitOrder:", StatisticsUtil::assistOrder(*c),
                  "   goals:", c->playerGoals(), "  assits:", c->playerAssists()));
     for (CupStatusVO* cup : joinedCups(*c)) {
         const int side = CupSimulator::getMyTeamByCup(cup);
@@ -232,8 +232,9 @@ void AutoPlay::assignSkill(float delay) {
             AutoPlay* a = self.get();
             if (!a) return;
             // The points go to the skills the screen offers (else the first below the top); then it goes.
+            const auto& c = CookieForLeague::currentLeagueData();
             if (AssignSkillView* v = AssignSkillView::instance.get()) {
-                for (int guard = 0; guard < 200 && !v->locked() && StatisticsUtil::enableSkills() > 0; ++guard) {
+                for (int guard = 0; guard < 200 && !v->locked() && c && StatisticsUtil::enableSkills(*c) > 0; ++guard) {
                     int dex = -1;
                     for (int i = 0; i < 5 && dex < 0; ++i)
                         if (AssignSkillView::needShow(i)) dex = i;

@@ -160,14 +160,14 @@ std::optional<MatchResult> CupSimulator::getKnokoutResult(int round, int team1, 
 std::vector<PlayerScoreVO> CupSimulator::getTopScores(int cupID, bool sort) {
     auto out = cupTableRows<PlayerScoreVO>(cupID, &TeamStatusVO::aiPlayerGoals, &TeamVO::attackPlayers,
                                            &CupStatusVO::playerGoals, &PlayerScoreVO::goals);
-    if (sort) StatisticsUtil::sortPlayerByGoals(out);
+    if (const auto& vo = CookieForLeague::currentLeagueData(); sort && vo) StatisticsUtil::sortPlayerByGoals(*vo, out);
     return out;
 }
 
 std::vector<PlayerAssitVO> CupSimulator::getTopAssisters(int cupID, bool sort) {
     auto out = cupTableRows<PlayerAssitVO>(cupID, &TeamStatusVO::aiPlayerAssits, &TeamVO::middlePlayers,
                                            &CupStatusVO::playerAssists, &PlayerAssitVO::assits);
-    if (sort) StatisticsUtil::sortPlayerByAssits(out);
+    if (const auto& vo = CookieForLeague::currentLeagueData(); sort && vo) StatisticsUtil::sortPlayerByAssits(*vo, out);
     return out;
 }
 

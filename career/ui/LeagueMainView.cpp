@@ -148,8 +148,8 @@ void LeagueMainView::refreshView() {
         std::string home = teamName(fixture->team1), away = teamName(fixture->team2);
         std::string pos1, pos2, time;
         if (fixture->isLeague()) {
-            pos1 = LM::getText("order") + ": " + std::to_string(StatisticsUtil::getTeamOrder(fixture->team1));
-            pos2 = LM::getText("order") + ": " + std::to_string(StatisticsUtil::getTeamOrder(fixture->team2));
+            pos1 = LM::getText("order") + ": " + std::to_string(StatisticsUtil::getTeamOrder(*c, fixture->team1));
+            pos2 = LM::getText("order") + ": " + std::to_string(StatisticsUtil::getTeamOrder(*c, fixture->team2));
             LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(fixture->leagueIndex);
             time = (l ? l->name : std::string()) + " " + LM::getText("round_", c->round);
         } else if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(fixture->cupID)) {

@@ -77,9 +77,9 @@ void LeagueOrCupEndView::refreshViewForLeague() {
     LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(c->myLeagueIndex);
     put(nameTxt, l ? l->name : std::string());
     AM::logEvent("seasonEnd", std::to_string(c->season), c->myLeagueIndex, 0);
-    place = StatisticsUtil::teamOrder();
+    place = StatisticsUtil::teamOrder(*c);
     champion = place == 1;
-    topScorer = StatisticsUtil::isTopScorer();
+    topScorer = StatisticsUtil::isTopScorer(*c);
     if (Object* o = championObj.get()) o->setActive(champion);
     if (Object* o = topScorerObj.get()) o->setActive(topScorer);
     placeMarks(championObj.get(), topScorerObj.get());

@@ -63,8 +63,8 @@ bool noCareer(LeagueSceneInit& router) {
 
 bool skillPoints(LeagueSceneInit&) {
     const auto& c = CookieForLeague::currentLeagueData();
-    if (c->retired || StatisticsUtil::enableSkills() <= 0) return false;
-    if (StatisticsUtil::isSKillFull() && c->lastLevelShowed >= ExpUtil::currentLevel(*c)) return false;
+    if (c->retired || StatisticsUtil::enableSkills(*c) <= 0) return false;
+    if (StatisticsUtil::isSKillFull(*c) && c->lastLevelShowed >= ExpUtil::currentLevel(*c)) return false;
     AssignSkillView::create();
     return true;
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/ui/DataProviderUtil.h"
 #include "core/ui/ListKit.h"
@@ -56,9 +57,12 @@ void ScorerAndAssisterLeaderBoardView::refreshView() {
     if (cupID != 0)
         rows = _isForScorer ? DataProviderUtil::getDataProvier(CupSimulator::getTopScores(cupID, true))
                             : DataProviderUtil::getDataProvier(CupSimulator::getTopAssisters(cupID, true));
+    else if (const auto& career = CookieForLeague::currentLeagueData())
+        rows = _isForScorer
+                   ? DataProviderUtil::getDataProvier(StatisticsUtil::getTopScores(*career, leagueIndex, true))
+                   : DataProviderUtil::getDataProvier(StatisticsUtil::getTopAssister(*career, leagueIndex, true));
     else
-        rows = _isForScorer ? DataProviderUtil::getDataProvier(StatisticsUtil::getTopScores(leagueIndex, true))
-                            : DataProviderUtil::getDataProvier(StatisticsUtil::getTopAssister(leagueIndex, true));
+        rows = DataProviderUtil::getDataProvier(std::vector<PlayerScoreVO>{});
     const bool empty = rows->empty();
     if (SimpleVList* l = mainList()) l->setDataProvider(std::move(rows));
     if (Object* n = object().find("mask/nodata")) {

@@ -120,10 +120,10 @@ void TeamInfoView::start() {
         if (const std::vector<TeamStatusVO>* teams = vo->teamsStatus.find(leagueIndex))
             record = recordOf(*teams, teamID);
         if (record)
-            setText(r1, LM::getText("orderAndPoints_", StatisticsUtil::getTeamOrder(teamID, nullptr), record->points(),
-                                    std::min(league ? league->totalRounds : 0, vo->round - 1)));
-        setText(r3, scorerLine(StatisticsUtil::getTopScores(leagueIndex, true), teamID));
-        setText(r4, assistLine(StatisticsUtil::getTopAssister(leagueIndex, true), teamID));
+            setText(r1, LM::getText("orderAndPoints_", StatisticsUtil::getTeamOrder(*vo, teamID, nullptr),
+                                    record->points(), std::min(league ? league->totalRounds : 0, vo->round - 1)));
+        setText(r3, scorerLine(StatisticsUtil::getTopScores(*vo, leagueIndex, true), teamID));
+        setText(r4, assistLine(StatisticsUtil::getTopAssister(*vo, leagueIndex, true), teamID));
     }
     if (!record) return;
     setText(r2, LM::getText("winDrawLose_", winDrawLose(record->simpleRoundRecords)));

@@ -75,8 +75,8 @@ AssignSkillView* AssignSkillView::create() {
 
 bool AssignSkillView::shouldShow() {
     const auto& c = CookieForLeague::currentLeagueData();
-    if (!c || StatisticsUtil::enableSkills() <= 0) return false;
-    return !(StatisticsUtil::isSKillFull() && c->lastLevelShowed >= ExpUtil::currentLevel(*c));
+    if (!c || StatisticsUtil::enableSkills(*c) <= 0) return false;
+    return !(StatisticsUtil::isSKillFull(*c) && c->lastLevelShowed >= ExpUtil::currentLevel(*c));
 }
 
 int AssignSkillView::skillValue(int dex) {
@@ -120,7 +120,7 @@ void AssignSkillView::refreshView() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
     c->lastAddSKillDex = std::clamp(c->lastAddSKillDex, 0, 4);
-    const int p = StatisticsUtil::enableSkills();
+    const int p = StatisticsUtil::enableSkills(*c);
     viewparts::setText(object(), "Panel/levelUp/icon/Text", std::to_string(ExpUtil::currentLevel(*c)));
     int shown = 0;
     for (int i = 0; i < 5; ++i) {
@@ -138,7 +138,7 @@ void AssignSkillView::refreshView() {
                 r->object().setActive(true);
                 ++shown;
             }
-    const bool allFull = StatisticsUtil::isSKillFull();
+    const bool allFull = StatisticsUtil::isSKillFull(*c);
     for (int i = 0; i < 5; ++i)
         if (SkillRender* r = rowOf(object(), i)) {
             if (auto* b = viewparts::part<Button>(r->object(), "add"))
@@ -179,7 +179,7 @@ void AssignSkillView::refreshView() {
 
 void AssignSkillView::addSkill(int dex) {
     const auto& c = CookieForLeague::currentLeagueData();
-    if (locked_ || !c || StatisticsUtil::enableSkills() <= 0) return;
+    if (locked_ || !c || StatisticsUtil::enableSkills(*c) <= 0) return;
     int* v = skillOf(*c, dex);
     if (v && *v < TOP) {
         *v = std::min(TOP, *v + STEP);
@@ -190,7 +190,7 @@ void AssignSkillView::addSkill(int dex) {
         refreshView();
         SoundManager::playSound(&SoundManager::loading);
     }
-    if (!locked_ && (StatisticsUtil::enableSkills() <= 0 || StatisticsUtil::isSKillFull()))
+    if (!locked_ && (StatisticsUtil::enableSkills(*c) <= 0 || StatisticsUtil::isSKillFull(*c)))
         closeAfter(LAST_POINT_CLOSE);
 }
 

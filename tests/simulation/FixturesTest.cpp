@@ -2,6 +2,7 @@
 
 #include "WorldFixture.h"
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/StatisticsUtil.h"
@@ -104,7 +105,7 @@ TEST(Fixtures, ScheduleInRoundFiveListsPlayedAndComingRounds) {
         }
     }
     w.record->round = 5;
-    const auto rows = StatisticsUtil::getLeagueTeamSchedule(1);
+    const auto rows = StatisticsUtil::getLeagueTeamSchedule(*CookieForLeague::currentLeagueData(), 1);
     ASSERT_EQ(rows.size(), 38u);
     for (const ScheduleVO& row : rows) {
         SCOPED_TRACE(row.round);
@@ -118,7 +119,7 @@ TEST(Fixtures, ScheduleInRoundFiveListsPlayedAndComingRounds) {
         EXPECT_TRUE(row.isLeague());
     }
     eng::Log::Capture log;
-    EXPECT_TRUE(StatisticsUtil::getLeagueTeamSchedule(10001).empty());
+    EXPECT_TRUE(StatisticsUtil::getLeagueTeamSchedule(*CookieForLeague::currentLeagueData(), 10001).empty());
     EXPECT_TRUE(log.hasWarning("ask for a national team's league ???"));
 }
 
