@@ -106,7 +106,7 @@ void BM_WorldSeason(benchmark::State& state) {
     for (auto _ : state) {
         newCareer();
         const auto& vo = CookieForLeague::currentLeagueData();
-        while (!(vo->isAllSeasonEnd() && CupSimulator::isAllCupEnd())) {
+        while (!(vo->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*vo))) {
             SimulateNoMeCupsBeforeRoundCommand().excute(true, runRoundFollowUps);
             stepUntil(h, idle);
             bool back = false;

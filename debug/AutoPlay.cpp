@@ -97,7 +97,7 @@ void AutoPlay::onRoundEnd() {
     if (_destroyed) return;
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
-    if (!(c->isAllSeasonEnd() && CupSimulator::isAllCupEnd())) {
+    if (!(c->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*c))) {
         playNextRound();
         return;
     }
@@ -197,8 +197,8 @@ bool AutoPlay::tryData() {
         CupVOPtr info = cup->info();
         log(eng::cat("Cup:", info ? info->name : std::to_string(cup->cupID),
                      "  teamOrder:", CupSimulator::getOrderName(CupSimulator::getOrder(side, cup)),
-                     "  scorerOrder:", CupSimulator::scorerOrder(cup->cupID, side),
-                     "   assitOrder:", CupSimulator::assistOrder(cup->cupID, side), "   goals:", cup->playerGoals(),
+                     "  scorerOrder:", CupSimulator::scorerOrder(*c, cup->cupID, side),
+                     "   assitOrder:", CupSimulator::assistOrder(*c, cup->cupID, side), "   goals:", cup->playerGoals(),
                      "  assits:", cup->playerAssists()));
     }
     return ok;

@@ -84,7 +84,7 @@ eng::Routine SkipMatchComp::skip() {
         finish();
         co_return;
     }
-    if (c->isAllSeasonEnd() && CupSimulator::isAllCupEnd()) {
+    if (c->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*c)) {
         eng::Log::info("All season done");
         finish();
         co_return;
@@ -134,7 +134,7 @@ eng::Routine SkipMatchComp::skip() {
                    CupSimulator::getRoundName(cup, cup->round, false));
     simMyNextCupRound();
     const int side = CupSimulator::getMyTeamByCup(cup);
-    if (CupSimulator::isCupEndForTeam(side, evo->cupID)) {
+    if (CupSimulator::isCupEndForTeam(*c, side, evo->cupID)) {
         CupVOPtr info = cup->info();
         eng::Log::info("****** my cup " + (info ? info->name : std::to_string(evo->cupID)) + " is end");
     }

@@ -86,15 +86,14 @@ public:
      *  with their fixture. A national team has none (warning). */
     static std::vector<ScheduleVO> getLeagueTeamSchedule(const LeagueStatusVO& career, int teamID);
     /** The team's played and coming rounds of a cup (none while no cup is drawn). */
-    static std::vector<ScheduleVO> getCupTeamSchedule(int teamID, int cupID);
+    static std::vector<ScheduleVO> getCupTeamSchedule(const LeagueStatusVO& career, int teamID, int cupID);
 
     // Skills.
-    /** Free skill points of the career in memory: level - 1 - (sum of the five skills) / 5 (integer
-     *  division); may be 0 or negative. 0 without a career. */
+    /** Free skill points of the career: level - 1 - (sum of the five skills) / 5 (integer
+     *  division); may be 0 or negative. */
     static int enableSkills(const LeagueStatusVO& career);
-    /** The sum of the five skills of the career (0 without one). */
+    /** The sum of the five skills of the career. */
     static int totalSkills(const LeagueStatusVO& career);
-    /** All five skills of the career in memory are at GameConfig::SKILL_TOP_VALUE (100) or more; false
-     *  without a career. */
+    /** All five skills of the career are at GameConfig::SKILL_TOP_VALUE (100) or more. */
     static bool isSKillFull(const LeagueStatusVO& career);
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 
-#include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamVO.h"
 #include "simulation/CupEncounterUtil.h"
@@ -51,9 +50,9 @@ std::vector<ScheduleVO> StatisticsUtil::getLeagueTeamSchedule(const LeagueStatus
     return out;
 }
 
-std::vector<ScheduleVO> StatisticsUtil::getCupTeamSchedule(int teamID, int cupID) {
+std::vector<ScheduleVO> StatisticsUtil::getCupTeamSchedule(const LeagueStatusVO& career, int teamID, int cupID) {
     std::vector<ScheduleVO> out;
-    for (const CupStatusVO* cup : CupSimulator::getCupsOfTeam(teamID)) {
+    for (const CupStatusVO* cup : CupSimulator::getCupsOfTeam(career, teamID)) {
         CupVOPtr conf = cup->cupID == cupID ? cup->info() : nullptr;
         if (!conf) continue;
         for (const SimpleRoundRecords& r : CupSimulator::entrantOf(teamID, *cup)->simpleRoundRecords) {

@@ -24,7 +24,7 @@ std::array<FinalAward::Check, FinalAward::ROWS> FinalAward::judge(const LeagueSt
     const HistoryParser season(MakeHistroyVOUtil::make(vo));
     out[3].met = static_cast<float>(ContractKit::roundEven(100 * season.playerAccurate())) >= 100 * c.goalRatio;
     out[4].met = static_cast<float>(ContractKit::roundEven(100 * season.passSucessRatio())) >= 100 * c.passRatio;
-    const std::vector<const CupStatusVO*> cups = CupSimulator::getAllJoinedCups(vo.myTeam);
+    const std::vector<const CupStatusVO*> cups = CupSimulator::getAllJoinedCups(vo, vo.myTeam);
     out[5].shown = !cups.empty() && c.cupOrder > 0;
     if (out[5].shown) {
         out[5].met = c.cupOrder >= CupSimulator::getOrder(vo.myTeam, cups.front());

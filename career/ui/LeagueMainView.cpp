@@ -125,7 +125,7 @@ std::shared_ptr<EncounterVO> LeagueMainView::nextFixture() {
 
 bool LeagueMainView::seasonOver() {
     const auto& c = CookieForLeague::currentLeagueData();
-    return c && c->isAllSeasonEnd() && CupSimulator::isAllCupEnd();
+    return c && c->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*c);
 }
 
 int LeagueMainView::totalRounds() {

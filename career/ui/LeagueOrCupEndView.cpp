@@ -99,7 +99,7 @@ void LeagueOrCupEndView::refreshViewForCup() {
     put(nameTxt, info ? info->name : std::string());
     AM::logEvent("cupEnd", std::to_string(evo->cupID), std::to_string(place), 0);
     champion = place == 1;
-    topScorer = CupSimulator::isTopScorer(evo->cupID) && cup->isCupEnd();
+    topScorer = CupSimulator::isTopScorer(*CookieForLeague::currentLeagueData(), evo->cupID) && cup->isCupEnd();
     if (Object* o = championObj.get()) o->setActive(champion);
     if (Object* o = topScorerObj.get()) o->setActive(topScorer);
     placeMarks(championObj.get(), topScorerObj.get());

@@ -106,7 +106,7 @@ void AllMatchResultView::createNextView() {
         const TeamStatusVO* mine = vo->myTeamStatus();
         over = WorldSimulator::isSeasonEnd(vo->round, mine ? mine->leagueIndex : vo->myLeagueIndex);
     } else if (const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID)) {
-        over = CupSimulator::isCupEndForTeam(CupSimulator::getMyTeamByCup(s), s->cupID);
+        over = CupSimulator::isCupEndForTeam(*vo, CupSimulator::getMyTeamByCup(s), s->cupID);
     }
     if (over)
         LeagueOrCupEndView::create();

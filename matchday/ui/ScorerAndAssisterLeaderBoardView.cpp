@@ -54,15 +54,16 @@ void ScorerAndAssisterLeaderBoardView::start() {
 
 void ScorerAndAssisterLeaderBoardView::refreshView() {
     DataProvider rows;
-    if (cupID != 0)
-        rows = _isForScorer ? DataProviderUtil::getDataProvier(CupSimulator::getTopScores(cupID, true))
-                            : DataProviderUtil::getDataProvier(CupSimulator::getTopAssisters(cupID, true));
-    else if (const auto& career = CookieForLeague::currentLeagueData())
+    const auto& career = CookieForLeague::currentLeagueData();
+    if (!career)
+        rows = DataProviderUtil::getDataProvier(std::vector<PlayerScoreVO>{});
+    else if (cupID != 0)
+        rows = _isForScorer ? DataProviderUtil::getDataProvier(CupSimulator::getTopScores(*career, cupID, true))
+                            : DataProviderUtil::getDataProvier(CupSimulator::getTopAssisters(*career, cupID, true));
+    else
         rows = _isForScorer
                    ? DataProviderUtil::getDataProvier(StatisticsUtil::getTopScores(*career, leagueIndex, true))
                    : DataProviderUtil::getDataProvier(StatisticsUtil::getTopAssister(*career, leagueIndex, true));
-    else
-        rows = DataProviderUtil::getDataProvier(std::vector<PlayerScoreVO>{});
     const bool empty = rows->empty();
     if (SimpleVList* l = mainList()) l->setDataProvider(std::move(rows));
     if (Object* n = object().find("mask/nodata")) {

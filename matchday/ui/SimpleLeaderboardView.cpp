@@ -106,8 +106,9 @@ void SimpleLeaderboardView::refreshForCup() {
     } else {
         refreshBracket();
     }
-    fillBottom(s->playerGoals(), s->playerAssists(), CupSimulator::scorerOrder(s->cupID, me),
-               CupSimulator::assistOrder(s->cupID, me));
+    fillBottom(s->playerGoals(), s->playerAssists(),
+               CupSimulator::scorerOrder(*CookieForLeague::currentLeagueData(), s->cupID, me),
+               CupSimulator::assistOrder(*CookieForLeague::currentLeagueData(), s->cupID, me));
 }
 
 void SimpleLeaderboardView::refreshBracket() {

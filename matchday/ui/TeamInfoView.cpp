@@ -111,8 +111,8 @@ void TeamInfoView::start() {
         if (record)
             setText(r1, LM::getText("orderAndPoints_", CupSimulator::getTeamOrderInGroupStage(teamID, status),
                                     record->points(), std::min(cup->totalRounds(), status->round - 1)));
-        setText(r3, scorerLine(CupSimulator::getTopScores(cupID, true), teamID));
-        setText(r4, assistLine(CupSimulator::getTopAssisters(cupID, true), teamID));
+        setText(r3, scorerLine(CupSimulator::getTopScores(*vo, cupID, true), teamID));
+        setText(r4, assistLine(CupSimulator::getTopAssisters(*vo, cupID, true), teamID));
     } else {
         if (cupLine) cupLine->setActive(false);
         LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(leagueIndex);

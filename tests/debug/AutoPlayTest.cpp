@@ -8,6 +8,7 @@
 #include "career/ui/ContractResultView.h"
 #include "career/ui/FinalAward.h"
 #include "core/GameConfig.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/ui/CoreScenes.h"
 #include "debug/AutoPlay.h"
@@ -28,7 +29,9 @@ constexpr int CLUB = 45;
 /** Skips the season to its end with a skipper of its own. */
 void skipSeason(Career& c) {
     SkipMatchComp* s = eng::Object::create("seasonSkipper")->addComponent<SkipMatchComp>();
-    for (int i = 0; i < 300 && !(c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd()); ++i) {
+    for (int i = 0;
+         i < 300 && !(c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()));
+         ++i) {
         bool back = false;
         ASSERT_TRUE(s->simNextMatch([&] { back = true; }));
         ASSERT_TRUE(c.stepUntil([&] { return back; }));

@@ -8,6 +8,7 @@
 #include "career/ui/RoundSkipOverlay.h"
 #include "core/GameConfig.h"
 #include "core/InitApplication.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/ui/StageLoading.h"
 #include "debug/DebugLeague.h"
@@ -41,7 +42,7 @@ bool skipOnce(Career& c, SkipMatchComp* s) {
 }
 
 bool seasonOver(Career& c) {
-    return c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd();
+    return c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData());
 }
 
 int cupRecords(const LeagueStatusVO& vo) {

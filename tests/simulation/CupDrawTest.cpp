@@ -2,6 +2,7 @@
 // groups, and the calendar between league and cup rounds.
 
 #include "CupFixture.h"
+#include "core/career/CookieForLeague.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupEncounterUtil.h"
 
@@ -159,8 +160,8 @@ TEST(CupDraw, AFinalistsNextMatchInTheThirdPlaceRoundIsTheFinal) {
     EXPECT_EQ(next(2), std::make_pair(1, 2));
     EXPECT_EQ(next(4), std::make_pair(3, 4));
     EXPECT_EQ(next(5), std::make_pair(0, 0));
-    EXPECT_FALSE(CupSimulator::isCupEndForTeam(2, 1));
-    EXPECT_TRUE(CupSimulator::isCupEndForTeam(5, 1));
+    EXPECT_FALSE(CupSimulator::isCupEndForTeam(*CookieForLeague::currentLeagueData(), 2, 1));
+    EXPECT_TRUE(CupSimulator::isCupEndForTeam(*CookieForLeague::currentLeagueData(), 5, 1));
 }
 
 TEST(CupDraw, ACupRoundIsDueOnItsLeagueRoundOnlyWhileTheCupStandsThere) {
@@ -178,7 +179,7 @@ TEST(CupDraw, ACupRoundIsDueOnItsLeagueRoundOnlyWhileTheCupStandsThere) {
     EXPECT_FALSE(CupSimulator::isRoundDue(c, 5)) << "the cup stands in round 1, not 3";
     EXPECT_EQ(CupEncounterUtil::getNextCup(3), &c);
     EXPECT_EQ(CupEncounterUtil::getNextCup(5), nullptr);
-    EXPECT_EQ(CupSimulator::getMyNextCupsLeagueRound(), 3);
+    EXPECT_EQ(CupSimulator::getMyNextCupsLeagueRound(*CookieForLeague::currentLeagueData()), 3);
     c.round = 3;
     EXPECT_TRUE(CupSimulator::isRoundDue(c, 5));
     EXPECT_FALSE(CupSimulator::isRoundDue(c, 3)) << "behind the cup";
