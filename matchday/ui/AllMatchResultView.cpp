@@ -58,7 +58,7 @@ void AllMatchResultView::start() {
     if (evo->isLeague()) {
         r = vo->round - 1;
         const TeamStatusVO* mine = vo->myTeamStatus();
-        results = WorldSimulator::getMatchResults(r, mine ? mine->leagueIndex : vo->myLeagueIndex);
+        results = WorldSimulator::getMatchResults(*vo, r, mine ? mine->leagueIndex : vo->myLeagueIndex);
     } else {
         const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID);
         r = s ? s->round - 1 : 0;

@@ -70,8 +70,9 @@ void LeagueLeaderBoardRender::refreshView() {
 
 void LeagueLeaderBoardRender::onClickRender() {
     ARender::onClickRender();
+    const auto& career = CookieForLeague::currentLeagueData();
     if (const TeamStatusVO* t = dataAs<TeamStatusVO>())
-        TeamInfoView::create(t->id, WorldSimulator::getTeamLeagueIndex(t->id), 0);
+        TeamInfoView::create(t->id, career ? WorldSimulator::getTeamLeagueIndex(t->id, *career) : std::string(), 0);
 }
 
 void LeagueLeaderBoardRender::registerTemplate() {

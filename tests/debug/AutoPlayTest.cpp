@@ -135,7 +135,8 @@ TEST(AutoPlayHarness, ASignedContractSkipsTheTransfer) {
     ASSERT_NO_FATAL_FAILURE(skipSeason(c));
     PendingContractVO next;
     next.team = c.vo().myTeam;
-    next.contract = ContractGenerator(&c.vo()).generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team));
+    next.contract =
+        ContractGenerator(&c.vo()).generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team, c.vo()));
     c.vo().nextContract = next;
     AutoPlay* a = idleHarness(false);
     eng::Log::Capture cap;

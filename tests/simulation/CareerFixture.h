@@ -137,7 +137,8 @@ inline void playSeason(Career& c, const std::function<void()>& betweenRounds = n
 inline void changeSeason(Career& c) {
     PendingContractVO next;
     next.team = c.vo().myTeam;
-    next.contract = ContractGenerator(&c.vo()).generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team));
+    next.contract =
+        ContractGenerator(&c.vo()).generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team, c.vo()));
     c.vo().nextContract = next;
     runRoundFollowUps(CareerSeason::handleEndOfSeason());
     c.settle();
