@@ -112,7 +112,7 @@ eng::Routine SkipMatchComp::skip() {
     if (!mineNext) {
         eng::Log::info("!!!!!!!!!!!!!!!!!!!!!!!+++++++++++++++++++++skip no user cup " +
                        std::to_string(nextCup->cupID) + "    round:" + std::to_string(nextCup->round));
-        CupSimulator::handleRestTeamsResults(nextCup->round, nextCup->cupID);
+        CupSimulator::handleRestTeamsResults(nextCup->round, nextCup->cupID, *CookieForLeague::currentLeagueData());
         RoundOutcome closed = CupSimulator::handleEndOfRound(*nextCup);
         closed.saveNow = true;
         runRoundFollowUps(closed);
@@ -169,8 +169,8 @@ void SkipMatchComp::simMyNextCupRound() {
     r.team1 = evo->team1;
     r.team2 = evo->team2;
     makeCupWin(r, side);
-    CupSimulator::handleMyResult(&r, *cup);
-    CupSimulator::handleRestTeamsResults(cup->round, cup->cupID);
+    CupSimulator::handleMyResult(&r, *cup, *CookieForLeague::currentLeagueData());
+    CupSimulator::handleRestTeamsResults(cup->round, cup->cupID, *CookieForLeague::currentLeagueData());
     RoundOutcome closed = CupSimulator::handleEndOfRound(*cup);
     closed.userMatch = closed.played;  // the kits he chose for the match he just played
     runRoundFollowUps(closed);

@@ -93,10 +93,8 @@ public:
     /** Writes the user's result into the cup (both sides' records) and appends his match record. No
      *  result: nothing; a cup that is over: the warning "cup is end " with the round. The kits chosen
      *  for his match are the caller's follow-up (runRoundFollowUps). */
-    static void handleMyResult(const MatchResult* myMatchResult, CupStatusVO& cup);
     static void handleMyResult(const MatchResult* myMatchResult, CupStatusVO& cup, LeagueStatusVO& vo);
     /** Quick-simulates and writes every fixture of the cup round without the user's side. */
-    static void handleRestTeamsResults(int cupRound, int cupID);
     static void handleRestTeamsResults(int cupRound, int cupID, LeagueStatusVO& vo);
     /** Closes the cup's round: after the group stage its firsts and seconds enter the bracket, after a
      *  deciding knockout round the winners the next list (after the semi-finals the final pair and, with

@@ -29,9 +29,9 @@ void playCupRound(Career& c) {
             r.team2 = e->team2;
             r.team1Goals = eng::Random::range(0, 4);
             r.team2Goals = eng::Random::range(0, 4);
-            CupSimulator::handleMyResult(&r, cup);
+            CupSimulator::handleMyResult(&r, cup, *CookieForLeague::currentLeagueData());
         }
-        CupSimulator::handleRestTeamsResults(cup.round, cup.cupID);
+        CupSimulator::handleRestTeamsResults(cup.round, cup.cupID, *CookieForLeague::currentLeagueData());
         RoundOutcome closed = CupSimulator::handleEndOfRound(cup);
         closed.saveNow = true;
         runRoundFollowUps(closed);
