@@ -90,7 +90,7 @@ eng::Routine SkipMatchComp::skip() {
         co_return;
     }
     const int round = c->round;
-    std::shared_ptr<EncounterVO> evo = AllEncounterUtil::getEncounterVO(c->myTeam, round, clubLeague(*c), true);
+    std::shared_ptr<EncounterVO> evo = AllEncounterUtil::getEncounterVO(*c, c->myTeam, round, clubLeague(*c), true);
     if (!evo) {
         eng::Log::info("Skiping no me round " + std::to_string(round));
         eng::Weak<SkipMatchComp> self(this);
@@ -103,7 +103,7 @@ eng::Routine SkipMatchComp::skip() {
         });
         co_return;
     }
-    CupStatusVO* nextCup = CupEncounterUtil::getNextCup(round);
+    CupStatusVO* nextCup = CupEncounterUtil::getNextCup(*c, round);
     bool mineNext = !nextCup || evo->cupID == nextCup->cupID;
     if (!mineNext) {
         const int side = CupSimulator::getMyTeamByCup(nextCup);
@@ -160,7 +160,7 @@ void SkipMatchComp::simMyNextLeague(const EncounterVO& evo) {
 
 void SkipMatchComp::simMyNextCupRound() {
     const auto& c = CookieForLeague::currentLeagueData();
-    std::shared_ptr<EncounterVO> evo = AllEncounterUtil::getEncounterVO(c->myTeam, c->round, clubLeague(*c), true);
+    std::shared_ptr<EncounterVO> evo = AllEncounterUtil::getEncounterVO(*c, c->myTeam, c->round, clubLeague(*c), true);
     if (!evo || !evo->isCup()) return;
     CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID);
     if (!cup) return;

@@ -20,8 +20,8 @@
 class LeagueStatusVO;
 
 /**
- * The cup rules (static). The set-up, the lookups by cup id and the round writers without a career
- * argument still read the career in memory; the queries take the career; a cup passed as a pointer may be null (the
+ * The cup rules (static). The set-up and the lookups by cup id without a career argument read the
+ * career in memory; the queries and the round writers take the career; a cup passed as a pointer may be null (the
  * answer is then empty, 0 or false), and so may a cup the configuration cannot play (CupStatusVO::info). Main thread,
  * except the fixture and group lookups and the overloads taking a LeagueStatusVO (handleMyResult,
  * handleRestTeamsResults), which the cup runner's worker runs on its copy of the career.

@@ -59,7 +59,7 @@ void SkipNoMeRound::check() {
         finish();
         return;
     }
-    if (AllEncounterUtil::getEncounterVO(vo->myTeam, vo->round, vo->myLeagueIndex, true) ||
+    if (AllEncounterUtil::getEncounterVO(*vo, vo->myTeam, vo->round, vo->myLeagueIndex, true) ||
         (vo->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*vo))) {
         finish();
         return;

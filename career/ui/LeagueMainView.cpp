@@ -120,7 +120,7 @@ std::shared_ptr<EncounterVO> LeagueMainView::nextFixture() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return nullptr;
     const TeamStatusVO* me = c->myTeamStatus();
-    return AllEncounterUtil::getEncounterVO(c->myTeam, c->round, me ? me->leagueIndex : c->myLeagueIndex, true);
+    return AllEncounterUtil::getEncounterVO(*c, c->myTeam, c->round, me ? me->leagueIndex : c->myLeagueIndex, true);
 }
 
 bool LeagueMainView::seasonOver() {

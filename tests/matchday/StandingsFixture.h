@@ -44,8 +44,8 @@ struct Season : matchday::MatchDay {
     /** The user's fixture of the current league round (a due cup tie first), or none. */
     std::shared_ptr<EncounterVO> myFixture() {
         const TeamStatusVO* mine = vo().myTeamStatus();
-        return AllEncounterUtil::getEncounterVO(vo().myTeam, vo().round, mine ? mine->leagueIndex : vo().myLeagueIndex,
-                                                true);
+        return AllEncounterUtil::getEncounterVO(vo(), vo().myTeam, vo().round,
+                                                mine ? mine->leagueIndex : vo().myLeagueIndex, true);
     }
 
     /** Plays the user's next match day (or the rounds without him up to it) through the runners, the

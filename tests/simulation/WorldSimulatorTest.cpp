@@ -6,6 +6,7 @@
 #include "WorldFixture.h"
 #include "career/CareerSeason.h"
 #include "core/career/CookieForHistory.h"
+#include "core/career/CookieForLeague.h"
 #include "matchday/ui/RoundFollowUps.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/StatisticsUtil.h"
@@ -62,7 +63,7 @@ TEST(WorldRound, ResultsOfARoundInTheOrderOfTheHomeSides) {
         if (t.simpleRoundRecords.at(0).isHome) expected.push_back(t.id);
     EXPECT_EQ(homes, expected);
     for (const MatchResult& m : results) {
-        auto fixture = LeagueEncounterUtil::getEncounterVO(m.team1, 1, "1_1");
+        auto fixture = LeagueEncounterUtil::getEncounterVO(m.team1, 1, "1_1", *CookieForLeague::currentLeagueData());
         ASSERT_TRUE(fixture);
         EXPECT_EQ(fixture->team2, m.team2);
     }
