@@ -107,7 +107,7 @@ void BM_WorldSeason(benchmark::State& state) {
         newCareer();
         const auto& vo = CookieForLeague::currentLeagueData();
         while (!(vo->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*vo))) {
-            SimulateNoMeCupsBeforeRoundCommand().excute(true, runRoundFollowUps);
+            SimulateNoMeCupsBeforeRoundCommand().excute(*vo, true, runRoundFollowUps);
             stepUntil(h, idle);
             bool back = false;
             const int round = vo->round;

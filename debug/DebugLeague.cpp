@@ -105,7 +105,8 @@ void DebugLeague::debugSkipMarch() {
     AsynLoadingView::create();
     eng::Weak<DebugLeague> self(this);
     const bool ok = s->simNextMatch([self] {
-        SimulateNoMeCupsBeforeRoundCommand().excute(false, runRoundFollowUps);
+        if (const auto& c = CookieForLeague::currentLeagueData())
+            SimulateNoMeCupsBeforeRoundCommand().excute(*c, false, runRoundFollowUps);
         if (DebugLeague* d = self.get())
             if (auto* hub = d->getComponent<LeagueMainView>()) hub->refreshView();
         AsynLoadingView::close();

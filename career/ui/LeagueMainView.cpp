@@ -112,7 +112,8 @@ void LeagueMainView::onDestroy() {
 void LeagueMainView::start() {
     if (!own_) return;
     AttemptSession::current().mode = GameMode::LEAGUE;
-    SimulateNoMeCupsBeforeRoundCommand().excute(true, runRoundFollowUps);
+    if (const auto& c = CookieForLeague::currentLeagueData())
+        SimulateNoMeCupsBeforeRoundCommand().excute(*c, true, runRoundFollowUps);
     refreshView();
 }
 

@@ -51,7 +51,7 @@ struct Season : matchday::MatchDay {
     /** Plays the user's next match day (or the rounds without him up to it) through the runners, the
      *  way the hub does; the fixture played stays in the session. False when nothing could be played. */
     bool playMatchDay() {
-        SimulateNoMeCupsBeforeRoundCommand().excute(true, runRoundFollowUps);
+        SimulateNoMeCupsBeforeRoundCommand().excute(vo(), true, runRoundFollowUps);
         if (!stepUntil(idle)) return false;
         bool back = false;
         std::shared_ptr<EncounterVO> e = myFixture();

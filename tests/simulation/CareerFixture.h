@@ -100,7 +100,7 @@ inline void playSeason(Career& c, const std::function<void()>& betweenRounds = n
         if (betweenRounds) betweenRounds();
         const int round = c.vo().round;
         while (c.vo().round == round) {
-            SimulateNoMeCupsBeforeRoundCommand().excute(true, runRoundFollowUps);
+            SimulateNoMeCupsBeforeRoundCommand().excute(c.vo(), true, runRoundFollowUps);
             c.settle();
             bool back = false;
             auto e = AllEncounterUtil::getEncounterVO(c.vo(), c.vo().myTeam, round, c.vo().myLeagueIndex, true);

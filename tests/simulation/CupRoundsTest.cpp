@@ -291,10 +291,10 @@ TEST(CupRounds, TheHubPlaysTheDueCupRoundsWithoutTheUserAndSavesOnce) {
     ASSERT_TRUE(career.ok);
     career.settle();
     SimulateNoMeCupsBeforeRoundCommand command;
-    EXPECT_FALSE(command.excute(true, runRoundFollowUps)) << "no cup plays on league round 1";
+    EXPECT_FALSE(command.excute(career.vo(), true, runRoundFollowUps)) << "no cup plays on league round 1";
     EXPECT_FALSE(BackgroundSaver::busy());
     career.vo().round = 3;
-    EXPECT_TRUE(command.excute(true, runRoundFollowUps));
+    EXPECT_TRUE(command.excute(career.vo(), true, runRoundFollowUps));
     EXPECT_TRUE(BackgroundSaver::busy());
     for (const CupStatusVO& c : career.vo().cupStatus) {
         const bool his = CupSimulator::isTeamJoinedCup(7, &c);
