@@ -65,7 +65,7 @@ void BM_WorldRound(benchmark::State& state) {
     newCareer();
     const auto& vo = CookieForLeague::currentLeagueData();
     vo->round = 3;
-    auto fixture = LeagueEncounterUtil::getEncounterVO(vo->myTeam, 3, vo->myLeagueIndex);
+    auto fixture = LeagueEncounterUtil::getEncounterVO(vo->myTeam, 3, vo->myLeagueIndex, *vo);
     const MatchResult mine = QuickSimulateMatchUtil::getResult(fixture->team1, fixture->team2, true, false);
     int fixtures = 1;
     for (const auto& [key, teams] : vo->teamsStatus)
@@ -106,12 +106,12 @@ void BM_WorldSeason(benchmark::State& state) {
     for (auto _ : state) {
         newCareer();
         const auto& vo = CookieForLeague::currentLeagueData();
-        while (!(vo->isAllSeasonEnd() && CupSimulator::isAllCupEnd())) {
-            SimulateNoMeCupsBeforeRoundCommand().excute(true, runRoundFollowUps);
+        while (!(vo->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*vo))) {
+            SimulateNoMeCupsBeforeRoundCommand().excute(*vo, true, runRoundFollowUps);
             stepUntil(h, idle);
             bool back = false;
             const int round = vo->round;
-            auto e = AllEncounterUtil::getEncounterVO(vo->myTeam, round, vo->myLeagueIndex, true);
+            auto e = AllEncounterUtil::getEncounterVO(*vo, vo->myTeam, round, vo->myLeagueIndex, true);
             if (e && e->isCup()) {
                 const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID);
                 CupRoundRunner::run(

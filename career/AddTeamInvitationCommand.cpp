@@ -36,7 +36,7 @@ void AddTeamInvitationCommand::exucte(LeagueStatusVO& vo) {
         return;
     }
     addOwnTeamContract(vo);
-    const int draws = drawCount(StatisticsUtil::scorerOrder());
+    const int draws = drawCount(StatisticsUtil::scorerOrder(vo));
     for (int i = 0; i < draws; ++i) addRandomTeamContract(vo);
     CookieForLeague::saveCurrentLeague(true);
 }
@@ -60,7 +60,7 @@ void AddTeamInvitationCommand::addRandomTeamContract(LeagueStatusVO& statusVO) {
     });
     const int among = std::min(PICK_AMONG, static_cast<int>(teams.size()));
     const TeamVOPtr& pick = teams[static_cast<size_t>(eng::Random::range(0, among))];
-    if (StatisticsUtil::isInDegrade(pick->id)) return;
+    if (StatisticsUtil::isInDegrade(statusVO, pick->id)) return;
     addContract(statusVO, *pick);
 }
 
@@ -68,9 +68,9 @@ void AddTeamInvitationCommand::addContract(LeagueStatusVO& statusVO, const TeamV
     if (hasOffer(statusVO, t.id)) return;
     std::string next = WorldSimulator::getTeamLeagueIndex(t.id, statusVO);
     if (LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(next)) {
-        if (StatisticsUtil::isInUpgrade(t.id))
+        if (StatisticsUtil::isInUpgrade(statusVO, t.id))
             next = league->upLeagueIndex;
-        else if (StatisticsUtil::isInDegrade(t.id))
+        else if (StatisticsUtil::isInDegrade(statusVO, t.id))
             next = league->downLeagueIndex;
     }
     PendingContractVO offer;

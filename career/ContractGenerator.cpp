@@ -103,7 +103,7 @@ bool ContractGenerator::isTeamWillJoinCupInNextSeason(const LeagueStatusVO* care
     int position = 1;
     std::vector<CupVOPtr> cups;
     if (seasonOver) {
-        position = StatisticsUtil::getTeamOrder(team);
+        position = StatisticsUtil::getTeamOrder(*record, team);
         for (const CupStatusVO& c : record->cupStatus)
             if (CupVOPtr cup = CupConfProxy::instance().getCupVO(c.cupID)) cups.push_back(cup);
     } else {

@@ -165,7 +165,7 @@ void HandleMailCommand::sendJoinWCCondition() {
 
 void HandleMailCommand::sendJoinNationalTeam() {
     if (vo_->myNationalTeam == 0) return;
-    for (const CupStatusVO* cup : CupSimulator::getAllJoinedCups(vo_->myNationalTeam)) {
+    for (const CupStatusVO* cup : CupSimulator::getAllJoinedCups(*vo_, vo_->myNationalTeam)) {
         CupVOPtr conf = CupConfProxy::instance().getCupVO(cup->cupID);
         if (conf && conf->isNationalMatch) {
             sendMail(MailVO::JOIN_NATIONAL_TEAM, 0, 0, 0, DEFAULT_FREE_ROUND);
@@ -204,14 +204,14 @@ void HandleMailCommand::sendMailForReview() {
 
 void HandleMailCommand::sendMailForHalfChampion() {
     if (!isLeague() || vo_->round != totalRounds() / 2) return;
-    const std::vector<TeamStatusVO> table = StatisticsUtil::getSortedTeams(vo_->myLeagueIndex);
+    const std::vector<TeamStatusVO> table = StatisticsUtil::getSortedTeams(*vo_, vo_->myLeagueIndex);
     if (!table.empty() && table.front().id == vo_->myTeam)
         sendMail(MailVO::CLUB_HALF_CHAMPION, salary(), 0, 0, DEFAULT_FREE_ROUND);
 }
 
 void HandleMailCommand::sendMailForOwnScorer() {
     if (isLeague() && vo_->round >= totalRounds() / 2 + OWN_SCORER_ROUNDS_AFTER_HALF &&
-        StatisticsUtil::isTopScorerInTeam())
+        StatisticsUtil::isTopScorerInTeam(*vo_))
         sendMail(MailVO::CLUB_OWN_SCORER, salary(), 0, 0, DEFAULT_FREE_ROUND);
 }
 
@@ -240,7 +240,7 @@ void HandleMailCommand::sendMailForLoses() {
     if (!isLeague()) return;
     const int loses = continuseLoseNum();
     if (loses != 3 && loses != 5) return;
-    if (StatisticsUtil::teamOrder() <= LOSE_SAFE_ORDER) return;
+    if (StatisticsUtil::teamOrder(*vo_) <= LOSE_SAFE_ORDER) return;
     sendMail(loses == 3 ? MailVO::CLUB_LOSE_3 : MailVO::CLUB_LOSE_5, 0, 0, 0, DEFAULT_FREE_ROUND);
 }
 
@@ -274,7 +274,7 @@ void HandleMailCommand::sendMailForCupChampion() {
     if (!isCup()) return;
     auto champion = [this](int side, const std::string& type) {
         if (side == 0) return;
-        const std::vector<const CupStatusVO*> cups = CupSimulator::getAllJoinedCups(side);
+        const std::vector<const CupStatusVO*> cups = CupSimulator::getAllJoinedCups(*vo_, side);
         if (cups.empty() || CupSimulator::getCupChampion(cups.front()) != side) return;
         CupVOPtr conf = CupConfProxy::instance().getCupVO(cups.front()->cupID);
         sendMail(type, 0, 0, conf ? conf->awardGems : 0, DEFAULT_FREE_ROUND);
@@ -289,7 +289,7 @@ void HandleMailCommand::sendMailForEndOfCup() {
     if (!cup) return;  // the fixture's cup is not held this season
     const int side = CupSimulator::getMyTeamByCup(cup);
     if (side == 0 || !CupSimulator::isTeamJoinedCup(side, cup)) return;
-    if (!CupSimulator::isCupEndForTeam(side, cup->cupID) || CupSimulator::getCupChampion(cup) == side) return;
+    if (!CupSimulator::isCupEndForTeam(*vo_, side, cup->cupID) || CupSimulator::getCupChampion(cup) == side) return;
     CupVOPtr conf = CupConfProxy::instance().getCupVO(cup->cupID);
     const bool national = conf && conf->isNationalMatch;
     sendMail(national ? MailVO::CUP_END_NATION : MailVO::CUP_END_LEAGUE, getCupEndAward(*cup, side), 0, 0,

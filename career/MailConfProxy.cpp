@@ -104,8 +104,8 @@ std::string MailConfProxy::getMailStrByType(const LeagueStatusVO& career, const 
     std::map<std::string, std::string> v = titleValues(team, coin, item);
     v["#p#"] = career.myPlayerName;
     // The cup mails name the first cup the side plays this season, and where it finished there.
-    auto cupOf = [&v](int side) {
-        const std::vector<const CupStatusVO*> cups = CupSimulator::getAllJoinedCups(side);
+    auto cupOf = [&v, &career](int side) {
+        const std::vector<const CupStatusVO*> cups = CupSimulator::getAllJoinedCups(career, side);
         if (cups.empty()) return;
         CupVOPtr conf = CupConfProxy::instance().getCupVO(cups.front()->cupID);
         v["#cup#"] = conf ? conf->name : std::string();

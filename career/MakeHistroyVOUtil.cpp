@@ -12,10 +12,9 @@ HistroyVO MakeHistroyVOUtil::make(const LeagueStatusVO& statusVO) {
     h.season = statusVO.season;
     h.diffculty = statusVO.difficulty;
     h.playerName = statusVO.myPlayerName;
-    // The places read the career in memory, which is the record every caller passes.
-    h.assistOrder = StatisticsUtil::assistOrder();
-    h.scorerOrder = StatisticsUtil::scorerOrder();
-    h.teamOrder = StatisticsUtil::teamOrder();
+    h.assistOrder = StatisticsUtil::assistOrder(statusVO);
+    h.scorerOrder = StatisticsUtil::scorerOrder(statusVO);
+    h.teamOrder = StatisticsUtil::teamOrder(statusVO);
     h.bestTrainGoals = statusVO.bestTrainGoals;
     h.finishContract = statusVO.finishContract;
     h.year = statusVO.year();
@@ -23,7 +22,7 @@ HistroyVO MakeHistroyVOUtil::make(const LeagueStatusVO& statusVO) {
     const TeamStatusVO* mine = statusVO.myTeamStatus();
     h.points = mine ? mine->points() : 0;
     h.careerID = statusVO.careerID;
-    // The cups the user's side entered; their queries read the career in memory, like the places above.
+    // The cups the user's side entered, with his places there.
     for (const CupStatusVO& cup : statusVO.cupStatus) {
         const int side = CupSimulator::getMyTeamByCup(cup, statusVO);
         if (!CupSimulator::isTeamJoinedCup(side, &cup)) continue;
@@ -33,8 +32,8 @@ HistroyVO MakeHistroyVOUtil::make(const LeagueStatusVO& statusVO) {
         c.playerGoals = cup.playerGoals();
         c.playerAssists = cup.playerAssists();
         c.team = side;
-        c.assistOrder = CupSimulator::assistOrder(cup.cupID, side);
-        c.goalOrder = CupSimulator::scorerOrder(cup.cupID, side);
+        c.assistOrder = CupSimulator::assistOrder(statusVO, cup.cupID, side);
+        c.goalOrder = CupSimulator::scorerOrder(statusVO, cup.cupID, side);
         c.playedRounds = static_cast<int>(cup.records.size());
         h.cupRecords.push_back(c);
     }

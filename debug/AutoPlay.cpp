@@ -97,7 +97,7 @@ void AutoPlay::onRoundEnd() {
     if (_destroyed) return;
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
-    if (!(c->isAllSeasonEnd() && CupSimulator::isAllCupEnd())) {
+    if (!(c->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*c))) {
         playNextRound();
         return;
     }
@@ -180,7 +180,7 @@ bool AutoPlay::tryData() {
     const std::string index = me ? me->leagueIndex : c->myLeagueIndex;
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(index);
     const int total = league ? league->totalRounds : 0;
-    const std::vector<ScheduleVO> schedule = StatisticsUtil::getLeagueTeamSchedule(c->myTeam);
+    const std::vector<ScheduleVO> schedule = StatisticsUtil::getLeagueTeamSchedule(*c, c->myTeam);
     bool ok = true;
     if (static_cast<int>(schedule.size()) != total) {
         eng::Log::error("error");
@@ -189,16 +189,16 @@ bool AutoPlay::tryData() {
         for (const ScheduleVO& s : schedule) played += s.isDone ? 1 : 0;
         if (played != total) eng::Log::error("error");
     }
-    log(eng::cat("League:", leagueName(index), "   teamOrder:", StatisticsUtil::teamOrder(),
-                 "  scorerOrder:", StatisticsUtil::scorerOrder(), "   assitOrder:", StatisticsUtil::assistOrder(),
+    log(eng::cat("League:", leagueName(index), "   teamOrder:", StatisticsUtil::teamOrder(*c),
+                 "  scorerOrder:", StatisticsUtil::scorerOrder(*c), "   assitOrder:", StatisticsUtil::assistOrder(*c),
                  "   goals:", c->playerGoals(), "  assits:", c->playerAssists()));
     for (CupStatusVO* cup : joinedCups(*c)) {
         const int side = CupSimulator::getMyTeamByCup(cup);
         CupVOPtr info = cup->info();
         log(eng::cat("Cup:", info ? info->name : std::to_string(cup->cupID),
                      "  teamOrder:", CupSimulator::getOrderName(CupSimulator::getOrder(side, cup)),
-                     "  scorerOrder:", CupSimulator::scorerOrder(cup->cupID, side),
-                     "   assitOrder:", CupSimulator::assistOrder(cup->cupID, side), "   goals:", cup->playerGoals(),
+                     "  scorerOrder:", CupSimulator::scorerOrder(*c, cup->cupID, side),
+                     "   assitOrder:", CupSimulator::assistOrder(*c, cup->cupID, side), "   goals:", cup->playerGoals(),
                      "  assits:", cup->playerAssists()));
     }
     return ok;
@@ -232,8 +232,9 @@ void AutoPlay::assignSkill(float delay) {
             AutoPlay* a = self.get();
             if (!a) return;
             // The points go to the skills the screen offers (else the first below the top); then it goes.
+            const auto& c = CookieForLeague::currentLeagueData();
             if (AssignSkillView* v = AssignSkillView::instance.get()) {
-                for (int guard = 0; guard < 200 && !v->locked() && StatisticsUtil::enableSkills() > 0; ++guard) {
+                for (int guard = 0; guard < 200 && !v->locked() && c && StatisticsUtil::enableSkills(*c) > 0; ++guard) {
                     int dex = -1;
                     for (int i = 0; i < 5 && dex < 0; ++i)
                         if (AssignSkillView::needShow(i)) dex = i;

@@ -84,13 +84,13 @@ eng::Routine SkipMatchComp::skip() {
         finish();
         co_return;
     }
-    if (c->isAllSeasonEnd() && CupSimulator::isAllCupEnd()) {
+    if (c->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*c)) {
         eng::Log::info("All season done");
         finish();
         co_return;
     }
     const int round = c->round;
-    std::shared_ptr<EncounterVO> evo = AllEncounterUtil::getEncounterVO(c->myTeam, round, clubLeague(*c), true);
+    std::shared_ptr<EncounterVO> evo = AllEncounterUtil::getEncounterVO(*c, c->myTeam, round, clubLeague(*c), true);
     if (!evo) {
         eng::Log::info("Skiping no me round " + std::to_string(round));
         eng::Weak<SkipMatchComp> self(this);
@@ -103,7 +103,7 @@ eng::Routine SkipMatchComp::skip() {
         });
         co_return;
     }
-    CupStatusVO* nextCup = CupEncounterUtil::getNextCup(round);
+    CupStatusVO* nextCup = CupEncounterUtil::getNextCup(*c, round);
     bool mineNext = !nextCup || evo->cupID == nextCup->cupID;
     if (!mineNext) {
         const int side = CupSimulator::getMyTeamByCup(nextCup);
@@ -112,7 +112,7 @@ eng::Routine SkipMatchComp::skip() {
     if (!mineNext) {
         eng::Log::info("!!!!!!!!!!!!!!!!!!!!!!!+++++++++++++++++++++skip no user cup " +
                        std::to_string(nextCup->cupID) + "    round:" + std::to_string(nextCup->round));
-        CupSimulator::handleRestTeamsResults(nextCup->round, nextCup->cupID);
+        CupSimulator::handleRestTeamsResults(nextCup->round, nextCup->cupID, *CookieForLeague::currentLeagueData());
         RoundOutcome closed = CupSimulator::handleEndOfRound(*nextCup);
         closed.saveNow = true;
         runRoundFollowUps(closed);
@@ -134,7 +134,7 @@ eng::Routine SkipMatchComp::skip() {
                    CupSimulator::getRoundName(cup, cup->round, false));
     simMyNextCupRound();
     const int side = CupSimulator::getMyTeamByCup(cup);
-    if (CupSimulator::isCupEndForTeam(side, evo->cupID)) {
+    if (CupSimulator::isCupEndForTeam(*c, side, evo->cupID)) {
         CupVOPtr info = cup->info();
         eng::Log::info("****** my cup " + (info ? info->name : std::to_string(evo->cupID)) + " is end");
     }
@@ -160,7 +160,7 @@ void SkipMatchComp::simMyNextLeague(const EncounterVO& evo) {
 
 void SkipMatchComp::simMyNextCupRound() {
     const auto& c = CookieForLeague::currentLeagueData();
-    std::shared_ptr<EncounterVO> evo = AllEncounterUtil::getEncounterVO(c->myTeam, c->round, clubLeague(*c), true);
+    std::shared_ptr<EncounterVO> evo = AllEncounterUtil::getEncounterVO(*c, c->myTeam, c->round, clubLeague(*c), true);
     if (!evo || !evo->isCup()) return;
     CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID);
     if (!cup) return;
@@ -169,8 +169,8 @@ void SkipMatchComp::simMyNextCupRound() {
     r.team1 = evo->team1;
     r.team2 = evo->team2;
     makeCupWin(r, side);
-    CupSimulator::handleMyResult(&r, *cup);
-    CupSimulator::handleRestTeamsResults(cup->round, cup->cupID);
+    CupSimulator::handleMyResult(&r, *cup, *CookieForLeague::currentLeagueData());
+    CupSimulator::handleRestTeamsResults(cup->round, cup->cupID, *CookieForLeague::currentLeagueData());
     RoundOutcome closed = CupSimulator::handleEndOfRound(*cup);
     closed.userMatch = closed.played;  // the kits he chose for the match he just played
     runRoundFollowUps(closed);

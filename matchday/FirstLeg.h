@@ -3,6 +3,7 @@
 // second leg's aggregate (the live match, the goal-attempt offer and the
 // pre-match pop-up).
 
+#include "core/career/LeagueStatusVO.h"
 #include "simulation/EncounterVO.h"
 #include "simulation/MatchResult.h"
 #include "simulation/SimpleRoundRecords.h"
@@ -15,7 +16,7 @@ class FirstLeg {
 public:
     /** The first leg when the fixture is a cup match on the second leg of a knockout tie: the last
      *  round record of the user's side in that cup. None otherwise. */
-    static std::optional<SimpleRoundRecords> of(const EncounterVO& evo);
+    static std::optional<SimpleRoundRecords> of(const LeagueStatusVO& career, const EncounterVO& evo);
     /** The tie's aggregate, home side of today's match first: today's goals plus the first leg's.
      *  None, with the error "wrrong opponent !", when the first leg was against another side than
      *  today's opponent: its numbers belong to another tie. */

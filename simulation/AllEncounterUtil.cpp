@@ -1,6 +1,6 @@
 #include "simulation/AllEncounterUtil.h"
 
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/LeagueEncounterUtil.h"
@@ -17,14 +17,13 @@ std::shared_ptr<EncounterVO> cupFixture(const LeagueStatusVO& vo, int team, int 
 
 }  // namespace
 
-std::shared_ptr<EncounterVO> AllEncounterUtil::getEncounterVO(int team, int leagueRound, const std::string& leagueIndex,
+std::shared_ptr<EncounterVO> AllEncounterUtil::getEncounterVO(const LeagueStatusVO& career, int team, int leagueRound,
+                                                              const std::string& leagueIndex,
                                                               bool checkMyNationalTeam) {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!vo) return nullptr;
-    if (auto e = cupFixture(*vo, team, leagueRound)) return e;
-    if (team == vo->myTeam && vo->myNationalTeam != 0 && checkMyNationalTeam)
-        if (auto e = cupFixture(*vo, vo->myNationalTeam, leagueRound)) return e;
-    if (auto e = LeagueEncounterUtil::getEncounterVO(team, leagueRound, leagueIndex, *vo))
+    if (auto e = cupFixture(career, team, leagueRound)) return e;
+    if (team == career.myTeam && career.myNationalTeam != 0 && checkMyNationalTeam)
+        if (auto e = cupFixture(career, career.myNationalTeam, leagueRound)) return e;
+    if (auto e = LeagueEncounterUtil::getEncounterVO(team, leagueRound, leagueIndex, career))
         return std::make_shared<EncounterVO>(std::move(*e));
     return nullptr;
 }

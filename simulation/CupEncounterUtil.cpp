@@ -1,6 +1,6 @@
 #include "simulation/CupEncounterUtil.h"
 
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "simulation/CupSimulator.h"
 
 #include <algorithm>
@@ -92,10 +92,8 @@ std::shared_ptr<EncounterVO> CupEncounterUtil::getNextEncounter(int team, const 
     return nullptr;
 }
 
-CupStatusVO* CupEncounterUtil::getNextCup(int leagueRound) {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!vo) return nullptr;
-    for (CupStatusVO& cup : vo->cupStatus)
+CupStatusVO* CupEncounterUtil::getNextCup(LeagueStatusVO& career, int leagueRound) {
+    for (CupStatusVO& cup : career.cupStatus)
         if (CupSimulator::isRoundDue(cup, leagueRound) && !getEncounterList(cup.round, cup).empty()) return &cup;
     return nullptr;
 }

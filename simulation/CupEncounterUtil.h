@@ -15,6 +15,8 @@
  * at home, swapped in a second leg. Reads only the cup and the configuration, so it may run on the
  * end-of-round worker.
  */
+class LeagueStatusVO;
+
 class CupEncounterUtil {
 public:
     /** Every fixture of that round of the cup: group by group (each fixture with its group index) in the
@@ -29,7 +31,7 @@ public:
     /** The team's fixture in the cup's current round; when it has none there and the cup has a
      *  third-place match, its fixture in the round after (the final, for a finalist); else none. */
     static std::shared_ptr<EncounterVO> getNextEncounter(int team, const CupStatusVO& cup);
-    /** The first cup of the career in memory whose round is due on the league round and has fixtures;
-     *  null when none. */
-    static CupStatusVO* getNextCup(int leagueRound);
+    /** The first cup of the career whose round is due on the league round and has fixtures; null when
+     *  none. */
+    static CupStatusVO* getNextCup(LeagueStatusVO& career, int leagueRound);
 };

@@ -82,6 +82,12 @@ CupStatusVO* CupSimulator::getCupStatusVO(int cupID, LeagueStatusVO& vo) {
     return nullptr;
 }
 
+const CupStatusVO* CupSimulator::getCupStatusVO(int cupID, const LeagueStatusVO& vo) {
+    for (const CupStatusVO& c : vo.cupStatus)
+        if (c.cupID == cupID) return &c;
+    return nullptr;
+}
+
 int CupSimulator::getMyTeamByCup(const CupStatusVO* cup) {
     const auto& vo = CookieForLeague::currentLeagueData();
     return cup && vo ? getMyTeamByCup(*cup, *vo) : 0;
@@ -185,13 +191,11 @@ bool CupSimulator::isRoundDue(const CupStatusVO& cup, int leagueRound) {
     return r != 0 && r == cup.round;
 }
 
-int CupSimulator::getMyNextCupsLeagueRound() {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!vo) return 0;
-    for (const CupStatusVO& cup : vo->cupStatus) {
+int CupSimulator::getMyNextCupsLeagueRound(const LeagueStatusVO& career) {
+    for (const CupStatusVO& cup : career.cupStatus) {
         CupVOPtr conf = cup.info();
         if (!conf) continue;
-        const int side = getMyTeamByCup(cup, *vo);
+        const int side = getMyTeamByCup(cup, career);
         for (int r : {cup.round, cup.round + 1})
             if (CupEncounterUtil::getEncounterVO(side, r, cup)) return getLeagueRoundByCupRound(r, *conf);
     }

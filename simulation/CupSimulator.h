@@ -20,11 +20,11 @@
 class LeagueStatusVO;
 
 /**
- * The cup rules (static). Without an argument they read the career in memory; a cup passed as a
- * pointer may be null (the answer is then empty, 0 or false), and so may a cup the configuration cannot
- * play (CupStatusVO::info). Main thread, except the fixture and group lookups and the overloads taking
- * a LeagueStatusVO (handleMyResult, handleRestTeamsResults), which the cup runner's worker runs on its
- * copy of the career.
+ * The cup rules (static). The set-up and the lookups by cup id without a career argument read the
+ * career in memory; the queries and the round writers take the career; a cup passed as a pointer may be null (the
+ * answer is then empty, 0 or false), and so may a cup the configuration cannot play (CupStatusVO::info). Main thread,
+ * except the fixture and group lookups and the overloads taking a LeagueStatusVO (handleMyResult,
+ * handleRestTeamsResults), which the cup runner's worker runs on its copy of the career.
  */
 class CupSimulator {
 public:
@@ -41,6 +41,7 @@ public:
     /** The season's cup of that id in the career in memory (or in vo), or null. */
     static CupStatusVO* getCupStatusVO(int cupID);
     static CupStatusVO* getCupStatusVO(int cupID, LeagueStatusVO& vo);
+    static const CupStatusVO* getCupStatusVO(int cupID, const LeagueStatusVO& vo);
     /** The user's side in a cup: his national team in a national cup, else his club; 0 without a cup. */
     static int getMyTeamByCup(const CupStatusVO* cup);
     static int getMyTeamByCup(const CupStatusVO& cup, const LeagueStatusVO& vo);
@@ -83,7 +84,7 @@ public:
     static bool isRoundDue(const CupStatusVO& cup, int leagueRound);
     /** The league round of the user's next cup match (his side's fixture in a cup's round, or the round
      *  after), cups in the career's order; 0 when none. */
-    static int getMyNextCupsLeagueRound();
+    static int getMyNextCupsLeagueRound(const LeagueStatusVO& career);
 
     // Playing a round (CupSimulatorRounds.cpp).
     /** A quick-simulated match of the cup's current round may end level: always in the group stage,
@@ -92,10 +93,8 @@ public:
     /** Writes the user's result into the cup (both sides' records) and appends his match record. No
      *  result: nothing; a cup that is over: the warning "cup is end " with the round. The kits chosen
      *  for his match are the caller's follow-up (runRoundFollowUps). */
-    static void handleMyResult(const MatchResult* myMatchResult, CupStatusVO& cup);
     static void handleMyResult(const MatchResult* myMatchResult, CupStatusVO& cup, LeagueStatusVO& vo);
     /** Quick-simulates and writes every fixture of the cup round without the user's side. */
-    static void handleRestTeamsResults(int cupRound, int cupID);
     static void handleRestTeamsResults(int cupRound, int cupID, LeagueStatusVO& vo);
     /** Closes the cup's round: after the group stage its firsts and seconds enter the bracket, after a
      *  deciding knockout round the winners the next list (after the semi-finals the final pair and, with
@@ -132,21 +131,22 @@ public:
     /** The team has an entrant record in the cup. */
     static bool isTeamJoinedCup(int team, const CupStatusVO* cup);
     /** The season's cups in which the team is an entrant, in the record's order (the two are one). */
-    static std::vector<const CupStatusVO*> getAllJoinedCups(int team);
-    static std::vector<const CupStatusVO*> getCupsOfTeam(int team);
+    static std::vector<const CupStatusVO*> getAllJoinedCups(const LeagueStatusVO& career, int team);
+    static std::vector<const CupStatusVO*> getCupsOfTeam(const LeagueStatusVO& career, int team);
     /** The cup of that id when the team is an entrant, else null. */
-    static CupStatusVO* getCupOfTeam(int cupID, int team);
+    static CupStatusVO* getCupOfTeam(LeagueStatusVO& career, int cupID, int team);
     /** The cup of that id when the user's club or national team is an entrant, else null. */
-    static CupStatusVO* myCupStatus(int cupID);
+    static CupStatusVO* myCupStatus(LeagueStatusVO& career, int cupID);
     /** The entrant record of the user's club or national team in that cup (the first either), or null. */
-    static TeamStatusVO* myTeamStatus(int cupID);
+    static const TeamStatusVO* myTeamStatus(const LeagueStatusVO& career, int cupID);
+    static TeamStatusVO* myTeamStatus(LeagueStatusVO& career, int cupID);
     /** No cup of the season is open: a cup is open while it is not over and the career's league round
      *  has not passed its last league round. */
-    static bool isAllCupEnd();
+    static bool isAllCupEnd(const LeagueStatusVO& career);
     /** No cup that is not over has a next fixture for the user's side. */
-    static bool isAllMyCupEnd();
-    /** The cup is over, or the team has no next fixture in it. */
-    static bool isCupEndForTeam(int team, int cupID);
+    static bool isAllMyCupEnd(const LeagueStatusVO& career);
+    /** The cup is over (or not in the career), or the team has no next fixture in it. */
+    static bool isCupEndForTeam(const LeagueStatusVO& career, int team, int cupID);
     /** The team has no next fixture in the cup. */
     static bool isTeamOutInCup(int team, const CupStatusVO* cup);
     /** The results of a cup round, one per match (from the home records), each with the group index (group
@@ -156,15 +156,15 @@ public:
     static std::optional<MatchResult> getKnokoutResult(int round, int team1, int team2, const CupStatusVO* cup);
     /** The cup's scorer / assist table: every named attacker (midfielder) with a goal (assist), then the
      *  user's row when his side is an entrant and he has scored (assisted); sorted when sort is set. */
-    static std::vector<PlayerScoreVO> getTopScores(int cupID, bool sort);
-    static std::vector<PlayerAssitVO> getTopAssisters(int cupID, bool sort);
+    static std::vector<PlayerScoreVO> getTopScores(const LeagueStatusVO& career, int cupID, bool sort);
+    static std::vector<PlayerAssitVO> getTopAssisters(const LeagueStatusVO& career, int cupID, bool sort);
     /** The first row of the sorted table is the user's. */
-    static bool isTopScorer(int cupID);
-    static bool isTopAssister(int cupID);
+    static bool isTopScorer(const LeagueStatusVO& career, int cupID);
+    static bool isTopAssister(const LeagueStatusVO& career, int cupID);
     /** 0 when team is not an entrant of the cup; else the user's 1-based place in the sorted table, -1
      *  without a row. */
-    static int scorerOrder(int cupID, int team);
-    static int assistOrder(int cupID, int team);
+    static int scorerOrder(const LeagueStatusVO& career, int cupID, int team);
+    static int assistOrder(const LeagueStatusVO& career, int cupID, int team);
     /** The winner of the final once the cup is over; 0 before, or without a final pair. */
     static int getCupChampion(const CupStatusVO* cup);
     /** The team's placing: 1 or 2 from the final, 3 or 4 from the third-place match, else 4, 8 or 16 by

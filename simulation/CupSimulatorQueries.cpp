@@ -1,7 +1,6 @@
 // What the screens, mails, history and the round skipper ask of the season's cups.
 
 #include "core/LM.h"
-#include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupSimulator.h"
@@ -17,13 +16,12 @@ bool listed(const std::vector<KnokoutTeam>& list, int team) {
 
 /** The table rows of a cup: every entrant's named players with a count above 0, then the user's row. */
 template <class Row>
-std::vector<Row> cupTableRows(int cupID, std::vector<int> TeamStatusVO::*counts,
+std::vector<Row> cupTableRows(const LeagueStatusVO& career, int cupID, std::vector<int> TeamStatusVO::*counts,
                               std::vector<std::string> TeamVO::*names, int (CupStatusVO::*mine)() const,
                               int Row::*field) {
     std::vector<Row> out;
-    const auto& vo = CookieForLeague::currentLeagueData();
-    const CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID);
-    if (!vo || !cup || !cup->info()) return out;
+    const CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID, career);
+    if (!cup || !cup->info()) return out;
     for (const TeamStatusVO& s : cup->teamsStatus) {
         TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(s.id);
         if (!team) continue;
@@ -38,11 +36,11 @@ std::vector<Row> cupTableRows(int cupID, std::vector<int> TeamStatusVO::*counts,
             out.push_back(std::move(row));
         }
     }
-    const int side = CupSimulator::getMyTeamByCup(*cup, *vo);
+    const int side = CupSimulator::getMyTeamByCup(*cup, career);
     const int own = (cup->*mine)();
     if (CupSimulator::entrantOf(side, *cup) && own > 0) {
         Row row;
-        row.name = vo->myPlayerName;
+        row.name = career.myPlayerName;
         row.team = side;
         row.*field = own;
         row.isPlayer = true;
@@ -57,60 +55,58 @@ bool CupSimulator::isTeamJoinedCup(int team, const CupStatusVO* cup) {
     return cup && entrantOf(team, *cup);
 }
 
-std::vector<const CupStatusVO*> CupSimulator::getAllJoinedCups(int team) {
+std::vector<const CupStatusVO*> CupSimulator::getAllJoinedCups(const LeagueStatusVO& career, int team) {
     std::vector<const CupStatusVO*> out;
-    if (const auto& vo = CookieForLeague::currentLeagueData())
-        for (const CupStatusVO& c : vo->cupStatus)
-            if (entrantOf(team, c)) out.push_back(&c);
+    for (const CupStatusVO& c : career.cupStatus)
+        if (entrantOf(team, c)) out.push_back(&c);
     return out;
 }
 
-std::vector<const CupStatusVO*> CupSimulator::getCupsOfTeam(int team) {
-    return getAllJoinedCups(team);
+std::vector<const CupStatusVO*> CupSimulator::getCupsOfTeam(const LeagueStatusVO& career, int team) {
+    return getAllJoinedCups(career, team);
 }
 
-CupStatusVO* CupSimulator::getCupOfTeam(int cupID, int team) {
-    CupStatusVO* cup = getCupStatusVO(cupID);
+CupStatusVO* CupSimulator::getCupOfTeam(LeagueStatusVO& career, int cupID, int team) {
+    CupStatusVO* cup = getCupStatusVO(cupID, career);
     return cup && entrantOf(team, *cup) ? cup : nullptr;
 }
 
-CupStatusVO* CupSimulator::myCupStatus(int cupID) {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    CupStatusVO* cup = getCupStatusVO(cupID);
-    if (!vo || !cup) return nullptr;
-    return entrantOf(vo->myTeam, *cup) || (vo->myNationalTeam != 0 && entrantOf(vo->myNationalTeam, *cup)) ? cup
-                                                                                                           : nullptr;
+CupStatusVO* CupSimulator::myCupStatus(LeagueStatusVO& career, int cupID) {
+    CupStatusVO* cup = getCupStatusVO(cupID, career);
+    if (!cup) return nullptr;
+    return entrantOf(career.myTeam, *cup) || (career.myNationalTeam != 0 && entrantOf(career.myNationalTeam, *cup))
+               ? cup
+               : nullptr;
 }
 
-TeamStatusVO* CupSimulator::myTeamStatus(int cupID) {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    CupStatusVO* cup = getCupStatusVO(cupID);
-    if (!vo || !cup) return nullptr;
-    for (TeamStatusVO& s : cup->teamsStatus)
-        if (s.id == vo->myTeam || (vo->myNationalTeam != 0 && s.id == vo->myNationalTeam)) return &s;
+const TeamStatusVO* CupSimulator::myTeamStatus(const LeagueStatusVO& career, int cupID) {
+    const CupStatusVO* cup = getCupStatusVO(cupID, career);
+    if (!cup) return nullptr;
+    for (const TeamStatusVO& s : cup->teamsStatus)
+        if (s.id == career.myTeam || (career.myNationalTeam != 0 && s.id == career.myNationalTeam)) return &s;
     return nullptr;
 }
 
-bool CupSimulator::isAllCupEnd() {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!vo) return true;
-    for (const CupStatusVO& cup : vo->cupStatus) {
+TeamStatusVO* CupSimulator::myTeamStatus(LeagueStatusVO& career, int cupID) {
+    return const_cast<TeamStatusVO*>(myTeamStatus(static_cast<const LeagueStatusVO&>(career), cupID));
+}
+
+bool CupSimulator::isAllCupEnd(const LeagueStatusVO& career) {
+    for (const CupStatusVO& cup : career.cupStatus) {
         CupVOPtr conf = cup.info();
-        if (conf && !cup.isCupEnd() && vo->round <= conf->maxLeagueRound()) return false;
+        if (conf && !cup.isCupEnd() && career.round <= conf->maxLeagueRound()) return false;
     }
     return true;
 }
 
-bool CupSimulator::isAllMyCupEnd() {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!vo) return true;
-    for (const CupStatusVO& cup : vo->cupStatus)
-        if (!cup.isCupEnd() && CupEncounterUtil::getNextEncounter(getMyTeamByCup(cup, *vo), cup)) return false;
+bool CupSimulator::isAllMyCupEnd(const LeagueStatusVO& career) {
+    for (const CupStatusVO& cup : career.cupStatus)
+        if (!cup.isCupEnd() && CupEncounterUtil::getNextEncounter(getMyTeamByCup(cup, career), cup)) return false;
     return true;
 }
 
-bool CupSimulator::isCupEndForTeam(int team, int cupID) {
-    const CupStatusVO* cup = getCupStatusVO(cupID);
+bool CupSimulator::isCupEndForTeam(const LeagueStatusVO& career, int team, int cupID) {
+    const CupStatusVO* cup = getCupStatusVO(cupID, career);
     return !cup || cup->isCupEnd() || !CupEncounterUtil::getNextEncounter(team, *cup);
 }
 
@@ -157,38 +153,38 @@ std::optional<MatchResult> CupSimulator::getKnokoutResult(int round, int team1, 
     return std::nullopt;
 }
 
-std::vector<PlayerScoreVO> CupSimulator::getTopScores(int cupID, bool sort) {
-    auto out = cupTableRows<PlayerScoreVO>(cupID, &TeamStatusVO::aiPlayerGoals, &TeamVO::attackPlayers,
+std::vector<PlayerScoreVO> CupSimulator::getTopScores(const LeagueStatusVO& career, int cupID, bool sort) {
+    auto out = cupTableRows<PlayerScoreVO>(career, cupID, &TeamStatusVO::aiPlayerGoals, &TeamVO::attackPlayers,
                                            &CupStatusVO::playerGoals, &PlayerScoreVO::goals);
-    if (sort) StatisticsUtil::sortPlayerByGoals(out);
+    if (sort) StatisticsUtil::sortPlayerByGoals(career, out);
     return out;
 }
 
-std::vector<PlayerAssitVO> CupSimulator::getTopAssisters(int cupID, bool sort) {
-    auto out = cupTableRows<PlayerAssitVO>(cupID, &TeamStatusVO::aiPlayerAssits, &TeamVO::middlePlayers,
+std::vector<PlayerAssitVO> CupSimulator::getTopAssisters(const LeagueStatusVO& career, int cupID, bool sort) {
+    auto out = cupTableRows<PlayerAssitVO>(career, cupID, &TeamStatusVO::aiPlayerAssits, &TeamVO::middlePlayers,
                                            &CupStatusVO::playerAssists, &PlayerAssitVO::assits);
-    if (sort) StatisticsUtil::sortPlayerByAssits(out);
+    if (sort) StatisticsUtil::sortPlayerByAssits(career, out);
     return out;
 }
 
-bool CupSimulator::isTopScorer(int cupID) {
-    const std::vector<PlayerScoreVO> rows = getTopScores(cupID, true);
+bool CupSimulator::isTopScorer(const LeagueStatusVO& career, int cupID) {
+    const std::vector<PlayerScoreVO> rows = getTopScores(career, cupID, true);
     return !rows.empty() && rows.front().isPlayer;
 }
 
-bool CupSimulator::isTopAssister(int cupID) {
-    const std::vector<PlayerAssitVO> rows = getTopAssisters(cupID, true);
+bool CupSimulator::isTopAssister(const LeagueStatusVO& career, int cupID) {
+    const std::vector<PlayerAssitVO> rows = getTopAssisters(career, cupID, true);
     return !rows.empty() && rows.front().isPlayer;
 }
 
-int CupSimulator::scorerOrder(int cupID, int team) {
-    if (!isTeamJoinedCup(team, getCupStatusVO(cupID))) return 0;
-    return StatisticsUtil::placeOfPlayer(getTopScores(cupID, true));
+int CupSimulator::scorerOrder(const LeagueStatusVO& career, int cupID, int team) {
+    if (!isTeamJoinedCup(team, getCupStatusVO(cupID, career))) return 0;
+    return StatisticsUtil::placeOfPlayer(getTopScores(career, cupID, true));
 }
 
-int CupSimulator::assistOrder(int cupID, int team) {
-    if (!isTeamJoinedCup(team, getCupStatusVO(cupID))) return 0;
-    return StatisticsUtil::placeOfPlayer(getTopAssisters(cupID, true));
+int CupSimulator::assistOrder(const LeagueStatusVO& career, int cupID, int team) {
+    if (!isTeamJoinedCup(team, getCupStatusVO(cupID, career))) return 0;
+    return StatisticsUtil::placeOfPlayer(getTopAssisters(career, cupID, true));
 }
 
 int CupSimulator::getCupChampion(const CupStatusVO* cup) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 
-#include "core/career/CookieForLeague.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/QuickSimulateMatchUtil.h"
@@ -70,16 +69,6 @@ bool CupSimulator::canDrawInRound(const CupStatusVO& cup) {
     return r <= conf->totalRoundsInGroupStage() || conf->homeAwayRound;
 }
 
-void CupSimulator::handleMyResult(const MatchResult* myMatchResult, CupStatusVO& cup) {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!myMatchResult || !vo) return;
-    if (isOver(cup)) {
-        eng::Log::warn(eng::cat("cup is end ", cup.round));
-        return;
-    }
-    handleMyResult(myMatchResult, cup, *vo);
-}
-
 void CupSimulator::handleMyResult(const MatchResult* myMatchResult, CupStatusVO& cup, LeagueStatusVO& vo) {
     if (!myMatchResult) return;
     if (isOver(cup)) {
@@ -88,10 +77,6 @@ void CupSimulator::handleMyResult(const MatchResult* myMatchResult, CupStatusVO&
     }
     UpdateCupStatusCommand().excute(*myMatchResult, cup);
     cup.records.push_back(myMatchResult->roundRecordOf(getMyTeamByCup(cup, vo), cup.round));
-}
-
-void CupSimulator::handleRestTeamsResults(int cupRound, int cupID) {
-    if (const auto& vo = CookieForLeague::currentLeagueData()) handleRestTeamsResults(cupRound, cupID, *vo);
 }
 
 void CupSimulator::handleRestTeamsResults(int cupRound, int cupID, LeagueStatusVO& vo) {

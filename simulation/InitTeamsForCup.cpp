@@ -99,8 +99,9 @@ CupStatusVO* InitTeamsForCup::setTeamsForLeague(int cupDex) {
     const bool firstSeason = vo->year() == vo->startYear;
     std::vector<int> removable;
     for (const CupTeamInfoVO& rule : conf->teams) {
-        const std::vector<TeamStatusVO> table = firstSeason ? StatisticsUtil::getSortedTeamsByAbility(rule.leagueDex)
-                                                            : StatisticsUtil::getSortedTeams(rule.leagueDex);
+        const std::vector<TeamStatusVO> table = firstSeason
+                                                    ? StatisticsUtil::getSortedTeamsByAbility(*vo, rule.leagueDex)
+                                                    : StatisticsUtil::getSortedTeams(*vo, rule.leagueDex);
         for (int place = rule.minOrder; place <= rule.maxOrder; ++place) {
             if (place < 1 || place > static_cast<int>(table.size())) {
                 eng::Log::warn(eng::cat("cup ", cupDex, ": ", rule.leagueDex, " has no place ", place));

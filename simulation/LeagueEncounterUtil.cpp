@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Xml.h"
 
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "core/data/LeagueConfProxy.h"
 
 #include <cstdlib>
@@ -74,12 +74,6 @@ const LeagueEncounterUtil::Rounds& LeagueEncounterUtil::rounds(const std::string
     return it == _dic.end() ? kNone : it->second;
 }
 
-std::vector<EncounterVO> LeagueEncounterUtil::getEncounterList(int round, const std::string& leagueIndex) {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!vo) return {};
-    return getEncounterList(round, leagueIndex, *vo);
-}
-
 std::vector<EncounterVO> LeagueEncounterUtil::getEncounterList(int round, const std::string& leagueIndex,
                                                                const LeagueStatusVO& vo) {
     std::vector<EncounterVO> out;
@@ -102,12 +96,6 @@ std::vector<EncounterVO> LeagueEncounterUtil::getEncounterList(int round, const 
     return out;
 }
 
-std::optional<EncounterVO> LeagueEncounterUtil::getEncounterVO(int team, int round, const std::string& leagueIndex) {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!vo) return std::nullopt;
-    return getEncounterVO(team, round, leagueIndex, *vo);
-}
-
 std::optional<EncounterVO> LeagueEncounterUtil::getEncounterVO(int team, int round, const std::string& leagueIndex,
                                                                const LeagueStatusVO& vo) {
     for (EncounterVO& e : getEncounterList(round, leagueIndex, vo))
@@ -115,8 +103,9 @@ std::optional<EncounterVO> LeagueEncounterUtil::getEncounterVO(int team, int rou
     return std::nullopt;
 }
 
-int LeagueEncounterUtil::getOpponentTeam(int team, int round, const std::string& leagueIndex) {
-    std::optional<EncounterVO> e = getEncounterVO(team, round, leagueIndex);
+int LeagueEncounterUtil::getOpponentTeam(int team, int round, const std::string& leagueIndex,
+                                         const LeagueStatusVO& vo) {
+    std::optional<EncounterVO> e = getEncounterVO(team, round, leagueIndex, vo);
     if (!e) return 0;
     return e->team1 == team ? e->team2 : e->team1;
 }

@@ -1,17 +1,15 @@
 #include "simulation/SimulateNoMeCupsBeforeRoundCommand.h"
 
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupSimulator.h"
 
-bool SimulateNoMeCupsBeforeRoundCommand::excute(bool saveNow, const RoundFollowUps& followUps) {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!vo) return false;
+bool SimulateNoMeCupsBeforeRoundCommand::excute(LeagueStatusVO& career, bool saveNow, const RoundFollowUps& followUps) {
     bool changed = false;
-    for (CupStatusVO& cup : vo->cupStatus) {
-        if (!CupSimulator::isRoundDue(cup, vo->round)) continue;
-        if (CupEncounterUtil::getEncounterVO(CupSimulator::getMyTeamByCup(cup, *vo), cup.round, cup)) continue;
-        CupSimulator::handleRestTeamsResults(cup.round, cup.cupID, *vo);
+    for (CupStatusVO& cup : career.cupStatus) {
+        if (!CupSimulator::isRoundDue(cup, career.round)) continue;
+        if (CupEncounterUtil::getEncounterVO(CupSimulator::getMyTeamByCup(cup, career), cup.round, cup)) continue;
+        CupSimulator::handleRestTeamsResults(cup.round, cup.cupID, career);
         const RoundOutcome closed = CupSimulator::handleEndOfRound(cup);
         if (followUps) followUps(closed);
         changed = true;

@@ -39,7 +39,7 @@ int SkipNoMeRound::progressPercent(int round) const {
 void SkipNoMeRound::start() {
     const auto& vo = CookieForLeague::currentLeagueData();
     _startRound = vo ? vo->round : 0;
-    maxRounds = std::max(CupSimulator::getMyNextCupsLeagueRound(), LeagueConfProxy::instance().maxRounds());
+    maxRounds = std::max(vo ? CupSimulator::getMyNextCupsLeagueRound(*vo) : 0, LeagueConfProxy::instance().maxRounds());
     if (shown.begin) shown.begin();
     check();
 }
@@ -59,8 +59,8 @@ void SkipNoMeRound::check() {
         finish();
         return;
     }
-    if (AllEncounterUtil::getEncounterVO(vo->myTeam, vo->round, vo->myLeagueIndex, true) ||
-        (vo->isAllSeasonEnd() && CupSimulator::isAllCupEnd())) {
+    if (AllEncounterUtil::getEncounterVO(*vo, vo->myTeam, vo->round, vo->myLeagueIndex, true) ||
+        (vo->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*vo))) {
         finish();
         return;
     }

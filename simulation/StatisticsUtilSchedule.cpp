@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 
-#include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamVO.h"
 #include "simulation/CupEncounterUtil.h"
@@ -11,17 +10,15 @@
 #include "simulation/StatisticsUtil.h"
 #include "simulation/WorldSimulator.h"
 
-std::vector<ScheduleVO> StatisticsUtil::getLeagueTeamSchedule(int teamID) {
+std::vector<ScheduleVO> StatisticsUtil::getLeagueTeamSchedule(const LeagueStatusVO& career, int teamID) {
     std::vector<ScheduleVO> out;
     if (teamID > TeamVO::NATIONAL_TEAM_ID_FLOOR) {
         eng::Log::warn("ask for a national team's league ???");
         return out;
     }
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!vo) return out;
-    const std::string l = WorldSimulator::getTeamLeagueIndex(teamID);
+    const std::string l = WorldSimulator::getTeamLeagueIndex(teamID, career);
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(l);
-    const std::vector<TeamStatusVO>* teams = vo->teamsStatus.find(l);
+    const std::vector<TeamStatusVO>* teams = career.teamsStatus.find(l);
     if (!league || !teams) return out;
     const TeamStatusVO* mine = nullptr;
     for (const TeamStatusVO& s : *teams)
@@ -43,7 +40,7 @@ std::vector<ScheduleVO> StatisticsUtil::getLeagueTeamSchedule(int teamID) {
             row.team2Goals = played->isHome ? played->opponentGoals : played->myTeamGoals;
             row.isDone = true;
             row.round = played->round;
-        } else if (auto e = LeagueEncounterUtil::getEncounterVO(teamID, week, l, *vo)) {
+        } else if (auto e = LeagueEncounterUtil::getEncounterVO(teamID, week, l, career)) {
             row.team1 = e->team1;
             row.team2 = e->team2;
             row.round = week;
@@ -53,9 +50,9 @@ std::vector<ScheduleVO> StatisticsUtil::getLeagueTeamSchedule(int teamID) {
     return out;
 }
 
-std::vector<ScheduleVO> StatisticsUtil::getCupTeamSchedule(int teamID, int cupID) {
+std::vector<ScheduleVO> StatisticsUtil::getCupTeamSchedule(const LeagueStatusVO& career, int teamID, int cupID) {
     std::vector<ScheduleVO> out;
-    for (const CupStatusVO* cup : CupSimulator::getCupsOfTeam(teamID)) {
+    for (const CupStatusVO* cup : CupSimulator::getCupsOfTeam(career, teamID)) {
         CupVOPtr conf = cup->cupID == cupID ? cup->info() : nullptr;
         if (!conf) continue;
         for (const SimpleRoundRecords& r : CupSimulator::entrantOf(teamID, *cup)->simpleRoundRecords) {

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 
 #include "core/GameConfig.h"
-#include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/WCNeedLevel.h"
@@ -40,11 +39,6 @@ void WorldSimulator::resetTeamStatusVO(TeamStatusVO& s) {
     s.aiPlayerAssits.assign(team ? team->middlePlayers.size() : 0, 0);
 }
 
-std::string WorldSimulator::getTeamLeagueIndex(int team) {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    return vo ? getTeamLeagueIndex(team, *vo) : std::string();
-}
-
 std::string WorldSimulator::getTeamLeagueIndex(int team, const LeagueStatusVO& vo) {
     TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
     if (!t) return {};
@@ -54,16 +48,6 @@ std::string WorldSimulator::getTeamLeagueIndex(int team, const LeagueStatusVO& v
             if (s.id == team) return key;
     }
     return {};
-}
-
-void WorldSimulator::handleMyResult(const MatchResult* myMatchResult, int round) {
-    if (!myMatchResult) return;
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!vo) {
-        eng::Log::warn(" fatal error , data is broken !");
-        return;
-    }
-    handleMyResult(myMatchResult, round, *vo);
 }
 
 void WorldSimulator::handleMyResult(const MatchResult* r, int round, LeagueStatusVO& vo) {
@@ -83,10 +67,6 @@ void WorldSimulator::handleMyResult(const MatchResult* r, int round, LeagueStatu
     vo.records.push_back(r->roundRecordOf(vo.myTeam, round));
 }
 
-void WorldSimulator::handleRestTeamsResults(int round) {
-    if (const auto& vo = CookieForLeague::currentLeagueData()) handleRestTeamsResults(round, *vo);
-}
-
 void WorldSimulator::handleRestTeamsResults(int round, LeagueStatusVO& vo) {
     const int me = vo.myTeam;
     // The keys are copied: results never add a league, but the loop must not lean on that.
@@ -99,10 +79,10 @@ void WorldSimulator::handleRestTeamsResults(int round, LeagueStatusVO& vo) {
         }
 }
 
-std::vector<MatchResult> WorldSimulator::getMatchResults(int round, const std::string& leagueIndex) {
+std::vector<MatchResult> WorldSimulator::getMatchResults(const LeagueStatusVO& vo, int round,
+                                                         const std::string& leagueIndex) {
     std::vector<MatchResult> out;
-    const auto& vo = CookieForLeague::currentLeagueData();
-    const std::vector<TeamStatusVO>* teams = vo ? vo->teamsStatus.find(leagueIndex) : nullptr;
+    const std::vector<TeamStatusVO>* teams = vo.teamsStatus.find(leagueIndex);
     if (!teams) return out;
     for (const TeamStatusVO& s : *teams)
         for (const SimpleRoundRecords& r : s.simpleRoundRecords) {
@@ -125,17 +105,14 @@ bool WorldSimulator::isSeasonEnd(int round, const std::string& leagueIndex) {
     return round >= (league ? league->totalRounds : 0) + 1;
 }
 
-bool WorldSimulator::isAllLeagueEnd(int round) {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!vo) return true;
-    for (const auto& [key, teams] : vo->teamsStatus)
+bool WorldSimulator::isAllLeagueEnd(const LeagueStatusVO& vo, int round) {
+    for (const auto& [key, teams] : vo.teamsStatus)
         if (!isSeasonEnd(round, key)) return false;
     return true;
 }
 
-bool WorldSimulator::isMySeasonEnd() {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    return vo && isSeasonEnd(vo->round, vo->myLeagueIndex);
+bool WorldSimulator::isMySeasonEnd(const LeagueStatusVO& vo) {
+    return isSeasonEnd(vo.round, vo.myLeagueIndex);
 }
 
 void WorldSimulator::setUpAndDownteams(LeagueStatusVO& vo) {

@@ -25,25 +25,23 @@ public:
     static void resetTeamStatusVO(TeamStatusVO& s);
     /** The league whose list holds the team (leagues of the team's nation, in map order); empty for
      *  national teams and unknown ids. */
-    static std::string getTeamLeagueIndex(int team);
     static std::string getTeamLeagueIndex(int team, const LeagueStatusVO& vo);
     /** Applies the user's league result of the round to both teams and appends his match record. No
      *  result: nothing; a round past his league's end: warning, nothing. The kits chosen for the match
      *  are the caller's follow-up (runRoundFollowUps). */
-    static void handleMyResult(const MatchResult* myMatchResult, int round);
     static void handleMyResult(const MatchResult* myMatchResult, int round, LeagueStatusVO& vo);
     /** Quick-simulates and applies every other fixture of the round in every league, leagues in map
      *  order, fixtures in list order (the order the random values are drawn in). */
-    static void handleRestTeamsResults(int round);
     static void handleRestTeamsResults(int round, LeagueStatusVO& vo);
     /** The round's results of one league, in the order of the home sides in the league's list. */
-    static std::vector<MatchResult> getMatchResults(int round, const std::string& leagueIndex);
+    static std::vector<MatchResult> getMatchResults(const LeagueStatusVO& vo, int round,
+                                                    const std::string& leagueIndex);
     /** round >= that league's rounds + 1. */
     static bool isSeasonEnd(int round, const std::string& leagueIndex);
     /** isSeasonEnd of every league of the world. */
-    static bool isAllLeagueEnd(int round);
+    static bool isAllLeagueEnd(const LeagueStatusVO& vo, int round);
     /** The career's round is past the user's league's last round. */
-    static bool isMySeasonEnd();
+    static bool isMySeasonEnd(const LeagueStatusVO& vo);
     /** Promotion and relegation: every team in its league's zone moves up or down, each league's new
      *  list holds its teams grouped by the league they played in (map order), and every record is reset. */
     static void setUpAndDownteams(LeagueStatusVO& vo);

@@ -13,6 +13,7 @@
 #include "career/ui/ContractKit.h"
 #include "career/ui/ContractListView.h"
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/ListKit.h"
@@ -30,19 +31,20 @@ using viewparts::show;
 void ContractRenderWithOrder::refreshView() {
     ARender::refreshView();
     const PendingContractVO* p = dataAs<PendingContractVO>();
-    if (!p) return;
-    const std::string league = WorldSimulator::getTeamLeagueIndex(p->team);
+    const auto& career = CookieForLeague::currentLeagueData();
+    if (!p || !career) return;  // an offer belongs to a career
+    const std::string league = WorldSimulator::getTeamLeagueIndex(p->team, *career);
     LeagueVOPtr lv = LeagueConfProxy::instance().getLeagueVOByIndex(league);
     setText(object(), "Panel/Text",
             (lv ? lv->name : std::string()) + " - " + TeamsConfigProxy::instance().nameOf(p->team) + " (" +
-                std::to_string(StatisticsUtil::getTeamOrder(p->team)) + ")");
+                std::to_string(StatisticsUtil::getTeamOrder(*career, p->team)) + ")");
     TeamVOPtr club = TeamsConfigProxy::instance().getTeamVOByID(p->team);
     LeagueVOPtr initial = club ? LeagueConfProxy::instance().getLeagueVOByIndex(club->initLeagueIndex) : nullptr;
     if (auto* flag = viewparts::part<Image>(object(), "Panel/flag"))
         flag->sprite = KitIcons::flag(initial ? initial->nationID : 0);
     if (auto* stars = viewparts::part<TeamStarBar>(object(), "Panel/stars")) stars->setStar(club ? club->star : 0);
-    show(object(), "Panel/up", StatisticsUtil::isInUpgrade(p->team));
-    show(object(), "Panel/down", StatisticsUtil::isInDegrade(p->team));
+    show(object(), "Panel/up", StatisticsUtil::isInUpgrade(*career, p->team));
+    show(object(), "Panel/down", StatisticsUtil::isInDegrade(*career, p->team));
     std::string key;
     Color color;
     const bool badge = ContractKit::rowStatus(*p, key, color);

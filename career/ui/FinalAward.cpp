@@ -17,14 +17,14 @@
 std::array<FinalAward::Check, FinalAward::ROWS> FinalAward::judge(const LeagueStatusVO& vo, const ContractVO& c,
                                                                   std::string* cupName) {
     std::array<Check, ROWS> out;
-    out[0].met = c.teamOrder < 0 ? !StatisticsUtil::isInDegrade(vo.myTeam)
-                                 : StatisticsUtil::getTeamOrder(vo.myTeam) <= c.teamOrder;
+    out[0].met = c.teamOrder < 0 ? !StatisticsUtil::isInDegrade(vo, vo.myTeam)
+                                 : StatisticsUtil::getTeamOrder(vo, vo.myTeam) <= c.teamOrder;
     out[1].met = vo.playerGoals() >= c.goalNum;
     out[2].met = vo.playerAssists() >= c.assistNum;
     const HistoryParser season(MakeHistroyVOUtil::make(vo));
     out[3].met = static_cast<float>(ContractKit::roundEven(100 * season.playerAccurate())) >= 100 * c.goalRatio;
     out[4].met = static_cast<float>(ContractKit::roundEven(100 * season.passSucessRatio())) >= 100 * c.passRatio;
-    const std::vector<const CupStatusVO*> cups = CupSimulator::getAllJoinedCups(vo.myTeam);
+    const std::vector<const CupStatusVO*> cups = CupSimulator::getAllJoinedCups(vo, vo.myTeam);
     out[5].shown = !cups.empty() && c.cupOrder > 0;
     if (out[5].shown) {
         out[5].met = c.cupOrder >= CupSimulator::getOrder(vo.myTeam, cups.front());

@@ -112,7 +112,8 @@ void LeagueMainView::onDestroy() {
 void LeagueMainView::start() {
     if (!own_) return;
     AttemptSession::current().mode = GameMode::LEAGUE;
-    SimulateNoMeCupsBeforeRoundCommand().excute(true, runRoundFollowUps);
+    if (const auto& c = CookieForLeague::currentLeagueData())
+        SimulateNoMeCupsBeforeRoundCommand().excute(*c, true, runRoundFollowUps);
     refreshView();
 }
 
@@ -120,12 +121,12 @@ std::shared_ptr<EncounterVO> LeagueMainView::nextFixture() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return nullptr;
     const TeamStatusVO* me = c->myTeamStatus();
-    return AllEncounterUtil::getEncounterVO(c->myTeam, c->round, me ? me->leagueIndex : c->myLeagueIndex, true);
+    return AllEncounterUtil::getEncounterVO(*c, c->myTeam, c->round, me ? me->leagueIndex : c->myLeagueIndex, true);
 }
 
 bool LeagueMainView::seasonOver() {
     const auto& c = CookieForLeague::currentLeagueData();
-    return c && c->isAllSeasonEnd() && CupSimulator::isAllCupEnd();
+    return c && c->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*c);
 }
 
 int LeagueMainView::totalRounds() {
@@ -148,8 +149,8 @@ void LeagueMainView::refreshView() {
         std::string home = teamName(fixture->team1), away = teamName(fixture->team2);
         std::string pos1, pos2, time;
         if (fixture->isLeague()) {
-            pos1 = LM::getText("order") + ": " + std::to_string(StatisticsUtil::getTeamOrder(fixture->team1));
-            pos2 = LM::getText("order") + ": " + std::to_string(StatisticsUtil::getTeamOrder(fixture->team2));
+            pos1 = LM::getText("order") + ": " + std::to_string(StatisticsUtil::getTeamOrder(*c, fixture->team1));
+            pos2 = LM::getText("order") + ": " + std::to_string(StatisticsUtil::getTeamOrder(*c, fixture->team2));
             LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(fixture->leagueIndex);
             time = (l ? l->name : std::string()) + " " + LM::getText("round_", c->round);
         } else if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(fixture->cupID)) {

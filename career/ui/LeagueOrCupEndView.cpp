@@ -77,9 +77,9 @@ void LeagueOrCupEndView::refreshViewForLeague() {
     LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(c->myLeagueIndex);
     put(nameTxt, l ? l->name : std::string());
     AM::logEvent("seasonEnd", std::to_string(c->season), c->myLeagueIndex, 0);
-    place = StatisticsUtil::teamOrder();
+    place = StatisticsUtil::teamOrder(*c);
     champion = place == 1;
-    topScorer = StatisticsUtil::isTopScorer();
+    topScorer = StatisticsUtil::isTopScorer(*c);
     if (Object* o = championObj.get()) o->setActive(champion);
     if (Object* o = topScorerObj.get()) o->setActive(topScorer);
     placeMarks(championObj.get(), topScorerObj.get());
@@ -99,7 +99,7 @@ void LeagueOrCupEndView::refreshViewForCup() {
     put(nameTxt, info ? info->name : std::string());
     AM::logEvent("cupEnd", std::to_string(evo->cupID), std::to_string(place), 0);
     champion = place == 1;
-    topScorer = CupSimulator::isTopScorer(evo->cupID) && cup->isCupEnd();
+    topScorer = CupSimulator::isTopScorer(*CookieForLeague::currentLeagueData(), evo->cupID) && cup->isCupEnd();
     if (Object* o = championObj.get()) o->setActive(champion);
     if (Object* o = topScorerObj.get()) o->setActive(topScorer);
     placeMarks(championObj.get(), topScorerObj.get());

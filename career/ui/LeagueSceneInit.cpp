@@ -63,17 +63,17 @@ bool noCareer(LeagueSceneInit& router) {
 
 bool skillPoints(LeagueSceneInit&) {
     const auto& c = CookieForLeague::currentLeagueData();
-    if (c->retired || StatisticsUtil::enableSkills() <= 0) return false;
-    if (StatisticsUtil::isSKillFull() && c->lastLevelShowed >= ExpUtil::currentLevel(*c)) return false;
+    if (c->retired || StatisticsUtil::enableSkills(*c) <= 0) return false;
+    if (StatisticsUtil::isSKillFull(*c) && c->lastLevelShowed >= ExpUtil::currentLevel(*c)) return false;
     AssignSkillView::create();
     return true;
 }
 
 bool roundsWithoutMe(LeagueSceneInit& router) {
     const auto& c = CookieForLeague::currentLeagueData();
-    if (c->isAllSeasonEnd() && CupSimulator::isAllCupEnd()) return false;
+    if (c->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*c)) return false;
     const TeamStatusVO* me = c->myTeamStatus();
-    if (AllEncounterUtil::getEncounterVO(c->myTeam, c->round, me ? me->leagueIndex : c->myLeagueIndex, true))
+    if (AllEncounterUtil::getEncounterVO(*c, c->myTeam, c->round, me ? me->leagueIndex : c->myLeagueIndex, true))
         return false;
     eng::Weak<LeagueSceneInit> self(&router);
     if (!startRoundSkip([self] {
@@ -88,7 +88,7 @@ bool seasonEndReview(LeagueSceneInit&) {
     if (c->finalAwardGot || !c->myContract) return false;
     // Only once the season and every cup are over: the case before also lets a round with the
     // user's own fixture through.
-    if (!(c->isAllSeasonEnd() && CupSimulator::isAllCupEnd())) return false;
+    if (!(c->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*c))) return false;
     TopMainView::create();
     if (ContractResultView::create(*c->myContract)) return true;
     // Without the review the finished season waits at the hub.

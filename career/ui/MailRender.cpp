@@ -135,7 +135,8 @@ void MailRender::refreshBtns() {
         } else if (Object* e = expectTeam.get()) {
             e->setActive(true);
             const int team = c->expectTeams.front();
-            LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(WorldSimulator::getTeamLeagueIndex(team));
+            LeagueVOPtr l =
+                LeagueConfProxy::instance().getLeagueVOByIndex(WorldSimulator::getTeamLeagueIndex(team, *c));
             setText(*e, "Text", (l ? l->name : std::string()) + "  " + TeamsConfigProxy::instance().nameOf(team));
         }
     }

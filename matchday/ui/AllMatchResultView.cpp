@@ -58,7 +58,7 @@ void AllMatchResultView::start() {
     if (evo->isLeague()) {
         r = vo->round - 1;
         const TeamStatusVO* mine = vo->myTeamStatus();
-        results = WorldSimulator::getMatchResults(r, mine ? mine->leagueIndex : vo->myLeagueIndex);
+        results = WorldSimulator::getMatchResults(*vo, r, mine ? mine->leagueIndex : vo->myLeagueIndex);
     } else {
         const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID);
         r = s ? s->round - 1 : 0;
@@ -106,7 +106,7 @@ void AllMatchResultView::createNextView() {
         const TeamStatusVO* mine = vo->myTeamStatus();
         over = WorldSimulator::isSeasonEnd(vo->round, mine ? mine->leagueIndex : vo->myLeagueIndex);
     } else if (const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID)) {
-        over = CupSimulator::isCupEndForTeam(CupSimulator::getMyTeamByCup(s), s->cupID);
+        over = CupSimulator::isCupEndForTeam(*vo, CupSimulator::getMyTeamByCup(s), s->cupID);
     }
     if (over)
         LeagueOrCupEndView::create();

@@ -93,7 +93,8 @@ void ConfirmNextMatchView::start() {
 }
 
 std::string ConfirmNextMatchView::aggText(const EncounterVO& evo) {
-    std::optional<SimpleRoundRecords> leg = FirstLeg::of(evo);
+    const auto& career = CookieForLeague::currentLeagueData();
+    std::optional<SimpleRoundRecords> leg = career ? FirstLeg::of(*career, evo) : std::nullopt;
     if (!leg) return {};
     const int opponent = evo.myTeam() == evo.team1 ? evo.team2 : evo.team1;
     std::optional<std::pair<int, int>> goals = FirstLeg::legGoals(*leg, evo, opponent);

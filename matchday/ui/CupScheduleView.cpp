@@ -32,7 +32,8 @@ void CupScheduleView::start() {
 }
 
 std::vector<ScheduleVO> CupScheduleView::scheduleOf(int team) const {
-    return StatisticsUtil::getCupTeamSchedule(team, cupID);
+    const auto& career = CookieForLeague::currentLeagueData();
+    return career ? StatisticsUtil::getCupTeamSchedule(*career, team, cupID) : std::vector<ScheduleVO>{};
 }
 
 std::vector<TeamVOPtr> CupScheduleView::pickerTeams() const {

@@ -39,8 +39,8 @@ void LeagueAndCupInfoView::start() {
         leagueIndex = vo->myLeagueIndex;
         _currentTable = TAB_TABLE;
         const TeamStatusVO* mine = vo->myTeamStatus();
-        std::shared_ptr<EncounterVO> e =
-            AllEncounterUtil::getEncounterVO(vo->myTeam, vo->round, mine ? mine->leagueIndex : vo->myLeagueIndex, true);
+        std::shared_ptr<EncounterVO> e = AllEncounterUtil::getEncounterVO(
+            *vo, vo->myTeam, vo->round, mine ? mine->leagueIndex : vo->myLeagueIndex, true);
         if (e && e->isCup())
             if (const CupStatusVO* s = CupSimulator::getCupStatusVO(e->cupID)) {
                 CupVOPtr info = s->info();

@@ -55,10 +55,12 @@ void LeagueLeaderBoardRender::refreshView() {
             img->color = vo && t->id == vo->myTeam ? StandingsColors::MY_ROW : StandingsColors::OTHER_ROW;
     // Zones and cup places mean something once a round has been played.
     const bool played = round > 1;
-    if (Object* up = row.find("Panel/info/up")) up->setActive(played && StatisticsUtil::isInUpgrade(t->id, nullptr));
+    if (Object* up = row.find("Panel/info/up"))
+        up->setActive(played && vo && StatisticsUtil::isInUpgrade(*vo, t->id, nullptr));
     if (Object* down = row.find("Panel/info/down"))
-        down->setActive(played && StatisticsUtil::isInDegrade(t->id, nullptr));
-    std::shared_ptr<const CupVO> cup = cupOfPlace(t->leagueIndex, StatisticsUtil::getTeamOrder(t->id, nullptr));
+        down->setActive(played && vo && StatisticsUtil::isInDegrade(*vo, t->id, nullptr));
+    std::shared_ptr<const CupVO> cup =
+        cupOfPlace(t->leagueIndex, vo ? StatisticsUtil::getTeamOrder(*vo, t->id, nullptr) : 1);
     if (Object* c = row.find("Panel/info/cup")) {
         c->setActive(cup && played);
         if (Image* img = c->getComponent<Image>(); img && cup)
@@ -68,8 +70,9 @@ void LeagueLeaderBoardRender::refreshView() {
 
 void LeagueLeaderBoardRender::onClickRender() {
     ARender::onClickRender();
+    const auto& career = CookieForLeague::currentLeagueData();
     if (const TeamStatusVO* t = dataAs<TeamStatusVO>())
-        TeamInfoView::create(t->id, WorldSimulator::getTeamLeagueIndex(t->id), 0);
+        TeamInfoView::create(t->id, career ? WorldSimulator::getTeamLeagueIndex(t->id, *career) : std::string(), 0);
 }
 
 void LeagueLeaderBoardRender::registerTemplate() {

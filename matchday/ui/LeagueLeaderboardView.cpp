@@ -9,6 +9,7 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "core/DataProviderUtil.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
@@ -33,8 +34,10 @@ void LeagueLeaderboardView::start() {
 }
 
 void LeagueLeaderboardView::fill() {
+    const auto& career = CookieForLeague::currentLeagueData();
     if (SimpleVList* l = mainList())
-        l->setDataProvider(DataProviderUtil::getDataProvier(StatisticsUtil::getSortedTeams(leagueIndex)));
+        l->setDataProvider(DataProviderUtil::getDataProvier(
+            career ? StatisticsUtil::getSortedTeams(*career, leagueIndex) : std::vector<TeamStatusVO>{}));
 }
 
 void LeagueLeaderboardView::close() {

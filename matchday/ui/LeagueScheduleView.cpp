@@ -24,18 +24,20 @@ void LeagueScheduleView::start() {
     if (leagueIndex == vo->myLeagueIndex) {
         selectedTeam = vo->myTeam;
     } else {
-        std::vector<TeamVOPtr> teams = StatisticsUtil::getTeamList(leagueIndex);
+        std::vector<TeamVOPtr> teams = StatisticsUtil::getTeamList(*vo, leagueIndex);
         selectedTeam = teams.empty() || !teams.front() ? 0 : teams.front()->id;
     }
     refreshTeam();
 }
 
 std::vector<ScheduleVO> LeagueScheduleView::scheduleOf(int team) const {
-    return StatisticsUtil::getLeagueTeamSchedule(team);
+    const auto& career = CookieForLeague::currentLeagueData();
+    return career ? StatisticsUtil::getLeagueTeamSchedule(*career, team) : std::vector<ScheduleVO>{};
 }
 
 std::vector<TeamVOPtr> LeagueScheduleView::pickerTeams() const {
-    return StatisticsUtil::getTeamList(leagueIndex);
+    const auto& career = CookieForLeague::currentLeagueData();
+    return career ? StatisticsUtil::getTeamList(*career, leagueIndex) : std::vector<TeamVOPtr>{};
 }
 
 void LeagueScheduleView::registerTemplate() {

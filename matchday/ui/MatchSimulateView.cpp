@@ -202,7 +202,8 @@ void MatchSimulateView::refreshScoreNow() {
     Object* panel = object().find("Panel/totalScore");
     if (!panel) return;
     std::optional<std::pair<int, int>> agg;
-    if (std::optional<SimpleRoundRecords> leg = FirstLeg::of(evo))
+    const auto& career = CookieForLeague::currentLeagueData();
+    if (std::optional<SimpleRoundRecords> leg = career ? FirstLeg::of(*career, evo) : std::nullopt)
         agg = FirstLeg::aggregate(*leg, r, sim->enemeyTeam());
     panel->setActive(agg.has_value());
     if (agg) {

@@ -13,6 +13,7 @@
 
 #include "core/DataProviderUtil.h"
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
@@ -53,12 +54,16 @@ void ScorerAndAssisterLeaderBoardView::start() {
 
 void ScorerAndAssisterLeaderBoardView::refreshView() {
     DataProvider rows;
-    if (cupID != 0)
-        rows = _isForScorer ? DataProviderUtil::getDataProvier(CupSimulator::getTopScores(cupID, true))
-                            : DataProviderUtil::getDataProvier(CupSimulator::getTopAssisters(cupID, true));
+    const auto& career = CookieForLeague::currentLeagueData();
+    if (!career)
+        rows = DataProviderUtil::getDataProvier(std::vector<PlayerScoreVO>{});
+    else if (cupID != 0)
+        rows = _isForScorer ? DataProviderUtil::getDataProvier(CupSimulator::getTopScores(*career, cupID, true))
+                            : DataProviderUtil::getDataProvier(CupSimulator::getTopAssisters(*career, cupID, true));
     else
-        rows = _isForScorer ? DataProviderUtil::getDataProvier(StatisticsUtil::getTopScores(leagueIndex, true))
-                            : DataProviderUtil::getDataProvier(StatisticsUtil::getTopAssister(leagueIndex, true));
+        rows = _isForScorer
+                   ? DataProviderUtil::getDataProvier(StatisticsUtil::getTopScores(*career, leagueIndex, true))
+                   : DataProviderUtil::getDataProvier(StatisticsUtil::getTopAssister(*career, leagueIndex, true));
     const bool empty = rows->empty();
     if (SimpleVList* l = mainList()) l->setDataProvider(std::move(rows));
     if (Object* n = object().find("mask/nodata")) {

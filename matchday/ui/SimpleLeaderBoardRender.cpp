@@ -52,7 +52,8 @@ void SimpleLeaderBoardRender::refreshViewForLeague() {
     const auto& vo = CookieForLeague::currentLeagueData();
     if (!t || !vo) return;
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(t->leagueIndex);
-    ListKit::setText(object(), "Panel/info/orderTxt", std::to_string(StatisticsUtil::getTeamOrder(t->id, nullptr)));
+    ListKit::setText(object(), "Panel/info/orderTxt",
+                     std::to_string(StatisticsUtil::getTeamOrder(*vo, t->id, nullptr)));
     ListKit::setText(object(), "Panel/pTxt", std::to_string(std::min(league ? league->totalRounds : 0, vo->round - 1)));
     common(object(), *t, t->id == vo->myTeam);
 }

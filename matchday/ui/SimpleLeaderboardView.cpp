@@ -72,7 +72,7 @@ void SimpleLeaderboardView::refreshForLeague() {
     const std::shared_ptr<EncounterVO> evo = LeagueSession::instance().evo();
     if (!vo || !evo) return;
     if (Object* k = object().find("Panel/knockout")) k->setActive(false);
-    const std::vector<TeamStatusVO> table = StatisticsUtil::getSortedTeams(evo->leagueIndex);
+    const std::vector<TeamStatusVO> table = StatisticsUtil::getSortedTeams(*vo, evo->leagueIndex);
     int index = 0;
     for (size_t i = 0; i < table.size(); ++i)
         if (table[i].id == vo->myTeam) index = static_cast<int>(i);
@@ -82,7 +82,8 @@ void SimpleLeaderboardView::refreshForLeague() {
     if (Object* l = object().find("Panel/list"))
         if (auto* list = l->getComponent<SimpleVList>()) list->setDataProvider(DataProviderUtil::getDataProvier(rows));
     setText("Panel/top/Text", evo->getName(vo->round - 1));
-    fillBottom(vo->playerGoals(), vo->playerAssists(), StatisticsUtil::scorerOrder(), StatisticsUtil::assistOrder());
+    fillBottom(vo->playerGoals(), vo->playerAssists(), StatisticsUtil::scorerOrder(*vo),
+               StatisticsUtil::assistOrder(*vo));
 }
 
 void SimpleLeaderboardView::refreshForCup() {
@@ -105,8 +106,9 @@ void SimpleLeaderboardView::refreshForCup() {
     } else {
         refreshBracket();
     }
-    fillBottom(s->playerGoals(), s->playerAssists(), CupSimulator::scorerOrder(s->cupID, me),
-               CupSimulator::assistOrder(s->cupID, me));
+    fillBottom(s->playerGoals(), s->playerAssists(),
+               CupSimulator::scorerOrder(*CookieForLeague::currentLeagueData(), s->cupID, me),
+               CupSimulator::assistOrder(*CookieForLeague::currentLeagueData(), s->cupID, me));
 }
 
 void SimpleLeaderboardView::refreshBracket() {
@@ -234,9 +236,9 @@ void SimpleLeaderboardView::close() {
 
 void SimpleLeaderboardView::nextStep() {
     const auto& vo = CookieForLeague::currentLeagueData();
-    if (StatisticsUtil::enableSkills() < 1)
+    if (!vo || StatisticsUtil::enableSkills(*vo) < 1)
         LeagueMainView::create();
-    else if (StatisticsUtil::isSKillFull() && vo && vo->lastLevelShowed >= ExpUtil::currentLevel(*vo))
+    else if (StatisticsUtil::isSKillFull(*vo) && vo && vo->lastLevelShowed >= ExpUtil::currentLevel(*vo))
         LeagueMainView::create();
     else
         AssignSkillView::create();

@@ -51,13 +51,18 @@ void TeamRenderWithStar::refreshView() {
     Object* status = row.find("Panel/statusTxt");
     if (status)
         if (auto* rt = status->getComponent<RectTransform>()) txtOrgPos = rt->anchoredPosition();
+    const auto& career = CookieForLeague::currentLeagueData();
     const std::vector<TeamStatusVO> sorted =
-        StatisticsUtil::getSortedTeams(WorldSimulator::getTeamLeagueIndex(team->id));
-    if (Object* up = row.find("Panel/Panel/up")) up->setActive(StatisticsUtil::isInUpgrade(team->id, &sorted));
-    if (Object* down = row.find("Panel/Panel/down")) down->setActive(StatisticsUtil::isInDegrade(team->id, &sorted));
+        career ? StatisticsUtil::getSortedTeams(*career, WorldSimulator::getTeamLeagueIndex(team->id, *career))
+               : std::vector<TeamStatusVO>{};
+    if (Object* up = row.find("Panel/Panel/up"))
+        up->setActive(career && StatisticsUtil::isInUpgrade(*career, team->id, &sorted));
+    if (Object* down = row.find("Panel/Panel/down"))
+        down->setActive(career && StatisticsUtil::isInDegrade(*career, team->id, &sorted));
     if (Object* n = row.find("Panel/Panel/Text"))
         if (Text* t = n->getComponent<Text>())
-            t->setText(team->name + " (" + std::to_string(StatisticsUtil::getTeamOrder(team->id, &sorted)) + ")");
+            t->setText(team->name + " (" +
+                       std::to_string(career ? StatisticsUtil::getTeamOrder(*career, team->id, &sorted) : 1) + ")");
     if (status)
         if (Text* t = status->getComponent<Text>()) {
             t->setText(LM::getText("needLV", team->needPlayerLevel()));

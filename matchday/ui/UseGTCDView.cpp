@@ -119,7 +119,8 @@ void UseGTCDView::refreshTotalScore() {
     if (panel) panel->setActive(false);
     MatchSimulator* sim = MatchSimulator::instance.get();
     if (!evo.isCup() || !sim || !sim->result || !agg || !panel) return;
-    std::optional<SimpleRoundRecords> leg = FirstLeg::of(evo);
+    const auto& career = CookieForLeague::currentLeagueData();
+    std::optional<SimpleRoundRecords> leg = career ? FirstLeg::of(*career, evo) : std::nullopt;
     if (!leg) return;
     std::optional<std::pair<int, int>> total = FirstLeg::aggregate(*leg, *sim->result, sim->enemeyTeam());
     if (!total) return;

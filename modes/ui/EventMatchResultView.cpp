@@ -121,8 +121,9 @@ void EventMatchResultView::onClose() {
 
 void EventMatchResultView::openNext() {
     const auto& career = CookieForLeague::currentLeagueData();
-    const bool points = career && !career->retired && StatisticsUtil::enableSkills() >= 1 &&
-                        (!StatisticsUtil::isSKillFull() || career->lastLevelShowed < ExpUtil::currentLevel(*career));
+    const bool points =
+        career && !career->retired && StatisticsUtil::enableSkills(*career) >= 1 &&
+        (!StatisticsUtil::isSKillFull(*career) || career->lastLevelShowed < ExpUtil::currentLevel(*career));
     if (points) {
         if (AssignSkillView* v = AssignSkillView::create()) {
             v->backToEventView = true;

@@ -59,8 +59,8 @@ AssignSkillView* AssignSkillView::create() {
 
 bool AssignSkillView::shouldShow() {
     const auto& c = CookieForLeague::currentLeagueData();
-    if (!c || StatisticsUtil::enableSkills() <= 0) return false;
-    return !(StatisticsUtil::isSKillFull() && c->lastLevelShowed >= ExpUtil::currentLevel(*c));
+    if (!c || StatisticsUtil::enableSkills(*c) <= 0) return false;
+    return !(StatisticsUtil::isSKillFull(*c) && c->lastLevelShowed >= ExpUtil::currentLevel(*c));
 }
 
 int AssignSkillView::skillValue(int dex) {
@@ -103,7 +103,7 @@ void AssignSkillView::refreshView() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
     c->lastAddSKillDex = std::clamp(c->lastAddSKillDex, 0, 4);
-    const int p = StatisticsUtil::enableSkills();
+    const int p = StatisticsUtil::enableSkills(*c);
     viewparts::setText(object(), "Panel/levelUp/icon/Text", std::to_string(ExpUtil::currentLevel(*c)));
     int shown = 0;
     for (int i = 0; i < 5; ++i) {
@@ -121,7 +121,7 @@ void AssignSkillView::refreshView() {
                 r->object().setActive(true);
                 ++shown;
             }
-    const bool allFull = StatisticsUtil::isSKillFull();
+    const bool allFull = StatisticsUtil::isSKillFull(*c);
     for (int i = 0; i < 5; ++i)
         if (SkillRender* r = rowOf(object(), i)) {
             if (auto* b = viewparts::part<Button>(r->object(), "add"))

@@ -10,6 +10,7 @@
 #include "career/ui/MailView.h"
 #include "career/ui/MoreView.h"
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
 #include "core/career/LeagueSession.h"
 #include "core/ui/Alert.h"
@@ -67,7 +68,11 @@ struct CareerHub : testing::Test {
     }
     /** Plays every league round and cup of the season. */
     bool playSeason() {
-        return season.playUntil([this] { return season.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(); }, 120);
+        return season.playUntil(
+            [this] {
+                return season.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData());
+            },
+            120);
     }
 };
 

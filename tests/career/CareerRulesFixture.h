@@ -8,6 +8,7 @@
 #include "engine/testing/Harness.h"
 
 #include "core/career/CookieForHistory.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/CupConfProxy.h"
 #include "matchday/ui/RoundFollowUps.h"
@@ -165,9 +166,9 @@ struct Career {
                                                  : worldfixture::result(e->team1, e->team2, theirs, mine);
                 r.playerGoals = wins ? run.goals : 0;
                 r.playerAssist = wins ? run.assists : 0;
-                CupSimulator::handleMyResult(&r, *cup);
+                CupSimulator::handleMyResult(&r, *cup, *CookieForLeague::currentLeagueData());
             }
-            CupSimulator::handleRestTeamsResults(cup->round, cupID);
+            CupSimulator::handleRestTeamsResults(cup->round, cupID, *CookieForLeague::currentLeagueData());
             runRoundFollowUps(CupSimulator::handleEndOfRound(*cup));
         }
         vo.mails = mails;

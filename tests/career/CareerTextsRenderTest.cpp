@@ -6,6 +6,7 @@
 #include "career/MailVO.h"
 #include "career/NewsLangConfig.h"
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
 #include "core/career/LeagueSession.h"
 #include "simulation/CareerFixture.h"
@@ -48,11 +49,13 @@ TEST(CareerTexts, EveryMailAndHeadlineReadsWholeInEveryLanguage) {
     ASSERT_NO_FATAL_FAILURE(careerfixture::playSeason(c));
     ASSERT_FALSE(vo.records.empty());
     ASSERT_FALSE(vo.mails.empty()) << "the rounds' rules sent mails";
-    const std::vector<const CupStatusVO*> clubCups = CupSimulator::getAllJoinedCups(vo.myTeam);
-    const std::vector<const CupStatusVO*> nationCups = CupSimulator::getAllJoinedCups(vo.myNationalTeam);
+    const std::vector<const CupStatusVO*> clubCups =
+        CupSimulator::getAllJoinedCups(*CookieForLeague::currentLeagueData(), vo.myTeam);
+    const std::vector<const CupStatusVO*> nationCups =
+        CupSimulator::getAllJoinedCups(*CookieForLeague::currentLeagueData(), vo.myNationalTeam);
     ASSERT_FALSE(clubCups.empty()) << "his club plays a cup";
     ASSERT_FALSE(nationCups.empty()) << "his country plays a cup";
-    EXPECT_TRUE(CupSimulator::isAllMyCupEnd());
+    EXPECT_TRUE(CupSimulator::isAllMyCupEnd(*CookieForLeague::currentLeagueData()));
     // The season's own cup mails came as his sides' placings say: the title of the first cup won, else
     // the cup-end mail.
     auto sent = [&](const std::string& type) {

@@ -25,6 +25,7 @@
 #include "career/ui/NegotiatingView.h"
 #include "core/LM.h"
 #include "core/career/CookieForHistory.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
 #include "core/ui/Alert.h"
 #include "core/ui/ViewFlipper.h"
@@ -94,7 +95,9 @@ struct Flow {
 
     void playSeason() {
         ASSERT_TRUE(season.ok);
-        ASSERT_TRUE(season.playUntil([&] { return vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(); }, 200));
+        ASSERT_TRUE(season.playUntil(
+            [&] { return vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()); },
+            200));
         ASSERT_FALSE(vo().finalAwardGot);
         ASSERT_EQ(vo().season, 1);
         ASSERT_GT(vo().records.size(), 10u) << "a whole league season";

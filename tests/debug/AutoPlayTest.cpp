@@ -8,6 +8,7 @@
 #include "career/ui/ContractResultView.h"
 #include "career/ui/FinalAward.h"
 #include "core/GameConfig.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/ui/CoreScenes.h"
 #include "debug/AutoPlay.h"
@@ -28,7 +29,9 @@ constexpr int CLUB = 45;
 /** Skips the season to its end with a skipper of its own. */
 void skipSeason(Career& c) {
     SkipMatchComp* s = eng::Object::create("seasonSkipper")->addComponent<SkipMatchComp>();
-    for (int i = 0; i < 300 && !(c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd()); ++i) {
+    for (int i = 0;
+         i < 300 && !(c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()));
+         ++i) {
         bool back = false;
         ASSERT_TRUE(s->simNextMatch([&] { back = true; }));
         ASSERT_TRUE(c.stepUntil([&] { return back; }));
@@ -132,7 +135,8 @@ TEST(AutoPlayHarness, ASignedContractSkipsTheTransfer) {
     ASSERT_NO_FATAL_FAILURE(skipSeason(c));
     PendingContractVO next;
     next.team = c.vo().myTeam;
-    next.contract = ContractGenerator(&c.vo()).generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team));
+    next.contract =
+        ContractGenerator(&c.vo()).generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team, c.vo()));
     c.vo().nextContract = next;
     AutoPlay* a = idleHarness(false);
     eng::Log::Capture cap;

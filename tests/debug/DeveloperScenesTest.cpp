@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 
 #include "core/career/BinaryArchive.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/SaveSchema.h"
 #include "debug/SkipMatchComp.h"
 #include "matchday/ui/RoundFollowUps.h"
@@ -28,9 +29,9 @@ void playCupRound(Career& c) {
             r.team2 = e->team2;
             r.team1Goals = eng::Random::range(0, 4);
             r.team2Goals = eng::Random::range(0, 4);
-            CupSimulator::handleMyResult(&r, cup);
+            CupSimulator::handleMyResult(&r, cup, *CookieForLeague::currentLeagueData());
         }
-        CupSimulator::handleRestTeamsResults(cup.round, cup.cupID);
+        CupSimulator::handleRestTeamsResults(cup.round, cup.cupID, *CookieForLeague::currentLeagueData());
         RoundOutcome closed = CupSimulator::handleEndOfRound(cup);
         closed.saveNow = true;
         runRoundFollowUps(closed);
@@ -91,7 +92,7 @@ TEST(DeveloperScenes, ASkipWithoutACallbackStillPlaysTheRound) {
     c.step(3);
     c.settle();
     EXPECT_TRUE(c.vo().round > round || c.vo().records.size() + c.vo().cupStatus.front().records.size() > before ||
-                !CupSimulator::isAllCupEnd())
+                !CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()))
         << "something of the user's was played";
     EXPECT_TRUE(s->simNextMatch(nullptr)) << "and the next skip is accepted";
     c.settle();

@@ -8,6 +8,7 @@
 #include "career/ui/RoundSkipOverlay.h"
 #include "core/GameConfig.h"
 #include "core/InitApplication.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/ui/StageLoading.h"
 #include "debug/DebugLeague.h"
@@ -41,7 +42,7 @@ bool skipOnce(Career& c, SkipMatchComp* s) {
 }
 
 bool seasonOver(Career& c) {
-    return c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd();
+    return c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData());
 }
 
 int cupRecords(const LeagueStatusVO& vo) {
@@ -125,7 +126,7 @@ TEST(SkipMatch, ARoundWithoutTheUserCallsBackOnlyOnceTheSkipperIsDone) {
     ASSERT_LT(league->totalRounds, LeagueConfProxy::instance().maxRounds());
     SkipMatchComp* s = skipper();
     for (int i = 0; i < 200 && c.vo().round <= league->totalRounds; ++i) ASSERT_TRUE(skipOnce(c, s));
-    ASSERT_FALSE(AllEncounterUtil::getEncounterVO(c.vo().myTeam, c.vo().round, c.vo().myLeagueIndex, true));
+    ASSERT_FALSE(AllEncounterUtil::getEncounterVO(c.vo(), c.vo().myTeam, c.vo().round, c.vo().myLeagueIndex, true));
     eng::Log::Capture cap;
     int calls = 0, roundAtCall = 0;
     ASSERT_TRUE(s->simNextMatch([&] {
@@ -150,8 +151,8 @@ TEST(SkipMatch, AnotherCupsRoundBeforeHisFixtureIsSkippedOnItsOwn) {
     bool seen = false;
     for (int i = 0; i < 200 && !seen && !seasonOver(c); ++i) {
         const int round = c.vo().round;
-        CupStatusVO* cup = CupEncounterUtil::getNextCup(round);
-        auto mine = AllEncounterUtil::getEncounterVO(c.vo().myTeam, round, c.vo().myLeagueIndex, true);
+        CupStatusVO* cup = CupEncounterUtil::getNextCup(c.vo(), round);
+        auto mine = AllEncounterUtil::getEncounterVO(c.vo(), c.vo().myTeam, round, c.vo().myLeagueIndex, true);
         const bool othersFirst = cup && mine && mine->cupID != cup->cupID &&
                                  !CupEncounterUtil::getEncounterVO(CupSimulator::getMyTeamByCup(cup), cup->round, *cup);
         if (!othersFirst) {

@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/ui/CoreScenes.h"
 #include "matchday/FirstLeg.h"
@@ -43,7 +44,7 @@ TEST(SecondLeg, TheScreensShowTheTieSoFar) {
     evo.team1 = 2;  // today the user's club is away
     evo.team2 = 1;
     evo.cupID = 1;
-    std::optional<SimpleRoundRecords> leg = FirstLeg::of(evo);
+    std::optional<SimpleRoundRecords> leg = FirstLeg::of(*CookieForLeague::currentLeagueData(), evo);
     ASSERT_TRUE(leg.has_value());
     EXPECT_EQ(leg->opponentTeam, 2);
     EXPECT_EQ(ConfirmNextMatchView::aggText(evo), "1  " + LM::getText("agg") + "  2") << "today's home side first";
@@ -64,7 +65,7 @@ TEST(SecondLeg, TheScreensShowTheTieSoFar) {
     EXPECT_EQ(offer->gemsForGT(), UseGTCDView::CUP_PRICE);
 
     // A first leg against another side (a record that does not belong to this tie): no aggregate.
-    CupSimulator::myTeamStatus(1)->simpleRoundRecords.back().opponentTeam = 9;
+    CupSimulator::myTeamStatus(*CookieForLeague::currentLeagueData(), 1)->simpleRoundRecords.back().opponentTeam = 9;
     eng::Log::Capture cap;
     view->refreshScoreNow();
     EXPECT_FALSE(view->object().find("Panel/totalScore")->activeSelf());

@@ -44,14 +44,14 @@ struct Season : matchday::MatchDay {
     /** The user's fixture of the current league round (a due cup tie first), or none. */
     std::shared_ptr<EncounterVO> myFixture() {
         const TeamStatusVO* mine = vo().myTeamStatus();
-        return AllEncounterUtil::getEncounterVO(vo().myTeam, vo().round, mine ? mine->leagueIndex : vo().myLeagueIndex,
-                                                true);
+        return AllEncounterUtil::getEncounterVO(vo(), vo().myTeam, vo().round,
+                                                mine ? mine->leagueIndex : vo().myLeagueIndex, true);
     }
 
     /** Plays the user's next match day (or the rounds without him up to it) through the runners, the
      *  way the hub does; the fixture played stays in the session. False when nothing could be played. */
     bool playMatchDay() {
-        SimulateNoMeCupsBeforeRoundCommand().excute(true, runRoundFollowUps);
+        SimulateNoMeCupsBeforeRoundCommand().excute(vo(), true, runRoundFollowUps);
         if (!stepUntil(idle)) return false;
         bool back = false;
         std::shared_ptr<EncounterVO> e = myFixture();

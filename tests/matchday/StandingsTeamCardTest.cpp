@@ -10,6 +10,7 @@
 #include "career/IChooseLeagueOrTeam.h"
 #include "core/DataProviderUtil.h"
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/ui/Alert.h"
 #include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
@@ -45,7 +46,8 @@ TEST(StandingsTeamCard, ALeagueCardInTheFirstRound) {
     TeamInfoView* v = card(w, 3, "1_1", 0);
     EXPECT_EQ(v->nameTxt->text(), "T3 - League 1_1");
     EXPECT_FALSE(shown(v->object(), "Panel/cup"));
-    EXPECT_EQ(v->r1->text(), LM::getText("orderAndPoints_", StatisticsUtil::getTeamOrder(3), 0, 0));
+    EXPECT_EQ(v->r1->text(), LM::getText("orderAndPoints_",
+                                         StatisticsUtil::getTeamOrder(*CookieForLeague::currentLeagueData(), 3), 0, 0));
     EXPECT_EQ(v->r2->text(), LM::getText("winDrawLose_", "0/0/0"));
     EXPECT_EQ(v->r5->text(), LM::getText("goalAndcleansheet_", 0, 0, 0));
     EXPECT_EQ(v->getComponentInChildren<TeamStarBar>(true)->star(), 4);
@@ -107,7 +109,8 @@ TEST(StandingsTeamCard, ATeamAboveThePlayersLevelIsRefusedAnyOtherConfirmed) {
     eng::ui::Canvas* canvas = eng::ui::Style::canvas("picker", 100);
     auto* picker = canvas->object().addComponent<Picker>();
     SimpleVList* list = ListKit::list(&canvas->object(), "ui/league/TeamRenderWithStar", 0, 0, 0, 0);
-    list->setDataProvider(DataProviderUtil::getDataProvier(StatisticsUtil::getTeamList("1_1")));
+    list->setDataProvider(
+        DataProviderUtil::getDataProvier(StatisticsUtil::getTeamList(*CookieForLeague::currentLeagueData(), "1_1")));
     w.h().runFor(1.5f);
     std::vector<TeamRenderWithStar*> rows = rowsOf<TeamRenderWithStar>(list->object());
     ASSERT_GE(rows.size(), 2u);

@@ -7,6 +7,7 @@
 #include "ShopFixture.h"
 #include "career/ui/LeagueMainView.h"
 #include "core/TimeUtil.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
 #include "core/data/ShoesConfProxy.h"
 #include "modes/ui/EventView.h"
@@ -56,7 +57,8 @@ TEST_F(Skills, PointsCountOnePerLevelAboveTheFirst) {
         career->exp = ExpUtil::getExp(c.level);
         career->skill = {};
         career->skill.power = c.total;
-        EXPECT_EQ(StatisticsUtil::enableSkills(), c.points) << c.level << " " << c.total;
+        EXPECT_EQ(StatisticsUtil::enableSkills(*CookieForLeague::currentLeagueData()), c.points)
+            << c.level << " " << c.total;
     }
 }
 
@@ -82,7 +84,7 @@ TEST_F(Skills, TheOfferedPairsAndTheFullSkillsFallback) {
 TEST_F(Skills, AllFullWithPointsLeftShowsOnceAndCloses) {
     career->skill = {100, 100, 100, 100, 100};
     career->exp = ExpUtil::getExp(120);
-    ASSERT_GT(StatisticsUtil::enableSkills(), 0);
+    ASSERT_GT(StatisticsUtil::enableSkills(*CookieForLeague::currentLeagueData()), 0);
     EXPECT_TRUE(AssignSkillView::shouldShow());
     AssignSkillView* v = open(120);
     EXPECT_EQ(offered(v), (std::vector<int>{0, 1})) << "power and spin";

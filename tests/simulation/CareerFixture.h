@@ -77,7 +77,7 @@ struct Career {
 
     /** The user's result of his league fixture of the current round, quick-simulated. */
     MatchResult myResult() {
-        auto e = LeagueEncounterUtil::getEncounterVO(vo().myTeam, vo().round, vo().myLeagueIndex);
+        auto e = LeagueEncounterUtil::getEncounterVO(vo().myTeam, vo().round, vo().myLeagueIndex, vo());
         EXPECT_TRUE(e) << "the user has a fixture in round " << vo().round;
         return e ? QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false) : MatchResult{};
     }
@@ -96,14 +96,14 @@ struct Career {
  * before each league round.
  */
 inline void playSeason(Career& c, const std::function<void()>& betweenRounds = nullptr) {
-    while (!(c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd())) {
+    while (!(c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()))) {
         if (betweenRounds) betweenRounds();
         const int round = c.vo().round;
         while (c.vo().round == round) {
-            SimulateNoMeCupsBeforeRoundCommand().excute(true, runRoundFollowUps);
+            SimulateNoMeCupsBeforeRoundCommand().excute(c.vo(), true, runRoundFollowUps);
             c.settle();
             bool back = false;
-            auto e = AllEncounterUtil::getEncounterVO(c.vo().myTeam, round, c.vo().myLeagueIndex, true);
+            auto e = AllEncounterUtil::getEncounterVO(c.vo(), c.vo().myTeam, round, c.vo().myLeagueIndex, true);
             // The hub keeps the fixture it sets until it sets the next: the rules after the round judge it.
             if (e) LeagueSession::instance().setEvo(e);
             if (e && e->isCup()) {
@@ -137,7 +137,8 @@ inline void playSeason(Career& c, const std::function<void()>& betweenRounds = n
 inline void changeSeason(Career& c) {
     PendingContractVO next;
     next.team = c.vo().myTeam;
-    next.contract = ContractGenerator(&c.vo()).generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team));
+    next.contract =
+        ContractGenerator(&c.vo()).generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team, c.vo()));
     c.vo().nextContract = next;
     runRoundFollowUps(CareerSeason::handleEndOfSeason());
     c.settle();

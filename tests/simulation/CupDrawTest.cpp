@@ -2,6 +2,7 @@
 // groups, and the calendar between league and cup rounds.
 
 #include "CupFixture.h"
+#include "core/career/CookieForLeague.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupEncounterUtil.h"
 
@@ -159,8 +160,8 @@ TEST(CupDraw, AFinalistsNextMatchInTheThirdPlaceRoundIsTheFinal) {
     EXPECT_EQ(next(2), std::make_pair(1, 2));
     EXPECT_EQ(next(4), std::make_pair(3, 4));
     EXPECT_EQ(next(5), std::make_pair(0, 0));
-    EXPECT_FALSE(CupSimulator::isCupEndForTeam(2, 1));
-    EXPECT_TRUE(CupSimulator::isCupEndForTeam(5, 1));
+    EXPECT_FALSE(CupSimulator::isCupEndForTeam(*CookieForLeague::currentLeagueData(), 2, 1));
+    EXPECT_TRUE(CupSimulator::isCupEndForTeam(*CookieForLeague::currentLeagueData(), 5, 1));
 }
 
 TEST(CupDraw, ACupRoundIsDueOnItsLeagueRoundOnlyWhileTheCupStandsThere) {
@@ -176,9 +177,9 @@ TEST(CupDraw, ACupRoundIsDueOnItsLeagueRoundOnlyWhileTheCupStandsThere) {
     EXPECT_EQ(CupSimulator::getLeagueRoundByCupRound(7, conf), 0);
     EXPECT_TRUE(CupSimulator::isRoundDue(c, 3));
     EXPECT_FALSE(CupSimulator::isRoundDue(c, 5)) << "the cup stands in round 1, not 3";
-    EXPECT_EQ(CupEncounterUtil::getNextCup(3), &c);
-    EXPECT_EQ(CupEncounterUtil::getNextCup(5), nullptr);
-    EXPECT_EQ(CupSimulator::getMyNextCupsLeagueRound(), 3);
+    EXPECT_EQ(CupEncounterUtil::getNextCup(*CookieForLeague::currentLeagueData(), 3), &c);
+    EXPECT_EQ(CupEncounterUtil::getNextCup(*CookieForLeague::currentLeagueData(), 5), nullptr);
+    EXPECT_EQ(CupSimulator::getMyNextCupsLeagueRound(*CookieForLeague::currentLeagueData()), 3);
     c.round = 3;
     EXPECT_TRUE(CupSimulator::isRoundDue(c, 5));
     EXPECT_FALSE(CupSimulator::isRoundDue(c, 3)) << "behind the cup";
@@ -199,14 +200,16 @@ TEST(CupDraw, TheUsersFixtureOnALeagueRoundIsHisClubsCupTieThenHisCountrysThenTh
     w.enter(1, ids(1, 16));
     w.enter(2, ids(10000, 16));
     auto fixture = [&](int round, bool national) {
-        auto e = AllEncounterUtil::getEncounterVO(1, round, "1_1", national);
+        auto e = AllEncounterUtil::getEncounterVO(*CookieForLeague::currentLeagueData(), 1, round, "1_1", national);
         return e ? (e->isCup() ? e->cupID : 0) : -1;
     };
     EXPECT_EQ(fixture(2, true), 1) << "his club's cup tie comes first";
-    EXPECT_EQ(AllEncounterUtil::getEncounterVO(1, 2, "1_1", true)->myTeam(), 1);
+    EXPECT_EQ(AllEncounterUtil::getEncounterVO(*CookieForLeague::currentLeagueData(), 1, 2, "1_1", true)->myTeam(), 1);
     w.vo().cupStatus[0].round = 2;
     EXPECT_EQ(fixture(2, true), 2) << "then his national team's";
-    EXPECT_EQ(AllEncounterUtil::getEncounterVO(1, 2, "1_1", true)->myTeam(), 10000) << "his side there";
+    EXPECT_EQ(AllEncounterUtil::getEncounterVO(*CookieForLeague::currentLeagueData(), 1, 2, "1_1", true)->myTeam(),
+              10000)
+        << "his side there";
     EXPECT_EQ(fixture(2, false), 0) << "without asking for the national team: the league";
     w.vo().cupStatus[1].round = 2;
     EXPECT_EQ(fixture(2, true), 0);

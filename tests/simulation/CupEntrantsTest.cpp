@@ -282,7 +282,7 @@ TEST(CupEntrants, TheSeasonChangeDrawsTheNewCupsFromTheFinishedTables) {
     EXPECT_EQ(c.round, 1);
     for (int club : {7, 8}) {
         EXPECT_TRUE(CupSimulator::isTeamJoinedCup(club, &c)) << club;
-        EXPECT_EQ(WorldSimulator::getTeamLeagueIndex(club), "1_2") << club;
+        EXPECT_EQ(WorldSimulator::getTeamLeagueIndex(club, *CookieForLeague::currentLeagueData()), "1_2") << club;
     }
     EXPECT_EQ(WorldChecker::checkCupDraw(before, w.vo()), std::vector<std::string>{});
 }

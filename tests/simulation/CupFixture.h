@@ -6,6 +6,7 @@
 #include "engine/testing/Harness.h"
 
 #include "WorldFixture.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/NationConfProxy.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/InitTeamsForCup.h"
@@ -120,7 +121,7 @@ inline void play(CupStatusVO& cup, int home, int away, int homeGoals, int awayGo
 
 /** Quick-simulates the cup's current round and closes it. */
 inline void playRound(CupStatusVO& cup) {
-    CupSimulator::handleRestTeamsResults(cup.round, cup.cupID);
+    CupSimulator::handleRestTeamsResults(cup.round, cup.cupID, *CookieForLeague::currentLeagueData());
     CupSimulator::handleEndOfRound(cup);
 }
 

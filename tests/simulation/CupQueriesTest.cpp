@@ -5,6 +5,7 @@
 #include "CupFixture.h"
 #include "career/MakeHistroyVOUtil.h"
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "debug/WorldChecker.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/StatisticsUtil.h"
@@ -97,15 +98,15 @@ TEST(CupQueries, TheScorerTablesListNamedScorersAndTheUserWhenHeScored) {
     CupSimulator::entrantOf(2, c)->aiPlayerGoals = {2, 0, 7};
     CupSimulator::entrantOf(4, c)->aiPlayerGoals = {0, 3};
     CupSimulator::entrantOf(4, c)->aiPlayerAssits = {1, 0, 0};
-    EXPECT_EQ(CupSimulator::scorerOrder(1, 5), -1) << "the user has not scored";
-    EXPECT_FALSE(CupSimulator::isTopScorer(1));
-    EXPECT_EQ(CupSimulator::scorerOrder(2, 5), 0) << "his club is not in cup 2";
-    EXPECT_EQ(CupSimulator::scorerOrder(1, 99), 0);
+    EXPECT_EQ(CupSimulator::scorerOrder(*CookieForLeague::currentLeagueData(), 1, 5), -1) << "the user has not scored";
+    EXPECT_FALSE(CupSimulator::isTopScorer(*CookieForLeague::currentLeagueData(), 1));
+    EXPECT_EQ(CupSimulator::scorerOrder(*CookieForLeague::currentLeagueData(), 2, 5), 0) << "his club is not in cup 2";
+    EXPECT_EQ(CupSimulator::scorerOrder(*CookieForLeague::currentLeagueData(), 1, 99), 0);
     RoundRecords mine;
     mine.playerGoals = 3;
     mine.assist = 1;
     c.records.push_back(mine);
-    const std::vector<PlayerScoreVO> table = CupSimulator::getTopScores(1, true);
+    const std::vector<PlayerScoreVO> table = CupSimulator::getTopScores(*CookieForLeague::currentLeagueData(), 1, true);
     ASSERT_EQ(table.size(), 3u);
     EXPECT_TRUE(table[0].isPlayer) << "level with club 4's B, the user's club comes first";
     EXPECT_EQ(table[0].name, "Ayo");
@@ -114,15 +115,15 @@ TEST(CupQueries, TheScorerTablesListNamedScorersAndTheUserWhenHeScored) {
     EXPECT_EQ(table[1].name, "B");
     EXPECT_EQ(table[2].team, 2);
     EXPECT_EQ(table[2].name, "A");
-    EXPECT_EQ(CupSimulator::scorerOrder(1, 5), 1);
-    EXPECT_TRUE(CupSimulator::isTopScorer(1));
-    EXPECT_EQ(CupSimulator::assistOrder(1, 5), 1);
-    EXPECT_EQ(CupSimulator::getTopAssisters(1, true).size(), 2u);
+    EXPECT_EQ(CupSimulator::scorerOrder(*CookieForLeague::currentLeagueData(), 1, 5), 1);
+    EXPECT_TRUE(CupSimulator::isTopScorer(*CookieForLeague::currentLeagueData(), 1));
+    EXPECT_EQ(CupSimulator::assistOrder(*CookieForLeague::currentLeagueData(), 1, 5), 1);
+    EXPECT_EQ(CupSimulator::getTopAssisters(*CookieForLeague::currentLeagueData(), 1, true).size(), 2u);
 
-    EXPECT_EQ(CupSimulator::getCupsOfTeam(5).size(), 1u);
-    EXPECT_EQ(CupSimulator::myCupStatus(1), &c);
-    EXPECT_EQ(CupSimulator::myCupStatus(2), nullptr);
-    EXPECT_EQ(CupSimulator::myTeamStatus(1), CupSimulator::entrantOf(5, c));
+    EXPECT_EQ(CupSimulator::getCupsOfTeam(*CookieForLeague::currentLeagueData(), 5).size(), 1u);
+    EXPECT_EQ(CupSimulator::myCupStatus(*CookieForLeague::currentLeagueData(), 1), &c);
+    EXPECT_EQ(CupSimulator::myCupStatus(*CookieForLeague::currentLeagueData(), 2), nullptr);
+    EXPECT_EQ(CupSimulator::myTeamStatus(*CookieForLeague::currentLeagueData(), 1), CupSimulator::entrantOf(5, c));
     const HistroyVO h = MakeHistroyVOUtil::make(w.vo());
     ASSERT_EQ(h.cupRecords.size(), 1u) << "the cups his side entered";
     EXPECT_EQ(h.cupRecords[0].cupID, 1);
@@ -141,13 +142,13 @@ TEST(CupQueries, ACupPastItsLastLeagueRoundNoLongerHoldsTheSeasonOpen) {
     c.round = 6;
     c.knokoutTeams1 = {{1, 0, false}, {2, 0, false}};
     w.vo().round = 13;
-    EXPECT_FALSE(CupSimulator::isAllCupEnd()) << "its final is still due";
-    EXPECT_FALSE(CupSimulator::isAllMyCupEnd());
+    EXPECT_FALSE(CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData())) << "its final is still due";
+    EXPECT_FALSE(CupSimulator::isAllMyCupEnd(*CookieForLeague::currentLeagueData()));
     w.vo().round = 14;
-    EXPECT_TRUE(CupSimulator::isAllCupEnd()) << "its last league round has passed";
+    EXPECT_TRUE(CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData())) << "its last league round has passed";
     c.round = 7;
     w.vo().round = 1;
-    EXPECT_TRUE(CupSimulator::isAllCupEnd()) << "over";
+    EXPECT_TRUE(CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData())) << "over";
 }
 
 TEST(CupQueries, RoundNamesFollowTheStageAndTheLeg) {
@@ -190,7 +191,8 @@ TEST(CupQueries, ATeamsCupScheduleListsItsPlayedAndComingRounds) {
     CupWorld w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(d), 1);
     CupStatusVO& c = w.enter(1, ids(1, 16));
     playRound(c);
-    const std::vector<ScheduleVO> rows = StatisticsUtil::getCupTeamSchedule(5, 1);
+    const std::vector<ScheduleVO> rows =
+        StatisticsUtil::getCupTeamSchedule(*CookieForLeague::currentLeagueData(), 5, 1);
     // Club 5 is t1 of group A (1, 5, 9, 13): 5-9 played, 5-1 and 13-5 to come; the quarter-finals are not
     // drawn yet.
     ASSERT_EQ(rows.size(), 3u);
@@ -210,6 +212,6 @@ TEST(CupQueries, ATeamsCupScheduleListsItsPlayedAndComingRounds) {
         EXPECT_FALSE(r.isLeague());
         EXPECT_EQ(r.cupID, 1);
     }
-    EXPECT_TRUE(StatisticsUtil::getCupTeamSchedule(5, 2).empty());
-    EXPECT_TRUE(StatisticsUtil::getCupTeamSchedule(99, 1).empty());
+    EXPECT_TRUE(StatisticsUtil::getCupTeamSchedule(*CookieForLeague::currentLeagueData(), 5, 2).empty());
+    EXPECT_TRUE(StatisticsUtil::getCupTeamSchedule(*CookieForLeague::currentLeagueData(), 99, 1).empty());
 }

@@ -6,6 +6,7 @@
 #include "WorldFixture.h"
 #include "career/CareerSeason.h"
 #include "core/career/CookieForHistory.h"
+#include "core/career/CookieForLeague.h"
 #include "matchday/ui/RoundFollowUps.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/StatisticsUtil.h"
@@ -49,12 +50,12 @@ struct ThreeLeagues : ::testing::Test {
 
 TEST(WorldRound, ResultsOfARoundInTheOrderOfTheHomeSides) {
     SmallWorld w(clubs(1, 20, "1_1"), league("1_1", 20, 38), 1);
-    EXPECT_TRUE(WorldSimulator::getMatchResults(1, "1_1").empty());
+    EXPECT_TRUE(WorldSimulator::getMatchResults(*CookieForLeague::currentLeagueData(), 1, "1_1").empty());
     QuickSimulateMatchUtil::randomList.assign(300, 0.5f);
     QuickSimulateMatchUtil::randomInited = true;
     w.record->myTeam = 0;  // nobody's fixture is left out
-    WorldSimulator::handleRestTeamsResults(1);
-    const auto results = WorldSimulator::getMatchResults(1, "1_1");
+    WorldSimulator::handleRestTeamsResults(1, *CookieForLeague::currentLeagueData());
+    const auto results = WorldSimulator::getMatchResults(*CookieForLeague::currentLeagueData(), 1, "1_1");
     ASSERT_EQ(results.size(), 10u);
     std::vector<int> homes, expected;
     for (const MatchResult& m : results) homes.push_back(m.team1);
@@ -62,7 +63,7 @@ TEST(WorldRound, ResultsOfARoundInTheOrderOfTheHomeSides) {
         if (t.simpleRoundRecords.at(0).isHome) expected.push_back(t.id);
     EXPECT_EQ(homes, expected);
     for (const MatchResult& m : results) {
-        auto fixture = LeagueEncounterUtil::getEncounterVO(m.team1, 1, "1_1");
+        auto fixture = LeagueEncounterUtil::getEncounterVO(m.team1, 1, "1_1", *CookieForLeague::currentLeagueData());
         ASSERT_TRUE(fixture);
         EXPECT_EQ(fixture->team2, m.team2);
     }
@@ -107,7 +108,7 @@ TEST(WorldRound, TheUsersResultAndItsRecord) {
     m.playerAssist = 1;
     m.keyGoal = 1;
     m.dribbleSucess = 2;
-    WorldSimulator::handleMyResult(&m, 3);
+    WorldSimulator::handleMyResult(&m, 3, *w.record);
     ASSERT_EQ(w.record->records.size(), 1u);
     const RoundRecords& r = w.record->records[0];
     EXPECT_FALSE(r.isHome);
@@ -129,12 +130,11 @@ TEST(WorldRound, TheUsersResultAndItsRecord) {
     const Case cases[] = {
         {"past the season", [] {}, 19, "round is bigger than maxRounds 19"},
         {"no record of his club", [&] { w.record->myTeam = 99; }, 3, "has no record in 1_1"},
-        {"no career", [] { CookieForLeague::clearCurrentLeagueData(); }, 3, " fatal error , data is broken !"},
     };
     for (const Case& c : cases) {
         c.arrange();
         eng::Log::Capture log;
-        WorldSimulator::handleMyResult(&m, c.round);
+        WorldSimulator::handleMyResult(&m, c.round, *w.record);
         EXPECT_TRUE(log.hasWarning(c.warning)) << c.name;
         EXPECT_EQ(w.record->records.size(), 1u) << c.name;
     }

@@ -76,7 +76,8 @@ eng::Routine ShowWhenHaveEvent::poll() {
 }
 
 void ShowWhenHaveSkillPoints::start() {
-    if (StatisticsUtil::enableSkills() <= 0) object().setActive(false);
+    const auto& career = CookieForLeague::currentLeagueData();
+    if (!career || StatisticsUtil::enableSkills(*career) <= 0) object().setActive(false);
 }
 
 bool ShowWhenPolish::systemIsPolish() {

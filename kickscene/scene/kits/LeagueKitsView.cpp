@@ -109,8 +109,8 @@ std::shared_ptr<EncounterVO> LeagueKitsView::currentEVO() const {
     const auto& career = CookieForLeague::currentLeagueData();
     if (!career) return nullptr;
     const TeamStatusVO* mine = career->myTeamStatus();
-    return AllEncounterUtil::getEncounterVO(career->myTeam, career->round, mine ? mine->leagueIndex : std::string(),
-                                            true);
+    return AllEncounterUtil::getEncounterVO(*career, career->myTeam, career->round,
+                                            mine ? mine->leagueIndex : std::string(), true);
 }
 
 void LeagueKitsView::setKit() {

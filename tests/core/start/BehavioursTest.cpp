@@ -151,7 +151,7 @@ TEST_F(Behaviours, LevelsAndFreeSkillPoints) {
     r->exp = ExpUtil::getExp(7);  // level 7: six points earned
     r->skill.power = 14;          // 29 skill values spent make five points (integer division)
     r->skill.spin = 15;
-    EXPECT_EQ(StatisticsUtil::enableSkills(), 1);
+    EXPECT_EQ(StatisticsUtil::enableSkills(*CookieForLeague::currentLeagueData()), 1);
     Object* dot = element();
     dot->addComponent<ShowWhenHaveSkillPoints>();
     h.step(2);
