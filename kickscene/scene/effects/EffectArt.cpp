@@ -97,7 +97,7 @@ std::shared_ptr<eng::Texture> EffectArt::letter(char32_t c, Color top, Color bot
         }
     return cache[key] = art::paintLater(
                W, H,
-               [ink = std::move(ink), gw, gh, pad, W, H, top, bottom] {
+               [ink = std::move(ink), gw, gh, W, H, top, bottom] {
                    std::vector<float> cover(static_cast<size_t>(W * H), 0.0f);
                    for (int y = 0; y < gh; ++y)
                        for (int x = 0; x < gw; ++x)
