@@ -86,6 +86,7 @@ TEST_F(ShopView, ShoeFifteenBuysForThirtyGemsFromItsRowAndFromItsCard) {
             ASSERT_NE(card, nullptr);
             EXPECT_EQ(text(card->object(), "Panel/btns/buyBtn/gems/price/Text"), "30");
             EXPECT_TRUE(shown(card->object(), "Panel/tuto")) << "the super-power shoe explains itself";
+            settle();  // a save that began while the card opened would hold the purchase back
             card->onClickBuy();
         } else {
             r->onClickBuy();
