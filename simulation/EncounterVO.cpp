@@ -1,4 +1,4 @@
-#include "simulation/EncounterVO.h"
+#include "core/career/EncounterVO.h"
 
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"

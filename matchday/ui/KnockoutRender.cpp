@@ -9,12 +9,12 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "core/LM.h"
+#include "core/career/EncounterVO.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/RowEffects.h"
 #include "matchday/KnockoutGeometry.h"
 #include "matchday/StandingsColors.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/EncounterVO.h"
 
 using namespace eng;
 using namespace eng::ui;

@@ -3,7 +3,7 @@
 // attacker by index, and the icon of a side (its kit, or its flag when both
 // sides are national teams).
 
-#include "simulation/EncounterVO.h"
+#include "core/career/EncounterVO.h"
 
 #include <memory>
 #include <string>

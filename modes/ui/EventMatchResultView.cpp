@@ -14,6 +14,7 @@
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/EncounterVO.h"
 #include "core/career/ExpUtil.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
@@ -28,7 +29,6 @@
 #include "progression/ui/AssignSkillView.h"
 #include "progression/ui/TopMainView.h"
 #include "services/AM.h"
-#include "simulation/EncounterVO.h"
 #include "simulation/StatisticsUtil.h"
 
 #include <algorithm>

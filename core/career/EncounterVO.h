@@ -1,7 +1,7 @@
 #pragma once
 // One fixture: a league, cup or event match.
 
-#include "modes/EventVO.h"
+#include "core/data/EventVO.h"
 
 #include <memory>
 #include <string>
