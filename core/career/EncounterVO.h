@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+class LeagueStatusVO;
+
 /** A fixture. League fixtures carry a league index, cup fixtures a cup id, event fixtures an event. */
 struct EncounterVO {
     int team1 = 0;                           ///< home team id
@@ -20,10 +22,8 @@ struct EncounterVO {
     bool isEvent() const { return eventVO != nullptr; }
     bool isLeague() const { return !leagueIndex.empty(); }
     bool isCup() const { return cupID != 0; }
-    /** The user's side: the chosen side of an event, the career's club in a league fixture, else his
-     *  side in the cup (his national team in a national cup). */
-    int myTeam() const;
-    /** The title: an event's name; "roundInfo_" with the round and the league's name; or the cup's
-     *  name, a blank and the name of the cup round. Callers pass the league round or the cup round. */
-    std::string getName(int round) const;
+    /** The user's side in that career: the chosen side of an event, the career's club in a league
+     *  fixture, else his side in the cup (his national team in a national cup; 0 when the career holds
+     *  no such cup). */
+    int myTeam(const LeagueStatusVO& career) const;
 };

@@ -2,8 +2,11 @@
 
 #include "engine/core/Log.h"
 
+#include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/data/CupConfProxy.h"
+#include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "kickscene/scene/kits/KitIcons.h"
@@ -37,12 +40,28 @@ std::shared_ptr<eng::ui::Sprite> MatchNames::sideIcon(int team, int homeTeam, in
     return KitIcons::sprite(kit);
 }
 
+int MatchNames::mySide(const EncounterVO& evo) {
+    const auto& career = CookieForLeague::currentLeagueData();
+    return career ? evo.myTeam(*career) : evo.myEventTeam;
+}
+
+std::string MatchNames::fixtureName(const EncounterVO& evo, int round) {
+    if (evo.isEvent()) return evo.eventVO->name;
+    if (evo.isLeague()) {
+        LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(evo.leagueIndex);
+        return LM::getText("roundInfo_", {std::to_string(round), league ? league->name : evo.leagueIndex});
+    }
+    CupVOPtr cup = CupConfProxy::instance().getCupVO(evo.cupID);
+    return (cup ? cup->name : std::string()) + " " +
+           CupSimulator::getRoundName(CupSimulator::getCupStatusVO(evo.cupID), round, false);
+}
+
 std::string MatchNames::title(const EncounterVO& evo) {
-    if (evo.isEvent()) return evo.getName(0);
+    if (evo.isEvent()) return fixtureName(evo, 0);
     if (evo.isCup()) {
         const CupStatusVO* s = CupSimulator::getCupStatusVO(evo.cupID);
-        return evo.getName(s ? s->round : 1);
+        return fixtureName(evo, s ? s->round : 1);
     }
     const auto& career = CookieForLeague::currentLeagueData();
-    return evo.getName(career ? career->round : 1);
+    return fixtureName(evo, career ? career->round : 1);
 }
