@@ -115,7 +115,8 @@ void MatchSimulateView::start() {
         if (!evo.isCup()) agg->object().setActive(false);
     }
     setText(object(), "Panel/top/Text", MatchNames::title(evo));
-    if (MatchSimulator* sim = simulator()) sim->startMatch(evo.team1, evo.team2, evo.myTeam(), evo);
+    if (MatchSimulator* sim = simulator())
+        sim->startMatch(CookieForLeague::currentLeagueData(), evo.team1, evo.team2, evo.myTeam(), evo);
     startRoutine(clock());
     eng::Weak<MatchSimulateView> self(this);
     sceneLoadedHandler_ = eng::Engine::get().scenes().sceneLoaded.add(
