@@ -303,18 +303,19 @@ void MatchSimulateView::startRoundEnd(std::shared_ptr<MatchResult> result) {
         DelayCall::call([result] { EventMatchResultView::create(*result); }, hideDuration);
         return;
     }
+    // The round is finished in the career in memory, the one the match was played for.
+    const auto& career = CookieForLeague::currentLeagueData();
     if (evo.isCup()) {
         const CupStatusVO* status = CupSimulator::getCupStatusVO(evo.cupID);
         const int round = status ? status->round : 1;
         DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);
         CupRoundRunner::run(
-            *result, evo.cupID, round, runRoundFollowUps, [result] { showRewardLater(result); }, false);
+            career, *result, evo.cupID, round, runRoundFollowUps, [result] { showRewardLater(result); }, false);
         return;
     }
-    const auto& career = CookieForLeague::currentLeagueData();
     const int round = career ? career->round : 1;
     LeagueRoundRunner::run(
-        *result, round, runRoundFollowUps,
+        career, *result, round, runRoundFollowUps,
         [result] {
             DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);
             showRewardLater(result);

@@ -113,14 +113,15 @@ inline void playSeason(Career& c, const std::function<void()>& betweenRounds = n
                 const MatchResult r =
                     QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true);
                 ASSERT_TRUE(CupRoundRunner::run(
-                    r, e->cupID, cupRound, runRoundFollowUps, [&] { back = true; }, false));
+                    CookieForLeague::currentLeagueData(), r, e->cupID, cupRound, runRoundFollowUps,
+                    [&] { back = true; }, false));
                 ASSERT_TRUE(c.stepUntil([&] { return back; }));
                 ASSERT_EQ(CupSimulator::getCupStatusVO(e->cupID)->round, cupRound + 1) << "cup " << e->cupID;
                 CookieForLeague::saveCurrentLeague(true);
             } else if (e) {
                 const MatchResult r = QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false);
                 ASSERT_TRUE(LeagueRoundRunner::run(
-                    r, round, runRoundFollowUps, [&] { back = true; }, false));
+                    CookieForLeague::currentLeagueData(), r, round, runRoundFollowUps, [&] { back = true; }, false));
                 ASSERT_TRUE(c.stepUntil([&] { return back; }));
                 CookieForLeague::saveCurrentLeague(true);
             } else {
