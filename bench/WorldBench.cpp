@@ -137,7 +137,7 @@ void BM_WorldSeason(benchmark::State& state) {
         next.team = vo->myTeam;
         next.contract = ContractGenerator(vo.get()).generate(next.team, vo->myLeagueIndex);
         vo->nextContract = next;
-        runRoundFollowUps(CareerSeason::handleEndOfSeason());
+        runRoundFollowUps(CareerSeason::handleEndOfSeason(*CookieForLeague::currentLeagueData()));
         stepUntil(h, idle);
         benchmark::DoNotOptimize(vo->season);
     }

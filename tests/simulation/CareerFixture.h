@@ -141,7 +141,7 @@ inline void changeSeason(Career& c) {
     next.contract =
         ContractGenerator(&c.vo()).generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team, c.vo()));
     c.vo().nextContract = next;
-    runRoundFollowUps(CareerSeason::handleEndOfSeason());
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(*CookieForLeague::currentLeagueData()));
     c.settle();
 }
 

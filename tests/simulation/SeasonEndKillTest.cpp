@@ -121,7 +121,7 @@ child::Role seasonEnd("season-end", [](const std::string& dir, const std::string
             ::kill(::getpid(), SIGKILL);
         };
     child::say("ready");
-    runRoundFollowUps(CareerSeason::handleEndOfSeason());
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(*CookieForLeague::currentLeagueData()));
     settle(h);
     child::say("done");
     return 0;
@@ -229,7 +229,7 @@ TEST(SeasonEndDisk, ADiskThatTakesTheSlotButNotThePreferencesLosesNoSeasonAndTel
         const int slotHandler = CookieForLeague::onSaveFailed.add([&](const std::string&) { ++slotFailures; });
         for (int s = kSeason; s < kSeason + 2; ++s) {
             toSeasonEnd(*CookieForLeague::currentLeagueData());
-            runRoundFollowUps(CareerSeason::handleEndOfSeason());
+            runRoundFollowUps(CareerSeason::handleEndOfSeason(*CookieForLeague::currentLeagueData()));
             settle(h);
             ASSERT_EQ(CookieForLeague::currentLeagueData()->season, s + 1);
         }
