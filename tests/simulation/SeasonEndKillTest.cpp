@@ -136,7 +136,7 @@ std::string seasonLoadsAs(const std::string& dir) {
     CookieForLeague::setCurrentLeauge(kSeasonSlot);
     auto career = CookieForLeague::currentLeagueData();
     if (!career) return "no career in the slot";
-    auto seasons = CookieForHistory::getHistory(kSeasonSlot);
+    auto seasons = CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), kSeasonSlot);
     CookieForLeague::clearCurrentLeagueData();
     if (!seasons) return "an unreadable history";
     std::string got;

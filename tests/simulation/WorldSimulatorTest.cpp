@@ -170,7 +170,7 @@ TEST_F(ThreeLeagues, TheSeasonTurnsOnlyOnceTheLeagueIsOverAndANextContractIsSign
     runRoundFollowUps(CareerSeason::handleEndOfSeason(*w.record));
     EXPECT_TRUE(unsigned_.hasWarning("has no signed next contract"));
     EXPECT_EQ(w.record->season, 1);
-    EXPECT_TRUE(CookieForHistory::getHistory(1)->empty());
+    EXPECT_TRUE(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1)->empty());
 }
 
 TEST_F(ThreeLeagues, TheSeasonChangeRecordsTheSeasonAndMovesThePlayerToHisNextClub) {
@@ -203,7 +203,7 @@ TEST_F(ThreeLeagues, TheSeasonChangeRecordsTheSeasonAndMovesThePlayerToHisNextCl
     EXPECT_FALSE(v.nextContract);
     EXPECT_TRUE(v.records.empty() && v.mails.empty() && v.pendingContracts.empty());
     EXPECT_EQ(v.myNationalTeam, 10001);
-    auto history = CookieForHistory::getHistory(1);
+    auto history = CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1);
     ASSERT_TRUE(history);
     ASSERT_EQ(history->size(), 1u);
     EXPECT_EQ((*history)[0].season, 2);
@@ -218,7 +218,7 @@ TEST_F(ThreeLeagues, TheSeasonChangeRecordsTheSeasonAndMovesThePlayerToHisNextCl
     eng::Log::Capture log;
     runRoundFollowUps(CareerSeason::handleEndOfSeason(*w.record));
     EXPECT_TRUE(log.hasWarning("histroy repeat 2"));
-    EXPECT_EQ(CookieForHistory::getHistory(1)->size(), 1u);
+    EXPECT_EQ(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1)->size(), 1u);
 }
 
 TEST(WorldSeasonChange, AClubPromotedIntoALeagueTheWorldLacksStaysWhereItPlayed) {
