@@ -38,7 +38,7 @@ const EncounterVO* lastFixture() {
 
 void HandleMailCommand::excute(LeagueStatusVO& career, bool saveNow) {
     vo_ = &career;
-    histroy = CookieForHistory::getHistory(vo_->saveSlotID).value_or(std::vector<HistroyVO>{});
+    histroy = CookieForHistory::getHistory(vo_, vo_->saveSlotID).value_or(std::vector<HistroyVO>{});
     sendJoinWCCondition();
     sendJoinNationalTeam();
     sendMailForFreeGems();

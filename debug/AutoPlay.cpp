@@ -153,7 +153,7 @@ void AutoPlay::onSeasonEnd() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
     log(eng::cat("<color=green>", "season end ", c->season, "</color>"));
-    runRoundFollowUps(CareerSeason::handleEndOfSeason());
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(*c));
     buttonsDone_ = false;
     eng::Weak<AutoPlay> self(this);
     DelayCall::call(

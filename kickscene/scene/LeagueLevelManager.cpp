@@ -18,19 +18,14 @@ using eng::Random;
 
 namespace {
 
-int careerSeason() {
-    const auto& d = CookieForLeague::currentLeagueData();
-    return d ? d->season : 1;
-}
-
-int careerRound() {
-    const auto& d = CookieForLeague::currentLeagueData();
-    return d ? d->round : 1;
+/** The career whose chance the scene plays (none: season 1, round 1). */
+const LeagueStatusVO* playedCareer() {
+    return CookieForLeague::currentLeagueData().get();
 }
 
 /** The pitch look cycles 1, 2, 3, 4 with the round. */
-int groundForRound() {
-    return careerRound() % 4 + 1;
+int groundForRound(const LeagueStatusVO* career) {
+    return (career ? career->round : 1) % 4 + 1;
 }
 
 /** One of a .. b, both ends possible. */
@@ -53,8 +48,9 @@ void LeagueLevelManager::generate(const LevelDataCondition& c) {
     auto vo = std::make_shared<LevelData>();
     vo->isGT = c.isGT;
     vo->kickType = c.kickType;
-    const int S = careerSeason(), R = careerRound();
-    const int D = DifficultyUtil::LeagueDifficulty();
+    const LeagueStatusVO* career = playedCareer();
+    const int S = career ? career->season : 1, R = career ? career->round : 1;
+    const int D = DifficultyUtil::LeagueDifficulty(career);
 
     // Camera: the cycle advances on every chance, even when a later rule replaces it.
     vo->camType = camTypes[static_cast<size_t>(_lastCamTypeDex)];
@@ -76,8 +72,8 @@ void LeagueLevelManager::generate(const LevelDataCondition& c) {
         vo->keeperDis = Random::range(0.0f, m) * 2.5f + 1.25f;
         if (vo->isGT) vo->keeperDis = Random::range(0.5f, 1.25f) * 2.5f;
     }
-    vo->groundID = groundForRound();
-    if (Random::value() < 0.45f) setWind(*vo);
+    vo->groundID = groundForRound(career);
+    if (Random::value() < 0.45f) setWind(*vo, career);
 
     if (vo->isPenalty()) {
         vo->camType = CamType::FORWARD;
@@ -98,15 +94,14 @@ void LeagueLevelManager::generate(const LevelDataCondition& c) {
             int friendNum = 0, defenderNum = 0;
             bool noMates = false;
             MatchSession* match = MatchSession::instance.get();
-            if (!(match && match->moreTeammateBuffWorked) &&
-                ShoesBuff::extraTeammate(CookieForLeague::currentLeagueData().get())) {
+            if (!(match && match->moreTeammateBuffWorked) && ShoesBuff::extraTeammate(career)) {
                 if (match) match->moreTeammateBuffWorked = true;
                 friendNum = 2;
-                defenderNum = DifficultyUtil::getShootDefenderNum();
+                defenderNum = DifficultyUtil::getShootDefenderNum(career);
             } else {
                 friendNum = Random::value() > 0.1f ? e : 2;
-                defenderNum = DifficultyUtil::getShootDefenderNum();
-                if (friendNum == 0 || DifficultyUtil::noFriendForShoot()) {
+                defenderNum = DifficultyUtil::getShootDefenderNum(career);
+                if (friendNum == 0 || DifficultyUtil::noFriendForShoot(career)) {
                     defenderNum = std::min(oneOf(3, 4), defenderNum);
                     friendNum = 0;
                     noMates = true;
@@ -128,21 +123,21 @@ void LeagueLevelManager::generate(const LevelDataCondition& c) {
         }
     }
     if (vo->isCornor() || vo->isSideLine()) {
-        const int eNum = DifficultyUtil::getCornorEnemeyNum();
-        const int f = DifficultyUtil::getPassFriendNum();
+        const int eNum = DifficultyUtil::getCornorEnemeyNum(career);
+        const int f = DifficultyUtil::getPassFriendNum(career);
         PlayerPosForCornor(*vo, vo->isCornor() ? f : 1, eNum, vo->isCornor(), PlayerPosForCornor::CORNOR_RANDOM,
-                           DifficultyUtil::getCornorDifficulty());
+                           DifficultyUtil::getCornorDifficulty(career));
     }
     if (vo->isNormal()) vo->bullEye = true;
     replaceData(std::move(vo));
 }
 
-void LeagueLevelManager::setWind(LevelData& vo) {
+void LeagueLevelManager::setWind(LevelData& vo, const LeagueStatusVO* career) {
     vo.wind = Random::range(0.0f, 1.0f);
     const float dx = Random::range(-1.0f, 1.0f);
     const float dz = Random::range(-1.0f, 1.0f);
     vo.windVel = eng::Vec3(dx, 0, dz).normalized() * (vo.wind * WIND_SCALE + WIND_BASE);
-    if (!DifficultyUtil::useWind()) {
+    if (!DifficultyUtil::useWind(career)) {
         vo.wind = 0;
         vo.windVel = {0, 0, 0};
     }
@@ -168,36 +163,38 @@ void LeagueLevelManager::setDoorLineEnemey(int num, LevelData& data) {
 }
 
 void LeagueLevelManager::generateDataForPass() {
+    const LeagueStatusVO* career = playedCareer();
     auto vo = std::make_shared<LevelData>();
     vo->camType = passCam();
     vo->forwardCamType = forwardCamTypes[static_cast<size_t>(Random::range(0, 4))];
     vo->haveKeeper = false;
     vo->kickType = KickType::PASS;
-    vo->groundID = groundForRound();
+    vo->groundID = groundForRound(career);
     vo->bullEye = false;
-    setWind(*vo);
+    setWind(*vo, career);
     vo->ballNoDribble = false;
     vo->ballComeTime = 1;
-    if (DifficultyUtil::ballDontMoveInPass()) {
+    if (DifficultyUtil::ballDontMoveInPass(career)) {
         vo->ballNoDribble = true;
         vo->ballComeTime = 0;
     }
-    const int friendNum = DifficultyUtil::getPassFriendNum();
-    const int defenderNum = DifficultyUtil::getPassDefenderNum();
-    const int difficulty = DifficultyUtil::getPassDifficulty();
+    const int friendNum = DifficultyUtil::getPassFriendNum(career);
+    const int defenderNum = DifficultyUtil::getPassDefenderNum(career);
+    const int difficulty = DifficultyUtil::getPassDifficulty(career);
     PlayerPosForPass(friendNum, defenderNum, *vo, difficulty);
     replaceData(std::move(vo));
 }
 
 void LeagueLevelManager::generateDataForDribble() {
+    const LeagueStatusVO* career = playedCareer();
     auto vo = std::make_shared<LevelData>();
     vo->camType = passCam();
     vo->forwardCamType = forwardCamTypes[static_cast<size_t>(Random::range(0, 4))];
     vo->haveKeeper = false;
     vo->kickType = KickType::DRIBBLE;
-    vo->groundID = groundForRound();
+    vo->groundID = groundForRound(career);
     vo->bullEye = false;
-    const int n = DifficultyUtil::getDribbleDefenderNum();
+    const int n = DifficultyUtil::getDribbleDefenderNum(career);
     vo->enemeys.assign(static_cast<size_t>(std::max(0, n)), eng::Vec3(0, 0, 0));
     vo->ballPos = {Random::range(-0.5f, 0.5f), 0, Random::range(0.7f, 0.8f)};
     replaceData(std::move(vo));

@@ -13,6 +13,8 @@
 #include <array>
 #include <memory>
 
+class LeagueStatusVO;
+
 /** The league situation generator and its current situation (static). */
 class LeagueLevelManager {
 public:
@@ -40,7 +42,7 @@ private:
     static void generateDataForPass();
     static void generateDataForDribble();
     /** Draws a wind; it stays only when the career's difficulty allows wind. */
-    static void setWind(LevelData& vo);
+    static void setWind(LevelData& vo, const LeagueStatusVO* career);
     /** Up to num opponents on the goal line, on alternating sides. */
     static void setDoorLineEnemey(int num, LevelData& data);
 

@@ -59,7 +59,7 @@ void ArcadeResultView::start() {
     if (eng::ui::Text* t = label(object(), "Panel/top/scoreTxt")) t->setText(std::to_string(goals));
     setActive(object(), "Panel/coin/video", ShowAwardADCommand::haveRewardAds());
     setActive(object(), "Panel/btns/uploadBtn", goals != 0);
-    _practice = LeagueSession::isPracticeTraining();
+    _practice = LeagueSession::isPracticeTraining(CookieForLeague::currentLeagueData().get());
     if (_practice) {
         _coins = 0;
         setActive(object(), "Panel/coin", false);

@@ -10,6 +10,7 @@
 #include "career/ui/AcceptNewContractCommand.h"
 #include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForHistory.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
 #include "simulation/WorldFixture.h"
 
@@ -264,7 +265,7 @@ TEST_F(Offers, SigningKeepsTheOfferForNextSeasonAndReportsTheLoyaltyOfTheNewestS
         vo.nextContract.reset();
         std::vector<HistroyVO> history;
         for (int t : c.history) history.push_back(season(t));
-        CookieForHistory::setHistory(0, history);
+        CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), 0, history);
         PendingContractVO offer;
         offer.team = c.team;
         offer.contract.salary = 30;

@@ -6,6 +6,7 @@
 #include "career/HandleMailCommand.h"
 #include "core/Cookie.h"
 #include "core/career/BackgroundSaver.h"
+#include "core/career/CookieForLeague.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -188,12 +189,13 @@ TEST_F(MailRules, TheFirstSeasonGiftsComeOnceAtTheirRounds) {
         vo.mails.clear();
         vo.season = k.season;
         vo.round = k.round;
-        CookieForHistory::setHistory(0, k.history ? std::vector<HistroyVO>{HistroyVO{}} : std::vector<HistroyVO>{});
+        CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), 0,
+                                     k.history ? std::vector<HistroyVO>{HistroyVO{}} : std::vector<HistroyVO>{});
         EXPECT_EQ(run(HandleMailCommand::Occasion::SEASON_START), k.sent);
     }
     vo.season = 1;
     vo.round = 1;
-    CookieForHistory::setHistory(0, {});
+    CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), 0, {});
     vo.mails.clear();
     run();
     EXPECT_EQ(mail(MailVO::FREE_GEMS)->awardGems, 10);
