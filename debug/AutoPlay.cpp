@@ -69,7 +69,7 @@ void AutoPlay::start() {
         return;
     }
     CookieForLeague::setCurrentLeauge(SLOT);
-    CupSimulator::initCup();
+    if (const auto& career = CookieForLeague::currentLeagueData()) CupSimulator::initCup(*career);
     QuickSimulateMatchUtil::initRandom();
     playNextRound();
 }

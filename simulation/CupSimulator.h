@@ -32,10 +32,10 @@ public:
     static inline const std::vector<std::string> teamGroupNames{"A", "B", "C", "D", "E", "F", "G", "H"};
 
     // Set-up.
-    /** Draws this season's cups into the career in memory: the previous cups go, every configured cup
-     *  held this career year (CupVO::isHeldIn) gets its entrants and its
-     *  group draw. A career without a nation gets nation 10000 first. */
-    static void initCup();
+    /** Draws this season's cups into the career: the previous cups go, every configured cup held this
+     *  career year (CupVO::isHeldIn) gets its entrants and its group draw. A career without a nation
+     *  gets nation 10000 first. */
+    static void initCup(LeagueStatusVO& career);
 
     // Cups and sides.
     /** The season's cup of that id in the career in memory (or in vo), or null. */

@@ -141,7 +141,7 @@ struct Career {
         vo.cupStatus.push_back(std::move(c));
         CupStatusVO& cup = vo.cupStatus.back();
         CupVOPtr conf = cup.info();
-        InitTeamsForCup::setTeamGroupForGroupStage(cup, conf && conf->isNationalMatch);
+        InitTeamsForCup::setTeamGroupForGroupStage(cup, vo, conf && conf->isNationalMatch);
         return cup;
     }
     /** The cup drawn with the user's side: his club (or national team) and the next ids, as many as it

@@ -20,7 +20,7 @@ std::vector<std::pair<int, int>> pairs(const std::vector<EncounterVO>& list) {
 
 std::vector<int> heldCups(LeagueStatusVO& vo, int year) {
     vo.season = year - vo.startYear + 1;
-    CupSimulator::initCup();
+    CupSimulator::initCup(vo);
     std::vector<int> out;
     for (const CupStatusVO& c : vo.cupStatus) out.push_back(c.cupID);
     return out;

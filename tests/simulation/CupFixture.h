@@ -106,7 +106,7 @@ struct CupWorld {
         }
         vo().cupStatus.push_back(std::move(c));
         CupStatusVO& cup = vo().cupStatus.back();
-        InitTeamsForCup::setTeamGroupForGroupStage(cup, false);
+        InitTeamsForCup::setTeamGroupForGroupStage(cup, vo(), false);
         return cup;
     }
 

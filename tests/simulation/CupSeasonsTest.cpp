@@ -110,7 +110,7 @@ TEST(CupSeasons, WorldCupEveryFourYearsFrom2018) {
     for (int year = 2017; year <= 2027; ++year) {
         SCOPED_TRACE(testing::Message() << year);
         c.vo().season = year - c.vo().startYear + 1;
-        CupSimulator::initCup();
+        CupSimulator::initCup(c.vo());
         const CupStatusVO* wc = CupSimulator::getCupStatusVO(4);
         ASSERT_EQ(wc != nullptr, year == 2018 || year == 2022 || year == 2026);
         if (!wc) continue;
