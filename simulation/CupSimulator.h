@@ -100,8 +100,9 @@ public:
      *  deciding knockout round the winners the next list (after the semi-finals the final pair and, with
      *  a third-place match, the losers its pair); then the round moves on. What happened: a CUP_ROUND of
      *  the closed round, played; the caller runs its follow-ups (mail rules, the save). A cup that is
-     *  over: the warning "cup have been end", no change, not played. */
-    static RoundOutcome handleEndOfRound(CupStatusVO& cup);
+     *  over: the warning "cup have been end", no change, not played. The career is the cup's (its
+     *  group order). */
+    static RoundOutcome handleEndOfRound(CupStatusVO& cup, const LeagueStatusVO& career);
 
     // Tie rules (CupSimulatorRounds.cpp). -1: team1 (or evo.team1) wins, 1: team2 does, 0: undecided.
     /** A knockout tie after the round (both legs when round is a second leg): goals (shoot-out goals
@@ -119,13 +120,15 @@ public:
     // Group tables (CupSimulatorGroups.cpp).
     /** A copy of the team's record with only its group matches counted; none for a non-entrant. */
     static std::optional<TeamStatusVO> getGroupStageTeamStatusVO(int team, const CupStatusVO* cup);
-    /** Such copies for a group's entrants, in entry order or (sort) in group order. */
-    static std::vector<TeamStatusVO> getGroupStageTeams(int group, const CupStatusVO* cup, bool sort);
-    /** Group order: points, then goal difference, then goals scored, then the user's national team
+    /** Such copies for a group's entrants, in entry order or (sort) in the group order of the cup's
+     *  career. */
+    static std::vector<TeamStatusVO> getGroupStageTeams(int group, const CupStatusVO* cup, bool sort,
+                                                        const LeagueStatusVO& career);
+    /** Group order: points, then goal difference, then goals scored, then the career's national team
      *  ahead of a rival level on all three; others level on all in entry order. */
-    static void sortTeamsInGroupStage(std::vector<TeamStatusVO>& list, const CupStatusVO* cup);
+    static void sortTeamsInGroupStage(std::vector<TeamStatusVO>& list, const LeagueStatusVO& career);
     /** The team's 1-based place in its sorted group; 0 for a team that is not drawn. */
-    static int getTeamOrderInGroupStage(int team, const CupStatusVO* cup);
+    static int getTeamOrderInGroupStage(int team, const CupStatusVO* cup, const LeagueStatusVO& career);
 
     // Queries (CupSimulatorQueries.cpp).
     /** The team has an entrant record in the cup. */

@@ -93,7 +93,7 @@ void CupSimulator::handleRestTeamsResults(int cupRound, int cupID, LeagueStatusV
     }
 }
 
-RoundOutcome CupSimulator::handleEndOfRound(CupStatusVO& cup) {
+RoundOutcome CupSimulator::handleEndOfRound(CupStatusVO& cup, const LeagueStatusVO& career) {
     RoundOutcome outcome;
     outcome.occasion = RoundOutcome::Occasion::CUP_ROUND;
     outcome.round = cup.round;
@@ -110,7 +110,7 @@ RoundOutcome CupSimulator::handleEndOfRound(CupStatusVO& cup) {
         std::vector<KnokoutTeam>* next = roundList(r + 1, cup, *conf);
         const int groups = conf->groupNumInGroupStage(), half = groups / 2;
         for (int group = 0; next && group < groups; ++group) {
-            const std::vector<TeamStatusVO> table = getGroupStageTeams(group, &cup, true);
+            const std::vector<TeamStatusVO> table = getGroupStageTeams(group, &cup, true, career);
             if (!table.empty()) next->push_back({table[0].id, group, false});
             if (table.size() > 1) next->push_back({table[1].id, group < half ? group + half : group - half, false});
         }

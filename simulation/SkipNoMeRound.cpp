@@ -85,7 +85,7 @@ void SkipNoMeRound::playRound() {
             continue;
         }
         CupSimulator::handleRestTeamsResults(cup.round, cup.cupID, *vo);
-        const RoundOutcome closed = CupSimulator::handleEndOfRound(cup);
+        const RoundOutcome closed = CupSimulator::handleEndOfRound(cup, *vo);
         if (followUps) followUps(closed);
     }
     eng::Weak<SkipNoMeRound> self(this);

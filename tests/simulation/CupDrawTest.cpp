@@ -108,15 +108,15 @@ TEST(CupDraw, TheBracketPairsEachGroupsFirstWithTheSecondOfTheGroupHalfTheGroups
         for (int r = 1; r <= 3; ++r) {
             for (const EncounterVO& e : CupEncounterUtil::getEncounterList(r, c))
                 play(c, e.team1, e.team2, e.team1 < e.team2 ? 1 : 0, e.team1 < e.team2 ? 0 : 1);
-            CupSimulator::handleEndOfRound(c);
+            CupSimulator::handleEndOfRound(c, w.vo());
         }
         auto club = [groups](const char* name) { return name[0] - 'A' + 1 + (name[1] == '2' ? groups : 0); };
         std::vector<std::pair<int, int>> expected;
         for (auto [home, away] : k.ties) expected.emplace_back(club(home), club(away));
         EXPECT_EQ(pairs(CupEncounterUtil::getEncounterList(4, c)), expected);
-        EXPECT_EQ(CupSimulator::getTeamOrderInGroupStage(1, &c), 1);
-        EXPECT_EQ(CupSimulator::getTeamOrderInGroupStage(1 + groups, &c), 2);
-        EXPECT_EQ(CupSimulator::getTeamOrderInGroupStage(1 + 3 * groups, &c), 4);
+        EXPECT_EQ(CupSimulator::getTeamOrderInGroupStage(1, &c, w.vo()), 1);
+        EXPECT_EQ(CupSimulator::getTeamOrderInGroupStage(1 + groups, &c, w.vo()), 2);
+        EXPECT_EQ(CupSimulator::getTeamOrderInGroupStage(1 + 3 * groups, &c, w.vo()), 4);
     }
 }
 
