@@ -110,9 +110,9 @@ public:
     static int getKnockoutResultOf2Teams(int team1, int team2, int round, const CupStatusVO* cup, bool forceWin);
     /** The same over the two teams' group meetings. */
     static int getGroupStageResultOf2Teams(int team1, int team2, const CupStatusVO* cup, bool forceWin);
-    /** The cup match just played but not yet written: in a one-leg cup the score; in a two-legged cup's
-     *  second leg the aggregate with away goals, in its final the score with the visitor's away goals. */
-    static int getResultOf2Teams(const EncounterVO& evo, const MatchResult& result);
+    /** The match of the cup just played but not yet written: in a one-leg cup the score; in a two-legged
+     *  cup's second leg the aggregate with away goals, in its final the score with the visitor's away goals. */
+    static int getResultOf2Teams(const EncounterVO& evo, const MatchResult& result, const CupStatusVO& cup);
     /** The tie's aggregate so far: each side's goals against the other in round and, after the group
      *  stage, in the round before. */
     static MatchResult getAggMatchResult(int team1, int team2, int round, const CupStatusVO* cup);

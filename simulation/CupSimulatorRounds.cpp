@@ -151,13 +151,12 @@ int CupSimulator::getGroupStageResultOf2Teams(int team1, int team2, const CupSta
     return decide(tieScore(*cup, team1, team2, inGroup), tieScore(*cup, team2, team1, inGroup), team1, team2, forceWin);
 }
 
-int CupSimulator::getResultOf2Teams(const EncounterVO& evo, const MatchResult& result) {
-    const CupStatusVO* cup = getCupStatusVO(evo.cupID);
-    CupVOPtr conf = cup ? cup->info() : nullptr;
+int CupSimulator::getResultOf2Teams(const EncounterVO& evo, const MatchResult& result, const CupStatusVO& cup) {
+    CupVOPtr conf = cup.info();
     if (!conf) return 0;
     const int goals1 = result.team1Goals + result.team1PenGoals, goals2 = result.team2Goals + result.team2PenGoals;
     if (!conf->homeAwayRound) return decide(goals1, goals2, evo.team1, evo.team2, false);
-    const TeamStatusVO* s = entrantOf(evo.team1, *cup);
+    const TeamStatusVO* s = entrantOf(evo.team1, cup);
     const SimpleRoundRecords* first = s && !s->simpleRoundRecords.empty() ? &s->simpleRoundRecords.back() : nullptr;
     if (first && first->opponentTeam == evo.team2 && first->round > conf->totalRoundsInGroupStage()) {
         // The second leg: team1 was away in the first.
@@ -165,7 +164,7 @@ int CupSimulator::getResultOf2Teams(const EncounterVO& evo, const MatchResult& r
         const int score2 = (goals2 + first->opponentGoals + first->opponentPenGoals) * 100 + result.team2Goals;
         return decide(score1, score2, evo.team1, evo.team2, false);
     }
-    if (cup->round < conf->totalRounds()) eng::Log::error("this is not the second round of homeaway cup");
+    if (cup.round < conf->totalRounds()) eng::Log::error("this is not the second round of homeaway cup");
     return decide(goals1 * 100, goals2 * 100 + result.team2Goals, evo.team1, evo.team2, false);
 }
 

@@ -132,7 +132,7 @@ TEST(CupRounds, ATwoLeggedTieGoesByAggregateThenAwayGoalsThenTheLowerId) {
         second.team1 = a;
         second.team2 = b;
         second.cupID = 1;
-        const int live = CupSimulator::getResultOf2Teams(second, result(a, b, k.second1, k.second2));
+        const int live = CupSimulator::getResultOf2Teams(second, result(a, b, k.second1, k.second2), c);
         play(c, a, b, k.second1, k.second2);
         const int tie = CupSimulator::getKnockoutResultOf2Teams(a, b, 8, &c, true);
         EXPECT_EQ(tie == -1 ? a : b, k.winner);
@@ -159,7 +159,7 @@ TEST(CupRounds, TheTwoLeggedFinalIsOneMatchWhoseVisitorHasTheAwayGoals) {
         final.team2 = 7;
         final.cupID = 1;
         eng::Log::Capture log;
-        EXPECT_EQ(CupSimulator::getResultOf2Teams(final, result(3, 7, k.goals, k.goals)), k.live);
+        EXPECT_EQ(CupSimulator::getResultOf2Teams(final, result(3, 7, k.goals, k.goals), c), k.live);
         EXPECT_FALSE(log.contains("this is not the second round of homeaway cup"));
         EXPECT_EQ(CupSimulator::getCupChampion(&c), 0) << "not before the final is over";
         play(c, 3, 7, k.goals, k.goals);
