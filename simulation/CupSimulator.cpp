@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "core/data/CupConfProxy.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/InitTeamsForCup.h"
@@ -69,11 +69,6 @@ void CupSimulator::initCup(LeagueStatusVO& career) {
     }
 }
 
-CupStatusVO* CupSimulator::getCupStatusVO(int cupID) {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    return vo ? getCupStatusVO(cupID, *vo) : nullptr;
-}
-
 CupStatusVO* CupSimulator::getCupStatusVO(int cupID, LeagueStatusVO& vo) {
     for (CupStatusVO& c : vo.cupStatus)
         if (c.cupID == cupID) return &c;
@@ -84,11 +79,6 @@ const CupStatusVO* CupSimulator::getCupStatusVO(int cupID, const LeagueStatusVO&
     for (const CupStatusVO& c : vo.cupStatus)
         if (c.cupID == cupID) return &c;
     return nullptr;
-}
-
-int CupSimulator::getMyTeamByCup(const CupStatusVO* cup) {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    return cup && vo ? getMyTeamByCup(*cup, *vo) : 0;
 }
 
 int CupSimulator::getMyTeamByCup(const CupStatusVO& cup, const LeagueStatusVO& vo) {

@@ -20,11 +20,13 @@
 class LeagueStatusVO;
 
 /**
- * The cup rules (static). The set-up and the lookups by cup id without a career argument read the
- * career in memory; the queries and the round writers take the career; a cup passed as a pointer may be null (the
- * answer is then empty, 0 or false), and so may a cup the configuration cannot play (CupStatusVO::info). Main thread,
- * except the fixture and group lookups and the overloads taking a LeagueStatusVO (handleMyResult,
- * handleRestTeamsResults), which the cup runner's worker runs on its copy of the career.
+ * The cup rules (static). Every rule that needs the career (the set-up, the lookups by cup id, the user's
+ * side, the group order, the queries and the round writers) takes it as an argument and never picks up
+ * the career in memory: the screens hand it theirs, the cup runner's worker its copy. A cup passed as a
+ * pointer may be null (the answer is then empty, 0 or false), and so may a cup the configuration cannot
+ * play (CupStatusVO::info). Main thread, except the fixture and group lookups and the rules that write
+ * a round's results (handleMyResult, handleRestTeamsResults), which the cup runner's worker runs on its
+ * copy of the career.
  */
 class CupSimulator {
 public:
@@ -38,12 +40,10 @@ public:
     static void initCup(LeagueStatusVO& career);
 
     // Cups and sides.
-    /** The season's cup of that id in the career in memory (or in vo), or null. */
-    static CupStatusVO* getCupStatusVO(int cupID);
+    /** The season's cup of that id in the career, or null. */
     static CupStatusVO* getCupStatusVO(int cupID, LeagueStatusVO& vo);
     static const CupStatusVO* getCupStatusVO(int cupID, const LeagueStatusVO& vo);
-    /** The user's side in a cup: his national team in a national cup, else his club; 0 without a cup. */
-    static int getMyTeamByCup(const CupStatusVO* cup);
+    /** The user's side in a cup of the career: his national team in a national cup, else his club. */
     static int getMyTeamByCup(const CupStatusVO& cup, const LeagueStatusVO& vo);
     /** The team's entrant record in the cup, or null. */
     static TeamStatusVO* entrantOf(int team, CupStatusVO& cup);

@@ -1,21 +1,20 @@
 #include "simulation/EncounterVO.h"
 
 #include "core/LM.h"
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "simulation/CupSimulator.h"
 
-int EncounterVO::myTeam() const {
+int EncounterVO::myTeam(const LeagueStatusVO* career) const {
     if (isEvent()) return myEventTeam;
-    if (isLeague()) {
-        const auto& vo = CookieForLeague::currentLeagueData();
-        return vo ? vo->myTeam : 0;
-    }
-    return CupSimulator::getMyTeamByCup(CupSimulator::getCupStatusVO(cupID));
+    if (!career) return 0;
+    if (isLeague()) return career->myTeam;
+    const CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID, *career);
+    return cup ? CupSimulator::getMyTeamByCup(*cup, *career) : 0;
 }
 
-std::string EncounterVO::getName(int round) const {
+std::string EncounterVO::getName(int round, const LeagueStatusVO* career) const {
     if (isEvent()) return eventVO->name;
     if (isLeague()) {
         LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(leagueIndex);
@@ -23,5 +22,5 @@ std::string EncounterVO::getName(int round) const {
     }
     CupVOPtr cup = CupConfProxy::instance().getCupVO(cupID);
     return (cup ? cup->name : std::string()) + " " +
-           CupSimulator::getRoundName(CupSimulator::getCupStatusVO(cupID), round, false);
+           CupSimulator::getRoundName(career ? CupSimulator::getCupStatusVO(cupID, *career) : nullptr, round, false);
 }

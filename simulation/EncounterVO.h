@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+class LeagueStatusVO;
+
 /** A fixture. League fixtures carry a league index, cup fixtures a cup id, event fixtures an event. */
 struct EncounterVO {
     int team1 = 0;                           ///< home team id
@@ -21,9 +23,11 @@ struct EncounterVO {
     bool isLeague() const { return !leagueIndex.empty(); }
     bool isCup() const { return cupID != 0; }
     /** The user's side: the chosen side of an event, the career's club in a league fixture, else his
-     *  side in the cup (his national team in a national cup). */
-    int myTeam() const;
+     *  side in the career's cup (his national team in a national cup); 0 without a career (null) or a
+     *  cup of the fixture in it. */
+    int myTeam(const LeagueStatusVO* career) const;
     /** The title: an event's name; "roundInfo_" with the round and the league's name; or the cup's
-     *  name, a blank and the name of the cup round. Callers pass the league round or the cup round. */
-    std::string getName(int round) const;
+     *  name, a blank and the name of the cup round (as the career's cup has it; null: no career).
+     *  Callers pass the league round or the cup round. */
+    std::string getName(int round, const LeagueStatusVO* career) const;
 };

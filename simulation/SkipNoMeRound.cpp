@@ -77,7 +77,7 @@ void SkipNoMeRound::playRound() {
     anyChange = true;
     for (CupStatusVO& cup : vo->cupStatus) {
         if (!CupSimulator::isRoundDue(cup, vo->round)) continue;
-        const int side = CupSimulator::getMyTeamByCup(&cup);
+        const int side = CupSimulator::getMyTeamByCup(cup, *vo);
         const std::vector<EncounterVO> fixtures = CupEncounterUtil::getEncounterList(cup.round, cup);
         if (std::any_of(fixtures.begin(), fixtures.end(),
                         [&](const EncounterVO& e) { return e.team1 == side || e.team2 == side; })) {

@@ -60,12 +60,12 @@ void AllMatchResultView::start() {
         const TeamStatusVO* mine = vo->myTeamStatus();
         results = WorldSimulator::getMatchResults(*vo, r, mine ? mine->leagueIndex : vo->myLeagueIndex);
     } else {
-        const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID);
+        const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID, *vo);
         r = s ? s->round - 1 : 0;
         results = CupSimulator::getMatchResults(r, s);
     }
     if (Object* t = object().find("top/Text"))
-        if (Text* txt = t->getComponent<Text>()) txt->setText(evo->getName(r));
+        if (Text* txt = t->getComponent<Text>()) txt->setText(evo->getName(r, vo.get()));
     if (results.size() == 1) {
         createNextView();
         Object::destroy(&object());
@@ -105,8 +105,8 @@ void AllMatchResultView::createNextView() {
     if (evo->isLeague()) {
         const TeamStatusVO* mine = vo->myTeamStatus();
         over = WorldSimulator::isSeasonEnd(vo->round, mine ? mine->leagueIndex : vo->myLeagueIndex);
-    } else if (const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID)) {
-        over = CupSimulator::isCupEndForTeam(*vo, CupSimulator::getMyTeamByCup(s), s->cupID);
+    } else if (const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID, *vo)) {
+        over = CupSimulator::isCupEndForTeam(*vo, CupSimulator::getMyTeamByCup(*s, *vo), s->cupID);
     }
     if (over)
         LeagueOrCupEndView::create();

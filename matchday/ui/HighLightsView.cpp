@@ -98,7 +98,7 @@ void HighLightsView::start() {
         if (result)
             if (auto* list = top->getComponent<SimpleVList>())
                 list->setDataProvider(DataProviderUtil::getDataProvier(
-                    setPlayerInfo(*result, evo ? evo->myTeam() : 0, vo ? vo->myPlayerName : std::string())));
+                    setPlayerInfo(*result, evo ? evo->myTeam(vo.get()) : 0, vo ? vo->myPlayerName : std::string())));
         top->setActive(false);
     }
     Weak<HighLightsView> self(this);

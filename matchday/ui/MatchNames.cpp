@@ -38,11 +38,11 @@ std::shared_ptr<eng::ui::Sprite> MatchNames::sideIcon(int team, int homeTeam, in
 }
 
 std::string MatchNames::title(const EncounterVO& evo) {
-    if (evo.isEvent()) return evo.getName(0);
-    if (evo.isCup()) {
-        const CupStatusVO* s = CupSimulator::getCupStatusVO(evo.cupID);
-        return evo.getName(s ? s->round : 1);
-    }
     const auto& career = CookieForLeague::currentLeagueData();
-    return evo.getName(career ? career->round : 1);
+    if (evo.isEvent()) return evo.getName(0, career.get());
+    if (evo.isCup()) {
+        const CupStatusVO* s = career ? CupSimulator::getCupStatusVO(evo.cupID, *career) : nullptr;
+        return evo.getName(s ? s->round : 1, career.get());
+    }
+    return evo.getName(career ? career->round : 1, career.get());
 }

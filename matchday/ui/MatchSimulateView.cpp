@@ -96,6 +96,7 @@ void MatchSimulateView::onGoKickScene() {
 }
 
 void MatchSimulateView::start() {
+    const auto& career = CookieForLeague::currentLeagueData();
     object().dontDestroyOnLoad();
     _simulator = getComponent<MatchSimulator>();
     _timeTxt = part<Text>(object(), "Panel/top/timeInfo/timeTxt");
@@ -106,7 +107,7 @@ void MatchSimulateView::start() {
         const std::string icon = "Panel/top/team" + std::to_string(side) + "Icon";
         setText(object(), icon + "/nameTxt", t ? t->name : std::string());
         if (auto* img = part<eng::ui::Image>(object(), icon))
-            img->sprite = MatchNames::sideIcon(team, evo.team1, evo.team2, evo.myTeam());
+            img->sprite = MatchNames::sideIcon(team, evo.team1, evo.team2, evo.myTeam(career.get()));
     }
     if (auto* agg = part<eng::ui::CanvasGroup>(object(), "Panel/totalScore")) {
         agg->alpha = 0;
@@ -115,7 +116,7 @@ void MatchSimulateView::start() {
         if (!evo.isCup()) agg->object().setActive(false);
     }
     setText(object(), "Panel/top/Text", MatchNames::title(evo));
-    if (MatchSimulator* sim = simulator()) sim->startMatch(evo.team1, evo.team2, evo.myTeam(), evo);
+    if (MatchSimulator* sim = simulator()) sim->startMatch(evo.team1, evo.team2, evo.myTeam(career.get()), evo);
     startRoutine(clock());
     eng::Weak<MatchSimulateView> self(this);
     sceneLoadedHandler_ = eng::Engine::get().scenes().sceneLoaded.add(
@@ -302,15 +303,16 @@ void MatchSimulateView::startRoundEnd(std::shared_ptr<MatchResult> result) {
         DelayCall::call([result] { EventMatchResultView::create(*result); }, hideDuration);
         return;
     }
+    // The round is finished in the career in memory, the one the match was played for.
+    const auto& career = CookieForLeague::currentLeagueData();
     if (evo.isCup()) {
-        const CupStatusVO* status = CupSimulator::getCupStatusVO(evo.cupID);
+        const CupStatusVO* status = career ? CupSimulator::getCupStatusVO(evo.cupID, *career) : nullptr;
         const int round = status ? status->round : 1;
         DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);
         CupRoundRunner::run(
             *result, evo.cupID, round, runRoundFollowUps, [result] { showRewardLater(result); }, false);
         return;
     }
-    const auto& career = CookieForLeague::currentLeagueData();
     const int round = career ? career->round : 1;
     LeagueRoundRunner::run(
         *result, round, runRoundFollowUps,

@@ -69,7 +69,7 @@ void EventMatchResultView::onDestroy() {
 bool EventMatchResultView::isWin() const {
     const std::shared_ptr<EncounterVO> evo = sessionFixture();
     if (!evo) return false;
-    const int my = evo->myTeam();
+    const int my = evo->myTeam(CookieForLeague::currentLeagueData().get());
     const bool first = result.team1 == my;
     const int mine = first ? result.team1Goals : result.team2Goals;
     const int other = first ? result.team2Goals : result.team1Goals;
@@ -104,7 +104,7 @@ void EventMatchResultView::onClose() {
     const std::shared_ptr<EncounterVO> evo = session.evo();
     if (const auto& career = CookieForLeague::currentLeagueData(); win && evo && evo->eventVO && career) {
         EventReward::payWin(*career, *evo->eventVO,
-                            {evo->eventVO->id, result.team1Goals, result.team2Goals, evo->myTeam()});
+                            {evo->eventVO->id, result.team1Goals, result.team2Goals, evo->myTeam(career.get())});
         session.onCoinChange();
         session.onExpChange();
         CookieForLeague::saveCurrentLeague();

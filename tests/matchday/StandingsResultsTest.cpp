@@ -103,7 +103,7 @@ TEST(StandingsResults, TheLeagueMiniStandingsKeepTableOrderWithTheUsersRowLit) {
         EXPECT_EQ(text(rows[i]->object(), "Panel/pTxt"), "4");
         EXPECT_EQ(colour(rows[i]->object(), "Panel"), i == 2 ? StandingsColors::MY_ROW : StandingsColors::OTHER_ROW);
     }
-    EXPECT_EQ(text(m->object(), "Panel/top/Text"), e.getName(4));
+    EXPECT_EQ(text(m->object(), "Panel/top/Text"), e.getName(4, &w.vo()));
     // He is on no board yet: his places read a dash.
     EXPECT_EQ(text(m->object(), "Panel/bottom/goal/Text"), LM::getText("goals") + ":0");
     EXPECT_EQ(text(m->object(), "Panel/bottom/goal/Text2"), LM::getText("order") + ":\xE2\x80\x93")

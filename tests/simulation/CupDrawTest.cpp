@@ -124,8 +124,8 @@ TEST(CupDraw, TwoLeggedTiesSwapVenuesAndTheFinalIsOneMatch) {
     CupWorld w(clubs(1, 32, "1_1"), league("1_1", 32, 62), cup(format('B')) + cup(format('A', 2)), 1);
     w.enter(1, ids(1, 32));
     w.enter(2, ids(1, 32));
-    CupStatusVO& b = *CupSimulator::getCupStatusVO(1);
-    const CupStatusVO& a = *CupSimulator::getCupStatusVO(2);
+    CupStatusVO& b = *CupSimulator::getCupStatusVO(1, w.vo());
+    const CupStatusVO& a = *CupSimulator::getCupStatusVO(2, w.vo());
     b.knokoutTeams16 = {{5, 0, false}, {9, 1, false}, {7, 0, false}, {3, 1, false}};
     b.knokoutTeams1 = {{9, 0, false}, {5, 0, false}};
     EXPECT_EQ(pairs(CupEncounterUtil::getEncounterList(7, b)), (std::vector<std::pair<int, int>>{{5, 7}, {9, 3}}));
@@ -204,12 +204,10 @@ TEST(CupDraw, TheUsersFixtureOnALeagueRoundIsHisClubsCupTieThenHisCountrysThenTh
         return e ? (e->isCup() ? e->cupID : 0) : -1;
     };
     EXPECT_EQ(fixture(2, true), 1) << "his club's cup tie comes first";
-    EXPECT_EQ(AllEncounterUtil::getEncounterVO(*CookieForLeague::currentLeagueData(), 1, 2, "1_1", true)->myTeam(), 1);
+    EXPECT_EQ(AllEncounterUtil::getEncounterVO(w.vo(), 1, 2, "1_1", true)->myTeam(&w.vo()), 1);
     w.vo().cupStatus[0].round = 2;
     EXPECT_EQ(fixture(2, true), 2) << "then his national team's";
-    EXPECT_EQ(AllEncounterUtil::getEncounterVO(*CookieForLeague::currentLeagueData(), 1, 2, "1_1", true)->myTeam(),
-              10000)
-        << "his side there";
+    EXPECT_EQ(AllEncounterUtil::getEncounterVO(w.vo(), 1, 2, "1_1", true)->myTeam(&w.vo()), 10000) << "his side there";
     EXPECT_EQ(fixture(2, false), 0) << "without asking for the national team: the league";
     w.vo().cupStatus[1].round = 2;
     EXPECT_EQ(fixture(2, true), 0);
