@@ -35,7 +35,8 @@ void career() {
     CookieForLeague::clearCurrentLeagueData();
     QuickSimulateMatchUtil::initRandom();
     CareerSeason::initLeague(0, 7, 10000, "Bench");
-    if (CupStatusVO* cup = CupSimulator::getCupStatusVO(1))
+    const auto& vo = CookieForLeague::currentLeagueData();
+    if (CupStatusVO* cup = vo ? CupSimulator::getCupStatusVO(1, *vo) : nullptr)
         for (TeamStatusVO& t : cup->teamsStatus)
             if (TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id)) {
                 t.aiPlayerGoals.assign(team->attackPlayers.size(), 0);

@@ -77,7 +77,7 @@ void BM_WorldRound(benchmark::State& state) {
         if (!CupSimulator::isRoundDue(cup, 3)) continue;
         fixtures += static_cast<int>(CupEncounterUtil::getEncounterList(cup.round, cup).size());
         std::optional<MatchResult> his;
-        if (auto e = CupEncounterUtil::getEncounterVO(CupSimulator::getMyTeamByCup(&cup), cup.round, cup))
+        if (auto e = CupEncounterUtil::getEncounterVO(CupSimulator::getMyTeamByCup(cup, *vo), cup.round, cup))
             his = QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(cup), true);
         cups.emplace_back(cup.cupID, his);
     }
@@ -113,7 +113,7 @@ void BM_WorldSeason(benchmark::State& state) {
             const int round = vo->round;
             auto e = AllEncounterUtil::getEncounterVO(*vo, vo->myTeam, round, vo->myLeagueIndex, true);
             if (e && e->isCup()) {
-                const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID);
+                const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID, *vo);
                 CupRoundRunner::run(
                     CookieForLeague::currentLeagueData(),
                     QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true),

@@ -86,7 +86,7 @@ bool CareerSeason::initLeague(int saveSlotID, int teamID, int myNation, const st
     if (vo->myNationalTeam == 0 && vo->joinNationalTeamLv <= 1)
         vo->myNationalTeam = TeamsConfigProxy::instance().getNationalTeam(myNation);
 
-    CupSimulator::initCup();
+    CupSimulator::initCup(*vo);
     // The last fixture belongs to the career that was in memory: the new career's first mail run
     // must not judge it.
     if (LeagueSession::hasInstance()) LeagueSession::instance().setEvo(nullptr);
@@ -144,7 +144,7 @@ RoundOutcome CareerSeason::handleEndOfSeason(LeagueStatusVO& vo) {
         vo.myNationalTeam = TeamsConfigProxy::instance().getNationalTeam(vo.myNation);
 
     // The new cups follow the finished season's tables, so they are drawn before anyone moves.
-    CupSimulator::initCup();
+    CupSimulator::initCup(vo);
     WorldSimulator::setUpAndDownteams(vo);
     vo.myLeagueIndex = WorldSimulator::getTeamLeagueIndex(vo.myTeam, vo);
     if (!GameConfig::AUTO_PLAY())

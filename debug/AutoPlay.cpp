@@ -69,7 +69,7 @@ void AutoPlay::start() {
         return;
     }
     CookieForLeague::setCurrentLeauge(SLOT);
-    CupSimulator::initCup();
+    if (const auto& career = CookieForLeague::currentLeagueData()) CupSimulator::initCup(*career);
     QuickSimulateMatchUtil::initRandom();
     playNextRound();
 }
@@ -193,7 +193,7 @@ bool AutoPlay::tryData() {
                  "  scorerOrder:", StatisticsUtil::scorerOrder(*c), "   assitOrder:", StatisticsUtil::assistOrder(*c),
                  "   goals:", c->playerGoals(), "  assits:", c->playerAssists()));
     for (CupStatusVO* cup : joinedCups(*c)) {
-        const int side = CupSimulator::getMyTeamByCup(cup);
+        const int side = CupSimulator::getMyTeamByCup(*cup, *c);
         CupVOPtr info = cup->info();
         log(eng::cat("Cup:", info ? info->name : std::to_string(cup->cupID),
                      "  teamOrder:", CupSimulator::getOrderName(CupSimulator::getOrder(side, cup)),

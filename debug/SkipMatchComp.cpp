@@ -106,14 +106,14 @@ eng::Routine SkipMatchComp::skip() {
     CupStatusVO* nextCup = CupEncounterUtil::getNextCup(*c, round);
     bool mineNext = !nextCup || evo->cupID == nextCup->cupID;
     if (!mineNext) {
-        const int side = CupSimulator::getMyTeamByCup(nextCup);
+        const int side = CupSimulator::getMyTeamByCup(*nextCup, *c);
         mineNext = CupEncounterUtil::getEncounterVO(side, nextCup->round, *nextCup) != nullptr;
     }
     if (!mineNext) {
         eng::Log::info("!!!!!!!!!!!!!!!!!!!!!!!+++++++++++++++++++++skip no user cup " +
                        std::to_string(nextCup->cupID) + "    round:" + std::to_string(nextCup->round));
-        CupSimulator::handleRestTeamsResults(nextCup->round, nextCup->cupID, *CookieForLeague::currentLeagueData());
-        RoundOutcome closed = CupSimulator::handleEndOfRound(*nextCup);
+        CupSimulator::handleRestTeamsResults(nextCup->round, nextCup->cupID, *c);
+        RoundOutcome closed = CupSimulator::handleEndOfRound(*nextCup, *c);
         closed.saveNow = true;
         runRoundFollowUps(closed);
         finish();
@@ -123,7 +123,7 @@ eng::Routine SkipMatchComp::skip() {
         simMyNextLeague(*evo);
         co_return;
     }
-    CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID);
+    CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID, *c);
     if (!cup) {
         eng::Log::warn("the fixture's cup " + std::to_string(evo->cupID) + " does not run");
         finish();
@@ -133,7 +133,7 @@ eng::Routine SkipMatchComp::skip() {
                    " v " + std::to_string(evo->team2) + "      round:" + std::to_string(cup->round) + "    " +
                    CupSimulator::getRoundName(cup, cup->round, false));
     simMyNextCupRound();
-    const int side = CupSimulator::getMyTeamByCup(cup);
+    const int side = CupSimulator::getMyTeamByCup(*cup, *c);
     if (CupSimulator::isCupEndForTeam(*c, side, evo->cupID)) {
         CupVOPtr info = cup->info();
         eng::Log::info("****** my cup " + (info ? info->name : std::to_string(evo->cupID)) + " is end");
@@ -162,16 +162,16 @@ void SkipMatchComp::simMyNextCupRound() {
     const auto& c = CookieForLeague::currentLeagueData();
     std::shared_ptr<EncounterVO> evo = AllEncounterUtil::getEncounterVO(*c, c->myTeam, c->round, clubLeague(*c), true);
     if (!evo || !evo->isCup()) return;
-    CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID);
+    CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID, *c);
     if (!cup) return;
-    const int side = CupSimulator::getMyTeamByCup(cup);
+    const int side = CupSimulator::getMyTeamByCup(*cup, *c);
     MatchResult r;
     r.team1 = evo->team1;
     r.team2 = evo->team2;
     makeCupWin(r, side);
-    CupSimulator::handleMyResult(&r, *cup, *CookieForLeague::currentLeagueData());
-    CupSimulator::handleRestTeamsResults(cup->round, cup->cupID, *CookieForLeague::currentLeagueData());
-    RoundOutcome closed = CupSimulator::handleEndOfRound(*cup);
+    CupSimulator::handleMyResult(&r, *cup, *c);
+    CupSimulator::handleRestTeamsResults(cup->round, cup->cupID, *c);
+    RoundOutcome closed = CupSimulator::handleEndOfRound(*cup, *c);
     closed.userMatch = closed.played;  // the kits he chose for the match he just played
     runRoundFollowUps(closed);
 }

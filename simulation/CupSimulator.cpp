@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "core/data/CupConfProxy.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/InitTeamsForCup.h"
@@ -41,12 +41,10 @@ auto* listOfRound(int round, Cup& cup, const CupVO& conf) {
 
 }  // namespace
 
-void CupSimulator::initCup() {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!vo) return;
-    if (vo->myNation == 0) vo->myNation = DEFAULT_NATION;
-    vo->cupStatus.clear();
-    const int year = vo->year();
+void CupSimulator::initCup(LeagueStatusVO& career) {
+    if (career.myNation == 0) career.myNation = DEFAULT_NATION;
+    career.cupStatus.clear();
+    const int year = career.year();
     for (const CupVOPtr& conf : CupConfProxy::instance().cupList()) {
         if (!conf->isHeldIn(year)) continue;
         if (conf->roundsArr.empty()) {
@@ -56,24 +54,19 @@ void CupSimulator::initCup() {
         CupStatusVO cup;
         cup.cupID = conf->id;
         cup.round = 1;
-        vo->cupStatus.push_back(std::move(cup));
+        career.cupStatus.push_back(std::move(cup));
     }
     // Entrants and draws come after the whole list exists, cups in list order (the order of the draws).
-    for (CupStatusVO& cup : vo->cupStatus) {
+    for (CupStatusVO& cup : career.cupStatus) {
         CupVOPtr conf = CupConfProxy::instance().getCupVO(cup.cupID);
         if (conf->isNationalMatch) {
-            InitTeamsForCup::setTeamsForNational(cup.cupID, true);
-            InitTeamsForCup::setTeamGroupForGroupStage(cup, true);
+            InitTeamsForCup::setTeamsForNational(career, cup.cupID, true);
+            InitTeamsForCup::setTeamGroupForGroupStage(cup, career, true);
         } else {
-            InitTeamsForCup::setTeamsForLeague(cup.cupID);
-            InitTeamsForCup::setTeamGroupForGroupStage(cup, false);
+            InitTeamsForCup::setTeamsForLeague(career, cup.cupID);
+            InitTeamsForCup::setTeamGroupForGroupStage(cup, career, false);
         }
     }
-}
-
-CupStatusVO* CupSimulator::getCupStatusVO(int cupID) {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    return vo ? getCupStatusVO(cupID, *vo) : nullptr;
 }
 
 CupStatusVO* CupSimulator::getCupStatusVO(int cupID, LeagueStatusVO& vo) {
@@ -86,11 +79,6 @@ const CupStatusVO* CupSimulator::getCupStatusVO(int cupID, const LeagueStatusVO&
     for (const CupStatusVO& c : vo.cupStatus)
         if (c.cupID == cupID) return &c;
     return nullptr;
-}
-
-int CupSimulator::getMyTeamByCup(const CupStatusVO* cup) {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    return cup && vo ? getMyTeamByCup(*cup, *vo) : 0;
 }
 
 int CupSimulator::getMyTeamByCup(const CupStatusVO& cup, const LeagueStatusVO& vo) {

@@ -20,11 +20,13 @@
 class LeagueStatusVO;
 
 /**
- * The cup rules (static). The set-up and the lookups by cup id without a career argument read the
- * career in memory; the queries and the round writers take the career; a cup passed as a pointer may be null (the
- * answer is then empty, 0 or false), and so may a cup the configuration cannot play (CupStatusVO::info). Main thread,
- * except the fixture and group lookups and the overloads taking a LeagueStatusVO (handleMyResult,
- * handleRestTeamsResults), which the cup runner's worker runs on its copy of the career.
+ * The cup rules (static). Every rule that needs the career (the set-up, the lookups by cup id, the user's
+ * side, the group order, the queries and the round writers) takes it as an argument and never picks up
+ * the career in memory: the screens hand it theirs, the cup runner's worker its copy. A cup passed as a
+ * pointer may be null (the answer is then empty, 0 or false), and so may a cup the configuration cannot
+ * play (CupStatusVO::info). Main thread, except the fixture and group lookups and the rules that write
+ * a round's results (handleMyResult, handleRestTeamsResults), which the cup runner's worker runs on its
+ * copy of the career.
  */
 class CupSimulator {
 public:
@@ -32,18 +34,16 @@ public:
     static inline const std::vector<std::string> teamGroupNames{"A", "B", "C", "D", "E", "F", "G", "H"};
 
     // Set-up.
-    /** Draws this season's cups into the career in memory: the previous cups go, every configured cup
-     *  held this career year (CupVO::isHeldIn) gets its entrants and its
-     *  group draw. A career without a nation gets nation 10000 first. */
-    static void initCup();
+    /** Draws this season's cups into the career: the previous cups go, every configured cup held this
+     *  career year (CupVO::isHeldIn) gets its entrants and its group draw. A career without a nation
+     *  gets nation 10000 first. */
+    static void initCup(LeagueStatusVO& career);
 
     // Cups and sides.
-    /** The season's cup of that id in the career in memory (or in vo), or null. */
-    static CupStatusVO* getCupStatusVO(int cupID);
+    /** The season's cup of that id in the career, or null. */
     static CupStatusVO* getCupStatusVO(int cupID, LeagueStatusVO& vo);
     static const CupStatusVO* getCupStatusVO(int cupID, const LeagueStatusVO& vo);
-    /** The user's side in a cup: his national team in a national cup, else his club; 0 without a cup. */
-    static int getMyTeamByCup(const CupStatusVO* cup);
+    /** The user's side in a cup of the career: his national team in a national cup, else his club. */
     static int getMyTeamByCup(const CupStatusVO& cup, const LeagueStatusVO& vo);
     /** The team's entrant record in the cup, or null. */
     static TeamStatusVO* entrantOf(int team, CupStatusVO& cup);
@@ -100,8 +100,9 @@ public:
      *  deciding knockout round the winners the next list (after the semi-finals the final pair and, with
      *  a third-place match, the losers its pair); then the round moves on. What happened: a CUP_ROUND of
      *  the closed round, played; the caller runs its follow-ups (mail rules, the save). A cup that is
-     *  over: the warning "cup have been end", no change, not played. */
-    static RoundOutcome handleEndOfRound(CupStatusVO& cup);
+     *  over: the warning "cup have been end", no change, not played. The career is the cup's (its
+     *  group order). */
+    static RoundOutcome handleEndOfRound(CupStatusVO& cup, const LeagueStatusVO& career);
 
     // Tie rules (CupSimulatorRounds.cpp). -1: team1 (or evo.team1) wins, 1: team2 does, 0: undecided.
     /** A knockout tie after the round (both legs when round is a second leg): goals (shoot-out goals
@@ -109,9 +110,9 @@ public:
     static int getKnockoutResultOf2Teams(int team1, int team2, int round, const CupStatusVO* cup, bool forceWin);
     /** The same over the two teams' group meetings. */
     static int getGroupStageResultOf2Teams(int team1, int team2, const CupStatusVO* cup, bool forceWin);
-    /** The cup match just played but not yet written: in a one-leg cup the score; in a two-legged cup's
-     *  second leg the aggregate with away goals, in its final the score with the visitor's away goals. */
-    static int getResultOf2Teams(const EncounterVO& evo, const MatchResult& result);
+    /** The match of the cup just played but not yet written: in a one-leg cup the score; in a two-legged
+     *  cup's second leg the aggregate with away goals, in its final the score with the visitor's away goals. */
+    static int getResultOf2Teams(const EncounterVO& evo, const MatchResult& result, const CupStatusVO& cup);
     /** The tie's aggregate so far: each side's goals against the other in round and, after the group
      *  stage, in the round before. */
     static MatchResult getAggMatchResult(int team1, int team2, int round, const CupStatusVO* cup);
@@ -119,13 +120,15 @@ public:
     // Group tables (CupSimulatorGroups.cpp).
     /** A copy of the team's record with only its group matches counted; none for a non-entrant. */
     static std::optional<TeamStatusVO> getGroupStageTeamStatusVO(int team, const CupStatusVO* cup);
-    /** Such copies for a group's entrants, in entry order or (sort) in group order. */
-    static std::vector<TeamStatusVO> getGroupStageTeams(int group, const CupStatusVO* cup, bool sort);
-    /** Group order: points, then goal difference, then goals scored, then the user's national team
+    /** Such copies for a group's entrants, in entry order or (sort) in the group order of the cup's
+     *  career. */
+    static std::vector<TeamStatusVO> getGroupStageTeams(int group, const CupStatusVO* cup, bool sort,
+                                                        const LeagueStatusVO& career);
+    /** Group order: points, then goal difference, then goals scored, then the career's national team
      *  ahead of a rival level on all three; others level on all in entry order. */
-    static void sortTeamsInGroupStage(std::vector<TeamStatusVO>& list, const CupStatusVO* cup);
+    static void sortTeamsInGroupStage(std::vector<TeamStatusVO>& list, const LeagueStatusVO& career);
     /** The team's 1-based place in its sorted group; 0 for a team that is not drawn. */
-    static int getTeamOrderInGroupStage(int team, const CupStatusVO* cup);
+    static int getTeamOrderInGroupStage(int team, const CupStatusVO* cup, const LeagueStatusVO& career);
 
     // Queries (CupSimulatorQueries.cpp).
     /** The team has an entrant record in the cup. */

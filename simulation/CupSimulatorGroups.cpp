@@ -1,6 +1,6 @@
 // The group tables of the cups: each entrant's group matches alone, in group order.
 
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "simulation/CupSimulator.h"
 
 #include <algorithm>
@@ -32,17 +32,17 @@ std::optional<TeamStatusVO> CupSimulator::getGroupStageTeamStatusVO(int team, co
     return out;
 }
 
-std::vector<TeamStatusVO> CupSimulator::getGroupStageTeams(int group, const CupStatusVO* cup, bool sort) {
+std::vector<TeamStatusVO> CupSimulator::getGroupStageTeams(int group, const CupStatusVO* cup, bool sort,
+                                                           const LeagueStatusVO& career) {
     std::vector<TeamStatusVO> out;
     for (const TeamStatusVO* s : getTeamsOfGroup(group, cup))
         if (std::optional<TeamStatusVO> copy = getGroupStageTeamStatusVO(s->id, cup)) out.push_back(std::move(*copy));
-    if (sort) sortTeamsInGroupStage(out, cup);
+    if (sort) sortTeamsInGroupStage(out, career);
     return out;
 }
 
-void CupSimulator::sortTeamsInGroupStage(std::vector<TeamStatusVO>& list, const CupStatusVO*) {
-    const auto& vo = CookieForLeague::currentLeagueData();
-    const int myNational = vo ? vo->myNationalTeam : 0;
+void CupSimulator::sortTeamsInGroupStage(std::vector<TeamStatusVO>& list, const LeagueStatusVO& career) {
+    const int myNational = career.myNationalTeam;
     auto key = [myNational](const TeamStatusVO& s) {
         return std::make_tuple(s.points(), s.goals - s.beGoals, s.goals, myNational != 0 && s.id == myNational);
     };
@@ -50,10 +50,10 @@ void CupSimulator::sortTeamsInGroupStage(std::vector<TeamStatusVO>& list, const 
                      [&](const TeamStatusVO& a, const TeamStatusVO& b) { return key(a) > key(b); });
 }
 
-int CupSimulator::getTeamOrderInGroupStage(int team, const CupStatusVO* cup) {
+int CupSimulator::getTeamOrderInGroupStage(int team, const CupStatusVO* cup, const LeagueStatusVO& career) {
     const int group = getTeamGroup(team, cup);
     if (group < 0) return 0;
-    const std::vector<TeamStatusVO> table = getGroupStageTeams(group, cup, true);
+    const std::vector<TeamStatusVO> table = getGroupStageTeams(group, cup, true, career);
     for (size_t i = 0; i < table.size(); ++i)
         if (table[i].id == team) return static_cast<int>(i) + 1;
     return 0;

@@ -93,7 +93,7 @@ void CupSimulator::handleRestTeamsResults(int cupRound, int cupID, LeagueStatusV
     }
 }
 
-RoundOutcome CupSimulator::handleEndOfRound(CupStatusVO& cup) {
+RoundOutcome CupSimulator::handleEndOfRound(CupStatusVO& cup, const LeagueStatusVO& career) {
     RoundOutcome outcome;
     outcome.occasion = RoundOutcome::Occasion::CUP_ROUND;
     outcome.round = cup.round;
@@ -110,7 +110,7 @@ RoundOutcome CupSimulator::handleEndOfRound(CupStatusVO& cup) {
         std::vector<KnokoutTeam>* next = roundList(r + 1, cup, *conf);
         const int groups = conf->groupNumInGroupStage(), half = groups / 2;
         for (int group = 0; next && group < groups; ++group) {
-            const std::vector<TeamStatusVO> table = getGroupStageTeams(group, &cup, true);
+            const std::vector<TeamStatusVO> table = getGroupStageTeams(group, &cup, true, career);
             if (!table.empty()) next->push_back({table[0].id, group, false});
             if (table.size() > 1) next->push_back({table[1].id, group < half ? group + half : group - half, false});
         }
@@ -151,13 +151,12 @@ int CupSimulator::getGroupStageResultOf2Teams(int team1, int team2, const CupSta
     return decide(tieScore(*cup, team1, team2, inGroup), tieScore(*cup, team2, team1, inGroup), team1, team2, forceWin);
 }
 
-int CupSimulator::getResultOf2Teams(const EncounterVO& evo, const MatchResult& result) {
-    const CupStatusVO* cup = getCupStatusVO(evo.cupID);
-    CupVOPtr conf = cup ? cup->info() : nullptr;
+int CupSimulator::getResultOf2Teams(const EncounterVO& evo, const MatchResult& result, const CupStatusVO& cup) {
+    CupVOPtr conf = cup.info();
     if (!conf) return 0;
     const int goals1 = result.team1Goals + result.team1PenGoals, goals2 = result.team2Goals + result.team2PenGoals;
     if (!conf->homeAwayRound) return decide(goals1, goals2, evo.team1, evo.team2, false);
-    const TeamStatusVO* s = entrantOf(evo.team1, *cup);
+    const TeamStatusVO* s = entrantOf(evo.team1, cup);
     const SimpleRoundRecords* first = s && !s->simpleRoundRecords.empty() ? &s->simpleRoundRecords.back() : nullptr;
     if (first && first->opponentTeam == evo.team2 && first->round > conf->totalRoundsInGroupStage()) {
         // The second leg: team1 was away in the first.
@@ -165,7 +164,7 @@ int CupSimulator::getResultOf2Teams(const EncounterVO& evo, const MatchResult& r
         const int score2 = (goals2 + first->opponentGoals + first->opponentPenGoals) * 100 + result.team2Goals;
         return decide(score1, score2, evo.team1, evo.team2, false);
     }
-    if (cup->round < conf->totalRounds()) eng::Log::error("this is not the second round of homeaway cup");
+    if (cup.round < conf->totalRounds()) eng::Log::error("this is not the second round of homeaway cup");
     return decide(goals1 * 100, goals2 * 100 + result.team2Goals, evo.team1, evo.team2, false);
 }
 

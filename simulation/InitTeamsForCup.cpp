@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
@@ -41,9 +41,9 @@ std::optional<int> zoneOfTeam(int team) {
     return t ? zoneOfNation(t->nationID) : std::nullopt;
 }
 
-/** The cup of that id in the career in memory with its playable configuration, or a warning. */
-CupStatusVO* cupToFill(int cupID, CupVOPtr& conf) {
-    CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID);
+/** The cup of that id in the career with its playable configuration, or a warning. */
+CupStatusVO* cupToFill(LeagueStatusVO& career, int cupID, CupVOPtr& conf) {
+    CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID, career);
     conf = cup ? cup->info() : nullptr;
     if (!cup) eng::Log::warn(eng::cat("no cup ", cupID, " in the season to enter teams into"));
     return conf ? cup : nullptr;
@@ -90,18 +90,17 @@ void deal(std::vector<KnokoutTeam>& list, const std::vector<int>& teams, int gro
 
 }  // namespace
 
-CupStatusVO* InitTeamsForCup::setTeamsForLeague(int cupDex) {
+CupStatusVO* InitTeamsForCup::setTeamsForLeague(LeagueStatusVO& career, int cupDex) {
     CupVOPtr conf;
-    CupStatusVO* cup = cupToFill(cupDex, conf);
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!cup || !vo) return cup;
+    CupStatusVO* cup = cupToFill(career, cupDex, conf);
+    if (!cup) return cup;
     cup->teamsStatus.clear();
-    const bool firstSeason = vo->year() == vo->startYear;
+    const bool firstSeason = career.year() == career.startYear;
     std::vector<int> removable;
     for (const CupTeamInfoVO& rule : conf->teams) {
         const std::vector<TeamStatusVO> table = firstSeason
-                                                    ? StatisticsUtil::getSortedTeamsByAbility(*vo, rule.leagueDex)
-                                                    : StatisticsUtil::getSortedTeams(*vo, rule.leagueDex);
+                                                    ? StatisticsUtil::getSortedTeamsByAbility(career, rule.leagueDex)
+                                                    : StatisticsUtil::getSortedTeams(career, rule.leagueDex);
         for (int place = rule.minOrder; place <= rule.maxOrder; ++place) {
             if (place < 1 || place > static_cast<int>(table.size())) {
                 eng::Log::warn(eng::cat("cup ", cupDex, ": ", rule.leagueDex, " has no place ", place));
@@ -109,7 +108,7 @@ CupStatusVO* InitTeamsForCup::setTeamsForLeague(int cupDex) {
             }
             const int club = table[static_cast<size_t>(place - 1)].id;
             cup->teamsStatus.push_back(entrant(club, cupDex));
-            if (rule.minOrder == rule.maxOrder && club != vo->myTeam) removable.push_back(club);
+            if (rule.minOrder == rule.maxOrder && club != career.myTeam) removable.push_back(club);
         }
     }
     const int surplus = static_cast<int>(cup->teamsStatus.size()) - conf->maxTeams;
@@ -128,15 +127,14 @@ CupStatusVO* InitTeamsForCup::setTeamsForLeague(int cupDex) {
     return cup;
 }
 
-CupStatusVO* InitTeamsForCup::setTeamsForNational(int cupID, bool forceMyTeamIn) {
+CupStatusVO* InitTeamsForCup::setTeamsForNational(LeagueStatusVO& career, int cupID, bool forceMyTeamIn) {
     CupVOPtr conf;
-    CupStatusVO* cup = cupToFill(cupID, conf);
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!cup || !vo) return cup;
+    CupStatusVO* cup = cupToFill(career, cupID, conf);
+    if (!cup) return cup;
     cup->teamsStatus.clear();
     cup->replacedNationalTeam = 0;
     const std::vector<TeamVOPtr>& nationals = TeamsConfigProxy::instance().nationalTeamList();
-    if (is2018WC(*cup)) {
+    if (is2018WC(*cup, career)) {
         for (const TeamVOPtr& t : nationals)
             if (t->group2018 != 0) cup->teamsStatus.push_back(entrant(t->id, cupID));
         if (static_cast<int>(cup->teamsStatus.size()) != 32) eng::Log::error("error");
@@ -154,19 +152,19 @@ CupStatusVO* InitTeamsForCup::setTeamsForNational(int cupID, bool forceMyTeamIn)
         for (size_t i = 0; i < ranking.size() && static_cast<int>(i) < conf->maxTeams; ++i)
             cup->teamsStatus.push_back(entrant(ranking[i].team, cupID));
     }
-    if (forceMyTeamIn) forceMyNationalTeamIn(*cup, *conf, *vo);
+    if (forceMyTeamIn) forceMyNationalTeamIn(*cup, *conf, career);
     checkCount(*cup, *conf);
     return cup;
 }
 
-void InitTeamsForCup::setTeamGroupForGroupStage(CupStatusVO& cup, bool avoidSeed) {
+void InitTeamsForCup::setTeamGroupForGroupStage(CupStatusVO& cup, const LeagueStatusVO& career, bool avoidSeed) {
     CupVOPtr conf = cup.info();
     if (!conf) return;
     std::vector<KnokoutTeam>& list = CupSimulator::drawList(cup, *conf);
     list.clear();
     const int groups = std::max(1, conf->groupNumInGroupStage());
     int counter = 0;
-    if (is2018WC(cup)) {
+    if (is2018WC(cup, career)) {
         TeamsConfigProxy& teams = TeamsConfigProxy::instance();
         auto fixedGroup = [&](int team) {
             TeamVOPtr t = teams.getTeamVOByID(team);
@@ -195,8 +193,7 @@ bool InitTeamsForCup::isSeedTeam(int teamID) {
     return abilityOf(teamID) >= SEED_ABILITY;
 }
 
-bool InitTeamsForCup::is2018WC(const CupStatusVO& cup) {
-    const auto& vo = CookieForLeague::currentLeagueData();
+bool InitTeamsForCup::is2018WC(const CupStatusVO& cup, const LeagueStatusVO& career) {
     CupVOPtr conf = CupConfProxy::instance().getCupVO(cup.cupID);
-    return vo && conf && vo->year() == FIXED_WORLD_CUP_YEAR && conf->isWC();
+    return conf && career.year() == FIXED_WORLD_CUP_YEAR && conf->isWC();
 }

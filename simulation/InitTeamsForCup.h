@@ -3,8 +3,10 @@
 
 #include "core/career/CupStatusVO.h"
 
+class LeagueStatusVO;
+
 /**
- * Fills a new cup of the career in memory with its entrants and draws them into groups (static, main
+ * Fills a new cup of the career with its entrants and draws them into groups (static, main
  * thread; the cup set-up calls it for every cup held this season, before promotion and relegation, so
  * club cups follow the tables just finished). Club cups take table places (by strength in a career's
  * first season); national cups the national teams of their zone, or of the world, by strength with a
@@ -22,17 +24,17 @@ public:
 
     /** Enters the clubs at the places of every entry rule, then draws out the surplus over maxTeams among
      *  the single-place entrants other than the user's club. The cup of that id, or null. */
-    static CupStatusVO* setTeamsForLeague(int cupDex);
+    static CupStatusVO* setTeamsForLeague(LeagueStatusVO& career, int cupDex);
     /** Enters the national teams (the fixed ones of 2018, else the best maxTeams of the zone by ability
      *  plus a bonus drawn once per candidate in list order) and, with forceMyTeamIn, the user's national
      *  team in place of the weakest entrant of his zone (of all entrants when none is of his zone) in a
      *  world cup or his zone's cup. The cup of that id, or null. */
-    static CupStatusVO* setTeamsForNational(int cupID, bool forceMyTeamIn);
+    static CupStatusVO* setTeamsForNational(LeagueStatusVO& career, int cupID, bool forceMyTeamIn);
     /** Writes the draw list: the 2018 world cup's fixed groups, else the entrants dealt to the groups in
      *  turn (with avoidSeed the seeds first, so seeds meet no seed while groups last). */
-    static void setTeamGroupForGroupStage(CupStatusVO& cup, bool avoidSeed);
+    static void setTeamGroupForGroupStage(CupStatusVO& cup, const LeagueStatusVO& career, bool avoidSeed);
     /** The team's ability is at least SEED_ABILITY. */
     static bool isSeedTeam(int teamID);
-    /** The cup is a world cup of the career year 2018. */
-    static bool is2018WC(const CupStatusVO& cup);
+    /** The cup is a world cup and the career's year is 2018. */
+    static bool is2018WC(const CupStatusVO& cup, const LeagueStatusVO& career);
 };

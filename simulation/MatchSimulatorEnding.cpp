@@ -5,10 +5,21 @@
 #include "engine/core/Log.h"
 
 #include "core/behaviours/MessageTable.h"
+#include "core/career/CookieForLeague.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/MatchSimulator.h"
 
 #include <algorithm>
+
+namespace {
+
+/** The season's cup of that id in the career of the match, or null. */
+const CupStatusVO* cupOfMatch(int cupID) {
+    const auto& career = CookieForLeague::currentLeagueData();
+    return career ? CupSimulator::getCupStatusVO(cupID, *career) : nullptr;
+}
+
+}  // namespace
 
 bool MatchSimulator::needGT() const {
     if (_gtUsed || _evo.isEvent()) return false;
@@ -22,12 +33,12 @@ bool MatchSimulator::needGT() const {
 
 bool MatchSimulator::needGTForCup(int cupID) const {
     const int behindToday = opponentTeamGoals() - myTeamGoals();
-    const CupStatusVO* status = CupSimulator::getCupStatusVO(cupID);
+    const CupStatusVO* status = cupOfMatch(cupID);
     CupVOPtr info = status ? status->info() : nullptr;
     if (!status || !info || !result || !info->isMustWinOrLoseRound(status->round))
         return behindToday == 0 || behindToday == 1;
     // A tie that must have a winner: none for a side that already wins it.
-    const int tie = CupSimulator::getResultOf2Teams(_evo, *result);
+    const int tie = CupSimulator::getResultOf2Teams(_evo, *result, *status);
     if ((tie == -1 && _myTeam == _evo.team1) || (tie == 1 && _myTeam == _evo.team2)) return false;
     // The legs played so far and this match's goals make the tie's score.
     const MatchResult legs = CupSimulator::getAggMatchResult(_team1, _team2, status->round, status);
@@ -40,9 +51,10 @@ bool MatchSimulator::needGTForCup(int cupID) const {
 bool MatchSimulator::needEXMatch(const EncounterVO& evo) const {
     if (evo.isEvent()) return evo.eventVO->haveET && result && result->team1Goals == result->team2Goals;
     if (!evo.isCup() || !result) return false;
-    const CupStatusVO* status = CupSimulator::getCupStatusVO(evo.cupID);
+    const CupStatusVO* status = cupOfMatch(evo.cupID);
     CupVOPtr info = status ? status->info() : nullptr;
-    return info && info->isMustWinOrLoseRound(status->round) && CupSimulator::getResultOf2Teams(evo, *result) == 0;
+    return info && info->isMustWinOrLoseRound(status->round) &&
+           CupSimulator::getResultOf2Teams(evo, *result, *status) == 0;
 }
 
 eng::Routine MatchSimulator::waitForGT() {

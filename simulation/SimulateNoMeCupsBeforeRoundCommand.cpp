@@ -10,7 +10,7 @@ bool SimulateNoMeCupsBeforeRoundCommand::excute(LeagueStatusVO& career, bool sav
         if (!CupSimulator::isRoundDue(cup, career.round)) continue;
         if (CupEncounterUtil::getEncounterVO(CupSimulator::getMyTeamByCup(cup, career), cup.round, cup)) continue;
         CupSimulator::handleRestTeamsResults(cup.round, cup.cupID, career);
-        const RoundOutcome closed = CupSimulator::handleEndOfRound(cup);
+        const RoundOutcome closed = CupSimulator::handleEndOfRound(cup, career);
         if (followUps) followUps(closed);
         changed = true;
     }

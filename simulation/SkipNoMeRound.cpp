@@ -78,7 +78,7 @@ void SkipNoMeRound::playRound(const std::shared_ptr<LeagueStatusVO>& vo) {
     anyChange = true;
     for (CupStatusVO& cup : vo->cupStatus) {
         if (!CupSimulator::isRoundDue(cup, vo->round)) continue;
-        const int side = CupSimulator::getMyTeamByCup(&cup);
+        const int side = CupSimulator::getMyTeamByCup(cup, *vo);
         const std::vector<EncounterVO> fixtures = CupEncounterUtil::getEncounterList(cup.round, cup);
         if (std::any_of(fixtures.begin(), fixtures.end(),
                         [&](const EncounterVO& e) { return e.team1 == side || e.team2 == side; })) {
@@ -86,7 +86,7 @@ void SkipNoMeRound::playRound(const std::shared_ptr<LeagueStatusVO>& vo) {
             continue;
         }
         CupSimulator::handleRestTeamsResults(cup.round, cup.cupID, *vo);
-        const RoundOutcome closed = CupSimulator::handleEndOfRound(cup);
+        const RoundOutcome closed = CupSimulator::handleEndOfRound(cup, *vo);
         if (followUps) followUps(closed);
     }
     eng::Weak<SkipNoMeRound> self(this);

@@ -153,18 +153,18 @@ void LeagueMainView::refreshView() {
             pos2 = LM::getText("order") + ": " + std::to_string(StatisticsUtil::getTeamOrder(*c, fixture->team2));
             LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(fixture->leagueIndex);
             time = (l ? l->name : std::string()) + " " + LM::getText("round_", c->round);
-        } else if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(fixture->cupID)) {
+        } else if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(fixture->cupID, *c)) {
             CupVOPtr cv = cup->info();
             time = (cv ? cv->name : std::string()) + " " + CupSimulator::getRoundName(cup, cup->round, false);
             if (CupSimulator::isSecondRoundInKnouts(cup->round, cup)) {
-                const int side = CupSimulator::getMyTeamByCup(cup);
+                const int side = CupSimulator::getMyTeamByCup(*cup, *c);
                 home += " (" + std::to_string(firstLegGoals(*cup, side, fixture->team1)) + ")";
                 away += " (" + std::to_string(firstLegGoals(*cup, side, fixture->team2)) + ")";
             } else if (cv && cup->round <= cv->totalRoundsInGroupStage()) {
                 pos1 = LM::getText("order") + ": " +
-                       std::to_string(CupSimulator::getTeamOrderInGroupStage(fixture->team1, cup));
+                       std::to_string(CupSimulator::getTeamOrderInGroupStage(fixture->team1, cup, *c));
                 pos2 = LM::getText("order") + ": " +
-                       std::to_string(CupSimulator::getTeamOrderInGroupStage(fixture->team2, cup));
+                       std::to_string(CupSimulator::getTeamOrderInGroupStage(fixture->team2, cup, *c));
             }
         }
         setText(object(), info + "t1/team1Txt", home);

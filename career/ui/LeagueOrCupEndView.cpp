@@ -91,15 +91,16 @@ void LeagueOrCupEndView::refreshViewForLeague() {
 }
 
 void LeagueOrCupEndView::refreshViewForCup() {
-    const CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID);
+    const auto& c = CookieForLeague::currentLeagueData();
+    const CupStatusVO* cup = c ? CupSimulator::getCupStatusVO(evo->cupID, *c) : nullptr;
     if (!cup) return;
-    const int side = CupSimulator::getMyTeamByCup(cup);
+    const int side = CupSimulator::getMyTeamByCup(*cup, *c);
     place = CupSimulator::getOrder(side, cup);
     CupVOPtr info = cup->info();
     put(nameTxt, info ? info->name : std::string());
     AM::logEvent("cupEnd", std::to_string(evo->cupID), std::to_string(place), 0);
     champion = place == 1;
-    topScorer = CupSimulator::isTopScorer(*CookieForLeague::currentLeagueData(), evo->cupID) && cup->isCupEnd();
+    topScorer = CupSimulator::isTopScorer(*c, evo->cupID) && cup->isCupEnd();
     if (Object* o = championObj.get()) o->setActive(champion);
     if (Object* o = topScorerObj.get()) o->setActive(topScorer);
     placeMarks(championObj.get(), topScorerObj.get());
@@ -120,11 +121,11 @@ std::string LeagueOrCupEndView::shareText() const {
         if (topScorer) return LM::getText("isTopScorerShare", c->playerGoals(), c->playerAssists(), league);
         return LM::getText("isNotChampionShare", clubNameOf(c->myTeam), place, league);
     }
-    const CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID);
+    const CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID, *c);
     if (!cup) return "";
     CupVOPtr info = cup->info();
     const std::string name = info ? info->name : std::string();
-    const std::string sideName = clubNameOf(CupSimulator::getMyTeamByCup(cup));
+    const std::string sideName = clubNameOf(CupSimulator::getMyTeamByCup(*cup, *c));
     if (champion) return LM::getText("isChampionShare", sideName, name);
     if (topScorer) return LM::getText("isTopScorerShare", cup->playerGoals(), cup->playerAssists(), name);
     return LM::getText("isNotChampionShare", sideName, place, name);
@@ -143,8 +144,9 @@ void LeagueOrCupEndView::onClose() {
     if (auto* c = getComponent<Canvas>()) c->inputEnabled = false;
     if (UIZoomEffect* z = object().getComponentInChildren<UIZoomEffect>(true)) z->hide(false);
     DelayCall::call([] { Engine::get().scenes().loadScene("LeagueScene"); }, HUB_DELAY);
-    if (evo && evo->isCup() && champion)
-        if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID))
+    const auto& career = CookieForLeague::currentLeagueData();
+    if (evo && evo->isCup() && champion && career)
+        if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID, *career))
             if (CupVOPtr info = cup->info()) AchievementTriggers::onCupEndCardClosed(*info, true);
 }
 

@@ -33,7 +33,7 @@ namespace {
 const RoundRecords* newestRecord(const LeagueStatusVO& c) {
     const auto& evo = LeagueSession::hasInstance() ? LeagueSession::instance().evo() : nullptr;
     if (evo && evo->isCup()) {
-        const CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID);
+        const CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID, c);
         return cup && !cup->records.empty() ? &cup->records.back() : nullptr;
     }
     return c.records.empty() ? nullptr : &c.records.back();
@@ -77,7 +77,7 @@ void MatchStarView::start() {
     const auto& evo = LeagueSession::hasInstance() ? LeagueSession::instance().evo() : nullptr;
     std::string match;
     if (evo && evo->isCup()) {
-        const CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID);
+        const CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID, *c);
         CupVOPtr info = cup ? cup->info() : nullptr;
         match = (info ? info->name : std::string()) + "  " +
                 (cup ? CupSimulator::getRoundName(cup, cup->round - 1, false) : std::string());

@@ -61,7 +61,7 @@ void AllMatchResultView::start() {
         const TeamStatusVO* mine = vo->myTeamStatus();
         results = WorldSimulator::getMatchResults(*vo, r, mine ? mine->leagueIndex : vo->myLeagueIndex);
     } else {
-        const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID);
+        const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID, *vo);
         r = s ? s->round - 1 : 0;
         results = CupSimulator::getMatchResults(r, s);
     }
@@ -106,8 +106,8 @@ void AllMatchResultView::createNextView() {
     if (evo->isLeague()) {
         const TeamStatusVO* mine = vo->myTeamStatus();
         over = WorldSimulator::isSeasonEnd(vo->round, mine ? mine->leagueIndex : vo->myLeagueIndex);
-    } else if (const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID)) {
-        over = CupSimulator::isCupEndForTeam(*vo, CupSimulator::getMyTeamByCup(s), s->cupID);
+    } else if (const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID, *vo)) {
+        over = CupSimulator::isCupEndForTeam(*vo, CupSimulator::getMyTeamByCup(*s, *vo), s->cupID);
     }
     if (over)
         LeagueOrCupEndView::create();

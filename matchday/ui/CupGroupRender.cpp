@@ -10,6 +10,7 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/ListKit.h"
 #include "kickscene/scene/kits/KitIcons.h"
@@ -33,16 +34,17 @@ void CupGroupRender::refreshView() {
     ARender::refreshView();
     const int* cupID = dataAs<int>();
     if (!cupID) return;
-    const CupStatusVO* s = CupSimulator::getCupStatusVO(*cupID);
+    const auto& career = CookieForLeague::currentLeagueData();
+    const CupStatusVO* s = career ? CupSimulator::getCupStatusVO(*cupID, *career) : nullptr;
     CupVOPtr info = s ? s->info() : nullptr;
     if (!s || !info) return;
     const int g = renderOrder;
-    const int me = CupSimulator::getMyTeamByCup(s);
+    const int me = CupSimulator::getMyTeamByCup(*s, *career);
     const std::string letter =
         g >= 0 && g < static_cast<int>(CupSimulator::teamGroupNames.size()) ? CupSimulator::teamGroupNames[g] : "";
     ListKit::setText(object(), "Panel/title/Text", LM::getText("group_", letter));
     const int played = std::min(s->round - 1, info->totalRoundsInGroupStage());
-    const std::vector<TeamStatusVO> teams = CupSimulator::getGroupStageTeams(g, s, true);
+    const std::vector<TeamStatusVO> teams = CupSimulator::getGroupStageTeams(g, s, true, *career);
     for (size_t i = 0; i < teams.size(); ++i) {
         Object* line = object().find("Panel/t" + std::to_string(i));
         if (!line) continue;

@@ -8,6 +8,7 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "core/DataProviderUtil.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/CupConfProxy.h"
 #include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
@@ -40,7 +41,8 @@ void CupGroupStageView::start() {
         groups.assign(static_cast<size_t>(cup->maxTeams / cup->teamNumPerGroup()), cupID);
     if (SimpleVList* l = mainList()) l->setDataProvider(DataProviderUtil::getDataProvier(groups));
     // The head names the stage: the group round last played (the first before any).
-    const CupStatusVO* s = CupSimulator::getCupStatusVO(cupID);
+    const auto& career = CookieForLeague::currentLeagueData();
+    const CupStatusVO* s = career ? CupSimulator::getCupStatusVO(cupID, *career) : nullptr;
     if (Object* t = object().find("Panel/title/Text"))
         if (Text* txt = t->getComponent<Text>(); txt && s && cup)
             txt->setText(

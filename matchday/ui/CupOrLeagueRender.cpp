@@ -35,7 +35,8 @@ const LeagueVO* leagueOf(const ARender& r) {
 
 bool CupOrLeagueRender::isCupEnable() const {
     const CupVO* c = cupOf(*this);
-    return c && CupSimulator::getCupStatusVO(c->id) != nullptr;
+    const auto& vo = CookieForLeague::currentLeagueData();
+    return c && vo && CupSimulator::getCupStatusVO(c->id, *vo) != nullptr;
 }
 
 int CupOrLeagueRender::nextCupYear(const CupVO& cup, int year) {
@@ -69,8 +70,8 @@ void CupOrLeagueRender::refreshView() {
         if (img) img->color = StandingsColors::OTHER_ROW;
     } else if (const CupVO* c = cupOf(*this)) {
         if (t) t->setText(c->name);
-        if (const CupStatusVO* s = CupSimulator::getCupStatusVO(c->id)) {
-            if (joined) joined->setActive(CupSimulator::isTeamJoinedCup(CupSimulator::getMyTeamByCup(s), s));
+        if (const CupStatusVO* s = vo ? CupSimulator::getCupStatusVO(c->id, *vo) : nullptr) {
+            if (joined) joined->setActive(CupSimulator::isTeamJoinedCup(CupSimulator::getMyTeamByCup(*s, *vo), s));
             if (img) img->color = StandingsColors::OTHER_ROW;
         } else {
             if (img) img->color = StandingsColors::NOT_HELD;

@@ -20,8 +20,8 @@ CupScheduleView* CupScheduleView::create(int cupID) {
 
 void CupScheduleView::start() {
     const auto& vo = CookieForLeague::currentLeagueData();
-    const CupStatusVO* s = CupSimulator::getCupStatusVO(cupID);
-    if (!vo || !s) return;
+    const CupStatusVO* s = vo ? CupSimulator::getCupStatusVO(cupID, *vo) : nullptr;
+    if (!s) return;
     CupVOPtr info = s->info();
     const int side = info && info->isNationalMatch ? vo->myNationalTeam : vo->myTeam;
     if (CupSimulator::isTeamJoinedCup(side, s))
@@ -38,7 +38,8 @@ std::vector<ScheduleVO> CupScheduleView::scheduleOf(int team) const {
 
 std::vector<TeamVOPtr> CupScheduleView::pickerTeams() const {
     std::vector<TeamVOPtr> out;
-    if (const CupStatusVO* s = CupSimulator::getCupStatusVO(cupID))
+    const auto& career = CookieForLeague::currentLeagueData();
+    if (const CupStatusVO* s = career ? CupSimulator::getCupStatusVO(cupID, *career) : nullptr)
         for (const TeamStatusVO& t : s->teamsStatus)
             if (TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id)) out.push_back(team);
     return out;

@@ -9,6 +9,7 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/EncounterVO.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/RowEffects.h"
@@ -30,7 +31,8 @@ std::string KnockoutRender::resultText(int goals1, int goals2) {
 }
 
 void KnockoutRender::start() {
-    const CupStatusVO* s = CupSimulator::getCupStatusVO(cupID);
+    const auto& career = CookieForLeague::currentLeagueData();
+    const CupStatusVO* s = career ? CupSimulator::getCupStatusVO(cupID, *career) : nullptr;
     CupVOPtr info = s ? s->info() : nullptr;
     if (stage == 2 && (!info || !info->have3rdMatch)) object().setActive(false);
     const bool twoLegs = info && info->homeAwayRound && round != info->totalRounds();
@@ -49,7 +51,8 @@ void KnockoutRender::refreshView() {
         setText(resTxt2, "");
         return;
     }
-    const CupStatusVO* s = CupSimulator::getCupStatusVO(cupID);
+    const auto& career = CookieForLeague::currentLeagueData();
+    const CupStatusVO* s = career ? CupSimulator::getCupStatusVO(cupID, *career) : nullptr;
     CupVOPtr info = s ? s->info() : nullptr;
     if (Text* t = resTxt2.get()) t->object().setActive(info && info->homeAwayRound);
     setText(teamTxt,
@@ -60,7 +63,7 @@ void KnockoutRender::refreshView() {
     };
     setText(resTxt1, result(round));
     setText(resTxt2, result(round + 1));
-    const int me = CupSimulator::getMyTeamByCup(s);
+    const int me = s ? CupSimulator::getMyTeamByCup(*s, *career) : 0;
     if (me != 0 && (e->team1 == me || e->team2 == me))
         if (Object* p = object().find("Panel"))
             if (Image* img = p->getComponent<Image>()) img->color = StandingsColors::MY_BOX;

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include "core/career/CookieForLeague.h"
 #include "core/data/CupVO.h"
 #include "matchday/KnockOutViewZone.h"
 #include "matchday/KnockoutGeometry.h"
@@ -39,7 +40,8 @@ KnockoutView* KnockoutView::create(int cupID) {
 }
 
 void KnockoutView::start() {
-    if (const CupStatusVO* s = CupSimulator::getCupStatusVO(cupID))
+    const auto& career = CookieForLeague::currentLeagueData();
+    if (const CupStatusVO* s = career ? CupSimulator::getCupStatusVO(cupID, *career) : nullptr)
         _cvo = *s;
     else
         Log::warn("bracket of a cup not held this season: " + std::to_string(cupID));

@@ -42,7 +42,7 @@ void LeagueAndCupInfoView::start() {
         std::shared_ptr<EncounterVO> e = AllEncounterUtil::getEncounterVO(
             *vo, vo->myTeam, vo->round, mine ? mine->leagueIndex : vo->myLeagueIndex, true);
         if (e && e->isCup())
-            if (const CupStatusVO* s = CupSimulator::getCupStatusVO(e->cupID)) {
+            if (const CupStatusVO* s = CupSimulator::getCupStatusVO(e->cupID, *vo)) {
                 CupVOPtr info = s->info();
                 _currentTable = info && s->round > info->totalRoundsInGroupStage() ? TAB_KNOCKOUT : TAB_TABLE;
                 leagueIndex.clear();

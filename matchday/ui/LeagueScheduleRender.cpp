@@ -41,9 +41,9 @@ std::string LeagueScheduleRender::myLine(const ScheduleVO& e) {
         records = &vo->records;
         n = e.round;
     } else {
-        const CupStatusVO* s = CupSimulator::getCupStatusVO(e.cupID);
+        const CupStatusVO* s = CupSimulator::getCupStatusVO(e.cupID, *vo);
         if (!s) return {};
-        side = CupSimulator::getMyTeamByCup(s);
+        side = CupSimulator::getMyTeamByCup(*s, *vo);
         records = &s->records;
         n = e.cupRound;
     }

@@ -52,16 +52,18 @@ std::string MatchNames::fixtureName(const EncounterVO& evo, int round) {
         return LM::getText("roundInfo_", {std::to_string(round), league ? league->name : evo.leagueIndex});
     }
     CupVOPtr cup = CupConfProxy::instance().getCupVO(evo.cupID);
+    const auto& career = CookieForLeague::currentLeagueData();
     return (cup ? cup->name : std::string()) + " " +
-           CupSimulator::getRoundName(CupSimulator::getCupStatusVO(evo.cupID), round, false);
+           CupSimulator::getRoundName(career ? CupSimulator::getCupStatusVO(evo.cupID, *career) : nullptr, round,
+                                      false);
 }
 
 std::string MatchNames::title(const EncounterVO& evo) {
     if (evo.isEvent()) return fixtureName(evo, 0);
+    const auto& career = CookieForLeague::currentLeagueData();
     if (evo.isCup()) {
-        const CupStatusVO* s = CupSimulator::getCupStatusVO(evo.cupID);
+        const CupStatusVO* s = career ? CupSimulator::getCupStatusVO(evo.cupID, *career) : nullptr;
         return fixtureName(evo, s ? s->round : 1);
     }
-    const auto& career = CookieForLeague::currentLeagueData();
     return fixtureName(evo, career ? career->round : 1);
 }

@@ -306,7 +306,7 @@ void MatchSimulateView::startRoundEnd(std::shared_ptr<MatchResult> result) {
     // The round is finished in the career in memory, the one the match was played for.
     const auto& career = CookieForLeague::currentLeagueData();
     if (evo.isCup()) {
-        const CupStatusVO* status = CupSimulator::getCupStatusVO(evo.cupID);
+        const CupStatusVO* status = career ? CupSimulator::getCupStatusVO(evo.cupID, *career) : nullptr;
         const int round = status ? status->round : 1;
         DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);
         CupRoundRunner::run(

@@ -61,12 +61,13 @@ void SimpleLeaderBoardRender::refreshViewForLeague() {
 void SimpleLeaderBoardRender::refreshViewForCup() {
     const TeamStatusVO* t = dataAs<TeamStatusVO>();
     if (!t) return;
-    const CupStatusVO* s = CupSimulator::getCupStatusVO(t->cupID);
+    const auto& career = CookieForLeague::currentLeagueData();
+    const CupStatusVO* s = career ? CupSimulator::getCupStatusVO(t->cupID, *career) : nullptr;
     CupVOPtr info = s ? s->info() : nullptr;
     ListKit::setText(object(), "Panel/info/orderTxt", std::to_string(renderOrder + 1));
     ListKit::setText(object(), "Panel/pTxt",
                      std::to_string(info && s ? std::min(info->totalRounds(), s->round - 1) : 0));
-    common(object(), *t, s && t->id == CupSimulator::getMyTeamByCup(s));
+    common(object(), *t, s && t->id == CupSimulator::getMyTeamByCup(*s, *career));
 }
 
 void SimpleLeaderBoardRender::registerTemplate() {

@@ -88,11 +88,12 @@ void SimpleLeaderboardView::refreshForLeague() {
 }
 
 void SimpleLeaderboardView::refreshForCup() {
+    const auto& career = CookieForLeague::currentLeagueData();
     const std::shared_ptr<EncounterVO> evo = LeagueSession::hasInstance() ? LeagueSession::instance().evo() : nullptr;
-    const CupStatusVO* s = evo ? CupSimulator::getCupStatusVO(evo->cupID) : nullptr;
+    const CupStatusVO* s = evo && career ? CupSimulator::getCupStatusVO(evo->cupID, *career) : nullptr;
     CupVOPtr info = s ? s->info() : nullptr;
     if (!s || !info) return;
-    const int me = CupSimulator::getMyTeamByCup(s);
+    const int me = CupSimulator::getMyTeamByCup(*s, *career);
     setText("Panel/top/Text", MatchNames::fixtureName(*evo, s->round - 1));
     if (s->round <= info->totalRoundsInGroupStage() + 1) {
         if (Object* o = object().find("Panel/title")) o->setActive(true);
@@ -100,25 +101,24 @@ void SimpleLeaderboardView::refreshForCup() {
             o->setActive(true);
             if (auto* list = o->getComponent<SimpleVList>())
                 list->setDataProvider(DataProviderUtil::getDataProvier(
-                    CupSimulator::getGroupStageTeams(CupSimulator::getTeamGroup(me, s), s, true)));
+                    CupSimulator::getGroupStageTeams(CupSimulator::getTeamGroup(me, s), s, true, *career)));
         }
         if (Object* o = object().find("Panel/knockout")) o->setActive(false);
         setText("Panel/title/info/Text", LM::getText("group_", CupSimulator::getTeamGroupName(me, s)));
     } else {
-        refreshBracket();
+        refreshBracket(*career);
     }
-    fillBottom(s->playerGoals(), s->playerAssists(),
-               CupSimulator::scorerOrder(*CookieForLeague::currentLeagueData(), s->cupID, me),
-               CupSimulator::assistOrder(*CookieForLeague::currentLeagueData(), s->cupID, me));
+    fillBottom(s->playerGoals(), s->playerAssists(), CupSimulator::scorerOrder(*career, s->cupID, me),
+               CupSimulator::assistOrder(*career, s->cupID, me));
 }
 
-void SimpleLeaderboardView::refreshBracket() {
+void SimpleLeaderboardView::refreshBracket(const LeagueStatusVO& career) {
     const std::shared_ptr<EncounterVO> evo = LeagueSession::instance().evo();
-    const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID);
+    const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID, career);
     CupVOPtr info = s->info();
     const std::string P = BRACKET + "/";
     const int k = s->round - 1;
-    const int me = CupSimulator::getMyTeamByCup(s);
+    const int me = CupSimulator::getMyTeamByCup(*s, career);
     if (Object* o = object().find("Panel/title")) o->setActive(false);
     if (Object* o = object().find("Panel/list")) o->setActive(false);
     Object* knockout = object().find("Panel/knockout");

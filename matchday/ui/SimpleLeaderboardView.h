@@ -21,6 +21,7 @@ namespace ui {
 class ScrollRect;
 }
 }  // namespace eng
+class LeagueStatusVO;
 
 /** The mini standings ("ui/league/SimpleLeaderboardView"). */
 class SimpleLeaderboardView : public eng::Component {
@@ -68,7 +69,7 @@ public:
     static void registerTemplate();
 
 private:
-    void refreshBracket();
+    void refreshBracket(const LeagueStatusVO& career);
     void fillBottom(int goals, int assists, int scorerOrder, int assistOrder);
     void setText(const std::string& path, const std::string& value);
     /** Lets the bracket's scroll view move one way only and slides it there after SLIDE_DELAY. */

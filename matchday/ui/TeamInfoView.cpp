@@ -98,7 +98,7 @@ void TeamInfoView::start() {
     const TeamStatusVO* record = nullptr;
     if (leagueIndex.empty()) {
         CupVOPtr cup = CupConfProxy::instance().getCupVO(cupID);
-        const CupStatusVO* status = CupSimulator::getCupStatusVO(cupID);
+        const CupStatusVO* status = CupSimulator::getCupStatusVO(cupID, *vo);
         if (cupLine) {
             cupLine->setActive(true);
             if (Text* t = cupLine->getComponentInChildren<Text>(true)) t->setText(cup ? cup->name : std::string());
@@ -109,7 +109,7 @@ void TeamInfoView::start() {
         if (Text* t = r1.get())
             if (Object* line = t->object().parent()) line->setActive(status->round <= cup->totalRoundsInGroupStage());
         if (record)
-            setInfoText(r1, LM::getText("orderAndPoints_", CupSimulator::getTeamOrderInGroupStage(teamID, status),
+            setInfoText(r1, LM::getText("orderAndPoints_", CupSimulator::getTeamOrderInGroupStage(teamID, status, *vo),
                                         record->points(), std::min(cup->totalRounds(), status->round - 1)));
         setInfoText(r3, scorerLine(CupSimulator::getTopScores(*vo, cupID, true), teamID));
         setInfoText(r4, assistLine(CupSimulator::getTopAssisters(*vo, cupID, true), teamID));

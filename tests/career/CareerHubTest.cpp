@@ -218,7 +218,7 @@ TEST_F(CareerHub, ACupSecondLegShowsTheFirstLegGoalsAndAGroupRoundItsPlaces) {
                 EXPECT_EQ(pos.rfind(LM::getText("order") + ":", 0), 0u);
                 EXPECT_NE(hubLabel(v->object(), "Panel/timeTxt").find(LM::getText("round_", season.vo().round)),
                           std::string::npos);
-            } else if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID)) {
+            } else if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID, season.vo())) {
                 if (CupSimulator::isSecondRoundInKnouts(cup->round, cup)) {
                     sawSecondLeg = true;
                     EXPECT_EQ(home.back(), ')') << home;

@@ -141,7 +141,7 @@ struct Career {
         vo.cupStatus.push_back(std::move(c));
         CupStatusVO& cup = vo.cupStatus.back();
         CupVOPtr conf = cup.info();
-        InitTeamsForCup::setTeamGroupForGroupStage(cup, conf && conf->isNationalMatch);
+        InitTeamsForCup::setTeamGroupForGroupStage(cup, vo, conf && conf->isNationalMatch);
         return cup;
     }
     /** The cup drawn with the user's side: his club (or national team) and the next ids, as many as it
@@ -157,8 +157,9 @@ struct Career {
      *  are undone, so that a test judges only its own run. */
     void playCup(int cupID, int until, const CupRun& run = {}) {
         const std::vector<MailVO> mails = vo.mails;
-        for (CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID); cup && !cup->isCupEnd() && cup->round < until;) {
-            const int side = CupSimulator::getMyTeamByCup(cup);
+        for (CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID, vo);
+             cup && !cup->isCupEnd() && cup->round < until;) {
+            const int side = CupSimulator::getMyTeamByCup(*cup, vo);
             if (auto e = CupEncounterUtil::getEncounterVO(side, cup->round, *cup)) {
                 const bool wins = run.loseFrom == 0 || cup->round < run.loseFrom;
                 const int mine = wins ? 2 : 0, theirs = wins ? 0 : 1;
@@ -166,10 +167,10 @@ struct Career {
                                                  : worldfixture::result(e->team1, e->team2, theirs, mine);
                 r.playerGoals = wins ? run.goals : 0;
                 r.playerAssist = wins ? run.assists : 0;
-                CupSimulator::handleMyResult(&r, *cup, *CookieForLeague::currentLeagueData());
+                CupSimulator::handleMyResult(&r, *cup, vo);
             }
-            CupSimulator::handleRestTeamsResults(cup->round, cupID, *CookieForLeague::currentLeagueData());
-            runRoundFollowUps(CupSimulator::handleEndOfRound(*cup));
+            CupSimulator::handleRestTeamsResults(cup->round, cupID, vo);
+            runRoundFollowUps(CupSimulator::handleEndOfRound(*cup, vo));
         }
         vo.mails = mails;
     }

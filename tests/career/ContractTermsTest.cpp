@@ -46,7 +46,7 @@ TEST(ContractTerms, ANewCareerWithTheStrongestClubStartsWithItsTransferFee) {
     EXPECT_FLOAT_EQ(vo->myContract->passRatio, 0.7f);
     EXPECT_EQ(vo->joinNationalTeamLv, 7);
     EXPECT_EQ(vo->myNationalTeam, 0);
-    EXPECT_TRUE(CupSimulator::isTeamJoinedCup(7, CupSimulator::getCupStatusVO(1))) << "it plays the Champions Cup";
+    EXPECT_TRUE(CupSimulator::isTeamJoinedCup(7, CupSimulator::getCupStatusVO(1, *vo))) << "it plays the Champions Cup";
     CookieForLeague::clearCurrentLeagueData();
 }
 

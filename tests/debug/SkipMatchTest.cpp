@@ -157,8 +157,9 @@ TEST(SkipMatch, AnotherCupsRoundBeforeHisFixtureIsSkippedOnItsOwn) {
         const int round = c.vo().round;
         CupStatusVO* cup = CupEncounterUtil::getNextCup(c.vo(), round);
         auto mine = AllEncounterUtil::getEncounterVO(c.vo(), c.vo().myTeam, round, c.vo().myLeagueIndex, true);
-        const bool othersFirst = cup && mine && mine->cupID != cup->cupID &&
-                                 !CupEncounterUtil::getEncounterVO(CupSimulator::getMyTeamByCup(cup), cup->round, *cup);
+        const bool othersFirst =
+            cup && mine && mine->cupID != cup->cupID &&
+            !CupEncounterUtil::getEncounterVO(CupSimulator::getMyTeamByCup(*cup, c.vo()), cup->round, *cup);
         if (!othersFirst) {
             ASSERT_TRUE(skipOnce(c, s));
             continue;
@@ -169,7 +170,7 @@ TEST(SkipMatch, AnotherCupsRoundBeforeHisFixtureIsSkippedOnItsOwn) {
         ASSERT_TRUE(skipOnce(c, s));
         EXPECT_EQ(c.vo().round, round) << "his league round is not played yet";
         EXPECT_EQ(c.vo().records.size(), records);
-        EXPECT_EQ(CupSimulator::getCupStatusVO(cupID)->round, cupRound + 1) << "only the other cup's round";
+        EXPECT_EQ(CupSimulator::getCupStatusVO(cupID, c.vo())->round, cupRound + 1) << "only the other cup's round";
         // Other cups due on the round go the same way, one per skip; then his own fixture is played.
         const int limit = static_cast<int>(c.vo().cupStatus.size()) + 1;
         int skips = 0;

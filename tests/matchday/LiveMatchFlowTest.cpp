@@ -325,7 +325,7 @@ TEST_F(LiveMatchFlow, AOneLegCupKnockoutLevelAtFullTimeGoesToExtraTime) {
     }
     day.vo().cupStatus.push_back(cup);
     CupStatusVO& c = day.vo().cupStatus.back();
-    InitTeamsForCup::setTeamGroupForGroupStage(c, false);
+    InitTeamsForCup::setTeamGroupForGroupStage(c, day.vo(), false);
     c.round = 4;
     CupVOPtr info = c.info();
     ASSERT_TRUE(info && info->isMustWinOrLoseRound(c.round));

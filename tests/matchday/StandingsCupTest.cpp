@@ -113,7 +113,7 @@ TEST(StandingsCup, TheUsersSideIsLitInItsGroupAndItsBracketBox) {
     for (CupGroupRender* g : rows) {
         const eng::Object& row = g->object();
         EXPECT_EQ(text(row, "Panel/title/Text"), LM::getText("group_", CupSimulator::teamGroupNames[g->renderOrder]));
-        const std::vector<TeamStatusVO> table = CupSimulator::getGroupStageTeams(g->renderOrder, &c, true);
+        const std::vector<TeamStatusVO> table = CupSimulator::getGroupStageTeams(g->renderOrder, &c, true, w.vo());
         for (size_t i = 0; i < table.size(); ++i) {
             const std::string line = "Panel/t" + std::to_string(i);
             EXPECT_EQ(text(row, line + "/info/Panel/nameTxt"), "N" + std::to_string(table[i].id));

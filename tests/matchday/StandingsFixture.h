@@ -61,7 +61,7 @@ struct Season : matchday::MatchDay {
         }
         LeagueSession::instance().setEvo(e);
         if (e->isCup()) {
-            const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID);
+            const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID, vo());
             if (!cup) return false;
             lastResult =
                 QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true);

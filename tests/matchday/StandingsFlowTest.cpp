@@ -149,7 +149,7 @@ TEST_F(StandingsFlow, AfterACupKnockoutMatchTheRoundEndsInTheMiniBracket) {
     // Match days until the next one is a knockout tie of one of his club's cups.
     ASSERT_TRUE(season.playUntil([this] {
         std::shared_ptr<EncounterVO> e = season.myFixture();
-        const CupStatusVO* c = e && e->isCup() ? CupSimulator::getCupStatusVO(e->cupID) : nullptr;
+        const CupStatusVO* c = e && e->isCup() ? CupSimulator::getCupStatusVO(e->cupID, season.vo()) : nullptr;
         return c && c->round > c->info()->totalRoundsInGroupStage();
     }));
     h.loadScene("LeagueScene");

@@ -126,7 +126,7 @@ TEST_F(StandingsShots, CupScreens) {
     clear();
     ASSERT_TRUE(season->playUntil([this] {
         std::shared_ptr<EncounterVO> f = season->myFixture();
-        const CupStatusVO* c = f && f->isCup() ? CupSimulator::getCupStatusVO(f->cupID) : nullptr;
+        const CupStatusVO* c = f && f->isCup() ? CupSimulator::getCupStatusVO(f->cupID, season->vo()) : nullptr;
         return c && c->round > c->info()->totalRoundsInGroupStage();
     }));
     ASSERT_TRUE(season->playMatchDay());
@@ -141,9 +141,9 @@ TEST_F(StandingsShots, CupScreens) {
 TEST_F(StandingsShots, NationalGroupsEmptyBoardAndHighlights) {
     // A career year with the world cup: the year's cups drawn again for 2018.
     season->vo().startYear = 2018;
-    CupSimulator::initCup();
+    CupSimulator::initCup(season->vo());
     careerScene();
-    ASSERT_NE(CupSimulator::getCupStatusVO(4), nullptr);
+    ASSERT_NE(CupSimulator::getCupStatusVO(4, season->vo()), nullptr);
     CupGroupStageView::create(4);
     shot("standings_national_groups");
     clear();

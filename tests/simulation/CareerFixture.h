@@ -107,7 +107,7 @@ inline void playSeason(Career& c, const std::function<void()>& betweenRounds = n
             // The hub keeps the fixture it sets until it sets the next: the rules after the round judge it.
             if (e) LeagueSession::instance().setEvo(e);
             if (e && e->isCup()) {
-                const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID);
+                const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID, c.vo());
                 ASSERT_TRUE(cup);
                 const int cupRound = cup->round;
                 const MatchResult r =
@@ -116,7 +116,7 @@ inline void playSeason(Career& c, const std::function<void()>& betweenRounds = n
                     CookieForLeague::currentLeagueData(), r, e->cupID, cupRound, runRoundFollowUps,
                     [&] { back = true; }, false));
                 ASSERT_TRUE(c.stepUntil([&] { return back; }));
-                ASSERT_EQ(CupSimulator::getCupStatusVO(e->cupID)->round, cupRound + 1) << "cup " << e->cupID;
+                ASSERT_EQ(CupSimulator::getCupStatusVO(e->cupID, c.vo())->round, cupRound + 1) << "cup " << e->cupID;
                 CookieForLeague::saveCurrentLeague(true);
             } else if (e) {
                 const MatchResult r = QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false);

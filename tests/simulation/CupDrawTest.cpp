@@ -20,7 +20,7 @@ std::vector<std::pair<int, int>> pairs(const std::vector<EncounterVO>& list) {
 
 std::vector<int> heldCups(LeagueStatusVO& vo, int year) {
     vo.season = year - vo.startYear + 1;
-    CupSimulator::initCup();
+    CupSimulator::initCup(vo);
     std::vector<int> out;
     for (const CupStatusVO& c : vo.cupStatus) out.push_back(c.cupID);
     return out;
@@ -108,15 +108,15 @@ TEST(CupDraw, TheBracketPairsEachGroupsFirstWithTheSecondOfTheGroupHalfTheGroups
         for (int r = 1; r <= 3; ++r) {
             for (const EncounterVO& e : CupEncounterUtil::getEncounterList(r, c))
                 play(c, e.team1, e.team2, e.team1 < e.team2 ? 1 : 0, e.team1 < e.team2 ? 0 : 1);
-            CupSimulator::handleEndOfRound(c);
+            CupSimulator::handleEndOfRound(c, w.vo());
         }
         auto club = [groups](const char* name) { return name[0] - 'A' + 1 + (name[1] == '2' ? groups : 0); };
         std::vector<std::pair<int, int>> expected;
         for (auto [home, away] : k.ties) expected.emplace_back(club(home), club(away));
         EXPECT_EQ(pairs(CupEncounterUtil::getEncounterList(4, c)), expected);
-        EXPECT_EQ(CupSimulator::getTeamOrderInGroupStage(1, &c), 1);
-        EXPECT_EQ(CupSimulator::getTeamOrderInGroupStage(1 + groups, &c), 2);
-        EXPECT_EQ(CupSimulator::getTeamOrderInGroupStage(1 + 3 * groups, &c), 4);
+        EXPECT_EQ(CupSimulator::getTeamOrderInGroupStage(1, &c, w.vo()), 1);
+        EXPECT_EQ(CupSimulator::getTeamOrderInGroupStage(1 + groups, &c, w.vo()), 2);
+        EXPECT_EQ(CupSimulator::getTeamOrderInGroupStage(1 + 3 * groups, &c, w.vo()), 4);
     }
 }
 
@@ -124,8 +124,8 @@ TEST(CupDraw, TwoLeggedTiesSwapVenuesAndTheFinalIsOneMatch) {
     CupWorld w(clubs(1, 32, "1_1"), league("1_1", 32, 62), cup(format('B')) + cup(format('A', 2)), 1);
     w.enter(1, ids(1, 32));
     w.enter(2, ids(1, 32));
-    CupStatusVO& b = *CupSimulator::getCupStatusVO(1);
-    const CupStatusVO& a = *CupSimulator::getCupStatusVO(2);
+    CupStatusVO& b = *CupSimulator::getCupStatusVO(1, w.vo());
+    const CupStatusVO& a = *CupSimulator::getCupStatusVO(2, w.vo());
     b.knokoutTeams16 = {{5, 0, false}, {9, 1, false}, {7, 0, false}, {3, 1, false}};
     b.knokoutTeams1 = {{9, 0, false}, {5, 0, false}};
     EXPECT_EQ(pairs(CupEncounterUtil::getEncounterList(7, b)), (std::vector<std::pair<int, int>>{{5, 7}, {9, 3}}));

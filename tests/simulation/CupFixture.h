@@ -106,7 +106,7 @@ struct CupWorld {
         }
         vo().cupStatus.push_back(std::move(c));
         CupStatusVO& cup = vo().cupStatus.back();
-        InitTeamsForCup::setTeamGroupForGroupStage(cup, false);
+        InitTeamsForCup::setTeamGroupForGroupStage(cup, vo(), false);
         return cup;
     }
 
@@ -122,7 +122,7 @@ inline void play(CupStatusVO& cup, int home, int away, int homeGoals, int awayGo
 /** Quick-simulates the cup's current round and closes it. */
 inline void playRound(CupStatusVO& cup) {
     CupSimulator::handleRestTeamsResults(cup.round, cup.cupID, *CookieForLeague::currentLeagueData());
-    CupSimulator::handleEndOfRound(cup);
+    CupSimulator::handleEndOfRound(cup, *CookieForLeague::currentLeagueData());
 }
 
 /** n ids from first. */

@@ -94,7 +94,7 @@ TEST(CupQueries, TheScorerTablesListNamedScorersAndTheUserWhenHeScored) {
     w.vo().myPlayerName = "Ayo";
     w.enter(1, ids(1, 16));
     w.enter(2, ids(1, 16)).teamsStatus.erase(w.vo().cupStatus[1].teamsStatus.begin() + 4);  // club 5 is not in it
-    CupStatusVO& c = *CupSimulator::getCupStatusVO(1);
+    CupStatusVO& c = *CupSimulator::getCupStatusVO(1, w.vo());
     // Club 2 (attackers A, B) has a counter past its names; club 3 has none above 0.
     CupSimulator::entrantOf(2, c)->aiPlayerGoals = {2, 0, 7};
     CupSimulator::entrantOf(4, c)->aiPlayerGoals = {0, 3};
@@ -173,10 +173,10 @@ TEST(CupQueries, RoundNamesFollowTheStageAndTheLeg) {
         {3, 7, false, "cup_final"},      {4, 6, false, "cup_final"},
     };
     for (const Case& k : cases)
-        EXPECT_EQ(CupSimulator::getRoundName(CupSimulator::getCupStatusVO(k.cupID), k.round, k.ignoreRound),
+        EXPECT_EQ(CupSimulator::getRoundName(CupSimulator::getCupStatusVO(k.cupID, w.vo()), k.round, k.ignoreRound),
                   LM::getText(k.key))
             << k.cupID << " round " << k.round;
-    EXPECT_EQ(CupSimulator::getRoundName(CupSimulator::getCupStatusVO(2), 2, false),
+    EXPECT_EQ(CupSimulator::getRoundName(CupSimulator::getCupStatusVO(2, w.vo()), 2, false),
               LM::getText("groupStage") + " " + LM::getText("round_", {"2"}));
     EncounterVO e;
     e.cupID = 3;

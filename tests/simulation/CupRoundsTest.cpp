@@ -37,16 +37,6 @@ std::vector<int> teamsOf(const std::vector<KnokoutTeam>& list) {
     return out;
 }
 
-/** Nations 10000..10015 and their national teams, all of one strength. */
-std::string nationalTeams(std::string& nations) {
-    std::string teams;
-    for (int i = 0; i < 16; ++i) {
-        nations += nation(10000 + i, 1);
-        teams += nationalTeam(10000 + i, 70);
-    }
-    return teams;
-}
-
 }  // namespace
 
 TEST(CupRounds, TheGroupOrderIsPointsThenGoalDifferenceThenGoalsThenTheUsersNationalTeam) {
@@ -64,15 +54,12 @@ TEST(CupRounds, TheGroupOrderIsPointsThenGoalDifferenceThenGoalsThenTheUsersNati
         {"level on all three, his first already", groupRecord(10000, 1, 1, 4, 2), groupRecord(10001, 1, 1, 4, 2),
          10000},
     };
-    std::string nations;
-    CupLayout c = format('D');
-    c.national = true;
-    CupWorld w(clubs(1, 10, "1_1") + nationalTeams(nations), league("1_1", 10, 18), cup(c), 1, nations);
-    w.vo().myNationalTeam = 10000;
-    const CupStatusVO& cup = w.enter(1, ids(10000, 16));
+    // The order needs no world: only the career's national team.
+    LeagueStatusVO career;
+    career.myNationalTeam = 10000;
     for (const Case& k : cases) {
         std::vector<TeamStatusVO> table{k.a, k.b};
-        CupSimulator::sortTeamsInGroupStage(table, &cup);
+        CupSimulator::sortTeamsInGroupStage(table, career);
         EXPECT_EQ(table[0].id, k.first) << k.name;
     }
 }
@@ -95,8 +82,8 @@ TEST(CupRounds, AGroupTableCountsTheGroupMatchesOnly) {
     EXPECT_EQ(nine->playedRound, 3);
     EXPECT_EQ(nine->lose, 3);
     EXPECT_EQ(nine->goals, 0);
-    EXPECT_EQ(order(CupSimulator::getGroupStageTeams(0, &c, false)), (std::vector<int>{1, 5, 9, 13}));
-    EXPECT_EQ(order(CupSimulator::getGroupStageTeams(0, &c, true)), (std::vector<int>{13, 1, 5, 9}));
+    EXPECT_EQ(order(CupSimulator::getGroupStageTeams(0, &c, false, w.vo())), (std::vector<int>{1, 5, 9, 13}));
+    EXPECT_EQ(order(CupSimulator::getGroupStageTeams(0, &c, true, w.vo())), (std::vector<int>{13, 1, 5, 9}));
     EXPECT_FALSE(CupSimulator::getGroupStageTeamStatusVO(99, &c));
 }
 
@@ -145,7 +132,7 @@ TEST(CupRounds, ATwoLeggedTieGoesByAggregateThenAwayGoalsThenTheLowerId) {
         second.team1 = a;
         second.team2 = b;
         second.cupID = 1;
-        const int live = CupSimulator::getResultOf2Teams(second, result(a, b, k.second1, k.second2));
+        const int live = CupSimulator::getResultOf2Teams(second, result(a, b, k.second1, k.second2), c);
         play(c, a, b, k.second1, k.second2);
         const int tie = CupSimulator::getKnockoutResultOf2Teams(a, b, 8, &c, true);
         EXPECT_EQ(tie == -1 ? a : b, k.winner);
@@ -172,11 +159,11 @@ TEST(CupRounds, TheTwoLeggedFinalIsOneMatchWhoseVisitorHasTheAwayGoals) {
         final.team2 = 7;
         final.cupID = 1;
         eng::Log::Capture log;
-        EXPECT_EQ(CupSimulator::getResultOf2Teams(final, result(3, 7, k.goals, k.goals)), k.live);
+        EXPECT_EQ(CupSimulator::getResultOf2Teams(final, result(3, 7, k.goals, k.goals), c), k.live);
         EXPECT_FALSE(log.contains("this is not the second round of homeaway cup"));
         EXPECT_EQ(CupSimulator::getCupChampion(&c), 0) << "not before the final is over";
         play(c, 3, 7, k.goals, k.goals);
-        CupSimulator::handleEndOfRound(c);
+        CupSimulator::handleEndOfRound(c, w.vo());
         EXPECT_EQ(CupSimulator::getCupChampion(&c), k.champion);
     }
 }
@@ -190,7 +177,7 @@ TEST(CupRounds, TheSemiFinalsFillTheFinalAndWithAThirdPlaceMatchItsPair) {
         c.knokoutTeams4 = {{6, 0, false}, {2, 1, false}, {9, 0, false}, {4, 1, false}};
         play(c, 6, 9, 2, 0);
         play(c, 2, 4, 0, 1);
-        CupSimulator::handleEndOfRound(c);
+        CupSimulator::handleEndOfRound(c, w.vo());
         EXPECT_EQ(teamsOf(c.knokoutTeams1), (std::vector<int>{6, 4}));
         // Each tie puts its winner and its loser in, ties in the order their first entry stands.
         const std::vector<int> third = f == 'C' ? std::vector<int>{9, 2} : std::vector<int>{};
@@ -205,7 +192,7 @@ TEST(CupRounds, AFirstLegMovesNobodyAndAFinishedCupStaysFinished) {
     c.round = 7;
     c.knokoutTeams16 = {{1, 0, false}, {2, 0, false}};
     play(c, 1, 2, 3, 0);
-    const RoundOutcome firstLeg = CupSimulator::handleEndOfRound(c);
+    const RoundOutcome firstLeg = CupSimulator::handleEndOfRound(c, w.vo());
     EXPECT_TRUE(firstLeg.played);
     EXPECT_EQ(firstLeg.occasion, RoundOutcome::Occasion::CUP_ROUND);
     EXPECT_EQ(firstLeg.round, 7) << "the round it closed";
@@ -213,12 +200,12 @@ TEST(CupRounds, AFirstLegMovesNobodyAndAFinishedCupStaysFinished) {
     EXPECT_TRUE(c.knokoutTeams8.empty());
     EXPECT_EQ(c.round, 8);
     play(c, 2, 1, 0, 0);
-    CupSimulator::handleEndOfRound(c);
+    CupSimulator::handleEndOfRound(c, w.vo());
     EXPECT_EQ(teamsOf(c.knokoutTeams8), std::vector<int>{1});
 
     c.round = 14;
     eng::Log::Capture log;
-    EXPECT_FALSE(CupSimulator::handleEndOfRound(c).played) << "nothing follows a finished cup";
+    EXPECT_FALSE(CupSimulator::handleEndOfRound(c, w.vo()).played) << "nothing follows a finished cup";
     EXPECT_TRUE(log.hasWarning("cup have been end"));
     EXPECT_EQ(c.round, 14);
     const MatchResult late = result(1, 2, 1, 0);

@@ -36,7 +36,8 @@ TEST(CupSeasons, EveryShippedCupRunsThroughASeason) {
     Career c(7);
     ASSERT_TRUE(c.ok);
     c.settle();
-    ASSERT_TRUE(CupSimulator::isTeamJoinedCup(7, CupSimulator::getCupStatusVO(1))) << "the Champions Cup by ability";
+    ASSERT_TRUE(CupSimulator::isTeamJoinedCup(7, CupSimulator::getCupStatusVO(1, c.vo())))
+        << "the Champions Cup by ability";
     std::map<int, std::vector<int>> held;  // cup id: the years it was held
     for (int season = 1; season <= 6; ++season) {
         const int year = c.vo().year();
@@ -54,7 +55,7 @@ TEST(CupSeasons, EveryShippedCupRunsThroughASeason) {
         EXPECT_EQ(WorldChecker::checkUserRecords(c.vo()), Problems{});
         if (c.vo().myNationalTeam != 0) {
             for (int cupID : {4, 5}) {
-                const CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID);
+                const CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID, c.vo());
                 if (!cup) continue;
                 EXPECT_TRUE(CupSimulator::isTeamJoinedCup(c.vo().myNationalTeam, cup)) << "cup " << cupID;
                 EXPECT_FALSE(cup->records.empty()) << "he played for his country in cup " << cupID;
@@ -111,8 +112,8 @@ TEST(CupSeasons, WorldCupEveryFourYearsFrom2018) {
     for (int year = 2017; year <= 2027; ++year) {
         SCOPED_TRACE(testing::Message() << year);
         c.vo().season = year - c.vo().startYear + 1;
-        CupSimulator::initCup();
-        const CupStatusVO* wc = CupSimulator::getCupStatusVO(4);
+        CupSimulator::initCup(c.vo());
+        const CupStatusVO* wc = CupSimulator::getCupStatusVO(4, c.vo());
         ASSERT_EQ(wc != nullptr, year == 2018 || year == 2022 || year == 2026);
         if (!wc) continue;
         ASSERT_EQ(wc->teamsStatus.size(), 32u);

@@ -94,7 +94,7 @@ TEST(Runners, ASecondRunnerOfAKindIsRefusedAndNeverCalledBack) {
         SCOPED_TRACE(k.name);
         Career c;
         c.settle();
-        CupStatusVO* cup = CupSimulator::getCupStatusVO(1);
+        CupStatusVO* cup = CupSimulator::getCupStatusVO(1, c.vo());
         ASSERT_TRUE(cup);
         cup->round = 3;
         int first = 0, second = 0;
@@ -106,14 +106,14 @@ TEST(Runners, ASecondRunnerOfAKindIsRefusedAndNeverCalledBack) {
         EXPECT_EQ(first, 1);
         EXPECT_EQ(second, 0);
         EXPECT_EQ(c.vo().round, k.leagueRound) << "one round, not two";
-        EXPECT_EQ(CupSimulator::getCupStatusVO(1)->round, k.cupRound);
+        EXPECT_EQ(CupSimulator::getCupStatusVO(1, c.vo())->round, k.cupRound);
     }
 }
 
 TEST(Runners, ACupRoundIsHandedBackNoSoonerThanASecondAfterItsStart) {
     Career c;
     c.settle();
-    CupStatusVO* cup = CupSimulator::getCupStatusVO(1);
+    CupStatusVO* cup = CupSimulator::getCupStatusVO(1, c.vo());
     ASSERT_TRUE(cup);
     cup->round = 3;
     MailRuns mails;
@@ -131,7 +131,7 @@ TEST(Runners, ACupRoundIsHandedBackNoSoonerThanASecondAfterItsStart) {
     EXPECT_GT(eng::Time::realtimeSinceStartup() - start, CupRoundRunner::MIN_SECONDS);
     // On the first frames after the second.
     EXPECT_LT(eng::Time::realtimeSinceStartup() - start, CupRoundRunner::MIN_SECONDS + 0.1f);
-    EXPECT_EQ(CupSimulator::getCupStatusVO(1)->round, 4);
+    EXPECT_EQ(CupSimulator::getCupStatusVO(1, c.vo())->round, 4);
     EXPECT_EQ(c.vo().round, 1) << "the league round stays";
     EXPECT_EQ(c.vo().totalWeeks, 0);
     EXPECT_EQ(mails.count, 1);
