@@ -521,6 +521,7 @@ void PhysicsWorldImpl::applyGravity(PhysicsBodyEntry& b, bool force) {
 
 void PhysicsWorldImpl::updateMembership() {
     membershipDirty = false;
+    ++membershipUpdates;
     // Which body each collider belongs to.
     for (auto& b : bodies) b->rebuild = b->rebuild || !b->inWorld;
     std::vector<std::vector<PhysicsColliderEntry*>> kids(bodies.size());
@@ -584,27 +585,22 @@ void PhysicsWorldImpl::sync(float dt, bool forStep) {
         for (auto& b : bodies) b->rebuild = true;
         membershipDirty = true;
     }
-    for (auto& c : colliders)
-        if (c->col->isTrigger() != c->trigger) c->shapeDirty = true;
-    for (auto& c : colliders)
-        if (c->shapeDirty) membershipDirty = true;
-    // Layer and kind changes need a re-add so the broadphase filters the pairs again.
+    // Layer and kind changes need a re-add so the broadphase filters the pairs again (one pass over
+    // each list: a trigger switched on or off gets its shape again).
     for (auto& b : bodies) {
-        if (!b->inWorld) continue;
-        if (b->rb->object().layer != b->layer || b->rb->isKinematic() != b->kinematic) {
+        if (b->inWorld && (b->rb->object().layer != b->layer || b->rb->isKinematic() != b->kinematic))
             b->rebuild = true;
-            membershipDirty = true;
-        }
+        if (b->rebuild) membershipDirty = true;
     }
     for (auto& c : colliders) {
+        if (c->col->isTrigger() != c->trigger) c->shapeDirty = true;
+        if (c->shapeDirty) membershipDirty = true;
         if (c->inWorld && c->col->object().layer != c->layer) {
             world->removeCollisionObject(c->object.get());
             c->inWorld = false;
             membershipDirty = true;
         }
     }
-    for (auto& b : bodies)
-        if (b->rebuild) membershipDirty = true;
     if (membershipDirty) updateMembership();
     applyIgnores();
 
@@ -817,6 +813,38 @@ bool anyoneTold(Collider* self, uint16_t callback) {
 
 }  // namespace
 
+uint16_t PhysicsWorldImpl::heard(Collider* c) {
+    PhysicsColliderEntry* e = c->entry_;
+    if (e && e->hearsEpoch == SceneEpochs::structure && e->hearsMembership == membershipUpdates) return e->hears;
+    constexpr uint16_t kAll = Component::kLacksCollisionEnter | Component::kLacksCollisionStay |
+                              Component::kLacksCollisionExit | Component::kLacksTriggerEnter |
+                              Component::kLacksTriggerStay | Component::kLacksTriggerExit;
+    uint16_t hears = 0;
+    Object* targets[2];
+    const int n = collectTargets(c, targets);
+    for (int t = 0; t < n; ++t)
+        for (const auto& comp : targets[t]->components())
+            for (uint16_t bit = 1; bit <= Component::kLacksTriggerExit; bit = static_cast<uint16_t>(bit << 1))
+                if ((kAll & bit) && !comp->lacks(bit)) hears |= bit;
+    if (e) {
+        e->hears = hears;
+        e->hearsEpoch = SceneEpochs::structure;
+        e->hearsMembership = membershipUpdates;
+    }
+    return hears;
+}
+
+bool PhysicsWorldImpl::mayHear(Collider* c, uint16_t callback) {
+    return (heard(c) & callback) != 0;
+}
+
+bool PhysicsWorldImpl::toldOrForget(Collider* c, uint16_t callback) {
+    if (anyoneTold(c, callback)) return true;
+    // The kept answer said someone might be: a component may since have shown it lacks the callback.
+    if (PhysicsColliderEntry* e = c->entry_) e->hearsEpoch = 0;
+    return false;
+}
+
 bool PhysicsWorldImpl::live(Collider* c) {
     return c && c->entry_ && !c->entry_->removed && c->isActiveAndEnabled();
 }
@@ -916,7 +944,8 @@ void PhysicsWorldImpl::deliver(PairState& ps, Phase phase) {
                                                                    : Component::kLacksCollisionExit);
     // Nobody on either side has the callback (a body resting on the grass, most steps): nothing to
     // make or tell. While one side's callbacks run no other side can gain a listener unless one ran.
-    if (!anyoneTold(ps.b, callback) && !anyoneTold(ps.a, callback)) return;
+    if (!mayHear(ps.b, callback) && !mayHear(ps.a, callback)) return;
+    if (!toldOrForget(ps.b, callback) && !toldOrForget(ps.a, callback)) return;
     if (ps.trigger) {
         auto send = [phase, callback](Collider* self, Collider* other) {
             notifyObjects(self, callback, [&](Component* c) {

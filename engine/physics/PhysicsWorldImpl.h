@@ -99,6 +99,14 @@ struct PhysicsWorldImpl {
     };
     enum class Phase { Enter, Stay, Exit };
     void deliver(PairState& ps, Phase phase);
+    /** The contact callbacks (kLacks* bits) that some component of the objects told of c's contacts
+     *  may have: every one those components have not shown they lack. A component's lacks only
+     *  grow, so this holds all anyone has; kept while the scene's structure and the world's
+     *  membership are unchanged. */
+    uint16_t heard(Collider* c);
+    bool mayHear(Collider* c, uint16_t callback);
+    /** Whether anyone would be told; when not, the kept heard() answer is taken again next time. */
+    bool toldOrForget(Collider* c, uint16_t callback);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
@@ -127,6 +135,8 @@ struct PhysicsWorldImpl {
     /** Takes a pair's ignore off the objects it was put on. */
     static void unapply(IgnoredPair& p);
     bool membershipDirty = true;
+    /** Counts updateMembership runs (which colliders belong to which body). */
+    uint64_t membershipUpdates = 1;
     /** A collider or body was removed since the last purge. */
     bool anyRemoved = false;
     int dispatching = 0;
