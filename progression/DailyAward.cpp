@@ -24,8 +24,8 @@ DailyAward::Result DailyAward::grant(LeagueStatusVO& career, const Award& award,
         r.outcome = Outcome::NotDue;
         return r;
     }
-    CoinUtil::changeCoin(career, award.coins, false);
-    GemsUtil::changeGems(career, award.gems, false);
+    CoinUtil::changeCoin(career, award.coins);
+    GemsUtil::changeGems(career, award.gems);
     if (hasShoe(award.itemID)) {
         const bool owned = career.findBoughtItem(award.itemID) != nullptr;
         career.addFreeItem(award.itemID, award.rounds);

@@ -20,9 +20,9 @@ ShopPurchase::Result asked(bool gems, int price) {
 
 void pay(LeagueStatusVO& career, ShopPurchase::Result& r) {
     if (r.gems)
-        GemsUtil::changeGems(career, -r.price, false);
+        GemsUtil::changeGems(career, -r.price);
     else
-        CoinUtil::changeCoin(career, -r.price, false);
+        CoinUtil::changeCoin(career, -r.price);
     r.outcome = ShopPurchase::Outcome::Bought;
 }
 
@@ -57,7 +57,7 @@ ShopPurchase::Result ShopPurchase::buyOther(LeagueStatusVO& career, const OtherI
 ShopPurchase::Result ShopPurchase::buyCoins(LeagueStatusVO& career, const CoinItemVO& bundle) {
     Result r = asked(true, bundle.costGems);
     if (!affords(career, true, r.price)) return r;
-    CoinUtil::changeCoin(career, bundle.num, false);
+    CoinUtil::changeCoin(career, bundle.num);
     r.coinsGot = bundle.num;
     pay(career, r);
     return r;
