@@ -28,6 +28,11 @@ void pay(LeagueStatusVO& career, ShopPurchase::Result& r) {
 
 }  // namespace
 
+ShopPurchase::Payment ShopPurchase::payment(int coins, int gems) {
+    if (coins > 0) return Payment::Coins;
+    return gems > 0 ? Payment::Gems : Payment::Store;
+}
+
 bool ShopPurchase::affords(const LeagueStatusVO& career, bool gems, int price) {
     return (gems ? GemsUtil::gems(career) : CoinUtil::coin(career)) >= price;
 }
@@ -38,6 +43,7 @@ ShopPurchase::Result ShopPurchase::buyItem(LeagueStatusVO& career, const ItemVO&
     career.addItem(item.id, now);
     career.addUsingItem(item.id, now);
     pay(career, r);
+    r.itemAdded = true;
     return r;
 }
 
