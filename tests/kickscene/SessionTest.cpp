@@ -4,6 +4,7 @@
 #include "KickFixture.h"
 #include "core/career/LeagueStatusVO.h"
 #include "kickscene/AttemptSession.h"
+#include "kickscene/KickSceneObjects.h"
 #include "kickscene/scene/Randomor.h"
 #include "services/GMTTimer.h"
 
@@ -104,6 +105,28 @@ TEST_F(SessionTest, TheSceneReadsAndWritesTheSessionItWasGiven) {
     Object::destroy(&s->object());
     h.runFor(0.1f);
     EXPECT_EQ(&GameSession::sceneAttempt(), &AttemptSession::current());
+}
+
+// A replay scene keeps no GameSession of its own: its components read the session the scene was built for
+// (through its look-ups), not whichever is current; the scene's GameSession, when there is one, comes
+// first.
+TEST_F(SessionTest, AReplaySceneReadsTheSessionItWasBuiltFor) {
+    AttemptSession built;
+    built.isReplay = true;
+    built.level = 6;
+    GameSession* replay = Object::create("GameSession")->addComponent<GameSession>(1, built);
+    EXPECT_FALSE(replay->alive()) << "no session of its own";
+    KickSceneObjects* scene = Object::create("KickSceneObjects")->addComponent<KickSceneObjects>(&built);
+    EXPECT_EQ(&GameSession::sceneAttempt(), &built);
+    EXPECT_EQ(GameSession::sceneAttempt().level, 6);
+    AttemptSession other;
+    GameSession* kept = Object::create("GameSession")->addComponent<GameSession>(-1, other);
+    EXPECT_EQ(&GameSession::sceneAttempt(), &other) << "the scene's GameSession first";
+    Object::destroy(&kept->object());
+    Object::destroy(&scene->object());
+    h.runFor(0.1f);
+    EXPECT_EQ(KickSceneObjects::loadedAttempt(), nullptr);
+    EXPECT_EQ(&GameSession::sceneAttempt(), &AttemptSession::current()) << "no kick scene loaded";
 }
 
 TEST_F(SessionTest, RandomorRepeatsFromTheSameSeedAndStaysInRange) {
