@@ -7,8 +7,9 @@
 #include "core/career/ShoesBuff.h"
 #include "kickscene/DifficultyUtil.h"
 #include "kickscene/placement/PlayerPosForCornor.h"
+#include "kickscene/placement/PlayerPosForPass.h"
 #include "kickscene/placement/PlayerPosForShoot.h"
-#include "kickscene/scene/placement/PlayerPosForPass.h"
+#include "kickscene/scene/ChanceSeed.h"
 #include "simulation/MatchSession.h"
 
 #include <algorithm>
@@ -185,7 +186,7 @@ void LeagueLevelManager::generateDataForPass() {
     const int friendNum = DifficultyUtil::getPassFriendNum();
     const int defenderNum = DifficultyUtil::getPassDefenderNum();
     const int difficulty = DifficultyUtil::getPassDifficulty();
-    PlayerPosForPass(friendNum, defenderNum, *vo, difficulty);
+    PlayerPosForPass(friendNum, defenderNum, *vo, difficulty, ChanceSeed::current());
     replaceData(std::move(vo));
 }
 

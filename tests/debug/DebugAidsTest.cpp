@@ -19,7 +19,7 @@
 #include "debug/ShowInDebugMode.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/KickFixture.h"
-#include "kickscene/scene/Randomor.h"
+#include "kickscene/Randomor.h"
 #include "progression/ui/AssignSkillView.h"
 #include "simulation/MatchSession.h"
 

@@ -5,7 +5,8 @@
 #include "core/career/LeagueStatusVO.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/scene/Randomor.h"
+#include "kickscene/Randomor.h"
+#include "kickscene/scene/ChanceSeed.h"
 #include "services/GMTTimer.h"
 
 using namespace eng;
@@ -150,7 +151,7 @@ TEST_F(SessionTest, RandomorRepeatsFromTheSameSeedAndStaysInRange) {
 TEST_F(SessionTest, ChanceSeedComesFromTheCareerSoARetryRepeats) {
     // Without a career: a fresh draw in range at every read.
     for (int i = 0; i < 20; ++i) {
-        int s = Randomor::randomSeed();
+        int s = ChanceSeed::current();
         EXPECT_GE(s, 0);
         EXPECT_LT(s, Randomor::COUNT);
     }
@@ -159,16 +160,19 @@ TEST_F(SessionTest, ChanceSeedComesFromTheCareerSoARetryRepeats) {
     career->totalWeeks = 40;
     CookieForLeague::setCurrentLeagueData(career);
     int expect = (7 + 40 + career->playerGoals() + career->playerAssists() + GMTTimer::localStartTimeMinutes()) % 500;
-    EXPECT_EQ(Randomor::randomSeed(), expect);
+    EXPECT_EQ(ChanceSeed::current(), expect) << "no match running";
+    EXPECT_EQ(Randomor::randomSeed(std::nullopt), expect);
+    // The running match adds its full time and the events it has played.
+    EXPECT_EQ(Randomor::randomSeed(Randomor::MatchClock{120, 7}), (expect + 127) % 500);
     AttemptSession::current().mode = GameMode::ACADEMY;
     AttemptSession::current().level = 3;
     Randomor::startValue = 10;
-    EXPECT_EQ(Randomor::randomSeed(), (expect + 3 + 10) % 500);
+    EXPECT_EQ(ChanceSeed::current(), (expect + 3 + 10) % 500);
     Randomor::startValue = 0;
     // Float seeds add the chance's seed: two objects from the same position repeat.
-    Randomor p(12.4f), q(12.4f);
+    Randomor p(12.4f, ChanceSeed::current()), q(12.4f, ChanceSeed::current());
     EXPECT_EQ(p.seed(), q.seed());
-    EXPECT_EQ(p.seed(), (12 + Randomor::randomSeed()) % (1 << 30));
+    EXPECT_EQ(p.seed(), (12 + ChanceSeed::current()) % (1 << 30));
 }
 
 }  // namespace
