@@ -20,6 +20,7 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/KickFixture.h"
 #include "kickscene/Randomor.h"
+#include "kickscene/scene/LeagueChance.h"
 #include "progression/ui/AssignSkillView.h"
 #include "simulation/MatchSession.h"
 
@@ -225,7 +226,7 @@ protected:
         CookieForLeague::setCurrentLeagueData(record);
         MatchSession::instance = std::make_shared<MatchSession>();
         LevelDataCondition c;
-        LeagueLevelManager::generate(c);
+        LeagueChance::generate(c);
         AttemptSession::current().mode = GameMode::LEAGUE;
         h.loadScene("KickScene");
         h.step(3);

@@ -1,4 +1,4 @@
-#include "kickscene/scene/LeagueLevelManager.h"
+#include "kickscene/LeagueLevelManager.h"
 
 #include "engine/core/Random.h"
 
@@ -9,8 +9,6 @@
 #include "kickscene/placement/PlayerPosForCornor.h"
 #include "kickscene/placement/PlayerPosForPass.h"
 #include "kickscene/placement/PlayerPosForShoot.h"
-#include "kickscene/scene/ChanceSeed.h"
-#include "simulation/MatchSession.h"
 
 #include <algorithm>
 #include <vector>
@@ -47,8 +45,8 @@ CamType passCam() {
 
 }  // namespace
 
-void LeagueLevelManager::generate(const LevelDataCondition& c) {
-    if (c.kickType == KickType::PASS) return generateDataForPass();
+void LeagueLevelManager::generate(const LevelDataCondition& c, const MatchPart& match) {
+    if (c.kickType == KickType::PASS) return generateDataForPass(match);
     if (c.kickType == KickType::DRIBBLE) return generateDataForDribble();
 
     auto vo = std::make_shared<LevelData>();
@@ -98,10 +96,9 @@ void LeagueLevelManager::generate(const LevelDataCondition& c) {
             const int e = oneOf(0, 1);
             int friendNum = 0, defenderNum = 0;
             bool noMates = false;
-            MatchSession* match = MatchSession::instance.get();
-            if (!(match && match->moreTeammateBuffWorked) &&
-                ShoesBuff::extraTeammate(CookieForLeague::currentLeagueData().get())) {
-                if (match) match->moreTeammateBuffWorked = true;
+            bool* buffWorked = match.teammateBuffWorked;
+            if (!(buffWorked && *buffWorked) && ShoesBuff::extraTeammate(CookieForLeague::currentLeagueData().get())) {
+                if (buffWorked) *buffWorked = true;
                 friendNum = 2;
                 defenderNum = DifficultyUtil::getShootDefenderNum();
             } else {
@@ -168,7 +165,7 @@ void LeagueLevelManager::setDoorLineEnemey(int num, LevelData& data) {
     }
 }
 
-void LeagueLevelManager::generateDataForPass() {
+void LeagueLevelManager::generateDataForPass(const MatchPart& match) {
     auto vo = std::make_shared<LevelData>();
     vo->camType = passCam();
     vo->forwardCamType = forwardCamTypes[static_cast<size_t>(Random::range(0, 4))];
@@ -186,7 +183,7 @@ void LeagueLevelManager::generateDataForPass() {
     const int friendNum = DifficultyUtil::getPassFriendNum();
     const int defenderNum = DifficultyUtil::getPassDefenderNum();
     const int difficulty = DifficultyUtil::getPassDifficulty();
-    PlayerPosForPass(friendNum, defenderNum, *vo, difficulty, ChanceSeed::current());
+    PlayerPosForPass(friendNum, defenderNum, *vo, difficulty, match.chanceSeed ? match.chanceSeed() : 0);
     replaceData(std::move(vo));
 }
 
