@@ -20,10 +20,10 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
+#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/CheckIsGameOver.h"
-#include "kickscene/scene/LeagueLevelManager.h"
 #include "kickscene/scene/Shoot.h"
 #include "kickscene/scene/TouchToContinue.h"
 

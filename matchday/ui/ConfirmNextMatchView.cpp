@@ -235,7 +235,10 @@ void ConfirmNextMatchView::startEventMatch() {
     const auto& career = CookieForLeague::currentLeagueData();
     if (!evo || (career ? GemsUtil::gems(*career) : 0) < costGems) return;
     if (costGems > 0) {
-        if (career) GemsUtil::changeGems(*career, -costGems, true);
+        if (career) {
+            GemsUtil::changeGems(*career, -costGems);
+            CookieForLeague::saveCurrentLeague();
+        }
         LeagueSession::instance().onGemChange();
     }
     DelayCall::call([evo] { MatchSimulateView::create(*evo); }, MATCH_DELAY);

@@ -8,7 +8,8 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/DifficultyUtil.h"
-#include "kickscene/scene/LeagueLevelManager.h"
+#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/scene/LeagueChance.h"
 #include "kickscene/scene/LevelManager.h"
 #include "simulation/MatchSession.h"
 
@@ -67,13 +68,45 @@ struct Generator : careertest::CareerItems {
         c.kickType = k;
         c.isEasyShoot = easy;
         c.isGT = gt;
-        LeagueLevelManager::generate(c);
+        LeagueChance::generate(c);
         return *LeagueLevelManager::getLevelData();
     }
     eng::test::Harness h;  // LeagueSession lives on a scene object
 };
 
 }  // namespace
+
+// The rule takes what the running match gives from its caller: the pass placement walks from the seed it
+// is handed (read once per pass chance), and the once-per-match buff flag it sets is the one it is handed,
+// for the career it is handed.
+TEST_F(Generator, TheMatchsPartComesFromTheCaller) {
+    int reads = 0;
+    bool worked = false;
+    const LeagueLevelManager::MatchPart part{[&] {
+                                                 ++reads;
+                                                 return 42;
+                                             },
+                                             &worked, record.get()};
+    LevelDataCondition pass;
+    pass.kickType = KickType::PASS;
+    eng::Random::seed(1);
+    LeagueLevelManager::generate(pass, part);
+    const LevelData a = *LeagueLevelManager::getLevelData();
+    eng::Random::seed(77);  // other engine draws: the ball and the team-mates come from the seed alone
+    LeagueLevelManager::generate(pass, part);
+    const LevelData& b = *LeagueLevelManager::getLevelData();
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(a.ballPos, b.ballPos);
+    EXPECT_EQ(a.friends, b.friends);
+
+    equip({9});
+    LevelDataCondition shot;
+    shot.kickType = KickType::NORMAL;
+    eng::Random::seed(3);
+    for (int tries = 0; tries < 50 && !worked; ++tries) LeagueLevelManager::generate(shot, part);
+    EXPECT_TRUE(worked);
+    EXPECT_FALSE(MatchSession::instance->moreTeammateBuffWorked) << "the running match's flag is the caller's";
+}
 
 TEST_F(Generator, CameraCycleAdvancesOnEveryShotAndSetPieceEvenWhenReplaced) {
     at(2, 20);

@@ -18,7 +18,7 @@
 #include "core/GameConfig.h"
 #include "core/ui/StageLoading.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/Randomor.h"
+#include "kickscene/Randomor.h"
 #include "replay/CompleteReplayData.h"
 #include "replay/CookieForReplay.h"
 #include "replay/ReplayFormat.h"

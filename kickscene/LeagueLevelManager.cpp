@@ -1,15 +1,13 @@
-#include "kickscene/scene/LeagueLevelManager.h"
+#include "kickscene/LeagueLevelManager.h"
 
 #include "engine/core/Random.h"
 
-#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/ShoesBuff.h"
 #include "kickscene/DifficultyUtil.h"
 #include "kickscene/placement/PlayerPosForCornor.h"
+#include "kickscene/placement/PlayerPosForPass.h"
 #include "kickscene/placement/PlayerPosForShoot.h"
-#include "kickscene/scene/placement/PlayerPosForPass.h"
-#include "simulation/MatchSession.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,11 +15,6 @@
 using eng::Random;
 
 namespace {
-
-/** The career whose chance the scene plays (none: season 1, round 1). */
-const LeagueStatusVO* playedCareer() {
-    return CookieForLeague::currentLeagueData().get();
-}
 
 /** The pitch look cycles 1, 2, 3, 4 with the round. */
 int groundForRound(const LeagueStatusVO* career) {
@@ -41,14 +34,14 @@ CamType passCam() {
 
 }  // namespace
 
-void LeagueLevelManager::generate(const LevelDataCondition& c) {
-    if (c.kickType == KickType::PASS) return generateDataForPass();
-    if (c.kickType == KickType::DRIBBLE) return generateDataForDribble();
+void LeagueLevelManager::generate(const LevelDataCondition& c, const MatchPart& match) {
+    if (c.kickType == KickType::PASS) return generateDataForPass(match);
+    if (c.kickType == KickType::DRIBBLE) return generateDataForDribble(match);
 
     auto vo = std::make_shared<LevelData>();
     vo->isGT = c.isGT;
     vo->kickType = c.kickType;
-    const LeagueStatusVO* career = playedCareer();
+    const LeagueStatusVO* career = match.career;
     const int S = career ? career->season : 1, R = career ? career->round : 1;
     const int D = DifficultyUtil::LeagueDifficulty(career);
 
@@ -93,9 +86,9 @@ void LeagueLevelManager::generate(const LevelDataCondition& c) {
             const int e = oneOf(0, 1);
             int friendNum = 0, defenderNum = 0;
             bool noMates = false;
-            MatchSession* match = MatchSession::instance.get();
-            if (!(match && match->moreTeammateBuffWorked) && ShoesBuff::extraTeammate(career)) {
-                if (match) match->moreTeammateBuffWorked = true;
+            bool* buffWorked = match.teammateBuffWorked;
+            if (!(buffWorked && *buffWorked) && ShoesBuff::extraTeammate(career)) {
+                if (buffWorked) *buffWorked = true;
                 friendNum = 2;
                 defenderNum = DifficultyUtil::getShootDefenderNum(career);
             } else {
@@ -162,8 +155,8 @@ void LeagueLevelManager::setDoorLineEnemey(int num, LevelData& data) {
     }
 }
 
-void LeagueLevelManager::generateDataForPass() {
-    const LeagueStatusVO* career = playedCareer();
+void LeagueLevelManager::generateDataForPass(const MatchPart& match) {
+    const LeagueStatusVO* career = match.career;
     auto vo = std::make_shared<LevelData>();
     vo->camType = passCam();
     vo->forwardCamType = forwardCamTypes[static_cast<size_t>(Random::range(0, 4))];
@@ -181,12 +174,12 @@ void LeagueLevelManager::generateDataForPass() {
     const int friendNum = DifficultyUtil::getPassFriendNum(career);
     const int defenderNum = DifficultyUtil::getPassDefenderNum(career);
     const int difficulty = DifficultyUtil::getPassDifficulty(career);
-    PlayerPosForPass(friendNum, defenderNum, *vo, difficulty);
+    PlayerPosForPass(friendNum, defenderNum, *vo, difficulty, match.chanceSeed ? match.chanceSeed() : 0);
     replaceData(std::move(vo));
 }
 
-void LeagueLevelManager::generateDataForDribble() {
-    const LeagueStatusVO* career = playedCareer();
+void LeagueLevelManager::generateDataForDribble(const MatchPart& match) {
+    const LeagueStatusVO* career = match.career;
     auto vo = std::make_shared<LevelData>();
     vo->camType = passCam();
     vo->forwardCamType = forwardCamTypes[static_cast<size_t>(Random::range(0, 4))];
