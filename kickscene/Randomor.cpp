@@ -2,7 +2,6 @@
 
 #include "engine/core/Random.h"
 
-#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "kickscene/AttemptSession.h"
@@ -64,9 +63,8 @@ float Randomor::Range(float min, float max) {
     return min + (max - min) * random();
 }
 
-int Randomor::randomSeed(const std::optional<MatchClock>& match) {
+int Randomor::randomSeed(const LeagueStatusVO* career, const std::optional<MatchClock>& match) {
     const int n = COUNT;
-    const auto& career = CookieForLeague::currentLeagueData();
     if (!career) return eng::Random::range(0, n);
     int32_t sum = career->round + career->totalWeeks + career->playerGoals() + career->playerAssists();
     sum += GMTTimer::localStartTimeMinutes();

@@ -9,6 +9,8 @@
 #include <vector>
 
 /** A walk over the stored random values. */
+class LeagueStatusVO;
+
 class Randomor {
 public:
     /** Number of stored values. */
@@ -40,9 +42,9 @@ public:
 
     /** The stored values, drawn from the engine generator (0..1, both ends possible) on first use. */
     static const std::vector<float>& randomValues();
-    /** Seed of the current chance, from the career in memory, its fixture, the running match's clock (none
-     *  outside a match) and the kick scene's session (a fresh draw without a career). */
-    static int randomSeed(const std::optional<MatchClock>& match);
+    /** Seed of the current chance, from the career whose chance it is (null: none, a fresh draw), its
+     *  fixture, the running match's clock (none outside a match) and the kick scene's session. */
+    static int randomSeed(const LeagueStatusVO* career, const std::optional<MatchClock>& match);
 
     int seed() const { return _seed; }
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 
 #include "core/behaviours/MessageTable.h"
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/MatchSimulator.h"
 
@@ -13,9 +13,8 @@
 
 namespace {
 
-/** The season's cup of that id in the career of the match, or null. */
-const CupStatusVO* cupOfMatch(int cupID) {
-    const auto& career = CookieForLeague::currentLeagueData();
+/** The season's cup of that id in the career of the match (null: none), or null. */
+const CupStatusVO* cupOfMatch(const LeagueStatusVO* career, int cupID) {
     return career ? CupSimulator::getCupStatusVO(cupID, *career) : nullptr;
 }
 
@@ -33,7 +32,7 @@ bool MatchSimulator::needGT() const {
 
 bool MatchSimulator::needGTForCup(int cupID) const {
     const int behindToday = opponentTeamGoals() - myTeamGoals();
-    const CupStatusVO* status = cupOfMatch(cupID);
+    const CupStatusVO* status = cupOfMatch(_career.get(), cupID);
     CupVOPtr info = status ? status->info() : nullptr;
     if (!status || !info || !result || !info->isMustWinOrLoseRound(status->round))
         return behindToday == 0 || behindToday == 1;
@@ -51,7 +50,7 @@ bool MatchSimulator::needGTForCup(int cupID) const {
 bool MatchSimulator::needEXMatch(const EncounterVO& evo) const {
     if (evo.isEvent()) return evo.eventVO->haveET && result && result->team1Goals == result->team2Goals;
     if (!evo.isCup() || !result) return false;
-    const CupStatusVO* status = cupOfMatch(evo.cupID);
+    const CupStatusVO* status = cupOfMatch(_career.get(), evo.cupID);
     CupVOPtr info = status ? status->info() : nullptr;
     return info && info->isMustWinOrLoseRound(status->round) &&
            CupSimulator::getResultOf2Teams(evo, *result, *status) == 0;

@@ -1,5 +1,6 @@
 #include "kickscene/scene/ChanceSeed.h"
 
+#include "core/career/CookieForLeague.h"
 #include "kickscene/Randomor.h"
 #include "simulation/MatchSimulator.h"
 
@@ -10,5 +11,5 @@ int ChanceSeed::current() {
     std::optional<Randomor::MatchClock> clock;
     if (const MatchSimulator* sim = MatchSimulator::instance.get())
         clock = Randomor::MatchClock{sim->currentFullTime(), static_cast<int32_t>(sim->passedEventList.size())};
-    return Randomor::randomSeed(clock);
+    return Randomor::randomSeed(CookieForLeague::currentLeagueData().get(), clock);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The seed of the chance the kick scene plays: the rule (Randomor::randomSeed)
-// with what the running match simulator gives (its full time and the events
-// played so far).
+// with the career in memory and what the running match simulator gives (its
+// full time and the events played so far).
 
 /** The kick scene's chance seed (static). */
 struct ChanceSeed {

@@ -210,7 +210,8 @@ TEST_P(PassPlacement, BallTeamMatesAndOpponentsByDifficulty) {
         rec->totalWeeks = seed;
         eng::Random::seed(static_cast<uint64_t>(seed) + 17);
         LevelData d;
-        PlayerPosForPass p(1 + seed % 2, 2 + seed % 4, d, D, Randomor::randomSeed(std::nullopt));
+        PlayerPosForPass p(1 + seed % 2, 2 + seed % 4, d, D,
+                           Randomor::randomSeed(CookieForLeague::currentLeagueData().get(), std::nullopt));
         const PosGrid& b = p.bGrid;
         ASSERT_TRUE(d.ballPos.z >= ballLo && d.ballPos.z <= ballHi) << d.ballPos.z;
         ASSERT_LE(std::abs(d.ballPos.x), 0.6f);
@@ -246,7 +247,7 @@ TEST_P(PassPlacement, PressingOpponentKeepsItsAngleToThePassLine) {
         CookieForLeague::currentLeagueData()->round = 1 + seed % 38;
         CookieForLeague::currentLeagueData()->totalWeeks = seed / 38;
         LevelData d;
-        PlayerPosForPass p(1, 3, d, D, Randomor::randomSeed(std::nullopt));
+        PlayerPosForPass p(1, 3, d, D, Randomor::randomSeed(CookieForLeague::currentLeagueData().get(), std::nullopt));
         if (p.enemeyGrids.empty()) continue;
         PlayerPosForPass probe = p;
         probe.enemeyGrids.clear();
@@ -269,10 +270,10 @@ TEST_P(PassPlacement, SameSeedLaysOutTheSameChance) {
         CookieForLeague::currentLeagueData()->round = round;
         eng::Random::seed(1000u + static_cast<uint64_t>(round));
         LevelData a;
-        PlayerPosForPass pa(2, 4, a, D, Randomor::randomSeed(std::nullopt));
+        PlayerPosForPass pa(2, 4, a, D, Randomor::randomSeed(CookieForLeague::currentLeagueData().get(), std::nullopt));
         eng::Random::seed(5000u + static_cast<uint64_t>(round) * 31u);  // other engine draws
         LevelData b;
-        PlayerPosForPass pb(2, 4, b, D, Randomor::randomSeed(std::nullopt));
+        PlayerPosForPass pb(2, 4, b, D, Randomor::randomSeed(CookieForLeague::currentLeagueData().get(), std::nullopt));
         ASSERT_EQ(a.ballPos, b.ballPos);
         ASSERT_EQ(a.friends, b.friends);
         ASSERT_FALSE(a.enemeys.empty());

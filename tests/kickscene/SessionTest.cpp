@@ -161,9 +161,9 @@ TEST_F(SessionTest, ChanceSeedComesFromTheCareerSoARetryRepeats) {
     CookieForLeague::setCurrentLeagueData(career);
     int expect = (7 + 40 + career->playerGoals() + career->playerAssists() + GMTTimer::localStartTimeMinutes()) % 500;
     EXPECT_EQ(ChanceSeed::current(), expect) << "no match running";
-    EXPECT_EQ(Randomor::randomSeed(std::nullopt), expect);
+    EXPECT_EQ(Randomor::randomSeed(CookieForLeague::currentLeagueData().get(), std::nullopt), expect);
     // The running match adds its full time and the events it has played.
-    EXPECT_EQ(Randomor::randomSeed(Randomor::MatchClock{120, 7}), (expect + 127) % 500);
+    EXPECT_EQ(Randomor::randomSeed(career.get(), Randomor::MatchClock{120, 7}), (expect + 127) % 500);
     AttemptSession::current().mode = GameMode::ACADEMY;
     AttemptSession::current().level = 3;
     Randomor::startValue = 10;
