@@ -23,6 +23,7 @@ void EndOfRoundRunner::tryBegin() {
     // One round worker at a time; and a round needs a career to work on.
     if (RoundWorker::anyRunning() || !CookieForLeague::currentLeagueData()) return;
     _startTime = eng::Time::realtimeSinceStartup();
+    workerFrame_ = eng::Time::frameCount();
     worker.start(CookieForLeague::currentLeagueData(), job());
 }
 
@@ -32,7 +33,8 @@ void EndOfRoundRunner::update() {
         tryBegin();
         return;
     }
-    if (!worker.isDone() || !ready()) return;
+    // A worker that was quick enough to finish within its own frame still hands back on the next one.
+    if (eng::Time::frameCount() <= workerFrame_ || !worker.isDone() || !ready()) return;
     const auto& record = CookieForLeague::currentLeagueData();
     if (!record) return;  // no career: nothing changes, checked again next frame
     completed_ = true;
