@@ -102,6 +102,8 @@ TEST(Runners, ASecondRunnerOfAKindIsRefusedAndNeverCalledBack) {
     }
 }
 
+namespace {
+
 /** Started after a league runner in the same frame: holds that frame until the runner's worker is done,
  *  so the worker is done before the frame's poll. */
 struct WaitForTheRoundWorker : eng::Component {
@@ -110,6 +112,8 @@ struct WaitForTheRoundWorker : eng::Component {
             while (r->worker.started() && !r->worker.isDone()) std::this_thread::yield();
     }
 };
+
+}  // namespace
 
 TEST(Runners, ALeagueRoundIsHandedBackOnTheFrameAfterItsWorkerStartedHoweverFastTheWorker) {
     // A fixed-step run waits for the worker before each frame: the frame of the hand-back (and so every
