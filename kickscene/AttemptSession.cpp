@@ -1,36 +1,25 @@
 #include "kickscene/AttemptSession.h"
 
 namespace {
-/** What every kick launch sets: the mode and first level, three lives, no results, the launch's own
- *  level (not the scene's forceLevel), out of replay state. */
+/** What every kick launch starts from: a fresh session of its mode and first level (three lives, nothing
+ *  counted yet, the launch's own level rather than the scene's forceLevel, out of replay state). Only
+ *  what belongs to the process rather than to a session carries: whether the kick scene was loaded. */
 AttemptSession launched(const AttemptSession& before, GameMode mode, int level) {
-    AttemptSession s = before;
+    AttemptSession s;
     s.mode = mode;
     s.level = level;
-    s.resetLife();
-    s.challengeResult.clear();
     s.canUseForceLevel = false;
-    s.isReplay = false;
+    s.kickSceneLoadedBefore = before.kickSceneLoadedBefore;
     return s;
 }
 }  // namespace
 
 AttemptSession AttemptSession::challenge(const AttemptSession& before, int firstLevel) {
-    AttemptSession s = launched(before, GameMode::CHALLANGE, firstLevel);
-    s.dribbleLessonRetries = 0;
-    return s;
+    return launched(before, GameMode::CHALLANGE, firstLevel);
 }
 
 AttemptSession AttemptSession::training(const AttemptSession& before, bool fromStartPage) {
     AttemptSession s = launched(before, GameMode::ACADEMY, 1);
-    s.goalNum = 0;
-    s.retryTime = 0;
-    s.shownArcadeNewRecord = false;
-    s.showBezier = false;
-    s.hitBullEyeNum = 0;
-    s.shownBullEye = false;
-    s.haveBullEye = false;
-    s.paidGoalCoins = 0;
     s.trainingFromStartPage = fromStartPage;
     return s;
 }
@@ -41,11 +30,10 @@ AttemptSession AttemptSession::trainingAgain(const AttemptSession& before) {
 
 AttemptSession AttemptSession::leagueChance(const AttemptSession& before) {
     AttemptSession s = launched(before, GameMode::LEAGUE, 1);
-    s.goalNum = 0;
-    s.retryTime = 0;
     s.shownArcadeNewRecord = true;
-    s.showBezier = false;
-    s.hitBullEyeNum = 0;
+    // The match's one bull's-eye: shown in one of its chances, never again in the others.
+    s.shownBullEye = before.shownBullEye;
+    s.haveBullEye = before.haveBullEye;
     return s;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The session of attempts the kick scene plays: which mode and level, the
 // lives left, what carries from one attempt to the next (challenge results,
-// training goals, retries bought, the bull's-eye shown). A launch makes a
-// fresh one for its mode from the session before and replaces the current one
-// whole; what a launch does not set is carried on from the session before on
-// purpose (each factory says what it sets). The per-attempt state (kick input,
+// training goals, retries bought, the bull's-eye shown). A kick launch (a
+// challenge page, a training run, a league chance) makes a fresh one for its
+// mode and replaces the current one whole: nothing one session counted leaks
+// into the next, and each factory says the little it takes from the session
+// before. The other changes (a live match starting, a replay) carry the
+// session on and say what they change. The per-attempt state (kick input,
 // touches, the people on the pitch) is the scene's GameSession component.
 
 #include "kickscene/GameMode.h"
@@ -40,7 +42,6 @@ struct AttemptSession {
     bool showBezier = false;
     /** The training run's new best has been announced (a league chance never announces one). */
     bool shownArcadeNewRecord = false;
-    int keeperCloth = 0;
     /** The training run was started from the start page (not from the career's training card): leaving
      *  it goes back there, or to the hub of a career loaded meanwhile (StartAcademyCommand::leave). */
     bool trainingFromStartPage = false;
@@ -55,19 +56,18 @@ struct AttemptSession {
     void resetLife() { life = MAX_LIFE; }
     bool operator==(const AttemptSession&) const = default;
 
-    // ---- One factory per launch; each starts from the session before.
-    /** A challenge page from firstLevel: mode CHALLANGE, three lives, no results yet, the dribble lesson
-     *  not retried. Carries the rest (training goals, retries bought, the bull's-eye flags, the
-     *  training origin). */
+    // ---- One factory per launch or change. A kick launch (challenge, training, trainingAgain,
+    // leagueChance) is a fresh session of its mode: three lives, no results, goals, retries, bull's-eyes
+    // or curve hint, its own level (not forceLevel), out of replay state; of the session before it keeps
+    // only kickSceneLoadedBefore (the process's) and what its comment names.
+    /** A challenge page from firstLevel: mode CHALLANGE; the dribble lesson not retried yet. */
     static AttemptSession challenge(const AttemptSession& before, int firstLevel);
-    /** A training run from level 1 with everything the run counts afresh (goals, retries, bull's-eyes,
-     *  the curve hint, the new-best announcement, the coins paid). fromStartPage says where leaving it
-     *  goes. */
+    /** A training run from level 1: mode ACADEMY. fromStartPage says where leaving it goes. */
     static AttemptSession training(const AttemptSession& before, bool fromStartPage);
     /** The same training run started again: as training(), from where the run before came from. */
     static AttemptSession trainingAgain(const AttemptSession& before);
-    /** One chance of a live match: mode LEAGUE, level 1, three lives, no training goals or retries; the
-     *  match's bull's-eye flags carry (eventMatch() clears them once per match). */
+    /** One chance of a live match: mode LEAGUE, level 1, the training's new best never announced; the
+     *  match's bull's-eye flags carry from the chance before (eventMatch() clears them once per match). */
     static AttemptSession leagueChance(const AttemptSession& before);
     /** A live match starts: its chances count retries and the one bull's-eye afresh; all else carries. */
     static AttemptSession eventMatch(const AttemptSession& before);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Singleton.h"
+#include "engine/core/Time.h"
 
 #include "core/GameConfig.h"
 #include "core/TimeGate.h"
@@ -103,12 +104,25 @@ void EnergyControler::tick(LeagueStatusVO& c, double now) {
 eng::Routine EnergyControler::recover() {
     co_await eng::WaitSeconds{FIRST_CHECK_DELAY};
     for (;;) {
-        // The record is neither read nor changed while a save of it is under way.
-        while (BackgroundSaver::busy()) co_await eng::NextFrame{};
+        // A check falls due: its moment on the device clock; the next one is due a check interval of
+        // game time after this frame (as WaitSeconds{CHECK_INTERVAL} from here).
+        due_.assign(1, GMTTimer::nowLocalSeconds());
+        double next = eng::Time::timeD() + CHECK_INTERVAL;
+        // The record is neither read nor changed while a save of it is under way. The checks that fall
+        // due meanwhile wait for it and then run in turn, each as of its own moment, and the next is due
+        // when it would have been: how long the save took changes neither what the checks find nor when
+        // the later ones come.
+        while (BackgroundSaver::busy()) {
+            co_await eng::NextFrame{};
+            if (eng::Time::timeD() >= next - 1e-9) {
+                due_.push_back(GMTTimer::nowLocalSeconds());
+                next = eng::Time::timeD() + CHECK_INTERVAL;
+            }
+        }
         // The meter ticks the career in memory; it stops once no career is loaded.
         const auto& career = CookieForLeague::currentLeagueData();
         if (!career) co_return;
-        tick(*career, GMTTimer::nowLocalSeconds());
-        co_await eng::WaitSeconds{CHECK_INTERVAL};
+        for (double at : due_) tick(*career, at);
+        co_await eng::WaitUntil{[next] { return eng::Time::timeD() >= next - 1e-9; }};
     }
 }

@@ -8,6 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+#include <vector>
+
 class LeagueStatusVO;
 
 /**
@@ -59,6 +61,11 @@ public:
     void onDestroy() override;
 
 private:
+    /** The checks, one every CHECK_INTERVAL of game time. The checks that fall due while the career is
+     *  being saved wait for the save and then tick in turn, each with the device time at which it fell
+     *  due, and the next is due when it would have been without the save: a slow save never costs the
+     *  player any recovery time, and a fast one never gives any. */
     eng::Routine recover();
     bool own_ = false;
+    std::vector<double> due_;  ///< the device times of the checks that are due (recover)
 };

@@ -25,6 +25,7 @@ void EndOfRoundRunner::tryBegin() {
     const std::shared_ptr<LeagueStatusVO> record = career.lock();
     if (!record) return;
     _startTime = eng::Time::realtimeSinceStartup();
+    workerFrame_ = eng::Time::frameCount();
     worker.start(record, job());
 }
 
@@ -34,7 +35,8 @@ void EndOfRoundRunner::update() {
         tryBegin();
         return;
     }
-    if (!worker.isDone() || !ready()) return;
+    // A worker that was quick enough to finish within its own frame still hands back on the next one.
+    if (eng::Time::frameCount() <= workerFrame_ || !worker.isDone() || !ready()) return;
     completed_ = true;
     RoundOutcome outcome;  // a dropped round (its career gone) plays nothing
     const std::shared_ptr<LeagueStatusVO> record = career.lock();

@@ -10,6 +10,7 @@
 #include "simulation/RoundOutcome.h"
 #include "simulation/RoundWorker.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,12 +22,14 @@ class LeagueStatusVO;
  * Its first frame prepares what the worker needs (prepare) and starts the worker once no other round
  * worker runs; each frame it polls the done flag and, once the worker is done and ready() agrees, hands
  * the round back on the main thread (complete, then the round's own steps), gives what happened to the
- * caller's follow-ups (a dropped round: an outcome that played nothing) and goes. It holds the career
- * without keeping it alive: a round whose career has gone (another career was loaded) is dropped, and
- * without a career it never starts. It shows nothing: the mails, kits, save and
- * overlay after the round are the follow-ups' (runRoundFollowUps). On its destruction (also early, with
- * a scene change) it frees its kind's slot, drops a round that was not handed back (never half-applied)
- * and calls back.
+ * caller's follow-ups (a dropped round: an outcome that played nothing) and goes. It never hands back in
+ * the frame the worker started, however fast the worker was: the frame of the hand-back depends on the
+ * worker's speed only when it is still at work a frame later, and a fixed-step run, which waits for the
+ * worker before each frame, hands back on the same frame every time. It holds the career without
+ * keeping it alive: a round whose career has gone (another career was loaded) is dropped, and without a
+ * career it never starts. It shows nothing: the mails, kits, save and overlay after the round are the
+ * follow-ups' (runRoundFollowUps). On its destruction (also early, with a scene change) it frees its
+ * kind's slot, drops a round that was not handed back (never half-applied) and calls back.
  */
 class EndOfRoundRunner : public eng::Component {
 public:
@@ -82,4 +85,5 @@ protected:
 private:
     void tryBegin();
     bool completed_ = false;
+    uint64_t workerFrame_ = 0;  ///< the frame in which the worker was started
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
 
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
@@ -71,10 +72,12 @@ void BackgroundSaver::begin() {
     std::string path = CookieForLeague::slotPath(key);
     eng::Paths::makeDirs(CookieForLeague::folderPath());
     started_ = true;
+    workerFrame_ = eng::Time::frameCount();
     pThread = std::thread(&BackgroundSaver::work, this, std::move(path));
 }
 
 void BackgroundSaver::work(std::string path) {
+    if (beforeWrite) beforeWrite();
     std::vector<uint8_t> file = SaveFile::pack(*bytes);
     bool ok = !path.empty() && !file.empty() && eng::Files::writeAtomic(path, file.data(), file.size());
     if (!ok) {
@@ -89,7 +92,9 @@ void BackgroundSaver::update() {
         if (snapshotHolds <= 0 || cancelled_) begin();
         return;
     }
-    if (_saved || !_serialized.load(std::memory_order_acquire)) return;
+    // A worker that finished within its own frame is still taken on the next one.
+    if (_saved || (started_ && eng::Time::frameCount() <= workerFrame_) || !_serialized.load(std::memory_order_acquire))
+        return;
     takeResult(true);
     eng::Object::destroy(&object());
 }

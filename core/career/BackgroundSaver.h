@@ -6,6 +6,7 @@
 #include "core/career/LeagueStatusVO.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,8 +17,10 @@
 /**
  * Writes one career save off the main thread. run() makes a saver object; on its first frame the main
  * thread turns the record into bytes (so later changes cannot tear the file) and a worker thread
- * deflates them and writes the slot file with an atomic replace; each frame the saver polls the
- * worker's done flag and then, on the main thread, reports a failure, sets the last-used slot, starts
+ * deflates them and writes the slot file with an atomic replace; from the next frame on the saver polls
+ * the worker's done flag each frame (never in the frame the worker started, however fast it was, so a
+ * fixed-step run, which waits for the worker before each frame, sees the saver go on the same frame
+ * every time) and then, on the main thread, reports a failure, sets the last-used slot, starts
  * the request that waited behind it (only the newest waiting request survives) and destroys itself.
  * Destroying the saver early joins the worker (it is never killed mid-write) and writes what was still
  * waiting. While background work that writes the career runs (an end-of-round worker), the snapshot
@@ -57,6 +60,9 @@ public:
     /** Told on the main thread, after each background save was written, of its slot key and the
      *  snapshot it wrote (the auto-play run checks the file against it); empty by default. */
     static inline std::function<void(const std::string&, const std::vector<uint8_t>&)> onWritten;
+    /** Test hook: run on the worker thread before it writes (a test holds a save there until it lets
+     *  it go); empty by default. */
+    static inline std::function<void()> beforeWrite;
 
     ~BackgroundSaver() override;
     void awake() override;
@@ -74,6 +80,7 @@ private:
     static void writeNow(const std::shared_ptr<LeagueStatusVO>& record, const std::string& slotKey);
 
     bool started_ = false;          ///< the worker was started
+    uint64_t workerFrame_ = 0;      ///< the frame in which it was started
     bool cancelled_ = false;        ///< its own request was dropped before the worker started
     bool waitingSnapshot_ = false;  ///< its first frame came while a career writer ran
 };

@@ -32,7 +32,7 @@ void ClothManager::refreshView() {
         if (GameSession::sceneAttempt().isReplay && ReplayManager::data)
             clothID = mate ? ReplayManager::data->kit1 : ReplayManager::data->kit2;
         if (p->isKeeper) {
-            clothID = GameSession::sceneAttempt().keeperCloth;
+            clothID = KEEPER_KIT;
         } else if (clothID <= 0) {
             // Not chosen (cleared after a match): the two sides must still look apart.
             clothID = mate ? UNCHOSEN_FRIEND_KIT : UNCHOSEN_ENEMY_KIT;

@@ -25,6 +25,8 @@ class ClothManager : public eng::Component {
 public:
     /** Kits a field player wears while his side's kit is not chosen (0 or below): the first two. */
     static constexpr int UNCHOSEN_FRIEND_KIT = 1, UNCHOSEN_ENEMY_KIT = 2;
+    /** The kit every keeper wears, whatever the sides wear (and in a replay too). */
+    static constexpr int KEEPER_KIT = 0;
 
     /** The part objects of a pose, in dressing order. */
     static const std::vector<std::string>& parts();

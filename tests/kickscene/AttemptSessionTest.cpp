@@ -24,7 +24,6 @@ AttemptSession played() {
     s.haveBullEye = true;
     s.showBezier = true;
     s.shownArcadeNewRecord = true;
-    s.keeperCloth = 4;
     s.trainingFromStartPage = true;
     s.dribbleLessonRetries = 2;
     s.paidGoalCoins = 40;
@@ -32,15 +31,14 @@ AttemptSession played() {
     return s;
 }
 
-/** The session a kick launch starts from: mode and level, three lives, no results, out of replay. */
+/** The session a kick launch starts from: a fresh one of its mode and level, its own level rather than
+ *  forceLevel; of the session before only the kick scene's first load. */
 AttemptSession kickLaunch(GameMode mode, int level) {
-    AttemptSession s = played();
+    AttemptSession s;
     s.mode = mode;
     s.level = level;
-    s.life = AttemptSession::MAX_LIFE;
-    s.challengeResult.clear();
     s.canUseForceLevel = false;
-    s.isReplay = false;
+    s.kickSceneLoadedBefore = true;
     return s;
 }
 
@@ -52,37 +50,24 @@ struct Case {
 
 TEST(AttemptSession, EachLaunchSetsItsFieldsAndCarriesTheRest) {
     const Case cases[] = {
-        // A challenge page keeps the training goals, the retries bought and the bull's-eye flags.
+        // A challenge page after a training run: none of the run's goals, retries bought, bull's-eyes or
+        // curve hint.
         {"challenge", [](const AttemptSession& b) { return AttemptSession::challenge(b, 21); },
-         [] {
-             AttemptSession s = kickLaunch(GameMode::CHALLANGE, 21);
-             s.dribbleLessonRetries = 0;
-             return s;
-         }},
+         [] { return kickLaunch(GameMode::CHALLANGE, 21); }},
         {"training from the card", [](const AttemptSession& b) { return AttemptSession::training(b, false); },
-         [] {
-             AttemptSession s = kickLaunch(GameMode::ACADEMY, 1);
-             s.goalNum = s.retryTime = s.hitBullEyeNum = 0;
-             s.shownArcadeNewRecord = s.showBezier = s.shownBullEye = s.haveBullEye = false;
-             s.paidGoalCoins = 0;
-             s.trainingFromStartPage = false;
-             return s;
-         }},
+         [] { return kickLaunch(GameMode::ACADEMY, 1); }},
         // Started again (the pause's retry): counted afresh, from where the run before came from.
         {"training again", [](const AttemptSession& b) { return AttemptSession::trainingAgain(b); },
          [] {
              AttemptSession s = kickLaunch(GameMode::ACADEMY, 1);
-             s.goalNum = s.retryTime = s.hitBullEyeNum = 0;
-             s.shownArcadeNewRecord = s.showBezier = s.shownBullEye = s.haveBullEye = false;
-             s.paidGoalCoins = 0;
+             s.trainingFromStartPage = true;
              return s;
          }},
         // A chance keeps the match's one bull's-eye and never announces a training best.
         {"league chance", [](const AttemptSession& b) { return AttemptSession::leagueChance(b); },
          [] {
              AttemptSession s = kickLaunch(GameMode::LEAGUE, 1);
-             s.goalNum = s.retryTime = s.hitBullEyeNum = 0;
-             s.showBezier = false;
+             s.shownBullEye = s.haveBullEye = true;
              s.shownArcadeNewRecord = true;
              return s;
          }},
@@ -120,7 +105,6 @@ TEST(AttemptSession, EachLaunchSetsItsFieldsAndCarriesTheRest) {
         EXPECT_EQ(made.haveBullEye, want.haveBullEye) << c.name;
         EXPECT_EQ(made.showBezier, want.showBezier) << c.name;
         EXPECT_EQ(made.shownArcadeNewRecord, want.shownArcadeNewRecord) << c.name;
-        EXPECT_EQ(made.keeperCloth, want.keeperCloth) << c.name;
         EXPECT_EQ(made.trainingFromStartPage, want.trainingFromStartPage) << c.name;
         EXPECT_EQ(made.dribbleLessonRetries, want.dribbleLessonRetries) << c.name;
         EXPECT_EQ(made.paidGoalCoins, want.paidGoalCoins) << c.name;
@@ -140,13 +124,13 @@ TEST(AttemptSession, ALaunchReplacesTheCurrentSessionWhole) {
     AttemptSession::launch(played());
     EXPECT_TRUE(AttemptSession::current() == played());
     // A training run from the start page, then a league chance: the chance counts no training
-    // goals, and leaving it later still knows the run's origin.
+    // goals and is no training run from the start page (leaving one is for training runs).
     AttemptSession::launch(AttemptSession::training(AttemptSession::current(), true));
     AttemptSession::current().goalNum = 6;
     AttemptSession::launch(AttemptSession::leagueChance(AttemptSession::current()));
     EXPECT_EQ(AttemptSession::current().goalNum, 0);
     EXPECT_EQ(AttemptSession::current().mode, GameMode::LEAGUE);
-    EXPECT_TRUE(AttemptSession::current().trainingFromStartPage);
+    EXPECT_FALSE(AttemptSession::current().trainingFromStartPage);
     AttemptSession::launch(saved);
 }
 

@@ -21,6 +21,7 @@
 #include "kickscene/scene/PauseView.h"
 #include "kickscene/scene/StartChallengeCommand.h"
 #include "kickscene/scene/TutoFinishedView.h"
+#include "services/ui/RewindView.h"
 
 #include <filesystem>
 #include <map>
@@ -152,6 +153,31 @@ TEST_F(ChallengeFlowTest, PageTwoLevelWonThenThePageLostWithNoLifeLeft) {
     ASSERT_TRUE(h.runUntil([] { return AttemptSession::current().level == 6 && h_activeKick(); }, 3));
     EXPECT_EQ(AttemptSession::current().life, 3);
     EXPECT_TRUE(AttemptSession::current().challengeResult.empty());
+}
+
+TEST_F(ChallengeFlowTest, AChallengeAfterATrainingRunCountsEverythingAfresh) {
+    // A training run that scored, hit bull's-eyes, showed the curve hint and bought two retries.
+    AttemptSession run = AttemptSession::training(AttemptSession::current(), true);
+    run.goalNum = 7;
+    run.hitBullEyeNum = 2;
+    run.shownBullEye = run.haveBullEye = true;
+    run.showBezier = true;
+    run.retryTime = 2;
+    run.paidGoalCoins = 40;
+    AttemptSession::launch(run);
+    StartChallengeCommand::excute(2);
+    ASSERT_TRUE(h.runUntil([] { return h_activeKick() && AttemptSession::current().level == 6; }, 3));
+    const AttemptSession& page = AttemptSession::current();
+    EXPECT_EQ(page.mode, GameMode::CHALLANGE);
+    EXPECT_EQ(page.goalNum, 0) << "the keeper reads the goals of this session only";
+    EXPECT_EQ(page.hitBullEyeNum, 0);
+    EXPECT_FALSE(page.shownBullEye);
+    EXPECT_FALSE(page.haveBullEye);
+    EXPECT_FALSE(page.showBezier);
+    EXPECT_EQ(page.retryTime, 0);
+    EXPECT_EQ(RewindView::needUseNum(), 1) << "the page's first rewind costs the first price";
+    EXPECT_FALSE(page.trainingFromStartPage);
+    EXPECT_EQ(page.paidGoalCoins, 0);
 }
 
 TEST_F(ChallengeFlowTest, TeamMateReceivesAndTheUserScoresWithTheSecondKick) {

@@ -175,7 +175,7 @@ TEST_F(Dressing, SidesReplayAndKeeperPickTheKit) {
     eng::Object* keeper = body(false, true);
     EXPECT_EQ(cloth(mate)->clothID, 12);
     EXPECT_EQ(cloth(rival)->clothID, 27);
-    EXPECT_EQ(cloth(keeper)->clothID, AttemptSession::current().keeperCloth);
+    EXPECT_EQ(cloth(keeper)->clothID, ClothManager::KEEPER_KIT);
     // Not chosen (cleared after a match): the sides still differ.
     LeagueClothesSession::myKit = 0;
     LeagueClothesSession::enemeyKit = 0;

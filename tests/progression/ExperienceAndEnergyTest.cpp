@@ -2,6 +2,7 @@
 // recovery clock and pips.
 
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Graphic.h"
@@ -19,6 +20,7 @@
 #include "progression/ui/ExpBar.h"
 
 #include <chrono>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -217,6 +219,61 @@ TEST_F(Energy, TheClockWaitsWhileTheCareerIsBeingSaved) {
     EXPECT_EQ(record->energy, 3) << "checked again once the save is done";
     EnergyControler::destroy();
     h.runUntil([] { return !BackgroundSaver::busy(); }, 5);
+}
+
+TEST_F(Energy, ASlowSaveNeitherMovesTheRecoveryStampNorTheChecksAfterIt) {
+    // The device clock runs with the frames; after the first recovery the player waits out a period.
+    // The save asked on the first frame is written at once (no save, a quick one) or held by the test
+    // for some frames, past the first check and past a check interval; the checks that fell due
+    // meanwhile run as of their own moments, so every case recovers with the same stamps.
+    struct Case {
+        const char* name;
+        bool save;
+        int heldFrames;
+    };
+    const Case cases[] = {{"no save", false, 0},
+                          {"a quick save", true, 0},
+                          {"a save held past the first check", true, 3},
+                          {"a save held past a check interval", true, 150}};
+    std::vector<std::pair<double, double>> stamps;
+    double waited = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        eng::test::Harness h;  // its engine's clocks start at 0
+        waited = 0;
+        eng::Clock::setDeviceClock([&waited] { return T0 + eng::Time::unscaledTimeD() + waited; }, 0);
+        CookieForLeague::current_league_name = CookieForLeague::getNameBySlotIndex(0);
+        record->energy = 2;
+        record->energyBeginTime = T0 + eng::Time::unscaledTimeD() - GameConfig::ENERGY_RECOVER_SECONDS;
+        std::promise<void> letGo;
+        std::shared_future<void> released = letGo.get_future().share();
+        if (k.heldFrames > 0) BackgroundSaver::beforeWrite = [released] { released.wait(); };
+        EnergyControler::init();
+        if (k.save) CookieForLeague::saveCurrentLeague();
+        // A fixed-step run: the saver's worker is waited for before each frame, once the test lets it go.
+        auto frame = [&](int i) {
+            if (i == k.heldFrames) letGo.set_value();
+            if (BackgroundSaver* s = BackgroundSaver::instance.get(); s && s->workerStarted() && i >= k.heldFrames)
+                while (!s->_serialized.load(std::memory_order_acquire)) std::this_thread::yield();
+            h.step();
+        };
+        int i = 0;
+        for (; i < 240; ++i) frame(i);
+        EXPECT_FALSE(BackgroundSaver::busy());
+        EXPECT_EQ(record->energy, 3);
+        const double first = record->energyBeginTime;
+        waited = GameConfig::ENERGY_RECOVER_SECONDS;
+        for (; i < 300; ++i) frame(i);
+        EXPECT_EQ(record->energy, 4);
+        stamps.emplace_back(first - T0, record->energyBeginTime - T0);  // seconds after T0, readable
+        EnergyControler::destroy();
+        h.step();
+        BackgroundSaver::beforeWrite = nullptr;
+    }
+    for (size_t c = 1; c < stamps.size(); ++c) {
+        EXPECT_EQ(stamps[c].first, stamps[0].first) << cases[c].name;
+        EXPECT_EQ(stamps[c].second, stamps[0].second) << cases[c].name;
+    }
 }
 
 TEST(Energybar, FlashesOnlyThePipsThatChange) {

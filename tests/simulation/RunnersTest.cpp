@@ -17,6 +17,7 @@
 #include "simulation/CupSimulator.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace careerfixture;
 
@@ -107,6 +108,46 @@ TEST(Runners, ASecondRunnerOfAKindIsRefusedAndNeverCalledBack) {
         EXPECT_EQ(second, 0);
         EXPECT_EQ(c.vo().round, k.leagueRound) << "one round, not two";
         EXPECT_EQ(CupSimulator::getCupStatusVO(1, c.vo())->round, k.cupRound);
+    }
+}
+
+namespace {
+
+/** Started after a league runner in the same frame: holds that frame until the runner's worker is done,
+ *  so the worker is done before the frame's poll. */
+struct WaitForTheRoundWorker : eng::Component {
+    void start() override {
+        if (LeagueRoundRunner* r = LeagueRoundRunner::instance.get())
+            while (r->worker.started() && !r->worker.isDone()) std::this_thread::yield();
+    }
+};
+
+}  // namespace
+
+TEST(Runners, ALeagueRoundIsHandedBackOnTheFrameAfterItsWorkerStartedHoweverFastTheWorker) {
+    // A fixed-step run waits for the worker before each frame: the frame of the hand-back (and so every
+    // frame after it) must not depend on whether the worker beat its first frame's poll.
+    struct Case {
+        const char* name;
+        bool fast;
+    };
+    for (const Case k : {Case{"done before the poll of its first frame", true}, Case{"done after that frame", false}}) {
+        SCOPED_TRACE(k.name);
+        Career c;
+        c.settle();
+        bool back = false;
+        if (!k.fast) RoundWorker::hold();
+        ASSERT_TRUE(LeagueRoundRunner::run(
+            std::nullopt, 1, runRoundFollowUps, [&] { back = true; }, false));
+        if (k.fast) eng::Object::create("quick")->addComponent<WaitForTheRoundWorker>();
+        c.step();  // the fixtures and the worker
+        EXPECT_FALSE(back);
+        EXPECT_EQ(c.vo().round, 1);
+        RoundWorker::release();
+        waitForBackgroundWork();
+        c.step();
+        EXPECT_TRUE(back);
+        EXPECT_EQ(c.vo().round, 2);
     }
 }
 

@@ -3,7 +3,9 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
 
 #include "core/LM.h"
@@ -17,6 +19,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -74,6 +77,50 @@ TEST_F(Saver, StartsItsWorkerOnTheNextFrame) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(seasonIn(0), 3);
     EXPECT_EQ(CookieForLeague::lastUsedLeagueName(), key);
+}
+
+/** Started after a saver in the same frame: holds that frame until the saver's worker is done, so the
+ *  worker is done before the frame's poll. */
+struct WaitForTheWorker : eng::Component {
+    void start() override {
+        if (BackgroundSaver* s = BackgroundSaver::instance.get())
+            while (!s->_serialized.load(std::memory_order_acquire)) std::this_thread::yield();
+    }
+};
+
+TEST_F(Saver, GoesOnTheFrameAfterItsWorkerStartedHoweverFastTheWorkerWrote) {
+    // A fixed-step run waits for the worker before each frame: the frame the saver goes on (and with
+    // it every busy() check: the energy clock's, a purchase's) must not depend on whether the worker
+    // beat the frame's own poll.
+    const std::string key = CookieForLeague::getNameBySlotIndex(0);
+    struct Case {
+        const char* name;
+        bool fast;
+    };
+    for (const Case k : {Case{"done before the poll of its first frame", true}, Case{"done after that frame", false}}) {
+        SCOPED_TRACE(k.name);
+        std::promise<void> letGo;
+        std::shared_future<void> released = letGo.get_future().share();
+        if (!k.fast) BackgroundSaver::beforeWrite = [released] { released.wait(); };
+        uint64_t writtenAt = 0;
+        BackgroundSaver::onWritten = [&](const std::string&, const std::vector<uint8_t>&) {
+            writtenAt = eng::Time::frameCount();
+        };
+        const uint64_t asked = eng::Time::frameCount();
+        BackgroundSaver::run(career(4), key);
+        if (k.fast) eng::Object::create("quick")->addComponent<WaitForTheWorker>();
+        h->step();  // the snapshot and the worker
+        EXPECT_TRUE(BackgroundSaver::busy());
+        letGo.set_value();
+        if (BackgroundSaver* s = BackgroundSaver::instance.get())
+            while (!s->_serialized.load(std::memory_order_acquire)) std::this_thread::yield();
+        h->step();
+        EXPECT_FALSE(BackgroundSaver::busy());
+        EXPECT_EQ(writtenAt, asked + 2);
+        EXPECT_EQ(seasonIn(0), 4);
+        BackgroundSaver::beforeWrite = nullptr;
+        BackgroundSaver::onWritten = nullptr;
+    }
 }
 
 TEST_F(Saver, ThreeRequestsInOneFrameWriteTwiceFirstThenNewest) {

@@ -40,14 +40,14 @@ int firstLevelOf(int page) {
 TEST_F(Launch, TheFirstChallengeLaunchWaitsBehindTheOverlayLaterOnesLoadAtOnce) {
     h.loadScene("LeagueScene");
     h.step();
-    AttemptSession::current().goalNum = 4;  // kept by a challenge launch
+    AttemptSession::current().goalNum = 4;  // dropped by a challenge launch
     AttemptSession::current().challengeResult = {true, false};
     StartChallengeCommand::excute(2);
     EXPECT_TRUE(StageLoading::instance);
     EXPECT_TRUE(AttemptSession::current().kickSceneLoadedBefore);
     EXPECT_EQ(AttemptSession::current().level, firstLevelOf(2));
     EXPECT_TRUE(AttemptSession::current().challengeResult.empty());
-    EXPECT_EQ(AttemptSession::current().goalNum, 4);
+    EXPECT_EQ(AttemptSession::current().goalNum, 0);
     EXPECT_FALSE(AttemptSession::current().canUseForceLevel);
     h.step(3);
     EXPECT_EQ(h.engine().scenes().activeSceneName(), "LeagueScene");
@@ -133,7 +133,7 @@ TEST_F(Launch, EachLaunchReplacesTheSessionWithItsOwnAndCarriesOnlyWhatItKeeps) 
     EXPECT_EQ(AttemptSession::current().goalNum, 0);
     EXPECT_TRUE(AttemptSession::current().trainingFromStartPage);
     h.runFor(0.3f);
-    // A challenge page after it keeps the run's goals and retries (a challenge launch never reset them).
+    // A challenge page after it counts afresh: none of the run's goals or retries bought.
     AttemptSession::current().goalNum = 4;
     AttemptSession::current().retryTime = 2;
     AttemptSession::current().life = 1;
@@ -141,8 +141,8 @@ TEST_F(Launch, EachLaunchReplacesTheSessionWithItsOwnAndCarriesOnlyWhatItKeeps) 
     EXPECT_EQ(AttemptSession::current().mode, GameMode::CHALLANGE);
     EXPECT_EQ(AttemptSession::current().level, firstLevelOf(2));
     EXPECT_EQ(AttemptSession::current().life, AttemptSession::MAX_LIFE);
-    EXPECT_EQ(AttemptSession::current().goalNum, 4);
-    EXPECT_EQ(AttemptSession::current().retryTime, 2);
+    EXPECT_EQ(AttemptSession::current().goalNum, 0);
+    EXPECT_EQ(AttemptSession::current().retryTime, 0);
     EXPECT_FALSE(AttemptSession::current().isReplay);
     EXPECT_FALSE(AttemptSession::current().canUseForceLevel);
     h.step(2);
