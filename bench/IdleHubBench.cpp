@@ -7,11 +7,15 @@
 // drawing it again (counter reused 1). Without a context the null renderer takes the draw lists,
 // label "null renderer". BM_IdleHubFrameHeadless is the same frame with the null renderer always,
 // the figure that does not depend on the GL driver. Goal: at most 0.7 ms.
+// BM_ChangingHubFrame: the same hub, but every frame the player's name turns from one colour to a
+// barely different one and back (what a count-up or a highlight does), so the renderer draws the
+// whole frame again each time instead of presenting the last one (counter reused 0).
 #include "engine/core/Engine.h"
 #include "engine/platform/App.h"
 #include "engine/render/GLWindow.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
 #include "app/Game.h"
@@ -62,12 +66,31 @@ bool openHub(eng::test::Harness& h) {
     return LeagueMainView::instance && !LeagueMainView::instance->isHide;
 }
 
-void measure(benchmark::State& state, eng::test::Harness& h, const char* renderer) {
+/** The hub's text showing the player's name (null when there is none). */
+eng::ui::Text* playerName() {
+    for (eng::ui::Text* t : eng::Object::findObjectsOfType<eng::ui::Text>())
+        if (t->object().name == "nameTxt" && t->isActiveAndEnabled()) return t;
+    return nullptr;
+}
+
+/** The frames measured; with changing, the name's colour alternates so every frame differs. */
+void measure(benchmark::State& state, eng::test::Harness& h, const char* renderer, bool changing = false) {
     if (!openHub(h)) {
         state.SkipWithError("the hub did not open");
         return;
     }
-    for (auto _ : state) h.step();
+    eng::ui::Text* name = changing ? playerName() : nullptr;
+    if (changing && !name) {
+        state.SkipWithError("the hub shows no player name");
+        return;
+    }
+    const eng::Color colours[2] = {name ? name->color : eng::Color::white(),
+                                   name ? name->color * eng::Color(1, 1, 1, 0.98f) : eng::Color::white()};
+    int frame = 0;
+    for (auto _ : state) {
+        if (name) name->color = colours[++frame % 2];
+        h.step();
+    }
     state.SetLabel(renderer);
     if (eng::ui::UISystem* ui = eng::ui::UISystem::get()) {
         state.counters["elements"] = ui->stats().elements;
@@ -84,13 +107,15 @@ void measure(benchmark::State& state, eng::test::Harness& h, const char* rendere
 
 }  // namespace
 
-/** One idle frame of the hub, drawn on the offscreen GL context when there is one. */
-static void BM_IdleHubFrame(benchmark::State& state) {
+namespace {
+
+/** The hub's frames drawn on the offscreen GL context when there is one. */
+void measureGl(benchmark::State& state, bool changing) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::unique_ptr<eng::GLWindow> gl = eng::GLWindow::open(540, 960);
     if (!gl) {
         eng::test::Harness h;
-        measure(state, h, "null renderer");
+        measure(state, h, "null renderer", changing);
         return;
     }
     eng::AppOptions opts;
@@ -100,11 +125,24 @@ static void BM_IdleHubFrame(benchmark::State& state) {
         eng::test::Harness h(o);
         eng::installEngineSystems(h.engine(), eng::AppContext{&opts, true, true, gl->window()});
         const bool gpu = eng::RenderSystem::get() && eng::RenderSystem::get()->hasGpu();
-        measure(state, h, gpu ? "offscreen GL" : "null renderer");
+        measure(state, h, gpu ? "offscreen GL" : "null renderer", changing);
     }
     gl.reset();
 }
+
+}  // namespace
+
+/** One idle frame of the hub, drawn on the offscreen GL context when there is one. */
+static void BM_IdleHubFrame(benchmark::State& state) {
+    measureGl(state, false);
+}
 BENCHMARK(BM_IdleHubFrame)->Unit(benchmark::kMicrosecond);
+
+/** One frame of the hub where the player's name changes colour, so the whole frame is drawn. */
+static void BM_ChangingHubFrame(benchmark::State& state) {
+    measureGl(state, true);
+}
+BENCHMARK(BM_ChangingHubFrame)->Unit(benchmark::kMicrosecond);
 
 /** The same frame with the null renderer: updates, UI layout and draw lists only. */
 static void BM_IdleHubFrameHeadless(benchmark::State& state) {

@@ -124,8 +124,13 @@ eng::Object* SoundManager::addToScene() {
 }
 
 void SoundManager::loadClips() {
-    for (const auto& [name, field] : effectTable()) this->*field = eng::AudioClip::load(SOUND_FOLDER + name);
-    musicClip = eng::AudioClip::load(MUSIC_FOLDER + DEFAULT_MUSIC);
+    // Loaded together: their samples are converted on another thread while the scene goes on loading.
+    std::vector<std::string> paths;
+    for (const auto& e : effectTable()) paths.push_back(SOUND_FOLDER + e.first);
+    paths.push_back(MUSIC_FOLDER + DEFAULT_MUSIC);
+    std::vector<eng::AudioClipRef> clips = eng::AudioClip::loadAll(paths);
+    for (size_t i = 0; i < effectTable().size(); ++i) this->*effectTable()[i].second = clips[i];
+    musicClip = clips.back();
 }
 
 const std::vector<std::string>& SoundManager::effectNames() {

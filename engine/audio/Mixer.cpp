@@ -54,6 +54,7 @@ void Mixer::releaseVoice(int v) {
 
 void Mixer::setClip(int v, AudioClipRef clip) {
     if (!valid(v)) return;
+    if (clip) clip->settle();  // the samples are there before the mixer thread can read them
     {
         std::lock_guard<SpinLock> g(lock_);
         Params& p = params_[v];

@@ -34,8 +34,8 @@ constexpr uint32_t kMaxSampleRate = 192000;
 
 }  // namespace
 
-bool decode(const uint8_t* data, size_t size, Pcm& out, std::string& error) {
-    out = Pcm{};
+bool inspect(const uint8_t* data, size_t size, Layout& out, std::string& error) {
+    out = Layout{};
     if (!data || size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) {
         error = "not a RIFF/WAVE file";
         return false;
@@ -85,19 +85,33 @@ bool decode(const uint8_t* data, size_t size, Pcm& out, std::string& error) {
                 return false;
             }
             size_t frameBytes = 2u * channels;
-            size_t frames = len / frameBytes;
             out.channels = channels;
             out.sampleRate = static_cast<int>(rate);
-            out.samples.resize(frames * channels);
-            const uint8_t* s = data + body;
-            for (size_t i = 0; i < out.samples.size(); ++i)
-                out.samples[i] = static_cast<int16_t>(rd16(s + 2 * i)) / 32768.0f;
+            out.frames = len / frameBytes;
+            out.dataOffset = body;
             return true;
         }
         pos = body + len + (len & 1u);  // chunks are padded to even sizes
     }
     error = haveFmt ? "no data chunk" : "no format chunk";
     return false;
+}
+
+std::vector<float> samples(const uint8_t* data, const Layout& layout) {
+    std::vector<float> out(layout.frames * static_cast<size_t>(layout.channels));
+    const uint8_t* s = data + layout.dataOffset;
+    for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<int16_t>(rd16(s + 2 * i)) / 32768.0f;
+    return out;
+}
+
+bool decode(const uint8_t* data, size_t size, Pcm& out, std::string& error) {
+    out = Pcm{};
+    Layout l;
+    if (!inspect(data, size, l, error)) return false;
+    out.channels = l.channels;
+    out.sampleRate = l.sampleRate;
+    out.samples = samples(data, l);
+    return true;
 }
 
 std::vector<uint8_t> encode16(const std::vector<float>& samples, int channels, int sampleRate) {

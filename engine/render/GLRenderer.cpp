@@ -223,6 +223,15 @@ bool current(GpuSlot& s) {
     return s.uploaded();
 }
 
+/** Where the frame's drawing starts: at the last quad that hides the whole frame (an opaque picture
+ *  over every pixel), which makes everything drawn on the frame before it invisible. */
+struct Cut {
+    bool found = false;
+    size_t camera = 0;  ///< its camera's place in the frame's cameras; their count: the screen's own lists
+    size_t list = 0, command = 0;
+    uint32_t firstIndex = 0;  ///< the quad's first index in its list
+};
+
 class GLRenderer : public RenderSystem {
 public:
     explicit GLRenderer(void* window) : window_(window) {
@@ -287,7 +296,8 @@ protected:
         ensureTarget(w, h);
         std::vector<Camera*> cams = Camera::allCameras();
         std::stable_partition(cams.begin(), cams.end(), [](Camera* c) { return c->targetTexture != nullptr; });
-        if (sameAsLastFrame(cams, w, h)) {
+        const Cut cut = skipHidden ? findCut(cams, w, h) : Cut{};
+        if (sameAsLastFrame(cams, w, h, cut)) {
             // The target already holds exactly this frame (a screen left alone): present it again.
             const int drawn = stats_.overlayLists;
             stats_ = lastStats_;
@@ -303,11 +313,18 @@ protected:
         glClearColor(0, 0, 0, 1);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        for (Camera* c : cams) drawCamera(*c);
+        for (size_t i = 0; i < cams.size(); ++i) {
+            if (cut.found && !cams[i]->targetTexture && i < cut.camera) {
+                ++stats_.cameras;  // all it would draw on the frame is hidden
+                continue;
+            }
+            drawCamera(*cams[i], cut.found && i == cut.camera ? &cut : nullptr);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
         glViewport(0, 0, w, h);
         glDisable(GL_SCISSOR_TEST);
-        drawOverlays(nullptr, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
+        drawOverlays(nullptr, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
+                     cut.found && cut.camera == cams.size() ? &cut : nullptr);
         present(w, h);
         frameDrawn_ = true;
         lastStats_ = stats_;
@@ -336,17 +353,19 @@ private:
     /** Notes a list for the frame's description; false when it shows something that may change
      *  without its list changing (a render target). A picture not on the GPU as it is now (new, or
      *  changed) makes the frame one to draw (uploaded_ false). */
-    bool noteList(const DrawList2D& l) {
+    bool noteList(const DrawList2D& l, size_t hiddenCommands = 0) {
         note(l.vertices.size());
         note(l.vertices.data(), l.vertices.size() * sizeof(Vertex2D));
         note(l.indices.size());
         note(l.indices.data(), l.indices.size() * sizeof(uint32_t));
         note(l.commands.size());
-        for (const DrawCmd2D& c : l.commands) {
+        for (size_t ci = 0; ci < l.commands.size(); ++ci) {
+            const DrawCmd2D& c = l.commands[ci];
             const Texture* t = c.texture ? c.texture : Texture::white().get();
             if (t->isRenderTarget()) return false;
-            // A picture made where a freed one was is not uploaded yet, so its frame is drawn.
-            if (!current(t->gpu) || t->gpu.uploadedVersion != t->version()) uploaded_ = false;
+            // A picture made where a freed one was is not uploaded yet, so its frame is drawn (one hidden
+            // under a cut is never drawn, so it need not be).
+            if (ci >= hiddenCommands && (!current(t->gpu) || t->gpu.uploadedVersion != t->version())) uploaded_ = false;
             note(t);
             note(t->version());
             note(c.firstIndex);
@@ -358,16 +377,22 @@ private:
      *  size, cameras that draw no scene and no render target, each with the same viewport and clear,
      *  and the same canvas lists over pictures already uploaded as they are. A frame with any scene
      *  object to draw is always drawn. Describes the frame for the next one either way. */
-    bool sameAsLastFrame(const std::vector<Camera*>& cams, int w, int h) {
+    bool sameAsLastFrame(const std::vector<Camera*>& cams, int w, int h, const Cut& cut) {
         frame_.clear();
         uploaded_ = true;
-        frameValid_ = describeFrame(cams, w, h);
+        frameValid_ = describeFrame(cams, w, h, cut);
         return frameValid_ && uploaded_ && lastFrameValid_ && frameDrawn_ && frame_ == lastFrame_;
     }
-    bool describeFrame(const std::vector<Camera*>& cams, int w, int h) {
+    bool describeFrame(const std::vector<Camera*>& cams, int w, int h, const Cut& cut) {
         note(w);
         note(h);
-        for (Camera* c : cams) {
+        // The commands of list li at camera place p that the cut hides (all of them before it).
+        auto hidden = [&cut](size_t p, size_t li) -> size_t {
+            if (!cut.found || p > cut.camera || (p == cut.camera && li > cut.list)) return 0;
+            return p == cut.camera && li == cut.list ? cut.command : SIZE_MAX;
+        };
+        for (size_t p = 0; p < cams.size(); ++p) {
+            Camera* c = cams[p];
             if (c->targetTexture) return false;
             for (Drawable* d : Drawable::all())
                 if (d->isActiveAndEnabled() && c->drawsLayer(d->object().layer)) return false;
@@ -377,14 +402,81 @@ private:
             note(c->backgroundColor);
             const std::vector<const DrawList2D*> lists = overlaysFor(c);
             note(lists.size());
-            for (const DrawList2D* l : lists)
-                if (!noteList(*l)) return false;
+            for (size_t li = 0; li < lists.size(); ++li)
+                if (!noteList(*lists[li], hidden(p, li))) return false;
         }
         const std::vector<const DrawList2D*> lists = overlaysFor(nullptr);
         note(lists.size());
-        for (const DrawList2D* l : lists)
-            if (!noteList(*l)) return false;
+        for (size_t li = 0; li < lists.size(); ++li)
+            if (!noteList(*lists[li], hidden(cams.size(), li))) return false;
         return true;
+    }
+
+    /** Whether every pixel of a picture is fully opaque (looked at once per version of it). */
+    bool opaquePicture(const Texture* t) {
+        if (!t) return true;  // white
+        if (t->isRenderTarget() || t->pending()) return false;
+        GpuSlot& s = t->gpu;
+        if (s.opaqueVersion != t->version()) {
+            const std::vector<uint8_t>& px = t->pixels();
+            bool all = !px.empty();
+            for (size_t i = 3; all && i < px.size(); i += 4) all = px[i] == 255;
+            s.opaque = all;
+            s.opaqueVersion = t->version();
+        }
+        return s.opaque;
+    }
+
+    /** Whether indices q..q+5 of a list are a quad of fully opaque corners (two triangles over one
+     *  upright rectangle, as addQuad makes them) covering the whole w x h frame. */
+    static bool coversFrame(const DrawList2D& l, size_t q, int w, int h) {
+        const uint32_t* i = &l.indices[q];
+        if (i[0] != i[3] || i[2] != i[4]) return false;
+        const uint32_t corner[4] = {i[0], i[1], i[2], i[5]};
+        for (uint32_t k : corner)
+            if (k >= l.vertices.size() || (l.vertices[k].rgba >> 24) != 255) return false;
+        const Vertex2D &a = l.vertices[corner[0]], &b = l.vertices[corner[1]], &c = l.vertices[corner[2]],
+                       &d = l.vertices[corner[3]];
+        // Corners in order around the edge: opposite corners differ in both x and y, neighbours in one.
+        if (a.x == c.x || a.y == c.y || b.x == d.x || b.y == d.y) return false;
+        const bool abShareX = a.x == b.x, abShareY = a.y == b.y;
+        if (abShareX == abShareY) return false;
+        if (abShareX ? (b.y != c.y || c.x != d.x || d.y != a.y) : (b.x != c.x || c.y != d.y || d.x != a.x))
+            return false;
+        const float x0 = std::min(a.x, c.x), x1 = std::max(a.x, c.x), y0 = std::min(a.y, c.y), y1 = std::max(a.y, c.y);
+        return x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(w) && y1 >= static_cast<float>(h);
+    }
+
+    /** The frame's last cut, if it has one and nothing after it depends on what is left out: every camera
+     *  after it that draws something of a scene clears the depth first. */
+    Cut findCut(const std::vector<Camera*>& cams, int w, int h) {
+        Cut cut;
+        auto fullFrame = [w, h](const Rect& vp) {
+            return vp.x <= 0 && vp.y <= 0 && vp.xMax() >= static_cast<float>(w) && vp.yMax() >= static_cast<float>(h);
+        };
+        for (size_t p = 0; p <= cams.size(); ++p) {
+            const Camera* c = p < cams.size() ? cams[p] : nullptr;
+            if (c && c->targetTexture) continue;
+            if (c && !fullFrame(c->pixelRect())) continue;
+            const std::vector<const DrawList2D*> lists = overlaysFor(c);
+            for (size_t li = 0; li < lists.size(); ++li) {
+                const DrawList2D& l = *lists[li];
+                for (size_t ci = 0; ci < l.commands.size(); ++ci) {
+                    const DrawCmd2D& cmd = l.commands[ci];
+                    if (cmd.indexCount < 6 || !opaquePicture(cmd.texture)) continue;
+                    for (size_t q = cmd.firstIndex; q + 6 <= cmd.firstIndex + cmd.indexCount; q += 6)
+                        if (coversFrame(l, q, w, h)) cut = {true, p, li, ci, static_cast<uint32_t>(q)};
+                }
+            }
+        }
+        if (!cut.found) return cut;
+        for (size_t p = cut.camera + 1; p < cams.size(); ++p) {
+            const Camera* c = cams[p];
+            if (c->targetTexture || c->clearFlags != ClearFlags::Nothing) continue;
+            for (Drawable* d : Drawable::all())
+                if (d->isActiveAndEnabled() && c->drawsLayer(d->object().layer)) return Cut{};
+        }
+        return cut;
     }
 
     void flushDeletes() {
@@ -584,7 +676,9 @@ private:
 
     // ---- Drawing
 
-    void drawCamera(Camera& cam) {
+    /** Draws a camera; from a cut in its lists on, leaving out its clear, its scene and what its lists
+     *  draw before the cut. */
+    void drawCamera(Camera& cam, const Cut* cut = nullptr) {
         ++stats_.cameras;
         Rect vp = cam.pixelRect();
         if (vp.width < 1 || vp.height < 1) return;
@@ -600,6 +694,11 @@ private:
         glEnable(GL_SCISSOR_TEST);
         glScissor(x, y, w, h);
         glDepthMask(GL_TRUE);
+        if (cut) {
+            drawOverlays(&cam, vp, cut);
+            glDisable(GL_SCISSOR_TEST);
+            return;
+        }
         if (cam.clearFlags == ClearFlags::SolidColor) {
             const Color& b = cam.backgroundColor;
             glClearColor(b.r, b.g, b.b, b.a);
@@ -839,8 +938,10 @@ private:
         warmFbo_ = 0;
     }
 
-    void drawOverlays(const Camera* cam, const Rect& vp) {
+    /** Draws the lists over a camera (null: over the frame); from the cut on when there is one. */
+    void drawOverlays(const Camera* cam, const Rect& vp, const Cut* cut = nullptr) {
         std::vector<const DrawList2D*> lists = overlaysFor(cam);
+        if (cut) lists.erase(lists.begin(), lists.begin() + static_cast<std::ptrdiff_t>(cut->list));
         if (lists.empty()) return;
         glUseProgram(flatProg_);
         glUniform4f(uFlatViewport_, vp.x, vp.y, vp.width, vp.height);
@@ -851,22 +952,28 @@ private:
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(flatVao_);
-        for (const DrawList2D* l : lists) {
+        for (size_t li = 0; li < lists.size(); ++li) {
+            const DrawList2D* l = lists[li];
             if (l->empty()) continue;
             glBindBuffer(GL_ARRAY_BUFFER, flatVbo_);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(l->vertices.size() * sizeof(Vertex2D)),
                          l->vertices.data(), GL_STREAM_DRAW);
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(l->indices.size() * sizeof(uint32_t)),
                          l->indices.data(), GL_STREAM_DRAW);
-            for (const DrawCmd2D& c : l->commands) {
-                if (!c.indexCount) continue;
+            const bool cutHere = cut && li == 0;
+            for (size_t ci = cutHere ? cut->command : 0; ci < l->commands.size(); ++ci) {
+                const DrawCmd2D& c = l->commands[ci];
+                // The cut's own command is drawn from its quad on.
+                const uint32_t first = cutHere && ci == cut->command ? cut->firstIndex : c.firstIndex;
+                const uint32_t count = c.firstIndex + c.indexCount - first;
+                if (!count) continue;
                 bindTexture(c.texture);
                 noteState(flatState(c.texture));
                 glBindVertexArray(flatVao_);
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
-                               reinterpret_cast<void*>(static_cast<uintptr_t>(c.firstIndex) * sizeof(uint32_t)));
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
                 ++stats_.drawCalls;
-                stats_.triangles += static_cast<int>(c.indexCount / 3);
+                stats_.triangles += static_cast<int>(count / 3);
             }
         }
         glBindVertexArray(0);

@@ -24,6 +24,8 @@ struct GpuSlot {
     int kind = 0;                  ///< renderer-defined: what the names are
     uint32_t context = 0;          ///< which GL context made the names (a new context starts afresh)
     uint64_t bytes = 0;            ///< GPU memory of the last upload, as the renderer counts it
+    uint64_t opaqueVersion = 0;    ///< the picture's version when the renderer last looked at its alpha (0: never)
+    bool opaque = false;           ///< then: every pixel fully opaque
     GpuSlot() = default;
     GpuSlot(const GpuSlot&) {}  ///< a copy owns no GPU names
     GpuSlot& operator=(const GpuSlot&) { return *this; }

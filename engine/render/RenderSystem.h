@@ -76,6 +76,10 @@ public:
     ~RenderSystem() override;
 
     virtual bool hasGpu() const { return false; }
+    /** The GL renderer leaves out what a later opaque picture over the whole frame hides (a menu's own
+     *  backdrop over the background behind every menu): the pixels are the same either way. Off, it
+     *  draws everything (the pixel-identity tests compare the two). */
+    static inline bool skipHidden = true;
     /** Queues flat geometry to draw after a camera's scene (null camera: over everything), for this frame only.
      *  Lower orders draw first. The list must live until the end of the frame. */
     void submitOverlay(const Camera* camera, int order, const DrawList2D* list);

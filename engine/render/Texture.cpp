@@ -101,7 +101,19 @@ void Texture::runPending() const {
     pending_ = nullptr;
     // A texture is made and held as a mutable object (textures are shared, never const objects); only the
     // pending pixels make reading it write.
-    fill(const_cast<Texture&>(*this));
+    Texture& self = const_cast<Texture&>(*this);
+    fill(self);
+    // A fill that put in no pixels (a painting that failed) leaves the picture clear, of its size.
+    if (self.px_.size() != static_cast<size_t>(w_) * static_cast<size_t>(h_) * 4 && !pending_)
+        self.setPixels(w_, h_, std::vector<uint8_t>(static_cast<size_t>(w_) * static_cast<size_t>(h_) * 4, 0));
+}
+
+std::shared_ptr<Texture> Texture::later(int width, int height, std::function<void(Texture&)> fill) {
+    auto t = std::make_shared<Texture>();
+    t->w_ = std::max(0, width);
+    t->h_ = std::max(0, height);
+    t->setPending(std::move(fill));
+    return t;
 }
 
 Color Texture::getPixel(int x, int y) const {

@@ -69,6 +69,10 @@ public:
      *  read, written or uploaded (it waits for them if need be and puts them in with setPixels). The size
      *  stays what it is meanwhile. */
     void setPending(std::function<void(Texture&)> fill) { pending_ = std::move(fill); }
+    /** A width × height texture whose pixels are all pending: none are made (not even blank ones) until
+     *  fill puts them in, the first time they are read, written or uploaded. A fill that puts in none
+     *  leaves the picture clear. */
+    static std::shared_ptr<Texture> later(int width, int height, std::function<void(Texture&)> fill);
     bool pending() const { return static_cast<bool>(pending_); }
     /** Runs the pending fill now, if there is one. */
     void settle() const {

@@ -15,8 +15,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <map>
 #include <utility>
+#include <vector>
 
 using eng::Color;
 using eng::Vec2;
@@ -74,15 +76,32 @@ Color cellColor(const KitDesign* k, int kitId, Cell c) {
     }
 }
 
+/** A kit's tile painted on another thread: its place in the atlas and its pixels (rows bottom-up). */
+struct PaintedTile {
+    int x0 = 0, y0 = 0;
+    std::future<std::vector<uint8_t>> pixels;
+};
+
 struct Atlas {
     std::shared_ptr<eng::Texture> tex;
     std::map<int, int> slots;  // kit id (DEFAULT_SKIN for the default skin) → tile
+    /** The white the atlas starts as, made on another thread until the atlas first has pixels. */
+    std::future<std::vector<uint8_t>> base;
+    /** Tiles asked for whose pixels are not in the atlas yet, in the order they were asked for. */
+    std::vector<PaintedTile> painting;
 };
+
+constexpr size_t ATLAS_BYTES = static_cast<size_t>(KitLibrary::ATLAS_SIZE) * KitLibrary::ATLAS_SIZE * 4;
+
+/** The atlas's pending fill: the white it starts as (the first time), then the tiles painted since, each
+ *  where its kit's slot is (a later tile over an earlier one in a reused slot, as they were asked for). */
+void putPainted(eng::Texture& t);
 
 Atlas& state() {
     static Atlas a = [] {
         Atlas s;
-        s.tex = std::make_shared<eng::Texture>(KitLibrary::ATLAS_SIZE, KitLibrary::ATLAS_SIZE, Color::white());
+        s.base = std::async(std::launch::async, [] { return std::vector<uint8_t>(ATLAS_BYTES, 255); });
+        s.tex = eng::Texture::later(KitLibrary::ATLAS_SIZE, KitLibrary::ATLAS_SIZE, putPainted);
         s.tex->name = "kits";
         s.tex->filter = eng::FilterMode::Bilinear;
         return s;
@@ -90,22 +109,38 @@ Atlas& state() {
     return a;
 }
 
-/** Paints a kit's tile (x0, y0 its lower-left pixel; rows run bottom-up). */
-void paintTile(int kitId, int x0, int y0) {
-    const KitDesign* k = kitId == KitLibrary::DEFAULT_SKIN ? nullptr : KitDesign::find(kitId);
-    eng::Texture& t = *state().tex;
-    auto& px = t.mutablePixels();
+void putPainted(eng::Texture& t) {
+    Atlas& a = state();
+    if (a.base.valid()) t.setPixels(KitLibrary::ATLAS_SIZE, KitLibrary::ATLAS_SIZE, a.base.get());
+    if (a.painting.empty()) return;
+    std::vector<uint8_t>& px = t.mutablePixels();
+    const size_t row = static_cast<size_t>(KitLibrary::TILE) * 4;
+    for (PaintedTile& tile : a.painting) {
+        const std::vector<uint8_t> from = tile.pixels.get();
+        for (int y = 0; y < KitLibrary::TILE; ++y)
+            std::memcpy(
+                px.data() +
+                    (static_cast<size_t>(tile.y0 + y) * KitLibrary::ATLAS_SIZE + static_cast<size_t>(tile.x0)) * 4,
+                from.data() + static_cast<size_t>(y) * row, row);
+    }
+    a.painting.clear();
+}
+
+/** A kit's tile (rows bottom-up): the part cells along the bottom, the shirt above. Reads only constant
+ *  data (the design, the skin tones), so it runs on any thread. */
+std::vector<uint8_t> paintTile(int kitId, const KitDesign* k) {
+    const int T = KitLibrary::TILE, R = KitLibrary::CELL_ROWS;
+    std::vector<uint8_t> px(static_cast<size_t>(T) * static_cast<size_t>(T) * 4);
     auto put = [&](int x, int y, Color c) {
-        size_t i = (static_cast<size_t>(y) * KitLibrary::ATLAS_SIZE + static_cast<size_t>(x)) * 4;
+        size_t i = (static_cast<size_t>(y) * static_cast<size_t>(T) + static_cast<size_t>(x)) * 4;
         px[i] = static_cast<uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255.0f + 0.5f);
         px[i + 1] = static_cast<uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255.0f + 0.5f);
         px[i + 2] = static_cast<uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255.0f + 0.5f);
         px[i + 3] = 255;
     };
-    const int T = KitLibrary::TILE, R = KitLibrary::CELL_ROWS;
     for (int y = 0; y < R; ++y)
         for (int x = 0; x < T; ++x)
-            put(x0 + x, y0 + y, cellColor(k, kitId, static_cast<Cell>(std::min(x / CELL_W, CELL_COUNT - 1))));
+            put(x, y, cellColor(k, kitId, static_cast<Cell>(std::min(x / CELL_W, CELL_COUNT - 1))));
     // The shirt: u across, v up; 2 × 2 samples a pixel keep the pattern's edges smooth.
     const float w = static_cast<float>(T), h = static_cast<float>(T - R);
     for (int y = 0; y < T - R; ++y)
@@ -119,8 +154,22 @@ void paintTile(int kitId, int x0, int y0) {
                     g += c.g;
                     b += c.b;
                 }
-            put(x0 + x, y0 + R + y, {r * 0.25f, g * 0.25f, b * 0.25f, 1});
+            put(x, R + y, {r * 0.25f, g * 0.25f, b * 0.25f, 1});
         }
+    return px;
+}
+
+/** Paints a kit's tile on another thread (x0, y0 its lower-left pixel; rows run bottom-up): the atlas
+ *  takes its pixels the first time it is read or drawn after. */
+void paintTileLater(int kitId, int x0, int y0) {
+    const KitDesign* k = kitId == KitLibrary::DEFAULT_SKIN ? nullptr : KitDesign::find(kitId);
+    Atlas& a = state();
+    a.painting.push_back({x0, y0, std::async(std::launch::async, [kitId, k] { return paintTile(kitId, k); })});
+    if (!a.tex->pending()) {
+        // Already drawn: the tile goes in at the next read or upload, which the new version asks for.
+        a.tex->setPending(putPainted);
+        a.tex->apply();
+    }
 }
 
 /** The tile of a kit (kits without a design share the default skin's), painted on first use. */
@@ -134,7 +183,7 @@ int tileOf(int kitId) {
     if (static_cast<int>(a.slots.size()) >= perRow * perRow) eng::Log::warn("kit atlas full: tiles are reused");
     const int slot = static_cast<int>(a.slots.size()) % (perRow * perRow);
     a.slots[kitId] = slot;
-    paintTile(kitId, (slot % perRow) * KitLibrary::TILE, (slot / perRow) * KitLibrary::TILE);
+    paintTileLater(kitId, (slot % perRow) * KitLibrary::TILE, (slot / perRow) * KitLibrary::TILE);
     return slot;
 }
 

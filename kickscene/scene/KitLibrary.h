@@ -46,7 +46,8 @@ public:
     static bool hasMaterial(int kitId, const std::string& matName);
     /** The material every dressed pose draws with (lit, the atlas as its texture). */
     static const std::shared_ptr<eng::Material>& bodyMaterial();
-    /** The shared atlas (tiles are painted when a kit is first used). */
+    /** The shared atlas (a kit's tile is painted, off the main thread, when the kit is first used; its
+     *  pixels go in when the atlas is next read or drawn). */
     static const std::shared_ptr<eng::Texture>& atlas();
     /** Where a part material of a kit sits in the atlas, for a point of the part's own texture
      *  coordinates (only the shirt uses them; the other parts are one colour). */

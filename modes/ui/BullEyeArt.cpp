@@ -6,6 +6,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "core/ui/start/Painter.h"
+#include "kickscene/scene/art/Shade.h"
 
 #include <cmath>
 
@@ -48,6 +49,14 @@ std::shared_ptr<eng::Texture> rings(const Band* bands, int count, const char* na
     return p.toTexture(name);
 }
 
+/** rings' picture painted off the main thread (the bands are constants): the texture comes at once and
+ *  its pixels when it is first read or drawn. */
+std::shared_ptr<eng::Texture> ringsLater(const Band* bands, int count, const char* name, bool bolt) {
+    const int n = BullEyeArt::TARGET_PX;
+    return art::paintLater(
+        n, n, [bands, count, name, bolt] { return rings(bands, count, name, bolt); }, name);
+}
+
 }  // namespace
 
 const std::shared_ptr<eng::Texture>& BullEyeArt::target() {
@@ -55,7 +64,7 @@ const std::shared_ptr<eng::Texture>& BullEyeArt::target() {
                                  {0.79f, Color::hex(0xe23c3c)}, {0.62f, Color::hex(0xf4f6f8)},
                                  {0.45f, Color::hex(0xe23c3c)}, {0.27f, Color::hex(0xffc83d)},
                                  {0.11f, Color::hex(0xfff3c4)}};
-    static auto t = rings(bands, 7, "bullEye", false);
+    static auto t = ringsLater(bands, 7, "bullEye", false);
     return t;
 }
 
@@ -63,7 +72,7 @@ const std::shared_ptr<eng::Texture>& BullEyeArt::boltTarget() {
     static const Band bands[] = {{1.00f, Color::hex(0x0b1826)}, {0.95f, Color::hex(0xd9ecff)},
                                  {0.79f, Color::hex(0x3d8bfd)}, {0.62f, Color::hex(0xd9ecff)},
                                  {0.45f, Color::hex(0x3d8bfd)}, {0.27f, Color::hex(0xffffff)}};
-    static auto t = rings(bands, 6, "bullEyeBolt", true);
+    static auto t = ringsLater(bands, 6, "bullEyeBolt", true);
     return t;
 }
 

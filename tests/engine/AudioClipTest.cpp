@@ -80,6 +80,29 @@ TEST(AudioClip, LoadsByResourcePathOnceAndWarnsWhenMissing) {
         EXPECT_FALSE(AudioClip::load("sounds/none"));
         EXPECT_TRUE(cap.hasWarning("sounds/none"));
     }
+    // Several at once, in order: a missing or damaged one is null, a loaded one shared; the new clips'
+    // samples (converted on another thread) are the ones the file holds.
+    const auto ramp = wav::encode16({0.25f, -0.5f, 0.75f, -1.0f}, 2, 22050);
+    ASSERT_TRUE(Files::writeAtomic(dir + "/sounds/ramp.wav", ramp.data(), ramp.size()));
+    const std::vector<uint8_t> junk(40, 7);
+    ASSERT_TRUE(Files::writeAtomic(dir + "/sounds/junk.wav", junk.data(), junk.size()));
+    {
+        Log::Capture cap;
+        auto all = AudioClip::loadAll({"sounds/ramp", "sounds/none", "sounds/blip", "sounds/junk"});
+        ASSERT_EQ(all.size(), 4u);
+        EXPECT_FALSE(all[1]);
+        EXPECT_EQ(all[2], a);
+        EXPECT_FALSE(all[3]);
+        EXPECT_TRUE(cap.hasWarning("sounds/junk"));
+        ASSERT_TRUE(all[0]);
+        EXPECT_EQ(all[0]->channels(), 2);
+        EXPECT_EQ(all[0]->sampleRate(), 22050);
+        EXPECT_EQ(all[0]->frames(), 2u);  // known before the samples are
+        wav::Pcm decoded;
+        std::string err;
+        ASSERT_TRUE(wav::decode(ramp.data(), ramp.size(), decoded, err));
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(all[0]->sample(i / 2, static_cast<int>(i % 2)), decoded.samples[i]);
+    }
     AudioClip::clearCache();
     Paths::setResourceDir(old);
     std::filesystem::remove_all(dir);

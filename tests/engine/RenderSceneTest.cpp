@@ -279,6 +279,19 @@ TEST(RenderTexture, PendingPixelsGoInBeforeTheFirstReadOrWrite) {
     EXPECT_FALSE(filled);
 }
 
+// A texture made with its pixels all pending (Texture::later) has its size at once; a fill that puts
+// in no pixels (a failed painting) leaves the picture clear, so reads of it stay inside it.
+TEST(RenderTexture, ATextureMadeLaterHasItsSizeAndAFillThatPutsNothingLeavesItClear) {
+    auto painted = Texture::later(2, 1, [](Texture& t) { t.setPixels(2, 1, {0, 255, 0, 255, 0, 0, 255, 255}); });
+    EXPECT_TRUE(painted->pending());
+    EXPECT_EQ(painted->width(), 2);
+    EXPECT_EQ(painted->height(), 1);
+    EXPECT_EQ(painted->getPixel(1, 0), Color::blue());
+    auto failed = Texture::later(3, 2, [](Texture&) {});
+    EXPECT_EQ(failed->pixels().size(), 3u * 2u * 4u);
+    EXPECT_EQ(failed->getPixel(2, 1), Color::clear());
+}
+
 TEST(RenderEffects, ParticlesBurstLiveTheirLifeAndLeaveTheGameDrawsAlone) {
     test::Harness h;
     Random::seed(7);

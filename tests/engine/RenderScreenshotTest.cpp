@@ -289,3 +289,60 @@ TEST(RenderScreenshot, AWarmUpNeverReachesTheFrame) {
         EXPECT_EQ(r->drawStates(), drawn) << k.name;
     }
 }
+
+// A menu's opaque backdrop over the whole frame hides the background camera and its picture under it:
+// the renderer leaves them out, and the frame is byte for byte the one drawn with everything. A
+// backdrop with one see-through pixel hides nothing, so nothing is left out.
+TEST(RenderScreenshot, WhatAnOpaqueBackdropHidesIsLeftOutAndTheFrameIsTheSame) {
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    // Behind every menu: a camera clearing to a colour and a speckled, partly see-through picture.
+    Object* bgCam = Object::create("Background");
+    Camera* cam = bgCam->addComponent<Camera>();
+    cam->depth = -100;
+    cam->cullingMask = 0;
+    cam->backgroundColor = Color::hex(0x204060);
+    ui::Canvas* behind = ui::Style::canvas("Behind", -1000, cam);
+    auto speckles = std::make_shared<Texture>(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            speckles->setPixel(x, y, Color((x * 37 % 16) / 15.0f, (y * 11 % 16) / 15.0f, 0.5f, ((x + y) % 4) / 3.0f));
+    Object* under = ui::Style::element("Under", &behind->object());
+    under->getComponent<ui::RectTransform>()->stretch();
+    under->addComponent<ui::RawImage>()->texture = speckles;
+    // The menu: its own backdrop (a bilinear gradient), a see-through card and a text over it.
+    ui::Canvas* menu = ui::Style::canvas("Menu", 10);
+    auto backdrop = std::make_shared<Texture>(9, 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x) backdrop->setPixel(x, y, Color(x / 8.0f, y / 6.0f, 0.3f, 1));
+    Object* back = ui::Style::element("Backdrop", &menu->object());
+    back->getComponent<ui::RectTransform>()->stretch();
+    back->addComponent<ui::RawImage>()->texture = backdrop;
+    ui::Image* card = ui::Style::image(&menu->object(), "Card", Color(1, 1, 1, 0.45f));
+    card->getComponent<ui::RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {300, 200});
+    ui::Style::text(&menu->object(), "Title", "Skip", ui::TypeSize::heading, Color::white());
+    RenderSystem* r = RenderSystem::get();
+    /** The frame drawn afresh (the card's colour changed and back, so it is not presented again). */
+    auto drawn = [&] {
+        const Color was = card->color;
+        card->color = Color(0, 0, 0, 0.5f);
+        s.h->step();
+        card->color = was;
+        s.h->step();
+        EXPECT_FALSE(r->stats().reused);
+        return std::make_pair(FrameGrab::grab()->pixels(), r->stats().drawCalls);
+    };
+    for (const bool opaque : {true, false}) {
+        backdrop->setPixel(4, 3, Color(0.5f, 0.5f, 0.3f, opaque ? 1.0f : 254.0f / 255.0f));
+        RenderSystem::skipHidden = true;
+        const auto [skipped, skippedDraws] = drawn();
+        RenderSystem::skipHidden = false;
+        const auto [everything, allDraws] = drawn();
+        RenderSystem::skipHidden = true;
+        EXPECT_TRUE(skipped == everything) << (opaque ? "opaque" : "see-through") << ": the frames differ";
+        if (opaque)
+            EXPECT_EQ(skippedDraws, allDraws - 1) << "the picture under the backdrop is left out";
+        else
+            EXPECT_EQ(skippedDraws, allDraws) << "nothing is left out";
+    }
+}

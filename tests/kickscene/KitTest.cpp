@@ -142,6 +142,31 @@ TEST(KitIcons, IconsAreDrawnFromTheDesigns) {
     EXPECT_NE(KitIcons::sprite(77), nullptr);  // an id without a design still gets an outline
 }
 
+// The atlas's tiles are painted off the main thread: whenever a kit is asked for (before the atlas was
+// first read or after it was drawn), its colours are where uvFor points the next time the atlas is read,
+// and a tile asked for after a read gives the atlas a new version (so a drawn atlas is uploaded again).
+TEST(KitAtlas, ATileIsInTheAtlasAtTheNextReadWhenEverItWasAskedFor) {
+    const auto& atlas = KitLibrary::atlas();
+    auto at = [&](eng::Vec2 uv) {
+        return atlas->getPixel(static_cast<int>(uv.x * KitLibrary::ATLAS_SIZE),
+                               static_cast<int>(uv.y * KitLibrary::ATLAS_SIZE));
+    };
+    auto expectNear = [](Color got, Color want, const char* what) {
+        EXPECT_NEAR(got.r, want.r, 1.0f / 255) << what;
+        EXPECT_NEAR(got.g, want.g, 1.0f / 255) << what;
+        EXPECT_NEAR(got.b, want.b, 1.0f / 255) << what;
+        EXPECT_EQ(got.a, 1.0f) << what;
+    };
+    const eng::Vec2 first = KitLibrary::uvFor(12, "upArm", {0, 0});
+    expectNear(at(first), KitDesign::find(12)->sleeve, "a kit asked for before the first read");
+    const uint64_t read = atlas->version();
+    const eng::Vec2 later = KitLibrary::uvFor(27, "upLeg", {0, 0});
+    EXPECT_NE(atlas->version(), read);
+    expectNear(at(later), KitDesign::find(27)->shorts, "a kit asked for after a read");
+    expectNear(at(first), KitDesign::find(12)->sleeve, "the first kit, kept");
+    expectNear(at({0.999f, 0.999f}), Color::white(), "a tile no kit has");
+}
+
 // ---- Dressing the bodies.
 
 class Dressing : public KickFixture {

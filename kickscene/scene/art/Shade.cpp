@@ -84,14 +84,14 @@ std::shared_ptr<eng::Texture> shadeLater(int w, int h, Shader shader, const char
 
 std::shared_ptr<eng::Texture> paintLater(int w, int h, std::function<std::shared_ptr<eng::Texture>()> paint,
                                          const char* name) {
-    auto t = std::make_shared<eng::Texture>(w, h);
-    t->name = name;
     auto painting =
         std::make_shared<std::future<std::shared_ptr<eng::Texture>>>(std::async(std::launch::async, std::move(paint)));
-    t->setPending([w, h, painting](eng::Texture& tex) {
+    // No blank pixels are made meanwhile: the painted ones are the first the texture holds.
+    auto t = eng::Texture::later(w, h, [w, h, painting](eng::Texture& tex) {
         std::shared_ptr<eng::Texture> done = painting->get();
         if (done && done->width() == w && done->height() == h) tex.setPixels(w, h, std::move(done->mutablePixels()));
     });
+    t->name = name;
     return t;
 }
 

@@ -16,9 +16,9 @@ const std::shared_ptr<eng::ui::Sprite>& WindArt::arrow() {
     static const std::shared_ptr<eng::ui::Sprite> s = [] {
         // A fat arrow along +x with a dark rim, 128 × 128 so that it turns about its centre.
         const std::vector<Vec2> shape = {{14, 50}, {70, 50}, {70, 24}, {116, 64}, {70, 104}, {70, 78}, {14, 78}};
-        auto t = art::shade(
+        auto t = art::shadeLater(
             128, 128,
-            [&](Vec2 p) {
+            [shape](Vec2 p) {
                 float edge = 1e9f;
                 for (size_t i = 0; i < shape.size(); ++i)
                     edge = std::min(edge, art::segmentDistance(p, shape[i], shape[(i + 1) % shape.size()]));
@@ -35,7 +35,7 @@ const std::shared_ptr<eng::ui::Sprite>& WindArt::arrow() {
 
 const std::shared_ptr<eng::ui::Sprite>& WindArt::fan() {
     static const std::shared_ptr<eng::ui::Sprite> s = [] {
-        auto t = art::shade(
+        auto t = art::shadeLater(
             128, 128,
             [](Vec2 p) {
                 const Vec2 c(64, 64);
