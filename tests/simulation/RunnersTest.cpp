@@ -138,7 +138,7 @@ TEST(Runners, ALeagueRoundIsHandedBackOnTheFrameAfterItsWorkerStartedHoweverFast
         bool back = false;
         if (!k.fast) RoundWorker::hold();
         ASSERT_TRUE(LeagueRoundRunner::run(
-            std::nullopt, 1, runRoundFollowUps, [&] { back = true; }, false));
+            CookieForLeague::currentLeagueData(), std::nullopt, 1, runRoundFollowUps, [&] { back = true; }, false));
         if (k.fast) eng::Object::create("quick")->addComponent<WaitForTheRoundWorker>();
         c.step();  // the fixtures and the worker
         EXPECT_FALSE(back);
