@@ -1,7 +1,7 @@
 #pragma once
 // Prices a contract from a club's strength and the league it plays in.
 
-#include "career/ContractVO.h"
+#include "core/career/ContractVO.h"
 #include "core/data/TeamVO.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Which clubs may make the player an offer at the season's end.
 
-#include "career/PendingContractVO.h"
+#include "core/career/PendingContractVO.h"
 #include "core/data/TeamVO.h"
 
 #include <map>

@@ -1,12 +1,12 @@
 #include "career/HandleMailCommand.h"
 
 #include "career/HistoryParser.h"
-#include "career/MailVO.h"
 #include "career/MakeHistroyVOUtil.h"
 #include "core/Cookie.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
+#include "core/career/MailVO.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "simulation/CupSimulator.h"

@@ -3,7 +3,7 @@
 
 #include "engine/core/Event.h"
 
-#include "career/HistroyVO.h"
+#include "core/career/HistroyVO.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // Statistics of one season of the career history.
 
-#include "career/HistroyVO.h"
+#include "core/career/HistroyVO.h"
 
 class LeagueStatusVO;
 

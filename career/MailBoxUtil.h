@@ -1,7 +1,7 @@
 #pragma once
 // What the inbox shows of the career's mails.
 
-#include "career/MailVO.h"
+#include "core/career/MailVO.h"
 
 #include <string>
 #include <vector>

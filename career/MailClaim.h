@@ -4,7 +4,7 @@
 // award taken together with the payment, and says what happened; the inbox
 // row shows the answer and saves once.
 
-#include "career/MailVO.h"
+#include "core/career/MailVO.h"
 
 #include <functional>
 #include <string>

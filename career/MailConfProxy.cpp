@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Xml.h"
 
-#include "career/MailVO.h"
 #include "career/PlaceholderFill.h"
 #include "core/LM.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/career/MailVO.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/ItemConfProxy.h"
 #include "core/data/NationConfProxy.h"

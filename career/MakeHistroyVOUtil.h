@@ -1,7 +1,7 @@
 #pragma once
 // Freezes the running season of a career into a history entry.
 
-#include "career/HistroyVO.h"
+#include "core/career/HistroyVO.h"
 
 class LeagueStatusVO;
 

@@ -1,7 +1,7 @@
 #pragma once
 // A club's answer to the player's demands over an offer.
 
-#include "career/PendingContractVO.h"
+#include "core/career/PendingContractVO.h"
 
 class LeagueStatusVO;
 

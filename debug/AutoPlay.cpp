@@ -12,6 +12,7 @@
 #include "core/GameConfig.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/CupStatusVO.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/CupVO.h"
 #include "core/data/LeagueConfProxy.h"
@@ -21,7 +22,6 @@
 #include "matchday/ui/RoundFollowUps.h"
 #include "progression/ui/AssignSkillView.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/CupStatusVO.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/StatisticsUtil.h"
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Style.h"
 
 #include "core/GameConfig.h"
+#include "core/career/MatchResult.h"
 #include "matchday/ui/MatchSimulateView.h"
-#include "simulation/MatchResult.h"
 #include "simulation/MatchSimulator.h"
 
 using eng::Object;

@@ -6,16 +6,16 @@
 
 #include "career/ui/RoundSkipOverlay.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/CupStatusVO.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/career/MatchResult.h"
 #include "core/ui/StageLoading.h"
 #include "matchday/ui/RoundFollowUps.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupRoundRunner.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/CupStatusVO.h"
 #include "simulation/LeagueRoundRunner.h"
-#include "simulation/MatchResult.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 #include "simulation/SkipNoMeRound.h"
 

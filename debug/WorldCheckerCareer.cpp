@@ -2,9 +2,9 @@
 // history, the slot file, and the bundles the season tests and the auto-play run call.
 #include "engine/core/Log.h"
 
-#include "career/HistroyVO.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/HistroyVO.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/SaveFile.h"
 #include "core/data/LeagueConfProxy.h"

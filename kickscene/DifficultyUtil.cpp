@@ -3,13 +3,13 @@
 #include "engine/core/Random.h"
 
 #include "core/career/CookieForLeague.h"
+#include "core/career/EncounterVO.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/ShoesBuff.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "kickscene/AttemptSession.h"
-#include "simulation/EncounterVO.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 // second leg's aggregate (the live match, the goal-attempt offer and the
 // pre-match pop-up).
 
+#include "core/career/EncounterVO.h"
 #include "core/career/LeagueStatusVO.h"
-#include "simulation/EncounterVO.h"
-#include "simulation/MatchResult.h"
-#include "simulation/SimpleRoundRecords.h"
+#include "core/career/MatchResult.h"
+#include "core/career/SimpleRoundRecords.h"
 
 #include <optional>
 #include <utility>

@@ -13,7 +13,7 @@
 // Ids holding control or format characters are refused, names lose them: a
 // name cannot turn its row's text around (U+202E) or hide a look-alike.
 
-#include "modes/EventVO.h"
+#include "core/data/EventVO.h"
 
 #include <cstdint>
 #include <map>

@@ -1,10 +1,10 @@
 #include "modes/EventReward.h"
 
+#include "core/career/EventMatchResultVO.h"
 #include "core/career/ExpUtil.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/data/EventVO.h"
 #include "modes/EventConfProxy.h"
-#include "modes/EventMatchResultVO.h"
-#include "modes/EventVO.h"
 #include "services/CoinUtil.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // Event matches: whether one is open to the player now, and how many. The
 // list itself is EventConfProxy's, filled by the event loader.
 
-#include "modes/EventVO.h"
+#include "core/data/EventVO.h"
 
 class LeagueStatusVO;
 

@@ -4,8 +4,8 @@
 // goals, assists and the man-of-the-match award, weighted by the division's
 // level; the extras of the armed boosts; the free energy of a boost.
 
+#include "core/career/MatchResult.h"
 #include "core/data/BoostVO.h"
-#include "simulation/MatchResult.h"
 
 class LeagueStatusVO;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fixture a team plays on a league round, across cups and league.
 
-#include "simulation/EncounterVO.h"
+#include "core/career/EncounterVO.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 // Cup fixtures, derived on each call from the cup's draw and knockout lists.
 
-#include "simulation/CupStatusVO.h"
-#include "simulation/EncounterVO.h"
+#include "core/career/CupStatusVO.h"
+#include "core/career/EncounterVO.h"
 
 #include <memory>
 #include <vector>

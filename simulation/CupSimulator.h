@@ -4,10 +4,10 @@
 // group tables (CupSimulatorGroups.cpp) and the queries the screens, mails,
 // history and round skipper ask (CupSimulatorQueries.cpp).
 
+#include "core/career/CupStatusVO.h"
+#include "core/career/EncounterVO.h"
+#include "core/career/MatchResult.h"
 #include "core/data/CupVO.h"
-#include "simulation/CupStatusVO.h"
-#include "simulation/EncounterVO.h"
-#include "simulation/MatchResult.h"
 #include "simulation/PlayerAssitVO.h"
 #include "simulation/PlayerScoreVO.h"
 #include "simulation/RoundOutcome.h"

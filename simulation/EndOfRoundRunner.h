@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 
-#include "simulation/MatchResult.h"
+#include "core/career/MatchResult.h"
 #include "simulation/RoundOutcome.h"
 #include "simulation/RoundWorker.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Who plays in a new cup of the season and in which group.
 
-#include "simulation/CupStatusVO.h"
+#include "core/career/CupStatusVO.h"
 
 class LeagueStatusVO;
 

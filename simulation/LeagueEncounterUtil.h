@@ -4,8 +4,8 @@
 // records, so the same template pairs new clubs once the list changes at a
 // season change.
 
+#include "core/career/EncounterVO.h"
 #include "simulation/EncounterConfVO.h"
-#include "simulation/EncounterVO.h"
 
 #include <optional>
 #include <string>

@@ -14,11 +14,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
-#include "simulation/EncounterVO.h"
+#include "core/career/EncounterVO.h"
+#include "core/career/MatchResult.h"
 #include "simulation/LeagueReplayData.h"
 #include "simulation/MatchEventManager.h"
 #include "simulation/MatchEventVO.h"
-#include "simulation/MatchResult.h"
 #include "simulation/PlayerControlResultVO.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 // its randomness comes from a list of values drawn on the main thread
 // beforehand and read round-robin.
 
-#include "simulation/MatchResult.h"
+#include "core/career/MatchResult.h"
 
 #include <vector>
 

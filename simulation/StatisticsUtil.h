@@ -6,11 +6,11 @@
 // career it is given and changes nothing.
 
 #include "core/career/LeagueStatusVO.h"
+#include "core/career/TeamStatusVO.h"
 #include "core/data/TeamVO.h"
 #include "simulation/PlayerAssitVO.h"
 #include "simulation/PlayerScoreVO.h"
 #include "simulation/ScheduleVO.h"
-#include "simulation/TeamStatusVO.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 // Writes one cup result into the records of both teams.
 
-#include "simulation/CupStatusVO.h"
-#include "simulation/MatchResult.h"
+#include "core/career/CupStatusVO.h"
+#include "core/career/MatchResult.h"
 
 /** One cup result applied to both sides (a new command per result; no state). Any thread. */
 class UpdateCupStatusCommand {

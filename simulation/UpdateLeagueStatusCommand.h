@@ -1,7 +1,7 @@
 #pragma once
 // Writes one league result into the records of both teams.
 
-#include "simulation/MatchResult.h"
+#include "core/career/MatchResult.h"
 
 class LeagueStatusVO;
 

@@ -5,7 +5,7 @@
 // career/CareerSeason.
 
 #include "core/career/LeagueStatusVO.h"
-#include "simulation/MatchResult.h"
+#include "core/career/MatchResult.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // Signing an offer for next season.
 
-#include "career/PendingContractVO.h"
+#include "core/career/PendingContractVO.h"
 
 /**
  * Signs an offer: it becomes the career's next contract (the club and terms of next season) and the

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 
-#include "career/PendingContractVO.h"
+#include "core/career/PendingContractVO.h"
 #include "core/data/TeamVO.h"
 
 #include <string>

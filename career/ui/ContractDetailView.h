@@ -9,7 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 
-#include "career/PendingContractVO.h"
+#include "core/career/PendingContractVO.h"
 
 #include <functional>
 #include <string>

@@ -8,8 +8,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
-#include "career/ContractVO.h"
-#include "career/PendingContractVO.h"
+#include "core/career/ContractVO.h"
+#include "core/career/PendingContractVO.h"
 
 #include <string>
 #include <vector>

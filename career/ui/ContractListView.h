@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
-#include "career/PendingContractVO.h"
+#include "core/career/PendingContractVO.h"
 
 #include <string>
 

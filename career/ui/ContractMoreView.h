@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Tween.h"
 
-#include "career/PendingContractVO.h"
+#include "core/career/PendingContractVO.h"
 
 #include <string>
 #include <vector>

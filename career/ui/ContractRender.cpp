@@ -8,11 +8,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
-#include "career/PendingContractVO.h"
 #include "career/ui/ChooseFirstContractView.h"
 #include "career/ui/WizardKit.h"
 #include "core/LM.h"
 #include "core/behaviours/MessageTable.h"
+#include "core/career/PendingContractVO.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"

@@ -8,12 +8,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
-#include "career/PendingContractVO.h"
 #include "career/ui/CareerArt.h"
 #include "career/ui/ContractKit.h"
 #include "career/ui/ContractListView.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/PendingContractVO.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/ListKit.h"

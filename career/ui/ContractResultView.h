@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 
-#include "career/ContractVO.h"
+#include "core/career/ContractVO.h"
 
 #include <array>
 #include <functional>

@@ -5,7 +5,7 @@
 // one by one and pays through here; the auto-play harness takes the award
 // through here without the screen.
 
-#include "career/ContractVO.h"
+#include "core/career/ContractVO.h"
 
 #include <array>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "engine/core/Routine.h"
 
-#include "career/HistroyVO.h"
+#include "core/career/HistroyVO.h"
 #include "core/ui/ARender.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
-#include "career/HistroyVO.h"
+#include "core/career/HistroyVO.h"
 
 #include <string>
 #include <vector>

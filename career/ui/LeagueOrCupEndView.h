@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
-#include "simulation/EncounterVO.h"
+#include "core/career/EncounterVO.h"
 
 #include <memory>
 #include <string>

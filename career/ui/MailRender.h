@@ -7,8 +7,8 @@
 #include "engine/math/Color.h"
 
 #include "career/MailClaim.h"
-#include "career/MailVO.h"
-#include "career/PendingContractVO.h"
+#include "core/career/MailVO.h"
+#include "core/career/PendingContractVO.h"
 #include "core/ui/ARender.h"
 
 #include <optional>

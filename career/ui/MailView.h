@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
-#include "career/MailVO.h"
 #include "career/ui/ContractDetailView.h"
+#include "core/career/MailVO.h"
 
 #include <optional>
 #include <string>

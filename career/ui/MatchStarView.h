@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
-#include "career/RoundRecords.h"
+#include "core/career/RoundRecords.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 
-#include "career/PendingContractVO.h"
+#include "core/career/PendingContractVO.h"
 
 #include <functional>
 #include <string>

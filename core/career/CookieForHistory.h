@@ -1,7 +1,7 @@
 #pragma once
 // The career history of each save slot: the finished seasons of the slot's career.
 
-#include "career/HistroyVO.h"
+#include "core/career/HistroyVO.h"
 
 #include <optional>
 #include <string>

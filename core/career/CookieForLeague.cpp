@@ -9,7 +9,6 @@
 #include "core/career/CareerID.h"
 #include "core/career/CookieForHistory.h"
 #include "core/career/SaveFile.h"
-#include "replay/CookieForReplay.h"
 
 #include <cctype>
 

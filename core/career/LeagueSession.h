@@ -4,8 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
+#include "core/career/EncounterVO.h"
 #include "core/data/BoostVO.h"
-#include "simulation/EncounterVO.h"
 
 #include <memory>
 

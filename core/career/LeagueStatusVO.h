@@ -1,18 +1,18 @@
 #pragma once
 // The career record: the whole state of one career in one save slot.
 
-#include "career/ContractVO.h"
-#include "career/CustomTeamVO.h"
-#include "career/HistroyVO.h"
-#include "career/MailVO.h"
-#include "career/PendingContractVO.h"
-#include "career/RoundRecords.h"
 #include "core/career/BoughtItemVO.h"
+#include "core/career/ContractVO.h"
+#include "core/career/CupStatusVO.h"
+#include "core/career/CustomTeamVO.h"
+#include "core/career/EventMatchResultVO.h"
+#include "core/career/HistroyVO.h"
+#include "core/career/MailVO.h"
 #include "core/career/OrderedMap.h"
+#include "core/career/PendingContractVO.h"
 #include "core/career/PlayerSkillVO.h"
-#include "modes/EventMatchResultVO.h"
-#include "simulation/CupStatusVO.h"
-#include "simulation/TeamStatusVO.h"
+#include "core/career/RoundRecords.h"
+#include "core/career/TeamStatusVO.h"
 
 #include <optional>
 #include <string>

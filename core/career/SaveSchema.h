@@ -7,21 +7,21 @@
 // Changing a record's fields changes the slot format: raise SaveFile::kFormatVersion and read the older
 // layout through ar.version().
 
-#include "career/ContractVO.h"
-#include "career/CustomTeamVO.h"
-#include "career/HistroyVO.h"
-#include "career/MailVO.h"
-#include "career/PendingContractVO.h"
-#include "career/RoundRecords.h"
 #include "core/career/BoughtItemVO.h"
+#include "core/career/ContractVO.h"
+#include "core/career/CupHistoryVO.h"
+#include "core/career/CupStatusVO.h"
+#include "core/career/CustomTeamVO.h"
+#include "core/career/EventMatchResultVO.h"
+#include "core/career/HistroyVO.h"
+#include "core/career/KnokoutTeam.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/career/MailVO.h"
+#include "core/career/PendingContractVO.h"
 #include "core/career/PlayerSkillVO.h"
-#include "modes/EventMatchResultVO.h"
-#include "simulation/CupHistoryVO.h"
-#include "simulation/CupStatusVO.h"
-#include "simulation/KnokoutTeam.h"
-#include "simulation/SimpleRoundRecords.h"
-#include "simulation/TeamStatusVO.h"
+#include "core/career/RoundRecords.h"
+#include "core/career/SimpleRoundRecords.h"
+#include "core/career/TeamStatusVO.h"
 
 // Element names of list entries in the XML form.
 inline const char* xmlTypeName(const RoundRecords*) {

@@ -8,11 +8,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "core/career/MatchResult.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/ListKit.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/ui/StandingsKit.h"
-#include "simulation/MatchResult.h"
 
 using namespace eng;
 using namespace eng::ui;

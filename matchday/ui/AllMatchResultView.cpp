@@ -24,6 +24,7 @@
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/ViewKit.h"
 #include "matchday/ui/AllMatchResultRender.h"
+#include "matchday/ui/MatchNames.h"
 #include "matchday/ui/SimpleLeaderboardView.h"
 #include "matchday/ui/StandingsKit.h"
 #include "simulation/CupSimulator.h"
@@ -65,7 +66,7 @@ void AllMatchResultView::start() {
         results = CupSimulator::getMatchResults(r, s);
     }
     if (Object* t = object().find("top/Text"))
-        if (Text* txt = t->getComponent<Text>()) txt->setText(evo->getName(r, vo.get()));
+        if (Text* txt = t->getComponent<Text>()) txt->setText(MatchNames::fixtureName(*evo, r));
     if (results.size() == 1) {
         createNextView();
         Object::destroy(&object());

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
-#include "simulation/MatchResult.h"
+#include "core/career/MatchResult.h"
 
 #include <string>
 #include <vector>

@@ -96,7 +96,7 @@ std::string ConfirmNextMatchView::aggText(const EncounterVO& evo) {
     const auto& career = CookieForLeague::currentLeagueData();
     std::optional<SimpleRoundRecords> leg = career ? FirstLeg::of(*career, evo) : std::nullopt;
     if (!leg) return {};
-    const int opponent = evo.myTeam(career.get()) == evo.team1 ? evo.team2 : evo.team1;
+    const int opponent = MatchNames::mySide(evo) == evo.team1 ? evo.team2 : evo.team1;
     std::optional<std::pair<int, int>> goals = FirstLeg::legGoals(*leg, evo, opponent);
     if (!goals) return {};
     return std::to_string(goals->first) + "  " + LM::getText("agg") + "  " + std::to_string(goals->second);
@@ -140,9 +140,9 @@ std::vector<std::any> ConfirmNextMatchView::shoeSlots() {
 
 bool ConfirmNextMatchView::isHardForNextMatch() const {
     if (!evo_) return false;
-    const auto& career = CookieForLeague::currentLeagueData();
-    const int opponent = evo_->myTeam(career.get()) == evo_->team1 ? evo_->team2 : evo_->team1;
+    const int opponent = MatchNames::mySide(*evo_) == evo_->team1 ? evo_->team2 : evo_->team1;
     TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(opponent);
+    const auto& career = CookieForLeague::currentLeagueData();
     const int level = career ? ExpUtil::currentLevel(*career) : 1;
     return t && t->ability >= HARD_ABILITY && level < HARD_BELOW_LEVEL;
 }

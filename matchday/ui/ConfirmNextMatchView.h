@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 
-#include "simulation/EncounterVO.h"
+#include "core/career/EncounterVO.h"
 
 #include <any>
 #include <memory>

@@ -9,13 +9,13 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "core/LM.h"
+#include "core/career/CupHistoryVO.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/ListKit.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/ui/StandingsArt.h"
 #include "matchday/ui/StandingsKit.h"
-#include "simulation/CupHistoryVO.h"
 #include "simulation/CupSimulator.h"
 
 using namespace eng;

@@ -24,6 +24,7 @@
 #include "core/ui/SimpleVList.h"
 #include "core/ui/start/MenuKit.h"
 #include "matchday/ui/HighLightRender.h"
+#include "matchday/ui/MatchNames.h"
 #include "matchday/ui/PlayerHighLightsRender.h"
 
 using namespace eng;
@@ -98,7 +99,7 @@ void HighLightsView::start() {
         if (result)
             if (auto* list = top->getComponent<SimpleVList>())
                 list->setDataProvider(DataProviderUtil::getDataProvier(
-                    setPlayerInfo(*result, evo ? evo->myTeam(vo.get()) : 0, vo ? vo->myPlayerName : std::string())));
+                    setPlayerInfo(*result, evo ? MatchNames::mySide(*evo) : 0, vo ? vo->myPlayerName : std::string())));
         top->setActive(false);
     }
     Weak<HighLightsView> self(this);

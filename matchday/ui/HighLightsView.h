@@ -6,8 +6,8 @@
 
 #include "engine/core/Component.h"
 
+#include "core/career/MatchResult.h"
 #include "simulation/LeagueReplayData.h"
-#include "simulation/MatchResult.h"
 #include "simulation/PlayerGoalAndAssitData.h"
 
 #include <memory>

@@ -10,12 +10,12 @@
 
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/EncounterVO.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/RowEffects.h"
 #include "matchday/KnockoutGeometry.h"
 #include "matchday/StandingsColors.h"
 #include "simulation/CupSimulator.h"
-#include "simulation/EncounterVO.h"
 
 using namespace eng;
 using namespace eng::ui;

@@ -6,9 +6,9 @@
 
 #include "engine/core/Handle.h"
 
+#include "core/career/CupStatusVO.h"
+#include "core/career/EncounterVO.h"
 #include "matchday/ui/ALeagueLeaderBoard.h"
-#include "simulation/CupStatusVO.h"
-#include "simulation/EncounterVO.h"
 
 #include <map>
 #include <string>

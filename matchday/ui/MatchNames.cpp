@@ -2,8 +2,11 @@
 
 #include "engine/core/Log.h"
 
+#include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/data/CupConfProxy.h"
+#include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "kickscene/LeagueClothesSession.h"
 #include "kickscene/scene/kits/KitIcons.h"
@@ -37,12 +40,30 @@ std::shared_ptr<eng::ui::Sprite> MatchNames::sideIcon(int team, int homeTeam, in
     return KitIcons::sprite(kit);
 }
 
-std::string MatchNames::title(const EncounterVO& evo) {
+int MatchNames::mySide(const EncounterVO& evo) {
     const auto& career = CookieForLeague::currentLeagueData();
-    if (evo.isEvent()) return evo.getName(0, career.get());
+    return career ? evo.myTeam(*career) : evo.myEventTeam;
+}
+
+std::string MatchNames::fixtureName(const EncounterVO& evo, int round) {
+    if (evo.isEvent()) return evo.eventVO->name;
+    if (evo.isLeague()) {
+        LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(evo.leagueIndex);
+        return LM::getText("roundInfo_", {std::to_string(round), league ? league->name : evo.leagueIndex});
+    }
+    const auto& career = CookieForLeague::currentLeagueData();
+    CupVOPtr cup = CupConfProxy::instance().getCupVO(evo.cupID);
+    return (cup ? cup->name : std::string()) + " " +
+           CupSimulator::getRoundName(career ? CupSimulator::getCupStatusVO(evo.cupID, *career) : nullptr, round,
+                                      false);
+}
+
+std::string MatchNames::title(const EncounterVO& evo) {
+    if (evo.isEvent()) return fixtureName(evo, 0);
+    const auto& career = CookieForLeague::currentLeagueData();
     if (evo.isCup()) {
         const CupStatusVO* s = career ? CupSimulator::getCupStatusVO(evo.cupID, *career) : nullptr;
-        return evo.getName(s ? s->round : 1, career.get());
+        return fixtureName(evo, s ? s->round : 1);
     }
-    return evo.getName(career ? career->round : 1, career.get());
+    return fixtureName(evo, career ? career->round : 1);
 }

@@ -96,7 +96,6 @@ void MatchSimulateView::onGoKickScene() {
 }
 
 void MatchSimulateView::start() {
-    const auto& career = CookieForLeague::currentLeagueData();
     object().dontDestroyOnLoad();
     _simulator = getComponent<MatchSimulator>();
     _timeTxt = part<Text>(object(), "Panel/top/timeInfo/timeTxt");
@@ -107,7 +106,7 @@ void MatchSimulateView::start() {
         const std::string icon = "Panel/top/team" + std::to_string(side) + "Icon";
         setText(object(), icon + "/nameTxt", t ? t->name : std::string());
         if (auto* img = part<eng::ui::Image>(object(), icon))
-            img->sprite = MatchNames::sideIcon(team, evo.team1, evo.team2, evo.myTeam(career.get()));
+            img->sprite = MatchNames::sideIcon(team, evo.team1, evo.team2, MatchNames::mySide(evo));
     }
     if (auto* agg = part<eng::ui::CanvasGroup>(object(), "Panel/totalScore")) {
         agg->alpha = 0;
@@ -116,7 +115,7 @@ void MatchSimulateView::start() {
         if (!evo.isCup()) agg->object().setActive(false);
     }
     setText(object(), "Panel/top/Text", MatchNames::title(evo));
-    if (MatchSimulator* sim = simulator()) sim->startMatch(evo.team1, evo.team2, evo.myTeam(career.get()), evo);
+    if (MatchSimulator* sim = simulator()) sim->startMatch(evo.team1, evo.team2, MatchNames::mySide(evo), evo);
     startRoutine(clock());
     eng::Weak<MatchSimulateView> self(this);
     sceneLoadedHandler_ = eng::Engine::get().scenes().sceneLoaded.add(

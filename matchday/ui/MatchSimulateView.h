@@ -10,9 +10,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
-#include "simulation/EncounterVO.h"
+#include "core/career/EncounterVO.h"
+#include "core/career/MatchResult.h"
 #include "simulation/MatchEventManager.h"
-#include "simulation/MatchResult.h"
 
 #include <memory>
 #include <string>

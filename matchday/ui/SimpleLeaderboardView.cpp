@@ -20,6 +20,7 @@
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/UIZoomEffect.h"
+#include "matchday/ui/MatchNames.h"
 #include "progression/ui/AssignSkillView.h"
 #include "services/ui/AdPacing.h"
 #include "simulation/CupEncounterUtil.h"
@@ -81,7 +82,7 @@ void SimpleLeaderboardView::refreshForLeague() {
     for (int i = first; i <= last && i >= 0; ++i) rows.push_back(table[static_cast<size_t>(i)]);
     if (Object* l = object().find("Panel/list"))
         if (auto* list = l->getComponent<SimpleVList>()) list->setDataProvider(DataProviderUtil::getDataProvier(rows));
-    setText("Panel/top/Text", evo->getName(vo->round - 1, vo.get()));
+    setText("Panel/top/Text", MatchNames::fixtureName(*evo, vo->round - 1));
     fillBottom(vo->playerGoals(), vo->playerAssists(), StatisticsUtil::scorerOrder(*vo),
                StatisticsUtil::assistOrder(*vo));
 }
@@ -93,7 +94,7 @@ void SimpleLeaderboardView::refreshForCup() {
     CupVOPtr info = s ? s->info() : nullptr;
     if (!s || !info) return;
     const int me = CupSimulator::getMyTeamByCup(*s, *career);
-    setText("Panel/top/Text", evo->getName(s->round - 1, career.get()));
+    setText("Panel/top/Text", MatchNames::fixtureName(*evo, s->round - 1));
     if (s->round <= info->totalRoundsInGroupStage() + 1) {
         if (Object* o = object().find("Panel/title")) o->setActive(true);
         if (Object* o = object().find("Panel/list")) {

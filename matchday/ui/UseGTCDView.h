@@ -9,7 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Tween.h"
 
-#include "simulation/EncounterVO.h"
+#include "core/career/EncounterVO.h"
 
 #include <string>
 

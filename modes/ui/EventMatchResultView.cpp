@@ -14,6 +14,7 @@
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/EncounterVO.h"
 #include "core/career/ExpUtil.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
@@ -23,12 +24,12 @@
 #include "core/ui/ViewKit.h"
 #include "core/ui/start/MenuKit.h"
 #include "matchday/ui/MatchDayArt.h"
+#include "matchday/ui/MatchNames.h"
 #include "modes/EventReward.h"
 #include "modes/ui/EventView.h"
 #include "progression/ui/AssignSkillView.h"
 #include "progression/ui/TopMainView.h"
 #include "services/AM.h"
-#include "simulation/EncounterVO.h"
 #include "simulation/StatisticsUtil.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ void EventMatchResultView::onDestroy() {
 bool EventMatchResultView::isWin() const {
     const std::shared_ptr<EncounterVO> evo = sessionFixture();
     if (!evo) return false;
-    const int my = evo->myTeam(CookieForLeague::currentLeagueData().get());
+    const int my = MatchNames::mySide(*evo);
     const bool first = result.team1 == my;
     const int mine = first ? result.team1Goals : result.team2Goals;
     const int other = first ? result.team2Goals : result.team1Goals;
@@ -104,7 +105,7 @@ void EventMatchResultView::onClose() {
     const std::shared_ptr<EncounterVO> evo = session.evo();
     if (const auto& career = CookieForLeague::currentLeagueData(); win && evo && evo->eventVO && career) {
         EventReward::payWin(*career, *evo->eventVO,
-                            {evo->eventVO->id, result.team1Goals, result.team2Goals, evo->myTeam(career.get())});
+                            {evo->eventVO->id, result.team1Goals, result.team2Goals, MatchNames::mySide(*evo)});
         session.onCoinChange();
         session.onExpChange();
         CookieForLeague::saveCurrentLeague();

@@ -10,7 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 
-#include "simulation/MatchResult.h"
+#include "core/career/MatchResult.h"
 
 #include <string>
 

@@ -13,6 +13,7 @@
 #include "core/LM.h"
 #include "core/TimeUtil.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/EncounterVO.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/sound/SoundManager.h"
@@ -25,7 +26,6 @@
 #include "modes/EventUtil.h"
 #include "modes/ui/EventView.h"
 #include "services/GMTTimer.h"
-#include "simulation/EncounterVO.h"
 
 #include <cmath>
 

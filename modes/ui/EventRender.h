@@ -9,9 +9,9 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
+#include "core/career/EventMatchResultVO.h"
+#include "core/data/EventVO.h"
 #include "core/ui/ARender.h"
-#include "modes/EventMatchResultVO.h"
-#include "modes/EventVO.h"
 
 class TeamStarBar;
 namespace eng::ui {

@@ -18,6 +18,7 @@
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/EncounterVO.h"
 #include "core/career/ItemViewWatch.h"
 #include "core/career/LeagueSession.h"
 #include "core/ui/BackWhenClickESC.h"
@@ -40,7 +41,6 @@
 #include "services/GMTTimer.h"
 #include "services/GemsUtil.h"
 #include "services/ui/ConnectInternetView.h"
-#include "simulation/EncounterVO.h"
 
 #include <any>
 #include <vector>

@@ -11,7 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
-#include "modes/EventVO.h"
+#include "core/data/EventVO.h"
 
 #include <memory>
 #include <string>

@@ -9,8 +9,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+#include "core/career/MatchResult.h"
 #include "progression/MatchRewardUtil.h"
-#include "simulation/MatchResult.h"
 
 #include <string>
 #include <vector>

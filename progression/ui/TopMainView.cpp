@@ -19,6 +19,7 @@
 #include "core/career/ExpUtil.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/career/MatchResult.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/UISlideEffect.h"
@@ -35,7 +36,6 @@
 #include "services/ui/ServiceArt.h"
 #include "services/ui/ShowBuyCoinViewCommand.h"
 #include "services/ui/ViewKit.h"
-#include "simulation/MatchResult.h"
 #include "simulation/MatchSimulator.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 // middle division, and readers of what a screen shows.
 
 #include "app/Game.h"
-#include "career/MailVO.h"
 #include "career/ui/ContractDetailView.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/MailVO.h"
 #include "matchday/StandingsWorld.h"
 #include "simulation/WorldFixture.h"
 

@@ -3,12 +3,12 @@
 // no placeholder is left and no text is missing.
 
 #include "career/MailConfProxy.h"
-#include "career/MailVO.h"
 #include "career/NewsLangConfig.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
 #include "core/career/LeagueSession.h"
+#include "core/career/MailVO.h"
 #include "simulation/CareerFixture.h"
 #include "simulation/CupSimulator.h"
 

@@ -3,8 +3,8 @@
 // and no language copies the English.
 #include "engine/core/Xml.h"
 
-#include "career/MailVO.h"
 #include "core/LM.h"
+#include "core/career/MailVO.h"
 #include "data/TextChecks.h"
 
 #include <gtest/gtest.h>

@@ -6,12 +6,12 @@
 
 #include "core/career/BinaryArchive.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/CupStatusVO.h"
 #include "core/career/SaveSchema.h"
 #include "debug/SkipMatchComp.h"
 #include "matchday/ui/RoundFollowUps.h"
 #include "simulation/CareerFixture.h"
 #include "simulation/CupEncounterUtil.h"
-#include "simulation/CupStatusVO.h"
 
 #include <gtest/gtest.h>
 

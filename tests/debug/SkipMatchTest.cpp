@@ -9,6 +9,7 @@
 #include "core/GameConfig.h"
 #include "core/InitApplication.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/CupStatusVO.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/ui/StageLoading.h"
 #include "debug/DebugLeague.h"
@@ -17,7 +18,6 @@
 #include "matchday/ui/RoundFollowUps.h"
 #include "simulation/CareerFixture.h"
 #include "simulation/CupEncounterUtil.h"
-#include "simulation/CupStatusVO.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The world checker against records with one planted fault each: each is found and named.
 
-#include "career/HistroyVO.h"
+#include "core/career/HistroyVO.h"
 #include "core/career/SaveFile.h"
 #include "debug/SkipMatchComp.h"
 #include "debug/WorldChecker.h"

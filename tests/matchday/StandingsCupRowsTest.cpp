@@ -9,6 +9,7 @@
 #include "career/ui/ChooseCupOrLeagueView.h"
 #include "core/Cookie.h"
 #include "core/LM.h"
+#include "core/career/CupHistoryVO.h"
 #include "core/data/CupConfProxy.h"
 #include "core/ui/GameHint.h"
 #include "matchday/CupHint.h"
@@ -16,7 +17,6 @@
 #include "matchday/StandingsColors.h"
 #include "matchday/ui/CupHistoryRender.h"
 #include "matchday/ui/CupOrLeagueRender.h"
-#include "simulation/CupHistoryVO.h"
 
 #include <gtest/gtest.h>
 

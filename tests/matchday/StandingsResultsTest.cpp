@@ -15,6 +15,7 @@
 #include "core/ui/Alert.h"
 #include "matchday/StandingsColors.h"
 #include "matchday/ui/AllMatchResultView.h"
+#include "matchday/ui/MatchNames.h"
 #include "matchday/ui/SimpleLeaderBoardRender.h"
 #include "matchday/ui/SimpleLeaderboardView.h"
 #include "progression/ui/AssignSkillView.h"
@@ -103,7 +104,7 @@ TEST(StandingsResults, TheLeagueMiniStandingsKeepTableOrderWithTheUsersRowLit) {
         EXPECT_EQ(text(rows[i]->object(), "Panel/pTxt"), "4");
         EXPECT_EQ(colour(rows[i]->object(), "Panel"), i == 2 ? StandingsColors::MY_ROW : StandingsColors::OTHER_ROW);
     }
-    EXPECT_EQ(text(m->object(), "Panel/top/Text"), e.getName(4, &w.vo()));
+    EXPECT_EQ(text(m->object(), "Panel/top/Text"), MatchNames::fixtureName(e, 4));
     // He is on no board yet: his places read a dash.
     EXPECT_EQ(text(m->object(), "Panel/bottom/goal/Text"), LM::getText("goals") + ":0");
     EXPECT_EQ(text(m->object(), "Panel/bottom/goal/Text2"), LM::getText("order") + ":\xE2\x80\x93")

@@ -10,6 +10,7 @@
 #include "TestScenes.h"
 #include "app/Game.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/EncounterVO.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "modes/EventConfProxy.h"
@@ -18,7 +19,6 @@
 #include "modes/ui/EventView.h"
 #include "progression/ui/TopMainView.h"
 #include "services/GMTTimer.h"
-#include "simulation/EncounterVO.h"
 
 #include <gtest/gtest.h>
 

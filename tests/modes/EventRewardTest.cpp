@@ -3,12 +3,12 @@
 // longer in the list are dropped; experience stops at the top level.
 
 #include "core/GameConfig.h"
+#include "core/career/EventMatchResultVO.h"
 #include "core/career/ExpUtil.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/data/EventVO.h"
 #include "modes/EventConfProxy.h"
-#include "modes/EventMatchResultVO.h"
 #include "modes/EventReward.h"
-#include "modes/EventVO.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "core/TimeUtil.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
+#include "core/career/MatchResult.h"
 #include "core/data/ShoesConfProxy.h"
 #include "modes/ui/EventView.h"
 #include "progression/ui/ActivityView.h"
@@ -22,7 +23,6 @@
 #include "services/GMTTimer.h"
 #include "services/ui/ConnectInternetView.h"
 #include "services/ui/ShowBuyCoinViewCommand.h"
-#include "simulation/MatchResult.h"
 #include "simulation/MatchSimulator.h"
 #include "simulation/StatisticsUtil.h"
 

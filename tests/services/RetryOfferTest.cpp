@@ -13,11 +13,12 @@
 #include "app/Game.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/EncounterVO.h"
 #include "core/career/LeagueSession.h"
+#include "core/data/EventVO.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/StageLoading.h"
 #include "kickscene/AttemptSession.h"
-#include "modes/EventVO.h"
 #include "modes/ui/ArcadeResultView.h"
 #include "progression/ui/ItemView.h"
 #include "progression/ui/TopMainView.h"
@@ -27,7 +28,6 @@
 #include "services/ui/RetryCountdown.h"
 #include "services/ui/RewindByAdsView.h"
 #include "services/ui/RewindView.h"
-#include "simulation/EncounterVO.h"
 
 #include <algorithm>
 #include <functional>

@@ -203,11 +203,17 @@ TEST(CupDraw, TheUsersFixtureOnALeagueRoundIsHisClubsCupTieThenHisCountrysThenTh
         auto e = AllEncounterUtil::getEncounterVO(*CookieForLeague::currentLeagueData(), 1, round, "1_1", national);
         return e ? (e->isCup() ? e->cupID : 0) : -1;
     };
+    auto side = [&](int round) {
+        return AllEncounterUtil::getEncounterVO(w.vo(), 1, round, "1_1", true)->myTeam(w.vo());
+    };
     EXPECT_EQ(fixture(2, true), 1) << "his club's cup tie comes first";
-    EXPECT_EQ(AllEncounterUtil::getEncounterVO(w.vo(), 1, 2, "1_1", true)->myTeam(&w.vo()), 1);
+    EXPECT_EQ(side(2), 1);
     w.vo().cupStatus[0].round = 2;
     EXPECT_EQ(fixture(2, true), 2) << "then his national team's";
-    EXPECT_EQ(AllEncounterUtil::getEncounterVO(w.vo(), 1, 2, "1_1", true)->myTeam(&w.vo()), 10000) << "his side there";
+    EXPECT_EQ(side(2), 10000) << "his side there";
+    EncounterVO elsewhere;
+    elsewhere.cupID = 99;
+    EXPECT_EQ(elsewhere.myTeam(w.vo()), 0) << "no side in a cup the career does not hold";
     EXPECT_EQ(fixture(2, false), 0) << "without asking for the national team: the league";
     w.vo().cupStatus[1].round = 2;
     EXPECT_EQ(fixture(2, true), 0);

@@ -7,6 +7,7 @@
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "debug/WorldChecker.h"
+#include "matchday/ui/MatchNames.h"
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/StatisticsUtil.h"
 
@@ -179,7 +180,7 @@ TEST(CupQueries, RoundNamesFollowTheStageAndTheLeg) {
               LM::getText("groupStage") + " " + LM::getText("round_", {"2"}));
     EncounterVO e;
     e.cupID = 3;
-    EXPECT_EQ(e.getName(6, &w.vo()), "Cup 3 " + LM::getText("cup_half_final"));
+    EXPECT_EQ(MatchNames::fixtureName(e, 6), "Cup 3 " + LM::getText("cup_half_final"));
     const std::pair<int, const char*> orders[] = {{1, "champion"}, {2, "runnerup"}, {3, "third"},  {4, "the4"},
                                                   {8, "the8"},     {16, "the16"},   {32, "the32"}, {0, "the32"}};
     for (auto [order, key] : orders) EXPECT_EQ(CupSimulator::getOrderName(order), LM::getText(key)) << order;

@@ -3,6 +3,7 @@
 #include "WorldFixture.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
+#include "matchday/ui/MatchNames.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/StatisticsUtil.h"
@@ -138,9 +139,8 @@ TEST(Fixtures, TheUsersFixtureOfARoundAndItsTitle) {
     ASSERT_TRUE(e);
     EXPECT_TRUE(e->isLeague());
     EXPECT_FALSE(e->isCup() || e->isEvent());
-    EXPECT_EQ(e->myTeam(w.record.get()), 3);
-    EXPECT_EQ(e->myTeam(nullptr), 0) << "no career, no side in a league fixture";
-    EXPECT_EQ(e->getName(2, w.record.get()), LM::getText("roundInfo_", {"2", "League 1_1"}));
+    EXPECT_EQ(e->myTeam(*w.record), 3);
+    EXPECT_EQ(MatchNames::fixtureName(*e, 2), LM::getText("roundInfo_", {"2", "League 1_1"}));
     EXPECT_EQ(AllEncounterUtil::getEncounterVO(*CookieForLeague::currentLeagueData(), 3, 19, "1_1", true), nullptr);
 
     EncounterVO event;
@@ -150,6 +150,6 @@ TEST(Fixtures, TheUsersFixtureOfARoundAndItsTitle) {
     event.myEventTeam = 7;
     EXPECT_TRUE(event.isEvent());
     EXPECT_FALSE(event.isLeague() || event.isCup());
-    EXPECT_EQ(event.getName(12, nullptr), "Derby night");
-    EXPECT_EQ(event.myTeam(nullptr), 7) << "an event's side needs no career";
+    EXPECT_EQ(MatchNames::fixtureName(event, 12), "Derby night");
+    EXPECT_EQ(event.myTeam(*w.record), 7);
 }

@@ -1,6 +1,6 @@
 // The match result's comparisons from either side and the man-of-the-match rule.
 
-#include "simulation/MatchResult.h"
+#include "core/career/MatchResult.h"
 
 #include <gtest/gtest.h>
 

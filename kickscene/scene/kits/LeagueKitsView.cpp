@@ -11,6 +11,7 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "core/career/CookieForLeague.h"
+#include "core/career/EncounterVO.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/NationConfProxy.h"
@@ -21,7 +22,6 @@
 #include "kickscene/scene/kits/ChooseKitView.h"
 #include "kickscene/scene/kits/KitIcons.h"
 #include "simulation/AllEncounterUtil.h"
-#include "simulation/EncounterVO.h"
 
 #include <initializer_list>
 #include <vector>

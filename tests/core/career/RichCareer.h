@@ -4,7 +4,7 @@
 
 #include "engine/core/Random.h"
 
-#include "career/HistroyVO.h"
+#include "core/career/HistroyVO.h"
 #include "core/career/LeagueStatusVO.h"
 
 #include <string>

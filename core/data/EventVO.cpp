@@ -1,4 +1,4 @@
-#include "modes/EventVO.h"
+#include "core/data/EventVO.h"
 
 #include "core/data/TeamsConfigProxy.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // One fixture: a league, cup or event match.
 
-#include "modes/EventVO.h"
+#include "core/data/EventVO.h"
 
 #include <memory>
 #include <string>
@@ -22,12 +22,8 @@ struct EncounterVO {
     bool isEvent() const { return eventVO != nullptr; }
     bool isLeague() const { return !leagueIndex.empty(); }
     bool isCup() const { return cupID != 0; }
-    /** The user's side: the chosen side of an event, the career's club in a league fixture, else his
-     *  side in the career's cup (his national team in a national cup); 0 without a career (null) or a
-     *  cup of the fixture in it. */
-    int myTeam(const LeagueStatusVO* career) const;
-    /** The title: an event's name; "roundInfo_" with the round and the league's name; or the cup's
-     *  name, a blank and the name of the cup round (as the career's cup has it; null: no career).
-     *  Callers pass the league round or the cup round. */
-    std::string getName(int round, const LeagueStatusVO* career) const;
+    /** The user's side in that career: the chosen side of an event, the career's club in a league
+     *  fixture, else his side in the cup (his national team in a national cup; 0 when the career holds
+     *  no such cup). */
+    int myTeam(const LeagueStatusVO& career) const;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // One finished season of a career's history.
 
-#include "career/RoundRecords.h"
-#include "simulation/CupHistoryVO.h"
+#include "core/career/CupHistoryVO.h"
+#include "core/career/RoundRecords.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "simulation/CupStatusVO.h"
+#include "core/career/CupStatusVO.h"
 
 #include "core/data/CupConfProxy.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The standing and records of one team in a league season or a cup.
 
-#include "simulation/SimpleRoundRecords.h"
+#include "core/career/SimpleRoundRecords.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 // The state of one cup in the running season.
 
-#include "career/RoundRecords.h"
+#include "core/career/KnokoutTeam.h"
+#include "core/career/RoundRecords.h"
+#include "core/career/TeamStatusVO.h"
 #include "core/data/CupVO.h"
-#include "simulation/KnokoutTeam.h"
-#include "simulation/TeamStatusVO.h"
 
 #include <vector>
 

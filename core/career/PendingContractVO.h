@@ -1,7 +1,7 @@
 #pragma once
 // One club's contract offer with its negotiation state.
 
-#include "career/ContractVO.h"
+#include "core/career/ContractVO.h"
 
 /** An offer: the club, the terms on offer and where the negotiation stands. */
 struct PendingContractVO {

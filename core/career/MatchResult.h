@@ -2,7 +2,7 @@
 // The result of one match: simulated live, quick-simulated or rebuilt from
 // the stored rounds of a league or cup.
 
-#include "career/RoundRecords.h"
+#include "core/career/RoundRecords.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "simulation/TeamStatusVO.h"
+#include "core/career/TeamStatusVO.h"
 
-#include "simulation/MatchResult.h"
+#include "core/career/MatchResult.h"
 
 namespace {
 

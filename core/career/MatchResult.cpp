@@ -1,4 +1,4 @@
-#include "simulation/MatchResult.h"
+#include "core/career/MatchResult.h"
 
 #include <map>
 #include <string>
