@@ -21,8 +21,8 @@
 #include "engine/testing/Harness.h"
 
 #include "app/Game.h"
+#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/LeagueLevelManager.h"
 
 #include <GLES3/gl3.h>
 #include <algorithm>

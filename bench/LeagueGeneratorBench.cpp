@@ -7,7 +7,8 @@
 
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "kickscene/scene/LeagueLevelManager.h"
+#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/scene/LeagueChance.h"
 #include "simulation/MatchSession.h"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +25,7 @@ void generate(benchmark::State& state, KickType kind) {
     LevelDataCondition c;
     c.kickType = kind;
     for (auto _ : state) {
-        LeagueLevelManager::generate(c);
+        LeagueChance::generate(c);
         benchmark::DoNotOptimize(LeagueLevelManager::getLevelData());
     }
     LeagueLevelManager::reset();

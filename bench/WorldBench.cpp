@@ -115,12 +115,14 @@ void BM_WorldSeason(benchmark::State& state) {
             if (e && e->isCup()) {
                 const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID, *vo);
                 CupRoundRunner::run(
+                    CookieForLeague::currentLeagueData(),
                     QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true),
                     e->cupID, cup->round, runRoundFollowUps, [&] { back = true; }, false);
                 stepUntil(h, [&] { return back; });
                 CookieForLeague::saveCurrentLeague(true);
             } else if (e) {
                 LeagueRoundRunner::run(
+                    CookieForLeague::currentLeagueData(),
                     QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false), round, runRoundFollowUps,
                     [&] { back = true; }, false);
                 stepUntil(h, [&] { return back; });
@@ -135,7 +137,7 @@ void BM_WorldSeason(benchmark::State& state) {
         next.team = vo->myTeam;
         next.contract = ContractGenerator(vo.get()).generate(next.team, vo->myLeagueIndex);
         vo->nextContract = next;
-        runRoundFollowUps(CareerSeason::handleEndOfSeason());
+        runRoundFollowUps(CareerSeason::handleEndOfSeason(*CookieForLeague::currentLeagueData()));
         stepUntil(h, idle);
         benchmark::DoNotOptimize(vo->season);
     }

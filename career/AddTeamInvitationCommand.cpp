@@ -5,8 +5,8 @@
 
 #include "career/ContractGenerator.h"
 #include "career/ContractUtil.h"
-#include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
+#include "core/career/LeagueStatusVO.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "simulation/StatisticsUtil.h"
@@ -24,21 +24,21 @@ bool hasOffer(const LeagueStatusVO& vo, int team) {
 
 }  // namespace
 
-void AddTeamInvitationCommand::exucte(LeagueStatusVO& vo) {
-    if (vo.nextContract) return;
+bool AddTeamInvitationCommand::exucte(LeagueStatusVO& vo) {
+    if (vo.nextContract) return false;
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(vo.myLeagueIndex);
     if (!league || vo.round <= league->totalRounds) {
         eng::Log::warn("season is not end ,cant add team invitations");
-        return;
+        return false;
     }
     if (!vo.pendingContracts.empty()) {
         eng::Log::warn("the teams have been inited");
-        return;
+        return false;
     }
     addOwnTeamContract(vo);
     const int draws = drawCount(StatisticsUtil::scorerOrder(vo));
     for (int i = 0; i < draws; ++i) addRandomTeamContract(vo);
-    CookieForLeague::saveCurrentLeague(true);
+    return true;
 }
 
 int AddTeamInvitationCommand::drawCount(int scorerOrder) {
@@ -94,7 +94,6 @@ void AddTeamInvitationCommand::addExpectTeam(LeagueStatusVO& statusVO, int teamI
         eng::Log::warn("expect team have been in pendingList");
     else if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(teamID))
         addContract(statusVO, *t);
-    CookieForLeague::saveCurrentLeague(true);
 }
 
 int AddTeamInvitationCommand::getExtraSalary(const LeagueStatusVO& statusVO) {

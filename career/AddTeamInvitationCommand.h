@@ -26,8 +26,9 @@ public:
     static constexpr int MIN_SALARY_ROOM = 2;
 
     /** Makes vo's offers once a season: nothing once a contract is signed; a warning and nothing while
-     *  the season runs or when the offers exist; then saves the career in memory. */
-    void exucte(LeagueStatusVO& vo);
+     *  the season runs or when the offers exist. True when the offers were made (the career wants a
+     *  save; the caller saves). */
+    bool exucte(LeagueStatusVO& vo);
     /** The offer of club t, priced for its next league (its current one, or the one above or below it
      *  by the zone it stands in). Nothing when t already made an offer. */
     static void addContract(LeagueStatusVO& statusVO, const TeamVO& t);
@@ -37,7 +38,7 @@ public:
      *  pick in its league's relegation places makes none. */
     static void addRandomTeamContract(LeagueStatusVO& statusVO);
     /** The club the user wishes for joins expectTeams and makes an offer, whether or not it could
-     *  make one by the rules (a warning when it already did); the career in memory is saved. */
+     *  make one by the rules (a warning when it already did). The caller saves. */
     static void addExpectTeam(LeagueStatusVO& statusVO, int teamID);
     /** Draws for a scorer's place in his league (-1 when not listed): 10 - place, at least 5. */
     static int drawCount(int scorerOrder);

@@ -110,49 +110,47 @@ void CareerSeason::recordMyHistroy(LeagueStatusVO& vo) {
     vo.history.push_back(std::move(h));
 }
 
-RoundOutcome CareerSeason::handleEndOfSeason() {
+RoundOutcome CareerSeason::handleEndOfSeason(LeagueStatusVO& vo) {
     RoundOutcome outcome;
     outcome.occasion = RoundOutcome::Occasion::SEASON_START;
-    const auto& vo = CookieForLeague::currentLeagueData();
-    if (!vo) return outcome;
-    const TeamStatusVO* mine = vo->myTeamStatus();
-    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(mine ? mine->leagueIndex : vo->myLeagueIndex);
-    if (!league || league->totalRounds >= vo->round) {
-        eng::Log::warn(eng::cat("season ", vo->season, " is in round ", vo->round, " ,cant start next season"));
+    const TeamStatusVO* mine = vo.myTeamStatus();
+    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(mine ? mine->leagueIndex : vo.myLeagueIndex);
+    if (!league || league->totalRounds >= vo.round) {
+        eng::Log::warn(eng::cat("season ", vo.season, " is in round ", vo.round, " ,cant start next season"));
         return outcome;
     }
-    if (!vo->nextContract) {
-        eng::Log::warn(eng::cat("season ", vo->season, " has no signed next contract ,cant start next season"));
+    if (!vo.nextContract) {
+        eng::Log::warn(eng::cat("season ", vo.season, " has no signed next contract ,cant start next season"));
         return outcome;
     }
     // The finished season goes into the record itself: the save below writes it in the same file as
     // the season that follows, so no moment leaves the slot past a season its history lacks.
-    recordMyHistroy(*vo);
+    recordMyHistroy(vo);
 
-    const PendingContractVO next = *vo->nextContract;
-    vo->round = 1;
-    ++vo->season;
-    vo->myTeam = next.team;
-    vo->records.clear();
-    vo->expectTeams.clear();
-    vo->mails.clear();
-    vo->pendingContracts.clear();
-    vo->myContract = next.contract.clone();
-    vo->nextContract.reset();
-    vo->finalAwardGot = false;
-    vo->finishContract = false;
-    vo->coin += vo->myContract->transterFee;
-    if (vo->myNationalTeam == 0 && ExpUtil::currentLevel(*vo) >= vo->joinNationalTeamLv)
-        vo->myNationalTeam = TeamsConfigProxy::instance().getNationalTeam(vo->myNation);
+    const PendingContractVO next = *vo.nextContract;
+    vo.round = 1;
+    ++vo.season;
+    vo.myTeam = next.team;
+    vo.records.clear();
+    vo.expectTeams.clear();
+    vo.mails.clear();
+    vo.pendingContracts.clear();
+    vo.myContract = next.contract.clone();
+    vo.nextContract.reset();
+    vo.finalAwardGot = false;
+    vo.finishContract = false;
+    vo.coin += vo.myContract->transterFee;
+    if (vo.myNationalTeam == 0 && ExpUtil::currentLevel(vo) >= vo.joinNationalTeamLv)
+        vo.myNationalTeam = TeamsConfigProxy::instance().getNationalTeam(vo.myNation);
 
     // The new cups follow the finished season's tables, so they are drawn before anyone moves.
-    CupSimulator::initCup(*vo);
-    WorldSimulator::setUpAndDownteams(*vo);
-    vo->myLeagueIndex = WorldSimulator::getTeamLeagueIndex(vo->myTeam, *vo);
+    CupSimulator::initCup(vo);
+    WorldSimulator::setUpAndDownteams(vo);
+    vo.myLeagueIndex = WorldSimulator::getTeamLeagueIndex(vo.myTeam, vo);
     if (!GameConfig::AUTO_PLAY())
-        eng::Log::info(eng::cat(">>> new season ", vo->season, "  with team:", vo->myTeam, "  ", vo->myLeagueIndex));
+        eng::Log::info(eng::cat(">>> new season ", vo.season, "  with team:", vo.myTeam, "  ", vo.myLeagueIndex));
     outcome.played = true;
-    outcome.round = vo->round;
+    outcome.round = vo.round;
     // The caller's follow-ups: the new season's mail rules (the last match belongs to the season just
     // ended, so only the new season's rules may send), then the save.
     outcome.saveNow = true;

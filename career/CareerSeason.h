@@ -25,13 +25,13 @@ public:
      * write failed (the player is told).
      */
     static bool initLeague(int saveSlotID, int teamID, int myNation, const std::string& myPlayerName);
-    /** Turns the season over once the user's league is over and a next contract is signed (else a
+    /** Turns the career's season over once the user's league is over and a next contract is signed (else a
      *  warning and no change): the season's history entry (in the record, so the save writes it with
      *  the new season), the next contract's club and terms and its transfer fee, the national team's
      *  call-up, the new cups (drawn on last season's tables), promotion and relegation. What happened:
      *  a SEASON_START, played when the season turned, with the save asked; the caller runs its
      *  follow-ups (the new season's mail rules, then the save: runRoundFollowUps). */
-    static RoundOutcome handleEndOfSeason();
+    static RoundOutcome handleEndOfSeason(LeagueStatusVO& vo);
     /** The career's history gets the running season's entry (replacing one of the same season); the
      *  next save of the career keeps it. */
     static void recordMyHistroy(LeagueStatusVO& vo);

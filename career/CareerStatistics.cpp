@@ -14,7 +14,8 @@ namespace {
 
 /** The seasons of the slot's history, then the running season unless the career is retired. */
 std::vector<HistroyVO> seasonsOf(const LeagueStatusVO& vo, std::optional<HistroyVO>& running) {
-    std::vector<HistroyVO> seasons = CookieForHistory::getHistory(vo.saveSlotID).value_or(std::vector<HistroyVO>{});
+    std::vector<HistroyVO> seasons =
+        CookieForHistory::getHistory(&vo, vo.saveSlotID).value_or(std::vector<HistroyVO>{});
     if (!vo.retired) running = MakeHistroyVOUtil::make(vo);
     return seasons;
 }

@@ -4,7 +4,6 @@
 #include "career/MakeHistroyVOUtil.h"
 #include "core/Cookie.h"
 #include "core/career/CookieForHistory.h"
-#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/MailVO.h"
 #include "core/data/CupConfProxy.h"
@@ -36,9 +35,9 @@ const EncounterVO* lastFixture() {
 
 }  // namespace
 
-void HandleMailCommand::excute(LeagueStatusVO& career, bool saveNow) {
+void HandleMailCommand::excute(LeagueStatusVO& career) {
     vo_ = &career;
-    histroy = CookieForHistory::getHistory(vo_->saveSlotID).value_or(std::vector<HistroyVO>{});
+    histroy = CookieForHistory::getHistory(vo_, vo_->saveSlotID).value_or(std::vector<HistroyVO>{});
     sendJoinWCCondition();
     sendJoinNationalTeam();
     sendMailForFreeGems();
@@ -55,7 +54,6 @@ void HandleMailCommand::excute(LeagueStatusVO& career, bool saveNow) {
     sendMailForCupChampion();
     sendMailForEndOfCup();
     onExcuted(*vo_);
-    if (saveNow) CookieForLeague::saveCurrentLeague(true);
 }
 
 void HandleMailCommand::sendMail(const std::string& type, int coin, int itemID, int gemNum, int freeRound) {

@@ -52,9 +52,9 @@ public:
     /** Raised after the rules ran over a career (the inbox badge listens). */
     static inline eng::Event<const LeagueStatusVO&> onExcuted;
 
-    /** Loads the slot's history, runs the rules in their order over career (the career in memory),
-     *  then saves the career in memory when saveNow. */
-    void excute(LeagueStatusVO& career, bool saveNow);
+    /** Loads the slot's history, runs the rules in their order over career (the career in memory).
+     *  Saves nothing: the caller saves. */
+    void excute(LeagueStatusVO& career);
 
     /** Appends a mail of that type unless one is in the list. */
     void sendMail(const std::string& type, int coin, int itemID, int gemNum, int freeRound);

@@ -34,7 +34,7 @@ MailClaim::Result MailClaim::takeCoins(LeagueStatusVO& career, int mailID, const
     // Marked and paid together: the one save that follows never holds it taken and unpaid.
     m->awardGot = true;
     if (m->awardCoins > 0) {
-        CoinUtil::changeCoin(career, m->awardCoins, false);
+        CoinUtil::changeCoin(career, m->awardCoins);
         r.coins = m->awardCoins;
     }
     r.outcome = Outcome::Taken;
@@ -48,7 +48,7 @@ MailClaim::Result MailClaim::takeGems(LeagueStatusVO& career, int mailID, const 
     if (!m) return r;
     m->awardGot = true;
     if (m->awardGems > 0) {
-        GemsUtil::changeGems(career, m->awardGems, false);
+        GemsUtil::changeGems(career, m->awardGems);
         r.gems = m->awardGems;
     }
     r.outcome = Outcome::Taken;

@@ -3,12 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 
 #include <algorithm>
 #include <cmath>
 
-int NegotiateUtil::negotiate(LeagueStatusVO& career, int team, int addSalary, int addtransterFee) {
+NegotiateUtil::Reply NegotiateUtil::negotiate(LeagueStatusVO& career, int team, int addSalary, int addtransterFee) {
     PendingContractVO* vo = nullptr;
     for (PendingContractVO& p : career.pendingContracts)
         if (p.team == team) {
@@ -17,22 +17,20 @@ int NegotiateUtil::negotiate(LeagueStatusVO& career, int team, int addSalary, in
         }
     if (!vo) {
         eng::Log::warn(eng::cat("there is no contract from ", team));
-        return NO_ANSWER;
+        return {};
     }
     if (career.nextContract) {
         eng::Log::warn(eng::cat("You have accepted a contract ", career.nextContract->team));
-        return NO_ANSWER;
+        return {};
     }
     if (vo->closed || !vo->canNegotiate) {
         eng::Log::warn(eng::cat("the contract is closed or can't be negotiate ", team));
-        return NO_ANSWER;
+        return {};
     }
     vo->extraTransterFee = addtransterFee;
     vo->extraSalary = addSalary;
     eng::Log::info(eng::cat("NegotiateCommand ", team, "  ", addSalary, "  ", addtransterFee));
-    const int res = clubRespond(*vo);
-    CookieForLeague::saveCurrentLeague(true);
-    return res;
+    return {clubRespond(*vo), true};
 }
 
 int NegotiateUtil::clubRespond(PendingContractVO& vo) {

@@ -26,10 +26,18 @@ public:
     /** Negotiation needs at least this many offers not closed. */
     static constexpr int MIN_OPEN_OFFERS = 2;
 
+    /** What a request came to. */
+    struct Reply {
+        /** NO_ANSWER, ACCEPTED, COUNTER or CLOSED. */
+        int answer = NO_ANSWER;
+        /** The request reached the club and the offer holds it now (the career wants a save), also when
+         *  the club had nothing to answer (no extras asked). */
+        bool reached = false;
+    };
     /** One request for the offer of club team in career: NO_ANSWER (warning, no change) when there is
      *  no such offer, a contract is signed or the offer is closed or not open to talks; else the club's
-     *  answer, and the career in memory is saved. */
-    static int negotiate(LeagueStatusVO& career, int team, int addSalary, int addtransterFee);
+     *  answer. Saves nothing: the pop-up saves when the request reached the club. */
+    static Reply negotiate(LeagueStatusVO& career, int team, int addSalary, int addtransterFee);
     /** The club's answer to the extras stored in vo, applied to vo. */
     static int clubRespond(PendingContractVO& vo);
     /** The sliders' upper ends for an offer. */

@@ -118,7 +118,7 @@ std::string AutoPlay::arrangeTransfer(LeagueStatusVO& c, int& leagueOrder, const
     if (leagues.empty()) return "no leagues";
     const std::string leagueIndex = leagues[static_cast<size_t>(leagueOrder) % leagues.size()];
     leagueOrder = (leagueOrder + 1) % static_cast<int>(leagues.size());
-    AddTeamInvitationCommand().exucte(c);
+    if (AddTeamInvitationCommand().exucte(c)) CookieForLeague::saveCurrentLeague(true);
     const std::vector<TeamStatusVO>* teams = c.teamsStatus.find(leagueIndex);
     if (teams && !teams->empty()) {
         const int pick = drawIndex(static_cast<int>(teams->size()));
@@ -153,7 +153,7 @@ void AutoPlay::onSeasonEnd() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
     log(eng::cat("<color=green>", "season end ", c->season, "</color>"));
-    runRoundFollowUps(CareerSeason::handleEndOfSeason());
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(*c));
     buttonsDone_ = false;
     eng::Weak<AutoPlay> self(this);
     DelayCall::call(

@@ -151,7 +151,10 @@ void DebugLeague::debugSkipAllMarch() {
 }
 
 void DebugLeague::debugAddCoin() {
-    if (const auto& c = CookieForLeague::currentLeagueData()) CoinUtil::changeCoin(*c, ADD_COINS, true);
+    if (const auto& c = CookieForLeague::currentLeagueData()) {
+        CoinUtil::changeCoin(*c, ADD_COINS);
+        CookieForLeague::saveCurrentLeague();
+    }
 }
 
 void DebugLeague::onAddExp() {
@@ -163,7 +166,7 @@ void DebugLeague::onAddExp() {
 }
 
 void DebugLeague::onAddGem() {
-    if (const auto& c = CookieForLeague::currentLeagueData()) GemsUtil::changeGems(*c, ADD_GEMS, false);
+    if (const auto& c = CookieForLeague::currentLeagueData()) GemsUtil::changeGems(*c, ADD_GEMS);
 }
 
 void DebugLeague::onAddEnergy() {

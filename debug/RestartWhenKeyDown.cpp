@@ -10,9 +10,10 @@
 #include "core/career/CookieForLeague.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
-#include "kickscene/scene/LeagueLevelManager.h"
+#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/Randomor.h"
+#include "kickscene/scene/LeagueChance.h"
 #include "kickscene/scene/LevelManager.h"
-#include "kickscene/scene/Randomor.h"
 #include "kickscene/scene/StartLeagueKickCommand.h"
 #include "modes/AcademyLevelManager.h"
 #include "simulation/MatchSession.h"
@@ -37,7 +38,7 @@ void RestartWhenKeyDown::restart() {
         c.kickType = eng::Random::range(0, 2) == 0 ? KickType::NORMAL : KickType::DRIBBLE;
         c.isEasyShoot = true;
         c.isGT = true;
-        LeagueLevelManager::generate(c);
+        LeagueChance::generate(c);
     }
     LevelManager::instance().reset();
     eng::Time::setTimeScale(1);

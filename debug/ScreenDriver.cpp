@@ -21,8 +21,8 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
+#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/scene/InitScene.h"
-#include "kickscene/scene/LeagueLevelManager.h"
 #include "matchday/ui/MatchSimulateView.h"
 #include "matchday/ui/RoundFollowUps.h"
 #include "matchday/ui/UseGTCDView.h"
@@ -341,7 +341,7 @@ bool ScreenDriver::nextSeason() {
     auto value = [this, &u] { return u(gen_); };
     auto index = [this](int n) { return static_cast<int>(gen_() % static_cast<uint64_t>(n > 0 ? n : 1)); };
     AutoPlay::log(AutoPlay::arrangeTransfer(*c, leagueOrder_, value, index));
-    runRoundFollowUps(CareerSeason::handleEndOfSeason());
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(*c));
     run_.progressed();
     eng::Engine::get().scenes().loadScene("LeagueScene");
     run_.step(1);

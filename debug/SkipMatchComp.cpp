@@ -147,7 +147,7 @@ void SkipMatchComp::simMyNextLeague(const EncounterVO& evo) {
     makeLeagueWin(r, c->myTeam);
     eng::Weak<SkipMatchComp> self(this);
     LeagueRoundRunner::run(
-        r, c->round, runRoundFollowUps,
+        c, r, c->round, runRoundFollowUps,
         [self] {
             SkipMatchComp* s = self.get();
             if (!s) return;

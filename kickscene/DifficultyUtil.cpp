@@ -2,7 +2,6 @@
 
 #include "engine/core/Random.h"
 
-#include "core/career/CookieForLeague.h"
 #include "core/career/EncounterVO.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
@@ -13,31 +12,28 @@
 
 #include <algorithm>
 
-int DifficultyUtil::season() {
-    const auto& d = CookieForLeague::currentLeagueData();
-    return d ? d->season : 1;
+int DifficultyUtil::season(const LeagueStatusVO* career) {
+    return career ? career->season : 1;
 }
 
-int DifficultyUtil::round() {
-    const auto& d = CookieForLeague::currentLeagueData();
-    return d ? d->round : 1;
+int DifficultyUtil::round(const LeagueStatusVO* career) {
+    return career ? career->round : 1;
 }
 
 int DifficultyUtil::oneOf(int a, int b) {
     return eng::Random::range(a, b + 1);
 }
 
-int DifficultyUtil::LeagueDifficulty() {
+int DifficultyUtil::LeagueDifficulty(const LeagueStatusVO* career) {
     if (LeagueSession::hasInstance())
         if (const auto& evo = LeagueSession::instance().evo(); evo && !evo->isLeague()) return 3;
-    const auto& d = CookieForLeague::currentLeagueData();
-    if (!d) return 1;
-    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(d->myLeagueIndex);
+    if (!career) return 1;
+    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(career->myLeagueIndex);
     return league ? league->difficulty : 1;
 }
 
-int DifficultyUtil::getEnemeyMaxGoals() {
-    const int S = season(), R = round();
+int DifficultyUtil::getEnemeyMaxGoals(const LeagueStatusVO* career) {
+    const int S = season(career), R = round(career);
     if (S == 1 && R < 2) return 0;
     if (S <= 3 && R < 4) return 1;
     if (S <= 3 && R <= 10) return 2;
@@ -45,16 +41,17 @@ int DifficultyUtil::getEnemeyMaxGoals() {
     return 4;
 }
 
-int DifficultyUtil::getEnemeyMaxMoreGoals() {
-    const int S = season(), R = round();
+int DifficultyUtil::getEnemeyMaxMoreGoals(const LeagueStatusVO* career) {
+    const int S = season(career), R = round(career);
     if (S == 1 && R < 4) return 0;
     if (S == 1 && R < 7) return 1;
     if (S == 1 && R <= 20) return 2;
     if (S == 2 && R < 4) return 2;
-    return LeagueDifficulty() >= 3 ? 4 : 3;
+    return LeagueDifficulty(career) >= 3 ? 4 : 3;
 }
 
-float DifficultyUtil::getGoalRatioByPlayerMiss(int miss, int totalChance, const EncounterVO& evo) {
+float DifficultyUtil::getGoalRatioByPlayerMiss(const LeagueStatusVO* career, int miss, int totalChance,
+                                               const EncounterVO& evo) {
     const int a = std::clamp(totalChance - 3, 1, 4);
     if (!evo.isLeague()) {
         if (miss < a) return 1;
@@ -62,83 +59,81 @@ float DifficultyUtil::getGoalRatioByPlayerMiss(int miss, int totalChance, const 
         if (miss == a + 1) return 0.5f;
         return 0;
     }
-    const int D = LeagueDifficulty();
+    const int D = LeagueDifficulty(career);
     if (miss < a || D < 1) return 1;
     const int step = miss == a ? 0 : miss == a + 1 ? 1 : 2;
     static const float byTier[3][3] = {{1.0f, 0.95f, 0.9f}, {0.9f, 0.8f, 0.75f}, {0.8f, 0.7f, 0.65f}};
     return byTier[std::min(D, 3) - 1][step];
 }
 
-float DifficultyUtil::bigBallSlow() {
-    const auto& d = CookieForLeague::currentLeagueData();
-    if (!d || AttemptSession::current().mode != GameMode::LEAGUE) return 1;
-    if (d->season == 1) {
-        if (d->round < 6) return 0.7f;
-        if (d->round < 9) return 0.8f;
-        if (d->round < 16) return 0.9f;
+float DifficultyUtil::bigBallSlow(const LeagueStatusVO* career) {
+    if (!career || AttemptSession::current().mode != GameMode::LEAGUE) return 1;
+    if (career->season == 1) {
+        if (career->round < 6) return 0.7f;
+        if (career->round < 9) return 0.8f;
+        if (career->round < 16) return 0.9f;
     }
     return 1;
 }
 
-int DifficultyUtil::getPassFriendNum() {
-    if (ShoesBuff::extraTeammate(CookieForLeague::currentLeagueData().get())) return 2;
-    if (season() == 1 && round() < 5) return 1;
+int DifficultyUtil::getPassFriendNum(const LeagueStatusVO* career) {
+    if (ShoesBuff::extraTeammate(career)) return 2;
+    if (season(career) == 1 && round(career) < 5) return 1;
     return eng::Random::value() <= 0.3f ? 2 : 1;
 }
 
-int DifficultyUtil::getPassDefenderNum() {
-    const int S = season(), R = round();
+int DifficultyUtil::getPassDefenderNum(const LeagueStatusVO* career) {
+    const int S = season(career), R = round(career);
     if (S == 1 && R < 2) return 1;
     if (S == 1 && R < 4) return 2;
-    const int D = LeagueDifficulty();
+    const int D = LeagueDifficulty(career);
     if (D <= 1) return oneOf(2, 3);
     if (D == 2) return oneOf(3, 4);
     return oneOf(4, 5);
 }
 
-bool DifficultyUtil::useWind() {
-    return season() > 1 || round() > 10;
+bool DifficultyUtil::useWind(const LeagueStatusVO* career) {
+    return season(career) > 1 || round(career) > 10;
 }
 
-bool DifficultyUtil::ballDontMoveInPass() {
-    if (season() == 1 && round() < 3) return true;
-    const float p = LeagueDifficulty() >= 3 ? 0.35f : 0.5f;
+bool DifficultyUtil::ballDontMoveInPass(const LeagueStatusVO* career) {
+    if (season(career) == 1 && round(career) < 3) return true;
+    const float p = LeagueDifficulty(career) >= 3 ? 0.35f : 0.5f;
     return eng::Random::value() <= p;
 }
 
-int DifficultyUtil::getDribbleDefenderNum() {
-    if (season() == 1 && round() < 9) return 1;
-    const int D = LeagueDifficulty();
+int DifficultyUtil::getDribbleDefenderNum(const LeagueStatusVO* career) {
+    if (season(career) == 1 && round(career) < 9) return 1;
+    const int D = LeagueDifficulty(career);
     if (D <= 1) return oneOf(1, 2);
     if (D == 2) return oneOf(1, 3);
     return oneOf(2, 3);
 }
 
-int DifficultyUtil::getShootDefenderNum() {
-    const int S = season(), R = round();
+int DifficultyUtil::getShootDefenderNum(const LeagueStatusVO* career) {
+    const int S = season(career), R = round(career);
     if (S == 1 && R < 3) return 1;
     if (S == 1 && R < 5) return 2;
     if (S == 1 && R <= 8) return oneOf(2, 3);
-    return LeagueDifficulty() >= 3 ? oneOf(3, 5) : oneOf(2, 4);
+    return LeagueDifficulty(career) >= 3 ? oneOf(3, 5) : oneOf(2, 4);
 }
 
-bool DifficultyUtil::noFriendForShoot() {
-    return season() == 1 && round() <= 1;
+bool DifficultyUtil::noFriendForShoot(const LeagueStatusVO* career) {
+    return season(career) == 1 && round(career) <= 1;
 }
 
-int DifficultyUtil::getEaseShootTimes(int enemeyTeam) {
-    if (season() == 1 && round() <= 10) return 1;
-    const auto& d = CookieForLeague::currentLeagueData();
+int DifficultyUtil::getEaseShootTimes(const LeagueStatusVO* career, int enemeyTeam) {
+    if (season(career) == 1 && round(career) <= 10) return 1;
     TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(enemeyTeam);
-    if (d && team && team->abilityOrder <= 5 && team->initLeagueIndex == d->myLeagueIndex) return 0;
+    if (career && team && team->abilityOrder <= 5 && team->initLeagueIndex == career->myLeagueIndex) return 0;
     return 1;
 }
 
-int DifficultyUtil::getCornorEnemeyNum() {
-    if (season() == 1 && round() <= 12) return oneOf(2, 3);
-    return LeagueDifficulty() >= 2 ? oneOf(4, 5) : oneOf(3, 4);
+int DifficultyUtil::getCornorEnemeyNum(const LeagueStatusVO* career) {
+    if (season(career) == 1 && round(career) <= 12) return oneOf(2, 3);
+    return LeagueDifficulty(career) >= 2 ? oneOf(4, 5) : oneOf(3, 4);
 }
 
-bool DifficultyUtil::onlyNormalShoot() {
-    return season() == 1 && round() <= 3;
+bool DifficultyUtil::onlyNormalShoot(const LeagueStatusVO* career) {
+    return season(career) == 1 && round(career) <= 3;
 }

@@ -7,45 +7,48 @@
 // close-up ball its speed factor.
 
 struct EncounterVO;
+class LeagueStatusVO;
 
-/** Static difficulty rules; the rules other than bigBallSlow need a loaded career. */
+/** Static difficulty rules on the career they are given (null: no career, read as season 1, round 1,
+ *  the bottom tier and no shoe buffs). */
 class DifficultyUtil {
 public:
     /** 3 for a cup or event fixture, else the tier (1 bottom to 3 top) of the user's league. */
-    static int LeagueDifficulty();
+    static int LeagueDifficulty(const LeagueStatusVO* career);
     /** In a league match an opponent chance never scores once the opponent has this many goals. */
-    static int getEnemeyMaxGoals();
+    static int getEnemeyMaxGoals(const LeagueStatusVO* career);
     /** In a league match an opponent chance never scores once the opponent leads by this many. */
-    static int getEnemeyMaxMoreGoals();
+    static int getEnemeyMaxMoreGoals(const LeagueStatusVO* career);
     /** Factor on the chance that an opponent chance is kept out, after miss failed user chances of
      *  totalChance in the match. */
-    static float getGoalRatioByPlayerMiss(int miss, int totalChance, const EncounterVO& evo);
+    static float getGoalRatioByPlayerMiss(const LeagueStatusVO* career, int miss, int totalChance,
+                                          const EncounterVO& evo);
     /** Factor on the close-up ball's top crossing speed: 1 without a career or outside league mode;
      *  in season 1 0.7 before round 6, 0.8 before round 9, 0.9 before round 16; else 1. */
-    static float bigBallSlow();
+    static float bigBallSlow(const LeagueStatusVO* career);
     /** Team-mates of a pass chance (and of a corner). */
-    static int getPassFriendNum();
-    static int getPassDifficulty() { return LeagueDifficulty(); }
-    static int getCornorDifficulty() { return LeagueDifficulty(); }
-    static int getPassDefenderNum();
+    static int getPassFriendNum(const LeagueStatusVO* career);
+    static int getPassDifficulty(const LeagueStatusVO* career) { return LeagueDifficulty(career); }
+    static int getCornorDifficulty(const LeagueStatusVO* career) { return LeagueDifficulty(career); }
+    static int getPassDefenderNum(const LeagueStatusVO* career);
     /** The wind may blow: after round 10 of the first season. */
-    static bool useWind();
+    static bool useWind(const LeagueStatusVO* career);
     /** The ball of a pass chance lies still at the user's feet. */
-    static bool ballDontMoveInPass();
-    static int getDribbleDefenderNum();
-    static int getShootDefenderNum();
+    static bool ballDontMoveInPass(const LeagueStatusVO* career);
+    static int getDribbleDefenderNum(const LeagueStatusVO* career);
+    static int getShootDefenderNum(const LeagueStatusVO* career);
     /** Shot chances of the very first round have no team-mates. */
-    static bool noFriendForShoot();
+    static bool noFriendForShoot(const LeagueStatusVO* career);
     /** A user chance is easy while his shots so far in the match are fewer than this. */
-    static int getEaseShootTimes(int enemeyTeam);
-    static int getCornorEnemeyNum();
+    static int getEaseShootTimes(const LeagueStatusVO* career, int enemeyTeam);
+    static int getCornorEnemeyNum(const LeagueStatusVO* career);
     /** Early in the first season every corner, side-line and free-kick chance becomes a plain shot. */
-    static bool onlyNormalShoot();
+    static bool onlyNormalShoot(const LeagueStatusVO* career);
 
 private:
-    /** Season and round of the loaded career (1 and 1 without one). */
-    static int season();
-    static int round();
+    /** Season and round of the career (1 and 1 without one). */
+    static int season(const LeagueStatusVO* career);
+    static int round(const LeagueStatusVO* career);
     /** One of a .. b, both ends possible, from the engine's general generator. */
     static int oneOf(int a, int b);
 };

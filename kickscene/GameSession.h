@@ -11,6 +11,7 @@
 
 #include "kickscene/AttemptSession.h"
 #include "kickscene/HandlerList.h"
+#include "kickscene/KickSceneObjects.h"
 
 #include <vector>
 
@@ -31,11 +32,13 @@ public:
     /** The session of attempts this scene was given. */
     AttemptSession& attempt() const { return *_attempt; }
     /** The session of attempts the loaded kick scene plays, as its components read it: the one handed to
-     *  the scene's GameSession, or the current one while no kick scene holds one (a replay opened from the
-     *  library keeps no GameSession of its own). */
+     *  the scene's GameSession (kept across an instant replay's load), else the one the loaded scene was
+     *  built for (a replay opened from the library keeps no GameSession of its own); the current one only
+     *  while no kick scene is loaded. */
     static AttemptSession& sceneAttempt() {
-        GameSession* scene = instance.get();
-        return scene ? scene->attempt() : AttemptSession::current();
+        if (GameSession* scene = instance.get()) return scene->attempt();
+        if (AttemptSession* built = KickSceneObjects::loadedAttempt()) return *built;
+        return AttemptSession::current();
     }
 
     /** Called after every write of life (a copy of the list, so listeners may come and go). */

@@ -2,6 +2,20 @@
 
 #include "engine/core/Object.h"
 
+AttemptSession* KickSceneObjects::loadedAttempt() {
+    KickSceneObjects* scene = loaded_.get();
+    return scene ? scene->attempt_ : nullptr;
+}
+
+void KickSceneObjects::awake() {
+    if (attempt_) loaded_ = this;
+}
+
+void KickSceneObjects::onDestroy() {
+    clear();
+    if (loaded_.get() == this) loaded_.reset();
+}
+
 eng::Object* KickSceneObjects::ball() {
     if (!_ball) _ball = eng::Object::findWithTag("ball");
     return _ball.get();

@@ -2,7 +2,6 @@
 
 #include "engine/core/Random.h"
 
-#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
@@ -137,14 +136,13 @@ void AcademyLevelManager::setPassData(LevelData& data, int level) {
     data.playerWallNum = wholeFrom(4, 7);
 }
 
-void AcademyLevelManager::setDribbleData(LevelData& data, int level) {
+void AcademyLevelManager::setDribbleData(LevelData& data, int level, const LeagueStatusVO* career) {
     data.kickType = KickType::DRIBBLE;
     static constexpr std::array<CamType, 3> cams = {CamType::FORWARD, CamType::LEFT_SIDE, CamType::RIGHT_SIDE};
     data.camType = drawFrom(cams);
     data.forwardCamType = drawFrom(forwardCamTypes);
     data.haveKeeper = false;
-    const auto& record = CookieForLeague::currentLeagueData();
-    const int round = record ? record->round : 1;
+    const int round = career ? career->round : 1;
     data.groundID = ((round % 4) + 4) % 4 + 1;
     data.bullEye = false;
     const int defenders = std::min(5, level / 15 + 2);

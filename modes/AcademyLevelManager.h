@@ -13,6 +13,8 @@
 #include <map>
 #include <memory>
 
+class LeagueStatusVO;
+
 /** The training level generator and its cache (static). */
 class AcademyLevelManager {
 public:
@@ -62,8 +64,9 @@ public:
     static void setAwardData(LevelData& data);
     /** A pass to one team-mate, further apart with the level. */
     static void setPassData(LevelData& data, int level);
-    /** A dribble past more defenders with the level. */
-    static void setDribbleData(LevelData& data, int level);
+    /** A dribble past more defenders with the level, on the pitch of the career's round (round 1
+     *  without a career). */
+    static void setDribbleData(LevelData& data, int level, const LeagueStatusVO* career);
     /** Corners have no training set-up. */
     static void setCornorData(LevelData& data, int level);
 

@@ -3,8 +3,13 @@
 
 #include "engine/core/Component.h"
 
-/** Shown only in a practice training run. */
+#include <memory>
+
+class LeagueStatusVO;
+
+/** Shown only in a practice training run of the career it is given. */
 class ArcadePracticeTxt : public eng::Component {
 public:
+    std::weak_ptr<const LeagueStatusVO> career;  ///< the career whose run it is (none: a run from the start page)
     void start() override;
 };

@@ -1,9 +1,10 @@
 #pragma once
-// Granting the daily award: once per 24 hours of network time (or at once
-// after a watched video), its coins, its gems and a shoe for its rounds,
-// worn at once when the career did not own it. A rule: it works on the
-// career record it is given with the clock readings its caller passes, and
-// says what happened; the award screen raises the notices and saves once.
+// Choosing and granting the daily award: once per 24 hours of network time
+// (or at once after a watched video), coins from a seven-step table, one or
+// two gems and a drawn shoe for one or two rounds, worn at once when the
+// career did not own it. A rule: it works on the career record it is given
+// with the clock readings its caller passes, and says what happened; the
+// award screen shows the award, raises the notices and saves once.
 
 #include <optional>
 
@@ -15,6 +16,11 @@ struct DailyAward {
     static constexpr double CD_SECONDS = 86400;
     /** itemID when the award holds no shoe. */
     static constexpr int NO_SHOE = 0;
+    /** The coins of an award, by the career's award count modulo 7. */
+    static constexpr int COINS[7] = {80, 75, 60, 70, 65, 60, 75};
+    /** Drawn shoes that give way to SUBSTITUTE_SHOE when the item catalogue holds it. */
+    static constexpr int REPLACED_SHOES[2] = {15, 17};
+    static constexpr int SUBSTITUTE_SHOE = 6;
 
     /** What one award holds. */
     struct Award {
@@ -35,6 +41,10 @@ struct DailyAward {
         bool granted() const { return outcome == Outcome::Granted; }
     };
 
+    /** The career's next award by its award count n: COINS[n % 7], 1 gem on an even count (else 2), 2 rounds
+     *  on an even count (else 1), and one enabled shoe drawn evenly (one eng::Random draw; none, NO_SHOE,
+     *  when the shoe catalogue has no enabled shoe, and no draw then). */
+    static Award choose(const LeagueStatusVO& career);
     /** Seconds until the next award is due (0 when due) at serverNow, network seconds. */
     static double leftSeconds(const LeagueStatusVO& career, double serverNow);
     /** The award's shoe is one of the item catalogue. */

@@ -80,6 +80,6 @@ MatchReward MatchRewardUtil::compute(LeagueStatusVO& c, const MatchResult& resul
 
 void MatchRewardUtil::pay(LeagueStatusVO& c, const MatchReward& reward, int coins, int exp) {
     if (reward.freeEnergy) EnergyControler::addEnergy(c, 1, false);
-    CoinUtil::changeCoin(c, coins, false);
-    ExpUtil::addExp(c, exp, false);
+    CoinUtil::changeCoin(c, coins);
+    ExpUtil::addExp(c, exp);
 }

@@ -20,13 +20,18 @@ ShopPurchase::Result asked(bool gems, int price) {
 
 void pay(LeagueStatusVO& career, ShopPurchase::Result& r) {
     if (r.gems)
-        GemsUtil::changeGems(career, -r.price, false);
+        GemsUtil::changeGems(career, -r.price);
     else
-        CoinUtil::changeCoin(career, -r.price, false);
+        CoinUtil::changeCoin(career, -r.price);
     r.outcome = ShopPurchase::Outcome::Bought;
 }
 
 }  // namespace
+
+ShopPurchase::Payment ShopPurchase::payment(int coins, int gems) {
+    if (coins > 0) return Payment::Coins;
+    return gems > 0 ? Payment::Gems : Payment::Store;
+}
 
 bool ShopPurchase::affords(const LeagueStatusVO& career, bool gems, int price) {
     return (gems ? GemsUtil::gems(career) : CoinUtil::coin(career)) >= price;
@@ -38,6 +43,7 @@ ShopPurchase::Result ShopPurchase::buyItem(LeagueStatusVO& career, const ItemVO&
     career.addItem(item.id, now);
     career.addUsingItem(item.id, now);
     pay(career, r);
+    r.itemAdded = true;
     return r;
 }
 
@@ -57,7 +63,7 @@ ShopPurchase::Result ShopPurchase::buyOther(LeagueStatusVO& career, const OtherI
 ShopPurchase::Result ShopPurchase::buyCoins(LeagueStatusVO& career, const CoinItemVO& bundle) {
     Result r = asked(true, bundle.costGems);
     if (!affords(career, true, r.price)) return r;
-    CoinUtil::changeCoin(career, bundle.num, false);
+    CoinUtil::changeCoin(career, bundle.num);
     r.coinsGot = bundle.num;
     pay(career, r);
     return r;

@@ -18,15 +18,25 @@ struct ShopPurchase {
     };
     struct Result {
         Outcome outcome = Outcome::TooFew;
-        bool gems = false;  ///< paid (or asked) in gems rather than coins
-        int price = 0;      ///< what the purchase cost (or would have)
-        int coinsGot = 0;   ///< the coins a coin bundle paid in
+        bool gems = false;       ///< paid (or asked) in gems rather than coins
+        int price = 0;           ///< what the purchase cost (or would have)
+        int coinsGot = 0;        ///< the coins a coin bundle paid in
+        bool itemAdded = false;  ///< shoes or a boost were handed over (the item notice)
         bool bought() const { return outcome == Outcome::Bought; }
     };
+    /** How an item on sale is paid for. */
+    enum class Payment {
+        Coins,  ///< it has a coin price
+        Gems,   ///< no coin price, a gem price
+        Store,  ///< neither: it is sold for money through the store
+    };
+
+    /** The way a price is paid: coins when coins > 0, else gems when gems > 0, else the store. */
+    static Payment payment(int coins, int gems);
 
     /** Whether the balance covers a price in gems (or coins). */
     static bool affords(const LeagueStatusVO& career, bool gems, int price);
-    /** Shoes or a boost for their gem (or coin) price: owned and worn from now (local seconds). */
+    /** Shoes or a boost for their gem (or coin) price: owned and worn from now (local seconds), itemAdded. */
     static Result buyItem(LeagueStatusVO& career, const ItemVO& item, bool gems, double now);
     /** One of the other items for its gem (or coin) price: fast energy recovery, or a goal celebration
      *  owned and chosen; the items the store sells (no ads, unlimited energy) are only paid for here. */

@@ -14,7 +14,7 @@ StorePurchase::Result StorePurchase::handOver(LeagueStatusVO& career, const std:
     if (GemsItemVOPtr g = GemsItemProxy::instance().getVOByProductID(productID)) {
         r.goods = Goods::Gems;
         r.name = g->name();
-        GemsUtil::changeGems(career, g->num, false);
+        GemsUtil::changeGems(career, g->num);
         r.saveNow = true;
     } else if (OtherItemVOPtr o = OtherItemConProxy::instance().getItemByProductID(productID)) {
         r.goods = Goods::Other;

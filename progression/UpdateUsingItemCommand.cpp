@@ -1,29 +1,22 @@
 #include "progression/UpdateUsingItemCommand.h"
 
-#include "core/career/CookieForLeague.h"
-#include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "services/GMTTimer.h"
 
-#include <vector>
-
-void UpdateUsingItemCommand::excute(LeagueStatusVO& c, bool saveNow) {
-    const double now = GMTTimer::nowLocalSeconds();
-    std::vector<int> gone;
+UpdateUsingItemCommand::Result UpdateUsingItemCommand::excute(LeagueStatusVO& c, double now) {
+    Result r;
     for (BoughtItemVO* item : c.usingItems()) {
         if (item->useRoundsExpire()) {
             ++item->usedRounds;
             ++item->totalUsedRounds;
             item->lastUseSeconds = now;
-            if (item->leftRounds() <= 0) gone.push_back(item->itemID);
+            if (item->leftRounds() <= 0) r.expired.push_back(item->itemID);
         } else if (item->useTimeExpire()) {
             if (item->leftTime(now) <= 0)
-                gone.push_back(item->itemID);
+                r.expired.push_back(item->itemID);
             else
                 item->lastUseSeconds = now;
         }
     }
-    for (int id : gone) c.removeItem(id, now);
-    if (!gone.empty() && LeagueSession::hasInstance()) LeagueSession::instance().onItemExpire();
-    if (saveNow) CookieForLeague::saveCurrentLeague();
+    for (int id : r.expired) c.removeItem(id, now);
+    return r;
 }

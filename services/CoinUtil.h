@@ -10,7 +10,7 @@ class CoinUtil {
 public:
     /** The career's coins. */
     static int coin(const LeagueStatusVO& c);
-    /** Adds value (negative to spend) to c's balance, kept within 0 and the largest int, and saves the
-     *  career in memory when saveNow. */
-    static void changeCoin(LeagueStatusVO& c, int value, bool saveNow);
+    /** Adds value (negative to spend) to c's balance, kept within 0 and the largest int. Saves nothing:
+     *  the caller saves. */
+    static void changeCoin(LeagueStatusVO& c, int value);
 };

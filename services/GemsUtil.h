@@ -11,6 +11,6 @@ public:
     /** The career's gems (never below 0). */
     static int gems(const LeagueStatusVO& c);
     /** Counts the change in c (a gain in gotGems, a spend of -value in usedGems; 0 counts nowhere),
-     *  then adds value to the balance, floored at 0, and saves the career in memory when saveNow. */
-    static void changeGems(LeagueStatusVO& c, int value, bool saveNow);
+     *  then adds value to the balance, floored at 0. Saves nothing: the caller saves. */
+    static void changeGems(LeagueStatusVO& c, int value);
 };

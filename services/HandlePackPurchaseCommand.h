@@ -1,12 +1,13 @@
 #pragma once
 // The fixed goods of the pack: gems, coins, a trainer and three pairs of
-// shoes for some rounds, all worn, ad removal and fast energy recovery.
-
-#include <string>
+// shoes for some rounds, all worn, and fast energy recovery. A rule: it works
+// on the career record it is given and says what must follow; the purchase
+// command runs the follow-ups (the device-wide no-ads mark, the item notice,
+// the one save, the pack notice a moment later) in their order.
 
 class LeagueStatusVO;
 
-/** Grants the pack's goods and saves once. */
+/** Hands over the pack's goods. */
 class HandlePackPurchaseCommand {
 public:
     static constexpr int GEMS = 250, COINS = 15000;
@@ -15,6 +16,15 @@ public:
     static constexpr int SHOE_ROUNDS = 10;
     /** Seconds after the hand-over at which LeagueSession::onBuyPack is raised. */
     static constexpr float BUY_PACK_DELAY = 0.1f;
-    /** Grants the goods to c, the career in memory (the product id is not used). */
-    void excute(LeagueStatusVO& c, const std::string& productID);
+
+    /** What the hand-over asks of its caller. */
+    struct Result {
+        /** Set the device-wide no-ads mark (it lives outside the career). */
+        bool noAds = false;
+        /** Items were added (the item notice). */
+        bool itemAdded = false;
+    };
+    /** Grants the goods to c: gems and coins paid in, the trainer and the shoes owned for their rounds
+     *  (added to what is left of them) and worn from now (local seconds), fast energy recovery. */
+    Result excute(LeagueStatusVO& c, double now);
 };

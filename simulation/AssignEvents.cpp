@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
-#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/ShoesBuff.h"
 #include "core/data/TeamsConfigProxy.h"
@@ -15,11 +14,11 @@ int AssignEvents::roundHalfEven(float v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
-void AssignEvents::setTeamChances(int myTeam, int enemeyTeam, int, int, int& myChance, int& oppChance) {
+void AssignEvents::setTeamChances(const LeagueStatusVO* career, int myTeam, int enemeyTeam, int, int, int& myChance,
+                                  int& oppChance) {
     TeamVOPtr me = TeamsConfigProxy::instance().getTeamVOByID(myTeam);
     TeamVOPtr opp = TeamsConfigProxy::instance().getTeamVOByID(enemeyTeam);
     float A = me ? me->ability : 0, B = opp ? opp->ability : 0;
-    const auto& career = CookieForLeague::currentLeagueData();
     const int season = career ? career->season : 1, round = career ? career->round : 1;
     if (season == 1) {
         const float raise = (A + B) / 5;
@@ -43,8 +42,8 @@ void AssignEvents::setTeamChances(int myTeam, int enemeyTeam, int, int, int& myC
     oppChance = std::clamp(roundHalfEven(ratio * static_cast<float>(b)), 1, A > B ? b - 1 : b);
 }
 
-int AssignEvents::getExtraChance() {
-    return ShoesBuff::attackBoost(CookieForLeague::currentLeagueData().get()) ? 1 : 0;
+int AssignEvents::getExtraChance(const LeagueStatusVO* career) {
+    return ShoesBuff::attackBoost(career) ? 1 : 0;
 }
 
 bool AssignEvents::isShootChance(const std::vector<KickEvent>& list, int dex) {

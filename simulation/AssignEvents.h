@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class LeagueStatusVO;
+
 /** The chance schedule's rules (static). */
 class AssignEvents {
 public:
@@ -21,14 +23,16 @@ public:
     static constexpr int FIRST_HALF_MIN = 3, FIRST_HALF_MAX = 44, SECOND_HALF_MIN = 46, SECOND_HALF_MAX = 95;
 
     /**
-     * The chance counts from the two teams' strengths (A the user's, B the opponent's; in the first
+     * The chance counts of a match of the career (null: none, read as season 1, round 1) from the two
+     * teams' strengths (A the user's, B the opponent's; in the first
      * season both raised by (A + B) / 5): b = 3, or 2..3 when B / A >= 1.2, or 3..4 when B / A <= 0.8,
      * at least 3 in rounds 1..3 of the first season; the user gets 2 b, the opponent B / A x b
      * (halves to even) within 1 .. b (b - 1 when A > B). The home and away ids play no part.
      */
-    static void setTeamChances(int myTeam, int enemeyTeam, int homeTeam, int awayTeam, int& myChance, int& oppChance);
-    /** One more user chance while the shoes carry the attack boost. */
-    static int getExtraChance();
+    static void setTeamChances(const LeagueStatusVO* career, int myTeam, int enemeyTeam, int homeTeam, int awayTeam,
+                               int& myChance, int& oppChance);
+    /** One more user chance while the career's shoes carry the attack boost. */
+    static int getExtraChance(const LeagueStatusVO* career);
     /** The chance sequence with its minutes: the user's pass and dribble chances broken up by his
      *  shots, the opponent's chances spread among them (never last), then timed in order. */
     static std::vector<KickEvent> getEvents(int myChanceNum, int oppChanceNum);

@@ -10,9 +10,10 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "simulation/CupSimulator.h"
 
-CupRoundRunner* CupRoundRunner::run(std::optional<MatchResult> myResult, int cupID, int cupRound,
-                                    RoundFollowUps followUps, std::function<void()> callBack, bool saveNow) {
-    CupRoundRunner* r = make("CupRoundRunner", instance, std::move(myResult), cupRound, std::move(followUps),
+CupRoundRunner* CupRoundRunner::run(const std::shared_ptr<LeagueStatusVO>& career, std::optional<MatchResult> myResult,
+                                    int cupID, int cupRound, RoundFollowUps followUps, std::function<void()> callBack,
+                                    bool saveNow) {
+    CupRoundRunner* r = make("CupRoundRunner", instance, career, std::move(myResult), cupRound, std::move(followUps),
                              std::move(callBack), saveNow);
     if (r) r->cupID = cupID;
     return r;

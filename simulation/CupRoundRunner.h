@@ -19,11 +19,12 @@ public:
 
     int cupID = 0;  ///< the cup (round is the cup round)
 
-    /** Starts a cup runner; followUps get its CUP_ROUND at the hand-back (saveNow: the save asked). While
-     *  one exists: the error "there have been a CupRoundRunner running", none, and neither the
-     *  follow-ups nor the callback are called. */
-    static CupRoundRunner* run(std::optional<MatchResult> myResult, int cupID, int cupRound, RoundFollowUps followUps,
-                               std::function<void()> callBack, bool saveNow);
+    /** Starts a cup runner on the career; followUps get its CUP_ROUND at the hand-back (saveNow: the save
+     *  asked). While one exists: the error "there have been a CupRoundRunner running", none, and
+     *  neither the follow-ups nor the callback are called. */
+    static CupRoundRunner* run(const std::shared_ptr<LeagueStatusVO>& career, std::optional<MatchResult> myResult,
+                               int cupID, int cupRound, RoundFollowUps followUps, std::function<void()> callBack,
+                               bool saveNow);
 
 protected:
     /** Loads the configuration the worker reads. */

@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 
 void EndOfRoundRunner::logRefused(const char* name) {
     eng::Log::error(eng::cat("there have been a ", name, " running"));
@@ -21,9 +21,11 @@ void EndOfRoundRunner::start() {
 
 void EndOfRoundRunner::tryBegin() {
     // One round worker at a time; and a round needs a career to work on.
-    if (RoundWorker::anyRunning() || !CookieForLeague::currentLeagueData()) return;
+    if (RoundWorker::anyRunning()) return;
+    const std::shared_ptr<LeagueStatusVO> record = career.lock();
+    if (!record) return;
     _startTime = eng::Time::realtimeSinceStartup();
-    worker.start(CookieForLeague::currentLeagueData(), job());
+    worker.start(record, job());
 }
 
 void EndOfRoundRunner::update() {
@@ -33,10 +35,9 @@ void EndOfRoundRunner::update() {
         return;
     }
     if (!worker.isDone() || !ready()) return;
-    const auto& record = CookieForLeague::currentLeagueData();
-    if (!record) return;  // no career: nothing changes, checked again next frame
     completed_ = true;
-    RoundOutcome outcome;  // a dropped round plays nothing
+    RoundOutcome outcome;  // a dropped round (its career gone) plays nothing
+    const std::shared_ptr<LeagueStatusVO> record = career.lock();
     if (worker.complete(record)) outcome = handBack(*record);
     outcome.handBack = true;
     if (followUps) followUps(outcome);

@@ -11,28 +11,32 @@
 #include "simulation/RoundWorker.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class LeagueStatusVO;
 
 /**
- * A short-lived component on an object of its own that finishes one round. Its first frame prepares
- * what the worker needs (prepare) and starts the worker once no other round worker runs; each frame it
- * polls the done flag and, once the worker is done and ready() agrees, hands the round back on the main
- * thread (complete, then the round's own steps), gives what happened to the caller's follow-ups (a
- * dropped round: an outcome that played nothing) and goes. It shows nothing: the mails, kits, save and
+ * A short-lived component on an object of its own that finishes one round of the career it was given.
+ * Its first frame prepares what the worker needs (prepare) and starts the worker once no other round
+ * worker runs; each frame it polls the done flag and, once the worker is done and ready() agrees, hands
+ * the round back on the main thread (complete, then the round's own steps), gives what happened to the
+ * caller's follow-ups (a dropped round: an outcome that played nothing) and goes. It holds the career
+ * without keeping it alive: a round whose career has gone (another career was loaded) is dropped, and
+ * without a career it never starts. It shows nothing: the mails, kits, save and
  * overlay after the round are the follow-ups' (runRoundFollowUps). On its destruction (also early, with
  * a scene change) it frees its kind's slot, drops a round that was not handed back (never half-applied)
  * and calls back.
  */
 class EndOfRoundRunner : public eng::Component {
 public:
-    float _startTime = 0;                 ///< real seconds since start-up when the worker was started
-    std::optional<MatchResult> myResult;  ///< the user's result of this round, or none
-    int round = 0;                        ///< the round to finish
-    RoundFollowUps followUps;             ///< run with what happened at the hand-back, or none
-    std::function<void()> callBack;       ///< called when the runner goes, or none
-    bool saveNow = true;                  ///< the follow-ups save the career after the round
+    std::weak_ptr<LeagueStatusVO> career;  ///< the career whose round this is
+    float _startTime = 0;                  ///< real seconds since start-up when the worker was started
+    std::optional<MatchResult> myResult;   ///< the user's result of this round, or none
+    int round = 0;                         ///< the round to finish
+    RoundFollowUps followUps;              ///< run with what happened at the hand-back, or none
+    std::function<void()> callBack;        ///< called when the runner goes, or none
+    bool saveNow = true;                   ///< the follow-ups save the career after the round
     RoundWorker worker;
 
     void start() override;
@@ -43,14 +47,16 @@ protected:
     /** Makes a runner of kind T on a new object of that name and puts it in slot; with the slot taken,
      *  the error line "there have been a <name> running" and none. */
     template <class T>
-    static T* make(const char* name, eng::Weak<T>& slot, std::optional<MatchResult> result, int round,
-                   RoundFollowUps followUps, std::function<void()> callBack, bool saveNow) {
+    static T* make(const char* name, eng::Weak<T>& slot, const std::shared_ptr<LeagueStatusVO>& career,
+                   std::optional<MatchResult> result, int round, RoundFollowUps followUps,
+                   std::function<void()> callBack, bool saveNow) {
         if (slot) {
             logRefused(name);
             return nullptr;
         }
         T* r = newObject(name)->template addComponent<T>();
         slot = r;
+        r->career = career;
         r->myResult = std::move(result);
         r->round = round;
         r->followUps = std::move(followUps);

@@ -9,10 +9,11 @@
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/WorldSimulator.h"
 
-LeagueRoundRunner* LeagueRoundRunner::run(std::optional<MatchResult> myResult, int round, RoundFollowUps followUps,
+LeagueRoundRunner* LeagueRoundRunner::run(const std::shared_ptr<LeagueStatusVO>& career,
+                                          std::optional<MatchResult> myResult, int round, RoundFollowUps followUps,
                                           std::function<void()> callBack, bool saveNow) {
-    return make("LeagueRoundRunner", instance, std::move(myResult), round, std::move(followUps), std::move(callBack),
-                saveNow);
+    return make("LeagueRoundRunner", instance, career, std::move(myResult), round, std::move(followUps),
+                std::move(callBack), saveNow);
 }
 
 void LeagueRoundRunner::prepare() {

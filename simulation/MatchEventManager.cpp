@@ -2,7 +2,6 @@
 
 #include "engine/core/Random.h"
 
-#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "simulation/AssignEvents.h"
 
@@ -16,17 +15,17 @@ MatchEventPtr MatchEventManager::make() const {
     return e;
 }
 
-void MatchEventManager::initEvents(int myTeam, int enemeyTeam, int homeTeam, int awayTeam) {
+void MatchEventManager::initEvents(const LeagueStatusVO* career, int myTeam, int enemeyTeam, int homeTeam,
+                                   int awayTeam) {
     _myTeam = myTeam;
     _enemeyTeam = enemeyTeam;
     _homeTeam = homeTeam;
     _awayTeam = awayTeam;
     _eventList.clear();
     int myChance = 0, oppChance = 0;
-    AssignEvents::setTeamChances(myTeam, enemeyTeam, homeTeam, awayTeam, myChance, oppChance);
+    AssignEvents::setTeamChances(career, myTeam, enemeyTeam, homeTeam, awayTeam, myChance, oppChance);
     orgPlayerTriggerNum = myChance;
-    totalPlayerTriggerNum = myChance + AssignEvents::getExtraChance();
-    const auto& career = CookieForLeague::currentLeagueData();
+    totalPlayerTriggerNum = myChance + AssignEvents::getExtraChance(career);
     const bool firstRound = career && career->season == 1 && career->round == 1;
     for (const KickEvent& k : AssignEvents::getEvents(totalPlayerTriggerNum, oppChance)) {
         MatchEventPtr e = make();

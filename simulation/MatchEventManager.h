@@ -12,6 +12,8 @@
 
 using MatchEventPtr = std::shared_ptr<MatchEventVO>;
 
+class LeagueStatusVO;
+
 /**
  * The match's events, in creation order (the scheduled chances in order, then the four start and end
  * events, then extra-time and goal-attempt events as added). The list is not sorted; a look-up returns
@@ -34,8 +36,9 @@ public:
 
     const std::vector<MatchEventPtr>& eventList() const { return _eventList; }
 
-    /** Builds the list: the chance counts, the sequence as events, then the four start and end events. */
-    void initEvents(int myTeam, int enemeyTeam, int homeTeam, int awayTeam);
+    /** Builds the list for a match of the career (null: none): the chance counts, the sequence as
+     *  events, then the four start and end events. */
+    void initEvents(const LeagueStatusVO* career, int myTeam, int enemeyTeam, int homeTeam, int awayTeam);
     /** The first event of that minute, half and period in list order, or null. */
     MatchEventPtr getMatchEventByTime(int time, bool firstHalf, bool isExtraTime) const;
     /** A new end event of that minute, half and period (not added to the list). */

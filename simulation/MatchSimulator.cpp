@@ -5,7 +5,6 @@
 #include "engine/core/Object.h"
 
 #include "core/behaviours/MessageTable.h"
-#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/ShoesBuff.h"
 #include "kickscene/AttemptSession.h"
@@ -82,7 +81,7 @@ int MatchSimulator::leftMyShootChance() const {
 }
 
 bool MatchSimulator::easyShot() const {
-    return _playerShootTimes < DifficultyUtil::getEaseShootTimes(_enemeyTeam);
+    return _playerShootTimes < DifficultyUtil::getEaseShootTimes(_career.get(), _enemeyTeam);
 }
 
 bool MatchSimulator::isMyChance(const MatchEventVO& vo) const {
@@ -91,7 +90,9 @@ bool MatchSimulator::isMyChance(const MatchEventVO& vo) const {
 
 // ---------------------------------------------------------------- start and clocks
 
-void MatchSimulator::startMatch(int team1, int team2, int myTeam, const EncounterVO& evo) {
+void MatchSimulator::startMatch(std::shared_ptr<const LeagueStatusVO> career, int team1, int team2, int myTeam,
+                                const EncounterVO& evo) {
+    _career = std::move(career);
     _team1 = team1;
     _team2 = team2;
     _isCup = evo.isCup();
@@ -105,7 +106,7 @@ void MatchSimulator::startMatch(int team1, int team2, int myTeam, const Encounte
         return;
     }
     _enemeyTeam = myTeam == team1 ? team2 : team1;
-    _eventManager->initEvents(myTeam, _enemeyTeam, team1, team2);
+    _eventManager->initEvents(_career.get(), myTeam, _enemeyTeam, team1, team2);
     result = std::make_shared<MatchResult>();
     result->team1 = team1;
     result->team2 = team2;
@@ -171,12 +172,11 @@ void MatchSimulator::adjustEvent(MatchEventVO& vo) {
     MatchSession* session = MatchSession::instance.get();
     const bool hadFreeKick = session && session->hadFreeKick;
     if (vo.action == KickType::FREEKICK && hadFreeKick) vo.action = KickType::NORMAL;
-    const auto& career = CookieForLeague::currentLeagueData();
-    if (!hadFreeKick && career && career->round % FREE_KICK_ROUND_EVERY == 0 && vo.attackTeam == _myTeam &&
+    if (!hadFreeKick && _career && _career->round % FREE_KICK_ROUND_EVERY == 0 && vo.attackTeam == _myTeam &&
         vo.isChance())
         vo.action = KickType::FREEKICK;
     if (vo.action == KickType::FREEKICK && session) session->hadFreeKick = true;
-    if (DifficultyUtil::onlyNormalShoot() &&
+    if (DifficultyUtil::onlyNormalShoot(_career.get()) &&
         (vo.action == KickType::CORNOR || vo.action == KickType::SLIDELINE || vo.action == KickType::FREEKICK))
         vo.action = KickType::NORMAL;
     if (isMyChance(vo) && (vo.isPass() || vo.isDribble()) && myTeamGoals() < opponentTeamGoals() && leftMyChance() == 0)
@@ -244,8 +244,8 @@ eng::Routine MatchSimulator::showMatchStartEvent(MatchEventPtr vo) {
 
 eng::Routine MatchSimulator::showAttackEvent(MatchEventPtr vo) {
     MatchSession* session = MatchSession::instance.get();
-    if (session && ShoesBuff::attackBoost(CookieForLeague::currentLeagueData().get()) && !session->attackBoostWorked &&
-        vo->attackTeam == _myTeam && vo->isChance() && leftMyChance() == 0) {
+    if (session && ShoesBuff::attackBoost(_career.get()) && !session->attackBoostWorked && vo->attackTeam == _myTeam &&
+        vo->isChance() && leftMyChance() == 0) {
         // The attack boost marks the user's last chance: its build-up is skipped, the commentary
         // badges the pre-shot line instead.
         session->attackBoostWorked = true;

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+class LeagueStatusVO;
+
 /** One simulated match; exists while the match runs, its chances in the kick scene included. */
 class MatchSimulator : public eng::Component {
 public:
@@ -128,9 +130,11 @@ public:
     /** The user's next shot chance is an easy one. */
     bool easyShot() const;
 
-    /** Starts a match: the fixture, a fresh result and event list, the first half's clock. Warns and
-     *  does nothing more when myTeam is neither side. */
-    void startMatch(int team1, int team2, int myTeam, const EncounterVO& evo);
+    /** Starts a match of the career (null: none) for the fixture: a fresh result and event list, the
+     *  first half's clock. Warns and does nothing more when myTeam is neither side. The match reads the
+     *  career's season, round, form and shoes until it goes. */
+    void startMatch(std::shared_ptr<const LeagueStatusVO> career, int team1, int team2, int myTeam,
+                    const EncounterVO& evo);
     /** Replaces the scheduled events (tests and the debug panel script a match); call after startMatch. */
     void replaceEvents(std::vector<MatchEventPtr> events);
     /** Starts the clock of the current period (minute 0): extra time's or a half's. */
@@ -219,6 +223,7 @@ private:
     int countLeft(bool myTeam, bool shotsOnly) const;
 
     eng::Weak<MatchEventManager> _eventManager;
+    std::shared_ptr<const LeagueStatusVO> _career;  ///< the career whose match this is, or none
     bool _isCup = false;
     int _team1 = 0, _team2 = 0, _myTeam = 0, _enemeyTeam = 0;
     EncounterVO _evo;

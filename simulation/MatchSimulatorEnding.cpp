@@ -5,21 +5,10 @@
 #include "engine/core/Log.h"
 
 #include "core/behaviours/MessageTable.h"
-#include "core/career/CookieForLeague.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/MatchSimulator.h"
 
 #include <algorithm>
-
-namespace {
-
-/** The season's cup of that id in the career of the match, or null. */
-const CupStatusVO* cupOfMatch(int cupID) {
-    const auto& career = CookieForLeague::currentLeagueData();
-    return career ? CupSimulator::getCupStatusVO(cupID, *career) : nullptr;
-}
-
-}  // namespace
 
 bool MatchSimulator::needGT() const {
     if (_gtUsed || _evo.isEvent()) return false;
@@ -33,7 +22,7 @@ bool MatchSimulator::needGT() const {
 
 bool MatchSimulator::needGTForCup(int cupID) const {
     const int behindToday = opponentTeamGoals() - myTeamGoals();
-    const CupStatusVO* status = cupOfMatch(cupID);
+    const CupStatusVO* status = _career ? CupSimulator::getCupStatusVO(cupID, *_career) : nullptr;
     CupVOPtr info = status ? status->info() : nullptr;
     if (!status || !info || !result || !info->isMustWinOrLoseRound(status->round))
         return behindToday == 0 || behindToday == 1;
@@ -51,7 +40,7 @@ bool MatchSimulator::needGTForCup(int cupID) const {
 bool MatchSimulator::needEXMatch(const EncounterVO& evo) const {
     if (evo.isEvent()) return evo.eventVO->haveET && result && result->team1Goals == result->team2Goals;
     if (!evo.isCup() || !result) return false;
-    const CupStatusVO* status = cupOfMatch(evo.cupID);
+    const CupStatusVO* status = _career ? CupSimulator::getCupStatusVO(evo.cupID, *_career) : nullptr;
     CupVOPtr info = status ? status->info() : nullptr;
     return info && info->isMustWinOrLoseRound(status->round) &&
            CupSimulator::getResultOf2Teams(evo, *result, *status) == 0;

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "simulation/AllEncounterUtil.h"
@@ -14,13 +14,15 @@
 
 #include <algorithm>
 
-SkipNoMeRound* SkipNoMeRound::create(std::function<void()> callBack, RoundFollowUps followUps) {
+SkipNoMeRound* SkipNoMeRound::create(const std::shared_ptr<LeagueStatusVO>& career, std::function<void()> callBack,
+                                     RoundFollowUps followUps) {
     if (instance) {
         eng::Log::error("there have been a SkipNoMeRound");
         return nullptr;
     }
     eng::Object* obj = eng::Object::create("SkipNoMeRound");
     auto* s = obj->addComponent<SkipNoMeRound>();
+    s->career = career;
     s->callBack = std::move(callBack);
     s->followUps = std::move(followUps);
     return s;
@@ -37,7 +39,7 @@ int SkipNoMeRound::progressPercent(int round) const {
 }
 
 void SkipNoMeRound::start() {
-    const auto& vo = CookieForLeague::currentLeagueData();
+    const std::shared_ptr<LeagueStatusVO> vo = career.lock();
     _startRound = vo ? vo->round : 0;
     maxRounds = std::max(vo ? CupSimulator::getMyNextCupsLeagueRound(*vo) : 0, LeagueConfProxy::instance().maxRounds());
     if (shown.begin) shown.begin();
@@ -53,7 +55,7 @@ void SkipNoMeRound::update() {
 
 void SkipNoMeRound::check() {
     if (finished_) return;
-    const auto& vo = CookieForLeague::currentLeagueData();
+    const std::shared_ptr<LeagueStatusVO> vo = career.lock();
     if (!vo) {
         eng::Log::warn("no career to play rounds of");
         finish();
@@ -69,11 +71,10 @@ void SkipNoMeRound::check() {
         waiting_ = true;
         return;
     }
-    playRound();
+    playRound(vo);
 }
 
-void SkipNoMeRound::playRound() {
-    const auto& vo = CookieForLeague::currentLeagueData();
+void SkipNoMeRound::playRound(const std::shared_ptr<LeagueStatusVO>& vo) {
     anyChange = true;
     for (CupStatusVO& cup : vo->cupStatus) {
         if (!CupSimulator::isRoundDue(cup, vo->round)) continue;
@@ -90,7 +91,7 @@ void SkipNoMeRound::playRound() {
     }
     eng::Weak<SkipNoMeRound> self(this);
     LeagueRoundRunner::run(
-        std::nullopt, vo->round, followUps,
+        vo, std::nullopt, vo->round, followUps,
         [self] {
             if (SkipNoMeRound* s = self.get()) s->check();
         },

@@ -9,9 +9,13 @@
 #include "simulation/RoundOutcome.h"
 
 #include <functional>
+#include <memory>
+
+class LeagueStatusVO;
 
 /**
- * The round skipper (object "SkipNoMeRound"). At most one exists. Each round: the cup rounds due on it
+ * The round skipper (object "SkipNoMeRound") of the career it was given, which it holds without keeping
+ * it alive (once it has gone, the skipper finishes). At most one exists. Each round: the cup rounds due on it
  * without the user are played at once, then the league round goes to the league runner, whose callback
  * checks again. A league round is handed to the runner only while no end-of-round runner exists (it
  * waits frame by frame), so a refused run never leaves the skipper hanging. Each cup round it closes
@@ -31,15 +35,18 @@ public:
         std::function<void()> end;
     };
 
-    std::function<void()> callBack;  ///< called when the skipper finishes, or none
-    RoundFollowUps followUps;        ///< the follow-ups of every round it plays and of its end, or none
-    Shown shown;                     ///< set by the screen that shows the progress
-    int _startRound = 0;             ///< the career round when it began
-    int maxRounds = 0;               ///< the end round of the progress display
-    bool anyChange = false;          ///< some round was played
+    std::weak_ptr<LeagueStatusVO> career;  ///< the career whose rounds it plays
+    std::function<void()> callBack;        ///< called when the skipper finishes, or none
+    RoundFollowUps followUps;              ///< the follow-ups of every round it plays and of its end, or none
+    Shown shown;                           ///< set by the screen that shows the progress
+    int _startRound = 0;                   ///< the career round when it began
+    int maxRounds = 0;                     ///< the end round of the progress display
+    bool anyChange = false;                ///< some round was played
 
-    /** Starts the skipper; while one exists: the error "there have been a SkipNoMeRound" and none. */
-    static SkipNoMeRound* create(std::function<void()> callBack, RoundFollowUps followUps);
+    /** Starts the skipper on the career; while one exists: the error "there have been a SkipNoMeRound"
+     *  and none. */
+    static SkipNoMeRound* create(const std::shared_ptr<LeagueStatusVO>& career, std::function<void()> callBack,
+                                 RoundFollowUps followUps);
     /** The progress shown for the career round: the share of rounds played from _startRound to
      *  maxRounds, 100 when that span is empty, within 0..100. */
     int progressPercent(int round) const;
@@ -52,7 +59,7 @@ public:
 private:
     /** Finishes, waits for a runner to go, or plays the current round. */
     void check();
-    void playRound();
+    void playRound(const std::shared_ptr<LeagueStatusVO>& vo);
     void finish();
 
     bool waiting_ = false;  ///< waits for an end-of-round runner to go

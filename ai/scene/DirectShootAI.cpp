@@ -13,8 +13,9 @@
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
+#include "kickscene/Randomor.h"
+#include "kickscene/scene/ChanceSeed.h"
 #include "kickscene/scene/FakeMovingBall.h"
-#include "kickscene/scene/Randomor.h"
 
 #include <cmath>
 
@@ -30,7 +31,7 @@ void DirectShootAI::start() {
     const Vec3 bp = b->transform().position();
     const Vec3 dir = ai::flatDir(bp, goal->transform().position());
     transform().setPosition(Vec3(bp.x, 0, bp.z) - dir * STAND_BEHIND);
-    Randomor r(std::fabs(bp.z) + std::fabs(bp.x) + std::fabs(bp.y));
+    Randomor r(std::fabs(bp.z) + std::fabs(bp.x) + std::fabs(bp.y), ChanceSeed::current());
     const float a = d->ballPos.x > 0 ? r.Range(-130.0f, 30.0f) : r.Range(-30.0f, 130.0f);
     const Vec3 v = ai::yaw(a) * dir;
     const Vec3 me = transform().position();

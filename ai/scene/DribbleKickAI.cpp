@@ -9,6 +9,7 @@
 #include "ai/scene/APlayer.h"
 #include "core/GameConfig.h"
 #include "kickscene/GameSession.h"
+#include "kickscene/scene/ChanceSeed.h"
 #include "kickscene/scene/FakeDribblingBall.h"
 #include "kickscene/scene/SimpleAni.h"
 
@@ -26,7 +27,7 @@ void DribbleKickAI::start() {
     isRunning = true;
     eng::Object* b = ball();
     const Vec3 bp = b ? b->transform().position() : Vec3();
-    randomer.emplace(std::fabs(bp.z) + std::fabs(bp.x) + std::fabs(bp.y));
+    randomer.emplace(std::fabs(bp.z) + std::fabs(bp.x) + std::fabs(bp.y), ChanceSeed::current());
     if (GameSession* s = session()) {
         s->lastHitBallPlayer = &object();
         s->setHoldingBallTeamMate(&object());

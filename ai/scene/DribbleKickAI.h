@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 
 #include "ai/scene/ShootAI.h"
-#include "kickscene/scene/Randomor.h"
+#include "kickscene/Randomor.h"
 
 #include <optional>
 

@@ -23,6 +23,7 @@
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/Ball.h"
+#include "kickscene/scene/ChanceSeed.h"
 #include "kickscene/scene/DSlider.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/PutPlayer.h"
@@ -80,7 +81,7 @@ void DribblingAI::takeBall() {
 }
 
 void DribblingAI::start() {
-    _randomor.emplace(Randomor::randomSeed());
+    _randomor.emplace(ChanceSeed::current());
     GameSession* s = session();
     if (s) {
         s->shooted = true;

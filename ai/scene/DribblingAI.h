@@ -13,7 +13,7 @@
 #include "engine/math/Vector.h"
 
 #include "ai/scene/BaseAI.h"
-#include "kickscene/scene/Randomor.h"
+#include "kickscene/Randomor.h"
 
 #include <optional>
 #include <vector>

@@ -12,7 +12,8 @@
 #include "core/GameConfig.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/Randomor.h"
+#include "kickscene/Randomor.h"
+#include "kickscene/scene/ChanceSeed.h"
 #include "kickscene/scene/SimpleAni.h"
 
 #include <cmath>
@@ -127,7 +128,7 @@ void EnmeyPlayerWatchBallAI::resetAI() {
         body->disableAni = true;
         body->alert();
     }
-    Randomor r(Randomor::randomSeed());
+    Randomor r(ChanceSeed::current());
     eng::Weak<EnmeyPlayerWatchBallAI> self(this);
     eng::Tweens::delayedCall(this, r.Range(MIN_RESET, MAX_RESET), [self] {
         if (EnmeyPlayerWatchBallAI* me = self.get()) me->realReset();

@@ -20,6 +20,7 @@
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
+#include "kickscene/scene/ChanceSeed.h"
 #include "kickscene/scene/FakeMovingBall.h"
 
 #include <cmath>
@@ -74,7 +75,7 @@ void RunToShootAI::start() {
     LevelData* d = ai::level();
     if (!b || !goal || !d) return;
     const Vec3 bp = b->transform().position();
-    randomer.emplace(std::fabs(bp.z) + std::fabs(bp.x) + std::fabs(bp.y));
+    randomer.emplace(std::fabs(bp.z) + std::fabs(bp.x) + std::fabs(bp.y), ChanceSeed::current());
     if (s) s->isPlayingAni = true;
     transform().setPosition(bp);
     const Vec3 g = ai::flatDir(bp, goal->transform().position());

@@ -8,8 +8,8 @@
 #include "engine/math/Vector.h"
 
 #include "ai/scene/BaseAI.h"
+#include "kickscene/Randomor.h"
 #include "kickscene/TouchPoint.h"
-#include "kickscene/scene/Randomor.h"
 
 #include <optional>
 

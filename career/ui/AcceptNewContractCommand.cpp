@@ -24,7 +24,7 @@ bool AcceptNewContractCommand::excute(const PendingContractVO& vo) {
     TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(vo.team);
     if (team && team->star > TOP_CLUB_STARS) AchievementUtil::unlock(AchievementIDS::achievement_top_club);
     const std::vector<HistroyVO> history =
-        CookieForHistory::getHistory(career->saveSlotID).value_or(std::vector<HistroyVO>{});
+        CookieForHistory::getHistory(career.get(), career->saveSlotID).value_or(std::vector<HistroyVO>{});
     int seasons = 1;
     for (auto it = history.rbegin(); it != history.rend() && it->team == vo.team; ++it) {
         ++seasons;

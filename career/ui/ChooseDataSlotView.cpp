@@ -66,8 +66,10 @@ bool ChooseDataSlotView::onSave(int slotDex) {
     DelayCall::call(
         [] {
             ConnectGPlayView::create();
-            if (const auto& career = CookieForLeague::currentLeagueData())
-                HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(*career, true);
+            if (const auto& career = CookieForLeague::currentLeagueData()) {
+                HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(*career);
+                CookieForLeague::saveCurrentLeague(true);
+            }
         },
         hideDuration);
     return true;

@@ -56,7 +56,8 @@ void ContractListView::onDestroy() {
 
 void ContractListView::start() {
     if (!own_) return;
-    if (const auto& c = CookieForLeague::currentLeagueData()) AddTeamInvitationCommand().exucte(*c);
+    if (const auto& c = CookieForLeague::currentLeagueData(); c && AddTeamInvitationCommand().exucte(*c))
+        CookieForLeague::saveCurrentLeague(true);
     refreshView();
 }
 
@@ -120,8 +121,10 @@ void ContractListView::onSet() {
 void ContractListView::onExpectTeamChosen(const std::string& answer) {
     picking_ = false;
     const auto& c = CookieForLeague::currentLeagueData();
-    if (const std::optional<int> team = ContractUtil::teamOfAnswer(&answer); team && c)
+    if (const std::optional<int> team = ContractUtil::teamOfAnswer(&answer); team && c) {
         AddTeamInvitationCommand::addExpectTeam(*c, *team);
+        CookieForLeague::saveCurrentLeague(true);
+    }
     onBack();
 }
 

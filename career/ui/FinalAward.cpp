@@ -48,7 +48,7 @@ FinalAward::Taken FinalAward::pay(LeagueStatusVO& vo, int coins, bool allDone) {
         return t;
     }
     if (!vo.finalAwardGot) {
-        CoinUtil::changeCoin(vo, coins, false);
+        CoinUtil::changeCoin(vo, coins);
         vo.finishContract = allDone;
         t = {true, coins, allDone};
     }

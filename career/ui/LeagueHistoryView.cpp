@@ -49,7 +49,8 @@ LeagueHistoryView* LeagueHistoryView::create() {
 std::vector<HistroyVO> LeagueHistoryView::seasons() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return {};
-    std::vector<HistroyVO> out = CookieForHistory::getHistory(c->saveSlotID).value_or(std::vector<HistroyVO>{});
+    std::vector<HistroyVO> out =
+        CookieForHistory::getHistory(c.get(), c->saveSlotID).value_or(std::vector<HistroyVO>{});
     if (!c->retired) out.push_back(MakeHistroyVOUtil::make(*c));
     return out;
 }

@@ -326,7 +326,8 @@ void LeagueMainView::onNextSeason() {
         [self] {
             LeagueMainView* v = self.get();
             if (!v || v->isHide) return;
-            runRoundFollowUps(CareerSeason::handleEndOfSeason());
+            if (const auto& career = CookieForLeague::currentLeagueData())
+                runRoundFollowUps(CareerSeason::handleEndOfSeason(*career));
             DelayCall::call([] { LeagueMainView::create(); }, NEXT_SEASON_DELAY);
             v->onClose();
         },

@@ -104,8 +104,9 @@ void MatchStarView::close() {
     DelayCall::call([] { nextStep(); }, NEXT_DELAY);
     DelayCall::call(
         [] {
-            if (const auto& c = CookieForLeague::currentLeagueData())
-                ExpUtil::addExp(*c, MatchStarAward::getExpByMan(*c), true);
+            if (const auto& c = CookieForLeague::currentLeagueData();
+                c && ExpUtil::addExp(*c, MatchStarAward::getExpByMan(*c)))
+                CookieForLeague::saveCurrentLeague();
             if (LeagueSession::hasInstance()) LeagueSession::instance().onExpChange();
         },
         EXP_DELAY);

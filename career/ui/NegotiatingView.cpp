@@ -81,7 +81,10 @@ void NegotiatingView::confirmNegotiate() {
     const int salary = salarySlider ? static_cast<int>(salarySlider->value()) : 0;
     const int fee = transerFeeSlider ? static_cast<int>(transerFeeSlider->value()) : 0;
     const auto& career = CookieForLeague::currentLeagueData();
-    res = career ? NegotiateUtil::negotiate(*career, pvo.team, salary, fee) : NegotiateUtil::NO_ANSWER;
+    const NegotiateUtil::Reply reply =
+        career ? NegotiateUtil::negotiate(*career, pvo.team, salary, fee) : NegotiateUtil::Reply{};
+    if (reply.reached) CookieForLeague::saveCurrentLeague(true);
+    res = reply.answer;
     if (auto* g = viewparts::part<CanvasGroup>(object(), "Panel/fee")) {
         g->interactable = false;
         g->blocksRaycasts = false;

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/ui/StageLoading.h"
 #include "matchday/ui/RoundFollowUps.h"
 
@@ -10,7 +11,8 @@
 #include <string>
 
 SkipNoMeRound* startRoundSkip(std::function<void()> callBack) {
-    SkipNoMeRound* skipper = SkipNoMeRound::create(std::move(callBack), runRoundFollowUps);
+    SkipNoMeRound* skipper =
+        SkipNoMeRound::create(CookieForLeague::currentLeagueData(), std::move(callBack), runRoundFollowUps);
     if (!skipper) return nullptr;
     auto overlay = std::make_shared<eng::Weak<StageLoading>>();
     skipper->shown.begin = [overlay] { *overlay = StageLoading::create(LM::getText("simuEndSeason", {"1%"})); };

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-/** Starts the round skipper (SkipNoMeRound::create) with runRoundFollowUps as its follow-ups and the
- *  progress overlay as what it shows: the overlay goes up on the skipper's first frame at 1 %, shows
- *  the progress as each league round starts and goes with the skipper. None while a skipper runs. */
+/** Starts the round skipper (SkipNoMeRound::create) on the career in memory with runRoundFollowUps as its follow-ups
+ * and the progress overlay as what it shows: the overlay goes up on the skipper's first frame at 1 %, shows the
+ * progress as each league round starts and goes with the skipper. None while a skipper runs. */
 SkipNoMeRound* startRoundSkip(std::function<void()> callBack);

@@ -28,8 +28,8 @@ void CookieForHistory::write(int slotDex, const std::vector<HistroyVO>& list) {
     eng::Prefs::setString(keyOf(slotDex), SeralizeUtil::SerializeObject(list, LIST_TYPE));
 }
 
-std::optional<std::vector<HistroyVO>> CookieForHistory::getHistory(int slotDex) {
-    if (CookieForLeague::holdsCurrent(slotDex)) return CookieForLeague::currentLeagueData()->history;
+std::optional<std::vector<HistroyVO>> CookieForHistory::getHistory(const LeagueStatusVO* career, int slotDex) {
+    if (career && slotDex >= 0 && career->saveSlotID == slotDex) return career->history;
     if (auto record = CookieForLeague::recordOfSlot(slotDex)) return std::move(record->history);
     return read(slotDex);
 }
@@ -56,11 +56,10 @@ std::optional<std::vector<HistroyVO>> CookieForHistory::getHistory(int slotDex, 
     return list;
 }
 
-void CookieForHistory::setHistory(int slotDex, std::vector<HistroyVO> list) {
-    if (CookieForLeague::holdsCurrent(slotDex)) {
-        LeagueStatusVO& career = *CookieForLeague::currentLeagueData();
-        stamp(list, career.careerID);
-        career.history = std::move(list);
+void CookieForHistory::setHistory(LeagueStatusVO* career, int slotDex, std::vector<HistroyVO> list) {
+    if (career && slotDex >= 0 && career->saveSlotID == slotDex) {
+        stamp(list, career->careerID);
+        career->history = std::move(list);
         return;
     }
     if (auto record = CookieForLeague::recordOfSlot(slotDex)) {

@@ -1,7 +1,6 @@
 #include "core/career/ExpUtil.h"
 
 #include "core/GameConfig.h"
-#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 
 #include <algorithm>
@@ -31,9 +30,9 @@ int ExpUtil::getLeftExpToNextLevel(const LeagueStatusVO& c) {
     return getExp(getLevel(c.exp) + 1) - c.exp;
 }
 
-void ExpUtil::addExp(LeagueStatusVO& c, int value, bool saveNow) {
-    if (currentLevel(c) >= GameConfig::MAX_LEVEL) return;
+bool ExpUtil::addExp(LeagueStatusVO& c, int value) {
+    if (currentLevel(c) >= GameConfig::MAX_LEVEL) return false;
     // In 64 bits, so a huge gain cannot wrap past the cap.
     c.exp = static_cast<int>(std::min<long long>(static_cast<long long>(c.exp) + value, MAX_EXP));
-    if (saveNow) CookieForLeague::saveCurrentLeague();
+    return true;
 }

@@ -19,8 +19,8 @@ public:
     static float getProgressToNextLevel(const LeagueStatusVO& c);
     /** Experience still missing to the next level. */
     static int getLeftExpToNextLevel(const LeagueStatusVO& c);
-    /** Adds experience to the career unless it is at the last level already; the total is capped at
-     *  MAX_EXP. Saves the career in memory when saveNow. Raises no notification: the caller raises
-     *  onExpChange. */
-    static void addExp(LeagueStatusVO& c, int value, bool saveNow);
+    /** Adds experience to the career unless it is at the last level already (false: nothing changed);
+     *  the total is capped at MAX_EXP. Saves nothing and raises no notification: the caller saves and
+     *  raises onExpChange. */
+    static bool addExp(LeagueStatusVO& c, int value);
 };

@@ -4,8 +4,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
-#include "core/career/CookieForLeague.h"
-
 LeagueSession& LeagueSession::instance() {
     if (LeagueSession* s = s_instance.get()) return *s;
     eng::Object* obj = eng::Object::create("LeagueSession");
@@ -41,7 +39,7 @@ bool LeagueSession::isSlideUI() const {
     return eng::Time::timeD() - _slideUITime <= SLIDE_UI_SECONDS;
 }
 
-bool LeagueSession::isPracticeTraining() {
-    if (!CookieForLeague::currentLeagueData()) return true;
+bool LeagueSession::isPracticeTraining(const LeagueStatusVO* career) {
+    if (!career) return true;
     return hasInstance() && instance().isPracticeForCoinKick;
 }

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class LeagueStatusVO;
+
 /**
  * The fixture about to be played, the boosts armed for it, pacing flags and the change
  * notifications through which screens learn that coins, gems, experience, energy or items changed.
@@ -51,10 +53,10 @@ public:
     static LeagueSession& instance();
     /** Whether a session exists, without making one. */
     static bool hasInstance() { return s_instance.get() != nullptr; }
-    /** The training run is a practice run: the player chose one (isPracticeForCoinKick), or no career
-     *  is loaded (a run from the start page), so there is nothing to pay or to stamp. Makes no
-     *  session. */
-    static bool isPracticeTraining();
+    /** The training run of the career (null: none) is a practice run: the player chose one
+     *  (isPracticeForCoinKick), or there is no career (a run from the start page), so there is nothing
+     *  to pay or to stamp. Makes no session. */
+    static bool isPracticeTraining(const LeagueStatusVO* career);
 
     /** The user's next or current fixture; null when none is set. */
     const std::shared_ptr<EncounterVO>& evo() const { return _evo; }

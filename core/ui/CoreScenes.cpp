@@ -14,6 +14,7 @@
 #include "core/ui/CoreUi.h"
 #include "core/ui/start/StartPageView.h"
 #include "core/ui/start/StartScreens.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/KickSceneBuilder.h"
 #include "modes/EventLoader.h"
 #include "replay/CookieForReplay.h"
@@ -96,10 +97,10 @@ static void buildLeagueScene() {
     addPersistentServices();
 }
 
-// ---- KickScene: one attempt of any mode.
+// ---- KickScene: one attempt of any mode, of the session of attempts the launch put in place.
 static void buildKickScene() {
     addPersistentServices();
-    KickSceneBuilder::build();
+    KickSceneBuilder::build(AttemptSession::current());
 }
 
 // ---- LoadingScene: an intermediate scene that loads the next one.

@@ -59,6 +59,10 @@ struct PhysicsColliderEntry {
      *  of SceneEpochs::structure. */
     Rigidbody* bodyAbove = nullptr;
     uint64_t bodyAboveEpoch = 0;
+    /** PhysicsWorldImpl::heard's answer, kept at this count of SceneEpochs::structure and of the
+     *  world's membership updates (0: none kept). */
+    uint16_t hears = 0;
+    uint64_t hearsEpoch = 0, hearsMembership = 0;
 };
 
 /** Reads a kinematic body's pose from its object. */

@@ -193,6 +193,7 @@ void PhysicsWorldImpl::removeCollider(Collider* c) {
     c->entry_ = nullptr;
     e->col = nullptr;
     e->removed = true;
+    anyRemoved = true;
     membershipDirty = true;
     if (dispatching == 0) purge();
 }
@@ -218,15 +219,18 @@ void PhysicsWorldImpl::removeBody(Rigidbody* rb) {
     rb->entry_ = nullptr;
     e->rb = nullptr;
     e->removed = true;
+    anyRemoved = true;
     membershipDirty = true;
     if (dispatching == 0) purge();
 }
 
 void PhysicsWorldImpl::purge() {
+    // Nothing was removed since the last purge: nothing to drop (the end of every step comes here).
+    if (!anyRemoved) return;
+    anyRemoved = false;
     // Pairs that name a removed collider end silently.
-    std::erase_if(pairs, [](const auto& kv) {
-        return !kv.second.a->entry_ || !kv.second.b->entry_ || kv.second.a->entry_->removed ||
-               kv.second.b->entry_->removed;
+    std::erase_if(pairs, [](const PairState& ps) {
+        return !ps.a->entry_ || !ps.b->entry_ || ps.a->entry_->removed || ps.b->entry_->removed;
     });
     // Ignored pairs: a removed collider's go, and none stays set on an object that goes.
     std::erase_if(ignored, [](IgnoredPair& p) {
@@ -517,6 +521,7 @@ void PhysicsWorldImpl::applyGravity(PhysicsBodyEntry& b, bool force) {
 
 void PhysicsWorldImpl::updateMembership() {
     membershipDirty = false;
+    ++membershipUpdates;
     // Which body each collider belongs to.
     for (auto& b : bodies) b->rebuild = b->rebuild || !b->inWorld;
     std::vector<std::vector<PhysicsColliderEntry*>> kids(bodies.size());
@@ -580,27 +585,22 @@ void PhysicsWorldImpl::sync(float dt, bool forStep) {
         for (auto& b : bodies) b->rebuild = true;
         membershipDirty = true;
     }
-    for (auto& c : colliders)
-        if (c->col->isTrigger() != c->trigger) c->shapeDirty = true;
-    for (auto& c : colliders)
-        if (c->shapeDirty) membershipDirty = true;
-    // Layer and kind changes need a re-add so the broadphase filters the pairs again.
+    // Layer and kind changes need a re-add so the broadphase filters the pairs again (one pass over
+    // each list: a trigger switched on or off gets its shape again).
     for (auto& b : bodies) {
-        if (!b->inWorld) continue;
-        if (b->rb->object().layer != b->layer || b->rb->isKinematic() != b->kinematic) {
+        if (b->inWorld && (b->rb->object().layer != b->layer || b->rb->isKinematic() != b->kinematic))
             b->rebuild = true;
-            membershipDirty = true;
-        }
+        if (b->rebuild) membershipDirty = true;
     }
     for (auto& c : colliders) {
+        if (c->col->isTrigger() != c->trigger) c->shapeDirty = true;
+        if (c->shapeDirty) membershipDirty = true;
         if (c->inWorld && c->col->object().layer != c->layer) {
             world->removeCollisionObject(c->object.get());
             c->inWorld = false;
             membershipDirty = true;
         }
     }
-    for (auto& b : bodies)
-        if (b->rebuild) membershipDirty = true;
     if (membershipDirty) updateMembership();
     applyIgnores();
 
@@ -813,12 +813,44 @@ bool anyoneTold(Collider* self, uint16_t callback) {
 
 }  // namespace
 
+uint16_t PhysicsWorldImpl::heard(Collider* c) {
+    PhysicsColliderEntry* e = c->entry_;
+    if (e && e->hearsEpoch == SceneEpochs::structure && e->hearsMembership == membershipUpdates) return e->hears;
+    constexpr uint16_t kAll = Component::kLacksCollisionEnter | Component::kLacksCollisionStay |
+                              Component::kLacksCollisionExit | Component::kLacksTriggerEnter |
+                              Component::kLacksTriggerStay | Component::kLacksTriggerExit;
+    uint16_t hears = 0;
+    Object* targets[2];
+    const int n = collectTargets(c, targets);
+    for (int t = 0; t < n; ++t)
+        for (const auto& comp : targets[t]->components())
+            for (uint16_t bit = 1; bit <= Component::kLacksTriggerExit; bit = static_cast<uint16_t>(bit << 1))
+                if ((kAll & bit) && !comp->lacks(bit)) hears |= bit;
+    if (e) {
+        e->hears = hears;
+        e->hearsEpoch = SceneEpochs::structure;
+        e->hearsMembership = membershipUpdates;
+    }
+    return hears;
+}
+
+bool PhysicsWorldImpl::mayHear(Collider* c, uint16_t callback) {
+    return (heard(c) & callback) != 0;
+}
+
+bool PhysicsWorldImpl::toldOrForget(Collider* c, uint16_t callback) {
+    if (anyoneTold(c, callback)) return true;
+    // The kept answer said someone might be: a component may since have shown it lacks the callback.
+    if (PhysicsColliderEntry* e = c->entry_) e->hearsEpoch = 0;
+    return false;
+}
+
 bool PhysicsWorldImpl::live(Collider* c) {
     return c && c->entry_ && !c->entry_->removed && c->isActiveAndEnabled();
 }
 
 void PhysicsWorldImpl::dispatchContacts() {
-    std::map<PairKey, PairState> now;
+    hits.clear();
     int n = dispatcher->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
@@ -838,44 +870,67 @@ void PhysicsWorldImpl::dispatchContacts() {
             if (!a || !b || a == b) continue;
             const uint64_t na = a->entry_ ? a->entry_->serial : 0, nb = b->entry_ ? b->entry_->serial : 0;
             bool swap = na > nb;
-            PairKey key{swap ? nb : na, swap ? na : nb, swap ? b : a, swap ? a : b};
-            auto [it, fresh] = now.try_emplace(key);
-            PairState& ps = it->second;
-            if (fresh) {
-                ps.a = key.a;
-                ps.b = key.b;
-                ps.trigger = trig;
-                PhysicsBodyEntry* ba = (swap ? s1 : s0).body;
-                PhysicsBodyEntry* bb = (swap ? s0 : s1).body;
-                ps.velA = ba ? ba->preVel : Vec3();
-                ps.velB = bb ? bb->preVel : Vec3();
-            }
+            Hit& h = hits.emplace_back();
+            h.order = static_cast<uint32_t>(hits.size() - 1);
+            PairState& ps = h.pair;
+            ps.sa = swap ? nb : na;
+            ps.sb = swap ? na : nb;
+            ps.a = swap ? b : a;
+            ps.b = swap ? a : b;
+            ps.trigger = trig;
+            PhysicsBodyEntry* ba = (swap ? s1 : s0).body;
+            PhysicsBodyEntry* bb = (swap ? s0 : s1).body;
+            ps.velA = ba ? ba->preVel : Vec3();
+            ps.velB = bb ? bb->preVel : Vec3();
             if (trig) continue;
             // Points of ps.a: the manifold's A side unless swapped.
             Vec3 pa = fromBt(p.getPositionWorldOnA()), pb = fromBt(p.getPositionWorldOnB());
             Vec3 nB = fromBt(p.m_normalWorldOnB);  // from B towards A
-            ContactPoint cp;
+            ContactPoint& cp = h.point;
             cp.point = (pa + pb) * 0.5f;
             cp.separation = d;
             cp.normal = swap ? -nB : nB;  // from ps.b towards ps.a
             cp.thisCollider = ps.a;
             cp.otherCollider = ps.b;
-            ps.contacts.push_back(cp);
         }
     }
+    // The pairs in key order, each as its first hit found it, with its points in the order found.
+    std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
+        if (x.pair.sa != y.pair.sa) return x.pair.sa < y.pair.sa;
+        if (x.pair.sb != y.pair.sb) return x.pair.sb < y.pair.sb;
+        return x.order < y.order;
+    });
+    nowPairs.clear();
+    points.clear();
+    for (const Hit& h : hits) {
+        if (nowPairs.empty() || nowPairs.back().sa != h.pair.sa || nowPairs.back().sb != h.pair.sb) {
+            nowPairs.push_back(h.pair);
+            nowPairs.back().first = static_cast<uint32_t>(points.size());
+            nowPairs.back().count = 0;
+        }
+        if (h.pair.trigger) continue;
+        points.push_back(h.point);
+        ++nowPairs.back().count;
+    }
 
+    auto byKey = [](const PairState& x, const PairState& y) { return x.before(y); };
+    auto holds = [&byKey](const std::vector<PairState>& list, const PairState& ps) {
+        auto it = std::lower_bound(list.begin(), list.end(), ps, byKey);
+        return it != list.end() && it->sa == ps.sa && it->sb == ps.sb;
+    };
     ++dispatching;
-    // Enter and stay.
-    for (auto& [key, ps] : now) {
-        auto old = pairs.find(key);
-        bool enter = old == pairs.end();
-        deliver(ps, enter ? Phase::Enter : Phase::Stay);
+    // Enter and stay. Each pair is told from a copy: what a notice does may change the lists.
+    for (size_t i = 0; i < nowPairs.size(); ++i) {
+        PairState ps = nowPairs[i];
+        deliver(ps, holds(pairs, ps) ? Phase::Stay : Phase::Enter);
     }
     // Exit.
-    for (auto& [key, ps] : pairs)
-        if (!now.count(key)) deliver(ps, Phase::Exit);
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        PairState ps = pairs[i];
+        if (!holds(nowPairs, ps)) deliver(ps, Phase::Exit);
+    }
     --dispatching;
-    pairs = std::move(now);
+    pairs.swap(nowPairs);
     purge();
 }
 
@@ -889,7 +944,8 @@ void PhysicsWorldImpl::deliver(PairState& ps, Phase phase) {
                                                                    : Component::kLacksCollisionExit);
     // Nobody on either side has the callback (a body resting on the grass, most steps): nothing to
     // make or tell. While one side's callbacks run no other side can gain a listener unless one ran.
-    if (!anyoneTold(ps.b, callback) && !anyoneTold(ps.a, callback)) return;
+    if (!mayHear(ps.b, callback) && !mayHear(ps.a, callback)) return;
+    if (!toldOrForget(ps.b, callback) && !toldOrForget(ps.a, callback)) return;
     if (ps.trigger) {
         auto send = [phase, callback](Collider* self, Collider* other) {
             notifyObjects(self, callback, [&](Component* c) {
@@ -914,8 +970,9 @@ void PhysicsWorldImpl::deliver(PairState& ps, Phase phase) {
     cb.rigidbody = ps.a->attachedRigidbody();
     cb.relativeVelocity = ps.velB - ps.velA;
     if (phase != Phase::Exit) {
-        ca.contacts = ps.contacts;
-        for (const ContactPoint& p : ps.contacts) {
+        ca.contacts.assign(points.begin() + ps.first, points.begin() + ps.first + ps.count);
+        cb.contacts.reserve(ps.count);
+        for (const ContactPoint& p : ca.contacts) {
             ContactPoint q = p;
             q.normal = -p.normal;
             q.thisCollider = ps.b;

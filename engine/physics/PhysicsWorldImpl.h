@@ -4,7 +4,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsInternal.h"
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -80,23 +79,34 @@ struct PhysicsWorldImpl {
     bool sweepTo(PhysicsBodyEntry& b, const btVector3& from, const btVector3& to, bool staticOnly);
     void dispatchContacts();
 
-    /** A touching pair, ordered by the colliders' registration order (never by their addresses, which
-     *  differ from one scene load to the next: the order contacts are told in must not). */
-    struct PairKey {
-        uint64_t sa, sb;
-        Collider* a;
-        Collider* b;
-        bool operator<(const PairKey& o) const { return sa != o.sa ? sa < o.sa : sb < o.sb; }
-    };
+    /** A touching pair, ordered by the colliders' registration numbers (sa < sb; never by their
+     *  addresses, which differ from one scene load to the next: the order contacts are told in must
+     *  not). Its contact points are points[first, first + count) of the step that found it. */
     struct PairState {
+        uint64_t sa = 0, sb = 0;
         Collider* a = nullptr;
         Collider* b = nullptr;
         bool trigger = false;
         Vec3 velA, velB;
-        std::vector<ContactPoint> contacts;
+        uint32_t first = 0, count = 0;
+        bool before(const PairState& o) const { return sa != o.sa ? sa < o.sa : sb < o.sb; }
+    };
+    /** One touching point of a step (or a trigger pair's overlap), in the order Bullet gave it. */
+    struct Hit {
+        PairState pair;
+        uint32_t order = 0;
+        ContactPoint point;
     };
     enum class Phase { Enter, Stay, Exit };
     void deliver(PairState& ps, Phase phase);
+    /** The contact callbacks (kLacks* bits) that some component of the objects told of c's contacts
+     *  may have: every one those components have not shown they lack. A component's lacks only
+     *  grow, so this holds all anyone has; kept while the scene's structure and the world's
+     *  membership are unchanged. */
+    uint16_t heard(Collider* c);
+    bool mayHear(Collider* c, uint16_t callback);
+    /** Whether anyone would be told; when not, the kept heard() answer is taken again next time. */
+    bool toldOrForget(Collider* c, uint16_t callback);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
@@ -106,7 +116,13 @@ struct PhysicsWorldImpl {
     PhysicsPairFilter filter;
     std::vector<std::unique_ptr<PhysicsColliderEntry>> colliders;
     std::vector<std::unique_ptr<PhysicsBodyEntry>> bodies;
-    std::map<PairKey, PairState> pairs;
+    /** The pairs touching after the last step, in key order. */
+    std::vector<PairState> pairs;
+    /** Scratch of dispatchContacts, kept between steps so a step allocates nothing: the hits, the
+     *  pairs they make and those pairs' points. */
+    std::vector<Hit> hits;
+    std::vector<PairState> nowPairs;
+    std::vector<ContactPoint> points;
     /** Colliders whose holders (their body, or their own object) do not touch, and the collision
      *  objects that is set on. */
     struct IgnoredPair {
@@ -119,6 +135,10 @@ struct PhysicsWorldImpl {
     /** Takes a pair's ignore off the objects it was put on. */
     static void unapply(IgnoredPair& p);
     bool membershipDirty = true;
+    /** Counts updateMembership runs (which colliders belong to which body). */
+    uint64_t membershipUpdates = 1;
+    /** A collider or body was removed since the last purge. */
+    bool anyRemoved = false;
     int dispatching = 0;
     uint64_t steps = 0;
     /** The last registration number given to a collider. */

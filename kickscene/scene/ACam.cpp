@@ -12,6 +12,7 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
+#include "kickscene/scene/ChanceSeed.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/LevelManager.h"
 
@@ -159,8 +160,14 @@ void ACam::followWinner(float delay, eng::Quat orgRotation, float orgSize, float
 
 // ---------------------------------------------------------------- forward
 
+void ForwardCam::newRandomor() {
+    // Two reads of the chance's seed, in this order (without a career each is a fresh draw).
+    const float seed = static_cast<float>(ChanceSeed::current()) * 1.5f;
+    randomor.emplace(seed, ChanceSeed::current());
+}
+
 void ForwardCam::init() {
-    randomor.emplace(static_cast<float>(Randomor::randomSeed()) * 1.5f);
+    newRandomor();
     if (eng::Camera* c = cam()) _orgOrthographicSize = c->orthographicSize;
     _orgRotation = transform().rotation();
     LevelData* d = data();
@@ -173,7 +180,7 @@ void ForwardCam::init() {
 void ForwardCam::setInitPosForX(int type) {
     eng::Camera* c = cam();
     if (!c) return;
-    if (!randomor) randomor.emplace(static_cast<float>(Randomor::randomSeed()) * 1.5f);
+    if (!randomor) newRandomor();
     float w = 2 * c->orthographicSize * c->aspect();
     float hw = w / 2;
     float g = goalPos().x;
@@ -217,7 +224,7 @@ void ForwardCam::setInitPosForX(int type) {
 
 void ForwardCam::setInitPosForZ(bool passOrDribble) {
     if (!passOrDribble) return;
-    if (!randomor) randomor.emplace(static_cast<float>(Randomor::randomSeed()) * 1.5f);
+    if (!randomor) newRandomor();
     eng::Vec3 p = transform().position();
     transform().setPosition({p.x, p.y, p.z + randomor->Range(-48.0f, -18.0f)});
 }
@@ -250,7 +257,7 @@ void ForwardCam::update() {
 // ---------------------------------------------------------------- side
 
 void SideCam::init() {
-    randomor.emplace(Randomor::randomSeed());
+    randomor.emplace(ChanceSeed::current());
     if (eng::Camera* c = cam()) _orgOrthographicSize = c->orthographicSize;
     _orgRotation = transform().rotation();
     LevelData* d = data();

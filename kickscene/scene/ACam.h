@@ -12,7 +12,7 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vector.h"
 
-#include "kickscene/scene/Randomor.h"
+#include "kickscene/Randomor.h"
 
 #include <optional>
 
@@ -99,6 +99,8 @@ public:
     void update() override;
 
 private:
+    /** The walk from the chance's seed, 1.5 times it. */
+    void newRandomor();
     eng::Quat _orgRotation;
     float _orgOrthographicSize = 0;
     std::optional<Randomor> randomor;

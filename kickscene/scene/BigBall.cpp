@@ -67,7 +67,8 @@ void BigBall::setUp() {
             ballRadius = r->size.y * sprite->transform().localScale().y * 0.5f;
     Vec3 v = s->lastBallVel;
     float lo = isHeadBall ? HEAD_LO : LO;
-    float hi = std::max((isHeadBall ? HEAD_HI : HI) * DifficultyUtil::bigBallSlow(), MIN_HI);
+    float hi = std::max(
+        (isHeadBall ? HEAD_HI : HI) * DifficultyUtil::bigBallSlow(CookieForLeague::currentLeagueData().get()), MIN_HI);
     posRatio.x = eng::Random::value() > 0.5f ? 1.0f : -1.0f;
     if (v.x > 0) posRatio.x = -1;
     if (v.x < 0) posRatio.x = 1;

@@ -12,11 +12,12 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
+#include "kickscene/Randomor.h"
 #include "kickscene/scene/ACam.h"
+#include "kickscene/scene/ChanceSeed.h"
 #include "kickscene/scene/KickStadium.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/PutPlayer.h"
-#include "kickscene/scene/Randomor.h"
 
 #include <cmath>
 
@@ -128,7 +129,7 @@ void InitScene::initKeeper() {
     }
     // His stand point, moved up to a metre sideways, the same for the same chance.
     const Vec3 s = keeperAI->getStandPoint(d->isFreeKick() ? 0.1f : 1.0f);
-    Randomor r(std::fabs(P.x) + std::fabs(P.z));
+    Randomor r(std::fabs(P.x) + std::fabs(P.z), ChanceSeed::current());
     putKeeper(k, s + Vec3(-1, 0, 0) * r.Range(-1.0f, 1.0f));
 }
 

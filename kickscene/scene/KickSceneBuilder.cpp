@@ -151,12 +151,12 @@ eng::Object* KickSceneBuilder::buildBall() {
     return b;
 }
 
-void KickSceneBuilder::build() {
+void KickSceneBuilder::build(AttemptSession& session) {
     KickLayers::define();
-    // The scene plays the session of attempts the launch made (the one place it picks it up); opened
-    // directly, without a launch command in the process, it plays level 1.
-    eng::Object::create("GameSession")->addComponent<GameSession>(1, AttemptSession::current());
-    eng::Object::create("KickSceneObjects")->addComponent<KickSceneObjects>();
+    // The scene plays the session of attempts it was given; opened directly, without a launch command in
+    // the process, it plays level 1.
+    eng::Object::create("GameSession")->addComponent<GameSession>(1, session);
+    eng::Object::create("KickSceneObjects")->addComponent<KickSceneObjects>(&session);
     KickStadium* stadium = KickStadium::build();
     eng::Object* ball = buildBall();
     // The scene's keeper, on his line facing the pitch; the set-up places him for the attempt.

@@ -7,6 +7,7 @@
 namespace eng {
 class Object;
 }
+struct AttemptSession;
 
 /** The kick scene's builder. */
 class KickSceneBuilder {
@@ -36,8 +37,10 @@ public:
     static constexpr float FORWARD_BEYOND_GOAL = 12.0f;
 
     static void registerTemplates();
-    /** Builds the scene's objects (called by the "KickScene" builder). */
-    static void build();
+    /** Builds the scene's objects (called by the "KickScene" builder) for the session of attempts the scene
+     *  plays, the one the launch put in place: the scene's GameSession and its look-ups hold it (a replay
+     *  scene, which keeps no GameSession of its own, through the look-ups). */
+    static void build(AttemptSession& session);
 
     static eng::Object* buildBall();
 };

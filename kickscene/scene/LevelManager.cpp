@@ -6,7 +6,7 @@
 
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
-#include "kickscene/scene/LeagueLevelManager.h"
+#include "kickscene/LeagueLevelManager.h"
 #include "modes/AcademyLevelManager.h"
 
 #include <charconv>

@@ -9,6 +9,7 @@
 
 #include "core/DelayCall.h"
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
@@ -46,7 +47,7 @@ void PauseBtn::onPause() {
     if ((s && s->isEnd) || eng::Time::timeScale() == 0) return;
     eng::Time::setTimeScale(0);
     if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) {
-        const bool practice = LeagueSession::isPracticeTraining();
+        const bool practice = LeagueSession::isPracticeTraining(CookieForLeague::currentLeagueData().get());
         Alert::create(
             LM::getText(practice ? "quitConfirmAlert" : "leaveTrainAlert"),
             [] {

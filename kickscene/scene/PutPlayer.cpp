@@ -24,12 +24,13 @@
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
+#include "kickscene/Randomor.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
 #include "kickscene/scene/ACam.h"
+#include "kickscene/scene/ChanceSeed.h"
 #include "kickscene/scene/DragPlayerDestination.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/LevelManager.h"
-#include "kickscene/scene/Randomor.h"
 #include "kickscene/scene/hints/Markers.h"
 
 #include <algorithm>
@@ -84,14 +85,14 @@ void PutPlayer::setRandomRotation(eng::Object& o) const {
     eng::Object* b = ball.get();
     if (!b) return;
     const Vec3 bp = b->transform().position();
-    Randomor r(std::fabs(bp.z) + std::fabs(bp.x));
+    Randomor r(std::fabs(bp.z) + std::fabs(bp.x), ChanceSeed::current());
     const float turn = r.Range(0.0f, 1.0f) * 100 - 50;
     o.transform().setRotation(o.transform().rotation() * ai::yaw(turn));
 }
 
 bool PutPlayer::directShotDraw(int level) {
     if (GameSession::sceneAttempt().mode == GameMode::CHALLANGE) return level % 2 != 0;
-    Randomor r(Randomor::randomSeed());
+    Randomor r(ChanceSeed::current());
     return r.Range(0.0f, 1.0f) >= 0.5f;
 }
 

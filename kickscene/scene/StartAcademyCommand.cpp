@@ -23,7 +23,7 @@ void StartAcademyCommand::start(AttemptSession run) {
     AttemptSession::launch(std::move(run));
     AcademyLevelManager::reset();
     // A rewarded run starts the career's cool-down (a practice run, or one without a career, does not).
-    if (!LeagueSession::isPracticeTraining()) {
+    if (!LeagueSession::isPracticeTraining(CookieForLeague::currentLeagueData().get())) {
         CookieForLeague::currentLeagueData()->lastTrainTime = GMTTimer::nowServerSeconds();
         CookieForLeague::saveCurrentLeague();
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/UITween.h"
 
 #include "core/DelayCall.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/StageLoading.h"
@@ -39,7 +40,7 @@ eng::Routine TouchToContinue::run() {
     LevelData* d = LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
     const bool passOrDribble = d && d->isPassOrDribble();
     if (GameSession::sceneAttempt().mode == GameMode::ACADEMY && s->life() <= 0) {
-        const bool practice = LeagueSession::isPracticeTraining();
+        const bool practice = LeagueSession::isPracticeTraining(CookieForLeague::currentLeagueData().get());
         if (!practice) {
             RewindView::create(nullptr);
         } else if (ShowAwardADCommand::haveRewardAds() && GameSession::sceneAttempt().retryTime < MAX_AD_RETRIES) {

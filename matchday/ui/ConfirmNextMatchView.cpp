@@ -140,9 +140,9 @@ std::vector<std::any> ConfirmNextMatchView::shoeSlots() {
 
 bool ConfirmNextMatchView::isHardForNextMatch() const {
     if (!evo_) return false;
+    const auto& career = CookieForLeague::currentLeagueData();
     const int opponent = MatchNames::mySide(*evo_) == evo_->team1 ? evo_->team2 : evo_->team1;
     TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(opponent);
-    const auto& career = CookieForLeague::currentLeagueData();
     const int level = career ? ExpUtil::currentLevel(*career) : 1;
     return t && t->ability >= HARD_ABILITY && level < HARD_BELOW_LEVEL;
 }
@@ -235,7 +235,10 @@ void ConfirmNextMatchView::startEventMatch() {
     const auto& career = CookieForLeague::currentLeagueData();
     if (!evo || (career ? GemsUtil::gems(*career) : 0) < costGems) return;
     if (costGems > 0) {
-        if (career) GemsUtil::changeGems(*career, -costGems, true);
+        if (career) {
+            GemsUtil::changeGems(*career, -costGems);
+            CookieForLeague::saveCurrentLeague();
+        }
         LeagueSession::instance().onGemChange();
     }
     DelayCall::call([evo] { MatchSimulateView::create(*evo); }, MATCH_DELAY);

@@ -2,7 +2,8 @@
 
 #include "engine/core/Log.h"
 
-#include "kickscene/scene/LeagueLevelManager.h"
+#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/scene/LeagueChance.h"
 #include "kickscene/scene/StartLeagueKickCommand.h"
 #include "simulation/MatchSession.h"
 
@@ -14,7 +15,7 @@ bool startPendingLeagueChance() {
     }
     const LevelDataCondition chance = *session->pendingChance;
     session->pendingChance.reset();
-    LeagueLevelManager::generate(chance);
+    LeagueChance::generate(chance);
     StartLeagueKickCommand::excute(false);
     return true;
 }

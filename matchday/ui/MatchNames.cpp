@@ -51,8 +51,8 @@ std::string MatchNames::fixtureName(const EncounterVO& evo, int round) {
         LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(evo.leagueIndex);
         return LM::getText("roundInfo_", {std::to_string(round), league ? league->name : evo.leagueIndex});
     }
-    const auto& career = CookieForLeague::currentLeagueData();
     CupVOPtr cup = CupConfProxy::instance().getCupVO(evo.cupID);
+    const auto& career = CookieForLeague::currentLeagueData();
     return (cup ? cup->name : std::string()) + " " +
            CupSimulator::getRoundName(career ? CupSimulator::getCupStatusVO(evo.cupID, *career) : nullptr, round,
                                       false);

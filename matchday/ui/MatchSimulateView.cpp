@@ -115,7 +115,8 @@ void MatchSimulateView::start() {
         if (!evo.isCup()) agg->object().setActive(false);
     }
     setText(object(), "Panel/top/Text", MatchNames::title(evo));
-    if (MatchSimulator* sim = simulator()) sim->startMatch(evo.team1, evo.team2, MatchNames::mySide(evo), evo);
+    if (MatchSimulator* sim = simulator())
+        sim->startMatch(CookieForLeague::currentLeagueData(), evo.team1, evo.team2, MatchNames::mySide(evo), evo);
     startRoutine(clock());
     eng::Weak<MatchSimulateView> self(this);
     sceneLoadedHandler_ = eng::Engine::get().scenes().sceneLoaded.add(
@@ -309,12 +310,12 @@ void MatchSimulateView::startRoundEnd(std::shared_ptr<MatchResult> result) {
         const int round = status ? status->round : 1;
         DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);
         CupRoundRunner::run(
-            *result, evo.cupID, round, runRoundFollowUps, [result] { showRewardLater(result); }, false);
+            career, *result, evo.cupID, round, runRoundFollowUps, [result] { showRewardLater(result); }, false);
         return;
     }
     const int round = career ? career->round : 1;
     LeagueRoundRunner::run(
-        *result, round, runRoundFollowUps,
+        career, *result, round, runRoundFollowUps,
         [result] {
             DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);
             showRewardLater(result);

@@ -136,7 +136,10 @@ void UseGTCDView::onUse() {
         ShowBuyCoinViewCommand::excute(false, true);
         return;
     }
-    if (career) GemsUtil::changeGems(*career, -price, true);
+    if (career) {
+        GemsUtil::changeGems(*career, -price);
+        CookieForLeague::saveCurrentLeague();
+    }
     LeagueSession::instance().onGemChange();
     close();
     if (MatchSimulator* sim = MatchSimulator::instance.get()) sim->addGoalAttemptForLast();

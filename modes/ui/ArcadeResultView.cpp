@@ -59,7 +59,7 @@ void ArcadeResultView::start() {
     if (eng::ui::Text* t = label(object(), "Panel/top/scoreTxt")) t->setText(std::to_string(goals));
     setActive(object(), "Panel/coin/video", ShowAwardADCommand::haveRewardAds());
     setActive(object(), "Panel/btns/uploadBtn", goals != 0);
-    _practice = LeagueSession::isPracticeTraining();
+    _practice = LeagueSession::isPracticeTraining(CookieForLeague::currentLeagueData().get());
     if (_practice) {
         _coins = 0;
         setActive(object(), "Panel/coin", false);
@@ -84,7 +84,10 @@ void ArcadeResultView::payGoalCoins() {
     if (_paid || _practice) return;
     _paid = true;
     if (_goalCoins <= 0) return;
-    if (const auto& career = CookieForLeague::currentLeagueData()) CoinUtil::changeCoin(*career, _goalCoins, true);
+    if (const auto& career = CookieForLeague::currentLeagueData()) {
+        CoinUtil::changeCoin(*career, _goalCoins);
+        CookieForLeague::saveCurrentLeague();
+    }
     AttemptSession::current().paidGoalCoins += _goalCoins;
     LeagueSession::instance().onCoinChange();
 }
@@ -126,8 +129,10 @@ void ArcadeResultView::onAd() {
         [self] {
             ArcadeResultView* v = self.get();
             if (!v || v->_destroyed) return;
-            if (const auto& career = CookieForLeague::currentLeagueData())
-                CoinUtil::changeCoin(*career, watchAdAwardCoins, true);
+            if (const auto& career = CookieForLeague::currentLeagueData()) {
+                CoinUtil::changeCoin(*career, watchAdAwardCoins);
+                CookieForLeague::saveCurrentLeague();
+            }
             LeagueSession::instance().onCoinChange();
             v->_coins += watchAdAwardCoins;
             v->refreshCoin(AD_COUNT_DELAY);

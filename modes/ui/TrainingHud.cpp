@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
 
+#include "core/career/CookieForLeague.h"
 #include "core/ui/start/MenuKit.h"
 #include "kickscene/scene/AttemptArt.h"
 #include "kickscene/scene/SlotPop.h"
@@ -64,7 +65,7 @@ void buildPractice(Object* root) {
                                  eng::TextAnchor::MiddleCenter, true);
     t->getComponent<RectTransform>()->place({0.5f, 1}, {0, -178}, {320, 40}, {0.5f, 1});
     t->raycastTarget = false;
-    t->object().addComponent<ArcadePracticeTxt>();
+    t->object().addComponent<ArcadePracticeTxt>()->career = CookieForLeague::currentLeagueData();
 }
 
 void buildLives(Object* root) {

@@ -151,7 +151,7 @@ void AddEnergyView::onAdd1() {
             {}, true);
         return;
     }
-    CoinUtil::changeCoin(*c, -per, false);
+    CoinUtil::changeCoin(*c, -per);
     EnergyControler::addEnergy(*c, 1, true);
     if (LeagueSession::hasInstance()) LeagueSession::instance().onCoinChange();
     raiseEnergyChange();
@@ -177,7 +177,7 @@ void AddEnergyView::onAddFull() {
             {}, true);
         return;
     }
-    GemsUtil::changeGems(*c, -g, false);
+    GemsUtil::changeGems(*c, -g);
     EnergyControler::addEnergy(*c, missing, true);
     if (LeagueSession::hasInstance()) LeagueSession::instance().onGemChange();
     raiseEnergyChange();

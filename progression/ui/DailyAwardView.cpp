@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Tween.h"
 #include "engine/render/Texture.h"
@@ -22,7 +21,6 @@
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/ItemConfProxy.h"
-#include "core/data/ShoesConfProxy.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/UIZoomEffect.h"
@@ -73,35 +71,24 @@ void DailyAwardView::onDestroy() {
 }
 
 void DailyAwardView::setAward() {
-    const auto& c = CookieForLeague::currentLeagueData();
-    if (!c) return;
-    const int n = std::max(0, c->getDailyAwardNum);
-    coins = coinsArr[static_cast<size_t>(n % 7)];
-    gems = n % 2 == 0 ? 1 : 2;
-    std::vector<ShoesVOPtr> shoes = ShoesConfProxy::instance().itemList();
-    itemID = NO_SHOE;  // a catalogue without an enabled shoe gives none
-    if (!shoes.empty()) {
-        itemID = shoes[static_cast<size_t>(Random::range(0, static_cast<int>(shoes.size())))]->id;
-        if ((itemID == 15 || itemID == 17) && ItemConfProxy::instance().getItemVOByID(6)) itemID = 6;
-    }
-    rounds = n % 2 == 1 ? 1 : 2;
+    if (const auto& c = CookieForLeague::currentLeagueData()) award = DailyAward::choose(*c);
 }
 
 bool DailyAwardView::hasShoe() const {
-    return DailyAward::hasShoe(itemID);
+    return DailyAward::hasShoe(award.itemID);
 }
 
 void DailyAwardView::start() {
     setAward();
     Object* list = object().find("Panel/list");
     if (list && list->childCount() >= 3) {
-        viewparts::setText(*list->child(0), "Panel/Text", LM::getText("coin") + "+" + std::to_string(coins));
-        viewparts::setText(*list->child(1), "Panel/Text", LM::getText("gems") + "+" + std::to_string(gems));
-        ItemVOPtr shoe = hasShoe() ? ItemConfProxy::instance().getItemVOByID(itemID) : nullptr;
+        viewparts::setText(*list->child(0), "Panel/Text", LM::getText("coin") + "+" + std::to_string(award.coins));
+        viewparts::setText(*list->child(1), "Panel/Text", LM::getText("gems") + "+" + std::to_string(award.gems));
+        ItemVOPtr shoe = hasShoe() ? ItemConfProxy::instance().getItemVOByID(award.itemID) : nullptr;
         list->child(2)->setActive(shoe != nullptr);
         if (Image* prize = viewparts::part<Image>(object(), "Panel/prize")) prize->object().setActive(shoe != nullptr);
         viewparts::setText(*list->child(2), "Panel/Text",
-                           (shoe ? shoe->name() : std::string()) + " " + LM::getText("addRounds", rounds));
+                           (shoe ? shoe->name() : std::string()) + " " + LM::getText("addRounds", award.rounds));
         if (Image* icon = viewparts::part<Image>(*list->child(2), "Panel/icon"))
             icon->sprite = ItemArt::icon(shoe ? shoe->icon() : std::string());
         if (Image* prize = viewparts::part<Image>(object(), "Panel/prize"))
@@ -162,8 +149,7 @@ void DailyAwardView::giveMeAwardNow() {
     if (!c || granted_) return;
     const std::optional<double> serverNow =
         GMTTimer::isReady() ? std::optional<double>(GMTTimer::nowServerSeconds()) : std::nullopt;
-    const DailyAward::Result r =
-        DailyAward::grant(*c, {coins, gems, itemID, rounds}, serverNow, GMTTimer::nowLocalSeconds(), fromAD);
+    const DailyAward::Result r = DailyAward::grant(*c, award, serverNow, GMTTimer::nowLocalSeconds(), fromAD);
     if (r.outcome == DailyAward::Outcome::ClockNotReady) {
         Log::warn("daily award not granted: the network clock is not ready");
         return;

@@ -11,7 +11,6 @@
 #include "progression/DailyAward.h"
 
 #include <string>
-#include <vector>
 
 namespace eng {
 class Object;
@@ -37,15 +36,14 @@ public:
     eng::Weak<eng::Object> particle;
     /** itemID when the award holds no shoe. */
     static constexpr int NO_SHOE = DailyAward::NO_SHOE;
-    int coins = 0, gems = 0, itemID = 1, rounds = 2;
-    std::vector<int> coinsArr = {80, 75, 60, 70, 65, 60, 75};
+    /** The award shown and granted: the rule's choice for the career (what shows without a career). */
+    DailyAward::Award award{0, 0, 1, 2};
     float hideDuration = 1.0f;
 
     static DailyAwardView* create(bool fromAD);
     /** Seconds until the next award is due (0 when due), on the network clock. */
     static double leftSeconds();
-    /** Chooses the award from the career's award count (a random enabled shoe; none, NO_SHOE, when the
-     *  catalogue has no enabled shoe). */
+    /** Takes the rule's award for the current career (DailyAward::choose). */
     void setAward();
     /** The award holds a shoe of the item catalogue. */
     bool hasShoe() const;

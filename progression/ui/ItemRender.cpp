@@ -16,7 +16,6 @@
 #include "core/data/BoostVO.h"
 #include "core/data/ShoesVO.h"
 #include "core/sound/SoundManager.h"
-#include "core/ui/Alert.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
 #include "progression/ShopPurchase.h"
@@ -24,13 +23,7 @@
 #include "progression/ui/ItemView.h"
 #include "progression/ui/ShoesDetailView.h"
 #include "progression/ui/ShopKit.h"
-#include "services/AM.h"
-#include "services/CoinUtil.h"
 #include "services/GMTTimer.h"
-#include "services/GemsUtil.h"
-#include "services/ui/AchievementTriggers.h"
-#include "services/ui/PurchaseStore.h"
-#include "services/ui/ShowBuyCoinViewCommand.h"
 #include "services/ui/ViewKit.h"
 
 using namespace eng;
@@ -133,49 +126,19 @@ void ItemRender::refreshPrice() {
     if (Button* b = buyBtn.get(); b && it) ShopKit::showPrice(b->object(), it->coins, it->gems);
 }
 
-void ItemRender::onClickBuy() {
-    if (BackgroundSaver::busy()) return;
+std::optional<ShopRow::Goods> ItemRender::goods() const {
     ItemVOPtr it = item();
-    if (!it) return;
-    if (it->coins > 0)
-        buyByCoins();
-    else if (it->gems > 0)
-        buyByGems();
-    else
-        buyByCash();
-    SoundManager::playSound(&SoundManager::btnClickSound);
+    if (!it) return std::nullopt;
+    return Goods{it->id, it->name(), it->coins, it->gems, it->productID};
 }
 
-void ItemRender::buyByCoins() {
-    buyWith(false);
-}
-
-void ItemRender::buyByGems() {
-    buyWith(true);
-}
-
-void ItemRender::buyWith(bool gems) {
-    if (BackgroundSaver::busy()) return;
+ShopPurchase::Result ItemRender::pay(LeagueStatusVO& career, bool gems) const {
     ItemVOPtr it = item();
-    const auto& c = CookieForLeague::currentLeagueData();
-    if (!it || !c) return;
-    if (!ShopPurchase::buyItem(*c, *it, gems, GMTTimer::nowLocalSeconds()).bought()) {
-        ShopKit::tooFew(gems);
-        return;
-    }
-    CookieForLeague::saveCurrentLeague();
-    LeagueSession::instance().onItemAdd();
-    ShopKit::bought(gems, it->id, it->name());
+    return it ? ShopPurchase::buyItem(career, *it, gems, GMTTimer::nowLocalSeconds()) : ShopPurchase::Result{};
+}
+
+void ItemRender::statusChanged() {
     if (ItemView* v = ItemView::instance.get()) v->onStatusChange();
-}
-
-void ItemRender::buyByCash() {
-    ItemVOPtr it = item();
-    if (!it) return;
-    Weak<ItemRender> self(this);
-    PurchaseStore::buyProduct(it->productID, [self](PurchaseStore::Answer a) {
-        if (ItemRender* r = self.get(); r && a == PurchaseStore::Answer::Success) r->refreshView();
-    });
 }
 
 void ItemRender::onToggleUsing() {

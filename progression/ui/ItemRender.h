@@ -1,13 +1,13 @@
 #pragma once
 // One shoe or boost row of the shop: its price or how long it lasts, buying
-// with coins or gems (a store product goes through the store), equipping and
-// unequipping, and the detail card on a tap.
+// (the shop rows' one buy flow, ShopRow), equipping and unequipping, and the
+// detail card on a tap.
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
 #include "core/data/ItemVO.h"
-#include "core/ui/ARender.h"
+#include "progression/ui/ShopRow.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@ class Button;
 }
 
 /** A row whose data is an ItemVOPtr (a shoe or a boost). */
-class ItemRender : public ARender {
+class ItemRender : public ShopRow {
 public:
     static inline const std::string TEMPLATE = "ui/league/ItemRender";
     eng::Weak<eng::ui::Button> buyBtn;     ///< "Panel/buyBtn"
@@ -28,12 +28,6 @@ public:
     /** Equipped, owned or on sale: the status text, the buttons and the mask. */
     void refreshStatus();
     void refreshPrice();
-    /** The buy button: the way the price is shown (coins, gems, or the store). Ignored while saving. */
-    void onClickBuy();
-    void buyByCoins();
-    void buyByGems();
-    /** Asks the store for the item's product; its goods come only with the store's success. */
-    void buyByCash();
     /** The toggle button: unequips an equipped item, equips an owned one; saved when the shop goes. */
     void onToggleUsing();
     /** A tap on the row: the shoe card or the boost card. */
@@ -43,9 +37,15 @@ public:
     void onDestroy() override;
     static void registerTemplate();
 
+protected:
+    std::optional<Goods> goods() const override;
+    /** Shoes or a boost: ShopPurchase::buyItem, worn from now. */
+    ShopPurchase::Result pay(LeagueStatusVO& career, bool gems) const override;
+    /** The shop's rows redrawn (none without the shop). */
+    void statusChanged() override;
+
 private:
     eng::Routine countdown(int itemID);
-    void buyWith(bool gems);
     eng::RoutineHandle cor_;
     int sub_ = -1;
 };

@@ -28,6 +28,7 @@
 #include "matchday/ui/AllMatchResultView.h"
 #include "progression/UpdateUsingItemCommand.h"
 #include "services/AM.h"
+#include "services/GMTTimer.h"
 #include "services/ui/AchievementTriggers.h"
 #include "services/ui/ShowAwardADCommand.h"
 
@@ -252,7 +253,9 @@ void MyMatchResultView::onOk() {
     const auto& career = CookieForLeague::currentLeagueData();
     if (career) MatchRewardUtil::pay(*career, reward, totalCoin + extraCoin, totalExp + extraExp);
     result.usedGems = 0;
-    if (career) UpdateUsingItemCommand::excute(*career, false);
+    if (career && !UpdateUsingItemCommand::excute(*career, GMTTimer::nowLocalSeconds()).expired.empty() &&
+        LeagueSession::hasInstance())
+        LeagueSession::instance().onItemExpire();
     CookieForLeague::saveCurrentLeague();
     DelayCall::call([] { AllMatchResultView::create(); }, NEXT_DELAY);
     if (auto* c = getComponent<Canvas>()) c->inputEnabled = false;

@@ -14,7 +14,6 @@
 #include "core/LM.h"
 #include "core/TimeGate.h"
 #include "core/TimeUtil.h"
-#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
@@ -25,14 +24,8 @@
 #include "progression/ShopPurchase.h"
 #include "progression/ui/ItemView.h"
 #include "progression/ui/ShopKit.h"
-#include "services/AM.h"
-#include "services/CoinUtil.h"
 #include "services/GMTTimer.h"
-#include "services/GemsUtil.h"
-#include "services/ui/AchievementTriggers.h"
 #include "services/ui/ConnectInternetView.h"
-#include "services/ui/PurchaseStore.h"
-#include "services/ui/ShowBuyCoinViewCommand.h"
 #include "services/ui/ViewKit.h"
 
 #include <algorithm>
@@ -138,52 +131,27 @@ void OtherItemRender::refreshPrice() {
     if (Button* b = buyBtn.get(); b && it) ShopKit::showPrice(b->object(), it->coins, it->gems);
 }
 
-void OtherItemRender::onClickBuy() {
-    if (BackgroundSaver::busy()) return;
+std::optional<ShopRow::Goods> OtherItemRender::goods() const {
     OtherItemVOPtr it = item();
-    if (!it) return;
-    if (it->noEnergyLimit && !GMTTimer::isReady()) {
+    if (!it) return std::nullopt;
+    return Goods{it->id, it->name(), it->coins, it->gems, it->productID};
+}
+
+ShopPurchase::Result OtherItemRender::pay(LeagueStatusVO& career, bool gems) const {
+    OtherItemVOPtr it = item();
+    return it ? ShopPurchase::buyOther(career, *it, gems) : ShopPurchase::Result{};
+}
+
+bool OtherItemRender::mayBuy() {
+    OtherItemVOPtr it = item();
+    if (it && it->noEnergyLimit && !GMTTimer::isReady()) {
         ConnectInternetView::create({});
-        return;
+        return false;
     }
-    if (it->coins > 0)
-        buyByCoins();
-    else if (it->gems > 0)
-        buyByGems();
-    else
-        buyByCash();
-    SoundManager::playSound(&SoundManager::btnClickSound);
+    return true;
 }
 
-void OtherItemRender::buyByCash() {
-    OtherItemVOPtr it = item();
-    if (!it) return;
-    Weak<OtherItemRender> self(this);
-    PurchaseStore::buyProduct(it->productID, [self](PurchaseStore::Answer a) {
-        if (OtherItemRender* r = self.get(); r && a == PurchaseStore::Answer::Success) r->refreshView();
-    });
-}
-
-void OtherItemRender::buyByCoins() {
-    buyWith(false);
-}
-
-void OtherItemRender::buyByGems() {
-    buyWith(true);
-}
-
-void OtherItemRender::buyWith(bool gems) {
-    if (BackgroundSaver::busy()) return;
-    OtherItemVOPtr it = item();
-    const auto& c = CookieForLeague::currentLeagueData();
-    if (!it || !c) return;
-    if (!ShopPurchase::buyOther(*c, *it, gems).bought()) {
-        ShopKit::tooFew(gems);
-        return;
-    }
-    sendStatusChange();
-    CookieForLeague::saveCurrentLeague();
-    ShopKit::bought(gems, it->id, it->name());
+void OtherItemRender::statusChanged() {
     sendStatusChange();
 }
 

@@ -16,6 +16,7 @@
 #include "core/ui/ListKit.h"
 #include "core/ui/ViewParts.h"
 #include "matchday/ui/MatchDayArt.h"
+#include "progression/ShopPurchase.h"
 #include "progression/ui/ItemArt.h"
 #include "services/AM.h"
 #include "services/ui/AchievementTriggers.h"
@@ -88,15 +89,19 @@ Button* ShopKit::stateButton(Object* parent, const std::string& name, Vec2 size)
 
 void ShopKit::showPrice(Object& btn, int coins, int gems) {
     for (const char* f : {"coins", "gems", "cash"}) viewparts::show(btn, f, false);
-    if (coins > 0) {
-        viewparts::show(btn, "coins", true);
-        viewparts::setText(btn, "coins/price/Text", std::to_string(coins));
-    } else if (gems > 0) {
-        viewparts::show(btn, "gems", true);
-        viewparts::setText(btn, "gems/price/Text", std::to_string(gems));
-    } else {
-        viewparts::show(btn, "cash", true);
-        viewparts::setText(btn, "cash/Text", LM::getText(CASH_LABEL));
+    switch (ShopPurchase::payment(coins, gems)) {
+        case ShopPurchase::Payment::Coins:
+            viewparts::show(btn, "coins", true);
+            viewparts::setText(btn, "coins/price/Text", std::to_string(coins));
+            break;
+        case ShopPurchase::Payment::Gems:
+            viewparts::show(btn, "gems", true);
+            viewparts::setText(btn, "gems/price/Text", std::to_string(gems));
+            break;
+        case ShopPurchase::Payment::Store:
+            viewparts::show(btn, "cash", true);
+            viewparts::setText(btn, "cash/Text", LM::getText(CASH_LABEL));
+            break;
     }
 }
 

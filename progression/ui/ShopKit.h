@@ -32,8 +32,8 @@ struct ShopKit {
                                       bool withCoins = true);
     /** A plain button with a label "Text". */
     static eng::ui::Button* stateButton(eng::Object* parent, const std::string& name, eng::Vec2 size);
-    /** Shows the face of a price on a buy button: coins when coins > 0, else gems when gems > 0,
-     *  else the store's label. */
+    /** Shows the face of a price on a buy button, the way it is paid (ShopPurchase::payment): coins,
+     *  gems, or the store's label. */
     static void showPrice(eng::Object& buyBtn, int coins, int gems);
     /** Gives a button a label key, a label colour and a picture colour (components clamped to 0..1). */
     static void paint(eng::Object& btn, const std::string& key, eng::Color text, eng::Color bg);

@@ -100,9 +100,10 @@ void AddReplaySlotsView::buy(int n, int price, bool gems) {
     }
     record->maxReplays += n;
     if (gems)
-        GemsUtil::changeGems(*record, -price, true);
+        GemsUtil::changeGems(*record, -price);
     else
-        CoinUtil::changeCoin(*record, -price, true);
+        CoinUtil::changeCoin(*record, -price);
+    CookieForLeague::saveCurrentLeague();
     if (LeagueSession::hasInstance()) {
         LeagueSession& s = LeagueSession::instance();
         if (gems)

@@ -34,7 +34,7 @@ void AchievementTriggers::onContractAccepted(int clubID, bool seasonEnd) {
     }
     if (!r) return;
     const std::vector<HistroyVO> seasons =
-        CookieForHistory::getHistory(r->saveSlotID).value_or(std::vector<HistroyVO>{});
+        CookieForHistory::getHistory(r.get(), r->saveSlotID).value_or(std::vector<HistroyVO>{});
     // The newest n recorded seasons were all played at this club.
     auto newestAt = [&](size_t n) {
         if (seasons.size() < n) return false;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include "core/Cookie.h"
+#include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
@@ -26,9 +27,21 @@ void HandlePurchaseSuccessCommand::excute(const std::string& productID) {
         return;
     }
     if (r.noAds) Cookie::setNoAds(true);
-    if (r.goods == StorePurchase::Goods::Pack) HandlePackPurchaseCommand().excute(*c, productID);
+    if (r.goods == StorePurchase::Goods::Pack) handOverPack(*c);
     if (r.saveNow) CookieForLeague::saveCurrentLeague();
     if (r.itemAdded) LeagueSession::instance().onItemAdd();
     if (r.itemBought) AchievementTriggers::onItemBought();
     if (!r.name.empty()) Alert::create(LM::getText("buySuccess", r.name), {}, {}, false);
+}
+
+void HandlePurchaseSuccessCommand::handOverPack(LeagueStatusVO& c) {
+    const HandlePackPurchaseCommand::Result r = HandlePackPurchaseCommand().excute(c, GMTTimer::nowLocalSeconds());
+    if (r.noAds) Cookie::setNoAds(true);
+    if (r.itemAdded) LeagueSession::instance().onItemAdd();
+    CookieForLeague::saveCurrentLeague();
+    DelayCall::call(
+        [] {
+            if (LeagueSession::hasInstance()) LeagueSession::instance().onBuyPack();
+        },
+        HandlePackPurchaseCommand::BUY_PACK_DELAY);
 }

@@ -20,6 +20,7 @@
 #include "progression/ui/ShopKit.h"
 #include "services/HandlePackPurchaseCommand.h"
 #include "services/PackItemConProxy.h"
+#include "services/ui/HandlePurchaseSuccessCommand.h"
 #include "services/ui/PurchaseStore.h"
 #include "services/ui/ViewKit.h"
 
@@ -66,8 +67,8 @@ void PackView::buy() {
     if (closing_) return;
     PackItemVOPtr p = getPVO();
     const std::string id = p ? p->productID : PackItemConProxy::WC_PACK;
-    PurchaseStore::buy(id, [id] {
-        if (const auto& c = CookieForLeague::currentLeagueData()) HandlePackPurchaseCommand().excute(*c, id);
+    PurchaseStore::buy(id, [] {
+        if (const auto& c = CookieForLeague::currentLeagueData()) HandlePurchaseSuccessCommand::handOverPack(*c);
     });
     close();
 }

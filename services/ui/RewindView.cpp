@@ -124,16 +124,20 @@ void RewindView::onRewind() {
     if (callBack) callBack(true);
     if (RetryCountdown* c = countdown.get()) c->stop();
     if (AttemptSession::current().mode == GameMode::LEAGUE) {
-        if (const auto& career = CookieForLeague::currentLeagueData(); career && price > 0)
-            GemsUtil::changeGems(*career, -price, true);
+        if (const auto& career = CookieForLeague::currentLeagueData(); career && price > 0) {
+            GemsUtil::changeGems(*career, -price);
+            CookieForLeague::saveCurrentLeague();
+        }
         AM::logEvent("rewindForLeague", std::to_string(AttemptSession::current().retryTime));
         AM::logEvent("rewindForLeagueGems", std::to_string(price));
         RetryOffer::replayLeagueChance();
     } else {
         AM::logEvent("rewindForAcademy", std::to_string(AttemptSession::current().retryTime));
         AM::logEvent("rewindForAcademyGems", std::to_string(price));
-        if (const auto& career = CookieForLeague::currentLeagueData(); career && price > 0)
-            GemsUtil::changeGems(*career, -price, true);
+        if (const auto& career = CookieForLeague::currentLeagueData(); career && price > 0) {
+            GemsUtil::changeGems(*career, -price);
+            CookieForLeague::saveCurrentLeague();
+        }
         if (LeagueSession::hasInstance()) LeagueSession::instance().onGemChange();
         RetryOffer::replayTraining();
     }

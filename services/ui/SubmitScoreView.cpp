@@ -36,7 +36,7 @@ SubmitScoreView::Totals SubmitScoreView::careerTotals() {
             t.assists += m.assist;
         }
     };
-    for (const HistroyVO& h : CookieForHistory::getHistory(r->saveSlotID).value_or(std::vector<HistroyVO>{})) {
+    for (const HistroyVO& h : CookieForHistory::getHistory(r.get(), r->saveSlotID).value_or(std::vector<HistroyVO>{})) {
         add(h.roundRecords);
         for (const CupHistoryVO& c : h.cupRecords) {
             t.goals += c.playerGoals;

@@ -64,7 +64,7 @@ TEST_F(CareerStats, TheExampleSeasonWithAWonNationalCupIsWorth3660Points) {
     cup.playerGoals = 5;
     cup.playedRounds = 7;
     h.cupRecords.push_back(cup);
-    CookieForHistory::setHistory(0, {h});
+    CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), 0, {h});
     // 20 x 10 + 10 x 3 + 30 + the title's 400 + the cup won 2000 + its best scorer 1000.
     EXPECT_EQ(CareerStatistics::getMarketValue(*record), CareerStatistics::marketValueOfPoints(3660));
 
@@ -85,7 +85,7 @@ TEST_F(CareerStats, TheExampleSeasonWithAWonNationalCupIsWorth3660Points) {
     noRow.order = 16;
     noRow.goalOrder = -1;
     plain.cupRecords.push_back(noRow);
-    CookieForHistory::setHistory(0, {plain});
+    CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), 0, {plain});
     EXPECT_EQ(CareerStatistics::getMarketValue(*record), CareerStatistics::marketValueOfPoints(260 + 80 + 200));
 }
 

@@ -8,8 +8,8 @@
 #include "career/ContractGenerator.h"
 #include "career/ContractUtil.h"
 #include "career/ui/AcceptNewContractCommand.h"
-#include "core/career/BackgroundSaver.h"
 #include "core/career/CookieForHistory.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
 #include "simulation/WorldFixture.h"
 
@@ -115,23 +115,24 @@ TEST_F(Offers, TheDrawsFollowHisPlaceAmongTheScorers) {
     for (TeamStatusVO& t : vo.teamsStatus["1_2"])
         if (t.id == 11) t.aiPlayerGoals = {6, 0};  // one scorer ahead of him: he is second
     eng::Log::Capture log;
-    AddTeamInvitationCommand().exucte(vo);
+    const int saves = CookieForLeague::saveRequests;
+    EXPECT_TRUE(AddTeamInvitationCommand().exucte(vo)) << "the offers were made";
     const auto warnings = log.warnings();
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), std::string("NO TEAM CAN INVITE YOU")), 8);
     EXPECT_EQ(offerTeams(), std::vector<int>{13});
-    EXPECT_TRUE(BackgroundSaver::busy());
+    EXPECT_EQ(CookieForLeague::saveRequests, saves) << "the caller saves";
 }
 
 TEST_F(Offers, OffersComeOnceASeasonAfterItsLastRoundAndNeverAfterSigning) {
     vo.round = 10;
     {
         eng::Log::Capture log;
-        AddTeamInvitationCommand().exucte(vo);
+        EXPECT_FALSE(AddTeamInvitationCommand().exucte(vo));
         EXPECT_TRUE(log.hasWarning("season is not end ,cant add team invitations"));
         EXPECT_TRUE(vo.pendingContracts.empty());
     }
     vo.round = 11;
-    AddTeamInvitationCommand().exucte(vo);
+    EXPECT_TRUE(AddTeamInvitationCommand().exucte(vo));
     ASSERT_FALSE(vo.pendingContracts.empty());
     EXPECT_EQ(vo.pendingContracts.front().team, 13) << "his own club offers first";
     EXPECT_LE(vo.pendingContracts.size(), 6u);
@@ -144,13 +145,13 @@ TEST_F(Offers, OffersComeOnceASeasonAfterItsLastRoundAndNeverAfterSigning) {
     const auto made = vo.pendingContracts;
     {
         eng::Log::Capture log;
-        AddTeamInvitationCommand().exucte(vo);
+        EXPECT_FALSE(AddTeamInvitationCommand().exucte(vo));
         EXPECT_TRUE(log.hasWarning("the teams have been inited"));
     }
     vo.pendingContracts.clear();
     vo.nextContract = made.front();
     eng::Log::Capture log;
-    AddTeamInvitationCommand().exucte(vo);
+    EXPECT_FALSE(AddTeamInvitationCommand().exucte(vo));
     EXPECT_TRUE(vo.pendingContracts.empty());
     EXPECT_TRUE(log.warnings().empty());
 }
@@ -264,7 +265,7 @@ TEST_F(Offers, SigningKeepsTheOfferForNextSeasonAndReportsTheLoyaltyOfTheNewestS
         vo.nextContract.reset();
         std::vector<HistroyVO> history;
         for (int t : c.history) history.push_back(season(t));
-        CookieForHistory::setHistory(0, history);
+        CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), 0, history);
         PendingContractVO offer;
         offer.team = c.team;
         offer.contract.salary = 30;

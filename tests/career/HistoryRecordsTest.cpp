@@ -225,7 +225,8 @@ TEST_F(HistoryRecords, TheSlotsSeasonsRoundTripThroughTheSlotFileAndTheOlderStor
     second.roundRecords.clear();
     second.cupRecords.clear();
     const std::vector<HistroyVO> both = {first, second};
-    CookieForHistory::setHistory(0, both);  // into the career in memory, which keeps them in its file
+    CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), 0,
+                                 both);  // into the career in memory, which keeps them in its file
     ASSERT_TRUE(CookieForLeague::createLeagueData(vo, CookieForLeague::getNameBySlotIndex(0)));
     const auto inFile = CookieForLeague::recordOfSlot(0);
     ASSERT_TRUE(inFile);
@@ -234,5 +235,6 @@ TEST_F(HistoryRecords, TheSlotsSeasonsRoundTripThroughTheSlotFileAndTheOlderStor
     CookieForHistory::setHistory(1, both, first.careerID);
     EXPECT_NE(eng::Prefs::getString("HISTORY_PREFIX_1", "").find("<CupHistoryVO>"), std::string::npos);
     EXPECT_EQ(CookieForHistory::storedHistory(1, first.careerID), both);
-    EXPECT_EQ(CookieForHistory::getHistory(2), std::vector<HistroyVO>{}) << "a slot without seasons";
+    EXPECT_EQ(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 2), std::vector<HistroyVO>{})
+        << "a slot without seasons";
 }

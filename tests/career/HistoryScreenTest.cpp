@@ -9,6 +9,7 @@
 #include "career/ui/RetireView.h"
 #include "core/LM.h"
 #include "core/career/CookieForHistory.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/ViewFlipper.h"
@@ -110,7 +111,7 @@ TEST_F(HistoryScreen, StoredSeasonsComeFirstAndTheNewestPageOpens) {
     old.year = 2018;
     old.season = 1;
     old.careerID = vo.careerID;
-    CookieForHistory::setHistory(vo.saveSlotID, {old});
+    CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), vo.saveSlotID, {old});
     vo.season = 2;
     LeagueHistoryView* v = LeagueHistoryView::create();
     h.runFor(3.0f);

@@ -6,6 +6,7 @@
 #include "career/HandleMailCommand.h"
 #include "core/Cookie.h"
 #include "core/career/BackgroundSaver.h"
+#include "core/career/CookieForLeague.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ struct MailRules : ::testing::Test {
     /** Runs the rules; the types sent by this run. */
     std::vector<std::string> run(HandleMailCommand::Occasion o = HandleMailCommand::Occasion::ROUND_END) {
         const size_t before = vo.mails.size();
-        HandleMailCommand(o).excute(vo, false);
+        HandleMailCommand(o).excute(vo);
         std::vector<std::string> sent;
         for (size_t i = before; i < vo.mails.size(); ++i) sent.push_back(vo.mails[i].type);
         return sent;
@@ -188,12 +189,13 @@ TEST_F(MailRules, TheFirstSeasonGiftsComeOnceAtTheirRounds) {
         vo.mails.clear();
         vo.season = k.season;
         vo.round = k.round;
-        CookieForHistory::setHistory(0, k.history ? std::vector<HistroyVO>{HistroyVO{}} : std::vector<HistroyVO>{});
+        CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), 0,
+                                     k.history ? std::vector<HistroyVO>{HistroyVO{}} : std::vector<HistroyVO>{});
         EXPECT_EQ(run(HandleMailCommand::Occasion::SEASON_START), k.sent);
     }
     vo.season = 1;
     vo.round = 1;
-    CookieForHistory::setHistory(0, {});
+    CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), 0, {});
     vo.mails.clear();
     run();
     EXPECT_EQ(mail(MailVO::FREE_GEMS)->awardGems, 10);
@@ -341,11 +343,12 @@ TEST_F(MailRules, TheBestPlayerNeedsEveryCupOverAndEveryCupWon) {
     EXPECT_EQ(run(), std::vector<std::string>{MailVO::BEST_PLAYER});
 }
 
-TEST_F(MailRules, MailsAreNumberedInTheOrderTheyCameAndTheRunSavesWhenAsked) {
+TEST_F(MailRules, MailsAreNumberedInTheOrderTheyCameAndTheRunSavesNothing) {
     vo.season = 1;
     vo.round = 1;
-    HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(vo, true);
-    EXPECT_TRUE(BackgroundSaver::busy());
+    const int saves = CookieForLeague::saveRequests;
+    HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(vo);
+    EXPECT_EQ(CookieForLeague::saveRequests, saves) << "the caller saves";
     ASSERT_EQ(vo.mails.size(), 1u);
     EXPECT_EQ(vo.mails[0].id, 0);
     vo.round = 3;
@@ -363,7 +366,7 @@ TEST_F(MailRules, ANewCareerForgetsTheLastMatchOfTheCareerBefore) {
     EXPECT_FALSE(LeagueSession::instance().evo());
     const auto& fresh = CookieForLeague::currentLeagueData();
     ASSERT_TRUE(fresh);
-    HandleMailCommand().excute(*fresh, true);
+    HandleMailCommand().excute(*fresh);
     ASSERT_EQ(fresh->mails.size(), 1u);
     EXPECT_EQ(fresh->mails[0].type, MailVO::FREE_GEMS);
 }

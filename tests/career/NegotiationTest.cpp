@@ -41,7 +41,7 @@ struct Negotiation : ::testing::Test {
 }  // namespace
 
 TEST_F(Negotiation, DemandsWithinBothMaximaAreAcceptedAndEndTheTalks) {
-    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 5, 200), NegotiateUtil::ACCEPTED);
+    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 5, 200).answer, NegotiateUtil::ACCEPTED);
     EXPECT_EQ(pvo().contract.salary, 45);
     EXPECT_EQ(pvo().contract.transterFee, 1200);
     EXPECT_TRUE(pvo().teamAccepted);
@@ -49,7 +49,7 @@ TEST_F(Negotiation, DemandsWithinBothMaximaAreAcceptedAndEndTheTalks) {
     EXPECT_FALSE(pvo().closed);
     EXPECT_EQ(pvo().extraSalary + pvo().extraTransterFee, 0);
     eng::Log::Capture log;
-    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 1, 0), NegotiateUtil::NO_ANSWER);
+    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 1, 0).answer, NegotiateUtil::NO_ANSWER);
     EXPECT_TRUE(log.hasWarning("the contract is closed or can't be negotiate 2"));
     EXPECT_EQ(pvo().contract.salary, 45);
 }
@@ -59,7 +59,7 @@ TEST_F(Negotiation, OneTermOverBringsACounterWithinTheRoomLeftThenAnyDemandOverA
         SCOPED_TRACE(seed);
         eng::Random::seed(seed);
         pvo() = offer(CLUB);
-        EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 6, 0), NegotiateUtil::COUNTER);
+        EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 6, 0).answer, NegotiateUtil::COUNTER);
         EXPECT_GE(pvo().contract.salary, 41);
         EXPECT_LE(pvo().contract.salary, 45);
         EXPECT_EQ(pvo().contract.transterFee, 1000);
@@ -70,46 +70,79 @@ TEST_F(Negotiation, OneTermOverBringsACounterWithinTheRoomLeftThenAnyDemandOverA
         EXPECT_EQ(pvo().orgSalary, 40) << "the first offer is remembered";
     }
     // After a counter, a demand over either maximum closes the offer for good.
-    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 0, 201), NegotiateUtil::CLOSED);
+    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 0, 201).answer, NegotiateUtil::CLOSED);
     EXPECT_TRUE(pvo().closed);
     EXPECT_FALSE(pvo().canNegotiate);
     EXPECT_EQ(pvo().extraTransterFee, 201) << "the refused demand stays on the offer";
-    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 1, 0), NegotiateUtil::NO_ANSWER);
+    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 1, 0).answer, NegotiateUtil::NO_ANSWER);
 
     // Within both maxima after a counter it is still accepted.
     pvo() = offer(CLUB);
     NegotiateUtil::negotiate(*career, CLUB, 0, 300);
-    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 5, 0), NegotiateUtil::ACCEPTED);
+    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 5, 0).answer, NegotiateUtil::ACCEPTED);
 }
 
 TEST_F(Negotiation, ACounterAtTheMaximumEndsOneAbove) {
     pvo().contract.salary = 45;
-    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 1, 0), NegotiateUtil::COUNTER);
+    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 1, 0).answer, NegotiateUtil::COUNTER);
     EXPECT_EQ(pvo().contract.salary, 46);
 }
 
 TEST_F(Negotiation, BothTermsOverEndTalksAtOnceAndAskingNothingChangesNothing) {
-    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 6, 201), NegotiateUtil::CLOSED);
+    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 6, 201).answer, NegotiateUtil::CLOSED);
     EXPECT_TRUE(pvo().closed);
     EXPECT_EQ(pvo().contract.salary, 40);
 
     PendingContractVO& other = career->pendingContracts[1];
     const PendingContractVO before = other;
-    EXPECT_EQ(NegotiateUtil::negotiate(*career, 3, 0, 0), NegotiateUtil::NO_ANSWER);
+    EXPECT_EQ(NegotiateUtil::negotiate(*career, 3, 0, 0).answer, NegotiateUtil::NO_ANSWER);
     EXPECT_EQ(other, before);
 }
 
 TEST_F(Negotiation, RequestsWithoutAnOpenOfferGetNoAnswer) {
     {
         eng::Log::Capture log;
-        EXPECT_EQ(NegotiateUtil::negotiate(*career, 9, 1, 0), NegotiateUtil::NO_ANSWER);
+        EXPECT_EQ(NegotiateUtil::negotiate(*career, 9, 1, 0).answer, NegotiateUtil::NO_ANSWER);
         EXPECT_TRUE(log.hasWarning("there is no contract from 9"));
     }
     career->nextContract = career->pendingContracts[1];
     eng::Log::Capture log;
-    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 1, 0), NegotiateUtil::NO_ANSWER);
+    EXPECT_EQ(NegotiateUtil::negotiate(*career, CLUB, 1, 0).answer, NegotiateUtil::NO_ANSWER);
     EXPECT_TRUE(log.hasWarning("You have accepted a contract 3"));
     EXPECT_EQ(pvo(), offer(CLUB));
+}
+
+TEST_F(Negotiation, TheReplySaysWhetherTheRequestReachedTheClubAndTheRuleSavesNothing) {
+    // The pop-up saves exactly when the request reached the club: the offer then holds the extras asked,
+    // even when nothing was asked and the club has nothing to answer.
+    struct Case {
+        const char* what;
+        int team, salary, fee;
+        bool signed_, closed;
+        int answer;
+        bool reached;
+    } cases[] = {
+        {"accepted", CLUB, 5, 200, false, false, NegotiateUtil::ACCEPTED, true},
+        {"countered", CLUB, 6, 0, false, false, NegotiateUtil::COUNTER, true},
+        {"both over", CLUB, 6, 201, false, false, NegotiateUtil::CLOSED, true},
+        {"nothing asked", CLUB, 0, 0, false, false, NegotiateUtil::NO_ANSWER, true},
+        {"no such offer", 9, 1, 0, false, false, NegotiateUtil::NO_ANSWER, false},
+        {"a contract signed", CLUB, 1, 0, true, false, NegotiateUtil::NO_ANSWER, false},
+        {"a closed offer", CLUB, 1, 0, false, true, NegotiateUtil::NO_ANSWER, false},
+    };
+    eng::Log::Capture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pvo() = offer(CLUB);
+        pvo().closed = c.closed;
+        career->nextContract.reset();
+        if (c.signed_) career->nextContract = career->pendingContracts[1];
+        const int saves = CookieForLeague::saveRequests;
+        const NegotiateUtil::Reply r = NegotiateUtil::negotiate(*career, c.team, c.salary, c.fee);
+        EXPECT_EQ(r.answer, c.answer);
+        EXPECT_EQ(r.reached, c.reached);
+        EXPECT_EQ(CookieForLeague::saveRequests, saves);
+    }
 }
 
 TEST_F(Negotiation, TheSlidersAskAQuarterOfTheSalaryAndHalfTheFeeAndTalksNeedTwoOpenOffers) {

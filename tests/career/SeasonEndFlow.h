@@ -259,7 +259,7 @@ struct Flow {
         EXPECT_EQ(vo().myTeam, signedTeam) << "season 2 at the new club";
         EXPECT_EQ(vo().coin, coins + signedFee) << "with its fee";
         EXPECT_FALSE(vo().finalAwardGot);
-        const auto history = CookieForHistory::getHistory(vo().saveSlotID);
+        const auto history = CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), vo().saveSlotID);
         ASSERT_TRUE(history);
         ASSERT_EQ(history->size(), 1u) << "season 1 is history";
     }

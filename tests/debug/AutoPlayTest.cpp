@@ -188,7 +188,8 @@ TEST(AutoPlayHarness, ARefusedSkipIsTriedAgainEverySecond) {
     a->setEnabled(false);
     a->_skiper = o->getComponent<SkipMatchComp>();
     RoundWorker::hold();
-    ASSERT_TRUE(LeagueRoundRunner::run(c.myResult(), c.vo().round, runRoundFollowUps, nullptr, false));
+    ASSERT_TRUE(LeagueRoundRunner::run(CookieForLeague::currentLeagueData(), c.myResult(), c.vo().round,
+                                       runRoundFollowUps, nullptr, false));
     eng::Log::Capture cap;
     a->playNextRound();
     c.h.runFor(3.5f);

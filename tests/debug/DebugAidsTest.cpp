@@ -19,7 +19,8 @@
 #include "debug/ShowInDebugMode.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/KickFixture.h"
-#include "kickscene/scene/Randomor.h"
+#include "kickscene/Randomor.h"
+#include "kickscene/scene/LeagueChance.h"
 #include "progression/ui/AssignSkillView.h"
 #include "simulation/MatchSession.h"
 
@@ -225,7 +226,7 @@ protected:
         CookieForLeague::setCurrentLeagueData(record);
         MatchSession::instance = std::make_shared<MatchSession>();
         LevelDataCondition c;
-        LeagueLevelManager::generate(c);
+        LeagueChance::generate(c);
         AttemptSession::current().mode = GameMode::LEAGUE;
         h.loadScene("KickScene");
         h.step(3);

@@ -63,11 +63,15 @@ TEST(SkipMatch, RefusedWhileARoundIsProcessed) {
         std::function<void()> make;
     } cases[] = {
         {"league runner",
-         [&] { LeagueRoundRunner::run(c.myResult(), c.vo().round, runRoundFollowUps, nullptr, false); }},
+         [&] {
+             LeagueRoundRunner::run(CookieForLeague::currentLeagueData(), c.myResult(), c.vo().round, runRoundFollowUps,
+                                    nullptr, false);
+         }},
         {"cup runner",
          [&] {
              const CupStatusVO& cup = c.vo().cupStatus.front();
-             CupRoundRunner::run(std::nullopt, cup.cupID, cup.round, runRoundFollowUps, nullptr, false);
+             CupRoundRunner::run(CookieForLeague::currentLeagueData(), std::nullopt, cup.cupID, cup.round,
+                                 runRoundFollowUps, nullptr, false);
          }},
         {"loading overlay", [] { StageLoading::create("loading"); }},
         {"round skipper", [] { startRoundSkip(nullptr); }},

@@ -106,6 +106,38 @@ TEST_F(PhysicsTest, FallingBodyFollowsGravityAndLandsOnce) {
     EXPECT_EQ(l->enters[0].object().name, "ground");
 }
 
+// A ball resting on the ground with nobody listening for a while, then a listener: the world keeps
+// who may hear a collider's contacts, and the newcomer must be heard all the same, whichever way it
+// comes (added to the ball, to the ground, or switched on), as must its leaving.
+TEST_F(PhysicsTest, AListenerThatArrivesDuringAContactHearsItStayAndEnd) {
+    enum class Arrives { AddedToBall, AddedToGround, SwitchedOn };
+    for (Arrives how : {Arrives::AddedToBall, Arrives::AddedToGround, Arrives::SwitchedOn}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        Object* g = ground();
+        Object* b = ball({0, 0.3f, 0});
+        Listener* off = nullptr;
+        if (how == Arrives::SwitchedOn) {
+            off = b->addComponent<Listener>();
+            off->setEnabled(false);
+        }
+        h.runFor(1.0f);  // landed and resting, nobody told
+        Listener* l = how == Arrives::AddedToBall     ? b->addComponent<Listener>()
+                      : how == Arrives::AddedToGround ? g->addComponent<Listener>()
+                                                      : off;
+        if (how == Arrives::SwitchedOn) off->setEnabled(true);
+        EXPECT_EQ(l->enter + l->stay + l->exit, 0);
+        h.runFor(0.2f);
+        EXPECT_EQ(l->enter, 0);  // the contact began before anyone listened
+        EXPECT_GE(l->stay, 9);
+        b->transform().setPosition({0, 5, 0});
+        h.step(2);
+        EXPECT_EQ(l->exit, 1);
+        Object::destroy(b);
+        Object::destroy(g);
+        h.step(1);
+    }
+}
+
 TEST_F(PhysicsTest, BounceFollowsCombinedMaterial) {
     // Both surfaces 0.8 averaged: the ball comes back up to about 0.8² of its drop.
     ground(0.8f);

@@ -16,11 +16,11 @@
 #include "core/GameConfig.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
+#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/CheckIsGameOver.h"
 #include "kickscene/scene/InitScene.h"
-#include "kickscene/scene/LeagueLevelManager.h"
 #include "kickscene/scene/PutPlayer.h"
 #include "kickscene/scene/SimpleAni.h"
 

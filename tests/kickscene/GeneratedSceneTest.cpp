@@ -10,6 +10,7 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/KickStadium.h"
+#include "kickscene/scene/LeagueChance.h"
 #include "matchday/ui/LeagueChanceLaunch.h"
 #include "simulation/MatchSession.h"
 #include "simulation/MatchSimulator.h"
@@ -53,7 +54,7 @@ TEST_F(GeneratedScene, EveryBodyStandsOnThePitchAndInTheCamerasView) {
         c.kickType = kinds[i % 6];
         c.isEasyShoot = i % 5 == 0;
         c.isGT = i % 11 == 0 && c.kickType == KickType::NORMAL;
-        LeagueLevelManager::generate(c);
+        LeagueChance::generate(c);
         AttemptSession::current().mode = GameMode::LEAGUE;
         h.loadScene("KickScene");
         h.step(2);

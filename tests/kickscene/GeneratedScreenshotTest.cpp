@@ -16,9 +16,10 @@
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LeagueClothesSession.h"
+#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/InitScene.h"
-#include "kickscene/scene/LeagueLevelManager.h"
+#include "kickscene/scene/LeagueChance.h"
 #include "kickscene/scene/SimpleAni.h"
 #include "kickscene/scene/effects/GoalOrAssistView.h"
 #include "kickscene/scene/kits/LeagueKitsView.h"
@@ -71,7 +72,7 @@ void generate(KickType kind, int season, int round, uint64_t seed, bool needWind
     LevelDataCondition c;
     c.kickType = kind;
     for (int i = 0; i < 200; ++i) {
-        LeagueLevelManager::generate(c);
+        LeagueChance::generate(c);
         LevelData* d = LeagueLevelManager::getLevelData();
         if (needWind && d->windVel.sqrMagnitude() < 0.3f) continue;
         if (kind == KickType::NORMAL && (d->friends.empty() || d->enemeys.size() < 3)) continue;

@@ -22,12 +22,12 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
+#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/BigBall.h"
 #include "kickscene/scene/DragBallDirtection.h"
 #include "kickscene/scene/InitScene.h"
-#include "kickscene/scene/LeagueLevelManager.h"
 #include "kickscene/scene/ShootDirection.h"
 #include "kickscene/scene/TouchBallPanel.h"
 

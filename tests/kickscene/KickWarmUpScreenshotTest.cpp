@@ -8,8 +8,8 @@
 #include "GLScene.h"
 #include "app/Game.h"
 #include "core/ui/CoreScenes.h"
+#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"
-#include "kickscene/scene/LeagueLevelManager.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

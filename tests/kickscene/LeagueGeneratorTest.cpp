@@ -8,7 +8,8 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/DifficultyUtil.h"
-#include "kickscene/scene/LeagueLevelManager.h"
+#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/scene/LeagueChance.h"
 #include "kickscene/scene/LevelManager.h"
 #include "simulation/MatchSession.h"
 
@@ -67,13 +68,45 @@ struct Generator : careertest::CareerItems {
         c.kickType = k;
         c.isEasyShoot = easy;
         c.isGT = gt;
-        LeagueLevelManager::generate(c);
+        LeagueChance::generate(c);
         return *LeagueLevelManager::getLevelData();
     }
     eng::test::Harness h;  // LeagueSession lives on a scene object
 };
 
 }  // namespace
+
+// The rule takes what the running match gives from its caller: the pass placement walks from the seed it
+// is handed (read once per pass chance), and the once-per-match buff flag it sets is the one it is handed,
+// for the career it is handed.
+TEST_F(Generator, TheMatchsPartComesFromTheCaller) {
+    int reads = 0;
+    bool worked = false;
+    const LeagueLevelManager::MatchPart part{[&] {
+                                                 ++reads;
+                                                 return 42;
+                                             },
+                                             &worked, record.get()};
+    LevelDataCondition pass;
+    pass.kickType = KickType::PASS;
+    eng::Random::seed(1);
+    LeagueLevelManager::generate(pass, part);
+    const LevelData a = *LeagueLevelManager::getLevelData();
+    eng::Random::seed(77);  // other engine draws: the ball and the team-mates come from the seed alone
+    LeagueLevelManager::generate(pass, part);
+    const LevelData& b = *LeagueLevelManager::getLevelData();
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(a.ballPos, b.ballPos);
+    EXPECT_EQ(a.friends, b.friends);
+
+    equip({9});
+    LevelDataCondition shot;
+    shot.kickType = KickType::NORMAL;
+    eng::Random::seed(3);
+    for (int tries = 0; tries < 50 && !worked; ++tries) LeagueLevelManager::generate(shot, part);
+    EXPECT_TRUE(worked);
+    EXPECT_FALSE(MatchSession::instance->moreTeammateBuffWorked) << "the running match's flag is the caller's";
+}
 
 TEST_F(Generator, CameraCycleAdvancesOnEveryShotAndSetPieceEvenWhenReplaced) {
     at(2, 20);
@@ -258,17 +291,17 @@ TEST_F(Generator, RetryReadsTheKeptSituationUntilTheNextChance) {
 
 TEST_F(Generator, DifficultyFromTheFixtureAndTheLeague) {
     at(1, 5, "1_1");
-    EXPECT_EQ(DifficultyUtil::LeagueDifficulty(), 3);
+    EXPECT_EQ(DifficultyUtil::LeagueDifficulty(record.get()), 3);
     at(1, 5, "1_2");
-    EXPECT_EQ(DifficultyUtil::LeagueDifficulty(), 2);
+    EXPECT_EQ(DifficultyUtil::LeagueDifficulty(record.get()), 2);
     auto cup = std::make_shared<EncounterVO>();
     cup->cupID = 4;
     LeagueSession::instance().setEvo(cup);
-    EXPECT_EQ(DifficultyUtil::LeagueDifficulty(), 3);  // a cup match counts as the top tier
+    EXPECT_EQ(DifficultyUtil::LeagueDifficulty(record.get()), 3);  // a cup match counts as the top tier
     auto lg = std::make_shared<EncounterVO>();
     lg->leagueIndex = "1_2";
     LeagueSession::instance().setEvo(lg);
-    EXPECT_EQ(DifficultyUtil::LeagueDifficulty(), 2);
+    EXPECT_EQ(DifficultyUtil::LeagueDifficulty(record.get()), 2);
 }
 
 TEST_F(Generator, RulesBySeasonAndRound) {
@@ -294,17 +327,17 @@ TEST_F(Generator, RulesBySeasonAndRound) {
     for (const Row& r : rows) {
         at(r.season, r.round);
         SCOPED_TRACE(eng::cat("season ", r.season, " round ", r.round));
-        EXPECT_EQ(DifficultyUtil::getEnemeyMaxGoals(), r.maxGoals);
-        EXPECT_EQ(DifficultyUtil::getEnemeyMaxMoreGoals(), r.maxMore);
-        EXPECT_EQ(DifficultyUtil::useWind(), r.wind);
-        EXPECT_EQ(DifficultyUtil::noFriendForShoot(), r.noFriend);
-        EXPECT_EQ(DifficultyUtil::onlyNormalShoot(), r.onlyNormal);
+        EXPECT_EQ(DifficultyUtil::getEnemeyMaxGoals(record.get()), r.maxGoals);
+        EXPECT_EQ(DifficultyUtil::getEnemeyMaxMoreGoals(record.get()), r.maxMore);
+        EXPECT_EQ(DifficultyUtil::useWind(record.get()), r.wind);
+        EXPECT_EQ(DifficultyUtil::noFriendForShoot(record.get()), r.noFriend);
+        EXPECT_EQ(DifficultyUtil::onlyNormalShoot(record.get()), r.onlyNormal);
         std::set<int> shoot, passDef, corner, dribble;
         for (int i = 0; i < 200; ++i) {
-            shoot.insert(DifficultyUtil::getShootDefenderNum());
-            passDef.insert(DifficultyUtil::getPassDefenderNum());
-            corner.insert(DifficultyUtil::getCornorEnemeyNum());
-            dribble.insert(DifficultyUtil::getDribbleDefenderNum());
+            shoot.insert(DifficultyUtil::getShootDefenderNum(record.get()));
+            passDef.insert(DifficultyUtil::getPassDefenderNum(record.get()));
+            corner.insert(DifficultyUtil::getCornorEnemeyNum(record.get()));
+            dribble.insert(DifficultyUtil::getDribbleDefenderNum(record.get()));
         }
         EXPECT_EQ(*shoot.begin(), r.shootLo);
         EXPECT_EQ(*shoot.rbegin(), r.shootHi);
@@ -318,47 +351,47 @@ TEST_F(Generator, RulesBySeasonAndRound) {
     // The top tier: more opponents and a bigger lead allowed.
     at(3, 20, "1_1");
     std::set<int> shoot;
-    for (int i = 0; i < 200; ++i) shoot.insert(DifficultyUtil::getShootDefenderNum());
+    for (int i = 0; i < 200; ++i) shoot.insert(DifficultyUtil::getShootDefenderNum(record.get()));
     EXPECT_EQ(*shoot.begin(), 3);
     EXPECT_EQ(*shoot.rbegin(), 5);
-    EXPECT_EQ(DifficultyUtil::getEnemeyMaxMoreGoals(), 4);
+    EXPECT_EQ(DifficultyUtil::getEnemeyMaxMoreGoals(record.get()), 4);
 }
 
 TEST_F(Generator, EasyShotsAndMissFactors) {
     at(1, 10);
-    for (int t : {1, 2, 3, 4}) EXPECT_EQ(DifficultyUtil::getEaseShootTimes(t), 1);
+    for (int t : {1, 2, 3, 4}) EXPECT_EQ(DifficultyUtil::getEaseShootTimes(record.get(), t), 1);
     at(1, 11, "1_1");
-    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(1), 0);  // top five of the user's own league
-    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(2), 0);
-    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(3), 1);  // sixth
-    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(4), 1);  // strong, but from another league
-    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(999), 1);
+    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(record.get(), 1), 0);  // top five of the user's own league
+    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(record.get(), 2), 0);
+    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(record.get(), 3), 1);  // sixth
+    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(record.get(), 4), 1);  // strong, but from another league
+    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(record.get(), 999), 1);
 
     EncounterVO lg;
     lg.leagueIndex = "1_1";
     EncounterVO cup;
     cup.cupID = 2;
     // totalChance 6: a = 3.
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(2, 6, lg), 1.0f);
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(3, 6, lg), 0.8f);
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(4, 6, lg), 0.7f);
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(9, 6, lg), 0.65f);
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(3, 6, cup), 0.7f);
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(4, 6, cup), 0.5f);
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(5, 6, cup), 0.0f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 2, 6, lg), 1.0f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 3, 6, lg), 0.8f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 4, 6, lg), 0.7f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 9, 6, lg), 0.65f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 3, 6, cup), 0.7f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 4, 6, cup), 0.5f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 5, 6, cup), 0.0f);
     // a is clamped to 1 .. 4.
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(1, 2, cup), 0.7f);
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(3, 20, cup), 1.0f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 1, 2, cup), 0.7f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 3, 20, cup), 1.0f);
     at(1, 11, "1_3");
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(4, 6, lg), 0.95f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 4, 6, lg), 0.95f);
 
     // The close-up ball's slowdown in the first season.
     const std::pair<int, float> slow[] = {{5, 0.7f}, {6, 0.8f}, {8, 0.8f}, {9, 0.9f}, {15, 0.9f}, {16, 1.0f}};
     for (auto [round, f] : slow) {
         at(1, round);
-        EXPECT_FLOAT_EQ(DifficultyUtil::bigBallSlow(), f) << round;
+        EXPECT_FLOAT_EQ(DifficultyUtil::bigBallSlow(record.get()), f) << round;
     }
     AttemptSession::current().mode = GameMode::ACADEMY;
     at(1, 1);
-    EXPECT_FLOAT_EQ(DifficultyUtil::bigBallSlow(), 1.0f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::bigBallSlow(record.get()), 1.0f);
 }

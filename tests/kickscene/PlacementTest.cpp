@@ -6,9 +6,10 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "kickscene/LevelData.h"
+#include "kickscene/Randomor.h"
 #include "kickscene/placement/PlayerPosForCornor.h"
+#include "kickscene/placement/PlayerPosForPass.h"
 #include "kickscene/placement/PlayerPosForShoot.h"
-#include "kickscene/scene/placement/PlayerPosForPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -209,7 +210,7 @@ TEST_P(PassPlacement, BallTeamMatesAndOpponentsByDifficulty) {
         rec->totalWeeks = seed;
         eng::Random::seed(static_cast<uint64_t>(seed) + 17);
         LevelData d;
-        PlayerPosForPass p(1 + seed % 2, 2 + seed % 4, d, D);
+        PlayerPosForPass p(1 + seed % 2, 2 + seed % 4, d, D, Randomor::randomSeed(std::nullopt));
         const PosGrid& b = p.bGrid;
         ASSERT_TRUE(d.ballPos.z >= ballLo && d.ballPos.z <= ballHi) << d.ballPos.z;
         ASSERT_LE(std::abs(d.ballPos.x), 0.6f);
@@ -245,7 +246,7 @@ TEST_P(PassPlacement, PressingOpponentKeepsItsAngleToThePassLine) {
         CookieForLeague::currentLeagueData()->round = 1 + seed % 38;
         CookieForLeague::currentLeagueData()->totalWeeks = seed / 38;
         LevelData d;
-        PlayerPosForPass p(1, 3, d, D);
+        PlayerPosForPass p(1, 3, d, D, Randomor::randomSeed(std::nullopt));
         if (p.enemeyGrids.empty()) continue;
         PlayerPosForPass probe = p;
         probe.enemeyGrids.clear();
@@ -268,10 +269,10 @@ TEST_P(PassPlacement, SameSeedLaysOutTheSameChance) {
         CookieForLeague::currentLeagueData()->round = round;
         eng::Random::seed(1000u + static_cast<uint64_t>(round));
         LevelData a;
-        PlayerPosForPass pa(2, 4, a, D);
+        PlayerPosForPass pa(2, 4, a, D, Randomor::randomSeed(std::nullopt));
         eng::Random::seed(5000u + static_cast<uint64_t>(round) * 31u);  // other engine draws
         LevelData b;
-        PlayerPosForPass pb(2, 4, b, D);
+        PlayerPosForPass pb(2, 4, b, D, Randomor::randomSeed(std::nullopt));
         ASSERT_EQ(a.ballPos, b.ballPos);
         ASSERT_EQ(a.friends, b.friends);
         ASSERT_FALSE(a.enemeys.empty());

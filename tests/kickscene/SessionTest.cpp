@@ -4,7 +4,9 @@
 #include "KickFixture.h"
 #include "core/career/LeagueStatusVO.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/Randomor.h"
+#include "kickscene/KickSceneObjects.h"
+#include "kickscene/Randomor.h"
+#include "kickscene/scene/ChanceSeed.h"
 #include "services/GMTTimer.h"
 
 using namespace eng;
@@ -106,6 +108,28 @@ TEST_F(SessionTest, TheSceneReadsAndWritesTheSessionItWasGiven) {
     EXPECT_EQ(&GameSession::sceneAttempt(), &AttemptSession::current());
 }
 
+// A replay scene keeps no GameSession of its own: its components read the session the scene was built for
+// (through its look-ups), not whichever is current; the scene's GameSession, when there is one, comes
+// first.
+TEST_F(SessionTest, AReplaySceneReadsTheSessionItWasBuiltFor) {
+    AttemptSession built;
+    built.isReplay = true;
+    built.level = 6;
+    GameSession* replay = Object::create("GameSession")->addComponent<GameSession>(1, built);
+    EXPECT_FALSE(replay->alive()) << "no session of its own";
+    KickSceneObjects* scene = Object::create("KickSceneObjects")->addComponent<KickSceneObjects>(&built);
+    EXPECT_EQ(&GameSession::sceneAttempt(), &built);
+    EXPECT_EQ(GameSession::sceneAttempt().level, 6);
+    AttemptSession other;
+    GameSession* kept = Object::create("GameSession")->addComponent<GameSession>(-1, other);
+    EXPECT_EQ(&GameSession::sceneAttempt(), &other) << "the scene's GameSession first";
+    Object::destroy(&kept->object());
+    Object::destroy(&scene->object());
+    h.runFor(0.1f);
+    EXPECT_EQ(KickSceneObjects::loadedAttempt(), nullptr);
+    EXPECT_EQ(&GameSession::sceneAttempt(), &AttemptSession::current()) << "no kick scene loaded";
+}
+
 TEST_F(SessionTest, RandomorRepeatsFromTheSameSeedAndStaysInRange) {
     Randomor a(42), b(42);
     std::vector<float> first;
@@ -127,7 +151,7 @@ TEST_F(SessionTest, RandomorRepeatsFromTheSameSeedAndStaysInRange) {
 TEST_F(SessionTest, ChanceSeedComesFromTheCareerSoARetryRepeats) {
     // Without a career: a fresh draw in range at every read.
     for (int i = 0; i < 20; ++i) {
-        int s = Randomor::randomSeed();
+        int s = ChanceSeed::current();
         EXPECT_GE(s, 0);
         EXPECT_LT(s, Randomor::COUNT);
     }
@@ -136,16 +160,19 @@ TEST_F(SessionTest, ChanceSeedComesFromTheCareerSoARetryRepeats) {
     career->totalWeeks = 40;
     CookieForLeague::setCurrentLeagueData(career);
     int expect = (7 + 40 + career->playerGoals() + career->playerAssists() + GMTTimer::localStartTimeMinutes()) % 500;
-    EXPECT_EQ(Randomor::randomSeed(), expect);
+    EXPECT_EQ(ChanceSeed::current(), expect) << "no match running";
+    EXPECT_EQ(Randomor::randomSeed(std::nullopt), expect);
+    // The running match adds its full time and the events it has played.
+    EXPECT_EQ(Randomor::randomSeed(Randomor::MatchClock{120, 7}), (expect + 127) % 500);
     AttemptSession::current().mode = GameMode::ACADEMY;
     AttemptSession::current().level = 3;
     Randomor::startValue = 10;
-    EXPECT_EQ(Randomor::randomSeed(), (expect + 3 + 10) % 500);
+    EXPECT_EQ(ChanceSeed::current(), (expect + 3 + 10) % 500);
     Randomor::startValue = 0;
     // Float seeds add the chance's seed: two objects from the same position repeat.
-    Randomor p(12.4f), q(12.4f);
+    Randomor p(12.4f, ChanceSeed::current()), q(12.4f, ChanceSeed::current());
     EXPECT_EQ(p.seed(), q.seed());
-    EXPECT_EQ(p.seed(), (12 + Randomor::randomSeed()) % (1 << 30));
+    EXPECT_EQ(p.seed(), (12 + ChanceSeed::current()) % (1 << 30));
 }
 
 }  // namespace

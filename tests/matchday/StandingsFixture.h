@@ -66,12 +66,14 @@ struct Season : matchday::MatchDay {
             lastResult =
                 QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true);
             if (!CupRoundRunner::run(
-                    lastResult, e->cupID, cup->round, runRoundFollowUps, [&] { back = true; }, false))
+                    CookieForLeague::currentLeagueData(), lastResult, e->cupID, cup->round, runRoundFollowUps,
+                    [&] { back = true; }, false))
                 return false;
         } else {
             lastResult = QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false);
             if (!LeagueRoundRunner::run(
-                    lastResult, vo().round, runRoundFollowUps, [&] { back = true; }, false))
+                    CookieForLeague::currentLeagueData(), lastResult, vo().round, runRoundFollowUps,
+                    [&] { back = true; }, false))
                 return false;
         }
         return stepUntil([&] { return back; }) && stepUntil(idle);

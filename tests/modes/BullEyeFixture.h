@@ -18,10 +18,10 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
+#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/CheckIsGameOver.h"
 #include "kickscene/scene/KickStadium.h"
-#include "kickscene/scene/LeagueLevelManager.h"
 #include "kickscene/scene/PutPlayer.h"
 #include "kickscene/scene/TouchToContinue.h"
 #include "modes/AcademyLevelManager.h"
@@ -130,7 +130,8 @@ struct BullEye : ::testing::Test {
         evo.leagueIndex = leagueIndex;
         evo.cupID = cupID;
         if (event) evo.eventVO = std::make_shared<EventVO>();
-        sim->startMatch(evo.team1, evo.team2, evo.team1, evo);  // a fresh result, the clock not started
+        sim->startMatch(CookieForLeague::currentLeagueData(), evo.team1, evo.team2, evo.team1,
+                        evo);  // a fresh result, the clock not started
         return sim;
     }
     static BullEyes& eyes() { return *BullEyes::instance.get(); }

@@ -131,7 +131,7 @@ TEST_F(TrainingRun, SetUpsNoRunPlays) {
     for (const Dribble& c : dribbles) {
         LevelData d;
         d.haveKeeper = true;
-        AcademyLevelManager::setDribbleData(d, c.level);
+        AcademyLevelManager::setDribbleData(d, c.level, career.get());
         EXPECT_EQ(d.kickType, KickType::DRIBBLE);
         EXPECT_EQ(d.enemeys.size(), c.defenders) << c.level;
         EXPECT_FALSE(d.haveKeeper);

@@ -3,6 +3,7 @@
 // screen's count-down on the network clock and its buttons, the run's
 // widgets in the kick scene, and a whole run played through real input.
 #include "TrainingRunFixture.h"
+#include "core/career/CookieForLeague.h"
 #include "kickscene/AttemptSession.h"
 #include "services/ui/ConnectGPlayAlert.h"
 
@@ -85,7 +86,7 @@ TEST_F(TrainingRun, APracticeRunPaysNothingButCanSetTheBest) {
 
 TEST_F(TrainingRun, WithoutACareerARunIsAPracticeRunAndItsScreensSaySo) {
     CookieForLeague::clearCurrentLeagueData();  // a run started from the start page
-    EXPECT_TRUE(LeagueSession::isPracticeTraining());
+    EXPECT_TRUE(LeagueSession::isPracticeTraining(CookieForLeague::currentLeagueData().get()));
     // The result: no coins counted up or paid, and the hint tells why.
     ArcadeResultView* v = result(12);
     Object* hint = find(&v->object(), "Panel/practiceHint");

@@ -1,8 +1,12 @@
 // The daily award's rule on a career record of the test's own, with clock readings the test passes:
 // the day's gate on the network clock (a watched video skips it, a missing network clock stops it),
-// the award paid with the time and count moved on, and the shoe worn only when it is new to the career.
+// the award paid with the time and count moved on, and the shoe worn only when it is new to the career;
+// the choice of the award by the career's award count, with one draw for the shoe.
+
+#include "engine/core/Random.h"
 
 #include "core/career/LeagueStatusVO.h"
+#include "core/data/ItemConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
 #include "progression/DailyAward.h"
 
@@ -78,6 +82,47 @@ TEST_F(DailyAwardRules, AShoeNewToTheCareerIsWornAnOwnedOneOnlyGainsRounds) {
     EXPECT_TRUE(unknown.granted());
     EXPECT_FALSE(unknown.shoeGiven) << "a shoe missing from the catalogue is left out";
     EXPECT_EQ(career.findBoughtItem(99999), nullptr);
+}
+
+TEST_F(DailyAwardRules, TheChoiceFollowsTheAwardCount) {
+    struct Case {
+        int n, coins, gems, rounds;
+    } cases[] = {{0, 80, 1, 2}, {1, 75, 2, 1}, {2, 60, 1, 2}, {6, 75, 1, 2},
+                 {7, 80, 2, 1}, {8, 75, 1, 2}, {-3, 80, 1, 2}};  // a damaged negative count counts as none
+    for (const Case& c : cases) {
+        career.getDailyAwardNum = c.n;
+        const DailyAward::Award a = DailyAward::choose(career);
+        EXPECT_EQ(a.coins, c.coins) << c.n;
+        EXPECT_EQ(a.gems, c.gems) << c.n;
+        EXPECT_EQ(a.rounds, c.rounds) << c.n;
+    }
+}
+
+TEST_F(DailyAwardRules, TheShoeIsOneDrawAmongTheEnabledShoes) {
+    // The choice takes exactly one draw of the game's generator (the auto-play runs hang on the order
+    // of draws): the shoe of that draw, and the next draw is the one that would have followed it.
+    const auto shoes = ShoesConfProxy::instance().itemList();
+    ASSERT_GT(shoes.size(), 1u);
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        eng::Random::seed(seed);
+        const int pick = shoes[static_cast<size_t>(eng::Random::range(0, static_cast<int>(shoes.size())))]->id;
+        const int next = eng::Random::range(0, 1000);
+        eng::Random::seed(seed);
+        const int chosen = DailyAward::choose(career).itemID;
+        const bool replaced = (pick == 15 || pick == 17) && ItemConfProxy::instance().getItemVOByID(6);
+        EXPECT_EQ(chosen, replaced ? DailyAward::SUBSTITUTE_SHOE : pick) << seed;
+        EXPECT_EQ(eng::Random::range(0, 1000), next) << seed;
+    }
+    // No enabled shoe: no shoe, and no draw.
+    ShoesConfProxy::loadFromText(
+        "<Items><item><id>1</id><coin>1</coin><gems>0</gems><rounds>10</rounds><totalSeconds>0</"
+        "totalSeconds><enabled>0</enabled></item></Items>");
+    eng::Random::seed(3);
+    const int first = eng::Random::range(0, 1000);
+    eng::Random::seed(3);
+    EXPECT_EQ(DailyAward::choose(career).itemID, DailyAward::NO_SHOE);
+    EXPECT_EQ(eng::Random::range(0, 1000), first);
+    ShoesConfProxy::reset();
 }
 
 }  // namespace

@@ -61,15 +61,15 @@ using ExperienceGain = CareerInMemory;
 
 TEST_F(ExperienceGain, StopsAtTheLastLevel) {
     record->exp = 150;
-    ExpUtil::addExp(*record, 62, false);
+    ExpUtil::addExp(*record, 62);
     EXPECT_EQ(record->exp, 212);
     EXPECT_EQ(ExpUtil::currentLevel(*record), 3);
     EXPECT_EQ(ExpUtil::getLeftExpToNextLevel(*record), 136);
     EXPECT_FLOAT_EQ(ExpUtil::getProgressToNextLevel(*record), 0.0f);
     record->exp = ExpUtil::MAX_EXP - 10;
-    ExpUtil::addExp(*record, 1000000, false);
+    ExpUtil::addExp(*record, 1000000);
     EXPECT_EQ(record->exp, ExpUtil::MAX_EXP) << "a gain past the cap leaves exactly the cap";
-    ExpUtil::addExp(*record, -500, false);
+    ExpUtil::addExp(*record, -500);
     EXPECT_EQ(record->exp, ExpUtil::MAX_EXP) << "at level 150 nothing changes, a loss neither";
 }
 

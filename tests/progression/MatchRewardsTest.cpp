@@ -131,27 +131,44 @@ TEST_F(Rewards, TheMatchStartSpendsEnergyAndArmsTheBoosts) {
 
 TEST_F(Rewards, ItemsAgeWithEveryMatch) {
     eng::test::Harness h;
-    int expired = 0;
-    LeagueSession::instance().onItemExpire.add([&] { ++expired; });
+    // The rule says which items went; it raises no notice itself (the result screen does).
+    int notices = 0;
+    LeagueSession::instance().onItemExpire.add([&] { ++notices; });
     equip({200, 1, 4});  // 3 rounds; shoes of 10 rounds; shoes with no limit
+    const double now = 5000;
     std::vector<int> counted;
     for (int match = 1; match <= 3; ++match) {
-        UpdateUsingItemCommand::excute(*record, false);
+        const UpdateUsingItemCommand::Result r = UpdateUsingItemCommand::excute(*record, now + match);
         if (BoughtItemVO* b = record->findBoughtItem(200)) counted.push_back(b->totalUsedRounds);
-        EXPECT_EQ(expired, match == 3 ? 1 : 0) << match;
+        EXPECT_EQ(r.expired, match == 3 ? std::vector<int>{200} : std::vector<int>{}) << match;
     }
+    EXPECT_EQ(notices, 0);
     EXPECT_EQ(counted, (std::vector<int>{1, 2}));
     EXPECT_EQ(record->findBoughtItem(200), nullptr) << "used up on its third match";
     EXPECT_EQ(record->findBoughtItem(1)->usedRounds, 3);
+    EXPECT_EQ(record->findBoughtItem(1)->lastUseSeconds, now + 3) << "the match's time is noted";
     EXPECT_EQ(record->findBoughtItem(4)->usedRounds, 0) << "an item with no limit is never touched";
-    // Two items running out on the same match: one notice.
+    // Two items running out on the same match: both named, in the order they were worn.
     record->findBoughtItem(1)->usedRounds = 9;
     equip({202});
     record->findBoughtItem(202)->usedRounds = 2;
-    UpdateUsingItemCommand::excute(*record, false);
-    EXPECT_EQ(expired, 2);
+    EXPECT_EQ(UpdateUsingItemCommand::excute(*record, now).expired, (std::vector<int>{1, 202}));
     EXPECT_EQ(record->findBoughtItem(1), nullptr);
     EXPECT_EQ(record->findBoughtItem(202), nullptr);
+}
+
+TEST_F(Rewards, TimedItemsGoOnceTheirTimeIsOver) {
+    // Shoes 2 last an hour from their purchase, however many matches they play.
+    equip({2});
+    BoughtItemVO* shoes = record->findBoughtItem(2);
+    shoes->startTime = 1000;
+    UpdateUsingItemCommand::Result r = UpdateUsingItemCommand::excute(*record, 1000 + 3599);
+    EXPECT_TRUE(r.expired.empty());
+    EXPECT_EQ(shoes->usedRounds, 0) << "no round counted";
+    EXPECT_EQ(shoes->lastUseSeconds, 1000 + 3599);
+    r = UpdateUsingItemCommand::excute(*record, 1000 + 3600);
+    EXPECT_EQ(r.expired, std::vector<int>{2}) << "no time left";
+    EXPECT_EQ(record->findBoughtItem(2), nullptr);
 }
 
 }  // namespace

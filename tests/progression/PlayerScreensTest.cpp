@@ -145,9 +145,9 @@ TEST_F(DailyAward, TheTableOfAwards) {
     for (Case c : {Case{0, 80, 1, 2}, {1, 75, 2, 1}, {2, 60, 1, 2}, {6, 75, 1, 2}, {7, 80, 2, 1}, {8, 75, 1, 2}}) {
         career->getDailyAwardNum = c.n;
         DailyAwardView* v = award();
-        EXPECT_EQ(v->coins, c.coins) << c.n;
-        EXPECT_EQ(v->gems, c.gems) << c.n;
-        EXPECT_EQ(v->rounds, c.rounds) << c.n;
+        EXPECT_EQ(v->award.coins, c.coins) << c.n;
+        EXPECT_EQ(v->award.gems, c.gems) << c.n;
+        EXPECT_EQ(v->award.rounds, c.rounds) << c.n;
         eng::Object::destroy(&v->object());
         h.step();
     }
@@ -164,12 +164,12 @@ TEST_F(DailyAward, TheRevealGrantsOnceAndSaves) {
     EXPECT_EQ(career->gems, 51);
     EXPECT_EQ(career->getDailyAwardNum, 1);
     EXPECT_EQ(career->lastGotDailyAwardTime, netNow);
-    BoughtItemVO* shoe = career->findBoughtItem(v->itemID);
+    BoughtItemVO* shoe = career->findBoughtItem(v->award.itemID);
     ASSERT_NE(shoe, nullptr);
     EXPECT_EQ(shoe->leftRounds(), 2);
-    EXPECT_TRUE(ItemView::isEquipped(v->itemID)) << "a new shoe is worn";
-    EXPECT_NE(v->itemID, 15);
-    EXPECT_NE(v->itemID, 17);
+    EXPECT_TRUE(ItemView::isEquipped(v->award.itemID)) << "a new shoe is worn";
+    EXPECT_NE(v->award.itemID, 15);
+    EXPECT_NE(v->award.itemID, 17);
     auto s = saved();
     EXPECT_EQ(s->coin, 1080);
     EXPECT_EQ(s->getDailyAwardNum, 1);
@@ -192,7 +192,7 @@ TEST_F(DailyAward, ShoesFifteenAndSeventeenBecomeSixAndAnOwnedShoeKeepsItsState)
     career->addItem(6, GMTTimer::nowLocalSeconds());  // owned, not worn, 3 rounds left
     career->findBoughtItem(6)->usedRounds = 7;
     DailyAwardView* v = award();
-    EXPECT_EQ(v->itemID, 6);
+    EXPECT_EQ(v->award.itemID, 6);
     v->giveMeAwardNow();
     EXPECT_EQ(career->findBoughtItem(6)->leftRounds(), 5);
     EXPECT_FALSE(ItemView::isEquipped(6)) << "an owned shoe keeps its state";
@@ -207,7 +207,7 @@ TEST_F(DailyAward, WithNoEnabledShoeTheAwardIsCoinsAndGemsOnly) {
     career->lastGotDailyAwardTime = netNow - 86400;
     const size_t itemsBefore = career->boughtItems.size();
     DailyAwardView* v = award();
-    EXPECT_EQ(v->itemID, DailyAwardView::NO_SHOE);
+    EXPECT_EQ(v->award.itemID, DailyAwardView::NO_SHOE);
     eng::Object* shoeRow = v->object().find("Panel/list")->child(2);
     EXPECT_FALSE(shoeRow->activeSelf()) << "no shoe row";
     h.runFor(5.0f);

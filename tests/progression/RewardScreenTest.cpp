@@ -90,7 +90,7 @@ TEST_F(RewardScreen, GemsNeverGoBelowNothingAndSpendingIsCounted) {
     LeagueStatusVO& c = *CookieForLeague::currentLeagueData();
     c.gems = 30;
     c.usedGems = 0;
-    GemsUtil::changeGems(c, -50, false);
+    GemsUtil::changeGems(c, -50);
     EXPECT_EQ(c.gems, 0);
     EXPECT_EQ(c.usedGems, 50);
 }

@@ -85,7 +85,7 @@ TEST(ShopFlow, HubShopShoesConfirmationAndTheDailyAward) {
     const int coins = season.vo().coin, gems = season.vo().gems;
     h.runFor(7.0f);
     ASSERT_TRUE(award->granted());
-    const int shoe = award->itemID;
+    const int shoe = award->award.itemID;
     ASSERT_TRUE(season.tap(award->object(), "Panel/btns/closeBtn"));
     ASSERT_TRUE(season.stepUntil([] { return ActivityView::instance.get() != nullptr; }, 180)) << "back to the hub";
     season.stepUntil([] { return !BackgroundSaver::busy(); });

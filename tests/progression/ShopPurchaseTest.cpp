@@ -52,6 +52,7 @@ TEST_F(ShopPurchaseRules, AnItemIsPaidInTheCurrencyAskedOrNotAtAll) {
         EXPECT_EQ(r.bought(), c.bought) << c.what;
         EXPECT_EQ(r.gems, c.inGems) << c.what;
         EXPECT_EQ(r.price, c.inGems ? 10 : 300) << c.what;
+        EXPECT_EQ(r.itemAdded, c.bought) << c.what << ": the item notice";
         EXPECT_EQ(career.coin, c.coinsAfter) << c.what;
         EXPECT_EQ(career.gems, c.gemsAfter) << c.what;
         const BoughtItemVO* owned = career.findBoughtItem(7);
@@ -120,6 +121,19 @@ TEST_F(ShopPurchaseRules, ACoinBundleTradesGemsForCoins) {
     EXPECT_FALSE(ShopPurchase::buyCoins(career, bundle).bought());
     EXPECT_EQ(career.coin, 5);
     EXPECT_EQ(career.gems, 19);
+}
+
+TEST_F(ShopPurchaseRules, APriceIsPaidInCoinsFirstThenGemsElseInTheStore) {
+    struct Case {
+        int coins, gems;
+        ShopPurchase::Payment payment;
+    } cases[] = {
+        {300, 10, ShopPurchase::Payment::Coins}, {300, 0, ShopPurchase::Payment::Coins},
+        {0, 10, ShopPurchase::Payment::Gems},    {-5, 10, ShopPurchase::Payment::Gems},
+        {0, 0, ShopPurchase::Payment::Store},    {0, -1, ShopPurchase::Payment::Store},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShopPurchase::payment(c.coins, c.gems), c.payment) << c.coins << " coins, " << c.gems << " gems";
 }
 
 }  // namespace

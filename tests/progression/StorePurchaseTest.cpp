@@ -3,13 +3,17 @@
 // the item notice, the no-ads mark); a product in no catalogue changes nothing.
 
 #include "core/GameConfig.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "progression/OtherItemConProxy.h"
 #include "progression/StorePurchase.h"
 #include "services/GemsItemProxy.h"
+#include "services/HandlePackPurchaseCommand.h"
 #include "services/PackItemConProxy.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -64,7 +68,7 @@ TEST_F(StorePurchaseRules, ThePackIsOnlyNamedAndAnUnknownProductChangesNothing) 
     const StorePurchase::Result pack = StorePurchase::handOver(career, PackItemConProxy::WC_PACK, NOW);
     EXPECT_EQ(pack.goods, StorePurchase::Goods::Pack);
     EXPECT_FALSE(pack.name.empty());
-    EXPECT_FALSE(pack.saveNow) << "the pack's own command saves";
+    EXPECT_FALSE(pack.saveNow) << "the pack's own rule hands it over";
     const StorePurchase::Result none = StorePurchase::handOver(career, "no.such.product", NOW);
     EXPECT_EQ(none.goods, StorePurchase::Goods::Unknown);
     EXPECT_TRUE(none.name.empty());
@@ -72,6 +76,32 @@ TEST_F(StorePurchaseRules, ThePackIsOnlyNamedAndAnUnknownProductChangesNothing) 
     EXPECT_EQ(career.coin, before.coin);
     EXPECT_EQ(career.gems, before.gems);
     EXPECT_TRUE(career.boughtItems.empty());
+}
+
+TEST_F(StorePurchaseRules, ThePacksRuleHandsOverItsGoodsAndLeavesTheFollowUpsToItsCaller) {
+    // Its trainer owned with 2 rounds left: the pack's 5 are added to them.
+    career.addItem(HandlePackPurchaseCommand::BOOST_ID, NOW - 100);
+    career.findBoughtItem(HandlePackPurchaseCommand::BOOST_ID)->usedRounds =
+        career.findBoughtItem(HandlePackPurchaseCommand::BOOST_ID)->leftRounds() - 2;
+    const int saves = CookieForLeague::saveRequests;
+    const HandlePackPurchaseCommand::Result r = HandlePackPurchaseCommand().excute(career, NOW);
+    EXPECT_TRUE(r.noAds) << "the device-wide mark is the caller's";
+    EXPECT_TRUE(r.itemAdded);
+    EXPECT_EQ(CookieForLeague::saveRequests, saves) << "the caller saves";
+    EXPECT_EQ(career.gems, 5 + HandlePackPurchaseCommand::GEMS);
+    EXPECT_EQ(career.coin, 100 + HandlePackPurchaseCommand::COINS);
+    EXPECT_TRUE(career.energyRecoverFast);
+    EXPECT_EQ(career.findBoughtItem(HandlePackPurchaseCommand::BOOST_ID)->leftRounds(),
+              2 + HandlePackPurchaseCommand::BOOST_ROUNDS);
+    for (int id : HandlePackPurchaseCommand::SHOE_IDS) {
+        const BoughtItemVO* shoe = career.findBoughtItem(id);
+        ASSERT_NE(shoe, nullptr) << id;
+        EXPECT_EQ(shoe->leftRounds(), HandlePackPurchaseCommand::SHOE_ROUNDS) << id;
+    }
+    std::vector<int> worn;
+    for (const BoughtItemVO* b : career.usingItems()) worn.push_back(b->itemID);
+    std::sort(worn.begin(), worn.end());
+    EXPECT_EQ(worn, (std::vector<int>{12, 16, 17, HandlePackPurchaseCommand::BOOST_ID})) << "all worn from now";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "core/GameConfig.h"
 #include "core/ui/StageLoading.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/Randomor.h"
+#include "kickscene/Randomor.h"
 #include "replay/CompleteReplayData.h"
 #include "replay/CookieForReplay.h"
 #include "replay/ReplayFormat.h"
@@ -84,7 +84,7 @@ protected:
         EncounterVO evo;
         evo.team1 = 5;
         evo.team2 = 7;
-        sim->startMatch(5, 7, 5, evo);
+        sim->startMatch(career, 5, 7, 5, evo);
         sim->paused = true;
         simObj_ = o;
     }

@@ -208,7 +208,7 @@ TEST_F(GamesService, TheCareersAchievementRules) {
         AchievementUtil::clearAchivements();
         std::vector<HistroyVO> seasons;
         for (int club : c.clubs) seasons.push_back(HistroyVO{.team = club});
-        CookieForHistory::setHistory(1, seasons);
+        CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), 1, seasons);
         AchievementTriggers::onContractAccepted(4, false);
         EXPECT_EQ(achievement(AchievementIDS::achievement_loyalty).unlocked, c.loyalty) << c.what;
         EXPECT_EQ(achievement(AchievementIDS::achievement_local_hero).unlocked, c.localHero) << c.what;

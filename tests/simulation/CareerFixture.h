@@ -113,14 +113,15 @@ inline void playSeason(Career& c, const std::function<void()>& betweenRounds = n
                 const MatchResult r =
                     QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true);
                 ASSERT_TRUE(CupRoundRunner::run(
-                    r, e->cupID, cupRound, runRoundFollowUps, [&] { back = true; }, false));
+                    CookieForLeague::currentLeagueData(), r, e->cupID, cupRound, runRoundFollowUps,
+                    [&] { back = true; }, false));
                 ASSERT_TRUE(c.stepUntil([&] { return back; }));
                 ASSERT_EQ(CupSimulator::getCupStatusVO(e->cupID, c.vo())->round, cupRound + 1) << "cup " << e->cupID;
                 CookieForLeague::saveCurrentLeague(true);
             } else if (e) {
                 const MatchResult r = QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false);
                 ASSERT_TRUE(LeagueRoundRunner::run(
-                    r, round, runRoundFollowUps, [&] { back = true; }, false));
+                    CookieForLeague::currentLeagueData(), r, round, runRoundFollowUps, [&] { back = true; }, false));
                 ASSERT_TRUE(c.stepUntil([&] { return back; }));
                 CookieForLeague::saveCurrentLeague(true);
             } else {
@@ -140,7 +141,7 @@ inline void changeSeason(Career& c) {
     next.contract =
         ContractGenerator(&c.vo()).generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team, c.vo()));
     c.vo().nextContract = next;
-    runRoundFollowUps(CareerSeason::handleEndOfSeason());
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(*CookieForLeague::currentLeagueData()));
     c.settle();
 }
 

@@ -275,7 +275,7 @@ TEST(CupEntrants, TheSeasonChangeDrawsTheNewCupsFromTheFinishedTables) {
     next.contract = ContractGenerator(&w.vo()).generate(1, "1_1");
     w.vo().nextContract = next;
     const LeagueStatusVO before = w.vo();
-    runRoundFollowUps(CareerSeason::handleEndOfSeason());
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(w.vo()));
     ASSERT_EQ(w.vo().season, 2);
     ASSERT_EQ(w.vo().cupStatus.size(), 1u) << "last season's cup is gone";
     const CupStatusVO& c = w.vo().cupStatus[0];

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 
 #include "CupFixture.h"
+#include "core/career/CookieForLeague.h"
 #include "simulation/MatchSimulator.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ struct CupMatch {
         evo.team1 = home;
         evo.team2 = away;
         evo.cupID = 1;
-        sim->startMatch(home, away, 1, evo);
+        sim->startMatch(CookieForLeague::currentLeagueData(), home, away, 1, evo);
         sim->stopAllRoutines();
     }
     ~CupMatch() { eng::Object::destroy(o); }

@@ -4,6 +4,7 @@
 
 #include "CareerFixture.h"
 #include "core/career/CookieForHistory.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
@@ -72,7 +73,7 @@ TEST(CupSeasons, EveryShippedCupRunsThroughASeason) {
             EXPECT_EQ(c.vo().myNationalTeam, 10000);
         }
         EXPECT_EQ(WorldChecker::checkCupDraw(before, c.vo()), Problems{});
-        auto history = CookieForHistory::getHistory(0);
+        auto history = CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 0);
         ASSERT_TRUE(history);
         ASSERT_EQ(history->size(), static_cast<size_t>(season));
         std::vector<std::pair<int, int>> recorded;

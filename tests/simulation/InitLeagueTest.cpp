@@ -63,7 +63,7 @@ struct InitLeague : ::testing::Test {
         old.myPlayerName = "Old";
         old.season = 9;
         ASSERT_TRUE(CookieForLeague::createLeagueData(old, "NEW_LEAGUE_DATA2"));
-        CookieForHistory::setHistory(1, std::vector<HistroyVO>(3));
+        CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), 1, std::vector<HistroyVO>(3));
         eng::Paths::makeDirs(CookieForReplay::folderPath());
         eng::Files::writeAtomic(CookieForReplay::folderPath() + "R_1_5_30_7_8_1.rp0", "r");
         eng::Files::writeAtomic(CookieForReplay::folderPath() + "R_1_5_30_7_8_0.rp0", "r");
@@ -148,7 +148,7 @@ TEST_F(InitLeague, ReplacesTheOldCareerOnlyOnceTheNewOneIsWritten) {
     auto slot = CookieForLeague::getLeagueData("NEW_LEAGUE_DATA2");
     ASSERT_TRUE(slot);
     EXPECT_EQ(slot->myPlayerName, "New");
-    EXPECT_TRUE(CookieForHistory::getHistory(1)->empty());
+    EXPECT_TRUE(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1)->empty());
     EXPECT_EQ(eng::Files::list(CookieForReplay::folderPath()), std::vector<std::string>{"R_1_5_30_7_8_0.rp0"});
 }
 
@@ -164,7 +164,8 @@ TEST_F(InitLeague, AFailedWriteKeepsTheOldCareerItsHistoryAndReplays) {
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->myPlayerName, "Old");
     EXPECT_EQ(kept->history.size(), 3u);  // the slot file keeps the old career's seasons
-    EXPECT_TRUE(CookieForHistory::getHistory(1)->empty()) << "the new career in memory owns none of them";
+    EXPECT_TRUE(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1)->empty())
+        << "the new career in memory owns none of them";
     EXPECT_EQ(eng::Files::list(CookieForReplay::folderPath()).size(), 2u);
 }
 

@@ -66,7 +66,8 @@ void prepareOldCareer(const std::string& dir, bool savedBeforeIds) {
     } else {
         old.careerID = CareerID::make();
         ASSERT_TRUE(CookieForLeague::createLeagueData(old, key));
-        CookieForHistory::setHistory(kSlot, std::vector<HistroyVO>(kOldSeasons));
+        CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), kSlot,
+                                     std::vector<HistroyVO>(kOldSeasons));
     }
     eng::Paths::makeDirs(CookieForReplay::folderPath());
     ASSERT_TRUE(eng::Files::writeAtomic(CookieForReplay::folderPath() + "R_1_5_30_7_8_1.rp0", "r"));
@@ -81,7 +82,7 @@ std::string loadsAs(const std::string& dir) {
     if (CookieForLeague::getSlotState(kSlot) != CookieForLeague::SlotState::Career) return "no career in the slot";
     CookieForLeague::setCurrentLeauge(kSlot);
     auto career = CookieForLeague::currentLeagueData();
-    auto seasons = CookieForHistory::getHistory(kSlot);
+    auto seasons = CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), kSlot);
     CookieForLeague::clearCurrentLeagueData();
     if (!career || !seasons) return "unreadable";
     if (career->myPlayerName == "Old" && seasons->size() == static_cast<size_t>(kOldSeasons)) return "old";

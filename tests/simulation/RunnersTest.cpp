@@ -7,6 +7,7 @@
 
 #include "CareerFixture.h"
 #include "career/HandleMailCommand.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/SaveFile.h"
 #include "debug/WorldChecker.h"
 #include "kickscene/LeagueClothesSession.h"
@@ -54,7 +55,7 @@ TEST(Runners, ALeagueMatchClosedInRoundSevenMovesTheCareerOnWithoutASave) {
     int calls = 0;
     const MatchResult mine = c.myResult();
     ASSERT_TRUE(LeagueRoundRunner::run(
-        mine, 7, runRoundFollowUps, [&] { ++calls; }, false));
+        CookieForLeague::currentLeagueData(), mine, 7, runRoundFollowUps, [&] { ++calls; }, false));
     c.stepUntil([&] { return calls > 0; });
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(c.vo().round, 8);
@@ -76,9 +77,17 @@ TEST(Runners, ASecondRunnerOfAKindIsRefusedAndNeverCalledBack) {
         int leagueRound, cupRound;  ///< after the one round played
     };
     const Case cases[] = {
-        {"league", [](auto cb) { return (void*)LeagueRoundRunner::run(std::nullopt, 1, runRoundFollowUps, cb, false); },
+        {"league",
+         [](auto cb) {
+             return (void*)LeagueRoundRunner::run(CookieForLeague::currentLeagueData(), std::nullopt, 1,
+                                                  runRoundFollowUps, cb, false);
+         },
          "there have been a LeagueRoundRunner running", 2, 3},
-        {"cup", [](auto cb) { return (void*)CupRoundRunner::run(std::nullopt, 1, 3, runRoundFollowUps, cb, false); },
+        {"cup",
+         [](auto cb) {
+             return (void*)CupRoundRunner::run(CookieForLeague::currentLeagueData(), std::nullopt, 1, 3,
+                                               runRoundFollowUps, cb, false);
+         },
          "there have been a CupRoundRunner running", 1, 4},
     };
     for (const Case& k : cases) {
@@ -111,7 +120,7 @@ TEST(Runners, ACupRoundIsHandedBackNoSoonerThanASecondAfterItsStart) {
     RoundWorker::hold();
     bool called = false;
     ASSERT_TRUE(CupRoundRunner::run(
-        std::nullopt, 1, 3, runRoundFollowUps, [&] { called = true; }, false));
+        CookieForLeague::currentLeagueData(), std::nullopt, 1, 3, runRoundFollowUps, [&] { called = true; }, false));
     c.step();
     ASSERT_TRUE(CupRoundRunner::instance);
     const float start = CupRoundRunner::instance->_startTime;
@@ -132,9 +141,10 @@ TEST(Skipper, ARoundWithTheUsersFixtureFinishesAtOnce) {
     Career c;
     c.settle();
     int calls = 0;
-    ASSERT_TRUE(SkipNoMeRound::create([&] { ++calls; }, runRoundFollowUps));
+    ASSERT_TRUE(SkipNoMeRound::create(
+        CookieForLeague::currentLeagueData(), [&] { ++calls; }, runRoundFollowUps));
     eng::Log::Capture log;
-    EXPECT_EQ(SkipNoMeRound::create(nullptr, runRoundFollowUps), nullptr);
+    EXPECT_EQ(SkipNoMeRound::create(CookieForLeague::currentLeagueData(), nullptr, runRoundFollowUps), nullptr);
     EXPECT_TRUE(log.contains("there have been a SkipNoMeRound"));
     c.settle();
     EXPECT_EQ(calls, 1);
@@ -148,7 +158,8 @@ TEST(Skipper, PlaysTheOtherLeaguesToTheEndOnceHisIsOverAndSavesOnce) {
     c.settle();
     c.vo().round = 31;
     int calls = 0;
-    SkipNoMeRound* s = SkipNoMeRound::create([&] { ++calls; }, runRoundFollowUps);
+    SkipNoMeRound* s = SkipNoMeRound::create(
+        CookieForLeague::currentLeagueData(), [&] { ++calls; }, runRoundFollowUps);
     ASSERT_TRUE(s);
     c.step();
     EXPECT_EQ(s->_startRound, 31);
@@ -169,11 +180,13 @@ TEST(Skipper, MeetingARunningRunnerItPlaysItsRoundAfterItOnce) {
     c.settle();
     c.vo().round = 35;
     RoundWorker::hold();
-    ASSERT_TRUE(LeagueRoundRunner::run(std::nullopt, 35, runRoundFollowUps, nullptr, false));
+    ASSERT_TRUE(LeagueRoundRunner::run(CookieForLeague::currentLeagueData(), std::nullopt, 35, runRoundFollowUps,
+                                       nullptr, false));
     c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
     bool done = false;
     eng::Log::Capture log;
-    ASSERT_TRUE(SkipNoMeRound::create([&] { done = true; }, runRoundFollowUps));
+    ASSERT_TRUE(SkipNoMeRound::create(
+        CookieForLeague::currentLeagueData(), [&] { done = true; }, runRoundFollowUps));
     for (int i = 0; i < 30; ++i) c.step();
     EXPECT_FALSE(log.contains("there have been a LeagueRoundRunner running")) << "it waits instead";
     EXPECT_EQ(c.vo().round, 35);
@@ -204,7 +217,7 @@ TEST(RunnerRaces, ASaveAskedWhileTheWorkerRunsIsWrittenAfterTheHandBackWhole) {
     const MatchResult mine = c.myResult();
     bool called = false;
     ASSERT_TRUE(LeagueRoundRunner::run(
-        mine, 1, runRoundFollowUps, [&] { called = true; }, false));
+        CookieForLeague::currentLeagueData(), mine, 1, runRoundFollowUps, [&] { called = true; }, false));
     c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
     CookieForLeague::saveCurrentLeague(true);
     for (int i = 0; i < 10; ++i) c.step();
@@ -228,7 +241,7 @@ TEST(RunnerRaces, ARunnerDestroyedWhileItsWorkerRunsLeavesTheRoundUntouchedAndCa
     RoundWorker::hold();
     int calls = 0;
     LeagueRoundRunner* r = LeagueRoundRunner::run(
-        mine, 1, runRoundFollowUps, [&] { ++calls; }, false);
+        CookieForLeague::currentLeagueData(), mine, 1, runRoundFollowUps, [&] { ++calls; }, false);
     ASSERT_TRUE(r);
     c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
     eng::Object::destroy(&r->object());
@@ -239,7 +252,8 @@ TEST(RunnerRaces, ARunnerDestroyedWhileItsWorkerRunsLeavesTheRoundUntouchedAndCa
     EXPECT_EQ(QuickSimulateMatchUtil::randomIndex, index);
     RoundWorker::release();
     // The round can be played afterwards, once.
-    ASSERT_TRUE(LeagueRoundRunner::run(c.myResult(), 1, runRoundFollowUps, nullptr, false));
+    ASSERT_TRUE(LeagueRoundRunner::run(CookieForLeague::currentLeagueData(), c.myResult(), 1, runRoundFollowUps,
+                                       nullptr, false));
     c.settle();
     expectRoundPlayed(c.vo(), 1);
     EXPECT_EQ(c.vo().round, 2);
@@ -268,7 +282,8 @@ TEST(Runners, ARunnerHandsBackWhatHappenedAndLeavesEveryFollowUpToItsCaller) {
         std::optional<MatchResult> mine;
         if (k.withResult) mine = c.myResult();
         ASSERT_TRUE(LeagueRoundRunner::run(
-            mine, 7, [&](const RoundOutcome& o) { outcomes.push_back(o); }, [&] { back = true; }, k.saveNow));
+            CookieForLeague::currentLeagueData(), mine, 7, [&](const RoundOutcome& o) { outcomes.push_back(o); },
+            [&] { back = true; }, k.saveNow));
         ASSERT_TRUE(c.stepUntil([&] { return back; }));
         ASSERT_EQ(outcomes.size(), 1u);
         const RoundOutcome& o = outcomes[0];
@@ -294,9 +309,11 @@ TEST(Runners, ADroppedRoundHandsBackAnOutcomeThatPlayedNothing) {
     RoundWorker::hold();
     std::vector<RoundOutcome> outcomes;
     ASSERT_TRUE(LeagueRoundRunner::run(
-        c.myResult(), 1, [&](const RoundOutcome& o) { outcomes.push_back(o); }, nullptr, true));
+        CookieForLeague::currentLeagueData(), c.myResult(), 1, [&](const RoundOutcome& o) { outcomes.push_back(o); },
+        nullptr, true));
     c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
-    // Another career comes into memory while the round is worked out: the round is dropped.
+    // Another career comes into memory while the round is worked out and the one the round was started
+    // on goes: the round is dropped.
     CookieForLeague::setCurrentLeagueData(std::make_shared<LeagueStatusVO>(c.vo()));
     RoundWorker::release();
     c.settle();

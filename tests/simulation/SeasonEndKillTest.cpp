@@ -121,7 +121,7 @@ child::Role seasonEnd("season-end", [](const std::string& dir, const std::string
             ::kill(::getpid(), SIGKILL);
         };
     child::say("ready");
-    runRoundFollowUps(CareerSeason::handleEndOfSeason());
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(*CookieForLeague::currentLeagueData()));
     settle(h);
     child::say("done");
     return 0;
@@ -136,7 +136,7 @@ std::string seasonLoadsAs(const std::string& dir) {
     CookieForLeague::setCurrentLeauge(kSeasonSlot);
     auto career = CookieForLeague::currentLeagueData();
     if (!career) return "no career in the slot";
-    auto seasons = CookieForHistory::getHistory(kSeasonSlot);
+    auto seasons = CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), kSeasonSlot);
     CookieForLeague::clearCurrentLeagueData();
     if (!seasons) return "an unreadable history";
     std::string got;
@@ -229,7 +229,7 @@ TEST(SeasonEndDisk, ADiskThatTakesTheSlotButNotThePreferencesLosesNoSeasonAndTel
         const int slotHandler = CookieForLeague::onSaveFailed.add([&](const std::string&) { ++slotFailures; });
         for (int s = kSeason; s < kSeason + 2; ++s) {
             toSeasonEnd(*CookieForLeague::currentLeagueData());
-            runRoundFollowUps(CareerSeason::handleEndOfSeason());
+            runRoundFollowUps(CareerSeason::handleEndOfSeason(*CookieForLeague::currentLeagueData()));
             settle(h);
             ASSERT_EQ(CookieForLeague::currentLeagueData()->season, s + 1);
         }

@@ -5,6 +5,7 @@
 #include "CareerFixture.h"
 #include "core/career/BinaryArchive.h"
 #include "core/career/CookieForHistory.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/SaveSchema.h"
 #include "debug/WorldChecker.h"
 
@@ -55,7 +56,7 @@ TEST(WorldSeasons, TwoSeasonsOfTheShippedWorldStayConsistent) {
         EXPECT_EQ(c.vo().season, season + 1);
         EXPECT_EQ(c.vo().round, 1);
         EXPECT_TRUE(c.vo().records.empty());
-        auto history = CookieForHistory::getHistory(0);
+        auto history = CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 0);
         ASSERT_TRUE(history);
         EXPECT_EQ(WorldChecker::checkNewSeason(before, c.vo(), *history), std::vector<std::string>{});
         ASSERT_EQ(history->size(), static_cast<size_t>(season));

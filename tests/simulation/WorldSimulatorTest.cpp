@@ -163,14 +163,14 @@ TEST_F(ThreeLeagues, TheSeasonTurnsOnlyOnceTheLeagueIsOverAndANextContractIsSign
     w.record->saveSlotID = 1;
     w.record->round = 10;
     eng::Log::Capture early;
-    runRoundFollowUps(CareerSeason::handleEndOfSeason());
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(*w.record));
     EXPECT_TRUE(early.hasWarning("season 1 is in round 10 ,cant start next season"));
     w.record->round = 11;
     eng::Log::Capture unsigned_;
-    runRoundFollowUps(CareerSeason::handleEndOfSeason());
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(*w.record));
     EXPECT_TRUE(unsigned_.hasWarning("has no signed next contract"));
     EXPECT_EQ(w.record->season, 1);
-    EXPECT_TRUE(CookieForHistory::getHistory(1)->empty());
+    EXPECT_TRUE(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1)->empty());
 }
 
 TEST_F(ThreeLeagues, TheSeasonChangeRecordsTheSeasonAndMovesThePlayerToHisNextClub) {
@@ -191,7 +191,7 @@ TEST_F(ThreeLeagues, TheSeasonChangeRecordsTheSeasonAndMovesThePlayerToHisNextCl
     next.contract.transterFee = 1500;
     next.contract.salary = 40;
     w.record->nextContract = next;
-    runRoundFollowUps(CareerSeason::handleEndOfSeason());
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(*w.record));
     const LeagueStatusVO& v = *w.record;
     EXPECT_EQ(v.season, 3);
     EXPECT_EQ(v.round, 1);
@@ -203,7 +203,7 @@ TEST_F(ThreeLeagues, TheSeasonChangeRecordsTheSeasonAndMovesThePlayerToHisNextCl
     EXPECT_FALSE(v.nextContract);
     EXPECT_TRUE(v.records.empty() && v.mails.empty() && v.pendingContracts.empty());
     EXPECT_EQ(v.myNationalTeam, 10001);
-    auto history = CookieForHistory::getHistory(1);
+    auto history = CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1);
     ASSERT_TRUE(history);
     ASSERT_EQ(history->size(), 1u);
     EXPECT_EQ((*history)[0].season, 2);
@@ -216,9 +216,9 @@ TEST_F(ThreeLeagues, TheSeasonChangeRecordsTheSeasonAndMovesThePlayerToHisNextCl
     w.record->round = 11;
     w.record->nextContract = next;
     eng::Log::Capture log;
-    runRoundFollowUps(CareerSeason::handleEndOfSeason());
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(*w.record));
     EXPECT_TRUE(log.hasWarning("histroy repeat 2"));
-    EXPECT_EQ(CookieForHistory::getHistory(1)->size(), 1u);
+    EXPECT_EQ(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1)->size(), 1u);
 }
 
 TEST(WorldSeasonChange, AClubPromotedIntoALeagueTheWorldLacksStaysWhereItPlayed) {

@@ -88,7 +88,7 @@ TEST_F(CareerId, SeasonsAreStampedWithTheSlotsCareerAndAnotherCareersAreRemovedA
         const std::string stored = eng::Prefs::getString(CookieForHistory::keyOf(1));
         EXPECT_EQ(stored.find("c-old"), std::string::npos);  // removed from the store, not only hidden
         EXPECT_EQ(stored.find("c-new") != std::string::npos, !historyInFile);
-        auto kept = CookieForHistory::getHistory(1);
+        auto kept = CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1);
         ASSERT_TRUE(kept);
         ASSERT_EQ(kept->size(), 1u);
         EXPECT_EQ((*kept)[0].careerID, "c-new");
@@ -96,8 +96,8 @@ TEST_F(CareerId, SeasonsAreStampedWithTheSlotsCareerAndAnotherCareersAreRemovedA
         // A season stored for the slot carries its career's id, whatever the caller filled in.
         auto next = seasons(3, "");
         next[1].careerID = "someone-else";
-        CookieForHistory::setHistory(1, next);
-        auto back = CookieForHistory::getHistory(1);
+        CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), 1, next);
+        auto back = CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1);
         ASSERT_TRUE(back);
         ASSERT_EQ(back->size(), 3u);
         for (const HistroyVO& s : *back) EXPECT_EQ(s.careerID, "c-new");
@@ -114,25 +114,25 @@ TEST_F(CareerId, ACareerSavedBeforeIdsKeepsItsSeasonsAndItsIdFromThenOn) {
     ASSERT_TRUE(CookieForLeague::currentLeagueData());
     const std::string adopted = CookieForLeague::currentLeagueData()->careerID;
     EXPECT_EQ(adopted, CareerID::adopted(2));
-    EXPECT_EQ(CookieForHistory::getHistory(2)->size(), 4u);
+    EXPECT_EQ(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 2)->size(), 4u);
     // Seasons added now carry the id; saved again it is a file of this format with the id and the
     // seasons in it.
-    auto list = *CookieForHistory::getHistory(2);
+    auto list = *CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 2);
     list.push_back(seasons(1, "")[0]);
-    CookieForHistory::setHistory(2, list);
+    CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), 2, list);
     ASSERT_TRUE(CookieForLeague::createLeagueData(*CookieForLeague::currentLeagueData(), "NEW_LEAGUE_DATA3"));
     auto bytes = eng::Files::readBytes(CookieForLeague::slotPath("NEW_LEAGUE_DATA3"));
     ASSERT_TRUE(bytes);
     EXPECT_EQ((*bytes)[4], SaveFile::kFormatVersion);
     EXPECT_EQ(CookieForLeague::careerIDOfSlot(2), adopted);
     CookieForLeague::clearCurrentLeagueData();
-    auto inFile = CookieForHistory::getHistory(2);
+    auto inFile = CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 2);
     ASSERT_TRUE(inFile);
     ASSERT_EQ(inFile->size(), 5u);
     for (const HistroyVO& s : *inFile) EXPECT_EQ(s.careerID, adopted);
     // Loaded again, the seasons come from the file and the preferences' copy goes.
     CookieForLeague::setCurrentLeauge(2);
-    EXPECT_EQ(CookieForHistory::getHistory(2)->size(), 5u);
+    EXPECT_EQ(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 2)->size(), 5u);
     EXPECT_FALSE(CookieForHistory::hasStored(2));
     // A new career written over it never sees them.
     LeagueStatusVO fresh;
@@ -140,7 +140,7 @@ TEST_F(CareerId, ACareerSavedBeforeIdsKeepsItsSeasonsAndItsIdFromThenOn) {
     fresh.saveSlotID = 2;
     ASSERT_TRUE(CookieForLeague::createLeagueData(fresh, "NEW_LEAGUE_DATA3"));
     CookieForLeague::setCurrentLeauge(2);
-    EXPECT_TRUE(CookieForHistory::getHistory(2)->empty());
+    EXPECT_TRUE(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 2)->empty());
 }
 
 TEST_F(CareerId, AnOlderHistoryThatCannotBeReadStaysAsItIsWhileNewSeasonsGoIntoTheFile) {
@@ -154,9 +154,10 @@ TEST_F(CareerId, AnOlderHistoryThatCannotBeReadStaysAsItIsWhileNewSeasonsGoIntoT
         SCOPED_TRACE(load == 0 ? "the older file" : "the file saved since");
         CookieForLeague::setCurrentLeauge(0);
         ASSERT_TRUE(CookieForLeague::currentLeagueData());
-        EXPECT_EQ(CookieForHistory::getHistory(0)->size(), static_cast<size_t>(load));
+        EXPECT_EQ(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 0)->size(),
+                  static_cast<size_t>(load));
         EXPECT_EQ(eng::Prefs::getString(CookieForHistory::keyOf(0)), garbage) << "never replaced or removed";
-        CookieForHistory::setHistory(0, seasons(load + 1, ""));
+        CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), 0, seasons(load + 1, ""));
         ASSERT_TRUE(CookieForLeague::createLeagueData(*CookieForLeague::currentLeagueData(), "NEW_LEAGUE_DATA1"));
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/testing/Harness.h"
 
 #include "core/career/CookieForHistory.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/GZip.h"
 #include "core/career/SeralizeUtil.h"
 #include "tests/core/career/RichCareer.h"
@@ -15,25 +16,26 @@ namespace {
 
 TEST(CookieForHistory, StoresEachSlotApartAndReadsBackWhole) {
     eng::test::Harness h;
-    EXPECT_TRUE(CookieForHistory::getHistory(1).has_value());
-    EXPECT_TRUE(CookieForHistory::getHistory(1)->empty());  // never stored: an empty list, not none
+    EXPECT_TRUE(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1).has_value());
+    EXPECT_TRUE(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1)
+                    ->empty());  // never stored: an empty list, not none
 
     auto seasons = richcareer::history(13);
-    CookieForHistory::setHistory(1, seasons);
-    CookieForHistory::setHistory(2, richcareer::history(1, 5));
+    CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), 1, seasons);
+    CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), 2, richcareer::history(1, 5));
     EXPECT_TRUE(eng::Prefs::hasKey("HISTORY_PREFIX_1"));
-    auto back = CookieForHistory::getHistory(1);
+    auto back = CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1);
     ASSERT_TRUE(back.has_value());
     EXPECT_TRUE(*back == seasons);  // names with <, &, quotes and non-ASCII letters survive
-    EXPECT_EQ(CookieForHistory::getHistory(2)->size(), 1u);
+    EXPECT_EQ(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 2)->size(), 1u);
 
     ASSERT_TRUE(eng::Prefs::save());
     eng::Prefs::reload();  // through the preferences file
-    EXPECT_TRUE(*CookieForHistory::getHistory(1) == seasons);
+    EXPECT_TRUE(*CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1) == seasons);
 
     CookieForHistory::deleteSlot(1);
-    EXPECT_TRUE(CookieForHistory::getHistory(1)->empty());
-    EXPECT_EQ(CookieForHistory::getHistory(2)->size(), 1u);
+    EXPECT_TRUE(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1)->empty());
+    EXPECT_EQ(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 2)->size(), 1u);
 }
 
 TEST(CookieForHistory, UnreadableTextGivesNoneWithAWarning) {
@@ -42,7 +44,7 @@ TEST(CookieForHistory, UnreadableTextGivesNoneWithAWarning) {
                              "<ArrayOfHistroyVO><HistroyVO>", "<Other/>"}) {
         eng::Prefs::setString("HISTORY_PREFIX_0", text);
         eng::Log::Capture log;
-        EXPECT_FALSE(CookieForHistory::getHistory(0).has_value()) << text;
+        EXPECT_FALSE(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 0).has_value()) << text;
         EXPECT_TRUE(log.hasWarning("history of slot 0")) << text;
     }
 }

@@ -191,7 +191,7 @@ TEST_F(Saver, EmptySlotBecomesCurrentAndASaveThenHasNothingToWrite) {
 TEST_F(Saver, DeletingASlotTakesItsReplaysAndHistoryOnly) {
     for (int s = 0; s < 2; ++s) {
         ASSERT_TRUE(CookieForLeague::createLeagueData(*career(s + 1), CookieForLeague::getNameBySlotIndex(s)));
-        CookieForHistory::setHistory(s, richcareer::history(2));
+        CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), s, richcareer::history(2));
     }
     eng::Paths::makeDirs(CookieForReplay::folderPath());
     const std::vector<std::string> replays = {"R_1_99_12_4_8_0.rp0", "R_1_99_13_4_8_1.rp0", "R_1_99_14_4_8_10.rp0",
@@ -203,8 +203,8 @@ TEST_F(Saver, DeletingASlotTakesItsReplaysAndHistoryOnly) {
 
     EXPECT_FALSE(CookieForLeague::haveDataInSlot(0));
     EXPECT_TRUE(CookieForLeague::haveDataInSlot(1));
-    EXPECT_TRUE(CookieForHistory::getHistory(0)->empty());
-    EXPECT_EQ(CookieForHistory::getHistory(1)->size(), 2u);
+    EXPECT_TRUE(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 0)->empty());
+    EXPECT_EQ(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1)->size(), 2u);
     EXPECT_EQ(eng::Files::list(CookieForReplay::folderPath()),
               (std::vector<std::string>{"R_1_99_13_4_8_1.rp0", "R_1_99_14_4_8_10.rp0", "notes.txt"}));
 }

@@ -2,13 +2,14 @@
 // Lays out a generated pass chance: the ball far from the goal, one or two
 // team-mates nearer the goal to pass to, and opponents that press the ball,
 // stand across the lane to the main team-mate and cover the other side. Its
-// cell draws walk the repeatable random list from the chance's seed, so a
+// cell draws walk the repeatable random list from the chance's seed (handed in
+// by its caller: the kick scene's ChanceSeed), so a
 // retried chance is laid out the same way (only the lane opponents' spot on
 // the lane is drawn afresh). Made by the league generator and the debug
 // grid view; used once.
 
+#include "kickscene/Randomor.h"
 #include "kickscene/placement/PosGrid.h"
-#include "kickscene/scene/Randomor.h"
 
 #include <vector>
 
@@ -33,8 +34,9 @@ public:
     /** 0.65 minus the ball's nearest row ratio (0.05 for difficulty 1 and 2, 0 for 3). */
     float offsetZ = 0;
 
-    /** Places everything and appends it to data (ballPos replaced, friends and enemeys appended). */
-    PlayerPosForPass(int friendNum, int enemeyNum, LevelData& data, int difficulty);
+    /** Places everything and appends it to data (ballPos replaced, friends and enemeys appended); the cell
+     *  draws walk from |chanceSeed|. */
+    PlayerPosForPass(int friendNum, int enemeyNum, LevelData& data, int difficulty, int chanceSeed);
 
     /** The team-mate zone of a difficulty, less offsetZ. */
     void getZoneForFriends(int diff, float& maxZ, float& minZ) const;

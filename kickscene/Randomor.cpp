@@ -1,4 +1,4 @@
-#include "kickscene/scene/Randomor.h"
+#include "kickscene/Randomor.h"
 
 #include "engine/core/Random.h"
 
@@ -8,7 +8,6 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "services/GMTTimer.h"
-#include "simulation/MatchSimulator.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -30,8 +29,8 @@ int absIndex(long long v) {
 
 Randomor::Randomor(int seed) : _seed(absIndex(seed)) {}
 
-Randomor::Randomor(float seed) {
-    long long s = std::llround(static_cast<double>(seed)) + randomSeed();
+Randomor::Randomor(float seed, int chanceSeed) {
+    long long s = std::llround(static_cast<double>(seed)) + chanceSeed;
     _seed = absIndex(s);
 }
 
@@ -65,7 +64,7 @@ float Randomor::Range(float min, float max) {
     return min + (max - min) * random();
 }
 
-int Randomor::randomSeed() {
+int Randomor::randomSeed(const std::optional<MatchClock>& match) {
     const int n = COUNT;
     const auto& career = CookieForLeague::currentLeagueData();
     if (!career) return eng::Random::range(0, n);
@@ -74,9 +73,9 @@ int Randomor::randomSeed() {
     if (LeagueSession::hasInstance())
         if (const auto& evo = LeagueSession::instance().evo())
             sum += myTeamIn(*evo, *career) + LeagueSession::instance().randomValue;
-    if (MatchSimulator* sim = MatchSimulator::instance.get()) {
-        sum += sim->currentFullTime();
-        sum += static_cast<int32_t>(sim->passedEventList.size());
+    if (match) {
+        sum += match->fullTime;
+        sum += match->passedEvents;
     }
     if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) sum += GameSession::sceneAttempt().level;
     sum += startValue;

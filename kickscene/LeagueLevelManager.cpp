@@ -1,15 +1,13 @@
-#include "kickscene/scene/LeagueLevelManager.h"
+#include "kickscene/LeagueLevelManager.h"
 
 #include "engine/core/Random.h"
 
-#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/ShoesBuff.h"
 #include "kickscene/DifficultyUtil.h"
 #include "kickscene/placement/PlayerPosForCornor.h"
+#include "kickscene/placement/PlayerPosForPass.h"
 #include "kickscene/placement/PlayerPosForShoot.h"
-#include "kickscene/scene/placement/PlayerPosForPass.h"
-#include "simulation/MatchSession.h"
 
 #include <algorithm>
 #include <vector>
@@ -18,19 +16,9 @@ using eng::Random;
 
 namespace {
 
-int careerSeason() {
-    const auto& d = CookieForLeague::currentLeagueData();
-    return d ? d->season : 1;
-}
-
-int careerRound() {
-    const auto& d = CookieForLeague::currentLeagueData();
-    return d ? d->round : 1;
-}
-
 /** The pitch look cycles 1, 2, 3, 4 with the round. */
-int groundForRound() {
-    return careerRound() % 4 + 1;
+int groundForRound(const LeagueStatusVO* career) {
+    return (career ? career->round : 1) % 4 + 1;
 }
 
 /** One of a .. b, both ends possible. */
@@ -46,15 +34,16 @@ CamType passCam() {
 
 }  // namespace
 
-void LeagueLevelManager::generate(const LevelDataCondition& c) {
-    if (c.kickType == KickType::PASS) return generateDataForPass();
-    if (c.kickType == KickType::DRIBBLE) return generateDataForDribble();
+void LeagueLevelManager::generate(const LevelDataCondition& c, const MatchPart& match) {
+    if (c.kickType == KickType::PASS) return generateDataForPass(match);
+    if (c.kickType == KickType::DRIBBLE) return generateDataForDribble(match);
 
     auto vo = std::make_shared<LevelData>();
     vo->isGT = c.isGT;
     vo->kickType = c.kickType;
-    const int S = careerSeason(), R = careerRound();
-    const int D = DifficultyUtil::LeagueDifficulty();
+    const LeagueStatusVO* career = match.career;
+    const int S = career ? career->season : 1, R = career ? career->round : 1;
+    const int D = DifficultyUtil::LeagueDifficulty(career);
 
     // Camera: the cycle advances on every chance, even when a later rule replaces it.
     vo->camType = camTypes[static_cast<size_t>(_lastCamTypeDex)];
@@ -76,8 +65,8 @@ void LeagueLevelManager::generate(const LevelDataCondition& c) {
         vo->keeperDis = Random::range(0.0f, m) * 2.5f + 1.25f;
         if (vo->isGT) vo->keeperDis = Random::range(0.5f, 1.25f) * 2.5f;
     }
-    vo->groundID = groundForRound();
-    if (Random::value() < 0.45f) setWind(*vo);
+    vo->groundID = groundForRound(career);
+    if (Random::value() < 0.45f) setWind(*vo, career);
 
     if (vo->isPenalty()) {
         vo->camType = CamType::FORWARD;
@@ -97,16 +86,15 @@ void LeagueLevelManager::generate(const LevelDataCondition& c) {
             const int e = oneOf(0, 1);
             int friendNum = 0, defenderNum = 0;
             bool noMates = false;
-            MatchSession* match = MatchSession::instance.get();
-            if (!(match && match->moreTeammateBuffWorked) &&
-                ShoesBuff::extraTeammate(CookieForLeague::currentLeagueData().get())) {
-                if (match) match->moreTeammateBuffWorked = true;
+            bool* buffWorked = match.teammateBuffWorked;
+            if (!(buffWorked && *buffWorked) && ShoesBuff::extraTeammate(career)) {
+                if (buffWorked) *buffWorked = true;
                 friendNum = 2;
-                defenderNum = DifficultyUtil::getShootDefenderNum();
+                defenderNum = DifficultyUtil::getShootDefenderNum(career);
             } else {
                 friendNum = Random::value() > 0.1f ? e : 2;
-                defenderNum = DifficultyUtil::getShootDefenderNum();
-                if (friendNum == 0 || DifficultyUtil::noFriendForShoot()) {
+                defenderNum = DifficultyUtil::getShootDefenderNum(career);
+                if (friendNum == 0 || DifficultyUtil::noFriendForShoot(career)) {
                     defenderNum = std::min(oneOf(3, 4), defenderNum);
                     friendNum = 0;
                     noMates = true;
@@ -128,21 +116,21 @@ void LeagueLevelManager::generate(const LevelDataCondition& c) {
         }
     }
     if (vo->isCornor() || vo->isSideLine()) {
-        const int eNum = DifficultyUtil::getCornorEnemeyNum();
-        const int f = DifficultyUtil::getPassFriendNum();
+        const int eNum = DifficultyUtil::getCornorEnemeyNum(career);
+        const int f = DifficultyUtil::getPassFriendNum(career);
         PlayerPosForCornor(*vo, vo->isCornor() ? f : 1, eNum, vo->isCornor(), PlayerPosForCornor::CORNOR_RANDOM,
-                           DifficultyUtil::getCornorDifficulty());
+                           DifficultyUtil::getCornorDifficulty(career));
     }
     if (vo->isNormal()) vo->bullEye = true;
     replaceData(std::move(vo));
 }
 
-void LeagueLevelManager::setWind(LevelData& vo) {
+void LeagueLevelManager::setWind(LevelData& vo, const LeagueStatusVO* career) {
     vo.wind = Random::range(0.0f, 1.0f);
     const float dx = Random::range(-1.0f, 1.0f);
     const float dz = Random::range(-1.0f, 1.0f);
     vo.windVel = eng::Vec3(dx, 0, dz).normalized() * (vo.wind * WIND_SCALE + WIND_BASE);
-    if (!DifficultyUtil::useWind()) {
+    if (!DifficultyUtil::useWind(career)) {
         vo.wind = 0;
         vo.windVel = {0, 0, 0};
     }
@@ -167,37 +155,39 @@ void LeagueLevelManager::setDoorLineEnemey(int num, LevelData& data) {
     }
 }
 
-void LeagueLevelManager::generateDataForPass() {
+void LeagueLevelManager::generateDataForPass(const MatchPart& match) {
+    const LeagueStatusVO* career = match.career;
     auto vo = std::make_shared<LevelData>();
     vo->camType = passCam();
     vo->forwardCamType = forwardCamTypes[static_cast<size_t>(Random::range(0, 4))];
     vo->haveKeeper = false;
     vo->kickType = KickType::PASS;
-    vo->groundID = groundForRound();
+    vo->groundID = groundForRound(career);
     vo->bullEye = false;
-    setWind(*vo);
+    setWind(*vo, career);
     vo->ballNoDribble = false;
     vo->ballComeTime = 1;
-    if (DifficultyUtil::ballDontMoveInPass()) {
+    if (DifficultyUtil::ballDontMoveInPass(career)) {
         vo->ballNoDribble = true;
         vo->ballComeTime = 0;
     }
-    const int friendNum = DifficultyUtil::getPassFriendNum();
-    const int defenderNum = DifficultyUtil::getPassDefenderNum();
-    const int difficulty = DifficultyUtil::getPassDifficulty();
-    PlayerPosForPass(friendNum, defenderNum, *vo, difficulty);
+    const int friendNum = DifficultyUtil::getPassFriendNum(career);
+    const int defenderNum = DifficultyUtil::getPassDefenderNum(career);
+    const int difficulty = DifficultyUtil::getPassDifficulty(career);
+    PlayerPosForPass(friendNum, defenderNum, *vo, difficulty, match.chanceSeed ? match.chanceSeed() : 0);
     replaceData(std::move(vo));
 }
 
-void LeagueLevelManager::generateDataForDribble() {
+void LeagueLevelManager::generateDataForDribble(const MatchPart& match) {
+    const LeagueStatusVO* career = match.career;
     auto vo = std::make_shared<LevelData>();
     vo->camType = passCam();
     vo->forwardCamType = forwardCamTypes[static_cast<size_t>(Random::range(0, 4))];
     vo->haveKeeper = false;
     vo->kickType = KickType::DRIBBLE;
-    vo->groundID = groundForRound();
+    vo->groundID = groundForRound(career);
     vo->bullEye = false;
-    const int n = DifficultyUtil::getDribbleDefenderNum();
+    const int n = DifficultyUtil::getDribbleDefenderNum(career);
     vo->enemeys.assign(static_cast<size_t>(std::max(0, n)), eng::Vec3(0, 0, 0));
     vo->ballPos = {Random::range(-0.5f, 0.5f), 0, Random::range(0.7f, 0.8f)};
     replaceData(std::move(vo));

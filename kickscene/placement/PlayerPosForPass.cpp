@@ -1,4 +1,4 @@
-#include "kickscene/scene/placement/PlayerPosForPass.h"
+#include "kickscene/placement/PlayerPosForPass.h"
 
 #include "engine/core/Random.h"
 #include "engine/math/Vector.h"
@@ -38,8 +38,8 @@ void zoneOf(int diff, float& zoneMin, float& zoneMax) {
 
 }  // namespace
 
-PlayerPosForPass::PlayerPosForPass(int friendNum, int enemeyNum, LevelData& data, int difficulty)
-    : _difficulty(difficulty), _randomor(std::abs(Randomor::randomSeed())) {
+PlayerPosForPass::PlayerPosForPass(int friendNum, int enemeyNum, LevelData& data, int difficulty, int chanceSeed)
+    : _difficulty(difficulty), _randomor(std::abs(chanceSeed)) {
     initGrids();
     setBallPos();
     setFriends(friendNum);

@@ -1,0 +1,15 @@
+#include "kickscene/scene/LeagueChance.h"
+
+#include "core/career/CookieForLeague.h"
+#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/scene/ChanceSeed.h"
+#include "simulation/MatchSession.h"
+
+void LeagueChance::generate(const LevelDataCondition& c) {
+    LeagueLevelManager::MatchPart match;
+    match.chanceSeed = &ChanceSeed::current;
+    match.career = CookieForLeague::currentLeagueData().get();
+    if (MatchSession* running = MatchSession::instance.get())
+        match.teammateBuffWorked = &running->moreTeammateBuffWorked;
+    LeagueLevelManager::generate(c, match);
+}

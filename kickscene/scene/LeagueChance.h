@@ -1,0 +1,12 @@
+#pragma once
+// A league chance's situation as the kick scene generates it: the rule
+// (LeagueLevelManager::generate) with what the running match gives (the
+// chance's seed, the match's extra-team-mate buff flag).
+
+struct LevelDataCondition;
+
+/** The kick scene's league situation generator (static). */
+struct LeagueChance {
+    /** LeagueLevelManager::generate with ChanceSeed::current and the running match's buff flag. */
+    static void generate(const LevelDataCondition& c);
+};
