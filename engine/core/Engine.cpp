@@ -261,7 +261,9 @@ void Engine::flushDestroys() {
     }
     if (deadObjects.empty()) return;
     // Unlink from live parents, then free.
+    std::vector<Component*> deadComponents;
     for (Object* o : deadObjects) {
+        for (const auto& c : o->components_) deadComponents.push_back(c.get());
         Transform* p = o->transform_.parent_;
         if (p) {
             p->removeChild(&o->transform_);
@@ -272,7 +274,13 @@ void Engine::flushDestroys() {
     }
     SceneEpochs::activityChanged();
     SceneEpochs::componentsChanged();
-    forgetComponents([](Component* c) { return c->object_->destroyQueued_; });
+    // Found by address (not by looking into every component of the scene for its object's flag).
+    if (!deadComponents.empty()) {
+        std::sort(deadComponents.begin(), deadComponents.end());
+        forgetComponents([&deadComponents](Component* c) {
+            return std::binary_search(deadComponents.begin(), deadComponents.end(), c);
+        });
+    }
     std::erase_if(list_, [](Object* o) { return o->destroyQueued_; });
     std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->destroyQueued_; });
 }
