@@ -106,30 +106,41 @@ void GameStatus::assginFollowTargets() {
         return;
     }
     if (F == 0) return;
+    // Each body's position once (not once per pair), and how many opponents each team-mate follows
+    // kept as the marks are made (not counted again through the marks for every pair).
+    std::vector<eng::Vec3> friendPos(F), enemeyPos(E);
+    for (size_t i = 0; i < F; ++i) friendPos[i] = teamMates[i].get()->transform().position();
+    for (size_t i = 0; i < E; ++i) enemeyPos[i] = enemeys[i].get()->transform().position();
     struct AssignData {
-        eng::Object* friendObj;
-        eng::Object* enemey;
+        uint32_t friendDex;
+        uint32_t enemeyDex;
         float disSqrt;
     };
     std::vector<AssignData> pairs;
     pairs.reserve(F * E);
-    for (const auto& f : teamMates)
-        for (const auto& e : enemeys)
+    for (size_t f = 0; f < F; ++f)
+        for (size_t e = 0; e < E; ++e)
             pairs.push_back(
-                {f.get(), e.get(), (f.get()->transform().position() - e.get()->transform().position()).sqrMagnitude()});
+                {static_cast<uint32_t>(f), static_cast<uint32_t>(e), (friendPos[f] - enemeyPos[e]).sqrMagnitude()});
     std::sort(pairs.begin(), pairs.end(),
               [](const AssignData& a, const AssignData& b) { return a.disSqrt < b.disSqrt; });
+    std::vector<int> followed(F, 0);
+    std::vector<char> marked(E, 0);
     const size_t wanted = std::min(F, E);
     for (const AssignData& p : pairs) {
         if (_assignDic.size() >= wanted) break;
-        if (_assignDic.count(p.enemey) || getFollowdNum(p.friendObj) > 0) continue;
-        _assignDic[p.enemey] = p.friendObj;
+        if (marked[p.enemeyDex] || followed[p.friendDex] > 0) continue;
+        _assignDic[enemeys[p.enemeyDex].get()] = teamMates[p.friendDex];
+        marked[p.enemeyDex] = 1;
+        ++followed[p.friendDex];
     }
     size_t cursor = 0;
-    for (const auto& e : enemeys) {
-        if (_assignDic.count(e.get())) continue;
-        eng::Object* f = teamMates[cursor].get();
-        if (getFollowdNum(f) <= 1) _assignDic[e.get()] = f;
+    for (size_t e = 0; e < E; ++e) {
+        if (marked[e]) continue;
+        if (followed[cursor] <= 1) {
+            _assignDic[enemeys[e].get()] = teamMates[cursor];
+            ++followed[cursor];
+        }
         cursor = (cursor + 1) % F;
     }
 }

@@ -79,13 +79,18 @@ public:
 private:
     friend class Object;
     friend class Engine;
+    friend class RoutineScheduler;
     Object* object_ = nullptr;
+    /** Routines it owns that have not ended (kept by the scheduler, so stopping the routines of a
+     *  component that has none, as every deactivation does, looks at none). */
+    uint32_t routines_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;  ///< onEnable ran and onDisable has not
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;
+    bool freeing_ = false;  ///< a lone component being taken out of the engine's lists
     uint16_t lacks_ = 0;
 };
 

@@ -101,7 +101,10 @@ Object* Engine::newObject() {
 
 void Engine::registerComponent(Component* c) {
     comps_.push_back(c);
-    for (PhaseList* l : {&fixedUpdates_, &updates_, &lateUpdates_}) l->comps.push_back(c);
+    auto known = classLacks_.find(std::type_index(typeid(*c)));
+    const uint16_t lacks = known == classLacks_.end() ? 0 : known->second;
+    for (PhaseList* l : {&fixedUpdates_, &updates_, &lateUpdates_})
+        if (!(lacks & l->lacks)) l->comps.push_back(c);
 }
 
 template <class P>
@@ -154,7 +157,10 @@ void Engine::eachComponent(PhaseList& list, F&& f) {
         if (!c->started_ || !c->enabled_ || !c->enableCalled_ || !c->alive()) continue;  // cheap tests first
         if (!c->object_->activeInHierarchy()) continue;
         f(c);
-        if (c->lacks_ & list.lacks) lacking = true;
+        if (c->lacks_ & list.lacks) {
+            lacking = true;
+            classLacks_[std::type_index(typeid(*c))] |= list.lacks;
+        }
     }
     if (lacking) std::erase_if(list.comps, [bit = list.lacks](Component* c) { return (c->lacks_ & bit) != 0; });
 }
@@ -235,25 +241,46 @@ void Engine::flushDestroys() {
                 destroyObjects_.push_back(c);
                 any = true;
             }
-        // Lone components on live objects are freed now.
-        for (Component* c : comps) {
-            Object* o = c->object_;
-            if (o->destroyQueued_) continue;  // freed with its object
-            forgetComponents([c](Component* x) { return x == c; });
-            std::erase_if(o->components_, [c](const std::unique_ptr<Component>& x) { return x.get() == c; });
+        // Lone components on live objects are freed now, all of this round taken out of the lists in
+        // one pass (a pass per component walked every component of the scene for each one).
+        size_t lone = 0;
+        for (Component* c : comps)
+            if (!c->object_->destroyQueued_) {
+                c->freeing_ = true;
+                ++lone;
+            }
+        if (lone > 0) {
+            forgetComponents([](Component* x) { return x->freeing_; });
+            for (Component* c : comps) {
+                Object* o = c->object_;
+                if (o->destroyQueued_) continue;  // freed with its object
+                std::erase_if(o->components_, [c](const std::unique_ptr<Component>& x) { return x.get() == c; });
+                Object::countBelow(o->transform_.parent_, -1);
+            }
         }
     }
     if (deadObjects.empty()) return;
     // Unlink from live parents, then free.
+    std::vector<Component*> deadComponents;
     for (Object* o : deadObjects) {
+        for (const auto& c : o->components_) deadComponents.push_back(c.get());
         Transform* p = o->transform_.parent_;
-        if (p) p->removeChild(&o->transform_);
+        if (p) {
+            p->removeChild(&o->transform_);
+            Object::countBelow(p, -(static_cast<int64_t>(o->components_.size()) + o->below_));
+        }
         o->transform_.parent_ = nullptr;
         o->transform_.children_.clear();
     }
     SceneEpochs::activityChanged();
     SceneEpochs::componentsChanged();
-    forgetComponents([](Component* c) { return c->object_->destroyQueued_; });
+    // Found by address (not by looking into every component of the scene for its object's flag).
+    if (!deadComponents.empty()) {
+        std::sort(deadComponents.begin(), deadComponents.end());
+        forgetComponents([&deadComponents](Component* c) {
+            return std::binary_search(deadComponents.begin(), deadComponents.end(), c);
+        });
+    }
     std::erase_if(list_, [](Object* o) { return o->destroyQueued_; });
     std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->destroyQueued_; });
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -113,8 +114,10 @@ private:
     void runDelayedDestroys();
     void processSceneLoad();
     /** The components that may have one per-frame callback (fixedUpdate, update or lateUpdate) of
-     *  their own, in the order they were added: every new component joins, and one whose class turns
-     *  out to lack it (its call reached Component's empty default) leaves after that call. */
+     *  their own, in the order they were added: a new component joins unless its class is already
+     *  known to lack it, and one whose class turns out to lack it (its call reached Component's empty
+     *  default) leaves after that call, its class remembered as lacking it. Components that never
+     *  start (the hidden poses of a flip-book) so never sit in a list they have nothing to do in. */
     struct PhaseList {
         std::vector<Component*> comps;
         uint16_t lacks = 0;  ///< the Component::kLacks* bit of the callback
@@ -135,6 +138,9 @@ private:
     std::vector<Object*> list_;
     std::vector<Component*> comps_;
     PhaseList fixedUpdates_, updates_, lateUpdates_;
+    /** The per-frame callbacks (kLacks* bits of the three lists) each component class is known to
+     *  lack, learnt from its first instance that was called. */
+    std::unordered_map<std::type_index, uint16_t> classLacks_;
     std::vector<Weak<Component>> startQueue_;
     std::vector<Object*> destroyObjects_;
     std::vector<Component*> destroyComps_;

@@ -66,7 +66,7 @@ void Object::setActive(bool on) {
     if (activeSelf_ == on || !alive()) return;
     bool was = activeInHierarchy();
     activeSelf_ = on;
-    SceneEpochs::activityChanged();
+    SceneEpochs::activationChanged();
     bool now = activeInHierarchy();
     if (was != now) applyActive(now);
 }
@@ -100,10 +100,15 @@ void Object::applyActive(bool nowActive) {
             eng.routines().stopOwner(c);
         }
     }
+    if (below_ == 0) return;  // only objects without components below: nobody to tell
     for (size_t i = 0; i < transform_.children().size(); ++i) {
         Object& ch = transform_.children()[i]->object();
         if (ch.activeSelf_ && ch.alive()) ch.applyActive(nowActive);
     }
+}
+
+void Object::countBelow(Transform* t, int64_t n) {
+    for (; t; t = t->parent_) t->object_->below_ += n;
 }
 
 void Object::dontDestroyOnLoad() {
@@ -121,6 +126,7 @@ void Object::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    countBelow(transform_.parent_, 1);
     SceneEpochs::componentsChanged();
     Engine& eng = Engine::get();
     eng.registerComponent(raw);

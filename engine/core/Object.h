@@ -20,14 +20,19 @@ class Component;
 
 /** Change counters of the scene tree, for answers that are asked every frame but change rarely.
  *  `activity` moves whenever an object's active-in-hierarchy state may change (activation, a new
- *  parent, destruction); `structure` moves with it and whenever objects or components are made or
- *  destroyed or children change order; `components` whenever a component is added or destroyed. A cached answer stays
- * good while the counter it was taken at is unchanged. */
+ *  parent, destruction); `structure` whenever the tree's shape may change (objects or components
+ *  made or destroyed, a new parent, children changing order), but not on a mere activation, which
+ *  a flip-book does for every frame it shows; `components` whenever a component is added or
+ *  destroyed. A cached answer stays good while the counter it was taken at is unchanged: an answer
+ *  that depends on which objects are active is kept against `activity`. */
 struct SceneEpochs {
     static inline uint64_t activity = 1;
     static inline uint64_t structure = 1;
     /** Moves whenever a component is added or destroyed (an object's destruction destroys its own). */
     static inline uint64_t components = 1;
+    /** An object's active flag changed: only activity. */
+    static void activationChanged() { ++activity; }
+    /** A change of activity that also changes the tree (a new parent, a destruction). */
     static void activityChanged() {
         ++activity;
         ++structure;
@@ -116,6 +121,8 @@ private:
     bool computeActiveInHierarchy() const;
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const;
+    /** Adds n to the components-below count of t's object and of every object above it. */
+    static void countBelow(Transform* t, int64_t n);
 
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
@@ -124,6 +131,9 @@ private:
     bool destroyQueued_ = false;
     mutable bool activeCached_ = false;
     mutable uint64_t activeEpoch_ = 0;
+    /** Components (not yet freed) on the objects below this one: with none, a change of activity
+     *  has nobody below to tell (a flip-book pose's kit parts), so the walk down is skipped. */
+    int64_t below_ = 0;
 };
 
 }  // namespace eng

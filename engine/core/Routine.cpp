@@ -18,6 +18,7 @@ struct RoutineScheduler::Entry {
     bool stopped = false;
     bool running = false;
     bool done = false;
+    bool counted = false;  ///< counted in its owner's routines_
 };
 
 void Routine::promise_type::unhandled_exception() noexcept {
@@ -106,6 +107,20 @@ int RoutineScheduler::count() const {
     return n;
 }
 
+void RoutineScheduler::countIn(Entry* e) {
+    if (Component* o = e->owner.get()) {
+        ++o->routines_;
+        e->counted = true;
+    }
+}
+
+void RoutineScheduler::countOut(Entry* e) {
+    if (!e->counted) return;
+    e->counted = false;
+    // A destroyed owner keeps its count: every stop of its routines is then a full search, as before.
+    if (Component* o = e->owner.get()) --o->routines_;
+}
+
 RoutineHandle RoutineScheduler::start(Routine r, Component* owner) {
     Routine::Handle h = r.release();
     if (!h) return {};
@@ -114,6 +129,7 @@ RoutineHandle RoutineScheduler::start(Routine r, Component* owner) {
     e->h = h;
     e->owner = owner;
     e->hasOwner = owner != nullptr;
+    countIn(e.get());
     Entry* raw = e.get();
     index_[raw->id] = raw;
     entries_.push_back(std::move(e));
@@ -133,6 +149,7 @@ uint64_t RoutineScheduler::startChild(Routine::Handle child, Routine::Handle) {
         e->owner = parent->owner;
         e->hasOwner = parent->hasOwner;
         e->parent = parent->id;
+        countIn(e.get());
     }
     Entry* raw = e.get();
     index_[raw->id] = raw;
@@ -163,6 +180,7 @@ bool RoutineScheduler::resume(Entry* e) {
 
 void RoutineScheduler::finish(Entry* e) {
     e->done = true;
+    countOut(e);
     if (e->h) {
         e->h.destroy();
         e->h = {};
@@ -179,6 +197,7 @@ void RoutineScheduler::stop(uint64_t id) {
     Entry* e = find(id);
     if (!e || e->stopped || e->done) return;
     e->stopped = true;
+    countOut(e);
     // Children started by awaiting end with their parent.
     for (size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i]->parent == id) stop(entries_[i]->id);
@@ -189,6 +208,9 @@ void RoutineScheduler::stop(uint64_t id) {
 }
 
 void RoutineScheduler::stopOwner(const Component* owner) {
+    // An owner's routines all count in its routines_ (and a destroyed owner's were stopped when it
+    // was destroyed): one that owns none has nothing to stop.
+    if (owner && owner->routines_ == 0) return;
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry* e = entries_[i].get();
         if (e->hasOwner && !e->stopped && !e->done) {

@@ -161,6 +161,9 @@ private:
     Entry* find(uint64_t id) const;
     bool resume(Entry* e);
     void finish(Entry* e);
+    /** The entry counts among its owner's routines from its start to its end. */
+    static void countIn(Entry* e);
+    static void countOut(Entry* e);
     void compact();
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<uint64_t, Entry*> index_;

@@ -3,9 +3,21 @@
 #include "engine/core/Object.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace eng {
 
+namespace {
+/** The same value to the bit (so -0 and 0 differ): setting it again changes no pose. */
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+// A setter that leaves the value as it was changes nothing: the world pose and poseChanges stay
+// (bodies are given the pose they already have every frame: steering facing where it faces, a
+// shadow where it lies, the physics sync a body at rest).
 void Transform::markDirty() {
     // A dirty transform's descendants are dirty too: a child is only cleaned
     // after its parent, so the walk can stop at the first dirty node.
@@ -29,16 +41,20 @@ void Transform::updateWorld() const {
 }
 
 void Transform::setLocalPosition(const Vec3& p) {
+    if (sameBits(localPos_, p)) return;
     localPos_ = p;
     markDirty();
 }
 
 void Transform::setLocalRotation(const Quat& q) {
-    localRot_ = q.normalized();
+    const Quat n = q.normalized();
+    if (sameBits(localRot_, n)) return;
+    localRot_ = n;
     markDirty();
 }
 
 void Transform::setLocalScale(const Vec3& s) {
+    if (sameBits(localScale_, s)) return;
     localScale_ = s;
     markDirty();
 }
@@ -65,18 +81,13 @@ Vec3 Transform::lossyScale() const {
 }
 
 void Transform::setPosition(const Vec3& p) {
-    if (parent_)
-        localPos_ = parent_->inverseTransformPoint(p);
-    else
-        localPos_ = p;
-    markDirty();
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p);
 }
 
 void Transform::setRotation(const Quat& q) {
-    if (parent_)
-        localRot_ = (Quat::inverse(parent_->rotation()) * q).normalized();
-    else
-        localRot_ = q.normalized();
+    const Quat local = parent_ ? (Quat::inverse(parent_->rotation()) * q).normalized() : q.normalized();
+    if (sameBits(localRot_, local)) return;
+    localRot_ = local;
     markDirty();
 }
 
@@ -145,9 +156,17 @@ void Transform::setParent(Transform* p, bool worldPositionStays) {
         wr = rotation();
         ws = lossyScale();
     }
-    if (parent_) parent_->removeChild(this);
+    // The components of this subtree move from the counts above the old parent to the new one's.
+    const int64_t carried = static_cast<int64_t>(object_->components_.size()) + object_->below_;
+    if (parent_) {
+        parent_->removeChild(this);
+        Object::countBelow(parent_, -carried);
+    }
     parent_ = p;
-    if (p) p->children_.push_back(this);
+    if (p) {
+        p->children_.push_back(this);
+        Object::countBelow(p, carried);
+    }
     SceneEpochs::activityChanged();
     if (worldPositionStays) {
         Vec3 ps = p ? p->lossyScale() : Vec3::one();

@@ -53,7 +53,8 @@ public:
     const Mat4& localToWorldMatrix() const;
     /** Moves whenever the world pose may have changed since it was last read (a change of this
      *  transform's values, of a parent's, or of the parent): a pose read at one count is still the
-     *  pose while the count is the same. */
+     *  pose while the count is the same. A setter given the value the transform already has changes
+     *  nothing, this count included. */
     uint32_t poseChanges() const { return poseChanges_; }
     Mat4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vec3 transformPoint(const Vec3& p) const { return localToWorldMatrix().multiplyPoint3x4(p); }

@@ -17,10 +17,13 @@ eng::Object* AniSnap::pose(int frame) {
 }
 
 int SimpleAni::indexOf(const std::string& name) const {
-    int found = -1;
-    for (size_t i = 0; i < aniList.size(); ++i)
-        if (aniList[i].name == name) found = static_cast<int>(i);
-    return found;
+    if (indexedClips_ != aniList.size()) {
+        byName_.clear();
+        for (size_t i = 0; i < aniList.size(); ++i) byName_[aniList[i].name] = static_cast<int>(i);
+        indexedClips_ = aniList.size();
+    }
+    auto it = byName_.find(name);
+    return it == byName_.end() ? -1 : it->second;
 }
 
 AniSnap* SimpleAni::clip(const std::string& name) {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 /** One clip of a SimpleAni: its pose objects in frame order. */
@@ -58,7 +59,8 @@ public:
     int currentAni() const { return _dex; }
     int currentFrame() const { return _frame; }
     std::string currentAniName() const;
-    /** Index of the clip of that name, or -1. */
+    /** Index of the clip of that name, or -1. Looked up in a table of the names (states ask for
+     *  their clip every frame), made again when clips are added; a clip's name is fixed once added. */
     int indexOf(const std::string& name) const;
     /** The clip of that name, or null. */
     AniSnap* clip(const std::string& name);
@@ -82,4 +84,7 @@ private:
     eng::RoutineHandle _cor;
     bool _ticking = false;
     std::string _pendingMissing;  ///< a missing clip whose fallback completion is pending
+    /** Clip index by name (the last clip of a name), made for the first indexedClips_ clips. */
+    mutable std::unordered_map<std::string, int> byName_;
+    mutable size_t indexedClips_ = 0;
 };

@@ -63,7 +63,22 @@ void SimpleShadow::place() {
 }
 
 void SimpleShadow::lateUpdate() {
+    // Placing again from the same poses gives the same result, except a dot that turns with its
+    // owner (it reads its own angles back), so that one is placed every frame.
+    eng::Object* s = _shadow.get();
+    const bool same = s && _placed && !(needUpdateRotation && !isCapsule) &&
+                      _placedOwner == transform().poseChanges() && _placedShadow == s->transform().poseChanges() &&
+                      _placedCapsule == isCapsule && _placedMaxHeight == maxHeight;
+    if (same) return;
     place();
+    if (!s) return;
+    // Its world pose read now, so any later move of the shadow moves its count.
+    (void)s->transform().localToWorldMatrix();
+    _placed = true;
+    _placedOwner = transform().poseChanges();
+    _placedShadow = s->transform().poseChanges();
+    _placedCapsule = isCapsule;
+    _placedMaxHeight = maxHeight;
 }
 
 void SimpleShadow::setShadowEnable(bool on) {

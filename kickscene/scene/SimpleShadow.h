@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Geometry.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -44,4 +45,10 @@ private:
     std::shared_ptr<eng::Material> _shadowMat;
     eng::Plane _plane{eng::Vec3(0, 1, 0), eng::Vec3()};
     float _tall = 0;
+    /** What the last placing was made from (the owner's and the shadow's pose counts, the shape):
+     *  an owner standing still is not placed again. */
+    bool _placed = false;
+    uint32_t _placedOwner = 0, _placedShadow = 0;
+    bool _placedCapsule = false;
+    float _placedMaxHeight = 0;
 };

@@ -296,6 +296,60 @@ TEST_F(Lifecycle, KeptActivityAndSearchesFollowEveryChange) {
     }
 }
 
+// A switch of activity skips the walk below an object with no components beneath it: the count of
+// components below must follow components added deep down, subtrees moved in and out, lone
+// components and objects destroyed, so the components that are there always hear of it.
+TEST_F(Lifecycle, ActivationReachesEveryComponentBelowWhateverMovedThere) {
+    struct Switch : Component {
+        bool on = false;
+        void onEnable() override { on = true; }
+        void onDisable() override { on = false; }
+    };
+    Object* root = Object::create("root");
+    Object* mid = Object::create("mid", root);
+    Object* leaf = Object::create("leaf", mid);
+    Object* away = Object::create("away");
+    Object* deep = Object::create("deep", away);
+    std::vector<Weak<Switch>> all;  // freed ones read as gone
+    auto add = [&](Object* o) { all.emplace_back(o->addComponent<Switch>()); };
+    auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (const Weak<Switch>& w : all) {
+            if (Switch* s = w.get()) {
+                EXPECT_EQ(s->on, walkedActive(&s->object())) << s->object().name;
+            }
+        }
+    };
+    Switch* lone = nullptr;
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"component three levels down", [&] { add(leaf); }},
+        {"subtree with a component moved in", [&] { add(deep), away->transform().setParent(&mid->transform()); }},
+        {"leaf's component destroyed, another on mid", [&] { Object::destroy(all[0].get()), add(mid); }},
+        {"frame ends", [&] { h.step(); }},
+        {"subtree moved out again", [&] { away->transform().setParent(nullptr); }},
+        {"lone component on deep moved back under leaf",
+         [&] {
+             lone = deep->addComponent<Switch>(), all.emplace_back(lone),
+             deep->transform().setParent(&leaf->transform());
+         }},
+        {"lone component destroyed", [&] { Object::destroy(lone), h.step(); }},
+        {"mid destroyed",
+         [&] {
+             Object::destroy(mid);
+             h.step();
+         }},
+        {"new component below a new child", [&] { add(Object::create("late", Object::create("kid", root))); }},
+    };
+    for (auto& [name, change] : steps) {
+        change();
+        check(name);
+        root->setActive(false);
+        check(name);
+        root->setActive(true);
+        check(name);
+    }
+}
+
 // While an object is switched on, its children's callbacks already see the whole subtree active.
 TEST_F(Lifecycle, ActivationIsSeenWholeFromInsideCallbacks) {
     struct Probe : Component {
