@@ -7,7 +7,7 @@
 
 #include "career/AddTeamInvitationCommand.h"
 #include "career/CareerSeason.h"
-#include "career/ui/FinalAward.h"
+#include "career/FinalAward.h"
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
 #include "core/LM.h"
@@ -209,6 +209,7 @@ void AutoPlay::getFinalAward() {
     if (const auto& c = CookieForLeague::currentLeagueData()) {
         const LeagueStatusVO before = *c;
         const FinalAward::Taken t = FinalAward::take(*c, c->myContract.value_or(ContractVO{}));
+        CookieForLeague::saveCurrentLeague();
         log(t.paid ? eng::cat("final award: ", t.coins, " coins", t.allDone ? ", every target met" : "")
                    : std::string("final award: taken before"));
         if (t.paid)

@@ -7,6 +7,7 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 
+#include "career/FinalAward.h"
 #include "career/ui/CareerArt.h"
 #include "core/LM.h"
 #include "core/ui/BaseCanvas.h"
@@ -21,7 +22,7 @@ using namespace eng;
 using namespace eng::ui;
 
 int ContractKit::roundEven(float x) {
-    return std::isfinite(x) ? static_cast<int>(std::nearbyint(x)) : 0;
+    return FinalAward::roundEven(x);
 }
 
 bool ContractKit::feeRaised(const PendingContractVO& p) {

@@ -49,7 +49,8 @@ struct ContractKit {
     static std::string cupOrderText(const ContractVO& c, const std::string& cupName);
     /** Writes the five league targets into the rows of a targets card (its "<row>/Text" labels). */
     static void writeLeagueTargets(eng::Object& targets, const ContractVO& c);
-    /** x rounded to the nearest whole number, halves to the even neighbour; 0 for a ratio of nothing (NaN). */
+    /** x rounded to the nearest whole number, halves to the even neighbour; 0 for a ratio of nothing (NaN)
+     *  (FinalAward::roundEven, the rule the review judges by). */
     static int roundEven(float x);
 
     // Template parts.

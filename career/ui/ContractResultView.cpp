@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "career/FinalAward.h"
 #include "career/ui/ContractKit.h"
-#include "career/ui/FinalAward.h"
 #include "career/ui/LeagueMainView.h"
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
@@ -145,7 +145,10 @@ void ContractResultView::onContinue() {
     hiding = true;
     SoundManager::playSound(&SoundManager::btnClickSound);
     const auto& c = CookieForLeague::currentLeagueData();
-    if (c) FinalAward::pay(*c, coins, isAllDone);
+    if (c) {
+        FinalAward::pay(*c, coins, isAllDone);
+        CookieForLeague::saveCurrentLeague();
+    }
     if (auto* canvas = getComponent<Canvas>()) canvas->inputEnabled = false;
     if (auto* slide = viewparts::part<UISlideEffect>(object(), "Panel")) slide->hide(SlideDirection::rightToLeft, true);
     Object::destroy(&object(), HUB_DELAY);

@@ -9,13 +9,13 @@
 
 #include "CareerScreensFixture.h"
 #include "career/AddTeamInvitationCommand.h"
+#include "career/FinalAward.h"
 #include "career/ui/ChooseLeagueAndTeamView.h"
 #include "career/ui/ContractDetailView.h"
 #include "career/ui/ContractListView.h"
 #include "career/ui/ContractMoreView.h"
 #include "career/ui/ContractRenderWithOrder.h"
 #include "career/ui/ContractResultView.h"
-#include "career/ui/FinalAward.h"
 #include "career/ui/LeagueMainView.h"
 #include "career/ui/NegotiatingView.h"
 #include "core/LM.h"
@@ -139,14 +139,18 @@ TEST_F(ContractScreens, ReviewOfAMetContractPaysTheFullAwardAndMarksItDone) {
     h.runFor(5.0f);
     EXPECT_TRUE(v->isAllDone);
     EXPECT_EQ(text(v->object(), "Panel/status/Text"), LM::getText("allContractDone"));
+    const int savesBefore = CookieForLeague::saveRequests;
     v->onContinue();
     v->onContinue();
     EXPECT_EQ(vo.coin, 1000) << "continue runs once";
     EXPECT_TRUE(vo.finishContract);
+    EXPECT_EQ(CookieForLeague::saveRequests, savesBefore + 1) << "the review saves once, after paying";
 }
 
 TEST_F(ContractScreens, TheRuleWithoutTheScreenPaysWhatTheReviewWouldOnce) {
-    // The review's case above, taken through the rule alone (as the auto-play harness takes it).
+    // The review's case above, taken through the rule alone (as the auto-play harness takes it), on a
+    // record that is not the career in memory: the rule pays the record it is given and leaves the save to
+    // its caller.
     addRecords(3, 1, 3, 5, 5);
     vo.myContract->teamOrder = 1;
     vo.myContract->goalNum = 99;
@@ -154,27 +158,22 @@ TEST_F(ContractScreens, TheRuleWithoutTheScreenPaysWhatTheReviewWouldOnce) {
     vo.myContract->goalRatio = 0.9f;
     vo.myContract->passRatio = 0.9f;
     vo.myContract->cupOrder = 8;
+    LeagueStatusVO other = vo;
     const int savesBefore = CookieForLeague::saveRequests;
-    const FinalAward::Taken t = FinalAward::take(vo, *vo.myContract);
+    const FinalAward::Taken t = FinalAward::take(other, *other.myContract);
     EXPECT_TRUE(t.paid);
     EXPECT_EQ(t.coins, 250) << "five misses of 1000";
     EXPECT_FALSE(t.allDone);
-    EXPECT_EQ(vo.coin, 250);
-    EXPECT_TRUE(vo.finalAwardGot);
-    EXPECT_FALSE(vo.finishContract);
-    EXPECT_EQ(CookieForLeague::saveRequests, savesBefore + 1) << "saved";
-    EXPECT_FALSE(ContractResultView::instance) << "no screen";
-    const FinalAward::Taken again = FinalAward::take(vo, *vo.myContract);
-    EXPECT_FALSE(again.paid);
-    EXPECT_EQ(vo.coin, 250) << "once a season";
-    // A record that is not the career in memory is never paid.
-    LeagueStatusVO other = vo;
-    other.finalAwardGot = false;
-    eng::Log::Capture log;
-    EXPECT_FALSE(FinalAward::take(other, *other.myContract).paid);
     EXPECT_EQ(other.coin, 250);
-    EXPECT_EQ(vo.coin, 250);
-    EXPECT_TRUE(log.hasWarning("not the career in memory"));
+    EXPECT_TRUE(other.finalAwardGot);
+    EXPECT_FALSE(other.finishContract);
+    EXPECT_EQ(vo.coin, 0) << "the career in memory is untouched";
+    EXPECT_FALSE(vo.finalAwardGot);
+    EXPECT_EQ(CookieForLeague::saveRequests, savesBefore) << "the caller saves";
+    EXPECT_FALSE(ContractResultView::instance) << "no screen";
+    const FinalAward::Taken again = FinalAward::take(other, *other.myContract);
+    EXPECT_FALSE(again.paid);
+    EXPECT_EQ(other.coin, 250) << "once a season";
 }
 
 // ---- The transfer list ---------------------------------------------------------

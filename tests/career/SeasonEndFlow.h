@@ -15,7 +15,7 @@
 #include "career/ui/ContractListView.h"
 #include "career/ui/ContractRenderWithOrder.h"
 #include "career/ui/ContractResultView.h"
-#include "career/ui/FinalAward.h"
+#include "career/FinalAward.h"
 #include "career/ui/LeagueHistoryRender.h"
 #include "career/ui/LeagueHistoryView.h"
 #include "career/ui/LeagueMainView.h"

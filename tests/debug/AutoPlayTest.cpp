@@ -5,8 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Style.h"
 
+#include "career/FinalAward.h"
 #include "career/ui/ContractResultView.h"
-#include "career/ui/FinalAward.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/LeagueConfProxy.h"
@@ -164,7 +164,9 @@ TEST(AutoPlayHarness, TheSeasonsFinalAwardIsTakenThroughTheReviewsRuleOnce) {
     std::vector<std::string> problems;
     a->onProblem = [&](const std::string& p) { problems.push_back(p); };
     eng::Log::Capture cap;
+    const int savesBefore = CookieForLeague::saveRequests;
     a->getFinalAward();
+    EXPECT_EQ(CookieForLeague::saveRequests, savesBefore + 1) << "paid, then saved";
     EXPECT_EQ(c.vo().coin, coinsBefore + FinalAward::awardAfter(k.finalAward, misses));
     EXPECT_TRUE(c.vo().finalAwardGot);
     EXPECT_EQ(c.vo().finishContract, misses == 0);

@@ -1,9 +1,10 @@
 #pragma once
 // The season-end settlement of the running contract: each target is judged
 // against the season, a missed one costs 15 % of the final award, and what is
-// left is paid once a season. The contract review screen shows the verdicts
-// one by one and pays through here; the auto-play harness takes the award
-// through here without the screen.
+// left is paid once a season. A rule: it works on the career record it is
+// given and says what happened; the contract review screen shows the verdicts
+// one by one, pays through here and saves; the auto-play harness takes the
+// award through here without the screen and saves alike.
 
 #include "core/career/ContractVO.h"
 
@@ -12,7 +13,7 @@
 
 class LeagueStatusVO;
 
-/** The final award's rules over the career in memory (static). Main thread. */
+/** The final award's rules over a career record (static). */
 class FinalAward {
 public:
     /** Share of the final award each missed target costs (cut down to whole coins). */
@@ -33,14 +34,17 @@ public:
     };
 
     /** The verdicts of the six rows (teamOrder, goalNum, assistNum, goalRatio, passRatio, cupOrder) of a
-     *  contract over the season of the career in memory, vo; cupName takes the name of the cup judged. */
+     *  contract over the season of career vo; cupName takes the name of the cup judged. */
     static std::array<Check, ROWS> judge(const LeagueStatusVO& vo, const ContractVO& c, std::string* cupName = nullptr);
     /** The award left after a number of misses: each takes MISS_SHARE of the full award; never below 0. */
     static int awardAfter(int finalAward, int misses);
+    /** x rounded to the nearest whole number, halves to the even neighbour; 0 for a ratio of nothing (NaN):
+     *  how the ratio targets are judged and shown in whole percent. */
+    static int roundEven(float x);
     /** Settles the season once: unless the award was taken, pays coins and records whether every target
-     *  was met (finishContract); then marks the award taken and saves the career. vo must be the career
-     *  in memory (coins change only there); any other pays nothing, with a warning. */
+     *  was met (finishContract); then marks the award taken. The caller saves the career afterwards,
+     *  whether anything was paid or not. */
     static Taken pay(LeagueStatusVO& vo, int coins, bool allDone);
-    /** Judges contract c over the season and pays what is left of its award (pay). */
+    /** Judges contract c over the season and pays what is left of its award (pay); the caller saves. */
     static Taken take(LeagueStatusVO& vo, const ContractVO& c);
 };

@@ -1,11 +1,7 @@
-#include "career/ui/FinalAward.h"
-
-#include "engine/core/Log.h"
+#include "career/FinalAward.h"
 
 #include "career/HistoryParser.h"
 #include "career/MakeHistroyVOUtil.h"
-#include "career/ui/ContractKit.h"
-#include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/CupVO.h"
 #include "services/CoinUtil.h"
@@ -13,6 +9,7 @@
 #include "simulation/StatisticsUtil.h"
 
 #include <algorithm>
+#include <cmath>
 
 std::array<FinalAward::Check, FinalAward::ROWS> FinalAward::judge(const LeagueStatusVO& vo, const ContractVO& c,
                                                                   std::string* cupName) {
@@ -22,8 +19,8 @@ std::array<FinalAward::Check, FinalAward::ROWS> FinalAward::judge(const LeagueSt
     out[1].met = vo.playerGoals() >= c.goalNum;
     out[2].met = vo.playerAssists() >= c.assistNum;
     const HistoryParser season(MakeHistroyVOUtil::make(vo));
-    out[3].met = static_cast<float>(ContractKit::roundEven(100 * season.playerAccurate())) >= 100 * c.goalRatio;
-    out[4].met = static_cast<float>(ContractKit::roundEven(100 * season.passSucessRatio())) >= 100 * c.passRatio;
+    out[3].met = static_cast<float>(roundEven(100 * season.playerAccurate())) >= 100 * c.goalRatio;
+    out[4].met = static_cast<float>(roundEven(100 * season.passSucessRatio())) >= 100 * c.passRatio;
     const std::vector<const CupStatusVO*> cups = CupSimulator::getAllJoinedCups(vo, vo.myTeam);
     out[5].shown = !cups.empty() && c.cupOrder > 0;
     if (out[5].shown) {
@@ -36,6 +33,10 @@ std::array<FinalAward::Check, FinalAward::ROWS> FinalAward::judge(const LeagueSt
     return out;
 }
 
+int FinalAward::roundEven(float x) {
+    return std::isfinite(x) ? static_cast<int>(std::nearbyint(x)) : 0;
+}
+
 int FinalAward::awardAfter(int finalAward, int misses) {
     const int cut = static_cast<int>(MISS_SHARE * static_cast<float>(finalAward));
     return std::max(0, finalAward - cut * misses);
@@ -43,17 +44,12 @@ int FinalAward::awardAfter(int finalAward, int misses) {
 
 FinalAward::Taken FinalAward::pay(LeagueStatusVO& vo, int coins, bool allDone) {
     Taken t;
-    if (CookieForLeague::currentLeagueData().get() != &vo) {
-        eng::Log::warn("final award: not the career in memory, nothing paid");
-        return t;
-    }
     if (!vo.finalAwardGot) {
         CoinUtil::changeCoin(vo, coins);
         vo.finishContract = allDone;
         t = {true, coins, allDone};
     }
     vo.finalAwardGot = true;
-    CookieForLeague::saveCurrentLeague();
     return t;
 }
 
