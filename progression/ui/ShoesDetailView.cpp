@@ -14,6 +14,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
+#include "progression/ShopPurchase.h"
 #include "progression/ui/DetailCard.h"
 #include "progression/ui/ItemView.h"
 #include "progression/ui/ShopKit.h"
@@ -50,7 +51,10 @@ void ShoesDetailView::start() {
 
 void ShoesDetailView::onClickBuy() {
     if (closing_ || !item) return;
-    std::function<void()> fn = item->coins > 0 ? buyByCoins : item->gems > 0 ? buyByGems : buyByCash;
+    const ShopPurchase::Payment payment = ShopPurchase::payment(item->coins, item->gems);
+    std::function<void()> fn = payment == ShopPurchase::Payment::Coins  ? buyByCoins
+                               : payment == ShopPurchase::Payment::Gems ? buyByGems
+                                                                        : buyByCash;
     if (fn) fn();
     SoundManager::playSound(&SoundManager::btnClickSound);
     onClose();
