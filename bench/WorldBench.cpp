@@ -43,7 +43,7 @@ namespace {
 void newCareer() {
     game::registerGame();
     QuickSimulateMatchUtil::initRandom();
-    CareerSeason::initLeague(0, 6, 10000, "Bench");
+    CareerSeason::writeNewCareer(CareerSeason::initLeague(0, 6, 10000, "Bench"));
     for (const std::string& index : LeagueConfProxy::instance().getLeagueIndexList())
         LeagueEncounterUtil::initEncounterConf(index);
 }

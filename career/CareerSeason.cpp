@@ -36,19 +36,20 @@ std::string today() {
 }
 }  // namespace
 
-bool CareerSeason::initLeague(int saveSlotID, int teamID, int myNation, const std::string& myPlayerName) {
+std::shared_ptr<LeagueStatusVO> CareerSeason::initLeague(int saveSlotID, int teamID, int myNation,
+                                                         const std::string& myPlayerName) {
     TeamVOPtr team = teamID > 0 ? TeamsConfigProxy::instance().getTeamVOByID(teamID) : nullptr;
     if (!team) {
         eng::Log::warn(eng::cat("inaviable team id ", teamID));
-        return false;
+        return nullptr;
     }
     if (myPlayerName.empty()) {
         eng::Log::warn("inaviable playerName " + myPlayerName);
-        return false;
+        return nullptr;
     }
     if (saveSlotID < 0 || saveSlotID >= static_cast<int>(CookieForLeague::LEAGUE_DATA_NAMES.size())) {
         eng::Log::warn(eng::cat("inaviable saveSlotID ", saveSlotID));
-        return false;
+        return nullptr;
     }
     const std::string key = CookieForLeague::getNameBySlotIndex(saveSlotID);
 
@@ -90,12 +91,18 @@ bool CareerSeason::initLeague(int saveSlotID, int teamID, int myNation, const st
     // The last fixture belongs to the career that was in memory: the new career's first mail run
     // must not judge it.
     if (LeagueSession::hasInstance()) LeagueSession::instance().setEvo(nullptr);
-    bool written = CookieForLeague::createLeagueData(*vo, key);
+    return vo;
+}
+
+bool CareerSeason::writeNewCareer(const std::shared_ptr<LeagueStatusVO>& career) {
+    if (!career) return false;
+    const bool written =
+        CookieForLeague::createLeagueData(*career, CookieForLeague::getNameBySlotIndex(career->saveSlotID));
     if (written) {
-        CookieForReplay::deleteSlot(saveSlotID);
-        CookieForHistory::deleteSlot(saveSlotID);
+        CookieForReplay::deleteSlot(career->saveSlotID);
+        CookieForHistory::deleteSlot(career->saveSlotID);
     }
-    eng::Log::info(">>>>>>>>>>>>>>>>>>>>>> init league " + myPlayerName);
+    eng::Log::info(">>>>>>>>>>>>>>>>>>>>>> init league " + career->myPlayerName);
     return written;
 }
 

@@ -6,6 +6,7 @@
 #include "core/career/LeagueStatusVO.h"
 #include "simulation/RoundOutcome.h"
 
+#include <memory>
 #include <string>
 
 /** A career's start and its season change (static, main thread). */
@@ -16,15 +17,21 @@ public:
     static constexpr int NEW_CAREER_ENERGY = 6;
 
     /**
-     * Creates a new career in a slot: builds the record (its first contract priced against the new
-     * record, the coins its transfer fee, the level at which the national team calls), puts it in memory
-     * under the slot's key, draws the season's cups and writes it at once. A save of that slot still
-     * waiting or running is settled first, and the old career's replays and history go only once the
-     * new career is on disk, so a failed write loses nothing. Refuses (warning, no change) a team id
-     * that is not a known team, an empty name or a slot outside 0..2. False when refused or when the
-     * write failed (the player is told).
+     * Builds a new career for a slot: the record (its first contract priced against the new record, the
+     * coins its transfer fee, the level at which the national team calls), put in memory under the slot's
+     * key, with the season's cups drawn. Refuses (warning, no change, none returned) a team id that is not
+     * a known team, an empty name or a slot outside 0..2. Writes nothing: the caller writes the new career
+     * at once (writeNewCareer).
      */
-    static bool initLeague(int saveSlotID, int teamID, int myNation, const std::string& myPlayerName);
+    static std::shared_ptr<LeagueStatusVO> initLeague(int saveSlotID, int teamID, int myNation,
+                                                      const std::string& myPlayerName);
+    /**
+     * Writes a new career (initLeague's) to its slot at once. A save of that slot still waiting or running
+     * is settled first, and the old career's replays and history go only once the new career is on disk,
+     * so a failed write loses nothing. False for none (a refused career) or when the write failed (the
+     * player is told).
+     */
+    static bool writeNewCareer(const std::shared_ptr<LeagueStatusVO>& career);
     /** Turns the career's season over once the user's league is over and a next contract is signed (else a
      *  warning and no change): the season's history entry (in the record, so the save writes it with
      *  the new season), the next contract's club and terms and its transfer fee, the national team's

@@ -64,7 +64,7 @@ void AutoPlay::start() {
     GameConfig::setAUTO_PLAY(true);
     _skiper = getComponent<SkipMatchComp>();
     if (!_skiper) _skiper = object().addComponent<SkipMatchComp>();
-    if (!CareerSeason::initLeague(SLOT, TEAM, NATION, PLAYER_NAME)) {
+    if (!CareerSeason::writeNewCareer(CareerSeason::initLeague(SLOT, TEAM, NATION, PLAYER_NAME))) {
         eng::Log::error("auto-play: the test career could not be created");
         return;
     }

@@ -323,7 +323,8 @@ bool ScreenDriver::playAttempt() {
 bool ScreenDriver::newCareer() {
     // Give the scene a moment: a new-career screen, where the build has one, opens first.
     if (topCanvas() || eng::Time::unscaledTime() - seenAt_ < 2.0f) return false;
-    if (!CareerSeason::initLeague(AutoPlayRun::SLOT, AutoPlay::TEAM, AutoPlay::NATION, AutoPlay::PLAYER_NAME)) {
+    if (!CareerSeason::writeNewCareer(
+            CareerSeason::initLeague(AutoPlayRun::SLOT, AutoPlay::TEAM, AutoPlay::NATION, AutoPlay::PLAYER_NAME))) {
         run_.fail("the new career could not be created");
         return true;
     }

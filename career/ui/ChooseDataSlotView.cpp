@@ -54,8 +54,8 @@ void ChooseDataSlotView::hide(int direction) {
 
 bool ChooseDataSlotView::onSave(int slotDex) {
     if (closing_) return false;
-    if (!CareerSeason::initLeague(slotDex, InitLeagueSession::teamID, InitLeagueSession::myNation,
-                                  InitLeagueSession::playerName)) {
+    if (!CareerSeason::writeNewCareer(CareerSeason::initLeague(
+            slotDex, InitLeagueSession::teamID, InitLeagueSession::myNation, InitLeagueSession::playerName))) {
         // Not written (the player was told): no career is current, the picker stays for another try.
         CookieForLeague::clearCurrentLeagueData();
         return false;

@@ -37,7 +37,7 @@ void expectTerms(const ContractVO& c, const Terms& t) {
 TEST(ContractTerms, ANewCareerWithTheStrongestClubStartsWithItsTransferFee) {
     eng::test::Harness h;
     CookieForLeague::clearCurrentLeagueData();
-    ASSERT_TRUE(CareerSeason::initLeague(0, 7, 10000, "Ayo"));
+    ASSERT_TRUE(CareerSeason::writeNewCareer(CareerSeason::initLeague(0, 7, 10000, "Ayo")));
     const auto& vo = CookieForLeague::currentLeagueData();
     EXPECT_EQ(vo->coin, 2000);
     ASSERT_TRUE(vo->myContract);

@@ -362,7 +362,7 @@ TEST_F(MailRules, MailsAreNumberedInTheOrderTheyCameAndTheRunSavesNothing) {
 
 TEST_F(MailRules, ANewCareerForgetsTheLastMatchOfTheCareerBefore) {
     c.playedCup(BIG_CUP);
-    ASSERT_TRUE(CareerSeason::initLeague(0, MY_TEAM, 10000, "Ayo"));
+    ASSERT_TRUE(CareerSeason::writeNewCareer(CareerSeason::initLeague(0, MY_TEAM, 10000, "Ayo")));
     EXPECT_FALSE(LeagueSession::instance().evo());
     const auto& fresh = CookieForLeague::currentLeagueData();
     ASSERT_TRUE(fresh);

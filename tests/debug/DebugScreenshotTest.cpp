@@ -27,7 +27,8 @@ TEST(DebugShots, TheHubsDebugPanelAndTheFrameRateOverlay) {
     GameConfig::IS_DEBUG = true;
     GameConfig::DEV_BUILD = true;
     game::registerGame();
-    ASSERT_TRUE(CareerSeason::initLeague(0, AutoPlay::TEAM, AutoPlay::NATION, AutoPlay::PLAYER_NAME));
+    ASSERT_TRUE(CareerSeason::writeNewCareer(
+        CareerSeason::initLeague(0, AutoPlay::TEAM, AutoPlay::NATION, AutoPlay::PLAYER_NAME)));
     QuickSimulateMatchUtil::initRandom();
     // No skill points waiting, so the career scene opens on the hub.
     PlayerSkillVO& skill = CookieForLeague::currentLeagueData()->skill;

@@ -37,7 +37,7 @@ struct Career {
         LeagueEncounterUtil::clearCache();
         CookieForLeague::clearCurrentLeagueData();
         QuickSimulateMatchUtil::initRandom();
-        ok = CareerSeason::initLeague(0, club, 10000, "Ayo");
+        ok = CareerSeason::writeNewCareer(CareerSeason::initLeague(0, club, 10000, "Ayo"));
     }
     ~Career() {
         RoundWorker::release();

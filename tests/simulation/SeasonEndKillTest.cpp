@@ -91,7 +91,7 @@ std::vector<HistroyVO> finishedSeasons(int season, const std::string& careerID) 
  *  in its history: in the slot file, or (olderSave) in the preferences beside a format 2 file. */
 void prepare(eng::test::Harness& h, const std::string& dir, bool olderSave) {
     enter(dir);
-    ASSERT_TRUE(CareerSeason::initLeague(kSeasonSlot, 7, 10000, "Ayo"));
+    ASSERT_TRUE(CareerSeason::writeNewCareer(CareerSeason::initLeague(kSeasonSlot, 7, 10000, "Ayo")));
     settle(h);
     LeagueStatusVO vo = *CookieForLeague::currentLeagueData();
     vo.season = kSeason;

@@ -69,7 +69,7 @@ struct StartFixture : ::testing::Test {
                 break;
             }
         ASSERT_TRUE(club);
-        ASSERT_TRUE(CareerSeason::initLeague(slot, club->id, club->nationID, name));
+        ASSERT_TRUE(CareerSeason::writeNewCareer(CareerSeason::initLeague(slot, club->id, club->nationID, name)));
         auto record = CookieForLeague::currentLeagueData();
         record->season = season;
         record->round = round;
