@@ -10,12 +10,12 @@
 
 #include "engine/ui/Selectable.h"
 
+#include "career/FinalAward.h"
 #include "career/ui/ChooseLeagueAndTeamView.h"
 #include "career/ui/ContractDetailView.h"
 #include "career/ui/ContractListView.h"
 #include "career/ui/ContractRenderWithOrder.h"
 #include "career/ui/ContractResultView.h"
-#include "career/FinalAward.h"
 #include "career/ui/LeagueHistoryRender.h"
 #include "career/ui/LeagueHistoryView.h"
 #include "career/ui/LeagueMainView.h"
