@@ -69,7 +69,7 @@ MailClaim::Result MailClaim::takeItem(LeagueStatusVO& career, int mailID, const 
             r.outcome = Outcome::EnergyFull;
             return r;  // stays untaken for later
         }
-        EnergyControler::addEnergy(career, FREE_ENERGY, false);
+        EnergyControler::addEnergy(career, FREE_ENERGY);
         r.energy = FREE_ENERGY;
     }
     m->awardGot = true;

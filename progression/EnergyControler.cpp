@@ -69,30 +69,31 @@ int EnergyControler::getTotalLeftTime(const LeagueStatusVO& c) {
     return left + energyRecoverTime(c) * (GameConfig::TOTAL_ENERGY - 1 - energy);
 }
 
-void EnergyControler::addEnergy(LeagueStatusVO& c, int num, bool saveNow) {
+void EnergyControler::addEnergy(LeagueStatusVO& c, int num) {
     c.energy = std::min(c.energy + num, GameConfig::TOTAL_ENERGY);
-    if (saveNow) CookieForLeague::saveCurrentLeague();
 }
 
-bool EnergyControler::costOneEnergy(LeagueStatusVO& c, bool saveNow) {
+bool EnergyControler::costOneEnergy(LeagueStatusVO& c) {
     if (c.energy <= 0) return false;
     if (c.energy > GameConfig::TOTAL_ENERGY - 1) c.energyBeginTime = GMTTimer::nowLocalSeconds();
     --c.energy;
-    if (saveNow) CookieForLeague::saveCurrentLeague();
     return true;
 }
 
-void EnergyControler::tick(LeagueStatusVO& c, double now) {
+bool EnergyControler::settleClocks(LeagueStatusVO& c, double now) {
     // Starts taken on a wrong clock restart from now, and the record keeps that.
     std::optional<double> networkNow;
     if (GMTTimer::isReady()) networkNow = GMTTimer::nowServerSeconds();
-    if (c.settleClockStamps(networkNow, now)) CookieForLeague::saveCurrentLeague();
+    return c.settleClockStamps(networkNow, now);
+}
+
+void EnergyControler::tick(LeagueStatusVO& c, double now) {
     const double period = energyRecoverTime(c);
     const double elapsed = now - c.energyBeginTime;
     if (elapsed > 0 && c.energy <= GameConfig::TOTAL_ENERGY - 1 && elapsed >= period) {
         c.energyBeginTime = now;
         // Capped at 6 by addEnergy; the count itself is capped so a clock years ahead cannot wrap it.
-        addEnergy(c, static_cast<int>(std::min(std::trunc(elapsed / period), 1000.0)), false);
+        addEnergy(c, static_cast<int>(std::min(std::trunc(elapsed / period), 1000.0)));
         if (LeagueSession::hasInstance()) LeagueSession::instance().onEnergyChange();
     }
     if (c.haveNoLimitEnergyItem && now - c.noLimitEnergyStartTime >= GameConfig::NO_ENERGY_LIMIT_TIME) {
@@ -122,7 +123,10 @@ eng::Routine EnergyControler::recover() {
         // The meter ticks the career in memory; it stops once no career is loaded.
         const auto& career = CookieForLeague::currentLeagueData();
         if (!career) co_return;
-        for (double at : due_) tick(*career, at);
+        for (double at : due_) {
+            if (settleClocks(*career, at)) CookieForLeague::saveCurrentLeague();
+            tick(*career, at);
+        }
         co_await eng::WaitUntil{[next] { return eng::Time::timeD() >= next - 1e-9; }};
     }
 }

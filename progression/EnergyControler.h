@@ -43,15 +43,17 @@ public:
     static int getLeftTime(const LeagueStatusVO& c);
     /** Seconds until energy is full. */
     static int getTotalLeftTime(const LeagueStatusVO& c);
-    /** Adds energy, capped at 6; saves the career in memory when saveNow. Raises no notification
-     *  (callers raise onEnergyChange). */
-    static void addEnergy(LeagueStatusVO& c, int num, bool saveNow);
-    /** Spends one point: false (no change) at 0; from 6 the recovery clock starts now. Saves the
-     *  career in memory when saveNow. */
-    static bool costOneEnergy(LeagueStatusVO& c, bool saveNow);
-    /** One check of the recovery clock at local time now. First the career's time-gate starts that lie
-     *  more than a day ahead restart from now (LeagueStatusVO::settleClockStamps, the network ones
-     *  against the network clock once it is ready; a change saves the career). Then whole periods
+    /** Adds energy, capped at 6. Saves nothing and raises no notification (callers save and raise
+     *  onEnergyChange). */
+    static void addEnergy(LeagueStatusVO& c, int num);
+    /** Spends one point: false (no change) at 0; from 6 the recovery clock starts now. Saves nothing
+     *  (true: the career changed, the caller saves). */
+    static bool costOneEnergy(LeagueStatusVO& c);
+    /** The first step of a check at local time now: the career's time-gate starts that lie more than a
+     *  day ahead restart from now (LeagueStatusVO::settleClockStamps, the network ones against the
+     *  network clock once it is ready). True when one changed: the caller saves. */
+    static bool settleClocks(LeagueStatusVO& c, double now);
+    /** The rest of a check of the recovery clock at local time now (after settleClocks): whole periods
      *  passed since the begin add their points (the part of a period already run is dropped) and the
      *  clock restarts; the unlimited-energy item ends 24 h after its purchase. */
     static void tick(LeagueStatusVO& c, double now);

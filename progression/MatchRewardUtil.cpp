@@ -79,7 +79,7 @@ MatchReward MatchRewardUtil::compute(LeagueStatusVO& c, const MatchResult& resul
 }
 
 void MatchRewardUtil::pay(LeagueStatusVO& c, const MatchReward& reward, int coins, int exp) {
-    if (reward.freeEnergy) EnergyControler::addEnergy(c, 1, false);
+    if (reward.freeEnergy) EnergyControler::addEnergy(c, 1);
     CoinUtil::changeCoin(c, coins);
     ExpUtil::addExp(c, exp);
 }

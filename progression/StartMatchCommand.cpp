@@ -28,9 +28,11 @@ BoostVOPtr StartMatchCommand::getCoinBoost(LeagueStatusVO& c) {
     return firstBoost(c, true);
 }
 
-void StartMatchCommand::excute(LeagueStatusVO& c) {
+bool StartMatchCommand::excute(LeagueStatusVO& c) {
     LeagueSession& session = LeagueSession::instance();
-    if (!c.haveNoLimitEnergyItem && EnergyControler::costOneEnergy(c, true)) session.onEnergyChange();
+    const bool spent = !c.haveNoLimitEnergyItem && EnergyControler::costOneEnergy(c);
+    if (spent) session.onEnergyChange();
     session.expBoost = getExpBoost(c);
     session.coinBoost = getCoinBoost(c);
+    return spent;
 }

@@ -9,9 +9,10 @@ class LeagueStatusVO;
 /** The match start (static). */
 class StartMatchCommand {
 public:
-    /** Spends one of c's energy with a save unless the unlimited-energy item is active (nothing is
-     *  spent at 0), and arms c's boosts in use for the match on the career session. */
-    static void excute(LeagueStatusVO& c);
+    /** Spends one of c's energy unless the unlimited-energy item is active (nothing is spent at 0),
+     *  and arms c's boosts in use for the match on the career session. True when a point was spent:
+     *  the career changed and the caller saves it. */
+    static bool excute(LeagueStatusVO& c);
     /** The experience boost to arm: the first equipped boost that is not a coin boost; an empty boost
      *  when there is none or that one has expired (a later one is not taken instead). */
     static BoostVOPtr getExpBoost(LeagueStatusVO& c);

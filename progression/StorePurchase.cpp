@@ -24,7 +24,7 @@ StorePurchase::Result StorePurchase::handOver(LeagueStatusVO& career, const std:
         if (o->noEnergyLimit) {
             career.noLimitEnergyStartTime = now;
             career.haveNoLimitEnergyItem = true;
-            EnergyControler::addEnergy(career, GameConfig::TOTAL_ENERGY, false);
+            EnergyControler::addEnergy(career, GameConfig::TOTAL_ENERGY);
         }
         r.saveNow = o->energyRecoverFast || o->noEnergyLimit;
         r.itemAdded = o->noEnergyLimit;

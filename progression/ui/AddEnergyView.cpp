@@ -152,7 +152,8 @@ void AddEnergyView::onAdd1() {
         return;
     }
     CoinUtil::changeCoin(*c, -per);
-    EnergyControler::addEnergy(*c, 1, true);
+    EnergyControler::addEnergy(*c, 1);
+    CookieForLeague::saveCurrentLeague();
     if (LeagueSession::hasInstance()) LeagueSession::instance().onCoinChange();
     raiseEnergyChange();
     SoundManager::playSound(&SoundManager::energy, 0, 0.9f);
@@ -178,7 +179,8 @@ void AddEnergyView::onAddFull() {
         return;
     }
     GemsUtil::changeGems(*c, -g);
-    EnergyControler::addEnergy(*c, missing, true);
+    EnergyControler::addEnergy(*c, missing);
+    CookieForLeague::saveCurrentLeague();
     if (LeagueSession::hasInstance()) LeagueSession::instance().onGemChange();
     raiseEnergyChange();
     SoundManager::playSound(&SoundManager::energy, 0, 0.9f);
@@ -196,7 +198,8 @@ void AddEnergyView::onAd() {
             const auto& c = CookieForLeague::currentLeagueData();
             if (!v || v->_destroyed || !c) return;
             c->lastWatchADWeek = c->totalWeeks;
-            EnergyControler::addEnergy(*c, 1, true);
+            EnergyControler::addEnergy(*c, 1);
+            CookieForLeague::saveCurrentLeague();
             v->raiseEnergyChange();
             SoundManager::playSound(&SoundManager::energy, 0, 0.9f);
             v->onClose();
@@ -208,7 +211,8 @@ void AddEnergyView::onAddFree() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (closing_ || !c || c->gotFreeEnergy) return;
     c->gotFreeEnergy = true;
-    EnergyControler::addEnergy(*c, FULL, true);
+    EnergyControler::addEnergy(*c, FULL);
+    CookieForLeague::saveCurrentLeague();
     raiseEnergyChange();
     SoundManager::playSound(&SoundManager::energy, 0, 0.9f);
     SoundManager::playSound(&SoundManager::btnClickSound);

@@ -167,18 +167,18 @@ TEST_F(Energy, RecoveryAndCountdowns) {
 TEST_F(Energy, SpendingAPoint) {
     record->energy = 6;
     record->energyBeginTime = 5;
-    EXPECT_TRUE(EnergyControler::costOneEnergy(*record, false));
+    EXPECT_TRUE(EnergyControler::costOneEnergy(*record));
     EXPECT_EQ(record->energy, 5);
     EXPECT_EQ(record->energyBeginTime, now) << "the first point spent from full starts the clock";
     record->energy = 4;
     record->energyBeginTime = 5;
-    EXPECT_TRUE(EnergyControler::costOneEnergy(*record, false));
+    EXPECT_TRUE(EnergyControler::costOneEnergy(*record));
     EXPECT_EQ(record->energy, 3);
     EXPECT_EQ(record->energyBeginTime, 5);
     record->energy = 0;
-    EXPECT_FALSE(EnergyControler::costOneEnergy(*record, false));
+    EXPECT_FALSE(EnergyControler::costOneEnergy(*record));
     EXPECT_EQ(record->energy, 0);
-    EnergyControler::addEnergy(*record, 9, false);
+    EnergyControler::addEnergy(*record, 9);
     EXPECT_EQ(record->energy, 6);
 }
 

@@ -117,13 +117,15 @@ TEST_F(Rewards, TheMatchStartSpendsEnergyAndArmsTheBoosts) {
     eng::test::Harness h;
     equip({201});
     record->energy = 4;
-    StartMatchCommand::excute(*record);
+    const int saves = CookieForLeague::saveRequests;
+    EXPECT_TRUE(StartMatchCommand::excute(*record)) << "a point spent: the caller saves";
     EXPECT_EQ(record->energy, 3);
+    EXPECT_EQ(CookieForLeague::saveRequests, saves) << "the rule saves nothing itself";
     EXPECT_EQ(LeagueSession::instance().coinBoost->id, 201);
     EXPECT_EQ(LeagueSession::instance().expBoost->id, 0) << "no experience boost: the empty one";
     equip({200});
     record->haveNoLimitEnergyItem = true;
-    StartMatchCommand::excute(*record);
+    EXPECT_FALSE(StartMatchCommand::excute(*record));
     EXPECT_EQ(record->energy, 3) << "the unlimited-energy item spends nothing";
     EXPECT_EQ(LeagueSession::instance().expBoost->id, 200);
     EXPECT_EQ(LeagueSession::instance().coinBoost->id, 201);

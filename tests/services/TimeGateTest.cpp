@@ -75,6 +75,13 @@ struct TimeGates : ::testing::Test {
         CookieForLeague::clearCurrentLeagueData();
     }
     double localNow() const { return GMTTimer::nowLocalSeconds(); }
+    /** One check of the energy meter now, as its clock makes it: the starts settled (true: one restarted,
+     *  the meter saves), then the recovery. */
+    bool check() {
+        const bool settled = EnergyControler::settleClocks(*record, localNow());
+        EnergyControler::tick(*record, localNow());
+        return settled;
+    }
     /** Moves both the device clock and the real-time clock (so the network clock) on. */
     void pass(double seconds) {
         clocks.utc += seconds;
@@ -125,17 +132,17 @@ TEST_F(TimeGates, EveryGateRestartsFromNowAndOpensADayLater) {
             }
             const int saves = CookieForLeague::saveRequests;
             eng::Log::Capture log;
-            EnergyControler::tick(*record, localNow());
+            EXPECT_TRUE(check()) << "a restart: the meter saves the career";
             EXPECT_EQ((*record).*g.stamp, now) << "the record keeps the restart";
-            EXPECT_EQ(CookieForLeague::saveRequests, saves + 1) << "and is saved";
+            EXPECT_EQ(CookieForLeague::saveRequests, saves) << "the rule itself saves nothing";
             EXPECT_TRUE(log.contains("restarts now"));
             EXPECT_FALSE(g.open()) << "no award at once";
             const double period = g.network || !g.left ? DAY : 1800;
             pass(period - 1);
-            EnergyControler::tick(*record, localNow());
+            check();
             EXPECT_FALSE(g.open()) << "not a second early";
             pass(1);
-            EnergyControler::tick(*record, localNow());
+            check();
             EXPECT_TRUE(g.open()) << "open a period after the restart";
         }
     }
@@ -145,16 +152,16 @@ TEST_F(TimeGates, AStartWithinADayAndTheNetworkOnesWithoutANetworkTimeAreLeftAlo
     record->lastGotDailyAwardTime = NET_NOW + DAY;
     record->energyBeginTime = localNow() + DAY;
     const int saves = CookieForLeague::saveRequests;
-    EnergyControler::tick(*record, localNow());
+    EXPECT_FALSE(check());
     EXPECT_EQ(record->lastGotDailyAwardTime, NET_NOW + DAY);
     EXPECT_EQ(record->energyBeginTime, localNow() + DAY);
-    EXPECT_EQ(CookieForLeague::saveRequests, saves) << "nothing changed, nothing saved";
+    EXPECT_EQ(CookieForLeague::saveRequests, saves);
 
     // Without a network time only the device clock's starts are settled.
     GMTTimer::resetNetworkTime();
     record->lastTrainTime = YEAR_9999;
     record->energyBeginTime = YEAR_9999;
-    EnergyControler::tick(*record, localNow());
+    check();
     EXPECT_EQ(record->lastTrainTime, YEAR_9999) << "no valid network time to restart it from";
     EXPECT_EQ(record->energyBeginTime, localNow());
     EXPECT_FALSE(ShowWhenHaveActivity::trainingReady());
@@ -168,7 +175,7 @@ TEST_F(TimeGates, ABoughtItemsTimeLimitNeverGrowsPastItsLength) {
     const BoughtItemVO& held = record->boughtItems[0];
     ASSERT_TRUE(held.item() && held.item()->totalSeconds == 3 * DAY);
     EXPECT_EQ(held.leftTime(GMTTimer::nowLocalSeconds()), 3 * DAY) << "its whole length from now, not ages";
-    EnergyControler::tick(*record, localNow());
+    check();
     EXPECT_EQ(held.startTime, localNow());
     pass(3 * DAY);
     EXPECT_TRUE(held.expired(GMTTimer::nowLocalSeconds()));
