@@ -37,7 +37,7 @@ std::string today() {
 }  // namespace
 
 bool CareerSeason::initLeague(int saveSlotID, int teamID, int myNation, const std::string& myPlayerName) {
-    TeamVOPtr team = teamID > 0 ? TeamsConfigProxy::instance().getTeamVOByID(teamID) : nullptr;
+    TeamVOPtr team = teamID > 0 ? TeamsConfigProxy::instance().getTeamVOByID(teamID, nullptr) : nullptr;
     if (!team) {
         eng::Log::warn(eng::cat("inaviable team id ", teamID));
         return false;
