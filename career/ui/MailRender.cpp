@@ -87,7 +87,7 @@ void MailRender::refreshView() {
     refreshReaded();
     refreshBtns();
     MailConfProxy& texts = MailConfProxy::instance();
-    setText(object(), "Panel/title/nameText", texts.getMailTitleByType(m->type, m->team, m->awardCoins, m->itemID));
+    setText(object(), "Panel/title/nameText", texts.getMailTitleByType(*c, m->type, m->team, m->awardCoins, m->itemID));
     setText(object(), "Panel/title/timeText", MailBoxUtil::getTimeStr(*m, c->round));
     setText(object(), "Panel/content/Text", texts.getMailStrByType(*c, m->type, m->team, m->awardCoins, m->itemID));
 }
