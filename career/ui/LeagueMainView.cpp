@@ -206,7 +206,7 @@ void LeagueMainView::refreshView() {
     setText(object(), "Panel/top/Panel/team/teamTxt",
             teamName(c->myTeam) + " " + (league ? league->name : std::string()) + " " + std::to_string(c->year()));
     if (auto* stars = viewparts::part<TeamStarBar>(object(), "Panel/top/Panel/team/stars")) {
-        TeamVOPtr club = TeamsConfigProxy::instance().getTeamVOByID(c->myTeam);
+        TeamVOPtr club = TeamsConfigProxy::instance().getTeamVOByID(c->myTeam, c.get());
         stars->setStar(club ? club->star : 0);
     }
 }
