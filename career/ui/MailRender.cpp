@@ -137,7 +137,8 @@ void MailRender::refreshBtns() {
             const int team = c->expectTeams.front();
             LeagueVOPtr l =
                 LeagueConfProxy::instance().getLeagueVOByIndex(WorldSimulator::getTeamLeagueIndex(team, *c));
-            setText(*e, "Text", (l ? l->name : std::string()) + "  " + TeamsConfigProxy::instance().nameOf(team));
+            setText(*e, "Text",
+                    (l ? l->name : std::string()) + "  " + TeamsConfigProxy::instance().nameOf(team, c.get()));
         }
     }
     if ((m->type == MailVO::FREE_SHOES || m->type == MailVO::FREE_ENERGY || m->type == MailVO::JOIN_WC_CONDITION) &&
