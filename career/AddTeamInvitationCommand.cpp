@@ -46,7 +46,8 @@ int AddTeamInvitationCommand::drawCount(int scorerOrder) {
 }
 
 void AddTeamInvitationCommand::addOwnTeamContract(LeagueStatusVO& statusVO) {
-    if (TeamVOPtr own = TeamsConfigProxy::instance().getTeamVOByID(statusVO.myTeam)) addContract(statusVO, *own);
+    if (TeamVOPtr own = TeamsConfigProxy::instance().getTeamVOByID(statusVO.myTeam, &statusVO))
+        addContract(statusVO, *own);
 }
 
 void AddTeamInvitationCommand::addRandomTeamContract(LeagueStatusVO& statusVO) {
@@ -92,7 +93,7 @@ void AddTeamInvitationCommand::addExpectTeam(LeagueStatusVO& statusVO, int teamI
     statusVO.expectTeams.push_back(teamID);
     if (hasOffer(statusVO, teamID))
         eng::Log::warn("expect team have been in pendingList");
-    else if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(teamID))
+    else if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(teamID, &statusVO))
         addContract(statusVO, *t);
 }
 

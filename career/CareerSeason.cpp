@@ -38,7 +38,7 @@ std::string today() {
 
 std::shared_ptr<LeagueStatusVO> CareerSeason::initLeague(int saveSlotID, int teamID, int myNation,
                                                          const std::string& myPlayerName) {
-    TeamVOPtr team = teamID > 0 ? TeamsConfigProxy::instance().getTeamVOByID(teamID) : nullptr;
+    TeamVOPtr team = teamID > 0 ? TeamsConfigProxy::instance().getTeamVOByID(teamID, nullptr) : nullptr;
     if (!team) {
         eng::Log::warn(eng::cat("inaviable team id ", teamID));
         return nullptr;

@@ -33,7 +33,7 @@ int roundEven(float v) {
 
 ContractVO ContractGenerator::generate(int teamID, const std::string& nowLeagueIndex) {
     vo = ContractVO{};
-    teamVO = TeamsConfigProxy::instance().getTeamVOByID(teamID);
+    teamVO = TeamsConfigProxy::instance().getTeamVOByID(teamID, career_);
     if (!teamVO) {
         eng::Log::warn(eng::cat("no club ", teamID, " to price a contract for"));
         return vo;
@@ -94,7 +94,7 @@ void ContractGenerator::setTeamOrder() {
 }
 
 bool ContractGenerator::isTeamWillJoinCupInNextSeason(const LeagueStatusVO* career, int team) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, career);
     if (!t) return false;
     const std::string& league = t->initLeagueIndex;
     const LeagueStatusVO* record = career;

@@ -26,7 +26,7 @@ std::vector<TeamVOPtr> ContractUtil::getEnableTeams(const LeagueStatusVO& vo) {
         if (!isEnableLeague(vo, index, false)) continue;
         for (const TeamStatusVO& t : teams) {
             teamLeagueDic[t.id] = index;
-            if (TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id)) collected.push_back(team);
+            if (TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id, &vo)) collected.push_back(team);
         }
     }
     const bool atTop = myDifficulty == LeagueConfProxy::instance().maxDifficulty();
@@ -51,7 +51,7 @@ bool ContractUtil::isEnableLeague(const LeagueStatusVO& vo, const std::string& l
 }
 
 bool ContractUtil::isTeamEnable(const LeagueStatusVO& vo, int teamID) {
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(teamID);
+    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(teamID, &vo);
     return team && teamID != vo.myTeam && ExpUtil::getLevel(vo.exp) >= team->needPlayerLevel();
 }
 
@@ -69,7 +69,7 @@ std::optional<int> ContractUtil::teamOfAnswer(const std::string* answer) {
     const char* end = answer->data() + answer->size();
     auto [p, ec] = std::from_chars(answer->data(), end, id);
     if (ec != std::errc() || p != end) return std::nullopt;
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(id);
+    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(id, nullptr);
     if (!team || team->isNationalTeam()) return std::nullopt;
     return id;
 }

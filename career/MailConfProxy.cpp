@@ -85,23 +85,25 @@ std::string MailConfProxy::textOf(const std::string& type, bool title) {
     return UNDEFINED;
 }
 
-std::map<std::string, std::string> MailConfProxy::titleValues(int team, int coin, int item) const {
+std::map<std::string, std::string> MailConfProxy::titleValues(const LeagueStatusVO& career, int team, int coin,
+                                                              int item) const {
     std::map<std::string, std::string> v;
     if (team > 0)
-        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team)) v["#t#"] = t->name;
+        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, &career)) v["#t#"] = t->name;
     v["#c#"] = std::to_string(coin);
     if (item > 0)
         if (ItemVOPtr i = ItemConfProxy::instance().getItemVOByID(item)) v["#i#"] = i->name();
     return v;
 }
 
-std::string MailConfProxy::getMailTitleByType(const std::string& type, int team, int coin, int item) {
-    return PlaceholderFill::fill(textOf(type, true), titleValues(team, coin, item));
+std::string MailConfProxy::getMailTitleByType(const LeagueStatusVO& career, const std::string& type, int team, int coin,
+                                              int item) {
+    return PlaceholderFill::fill(textOf(type, true), titleValues(career, team, coin, item));
 }
 
 std::string MailConfProxy::getMailStrByType(const LeagueStatusVO& career, const std::string& type, int team, int coin,
                                             int item) {
-    std::map<std::string, std::string> v = titleValues(team, coin, item);
+    std::map<std::string, std::string> v = titleValues(career, team, coin, item);
     v["#p#"] = career.myPlayerName;
     // The cup mails name the first cup the side plays this season, and where it finished there.
     auto cupOf = [&v, &career](int side) {

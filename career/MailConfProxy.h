@@ -38,9 +38,10 @@ public:
     /** The texts by type, read first when needed. */
     const std::map<std::string, MailStrVO>& dic();
 
-    /** The title in the current language with the club (team > 0), the coins and the item (item > 0)
-     *  filled; an unknown type logs an error and reads "undefined". */
-    std::string getMailTitleByType(const std::string& type, int team, int coin, int item);
+    /** The title in the current language with the club (team > 0, under the name the user gave it
+     *  when it is career's own club), the coins and the item (item > 0) filled; an unknown type logs
+     *  an error and reads "undefined". */
+    std::string getMailTitleByType(const LeagueStatusVO& career, const std::string& type, int team, int coin, int item);
     /** The body in the current language, filled as the title and with career's player name; the cup
      *  mails name the first cup the club (or national team) plays this season and its placing there,
      *  the national-team mails the player's nation, the call-up challenge the level it needs. */
@@ -52,7 +53,7 @@ private:
     void read(const eng::XmlDoc& doc);
     /** The text of the current language (else the fallback's, else "undefined"). */
     std::string textOf(const std::string& type, bool title);
-    std::map<std::string, std::string> titleValues(int team, int coin, int item) const;
+    std::map<std::string, std::string> titleValues(const LeagueStatusVO& career, int team, int coin, int item) const;
 
     std::map<std::string, MailStrVO> _dic;
     bool loaded_ = false;

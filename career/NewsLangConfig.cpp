@@ -19,8 +19,8 @@ int streak(const LeagueStatusVO& vo, const std::function<bool(const RoundRecords
     return n;
 }
 
-std::string newsTeamName(int id) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
+std::string newsTeamName(int id, const LeagueStatusVO& vo) {
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id, &vo);
     return t ? t->name : std::string();
 }
 
@@ -176,8 +176,8 @@ std::optional<std::string> NewsLangConfig::getStrByID(int id, const LeagueStatus
         v["#a#"] = std::to_string(R->assist);
         v["#ao#"] = std::to_string(StatisticsUtil::assistOrder(vo));
     }
-    v["#0#"] = newsTeamName(vo.myTeam);
-    v["#1#"] = R ? newsTeamName(R->opponentTeam) : std::string();
+    v["#0#"] = newsTeamName(vo.myTeam, vo);
+    v["#1#"] = R ? newsTeamName(R->opponentTeam, vo) : std::string();
     v["#p#"] = vo.myPlayerName;
     v["#age#"] = std::to_string(vo.age());
     v["#r#"] = std::to_string(vo.round - 1);

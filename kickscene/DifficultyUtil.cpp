@@ -124,7 +124,7 @@ bool DifficultyUtil::noFriendForShoot(const LeagueStatusVO* career) {
 
 int DifficultyUtil::getEaseShootTimes(const LeagueStatusVO* career, int enemeyTeam) {
     if (season(career) == 1 && round(career) <= 10) return 1;
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(enemeyTeam);
+    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(enemeyTeam, career);
     if (career && team && team->abilityOrder <= 5 && team->initLeagueIndex == career->myLeagueIndex) return 0;
     return 1;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class LeagueStatusVO;
+
 /**
  * Lazy singleton holding the commentary lines of the current language (reloaded by setSource when the
  * language changes). A missing file falls back to the English one, an empty list gives an empty line;
@@ -33,8 +35,10 @@ public:
     /** Empties the lists and refills them from a commentary text (tests and tools). */
     void setSourceText(const std::string& xml);
     /** One line of a kind drawn with the engine generator: "#0#" the name of attackTeam, "#1#" of
-     *  defenceTeam (an id of 0 or less gives ""), "#p#" the player. */
-    std::string getLang(int type, int attackTeam, int defenceTeam, const std::string& playerName);
+     *  defenceTeam (an id of 0 or less gives ""; career's own club under the name the user gave it),
+     *  "#p#" the player. */
+    std::string getLang(const LeagueStatusVO* career, int type, int attackTeam, int defenceTeam,
+                        const std::string& playerName);
 
     /** The lines of every kind, in kind order. */
     const std::array<std::vector<std::string>, KIND_COUNT>& allLangs() const { return allLangs_; }
@@ -45,7 +49,7 @@ public:
     const eng::XmlDoc& doc() const { return doc_; }
 
     /** A team's display name; "" for an id of 0 or less or an unknown team. */
-    static std::string teamName(int id);
+    static std::string teamName(int id, const LeagueStatusVO* career);
 
 private:
     /** The one instance; it reloads on every language switch (LM::onLanguageSwitch). */

@@ -241,7 +241,7 @@ bool EventConfProxy::initData(const std::string& xmlText) {
             skip("a team plays itself");
             continue;
         }
-        if (!teams.getTeamVOByID(e.team1) || !teams.getTeamVOByID(e.team2)) {
+        if (!teams.getTeamVOByID(e.team1, nullptr) || !teams.getTeamVOByID(e.team2, nullptr)) {
             skip("an unknown team");
             continue;
         }

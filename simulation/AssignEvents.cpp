@@ -16,8 +16,8 @@ int AssignEvents::roundHalfEven(float v) {
 
 void AssignEvents::setTeamChances(const LeagueStatusVO* career, int myTeam, int enemeyTeam, int, int, int& myChance,
                                   int& oppChance) {
-    TeamVOPtr me = TeamsConfigProxy::instance().getTeamVOByID(myTeam);
-    TeamVOPtr opp = TeamsConfigProxy::instance().getTeamVOByID(enemeyTeam);
+    TeamVOPtr me = TeamsConfigProxy::instance().getTeamVOByID(myTeam, career);
+    TeamVOPtr opp = TeamsConfigProxy::instance().getTeamVOByID(enemeyTeam, career);
     float A = me ? me->ability : 0, B = opp ? opp->ability : 0;
     const int season = career ? career->season : 1, round = career ? career->round : 1;
     if (season == 1) {

@@ -23,7 +23,7 @@ std::vector<Row> cupTableRows(const LeagueStatusVO& career, int cupID, std::vect
     const CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID, career);
     if (!cup || !cup->info()) return out;
     for (const TeamStatusVO& s : cup->teamsStatus) {
-        TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(s.id);
+        TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(s.id, &career);
         if (!team) continue;
         const std::vector<int>& n = s.*counts;
         const std::vector<std::string>& who = (*team).*names;

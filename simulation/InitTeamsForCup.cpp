@@ -17,16 +17,16 @@
 namespace {
 
 /** A new entrant record of the cup: zero counters, one counter per attacker and midfielder. */
-TeamStatusVO entrant(int team, int cupID) {
+TeamStatusVO entrant(int team, int cupID, const LeagueStatusVO& career) {
     TeamStatusVO s;
     s.id = team;
     s.cupID = cupID;
-    WorldSimulator::resetTeamStatusVO(s);
+    WorldSimulator::resetTeamStatusVO(s, &career);
     return s;
 }
 
 float abilityOf(int team) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, nullptr);
     return t ? t->ability : 0.0f;
 }
 
@@ -37,7 +37,7 @@ std::optional<int> zoneOfNation(int nation) {
 }
 
 std::optional<int> zoneOfTeam(int team) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, nullptr);
     return t ? zoneOfNation(t->nationID) : std::nullopt;
 }
 
@@ -66,7 +66,7 @@ void forceMyNationalTeamIn(CupStatusVO& cup, const CupVO& conf, const LeagueStat
     if (pool.empty())
         for (size_t i = 0; i < cup.teamsStatus.size(); ++i) pool.push_back(i);
     if (pool.empty()) {
-        cup.teamsStatus.push_back(entrant(mine, cup.cupID));
+        cup.teamsStatus.push_back(entrant(mine, cup.cupID, vo));
         return;
     }
     std::stable_sort(pool.begin(), pool.end(), [&](size_t a, size_t b) {
@@ -74,7 +74,7 @@ void forceMyNationalTeamIn(CupStatusVO& cup, const CupVO& conf, const LeagueStat
     });
     TeamStatusVO& out = cup.teamsStatus[pool.back()];
     cup.replacedNationalTeam = out.id;
-    out = entrant(mine, cup.cupID);
+    out = entrant(mine, cup.cupID, vo);
 }
 
 /** Deals teams to the groups in turn, continuing the counter. */
@@ -107,7 +107,7 @@ CupStatusVO* InitTeamsForCup::setTeamsForLeague(LeagueStatusVO& career, int cupD
                 continue;
             }
             const int club = table[static_cast<size_t>(place - 1)].id;
-            cup->teamsStatus.push_back(entrant(club, cupDex));
+            cup->teamsStatus.push_back(entrant(club, cupDex, career));
             if (rule.minOrder == rule.maxOrder && club != career.myTeam) removable.push_back(club);
         }
     }
@@ -136,7 +136,7 @@ CupStatusVO* InitTeamsForCup::setTeamsForNational(LeagueStatusVO& career, int cu
     const std::vector<TeamVOPtr>& nationals = TeamsConfigProxy::instance().nationalTeamList();
     if (is2018WC(*cup, career)) {
         for (const TeamVOPtr& t : nationals)
-            if (t->group2018 != 0) cup->teamsStatus.push_back(entrant(t->id, cupID));
+            if (t->group2018 != 0) cup->teamsStatus.push_back(entrant(t->id, cupID, career));
         if (static_cast<int>(cup->teamsStatus.size()) != 32) eng::Log::error("error");
     } else {
         struct Candidate {
@@ -150,7 +150,7 @@ CupStatusVO* InitTeamsForCup::setTeamsForNational(LeagueStatusVO& career, int cu
         std::stable_sort(ranking.begin(), ranking.end(),
                          [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
         for (size_t i = 0; i < ranking.size() && static_cast<int>(i) < conf->maxTeams; ++i)
-            cup->teamsStatus.push_back(entrant(ranking[i].team, cupID));
+            cup->teamsStatus.push_back(entrant(ranking[i].team, cupID, career));
     }
     if (forceMyTeamIn) forceMyNationalTeamIn(*cup, *conf, career);
     checkCount(*cup, *conf);
@@ -167,7 +167,7 @@ void InitTeamsForCup::setTeamGroupForGroupStage(CupStatusVO& cup, const LeagueSt
     if (is2018WC(cup, career)) {
         TeamsConfigProxy& teams = TeamsConfigProxy::instance();
         auto fixedGroup = [&](int team) {
-            TeamVOPtr t = teams.getTeamVOByID(team);
+            TeamVOPtr t = teams.getTeamVOByID(team, &career);
             return t ? t->group2018 - 1 : -1;
         };
         for (const TeamStatusVO& s : cup.teamsStatus) {

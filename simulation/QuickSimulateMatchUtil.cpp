@@ -27,7 +27,7 @@ int QuickSimulateMatchUtil::getRandomValue(int iDown, int iUp) {
 namespace {
 
 float teamAbility(int team) {
-    TeamVOPtr vo = TeamsConfigProxy::instance().getTeamVOByID(team);
+    TeamVOPtr vo = TeamsConfigProxy::instance().getTeamVOByID(team, nullptr);
     if (!vo) {
         eng::Log::warn(eng::cat("quick simulation of an unknown team ", team));
         return 0;

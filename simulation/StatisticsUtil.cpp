@@ -61,7 +61,7 @@ std::vector<TeamStatusVO> StatisticsUtil::getSortedTeamsByAbility(const LeagueSt
     std::vector<TeamStatusVO> out = *teams;
     const TeamsConfigProxy& conf = TeamsConfigProxy::instance();
     auto ability = [&](int id) {
-        TeamVOPtr t = conf.getTeamVOByID(id);
+        TeamVOPtr t = conf.getTeamVOByID(id, &career);
         return t ? t->ability : 0.0f;
     };
     std::sort(out.begin(), out.end(),
@@ -122,7 +122,7 @@ std::vector<Row> tableRows(const LeagueStatusVO& career, const std::string& leag
     if (!teams) return out;
     const TeamsConfigProxy& conf = TeamsConfigProxy::instance();
     for (const TeamStatusVO& s : *teams) {
-        TeamVOPtr t = conf.getTeamVOByID(s.id);
+        TeamVOPtr t = conf.getTeamVOByID(s.id, &career);
         if (!t) continue;
         const std::vector<int>& c = s.*counts;
         const std::vector<std::string>& n = (*t).*names;
@@ -200,7 +200,7 @@ std::vector<TeamVOPtr> StatisticsUtil::getTeamList(const LeagueStatusVO& career,
     std::vector<TeamVOPtr> out;
     if (const std::vector<TeamStatusVO>* teams = leagueOf(career, leagueIndex))
         for (const TeamStatusVO& s : *teams)
-            if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(s.id)) out.push_back(t);
+            if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(s.id, &career)) out.push_back(t);
     return out;
 }
 
@@ -208,7 +208,7 @@ std::vector<TeamVOPtr> StatisticsUtil::getAllTeamList(const LeagueStatusVO& care
     std::vector<TeamVOPtr> out;
     for (const auto& [key, teams] : career.teamsStatus)
         for (const TeamStatusVO& s : teams)
-            if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(s.id)) out.push_back(t);
+            if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(s.id, &career)) out.push_back(t);
     return out;
 }
 

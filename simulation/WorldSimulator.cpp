@@ -25,22 +25,22 @@ void WorldSimulator::initTeamStatus(LeagueStatusVO& vo) {
         TeamStatusVO s;
         s.leagueIndex = team->initLeagueIndex;
         s.id = team->id;
-        resetTeamStatusVO(s);
+        resetTeamStatusVO(s, &vo);
         vo.teamsStatus[team->initLeagueIndex].push_back(std::move(s));
     }
     if (GameConfig::IS_DEBUG) checkIsErrorForTeamNum(vo);
 }
 
-void WorldSimulator::resetTeamStatusVO(TeamStatusVO& s) {
+void WorldSimulator::resetTeamStatusVO(TeamStatusVO& s, const LeagueStatusVO* career) {
     s.draw = s.win = s.lose = s.goals = s.beGoals = s.playedRound = 0;
     s.simpleRoundRecords.clear();
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(s.id);
+    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(s.id, career);
     s.aiPlayerGoals.assign(team ? team->attackPlayers.size() : 0, 0);
     s.aiPlayerAssits.assign(team ? team->middlePlayers.size() : 0, 0);
 }
 
 std::string WorldSimulator::getTeamLeagueIndex(int team, const LeagueStatusVO& vo) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, &vo);
     if (!t) return {};
     for (const auto& [key, teams] : vo.teamsStatus) {
         if (std::atoi(key.substr(0, key.find(hen)).c_str()) != t->nationID) continue;
@@ -140,7 +140,7 @@ void WorldSimulator::setUpAndDownteams(LeagueStatusVO& vo) {
             s.leagueIndex = from;
             list = vo.teamsStatus.find(from);
         }
-        resetTeamStatusVO(s);
+        resetTeamStatusVO(s, &vo);
         list->push_back(std::move(s));
     }
     if (GameConfig::IS_DEBUG) checkIsErrorForTeamNum(vo);

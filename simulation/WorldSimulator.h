@@ -21,8 +21,9 @@ public:
 
     /** Fills vo.teamsStatus: every club of the world in its starting league, in configuration order. */
     static void initTeamStatus(LeagueStatusVO& vo);
-    /** Clears a team record for a new season: counters 0, no rounds, one 0 per player in the two lists. */
-    static void resetTeamStatusVO(TeamStatusVO& s);
+    /** Clears a team record for a new season: counters 0, no rounds, one 0 per player in the two lists
+     *  (for the career's own club, the players the user gave it). */
+    static void resetTeamStatusVO(TeamStatusVO& s, const LeagueStatusVO* career);
     /** The league whose list holds the team (leagues of the team's nation, in map order); empty for
      *  national teams and unknown ids. */
     static std::string getTeamLeagueIndex(int team, const LeagueStatusVO& vo);

@@ -37,7 +37,8 @@ AbilityInputs AbilityInputs::now() {
     MatchSimulator* sim = MatchSimulator::instance.get();
     in.haveSimulator = sim != nullptr;
     if (sim) {
-        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(sim->enemeyTeam()))
+        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(sim->enemeyTeam(),
+                                                                     CookieForLeague::currentLeagueData().get()))
             in.a = t->clampledAblity() / 100;
         if (sim->result) {
             in.haveResult = true;

@@ -21,7 +21,7 @@ bool AcceptNewContractCommand::excute(const PendingContractVO& vo) {
     career->nextContract = vo;
     CookieForLeague::saveCurrentLeague(true);
 
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(vo.team);
+    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(vo.team, career.get());
     if (team && team->star > TOP_CLUB_STARS) AchievementUtil::unlock(AchievementIDS::achievement_top_club);
     const std::vector<HistroyVO> history =
         CookieForHistory::getHistory(career.get(), career->saveSlotID).value_or(std::vector<HistroyVO>{});

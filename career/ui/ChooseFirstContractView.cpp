@@ -102,7 +102,7 @@ void ChooseFirstContractView::onChooseContract(const PendingContractVO& c) {
     if (hiding_) return;
     SoundManager::playSound(&SoundManager::selectSomething);
     InitLeagueSession::teamID = c.team;
-    if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(c.team))
+    if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(c.team, CookieForLeague::currentLeagueData().get()))
         AM::logEvent("firstContract", t->initLeagueIndex, t->name, 0);
     hide(static_cast<int>(SlideDirection::leftToRight));
     DelayCall::call(

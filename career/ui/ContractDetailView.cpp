@@ -89,7 +89,7 @@ void ContractDetailView::setUp() {
         if (ContractMoreView* m = moreView.get()) m->currentView = this;
     }
     const auto& career = CookieForLeague::currentLeagueData();
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(pvo.team);
+    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(pvo.team, career.get());
     const std::string leagueIndex = !team    ? std::string()
                                     : career ? WorldSimulator::getTeamLeagueIndex(pvo.team, *career)
                                              : team->initLeagueIndex;
@@ -140,7 +140,7 @@ void ContractDetailView::refreshView() {
             LM::getText("c_goalRatio", static_cast<int>(std::nearbyint(100.0f * k.goalRatio))));
     setText(object(), e + "passRatio/Text",
             LM::getText("c_passRatio", static_cast<int>(std::nearbyint(100.0f * k.passRatio))));
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(pvo.team);
+    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(pvo.team, career.get());
     CupVOPtr cup = team ? CupConfProxy::instance().getCupByLeague(team->initLeagueIndex) : nullptr;
     show(object(), e + "cupOrder", cup && k.cupOrder > 0);
     if (cup && k.cupOrder > 0)
@@ -225,7 +225,7 @@ void ContractDetailView::onOk() {
         sign();
         return;
     }
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(pvo.team);
+    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(pvo.team, career.get());
     Alert::create(LM::getText("confirmContract", team ? team->name : std::string()), sign, nullptr, true);
 }
 

@@ -12,6 +12,7 @@
 #include "career/ui/WizardKit.h"
 #include "core/LM.h"
 #include "core/behaviours/MessageTable.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/PendingContractVO.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/NationConfProxy.h"
@@ -35,7 +36,7 @@ void ContractRender::refreshView() {
     ARender::refreshView();
     const PendingContractVO* c = dataAs<PendingContractVO>();
     if (!c) return;
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(c->team);
+    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(c->team, CookieForLeague::currentLeagueData().get());
     LeagueVOPtr league = team ? LeagueConfProxy::instance().getLeagueVOByIndex(team->initLeagueIndex) : nullptr;
     viewparts::setText(object(), "Panel/Text",
                        (league ? league->name : std::string()) + " - " + (team ? team->name : std::string()));

@@ -36,9 +36,9 @@ void ContractRenderWithOrder::refreshView() {
     const std::string league = WorldSimulator::getTeamLeagueIndex(p->team, *career);
     LeagueVOPtr lv = LeagueConfProxy::instance().getLeagueVOByIndex(league);
     setText(object(), "Panel/Text",
-            (lv ? lv->name : std::string()) + " - " + TeamsConfigProxy::instance().nameOf(p->team) + " (" +
-                std::to_string(StatisticsUtil::getTeamOrder(*career, p->team)) + ")");
-    TeamVOPtr club = TeamsConfigProxy::instance().getTeamVOByID(p->team);
+            (lv ? lv->name : std::string()) + " - " + TeamsConfigProxy::instance().nameOf(p->team, career.get()) +
+                " (" + std::to_string(StatisticsUtil::getTeamOrder(*career, p->team)) + ")");
+    TeamVOPtr club = TeamsConfigProxy::instance().getTeamVOByID(p->team, career.get());
     LeagueVOPtr initial = club ? LeagueConfProxy::instance().getLeagueVOByIndex(club->initLeagueIndex) : nullptr;
     if (auto* flag = viewparts::part<Image>(object(), "Panel/flag"))
         flag->sprite = KitIcons::flag(initial ? initial->nationID : 0);

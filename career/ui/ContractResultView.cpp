@@ -68,7 +68,7 @@ void ContractResultView::onDestroy() {
 void ContractResultView::start() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!own_ || !c) return;
-    setText(object(), "Panel/top/Text", TeamsConfigProxy::instance().nameOf(c->myTeam));
+    setText(object(), "Panel/top/Text", TeamsConfigProxy::instance().nameOf(c->myTeam, c.get()));
     if (Object* targets = object().find("Panel/expection")) ContractKit::writeLeagueTargets(*targets, contract);
     shownCoins_ = contract.finalAward;
     setText(object(), "Panel/expection/award/Panel/coin/Text", std::to_string(shownCoins_));

@@ -63,8 +63,8 @@ using viewparts::setText;
 
 namespace {
 
-std::string teamName(int id) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
+std::string teamName(int id, const LeagueStatusVO* career) {
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id, career);
     return t ? t->name : std::string();
 }
 
@@ -146,7 +146,7 @@ void LeagueMainView::refreshView() {
     Object* transfer = transferBtn.get();
     if (fixture) {
         if (LeagueKitsView* kits = kitView.get()) kits->setKit();
-        std::string home = teamName(fixture->team1), away = teamName(fixture->team2);
+        std::string home = teamName(fixture->team1, c.get()), away = teamName(fixture->team2, c.get());
         std::string pos1, pos2, time;
         if (fixture->isLeague()) {
             pos1 = LM::getText("order") + ": " + std::to_string(StatisticsUtil::getTeamOrder(*c, fixture->team1));
@@ -203,10 +203,11 @@ void LeagueMainView::refreshView() {
             LM::getText("name_", c->myPlayerName) + "   " +
                 LM::getText("goalAndAssist", c->playerGoals(), c->playerAssists()));
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(c->myLeagueIndex);
-    setText(object(), "Panel/top/Panel/team/teamTxt",
-            teamName(c->myTeam) + " " + (league ? league->name : std::string()) + " " + std::to_string(c->year()));
+    setText(
+        object(), "Panel/top/Panel/team/teamTxt",
+        teamName(c->myTeam, c.get()) + " " + (league ? league->name : std::string()) + " " + std::to_string(c->year()));
     if (auto* stars = viewparts::part<TeamStarBar>(object(), "Panel/top/Panel/team/stars")) {
-        TeamVOPtr club = TeamsConfigProxy::instance().getTeamVOByID(c->myTeam);
+        TeamVOPtr club = TeamsConfigProxy::instance().getTeamVOByID(c->myTeam, c.get());
         stars->setStar(club ? club->star : 0);
     }
 }

@@ -36,8 +36,8 @@ using namespace eng::ui;
 
 namespace {
 
-std::string clubNameOf(int id) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
+std::string clubNameOf(int id, const LeagueStatusVO& career) {
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id, &career);
     return t ? t->name : std::string();
 }
 
@@ -117,15 +117,15 @@ std::string LeagueOrCupEndView::shareText() const {
     if (!evo || evo->isLeague()) {
         LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(c->myLeagueIndex);
         const std::string league = l ? l->name : std::string();
-        if (champion) return LM::getText("isChampionShare", clubNameOf(c->myTeam), league);
+        if (champion) return LM::getText("isChampionShare", clubNameOf(c->myTeam, *c), league);
         if (topScorer) return LM::getText("isTopScorerShare", c->playerGoals(), c->playerAssists(), league);
-        return LM::getText("isNotChampionShare", clubNameOf(c->myTeam), place, league);
+        return LM::getText("isNotChampionShare", clubNameOf(c->myTeam, *c), place, league);
     }
     const CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID, *c);
     if (!cup) return "";
     CupVOPtr info = cup->info();
     const std::string name = info ? info->name : std::string();
-    const std::string sideName = clubNameOf(CupSimulator::getMyTeamByCup(*cup, *c));
+    const std::string sideName = clubNameOf(CupSimulator::getMyTeamByCup(*cup, *c), *c);
     if (champion) return LM::getText("isChampionShare", sideName, name);
     if (topScorer) return LM::getText("isTopScorerShare", cup->playerGoals(), cup->playerAssists(), name);
     return LM::getText("isNotChampionShare", sideName, place, name);

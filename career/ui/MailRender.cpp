@@ -87,7 +87,7 @@ void MailRender::refreshView() {
     refreshReaded();
     refreshBtns();
     MailConfProxy& texts = MailConfProxy::instance();
-    setText(object(), "Panel/title/nameText", texts.getMailTitleByType(m->type, m->team, m->awardCoins, m->itemID));
+    setText(object(), "Panel/title/nameText", texts.getMailTitleByType(*c, m->type, m->team, m->awardCoins, m->itemID));
     setText(object(), "Panel/title/timeText", MailBoxUtil::getTimeStr(*m, c->round));
     setText(object(), "Panel/content/Text", texts.getMailStrByType(*c, m->type, m->team, m->awardCoins, m->itemID));
 }
@@ -137,7 +137,8 @@ void MailRender::refreshBtns() {
             const int team = c->expectTeams.front();
             LeagueVOPtr l =
                 LeagueConfProxy::instance().getLeagueVOByIndex(WorldSimulator::getTeamLeagueIndex(team, *c));
-            setText(*e, "Text", (l ? l->name : std::string()) + "  " + TeamsConfigProxy::instance().nameOf(team));
+            setText(*e, "Text",
+                    (l ? l->name : std::string()) + "  " + TeamsConfigProxy::instance().nameOf(team, c.get()));
         }
     }
     if ((m->type == MailVO::FREE_SHOES || m->type == MailVO::FREE_ENERGY || m->type == MailVO::JOIN_WC_CONDITION) &&

@@ -90,9 +90,9 @@ void MatchStarView::start() {
     Text* mineScore = lastRecord.isHome ? s1Txt.get() : s2Txt.get();
     Text* otherName = lastRecord.isHome ? t2Txt.get() : t1Txt.get();
     Text* otherScore = lastRecord.isHome ? s2Txt.get() : s1Txt.get();
-    if (mineName) mineName->setText(TeamsConfigProxy::instance().nameOf(lastRecord.myTeam));
+    if (mineName) mineName->setText(TeamsConfigProxy::instance().nameOf(lastRecord.myTeam, c.get()));
     if (mineScore) mineScore->setText(std::to_string(lastRecord.myTeamGoals));
-    if (otherName) otherName->setText(TeamsConfigProxy::instance().nameOf(lastRecord.opponentTeam));
+    if (otherName) otherName->setText(TeamsConfigProxy::instance().nameOf(lastRecord.opponentTeam, c.get()));
     if (otherScore) otherScore->setText(std::to_string(lastRecord.opponentGoals));
     if (Text* t = starTxt.get()) t->setText(LM::getText("manOfMatch") + " - " + c->myPlayerName);
 }

@@ -7,7 +7,7 @@
 int EventVO::suggestLv() const {
     const TeamsConfigProxy& teams = TeamsConfigProxy::instance();
     auto ability = [&](int id) {
-        TeamVOPtr t = teams.getTeamVOByID(id);
+        TeamVOPtr t = teams.getTeamVOByID(id, nullptr);
         return t ? t->clampledAblity() : 20.0f;
     };
     const float m = std::min(ability(team1), ability(team2));

@@ -6,13 +6,12 @@
 #include "core/data/ConfEntry.h"
 #include "core/data/ConfText.h"
 
-TeamVOPtr TeamsConfigProxy::getTeamVOByID(int id) const {
+TeamVOPtr TeamsConfigProxy::getTeamVOByID(int id, const LeagueStatusVO* career) const {
     auto it = dic_.find(id);
     if (it == dic_.end()) return nullptr;
     // The user's club with his own names: a fresh copy carrying the custom name and players.
-    const auto& record = CookieForLeague::currentLeagueData();
-    if (record && id == record->myTeam && record->customTeamVO.teamID == id) {
-        const CustomTeamVO& custom = record->customTeamVO;
+    if (career && id == career->myTeam && career->customTeamVO.teamID == id) {
+        const CustomTeamVO& custom = career->customTeamVO;
         std::shared_ptr<TeamVO> mine = it->second->clone();
         mine->name = custom.name;
         mine->nick = custom.name;
@@ -23,14 +22,26 @@ TeamVOPtr TeamsConfigProxy::getTeamVOByID(int id) const {
     return it->second;
 }
 
-std::string TeamsConfigProxy::nameOf(int id) const {
-    TeamVOPtr t = getTeamVOByID(id);
+std::string TeamsConfigProxy::nameOf(int id, const LeagueStatusVO* career) const {
+    TeamVOPtr t = getTeamVOByID(id, career);
     return t ? t->name : std::string();
 }
 
-std::string TeamsConfigProxy::nickOf(int id) const {
-    TeamVOPtr t = getTeamVOByID(id);
+std::string TeamsConfigProxy::nickOf(int id, const LeagueStatusVO* career) const {
+    TeamVOPtr t = getTeamVOByID(id, career);
     return t ? t->nick : std::string();
+}
+
+TeamVOPtr TeamsConfigProxy::getTeamVOByID(int id) const {
+    return getTeamVOByID(id, CookieForLeague::currentLeagueData().get());
+}
+
+std::string TeamsConfigProxy::nameOf(int id) const {
+    return nameOf(id, CookieForLeague::currentLeagueData().get());
+}
+
+std::string TeamsConfigProxy::nickOf(int id) const {
+    return nickOf(id, CookieForLeague::currentLeagueData().get());
 }
 
 const std::vector<TeamVOPtr>& TeamsConfigProxy::getInitTeamsInLeague(const std::string& leagueIndex) const {

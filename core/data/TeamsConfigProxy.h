@@ -8,14 +8,22 @@
 #include <unordered_map>
 #include <vector>
 
+class LeagueStatusVO;
+
 /** Reader of the teams: clubs by league, national teams, look-ups by id. */
 class TeamsConfigProxy : public LazyConf<TeamsConfigProxy> {
 public:
     static constexpr const char* RESOURCE = "conf/league/teams";
 
-    /** The team, none when the id is unknown. */
+    /** The team, none when the id is unknown. The career's own club comes as a fresh copy with the
+     *  name and players the user gave it; a null career gives every team as configured. */
+    TeamVOPtr getTeamVOByID(int id, const LeagueStatusVO* career) const;
+    /** A team's display name and short table name by id ("" for an unknown id), the career's own
+     *  club under the name the user gave it. */
+    std::string nameOf(int id, const LeagueStatusVO* career) const;
+    std::string nickOf(int id, const LeagueStatusVO* career) const;
+    /** The same, for the career currently played (CookieForLeague::currentLeagueData()). */
     TeamVOPtr getTeamVOByID(int id) const;
-    /** A team's display name and short table name by id ("" for an unknown id). */
     std::string nameOf(int id) const;
     std::string nickOf(int id) const;
     /** Every team, in the order of first occurrence in the file. */

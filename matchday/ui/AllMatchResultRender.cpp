@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "core/career/CookieForLeague.h"
 #include "core/career/MatchResult.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/ListKit.h"
@@ -40,9 +41,10 @@ void AllMatchResultRender::refreshView() {
     const MatchResult* r = dataAs<MatchResult>();
     if (!r) return;
     Object& row = object();
-    ListKit::setText(row, "Panel/info/team1Icon/nameTxt", TeamsConfigProxy::instance().nameOf(r->team1));
+    const LeagueStatusVO* career = CookieForLeague::currentLeagueData().get();
+    ListKit::setText(row, "Panel/info/team1Icon/nameTxt", TeamsConfigProxy::instance().nameOf(r->team1, career));
     ListKit::setText(row, "Panel/info/team1Icon/goalTxt", std::to_string(r->team1Goals));
-    ListKit::setText(row, "Panel/info/team2Icon/nameTxt", TeamsConfigProxy::instance().nameOf(r->team2));
+    ListKit::setText(row, "Panel/info/team2Icon/nameTxt", TeamsConfigProxy::instance().nameOf(r->team2, career));
     ListKit::setText(row, "Panel/info/team2Icon/goalTxt", std::to_string(r->team2Goals));
 }
 

@@ -111,7 +111,7 @@ void ConfirmNextMatchView::refreshView() {
     const auto& career = CookieForLeague::currentLeagueData();
     show(object(), "Panel/energy", !(career && career->haveNoLimitEnergyItem));
     for (int side = 1; side <= 2; ++side) {
-        TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(side == 1 ? evo_->team1 : evo_->team2);
+        TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(side == 1 ? evo_->team1 : evo_->team2, career.get());
         const std::string n = std::to_string(side);
         if (Text* name = part<Text>(object(), "Panel/team" + n + "Txt")) name->setText(t ? t->name : std::string());
         if (auto* bar = part<TeamStarBar>(object(), "Panel/bar" + n)) bar->setStar(t ? t->star : 0);
@@ -142,7 +142,7 @@ bool ConfirmNextMatchView::isHardForNextMatch() const {
     if (!evo_) return false;
     const auto& career = CookieForLeague::currentLeagueData();
     const int opponent = MatchNames::mySide(*evo_) == evo_->team1 ? evo_->team2 : evo_->team1;
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(opponent);
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(opponent, career.get());
     const int level = career ? ExpUtil::currentLevel(*career) : 1;
     return t && t->ability >= HARD_ABILITY && level < HARD_BELOW_LEVEL;
 }

@@ -49,7 +49,7 @@ void CupGroupRender::refreshView() {
         Object* line = object().find("Panel/t" + std::to_string(i));
         if (!line) continue;
         const TeamStatusVO& t = teams[i];
-        TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id);
+        TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id, career.get());
         const bool national = team && team->isNationalTeam();
         if (Object* n = line->find("info/Panel/nameTxt"))
             if (Text* txt = n->getComponent<Text>()) {

@@ -65,9 +65,10 @@ void LeagueScheduleRender::refreshView() {
     if (!e) return;
     Object& row = object();
     if (Text* t = textAt(row, "Panel/roundTxt")) t->setText(LM::getText("week_", e->round));
+    const LeagueStatusVO* career = CookieForLeague::currentLeagueData().get();
     if (Text* t = textAt(row, "Panel/Panel/vsTxt"))
-        t->setText(TeamsConfigProxy::instance().nickOf(e->team1) + " - " +
-                   TeamsConfigProxy::instance().nickOf(e->team2));
+        t->setText(TeamsConfigProxy::instance().nickOf(e->team1, career) + " - " +
+                   TeamsConfigProxy::instance().nickOf(e->team2, career));
     const std::string mine = myLine(*e);
     if (Object* g = row.find("Panel/Panel/goalTxt")) {
         g->setActive(!mine.empty());

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/ListKit.h"
 #include "matchday/StandingsColors.h"
@@ -22,7 +23,8 @@ void LeagueScorerRender::refreshView() {
     const PlayerScoreVO* entry = assist ? assist : dataAs<PlayerScoreVO>();
     if (!entry) return;
     Object& row = object();
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(entry->team);
+    TeamVOPtr team =
+        TeamsConfigProxy::instance().getTeamVOByID(entry->team, CookieForLeague::currentLeagueData().get());
     ListKit::setText(row, "Panel/orderTxt", std::to_string(renderOrder + 1));
     ListKit::setText(row, "Panel/teamTxt", team ? team->name : std::string());
     ListKit::setText(row, "Panel/nameTxt", entry->name);

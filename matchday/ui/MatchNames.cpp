@@ -18,7 +18,7 @@ std::string MatchNames::myPlayerName() {
 }
 
 std::string MatchNames::attacker(int team, int dex) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, CookieForLeague::currentLeagueData().get());
     if (!t || dex < 0 || dex >= static_cast<int>(t->attackPlayers.size())) {
         eng::Log::warn("no attacker " + std::to_string(dex) + " in team " + std::to_string(team) +
                        "; the line names nobody");
@@ -28,13 +28,14 @@ std::string MatchNames::attacker(int team, int dex) {
 }
 
 std::shared_ptr<eng::ui::Sprite> MatchNames::sideIcon(int team, int homeTeam, int awayTeam, int myTeam) {
-    TeamVOPtr home = TeamsConfigProxy::instance().getTeamVOByID(homeTeam);
-    TeamVOPtr away = TeamsConfigProxy::instance().getTeamVOByID(awayTeam);
+    const LeagueStatusVO* career = CookieForLeague::currentLeagueData().get();
+    TeamVOPtr home = TeamsConfigProxy::instance().getTeamVOByID(homeTeam, career);
+    TeamVOPtr away = TeamsConfigProxy::instance().getTeamVOByID(awayTeam, career);
     if (home && away && home->isNationalTeam() && away->isNationalTeam()) return KitIcons::flag(team);
     int kit = team == myTeam ? LeagueClothesSession::myKit : LeagueClothesSession::enemeyKit;
     if (kit <= 0) {
         // No kit chosen: the side wears its own.
-        TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
+        TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, career);
         kit = t ? t->kit : 0;
     }
     return KitIcons::sprite(kit);

@@ -100,9 +100,10 @@ void MatchSimulateView::start() {
     _simulator = getComponent<MatchSimulator>();
     _timeTxt = part<Text>(object(), "Panel/top/timeInfo/timeTxt");
     _maskBg = part<eng::ui::Image>(object(), "Panel/maskBg");
+    const LeagueStatusVO* career = CookieForLeague::currentLeagueData().get();
     for (int side = 1; side <= 2; ++side) {
         const int team = side == 1 ? evo.team1 : evo.team2;
-        TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
+        TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, career);
         const std::string icon = "Panel/top/team" + std::to_string(side) + "Icon";
         setText(object(), icon + "/nameTxt", t ? t->name : std::string());
         if (auto* img = part<eng::ui::Image>(object(), icon))

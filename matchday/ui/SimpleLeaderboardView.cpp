@@ -125,11 +125,13 @@ void SimpleLeaderboardView::refreshBracket(const LeagueStatusVO& career) {
     if (knockout) knockout->setActive(true);
     ScrollRect* scroll = knockout ? knockout->getComponent<ScrollRect>() : nullptr;
     const MatchResult agg = CupSimulator::getAggMatchResult(evo->team1, evo->team2, k, s);
-    setText(P + "t1", TeamsConfigProxy::instance().nameOf(evo->team1) + " (" + std::to_string(agg.team1Goals) + ")");
-    setText(P + "t2", TeamsConfigProxy::instance().nameOf(evo->team2) + " (" + std::to_string(agg.team2Goals) + ")");
+    setText(P + "t1",
+            TeamsConfigProxy::instance().nameOf(evo->team1, &career) + " (" + std::to_string(agg.team1Goals) + ")");
+    setText(P + "t2",
+            TeamsConfigProxy::instance().nameOf(evo->team2, &career) + " (" + std::to_string(agg.team2Goals) + ")");
     const int winner =
         CupSimulator::getKnockoutResultOf2Teams(evo->team1, evo->team2, k, s, true) == -1 ? evo->team1 : evo->team2;
-    setText(P + "t3", TeamsConfigProxy::instance().nameOf(winner));
+    setText(P + "t3", TeamsConfigProxy::instance().nameOf(winner, &career));
     if (scroll) scroll->setEnabled(false);
     std::shared_ptr<EncounterVO> next = CupEncounterUtil::getNextEncounter(me, *s);
     if (CupSimulator::isFirstRoundInKnouts(s->round, s)) {
@@ -137,7 +139,8 @@ void SimpleLeaderboardView::refreshBracket(const LeagueStatusVO& career) {
         Weak<SimpleLeaderboardView> self(this);
         if (next && winner == me) {
             slide(scroll, true);
-            setText(P + "t4", TeamsConfigProxy::instance().nameOf(next->team1 == me ? next->team2 : next->team1));
+            setText(P + "t4",
+                    TeamsConfigProxy::instance().nameOf(next->team1 == me ? next->team2 : next->team1, &career));
             if (Object* t2 = object().find(P + "Text2"))
                 if (Graphic* g = t2->getComponent<Graphic>()) UITween::fade(*g, 0.0f, 0.01f);
             if (Object* t3 = object().find(P + "Text3"))
@@ -145,8 +148,8 @@ void SimpleLeaderboardView::refreshBracket(const LeagueStatusVO& career) {
                     UITween::fade(*g, 1.0f, CAPTION_FADE).setDelay(SLIDE_DELAY);
         } else if (next) {
             slide(scroll, false);
-            setText(P + "third/t1", TeamsConfigProxy::instance().nameOf(next->team1));
-            setText(P + "third/t2", TeamsConfigProxy::instance().nameOf(next->team2));
+            setText(P + "third/t1", TeamsConfigProxy::instance().nameOf(next->team1, &career));
+            setText(P + "third/t2", TeamsConfigProxy::instance().nameOf(next->team2, &career));
             setText(P + "third/t3", "?");
             setText(P + "third/Text1", CupSimulator::getRoundName(s, s->round, true));
             setText(P + "third/Text2", CupSimulator::getOrderName(3));

@@ -90,8 +90,8 @@ std::string TeamInfoView::winDrawLose(const std::vector<SimpleRoundRecords>& rec
 }
 
 void TeamInfoView::start() {
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(teamID);
     const auto& vo = CookieForLeague::currentLeagueData();
+    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(teamID, vo.get());
     if (!team || !vo) return;
     if (TeamStarBar* bar = object().getComponentInChildren<TeamStarBar>(true)) bar->setStar(team->star);
     Object* cupLine = object().find("Panel/cup");

@@ -41,8 +41,8 @@ using viewparts::setText;
 
 namespace {
 
-std::string teamName(int id) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
+std::string teamName(int id, const LeagueStatusVO* career) {
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id, career);
     return t ? t->name : std::string();
 }
 
@@ -114,8 +114,8 @@ void MyMatchResultView::start() {
     extraExp = reward.extraExp;
     extraCoin = reward.extraCoin;
     setText(object(), "Panel/score",
-            teamName(result.team1) + "   " + std::to_string(result.team1Goals) + " - " +
-                std::to_string(result.team2Goals) + "   " + teamName(result.team2));
+            teamName(result.team1, c.get()) + "   " + std::to_string(result.team1Goals) + " - " +
+                std::to_string(result.team2Goals) + "   " + teamName(result.team2, c.get()));
     setUpLines();
 }
 

@@ -135,7 +135,7 @@ struct Career {
             TeamStatusVO t;
             t.id = id;
             t.cupID = cupID;
-            WorldSimulator::resetTeamStatusVO(t);
+            WorldSimulator::resetTeamStatusVO(t, &vo);
             c.teamsStatus.push_back(std::move(t));
         }
         vo.cupStatus.push_back(std::move(c));

@@ -82,7 +82,7 @@ TEST(CareerTexts, EveryMailAndHeadlineReadsWholeInEveryLanguage) {
         news.reset();
         SCOPED_TRACE(LM::currentLangName());
         for (const std::string& type : MailVO::TYPES) {
-            const std::string title = mails.getMailTitleByType(type, vo.myTeam, 45, itemOf(type));
+            const std::string title = mails.getMailTitleByType(vo, type, vo.myTeam, 45, itemOf(type));
             const std::string body = mails.getMailStrByType(vo, type, vo.myTeam, 45, itemOf(type));
             EXPECT_EQ(faultOf(title), "") << type << " title: " << title;
             EXPECT_EQ(faultOf(body), "") << type << " body: " << body;

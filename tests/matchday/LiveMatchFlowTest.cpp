@@ -320,7 +320,7 @@ TEST_F(LiveMatchFlow, AOneLegCupKnockoutLevelAtFullTimeGoesToExtraTime) {
         TeamStatusVO t;
         t.id = id;
         t.cupID = cupID;
-        WorldSimulator::resetTeamStatusVO(t);
+        WorldSimulator::resetTeamStatusVO(t, &day.vo());
         cup.teamsStatus.push_back(t);
     }
     day.vo().cupStatus.push_back(cup);

@@ -101,7 +101,7 @@ struct CupWorld {
             TeamStatusVO s;
             s.id = t;
             s.cupID = cupID;
-            WorldSimulator::resetTeamStatusVO(s);
+            WorldSimulator::resetTeamStatusVO(s, &vo());
             c.teamsStatus.push_back(std::move(s));
         }
         vo().cupStatus.push_back(std::move(c));
