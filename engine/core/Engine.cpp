@@ -242,15 +242,17 @@ void Engine::flushDestroys() {
                 any = true;
             }
         // Lone components on live objects are freed now, all of this round taken out of the lists in
-        // one pass (a pass per component walked every component of the scene for each one).
-        size_t lone = 0;
+        // one pass, found by address (a pass per component, or one that looked into every component
+        // of the scene for a flag, walked the memory of the whole scene).
+        std::vector<Component*> lone;
         for (Component* c : comps)
             if (!c->object_->destroyQueued_) {
                 c->freeing_ = true;
-                ++lone;
+                lone.push_back(c);
             }
-        if (lone > 0) {
-            forgetComponents([](Component* x) { return x->freeing_; });
+        if (!lone.empty()) {
+            std::sort(lone.begin(), lone.end());
+            forgetComponents([&lone](Component* x) { return std::binary_search(lone.begin(), lone.end(), x); });
             for (Component* c : comps) {
                 Object* o = c->object_;
                 if (o->destroyQueued_) continue;  // freed with its object
@@ -281,8 +283,12 @@ void Engine::flushDestroys() {
             return std::binary_search(deadComponents.begin(), deadComponents.end(), c);
         });
     }
-    std::erase_if(list_, [](Object* o) { return o->destroyQueued_; });
-    std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->destroyQueued_; });
+    std::sort(deadObjects.begin(), deadObjects.end());
+    auto dead = [&deadObjects](const Object* o) {
+        return std::binary_search(deadObjects.begin(), deadObjects.end(), o);
+    };
+    std::erase_if(list_, dead);
+    std::erase_if(owned_, [&dead](const std::unique_ptr<Object>& o) { return dead(o.get()); });
 }
 
 void Engine::destroyEverything() {
