@@ -90,7 +90,6 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;
-    bool freeing_ = false;  ///< a lone component being taken out of the engine's lists
     uint16_t lacks_ = 0;
 };
 

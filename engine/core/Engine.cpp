@@ -246,10 +246,7 @@ void Engine::flushDestroys() {
         // of the scene for a flag, walked the memory of the whole scene).
         std::vector<Component*> lone;
         for (Component* c : comps)
-            if (!c->object_->destroyQueued_) {
-                c->freeing_ = true;
-                lone.push_back(c);
-            }
+            if (!c->object_->destroyQueued_) lone.push_back(c);
         if (!lone.empty()) {
             std::sort(lone.begin(), lone.end());
             forgetComponents([&lone](Component* x) { return std::binary_search(lone.begin(), lone.end(), x); });
