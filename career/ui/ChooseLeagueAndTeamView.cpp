@@ -61,7 +61,8 @@ void ChooseLeagueAndTeamView::onChooseLeague(LeageueWithTeamRender& render) {
 
 void ChooseLeagueAndTeamView::onSelectTeamOrLeague(const std::string& value) {
     if (closing_) return;
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(std::atoi(value.c_str()));
+    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(std::atoi(value.c_str()),
+                                                                CookieForLeague::currentLeagueData().get());
     Weak<ChooseLeagueAndTeamView> self(this);
     Alert::create(
         LM::getText("confirmSetTeam", team ? team->name : value),

@@ -48,7 +48,7 @@ void CustomTeamView::onDestroy() {
 void CustomTeamView::refreshView() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
-    TeamVOPtr club = TeamsConfigProxy::instance().getTeamVOByID(c->myTeam);
+    TeamVOPtr club = TeamsConfigProxy::instance().getTeamVOByID(c->myTeam, c.get());
     auto put = [](const Weak<InputField>& f, const std::string& s) {
         if (InputField* x = f.get()) x->setText(s);
     };

@@ -77,7 +77,7 @@ void LeageueWithTeamRender::setTeams() {
     if (l && *l && c)
         if (const std::vector<TeamStatusVO>* ts = c->teamsStatus.find((*l)->index))
             for (const TeamStatusVO& t : *ts)
-                if (TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id);
+                if (TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id, c.get());
                     team && (!p || p->teamFilter(*team)))
                     teams.push_back(team);
     if (auto* list = viewparts::part<SimpleVList>(object(), "teams"))

@@ -170,7 +170,8 @@ void LeagueHistoryRender::refreshAchivements() {
     if (!vo) return;
     LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(vo->leagueIndex);
     setText(object(), "Panel/infoList/title/Text",
-            (l ? l->name : std::string()) + " - " + TeamsConfigProxy::instance().nameOf(vo->team) + "    " +
+            (l ? l->name : std::string()) + " - " +
+                TeamsConfigProxy::instance().nameOf(vo->team, CookieForLeague::currentLeagueData().get()) + "    " +
                 std::to_string(vo->year));
     for (int i = 1; i <= HONOURS; ++i)
         if (auto* img = viewparts::part<Image>(object(), "Panel/honors/a" + std::to_string(i))) {

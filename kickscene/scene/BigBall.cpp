@@ -28,11 +28,13 @@ using eng::Mathf;
 using eng::Vec3;
 
 float BigBallSpdUtil::getSpd(float s) {
-    float r = SKillDataUtil::vollyRatio(CookieForLeague::currentLeagueData().get());
+    const auto& career = CookieForLeague::currentLeagueData();
+    float r = SKillDataUtil::vollyRatio(career.get());
     if (GameSession::sceneAttempt().mode != GameMode::LEAGUE) return Mathf::lerp(0.8f, 0.65f, r) * s;
     float a = 20;
     if (MatchSimulator* sim = MatchSimulator::instance.get())
-        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(sim->enemeyTeam())) a = t->clampledAblity();
+        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(sim->enemeyTeam(), career.get()))
+            a = t->clampledAblity();
     return Mathf::lerp(0.65f, 1, (std::max(a, 20.0f) - 20) / 100) * s * Mathf::lerp(1, 0.7f, r);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/career/CupHistoryVO.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
@@ -30,7 +31,7 @@ void CupHistoryRender::refreshView() {
     const CupHistoryVO* r = dataAs<CupHistoryVO>();
     if (!r) return;
     CupVOPtr cup = CupConfProxy::instance().getCupVO(r->cupID);
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(r->team);
+    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(r->team, CookieForLeague::currentLeagueData().get());
     if (Text* t = nameTxt.get())
         t->setText((cup ? cup->name : std::string()) + " - " + (team ? team->name : std::string()));
     if (Text* t = orderTxt.get()) t->setText(LM::getText("rank_", CupSimulator::getOrderName(r->order)));

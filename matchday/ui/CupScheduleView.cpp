@@ -41,7 +41,7 @@ std::vector<TeamVOPtr> CupScheduleView::pickerTeams() const {
     const auto& career = CookieForLeague::currentLeagueData();
     if (const CupStatusVO* s = career ? CupSimulator::getCupStatusVO(cupID, *career) : nullptr)
         for (const TeamStatusVO& t : s->teamsStatus)
-            if (TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id)) out.push_back(team);
+            if (TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id, career.get())) out.push_back(team);
     return out;
 }
 

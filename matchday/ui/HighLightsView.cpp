@@ -66,7 +66,8 @@ HighLightsView* HighLightsView::create(const std::vector<LeagueReplayData>& repl
 }
 
 std::vector<PlayerGoalAndAssitData> HighLightsView::setPlayerInfo(const MatchResult& r, int myTeam,
-                                                                  const std::string& myName) {
+                                                                  const std::string& myName,
+                                                                  const LeagueStatusVO* career) {
     std::vector<PlayerGoalAndAssitData> out;
     for (int side = 1; side <= 2; ++side) {
         const int team = side == 1 ? r.team1 : r.team2;
@@ -75,7 +76,7 @@ std::vector<PlayerGoalAndAssitData> HighLightsView::setPlayerInfo(const MatchRes
             me.goals = r.playerGoals;
             me.assist = r.playerAssist;
         }
-        TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
+        TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, career);
         if (!t) continue;
         for (int dex : side == 1 ? r.team1GoalPlayers : r.team2GoalPlayers) {
             const std::string name = nameAt(t->attackPlayers, dex, team, "attacker");
@@ -98,8 +99,8 @@ void HighLightsView::start() {
     if (Object* top = object().find("Panel/mask/list/top")) {
         if (result)
             if (auto* list = top->getComponent<SimpleVList>())
-                list->setDataProvider(DataProviderUtil::getDataProvier(
-                    setPlayerInfo(*result, evo ? MatchNames::mySide(*evo) : 0, vo ? vo->myPlayerName : std::string())));
+                list->setDataProvider(DataProviderUtil::getDataProvier(setPlayerInfo(
+                    *result, evo ? MatchNames::mySide(*evo) : 0, vo ? vo->myPlayerName : std::string(), vo.get())));
         top->setActive(false);
     }
     Weak<HighLightsView> self(this);

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class LeagueStatusVO;
+
 /** The highlights ("ui/league/HighLightsView"). */
 class HighLightsView : public eng::Component {
 public:
@@ -25,9 +27,10 @@ public:
     static HighLightsView* create(const std::vector<LeagueReplayData>& replays, std::shared_ptr<MatchResult> result);
     /** Both sides' scorers and assisters: for each side (team 1, then team 2) the user first when he
      *  scored or assisted for it, then its players named by the result's goal and assist lists, each once,
-     *  in the order first met. A name index outside the side's list is skipped with a warning. */
+     *  in the order first met, the players of the career's own club as the user named them. A name index
+     *  outside the side's list is skipped with a warning. */
     static std::vector<PlayerGoalAndAssitData> setPlayerInfo(const MatchResult& result, int myTeam,
-                                                             const std::string& myName);
+                                                             const std::string& myName, const LeagueStatusVO* career);
     /** The scorer button: shows or hides the scorer list. */
     void showPlayerView();
     /** The close button. */

@@ -55,8 +55,8 @@ void KnockoutRender::refreshView() {
     const CupStatusVO* s = career ? CupSimulator::getCupStatusVO(cupID, *career) : nullptr;
     CupVOPtr info = s ? s->info() : nullptr;
     if (Text* t = resTxt2.get()) t->object().setActive(info && info->homeAwayRound);
-    setText(teamTxt,
-            TeamsConfigProxy::instance().nameOf(e->team1) + " - " + TeamsConfigProxy::instance().nameOf(e->team2));
+    setText(teamTxt, TeamsConfigProxy::instance().nameOf(e->team1, career.get()) + " - " +
+                         TeamsConfigProxy::instance().nameOf(e->team2, career.get()));
     auto result = [&](int r) {
         std::optional<MatchResult> m = CupSimulator::getKnokoutResult(r, e->team1, e->team2, s);
         return m ? resultText(m->team1Goals, m->team2Goals) : std::string();

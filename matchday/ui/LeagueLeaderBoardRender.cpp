@@ -38,7 +38,7 @@ void LeagueLeaderBoardRender::refreshView() {
     const auto& vo = CookieForLeague::currentLeagueData();
     const int round = vo ? vo->round : 1;
     Object& row = object();
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t->id);
+    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t->id, vo.get());
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(t->leagueIndex);
     ListKit::setText(row, "Panel/info/orderTxt", std::to_string(renderOrder + 1));
     ListKit::setText(row, "Panel/info/nameTxt", team ? team->nick : std::string());

@@ -10,6 +10,7 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "matchday/ui/StandingsArt.h"
 #include "simulation/PlayerGoalAndAssitData.h"
@@ -17,8 +18,8 @@
 using namespace eng;
 using namespace eng::ui;
 
-std::string PlayerHighLightsRender::lineOf(const PlayerGoalAndAssitData& d) {
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(d.team);
+std::string PlayerHighLightsRender::lineOf(const PlayerGoalAndAssitData& d, const LeagueStatusVO* career) {
+    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(d.team, career);
     std::string s = (team ? team->name : std::string()) + "   ";
     if (d.goals > 0 && d.assist > 0)
         s += LM::getText("playerGA_ga", d.name, d.goals, d.assist);
@@ -34,7 +35,7 @@ void PlayerHighLightsRender::start() {
     const PlayerGoalAndAssitData* d = dataAs<PlayerGoalAndAssitData>();
     if (!d) return;
     if (Object* o = object().find("Text"))
-        if (Text* t = o->getComponent<Text>()) t->setText(lineOf(*d));
+        if (Text* t = o->getComponent<Text>()) t->setText(lineOf(*d, CookieForLeague::currentLeagueData().get()));
 }
 
 void PlayerHighLightsRender::registerTemplate() {

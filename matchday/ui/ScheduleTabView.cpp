@@ -11,6 +11,7 @@
 #include "career/ui/ChooseTeamView.h"
 #include "core/DataProviderUtil.h"
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/ListKit.h"
 #include "core/ui/SimpleVList.h"
@@ -39,7 +40,8 @@ void ScheduleTabView::refreshTeamName() {
     Object* o = object().find("top/Image/Text");
     Text* t = o ? o->getComponent<Text>() : nullptr;
     if (!t) return;
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(selectedTeam);
+    TeamVOPtr team =
+        TeamsConfigProxy::instance().getTeamVOByID(selectedTeam, CookieForLeague::currentLeagueData().get());
     t->setText(LM::getText("fixtures") + " - " + (team ? team->name : std::string()));
 }
 
@@ -50,7 +52,8 @@ void ScheduleTabView::toggleTeamList() {
         [self](const std::string& value) {
             ScheduleTabView* v = self.get();
             if (!v || v->isClosing()) return;
-            TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(std::atoi(value.c_str()));
+            TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(std::atoi(value.c_str()),
+                                                                        CookieForLeague::currentLeagueData().get());
             if (!team) return;
             v->scrollToTop();
             v->onSelectTeam(*team);

@@ -24,8 +24,8 @@ using namespace eng::ui;
 namespace {
 
 /** The columns both kinds of row share: name, won, drawn, lost, points, and the row's colour. */
-void common(Object& row, const TeamStatusVO& t, bool mine) {
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id);
+void common(Object& row, const TeamStatusVO& t, bool mine, const LeagueStatusVO* career) {
+    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id, career);
     ListKit::setText(row, "Panel/info/nameTxt", team ? team->nick : std::string());
     ListKit::setText(row, "Panel/wTxt", std::to_string(t.win));
     ListKit::setText(row, "Panel/dTxt", std::to_string(t.draw));
@@ -55,7 +55,7 @@ void SimpleLeaderBoardRender::refreshViewForLeague() {
     ListKit::setText(object(), "Panel/info/orderTxt",
                      std::to_string(StatisticsUtil::getTeamOrder(*vo, t->id, nullptr)));
     ListKit::setText(object(), "Panel/pTxt", std::to_string(std::min(league ? league->totalRounds : 0, vo->round - 1)));
-    common(object(), *t, t->id == vo->myTeam);
+    common(object(), *t, t->id == vo->myTeam, vo.get());
 }
 
 void SimpleLeaderBoardRender::refreshViewForCup() {
@@ -67,7 +67,7 @@ void SimpleLeaderBoardRender::refreshViewForCup() {
     ListKit::setText(object(), "Panel/info/orderTxt", std::to_string(renderOrder + 1));
     ListKit::setText(object(), "Panel/pTxt",
                      std::to_string(info && s ? std::min(info->totalRounds(), s->round - 1) : 0));
-    common(object(), *t, s && t->id == CupSimulator::getMyTeamByCup(*s, *career));
+    common(object(), *t, s && t->id == CupSimulator::getMyTeamByCup(*s, *career), career.get());
 }
 
 void SimpleLeaderBoardRender::registerTemplate() {

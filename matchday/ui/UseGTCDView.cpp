@@ -46,9 +46,10 @@ void UseGTCDView::start() {
     team1 = evo.team1;
     team2 = evo.team2;
     if (team1 != 0 && team2 != 0) {
+        const auto& career = CookieForLeague::currentLeagueData();
         for (int side = 1; side <= 2; ++side) {
             const int id = side == 1 ? team1 : team2;
-            TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
+            TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id, career.get());
             if (Text* n = part<Text>(object(), "Panel/team" + std::to_string(side) + "NameTxt"))
                 n->setText(t ? t->name : std::string());
             if (Text* s = part<Text>(object(), "Panel/team" + std::to_string(side) + "ScoreTxt"))

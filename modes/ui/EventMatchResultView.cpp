@@ -45,8 +45,8 @@ std::shared_ptr<EncounterVO> sessionFixture() {
     return LeagueSession::hasInstance() ? LeagueSession::instance().evo() : nullptr;
 }
 
-std::string teamName(int id) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
+std::string teamName(int id, const LeagueStatusVO* career) {
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id, career);
     return t ? t->name : std::string();
 }
 
@@ -88,9 +88,11 @@ void EventMatchResultView::start() {
     if (Text* t = awardTxt.get()) t->setText(std::to_string(e ? e->awardCoins : 0));
     if (Text* t = expTxt.get()) t->setText(std::to_string(e ? e->exp : 0));
     if (Object* o = loseHint.get()) o->setActive(!win);
-    if (Text* t = scoreTxt.get())
-        t->setText(teamName(result.team1) + "   " + std::to_string(result.team1Goals) + " : " +
-                   std::to_string(result.team2Goals) + "   " + teamName(result.team2));
+    if (Text* t = scoreTxt.get()) {
+        const LeagueStatusVO* career = CookieForLeague::currentLeagueData().get();
+        t->setText(teamName(result.team1, career) + "   " + std::to_string(result.team1Goals) + " : " +
+                   std::to_string(result.team2Goals) + "   " + teamName(result.team2, career));
+    }
     if (!win)
         if (Object* res = object().find("Panel/res"))
             if (auto* img = res->getComponent<Image>()) img->color = loseColor;

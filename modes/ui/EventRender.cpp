@@ -57,8 +57,8 @@ bool EventRender::isOutDate() const {
     return e && EventUtil::isOutDate(*e);
 }
 
-void EventRender::showTeam(int team, Text* name, Image* icon, TeamStarBar* star) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
+void EventRender::showTeam(int team, Text* name, Image* icon, TeamStarBar* star, const LeagueStatusVO* career) {
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, career);
     if (name) name->setText(t ? t->name : std::string());
     if (star) star->setStar(t ? t->star : 0);
     if (icon) {
@@ -73,8 +73,9 @@ void EventRender::refreshView() {
     stopRoutine(countDown_);
     const EventVOPtr e = event();
     if (!e) return;
-    showTeam(e->team1, team1Txt.get(), team1Icon.get(), team1Star.get());
-    showTeam(e->team2, team2Txt.get(), team2Icon.get(), team2Star.get());
+    const LeagueStatusVO* career = CookieForLeague::currentLeagueData().get();
+    showTeam(e->team1, team1Txt.get(), team1Icon.get(), team1Star.get(), career);
+    showTeam(e->team2, team2Txt.get(), team2Icon.get(), team2Star.get(), career);
     if (Text* t = awardTxt.get()) t->setText(std::to_string(e->awardCoins));
     if (Text* t = titleTxt.get()) t->setText(e->name);
     if (Text* t = expTxt.get()) t->setText(std::to_string(e->exp));
@@ -86,7 +87,7 @@ void EventRender::refreshView() {
             if (Text* t = c->getComponent<Text>()) t->setText("-" + std::to_string(e->costGems));
         if (Object* l = b->object().find("Text"))
             if (Text* t = l->getComponent<Text>()) {
-                TeamVOPtr vo = TeamsConfigProxy::instance().getTeamVOByID(team);
+                TeamVOPtr vo = TeamsConfigProxy::instance().getTeamVOByID(team, career);
                 t->setText(LM::getText("playFor_", {vo ? vo->name : std::string()}));
             }
     }

@@ -13,6 +13,7 @@
 #include "core/data/EventVO.h"
 #include "core/ui/ARender.h"
 
+class LeagueStatusVO;
 class TeamStarBar;
 namespace eng::ui {
 class Button;
@@ -51,6 +52,6 @@ public:
 
 private:
     eng::Routine countDown();
-    void showTeam(int team, eng::ui::Text* name, eng::ui::Image* icon, TeamStarBar* star);
+    void showTeam(int team, eng::ui::Text* name, eng::ui::Image* icon, TeamStarBar* star, const LeagueStatusVO* career);
     eng::RoutineHandle countDown_;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 #include "core/LM.h"
+#include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
@@ -20,8 +21,8 @@ using eng::Object;
 
 namespace {
 
-std::string teamName(int id) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
+std::string teamName(int id, const LeagueStatusVO* career) {
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id, career);
     return t ? t->name : "-";
 }
 
@@ -38,7 +39,10 @@ void ReplayRender::refreshView() {
     if (Object* o = object().find("Panel/timeTxt"))
         if (auto* t = o->getComponent<eng::ui::Text>()) t->setText(d->date());
     if (Object* o = object().find("Panel/leagueInfo/Text"))
-        if (auto* t = o->getComponent<eng::ui::Text>()) t->setText(teamName(d->team1) + " - " + teamName(d->team2));
+        if (auto* t = o->getComponent<eng::ui::Text>()) {
+            const LeagueStatusVO* career = CookieForLeague::currentLeagueData().get();
+            t->setText(teamName(d->team1, career) + " - " + teamName(d->team2, career));
+        }
     if (Object* cover = object().find("Panel/bg")) cover->setActive(!d->avialiable());
     // The play button at full strength, or at half for a file it cannot play.
     if (Object* b = object().find("Panel/control/playBtn"))

@@ -28,7 +28,7 @@ void AchievementTriggers::onMatchRewardsTaken(int goals, int assists, bool manOf
 void AchievementTriggers::onContractAccepted(int clubID, bool seasonEnd) {
     const auto& r = CookieForLeague::currentLeagueData();
     if (seasonEnd) {
-        TeamVOPtr club = TeamsConfigProxy::instance().getTeamVOByID(clubID);
+        TeamVOPtr club = TeamsConfigProxy::instance().getTeamVOByID(clubID, r.get());
         if (club && club->star > TOP_CLUB_STARS) AchievementUtil::unlock(AchievementIDS::achievement_top_club);
         AchievementUtil::increase(AchievementIDS::achievement_20_seasons, 1);
     }

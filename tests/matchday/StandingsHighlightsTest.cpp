@@ -43,7 +43,7 @@ TEST(StandingsHighlights, TheUserLeadsHisSidesScorersThenTeamMatesInTheOrderMet)
     r.team2GoalPlayers = {1};     // "B" of club 2
     r.team2AssitsPlayers = {2};   // "E" of club 2 only assisted
     eng::Log::Capture log;
-    const std::vector<PlayerGoalAndAssitData> list = HighLightsView::setPlayerInfo(r, 1, "Ayo");
+    const std::vector<PlayerGoalAndAssitData> list = HighLightsView::setPlayerInfo(r, 1, "Ayo", &w.vo());
     EXPECT_TRUE(log.hasWarning("no midfielder 9 in team 1"));
     ASSERT_EQ(list.size(), 4u);
     struct Want {
@@ -62,10 +62,11 @@ TEST(StandingsHighlights, TheUserLeadsHisSidesScorersThenTeamMatesInTheOrderMet)
         EXPECT_EQ(list[i].team, want[i].team);
         EXPECT_EQ(list[i].goals, want[i].goals);
         EXPECT_EQ(list[i].assist, want[i].assist);
-        EXPECT_EQ(PlayerHighLightsRender::lineOf(list[i]), want[i].line);
+        EXPECT_EQ(PlayerHighLightsRender::lineOf(list[i], &w.vo()), want[i].line);
     }
     r.playerGoals = r.playerAssist = 0;
-    EXPECT_EQ(HighLightsView::setPlayerInfo(r, 1, "Ayo").front().name, "A") << "no entry for a user without figures";
+    EXPECT_EQ(HighLightsView::setPlayerInfo(r, 1, "Ayo", &w.vo()).front().name, "A")
+        << "no entry for a user without figures";
 }
 
 TEST(StandingsHighlights, ARowReplayedComesBackWithTheSameRows) {

@@ -80,7 +80,7 @@ void StartPageView::refreshView() {
     }
     auto record = CookieForLeague::getLeagueData(last);
     if (!record) return;  // an unreadable career leaves the button as the template shows it
-    if (!TeamsConfigProxy::instance().getTeamVOByID(record->myTeam)) {
+    if (!TeamsConfigProxy::instance().getTeamVOByID(record->myTeam, record.get())) {
         showSummary(false);
         return;
     }

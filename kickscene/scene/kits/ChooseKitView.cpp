@@ -220,7 +220,8 @@ Routine ChooseKitView::intro() {
         const auto& career = CookieForLeague::currentLeagueData();
         _myKit = career ? career->customTeamVO.kit : 0;
         if (_myKit <= 0 && career)
-            if (TeamVOPtr club = TeamsConfigProxy::instance().getTeamVOByID(career->myTeam)) _myKit = club->kit;
+            if (TeamVOPtr club = TeamsConfigProxy::instance().getTeamVOByID(career->myTeam, career.get()))
+                _myKit = club->kit;
         refreshAvatar();
     }
 }

@@ -104,7 +104,7 @@ const std::shared_ptr<eng::ui::Sprite>& KitIcons::flag(int nationalTeam) {
     static std::map<int, std::shared_ptr<eng::ui::Sprite>> cache;
     auto it = cache.find(nationalTeam);
     if (it != cache.end()) return it->second;
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(nationalTeam);
+    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(nationalTeam, nullptr);  // a kit no custom name changes
     const KitDesign* k = team ? KitDesign::find(team->kit) : nullptr;
     Color bands[3] = {Color::hex(0x9fb6cc), Color::white(), Color::hex(0x9fb6cc)};
     if (k) {

@@ -66,13 +66,14 @@ bool holds(const std::vector<int>& v, int k) {
     return false;
 }
 
+// Kits and nations are the same under any names the user gave his club: no career is needed.
 bool isNational(int team) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, nullptr);
     return t && t->isNationalTeam();
 }
 
 int kitOf(int team) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team);
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, nullptr);
     return t ? t->kit : 0;
 }
 
