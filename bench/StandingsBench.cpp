@@ -38,7 +38,7 @@ void career() {
     const auto& vo = CookieForLeague::currentLeagueData();
     if (CupStatusVO* cup = vo ? CupSimulator::getCupStatusVO(1, *vo) : nullptr)
         for (TeamStatusVO& t : cup->teamsStatus)
-            if (TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id)) {
+            if (TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(t.id, vo.get())) {
                 t.aiPlayerGoals.assign(team->attackPlayers.size(), 0);
                 for (size_t i = 0; i < t.aiPlayerGoals.size(); ++i) t.aiPlayerGoals[i] = static_cast<int>(1 + i % 7);
             }

@@ -32,8 +32,8 @@ std::string leagueName(const std::string& index) {
     return l ? l->name : index;
 }
 
-std::string teamName(int id) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id);
+std::string teamName(int id, const LeagueStatusVO& career) {
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id, &career);
     return t ? t->name : std::to_string(id);
 }
 
@@ -122,7 +122,7 @@ std::string AutoPlay::arrangeTransfer(LeagueStatusVO& c, int& leagueOrder, const
     const std::vector<TeamStatusVO>* teams = c.teamsStatus.find(leagueIndex);
     if (teams && !teams->empty()) {
         const int pick = drawIndex(static_cast<int>(teams->size()));
-        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID((*teams)[static_cast<size_t>(pick)].id))
+        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID((*teams)[static_cast<size_t>(pick)].id, &c))
             AddTeamInvitationCommand::addContract(c, *t);
     }
     if (!c.pendingContracts.empty()) c.nextContract = c.pendingContracts.back();
@@ -137,8 +137,8 @@ std::string AutoPlay::arrangeTransfer(LeagueStatusVO& c, int& leagueOrder, const
     const TeamVOPtr& n = nationals[static_cast<size_t>(drawIndex(static_cast<int>(nationals.size())))];
     c.myNationalTeam = n->id;
     const int club = c.nextContract ? c.nextContract->team : c.myTeam;
-    return eng::cat("joined club ", club, "(", teamName(club), ") in ", leagueName(leagueIndex), "    national team ",
-                    n->id, "(", n->name, ")");
+    return eng::cat("joined club ", club, "(", teamName(club, c), ") in ", leagueName(leagueIndex),
+                    "    national team ", n->id, "(", n->name, ")");
 }
 
 void AutoPlay::transter() {

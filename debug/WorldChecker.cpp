@@ -128,7 +128,7 @@ std::vector<std::string> WorldChecker::checkSeasonChange(const LeagueStatusVO& b
                 out.push_back(eng::cat("club ", t.id, " in ", key, " was in no league"));
             else if (it->second != key)
                 out.push_back(eng::cat("club ", t.id, " is in ", key, " but belongs in ", it->second));
-            TeamVOPtr conf = TeamsConfigProxy::instance().getTeamVOByID(t.id);
+            TeamVOPtr conf = TeamsConfigProxy::instance().getTeamVOByID(t.id, &after);
             if (t.playedRound || t.win || t.draw || t.lose || t.goals || t.beGoals || !t.simpleRoundRecords.empty() ||
                 (conf && (t.aiPlayerGoals != std::vector<int>(conf->attackPlayers.size(), 0) ||
                           t.aiPlayerAssits != std::vector<int>(conf->middlePlayers.size(), 0))))

@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::require(e->costGems >= 0 && e->costGems <= EventConfProxy::MAX_COST);
         fuzz::require(e->awardCoins >= 0 && e->awardCoins <= EventConfProxy::MAX_AWARD);
         fuzz::require(e->exp >= 0 && e->exp <= EventConfProxy::MAX_EXP && e->awardCoins + e->exp > 0);
-        fuzz::require(e->team1 != e->team2 && teams.getTeamVOByID(e->team1) && teams.getTeamVOByID(e->team2));
+        fuzz::require(e->team1 != e->team2 && teams.getTeamVOByID(e->team1, nullptr) &&
+                      teams.getTeamVOByID(e->team2, nullptr));
         fuzz::require(proxy.getEventVO(e->id) != nullptr);
     }
     return 0;
