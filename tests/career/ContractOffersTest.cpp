@@ -182,7 +182,7 @@ TEST_F(Offers, AClubDrawnInTheRelegationPlacesMakesNoOfferButHisOwnAlwaysDoesPri
     setPoints(14, 0);
     for (const Case& c : {Case{16, "1_3"}, Case{11, "1_1"}, Case{15, "1_2"}}) {
         vo.pendingContracts.clear();
-        AddTeamInvitationCommand::addContract(vo, *TeamsConfigProxy::instance().getTeamVOByID(c.team));
+        AddTeamInvitationCommand::addContract(vo, *TeamsConfigProxy::instance().getTeamVOByID(c.team, &vo));
         ASSERT_EQ(vo.pendingContracts.size(), 1u);
         EXPECT_EQ(vo.pendingContracts[0].contract, ContractGenerator(&vo).generate(c.team, c.next)) << c.team;
     }
@@ -202,7 +202,7 @@ TEST_F(Offers, HisLevelRaisesEveryOfferAndTheHiddenMaximaLeaveRoom) {
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         eng::Random::seed(seed);
         vo.pendingContracts.clear();
-        AddTeamInvitationCommand::addContract(vo, *TeamsConfigProxy::instance().getTeamVOByID(15));
+        AddTeamInvitationCommand::addContract(vo, *TeamsConfigProxy::instance().getTeamVOByID(15, &vo));
         const PendingContractVO& p = vo.pendingContracts.at(0);
         EXPECT_EQ(p.contract.salary, base.salary + 2);
         EXPECT_EQ(p.contract.transterFee, base.transterFee + 12);
@@ -213,13 +213,13 @@ TEST_F(Offers, HisLevelRaisesEveryOfferAndTheHiddenMaximaLeaveRoom) {
         EXPECT_GE(p.maxTransferFee, p.orgTransferFee);
         EXPECT_LE(p.maxTransferFee, static_cast<int>(std::ceil(1.5 * p.orgTransferFee)));
     }
-    AddTeamInvitationCommand::addContract(vo, *TeamsConfigProxy::instance().getTeamVOByID(15));
+    AddTeamInvitationCommand::addContract(vo, *TeamsConfigProxy::instance().getTeamVOByID(15, &vo));
     EXPECT_EQ(vo.pendingContracts.size(), 1u) << "a second offer of a club is skipped";
 }
 
 TEST_F(Offers, TheWishedForClubOffersEvenWhenIneligibleAndIsListedFirst) {
     AddTeamInvitationCommand::addOwnTeamContract(vo);
-    AddTeamInvitationCommand::addContract(vo, *TeamsConfigProxy::instance().getTeamVOByID(14));
+    AddTeamInvitationCommand::addContract(vo, *TeamsConfigProxy::instance().getTeamVOByID(14, &vo));
     AddTeamInvitationCommand::addExpectTeam(vo, 24);  // the bottom division: no offer by the rules
     EXPECT_EQ(offerTeams(), (std::vector<int>{13, 14, 24}));
     std::vector<int> listed;

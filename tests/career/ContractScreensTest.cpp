@@ -206,7 +206,7 @@ TEST_F(ContractScreens, ListMakesTheOffersOnceAndShowsTheWishedForClubFirst) {
     auto listed = rows();
     ASSERT_EQ(listed.size(), offers + 1);
     EXPECT_EQ(listed.front()->dataAs<PendingContractVO>()->team, wish) << "the wished-for club first";
-    EXPECT_NE(text(listed.front()->object(), "Panel/Text").find(TeamsConfigProxy::instance().nameOf(wish) + " ("),
+    EXPECT_NE(text(listed.front()->object(), "Panel/Text").find(TeamsConfigProxy::instance().nameOf(wish, &vo) + " ("),
               std::string::npos);
 
     // The wish button opens the league-and-club picker; closing it without a club brings the list back.

@@ -38,7 +38,7 @@ struct CustomTeam : testing::Test {
 
 TEST_F(CustomTeam, AnEmptyFieldIsMarkedAndOKKeepsTheNamesEverywhere) {
     LeagueStatusVO& c = day.vo();
-    const std::string clubName = TeamsConfigProxy::instance().getTeamVOByID(c.myTeam)->name;
+    const std::string clubName = TeamsConfigProxy::instance().getTeamVOByID(c.myTeam, &c)->name;
     CustomTeamView* v = open();
     ASSERT_NE(v, nullptr);
     auto* club = v->object().find("Panel/teamName")->getComponent<eng::ui::InputField>();
@@ -61,15 +61,15 @@ TEST_F(CustomTeam, AnEmptyFieldIsMarkedAndOKKeepsTheNamesEverywhere) {
     EXPECT_FALSE(eng::Object::findObjectOfType<CustomTeamView>());
     EXPECT_TRUE(eng::Object::findObjectOfType<MoreView>()) << "back to the more menu";
     EXPECT_EQ(c.customTeamVO.teamID, c.myTeam);
-    EXPECT_EQ(TeamsConfigProxy::instance().getTeamVOByID(c.myTeam)->name, "Ayo FC");
-    EXPECT_EQ(TeamsConfigProxy::instance().getTeamVOByID(c.myTeam)->attackPlayers[1], "Pele");
+    EXPECT_EQ(TeamsConfigProxy::instance().getTeamVOByID(c.myTeam, &c)->name, "Ayo FC");
+    EXPECT_EQ(TeamsConfigProxy::instance().getTeamVOByID(c.myTeam, &c)->attackPlayers[1], "Pele");
     ASSERT_TRUE(day.stepUntil(matchday::MatchDay::idle, 600));
     EXPECT_EQ(saved()->customTeamVO.name, "Ayo FC") << "saved as the editor closed";
 }
 
 TEST_F(CustomTeam, ResetBringsTheClubsOwnBackAndCancelKeepsNothing) {
     LeagueStatusVO& c = day.vo();
-    const std::string clubName = TeamsConfigProxy::instance().getTeamVOByID(c.myTeam)->name;
+    const std::string clubName = TeamsConfigProxy::instance().getTeamVOByID(c.myTeam, &c)->name;
     c.customTeamVO = CustomTeamVO{c.myTeam, "Renamed", 5, {"A", "B"}, {"C", "D"}};
     CustomTeamView* v = open();
     EXPECT_EQ(v->object().find("Panel/teamName")->getComponent<eng::ui::InputField>()->text(), "Renamed");
@@ -86,5 +86,5 @@ TEST_F(CustomTeam, ResetBringsTheClubsOwnBackAndCancelKeepsNothing) {
     type(*v, "Panel/teamName", "Not kept");
     v->onCancel();
     h.runFor(1.2f);
-    EXPECT_EQ(TeamsConfigProxy::instance().getTeamVOByID(c.myTeam)->name, clubName);
+    EXPECT_EQ(TeamsConfigProxy::instance().getTeamVOByID(c.myTeam, &c)->name, clubName);
 }

@@ -138,7 +138,7 @@ TEST_F(NewCareerWizard, TheCupTargetShowsOnlyForAClubWithACupPlace) {
     }
     ASSERT_NE(bottom, nullptr);
     for (const Case& c : {Case{7, true}, Case{bottom->id, false}}) {
-        TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(c.club);
+        TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(c.club, nullptr);  // no career yet
         const PendingContractVO offer = ChooseFirstContractView::offerOf(*t);
         ContractDetailView* v = ContractDetailView::create(offer, nullptr);
         v->type = ContractDetailViewType::FIRST_CONTRACT;
@@ -158,7 +158,7 @@ TEST_F(NewCareerWizard, TheCupTargetShowsOnlyForAClubWithACupPlace) {
 }
 
 TEST_F(NewCareerWizard, AnEmptyNameIsFilledOnceThenSigned) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(7);
+    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(7, nullptr);  // no career yet
     ContractDetailView* v = ContractDetailView::create(ChooseFirstContractView::offerOf(*t), nullptr);
     v->type = ContractDetailViewType::FIRST_CONTRACT;
     h.runFor(1.2f);

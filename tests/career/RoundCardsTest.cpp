@@ -87,7 +87,7 @@ TEST_F(RoundCards, TheMatchStarCardNamesTheMatchAndPaysItsExperienceOnce) {
     const std::string match = text(v->object(), "Panel/matchTxt");
     EXPECT_NE(match.find(LM::getText("round_", round - 1)), std::string::npos) << match;
     h.runFor(1.0f);
-    EXPECT_EQ(text(v->object(), "Panel/t2Txt"), TeamsConfigProxy::instance().nameOf(13))
+    EXPECT_EQ(text(v->object(), "Panel/t2Txt"), TeamsConfigProxy::instance().nameOf(13, &vo))
         << "the user's side played away";
     EXPECT_EQ(text(v->object(), "Panel/s2Txt"), "2");
     EXPECT_EQ(text(v->object(), "Panel/s1Txt"), "1");

@@ -185,7 +185,7 @@ TEST_F(World, TheTwentyEighteenDrawHasEightGroupsOfFour) {
 // Teams and nations that the debug harness and the test scenes start careers with.
 TEST_F(World, TheIdsTheHarnessUsesExist) {
     for (int club : {1, 3, 6, 45, 908}) {
-        TeamVOPtr t = teams.getTeamVOByID(club);
+        TeamVOPtr t = teams.getTeamVOByID(club, nullptr);
         ASSERT_TRUE(t) << club;
         EXPECT_FALSE(t->isNationalTeam());
         EXPECT_TRUE(leagues.getLeagueVOByIndex(t->initLeagueIndex)) << club;
@@ -194,8 +194,8 @@ TEST_F(World, TheIdsTheHarnessUsesExist) {
         ASSERT_TRUE(nations.getNationByID(nation)) << nation;
         EXPECT_EQ(teams.getNationalTeam(nation), nation);
     }
-    ASSERT_TRUE(teams.getTeamVOByID(10000));
-    EXPECT_TRUE(teams.getTeamVOByID(10000)->isNationalTeam());
+    ASSERT_TRUE(teams.getTeamVOByID(10000, nullptr));
+    EXPECT_TRUE(teams.getTeamVOByID(10000, nullptr)->isNationalTeam());
 }
 
 /** The fixture template for a team count, as rounds of (home, away) slots. */

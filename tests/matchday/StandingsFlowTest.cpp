@@ -171,7 +171,7 @@ TEST_F(StandingsFlow, AfterACupKnockoutMatchTheRoundEndsInTheMiniBracket) {
     EXPECT_FALSE(shown(mini->object(), "Panel/list"));
     const std::shared_ptr<EncounterVO> e = LeagueSession::instance().evo();
     // The tie's first side with the aggregate of its goals.
-    const std::string first = TeamsConfigProxy::instance().getTeamVOByID(e->team1)->name + " (";
+    const std::string first = TeamsConfigProxy::instance().getTeamVOByID(e->team1, &season.vo())->name + " (";
     EXPECT_EQ(text(mini->object(), SimpleLeaderboardView::BRACKET + "/t1").rfind(first, 0), 0u);
     ASSERT_TRUE(season.tap(mini->object(), "Panel/okBtn"));
     ASSERT_TRUE(season.stepUntil([] { return LeagueMainView::instance || AssignSkillView::instance; }, 300));

@@ -131,7 +131,8 @@ TEST_F(EventList, ScreenRowsShowTheSidesTheRewardThePriceAndTheTimeLeft) {
     EXPECT_EQ(rows()[2]->event()->id, "won");
 
     eng::Object& row = rowOf("plain")->object();
-    TeamVOPtr t1 = TeamsConfigProxy::instance().getTeamVOByID(1), t2 = TeamsConfigProxy::instance().getTeamVOByID(2);
+    TeamVOPtr t1 = TeamsConfigProxy::instance().getTeamVOByID(1, &c.vo()),
+              t2 = TeamsConfigProxy::instance().getTeamVOByID(2, &c.vo());
     EXPECT_EQ(text(row, "Panel/titleTxt"), "Harbour Friendly");
     EXPECT_EQ(text(row, "Panel/team1/team1Txt"), t1->name);
     EXPECT_EQ(text(row, "Panel/team2/team2Txt"), t2->name);

@@ -77,8 +77,8 @@ protected:
 }  // namespace
 
 TEST_F(ReplayLibrary, RowsShowTheDateAndTeamsAndCoverOlderFiles) {
-    const TeamVOPtr home = TeamsConfigProxy::instance().getTeamVOByID(1),
-                    away = TeamsConfigProxy::instance().getTeamVOByID(2);
+    const TeamVOPtr home = TeamsConfigProxy::instance().getTeamVOByID(1, career.get()),
+                    away = TeamsConfigProxy::instance().getTeamVOByID(2, career.get());
     ASSERT_TRUE(home && away);
     replay("R_1_123_0_1_2_1.rp0");
     replay("R_1_86400_33_1_99999_1.rp0");

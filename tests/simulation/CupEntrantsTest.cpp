@@ -162,8 +162,8 @@ TEST(CupEntrants, TheUsersNationalTeamIsForcedIntoHisZonesCupAndTheWorldCup) {
         for (int t : ranked) {
             const int zone = t < 10020 ? 1 : 2;
             if (!k.replacedZone || zone == *k.replacedZone) {
-                EXPECT_GE(TeamsConfigProxy::instance().getTeamVOByID(t)->ability,
-                          TeamsConfigProxy::instance().getTeamVOByID(c.replacedNationalTeam)->ability)
+                EXPECT_GE(TeamsConfigProxy::instance().getTeamVOByID(t, nullptr)->ability,
+                          TeamsConfigProxy::instance().getTeamVOByID(c.replacedNationalTeam, nullptr)->ability)
                     << t;
             }
         }
@@ -251,7 +251,7 @@ TEST(CupEntrants, The2018WorldCupPlaysItsFixedGroups) {
     ASSERT_EQ(c.teamsStatus.size(), 32u);
     EXPECT_EQ(c.teamsStatus[0].id, 10032) << "in the replaced team's place";
     for (const TeamStatusVO& t : c.teamsStatus) {
-        const int fixed = t.id == 10032 ? 1 : TeamsConfigProxy::instance().getTeamVOByID(t.id)->group2018;
+        const int fixed = t.id == 10032 ? 1 : TeamsConfigProxy::instance().getTeamVOByID(t.id, nullptr)->group2018;
         EXPECT_EQ(CupSimulator::getTeamGroup(t.id, &c), fixed - 1) << t.id;
     }
 }

@@ -122,7 +122,7 @@ TEST(CupSeasons, WorldCupEveryFourYearsFrom2018) {
         ASSERT_EQ(draw.size(), 32u);
         if (year == 2018) {
             for (const KnokoutTeam& k : draw) {
-                const int fixed = TeamsConfigProxy::instance().getTeamVOByID(k.team)->group2018;
+                const int fixed = TeamsConfigProxy::instance().getTeamVOByID(k.team, nullptr)->group2018;
                 EXPECT_EQ(k.group, fixed - 1) << k.team;
             }
             continue;

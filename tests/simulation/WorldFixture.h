@@ -45,7 +45,7 @@ struct SmallWorld {
         record->myTeam = myTeam;
         CookieForLeague::setCurrentLeagueData(record);
         WorldSimulator::initTeamStatus(*record);
-        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(myTeam))
+        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(myTeam, record.get()))
             record->myLeagueIndex = t->initLeagueIndex;
     }
     ~SmallWorld() {

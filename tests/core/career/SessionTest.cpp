@@ -103,16 +103,15 @@ TEST(CustomClub, TheUsersClubCarriesHisNamesOnAFreshCopy) {
                         "</playersAttack><playersMiddle>Cato|Dax|Eno</playersMiddle></Team>");
     };
     TeamsConfigProxy& teams = TeamsConfigProxy::loadFromText("<Teams>" + team(7) + team(8) + "</Teams>");
-    TeamVOPtr shared7 = teams.getTeamVOByID(7);
+    TeamVOPtr shared7 = teams.getTeamVOByID(7, nullptr);
     ASSERT_TRUE(shared7);
 
-    auto record = std::make_shared<LeagueStatusVO>();
-    record->myTeam = 7;
-    CookieForLeague::setCurrentLeagueData(record);
-    EXPECT_EQ(teams.getTeamVOByID(7), shared7);  // an empty custom team applies to no club
+    LeagueStatusVO career;
+    career.myTeam = 7;
+    EXPECT_EQ(teams.getTeamVOByID(7, &career), shared7);  // an empty custom team applies to no club
 
-    record->customTeamVO = {7, "Harbour Lions", 5, {"Ayo", "Luca"}, {"Sten", "Pim"}};
-    TeamVOPtr a = teams.getTeamVOByID(7), b = teams.getTeamVOByID(7);
+    career.customTeamVO = {7, "Harbour Lions", 5, {"Ayo", "Luca"}, {"Sten", "Pim"}};
+    TeamVOPtr a = teams.getTeamVOByID(7, &career), b = teams.getTeamVOByID(7, &career);
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);  // a fresh copy on every call
     EXPECT_NE(a, shared7);
@@ -122,11 +121,15 @@ TEST(CustomClub, TheUsersClubCarriesHisNamesOnAFreshCopy) {
     EXPECT_EQ(a->middlePlayers, (std::vector<std::string>{"Sten", "Pim"}));
     EXPECT_EQ(a->ability, shared7->ability);
     EXPECT_EQ(shared7->nick, "T7");  // the catalogue's record is untouched
-    EXPECT_EQ(teams.getTeamVOByID(8), teams.getTeamVOByID(8));
+    EXPECT_EQ(teams.getTeamVOByID(8, &career), teams.getTeamVOByID(8, &career));
+    EXPECT_EQ(teams.nameOf(7, &career), "Harbour Lions");
+    EXPECT_EQ(teams.nickOf(7, &career), "Harbour Lions");
+    // Without a career every team is as configured: the names the user gave apply to no club.
+    EXPECT_EQ(teams.getTeamVOByID(7, nullptr), shared7);
+    EXPECT_EQ(teams.nameOf(7, nullptr), "T7");
 
-    record->myTeam = 8;  // custom names made for another club than the current one
-    EXPECT_EQ(teams.getTeamVOByID(7), shared7);
-    CookieForLeague::clearCurrentLeagueData();
+    career.myTeam = 8;  // custom names made for another club than the career's own
+    EXPECT_EQ(teams.getTeamVOByID(7, &career), shared7);
     TeamsConfigProxy::reset();
 }
 

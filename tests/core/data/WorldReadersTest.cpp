@@ -44,7 +44,7 @@ TEST_F(ReadersTest, TeamsSplitClubsAndNationalTeams) {
         TeamsConfigProxy::loadFromText("<Teams>" + team("7", "12_1") + team("10086", "86", "<group2018>3</group2018>") +
                                        team("8", "12_1", "<group2018></group2018>") + team("10012", "12") + "</Teams>");
     ASSERT_EQ(p.getTeamList().size(), 4u);
-    TeamVOPtr club = p.getTeamVOByID(7);
+    TeamVOPtr club = p.getTeamVOByID(7, nullptr);
     ASSERT_TRUE(club);
     EXPECT_FALSE(club->isNationalTeam());
     EXPECT_EQ(club->nationID, 12);
@@ -54,10 +54,10 @@ TEST_F(ReadersTest, TeamsSplitClubsAndNationalTeams) {
     EXPECT_EQ(club->fullName, "Team 7 FC");
     EXPECT_EQ(club->attackPlayers, (std::vector<std::string>{"Ava", "Brio"}));
     EXPECT_EQ(club->middlePlayers.size(), 3u);
-    EXPECT_EQ(p.getTeamVOByID(8)->group2018, 0);
+    EXPECT_EQ(p.getTeamVOByID(8, nullptr)->group2018, 0);
 
     // A league index without "_" is a national team of that nation, under the empty index.
-    TeamVOPtr nat = p.getTeamVOByID(10086);
+    TeamVOPtr nat = p.getTeamVOByID(10086, nullptr);
     ASSERT_TRUE(nat);
     EXPECT_TRUE(nat->isNationalTeam());
     EXPECT_EQ(nat->nationID, 86);
@@ -73,7 +73,7 @@ TEST_F(ReadersTest, TeamsSplitClubsAndNationalTeams) {
 
 TEST_F(ReadersTest, UnknownKeysGiveNothing) {
     auto& p = TeamsConfigProxy::loadFromText("<Teams>" + team("7", "12_1") + "</Teams>");
-    EXPECT_EQ(p.getTeamVOByID(999), nullptr);
+    EXPECT_EQ(p.getTeamVOByID(999, nullptr), nullptr);
     EXPECT_TRUE(p.getInitTeamsInLeague("99_9").empty());
     auto& c = CupConfProxy::loadFromText("<Cups/>");
     EXPECT_EQ(c.getCupVO(5), nullptr);
@@ -103,7 +103,7 @@ TEST_F(ReadersTest, AMalformedEntryIsSkippedWithAWarning) {
         auto& p = TeamsConfigProxy::loadFromText("<Teams>" + team("7", "12_1") + c.bad + team("8", "12_1") + "</Teams>",
                                                  "conf/league/teams");
         EXPECT_EQ(p.getTeamList().size(), 2u) << c.fragment;
-        EXPECT_EQ(p.getTeamVOByID(9), nullptr) << c.fragment;
+        EXPECT_EQ(p.getTeamVOByID(9, nullptr), nullptr) << c.fragment;
         EXPECT_TRUE(cap.hasWarning("conf/league/teams: skipped Team 2 (id 9): " + c.fragment)) << c.fragment;
     }
     eng::Log::Capture cap;
@@ -118,14 +118,14 @@ TEST_F(ReadersTest, ARepeatedIdKeepsItsFirstPlaceAndTakesTheLaterRecord) {
     ASSERT_EQ(p.getTeamList().size(), 2u);
     EXPECT_EQ(p.getTeamList()[0]->id, 7);
     EXPECT_FLOAT_EQ(p.getTeamList()[0]->ability, 80);
-    EXPECT_FLOAT_EQ(p.getTeamVOByID(7)->ability, 80);
+    EXPECT_FLOAT_EQ(p.getTeamVOByID(7, nullptr)->ability, 80);
     EXPECT_EQ(p.getInitTeamsInLeague("12_1").size(), 3u);  // the league list follows the file element by element
     EXPECT_TRUE(cap.hasWarning("repeats an id"));
 }
 
 TEST_F(ReadersTest, CloneCopiesTheTeamButItsNames) {
     auto& p = TeamsConfigProxy::loadFromText("<Teams>" + team("10086", "86", "<group2018>3</group2018>") + "</Teams>");
-    TeamVOPtr orig = p.getTeamVOByID(10086);
+    TeamVOPtr orig = p.getTeamVOByID(10086, nullptr);
     auto c = orig->clone();
     EXPECT_EQ(c->id, 10086);
     EXPECT_EQ(c->nick, "T10086");
@@ -142,10 +142,10 @@ TEST_F(ReadersTest, CloneCopiesTheTeamButItsNames) {
 TEST_F(ReadersTest, AbilityIsClampedForPlay) {
     auto& p = TeamsConfigProxy::loadFromText("<Teams>" + team("1", "12_1", "", "12.5") + team("2", "12_1", "", "120") +
                                              team("3", "12_1", "", "64.25") + "</Teams>");
-    EXPECT_FLOAT_EQ(p.getTeamVOByID(1)->clampledAblity(), 20);
-    EXPECT_FLOAT_EQ(p.getTeamVOByID(2)->clampledAblity(), 99);
-    EXPECT_FLOAT_EQ(p.getTeamVOByID(3)->clampledAblity(), 64.25f);
-    EXPECT_EQ(p.getTeamVOByID(3)->kitIcon(), "kits/3");
+    EXPECT_FLOAT_EQ(p.getTeamVOByID(1, nullptr)->clampledAblity(), 20);
+    EXPECT_FLOAT_EQ(p.getTeamVOByID(2, nullptr)->clampledAblity(), 99);
+    EXPECT_FLOAT_EQ(p.getTeamVOByID(3, nullptr)->clampledAblity(), 64.25f);
+    EXPECT_EQ(p.getTeamVOByID(3, nullptr)->kitIcon(), "kits/3");
 }
 
 // The level a club demands, by its league's difficulty and its rank there.
@@ -168,14 +168,14 @@ TEST_F(ReadersTest, NeedPlayerLevelByDifficultyAndOrder) {
     auto& p = TeamsConfigProxy::loadFromText("<Teams>" + team("1", "12_1", "", "80", "10") +
                                              team("2", "12_2", "", "60", "1") + team("3", "99_1", "", "60", "1") +
                                              team("10012", "12") + "</Teams>");
-    EXPECT_EQ(p.getTeamVOByID(1)->needPlayerLevel(), 53);
-    EXPECT_EQ(p.getTeamVOByID(2)->needPlayerLevel(), 1);
-    EXPECT_EQ(p.getTeamVOByID(3)->needPlayerLevel(), 1);      // unknown league
-    EXPECT_EQ(p.getTeamVOByID(10012)->needPlayerLevel(), 1);  // a national team has no league
+    EXPECT_EQ(p.getTeamVOByID(1, nullptr)->needPlayerLevel(), 53);
+    EXPECT_EQ(p.getTeamVOByID(2, nullptr)->needPlayerLevel(), 1);
+    EXPECT_EQ(p.getTeamVOByID(3, nullptr)->needPlayerLevel(), 1);      // unknown league
+    EXPECT_EQ(p.getTeamVOByID(10012, nullptr)->needPlayerLevel(), 1);  // a national team has no league
     std::string forcedTeam = team("1", "12_2");
     forcedTeam.replace(forcedTeam.find("<needPlayerLevel>0"), 18, "<needPlayerLevel>9");
     auto& forced = TeamsConfigProxy::loadFromText("<Teams>" + forcedTeam + "</Teams>");
-    EXPECT_EQ(forced.getTeamVOByID(1)->needPlayerLevel(), 9);
+    EXPECT_EQ(forced.getTeamVOByID(1, nullptr)->needPlayerLevel(), 9);
 }
 
 TEST_F(ReadersTest, LeaguesReadTheirFieldsAndFlagSmallOnes) {
