@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-#include "core/career/CookieForLeague.h"
+#include "core/career/LeagueStatusVO.h"
 #include "core/data/ConfEntry.h"
 #include "core/data/ConfText.h"
 
@@ -30,18 +30,6 @@ std::string TeamsConfigProxy::nameOf(int id, const LeagueStatusVO* career) const
 std::string TeamsConfigProxy::nickOf(int id, const LeagueStatusVO* career) const {
     TeamVOPtr t = getTeamVOByID(id, career);
     return t ? t->nick : std::string();
-}
-
-TeamVOPtr TeamsConfigProxy::getTeamVOByID(int id) const {
-    return getTeamVOByID(id, CookieForLeague::currentLeagueData().get());
-}
-
-std::string TeamsConfigProxy::nameOf(int id) const {
-    return nameOf(id, CookieForLeague::currentLeagueData().get());
-}
-
-std::string TeamsConfigProxy::nickOf(int id) const {
-    return nickOf(id, CookieForLeague::currentLeagueData().get());
 }
 
 const std::vector<TeamVOPtr>& TeamsConfigProxy::getInitTeamsInLeague(const std::string& leagueIndex) const {

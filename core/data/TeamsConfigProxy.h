@@ -22,10 +22,6 @@ public:
      *  club under the name the user gave it. */
     std::string nameOf(int id, const LeagueStatusVO* career) const;
     std::string nickOf(int id, const LeagueStatusVO* career) const;
-    /** The same, for the career currently played (CookieForLeague::currentLeagueData()). */
-    TeamVOPtr getTeamVOByID(int id) const;
-    std::string nameOf(int id) const;
-    std::string nickOf(int id) const;
     /** Every team, in the order of first occurrence in the file. */
     const std::vector<TeamVOPtr>& getTeamList() const { return list_; }
     /** The national teams (ids above 9999), in file order. */
