@@ -269,7 +269,7 @@ void AutoPlayRun::checkSaves() {
     if (!vo) return fail("no career in memory after a save");
     if (vo->season != lastSeason_) {
         if (!seasonEnd_) return fail(eng::cat("season ", lastSeason_, " changed to ", vo->season, " before its end"));
-        const auto history = CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), SLOT);
+        const auto history = CookieForHistory::getHistory(vo.get(), SLOT);
         if (auto p = WorldChecker::checkNewSeason(*seasonEnd_, *vo, history ? *history : std::vector<HistroyVO>{});
             !p.empty())
             return fail("season change: " + joined(p));
