@@ -11,11 +11,11 @@
 #include "core/DelayCall.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
+#include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/ui/BackToStartPage.h"
 #include "core/ui/CoreScenes.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "modes/ui/CoinKickView.h"
 #include "progression/ui/AssignSkillView.h"
 #include "progression/ui/TopMainView.h"
@@ -43,8 +43,7 @@ bool backFromTraining(LeagueSceneInit&) {
 }
 
 bool resetKits(LeagueSceneInit&) {
-    LeagueClothesSession::myKit = 0;
-    LeagueClothesSession::enemeyKit = 0;
+    LeagueSession::clearKits();
     return false;
 }
 

@@ -11,11 +11,11 @@
 #include "app/Game.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "kickscene/LeagueLevelManager.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/InitScene.h"
@@ -89,8 +89,8 @@ TEST(GeneratedScreenshot, LeagueShotCornerPassAndWind) {
     GLScene s;
     if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
     game::registerGame();
-    LeagueClothesSession::myKit = 24;
-    LeagueClothesSession::enemeyKit = 1;
+    LeagueSession::instance().kits.mine = 24;
+    LeagueSession::instance().kits.theirs = 1;
     struct Shot {
         const char* name;
         KickType kind;
@@ -107,8 +107,6 @@ TEST(GeneratedScreenshot, LeagueShotCornerPassAndWind) {
         stage(s);
         s.check(sh.name);
     }
-    LeagueClothesSession::myKit = 1;
-    LeagueClothesSession::enemeyKit = 2;
     MatchSession::instance.reset();
     CookieForLeague::clearCurrentLeagueData();
     LeagueLevelManager::reset();
@@ -126,15 +124,13 @@ TEST(GeneratedScreenshot, ClashingKitsBeforeAndAfterTheSwap) {
     int theirs = 9;
     for (const char* name : {"kits_clash_before", "kits_clash_after"}) {
         generate(KickType::CORNOR, 2, 20, 99);
-        LeagueClothesSession::myKit = 2;
-        LeagueClothesSession::enemeyKit = theirs;
+        LeagueSession::instance().kits.mine = 2;
+        LeagueSession::instance().kits.theirs = theirs;
         stage(s);
         s.check(name);
         LeagueKitsView::separateKits(2, theirs, false);
     }
     EXPECT_EQ(theirs, 10);
-    LeagueClothesSession::myKit = 1;
-    LeagueClothesSession::enemeyKit = 2;
     MatchSession::instance.reset();
     CookieForLeague::clearCurrentLeagueData();
     LeagueLevelManager::reset();
