@@ -10,8 +10,7 @@
 #include "core/career/CookieForLeague.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
-#include "kickscene/LeagueLevelManager.h"
-#include "kickscene/Randomor.h"
+#include "kickscene/LevelDataCondition.h"
 #include "kickscene/scene/LeagueChance.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/StartLeagueKickCommand.h"
@@ -33,7 +32,7 @@ void RestartWhenKeyDown::restart() {
             m->keeperLoseBuffWorked = false;
         }
         AttemptSession::current().shownBullEye = false;
-        Randomor::startValue += 1;
+        AttemptSession::current().seedOffset += 1;
         LevelDataCondition c;
         c.kickType = eng::Random::range(0, 2) == 0 ? KickType::NORMAL : KickType::DRIBBLE;
         c.isEasyShoot = true;

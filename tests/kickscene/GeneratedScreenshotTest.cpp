@@ -16,7 +16,6 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/LeagueChance.h"
@@ -50,7 +49,7 @@ void stage(GLScene& s) {
     s.h->loadScene("KickScene");
     s.h->step(2);
     ACam* cam = InitScene::instance->enableCam.get();
-    LevelData* d = LeagueLevelManager::getLevelData();
+    LevelData* d = AttemptSession::current().league.current.get();
     const Vec3 ball = KickSceneObjects::ball()->transform().position();
     const Vec3 goal = GameConfig::doorPos;
     const Vec3 toGoal = Vec3(goal.x - ball.x, 0, goal.z - ball.z).normalized();
@@ -73,7 +72,7 @@ void generate(KickType kind, int season, int round, uint64_t seed, bool needWind
     c.kickType = kind;
     for (int i = 0; i < 200; ++i) {
         LeagueChance::generate(c);
-        LevelData* d = LeagueLevelManager::getLevelData();
+        LevelData* d = AttemptSession::current().league.current.get();
         if (needWind && d->windVel.sqrMagnitude() < 0.3f) continue;
         if (kind == KickType::NORMAL && (d->friends.empty() || d->enemeys.size() < 3)) continue;
         break;
@@ -109,8 +108,7 @@ TEST(GeneratedScreenshot, LeagueShotCornerPassAndWind) {
     }
     MatchSession::instance.reset();
     CookieForLeague::clearCurrentLeagueData();
-    LeagueLevelManager::reset();
-    AttemptSession::current().mode = GameMode::CHALLANGE;
+    AttemptSession::launch(AttemptSession{});
 }
 
 TEST(GeneratedScreenshot, ClashingKitsBeforeAndAfterTheSwap) {
@@ -133,8 +131,7 @@ TEST(GeneratedScreenshot, ClashingKitsBeforeAndAfterTheSwap) {
     EXPECT_EQ(theirs, 10);
     MatchSession::instance.reset();
     CookieForLeague::clearCurrentLeagueData();
-    LeagueLevelManager::reset();
-    AttemptSession::current().mode = GameMode::CHALLANGE;
+    AttemptSession::launch(AttemptSession{});
 }
 
 TEST(GeneratedScreenshot, GoalEffects) {
@@ -164,6 +161,5 @@ TEST(GeneratedScreenshot, GoalEffects) {
     Object::destroy(&m->object());
     MatchSession::instance.reset();
     CookieForLeague::clearCurrentLeagueData();
-    LeagueLevelManager::reset();
-    AttemptSession::current().mode = GameMode::CHALLANGE;
+    AttemptSession::launch(AttemptSession{});
 }

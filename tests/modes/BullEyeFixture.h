@@ -18,7 +18,6 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/CheckIsGameOver.h"
 #include "kickscene/scene/KickStadium.h"
@@ -78,7 +77,6 @@ struct BullEye : ::testing::Test {
         CookieForLeague::clearCurrentLeagueData();
         AttemptSession::launch(AttemptSession{});
         AcademyLevelManager::reset();
-        LeagueLevelManager::reset();
         ReplayManager::data.reset();
     }
     /** Switches off the people and (unless asked) the outcome before the scene's first frame. */
@@ -113,7 +111,7 @@ struct BullEye : ::testing::Test {
         d->bullEye = true;
         if (change) change(*d);
         AttemptSession::current().mode = GameMode::LEAGUE;
-        LeagueLevelManager::setLevelData(d);
+        AttemptSession::current().league.current = d;
         h.loadScene("KickScene");
         trim(false);
         h.step(3);

@@ -144,7 +144,7 @@ TEST_F(ReplayRecorder, ACareerChanceStampsItsMatchAndCareerAndAKeeperlessAttempt
 
     // Outside the career the match and the kits stay at their defaults.
     AttemptSession::current().mode = GameMode::ACADEMY;
-    LeagueLevelManager::setLevelData(situation(KickType::NORMAL, CamType::FORWARD));
+    AttemptSession::current().league.current = situation(KickType::NORMAL, CamType::FORWARD);
     h.loadScene("KickScene");
     trimScene(false, false);
     ASSERT_TRUE(h.runUntil([] { return ReplayManager::instance && ReplayManager::instance->_recording; }, 1));
