@@ -25,7 +25,8 @@ void RestartWhenKeyDown::start() {
 }
 
 void RestartWhenKeyDown::restart() {
-    if (AttemptSession::current().mode == GameMode::ACADEMY) AcademyLevelManager::reset();
+    if (AttemptSession::current().mode == GameMode::ACADEMY)
+        AcademyLevelManager::reset(AttemptSession::current().trainingLevels);
     if (CookieForLeague::currentLeagueData() && AttemptSession::current().mode == GameMode::LEAGUE) {
         if (MatchSession* m = MatchSession::instance.get()) {
             m->defenderLoseBuffWorked = false;
@@ -45,7 +46,7 @@ void RestartWhenKeyDown::restart() {
 }
 
 void RestartWhenKeyDown::nextLevel() {
-    AcademyLevelManager::reset();
+    AcademyLevelManager::reset(AttemptSession::current().trainingLevels);
     AttemptSession::current().level = AttemptSession::current().level + 1;
     eng::Log::warn("go level: " + std::to_string(AttemptSession::current().level));
     eng::Engine::get().scenes().loadScene("KickScene");

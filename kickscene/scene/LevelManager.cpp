@@ -54,7 +54,8 @@ std::optional<eng::Vec3> LevelManager::stringToVec3(const std::string& s) {
 
 LevelData* LevelManager::getDataByLevel(int level) {
     if (GameSession::sceneAttempt().mode == GameMode::LEAGUE) return GameSession::sceneAttempt().league.current.get();
-    if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) return AcademyLevelManager::getLevelData(level);
+    if (GameSession::sceneAttempt().mode == GameMode::ACADEMY)
+        return AcademyLevelManager::getLevelData(GameSession::sceneAttempt().trainingLevels, level);
     if (!_dic) setSource();
     auto it = _dic->find(level);
     return it == _dic->end() ? nullptr : it->second.get();

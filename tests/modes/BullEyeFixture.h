@@ -76,7 +76,6 @@ struct BullEye : ::testing::Test {
         h.step();
         CookieForLeague::clearCurrentLeagueData();
         AttemptSession::launch(AttemptSession{});
-        AcademyLevelManager::reset();
         ReplayManager::data.reset();
     }
     /** Switches off the people and (unless asked) the outcome before the scene's first frame. */
@@ -93,8 +92,8 @@ struct BullEye : ::testing::Test {
         AttemptSession::current().canUseForceLevel = false;
         AttemptSession::current().level = level;
         AttemptSession::current().resetLife();
-        AcademyLevelManager::reset();
-        LevelData* d = AcademyLevelManager::getLevelData(level);
+        AcademyLevelManager::reset(AttemptSession::current().trainingLevels);
+        LevelData* d = AcademyLevelManager::getLevelData(AttemptSession::current().trainingLevels, level);
         d->windVel = {};
         d->wind = 0;
         if (change) change(*d);
