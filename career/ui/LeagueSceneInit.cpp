@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
-#include "career/InitLeagueSession.h"
 #include "career/ui/ChooseNationView.h"
 #include "career/ui/ContractResultView.h"
 #include "career/ui/LeagueMainView.h"
@@ -55,8 +54,7 @@ bool noCareer(LeagueSceneInit& router) {
     if (CookieForLeague::currentLeagueData()) return false;
     // The back key leads to the start page unless a view on screen takes it itself.
     router.object().addComponent<BackToStartPage>();
-    InitLeagueSession::reset();  // a new wizard: its offers are drawn anew
-    ChooseNationView::create();
+    ChooseNationView::create();  // a new wizard: its offers are drawn anew
     return true;
 }
 
