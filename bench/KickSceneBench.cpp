@@ -20,7 +20,6 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/CheckIsGameOver.h"
@@ -428,7 +427,7 @@ eng::Object* setUpPlainScene(eng::test::Harness& h) {
     auto d = std::make_shared<LevelData>();
     d->kickType = KickType::NORMAL;
     d->ballPos = {0, 0, 0.8f};
-    LeagueLevelManager::setLevelData(d);
+    AttemptSession::current().league.current = d;
     h.loadScene("KickScene");
     // The flight repeats for ever: no outcome ends the attempt (and reloads the scene) meanwhile.
     if (auto* c = eng::Object::findObjectOfType<CheckIsGameOver>()) c->setEnabled(false);
@@ -542,7 +541,7 @@ static void BM_KickSceneSecondWithAI(benchmark::State& state) {
         d->friends.push_back({0.1f + 0.08f * static_cast<float>(i), 0, 0.35f + 0.05f * static_cast<float>(i % 4)});
     for (int i = 0; i < 11; ++i)
         d->enemeys.push_back({0.08f + 0.08f * static_cast<float>(i), 0, 0.55f + 0.06f * static_cast<float>(i % 5)});
-    LeagueLevelManager::setLevelData(d);
+    AttemptSession::current().league.current = d;
     h.loadScene("KickScene");
     if (auto* c = eng::Object::findObjectOfType<CheckIsGameOver>()) c->setEnabled(false);
     if (auto* c = eng::Object::findObjectOfType<TouchToContinue>()) c->setEnabled(false);

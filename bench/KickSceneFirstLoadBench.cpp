@@ -21,7 +21,7 @@
 #include "engine/testing/Harness.h"
 
 #include "app/Game.h"
-#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/LevelData.h"
 
 #include <GLES3/gl3.h>
@@ -58,7 +58,7 @@ void prepareKick() {
     auto d = std::make_shared<LevelData>();
     d->kickType = KickType::NORMAL;
     d->ballPos = {0, 0, 0.8f};
-    LeagueLevelManager::setLevelData(d);
+    AttemptSession::current().league.current = d;
 }
 
 /** In the child: the one load, its CPU time written to the file the parent named. */

@@ -7,7 +7,7 @@
 
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
-#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/scene/LeagueChance.h"
 #include "simulation/MatchSession.h"
 
@@ -26,9 +26,9 @@ void generate(benchmark::State& state, KickType kind) {
     c.kickType = kind;
     for (auto _ : state) {
         LeagueChance::generate(c);
-        benchmark::DoNotOptimize(LeagueLevelManager::getLevelData());
+        benchmark::DoNotOptimize(AttemptSession::current().league.current.get());
     }
-    LeagueLevelManager::reset();
+    AttemptSession::current().league = {};
     MatchSession::instance.reset();
     CookieForLeague::clearCurrentLeagueData();
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 
 namespace {
 
@@ -19,7 +20,7 @@ int difficultyOf(const std::string& leagueIndex) {
 
 std::vector<TeamVOPtr> ContractUtil::getEnableTeams(const LeagueStatusVO& vo) {
     std::vector<TeamVOPtr> out;
-    teamLeagueDic.clear();
+    std::map<int, std::string> teamLeagueDic;  // team id to the league index it was found in
     const int myDifficulty = difficultyOf(vo.myLeagueIndex);
     std::vector<TeamVOPtr> collected;
     for (const auto& [index, teams] : vo.teamsStatus) {

@@ -4,7 +4,6 @@
 #include "core/career/PendingContractVO.h"
 #include "core/data/TeamVO.h"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,9 +18,6 @@ class LeagueStatusVO;
  */
 class ContractUtil {
 public:
-    /** Team id to league index of the clubs seen by the last getEnableTeams call. */
-    static inline std::map<int, std::string> teamLeagueDic;
-
     /** The clubs that may make vo's player an offer now, in the league world's order. */
     static std::vector<TeamVOPtr> getEnableTeams(const LeagueStatusVO& vo);
     /** The league's difficulty lies less than 2 above the user's league's, and not below it unless

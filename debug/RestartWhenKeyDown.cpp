@@ -10,8 +10,7 @@
 #include "core/career/CookieForLeague.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
-#include "kickscene/LeagueLevelManager.h"
-#include "kickscene/Randomor.h"
+#include "kickscene/LevelDataCondition.h"
 #include "kickscene/scene/LeagueChance.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/StartLeagueKickCommand.h"
@@ -26,14 +25,15 @@ void RestartWhenKeyDown::start() {
 }
 
 void RestartWhenKeyDown::restart() {
-    if (AttemptSession::current().mode == GameMode::ACADEMY) AcademyLevelManager::reset();
+    if (AttemptSession::current().mode == GameMode::ACADEMY)
+        AcademyLevelManager::reset(AttemptSession::current().trainingLevels);
     if (CookieForLeague::currentLeagueData() && AttemptSession::current().mode == GameMode::LEAGUE) {
         if (MatchSession* m = MatchSession::instance.get()) {
             m->defenderLoseBuffWorked = false;
             m->keeperLoseBuffWorked = false;
         }
         AttemptSession::current().shownBullEye = false;
-        Randomor::startValue += 1;
+        AttemptSession::current().seedOffset += 1;
         LevelDataCondition c;
         c.kickType = eng::Random::range(0, 2) == 0 ? KickType::NORMAL : KickType::DRIBBLE;
         c.isEasyShoot = true;
@@ -46,7 +46,7 @@ void RestartWhenKeyDown::restart() {
 }
 
 void RestartWhenKeyDown::nextLevel() {
-    AcademyLevelManager::reset();
+    AcademyLevelManager::reset(AttemptSession::current().trainingLevels);
     AttemptSession::current().level = AttemptSession::current().level + 1;
     eng::Log::warn("go level: " + std::to_string(AttemptSession::current().level));
     eng::Engine::get().scenes().loadScene("KickScene");

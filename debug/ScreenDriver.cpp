@@ -21,7 +21,6 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/scene/InitScene.h"
 #include "matchday/ui/MatchSimulateView.h"
 #include "matchday/ui/RoundFollowUps.h"
@@ -304,7 +303,7 @@ bool ScreenDriver::kickScene() {
 bool ScreenDriver::playAttempt() {
     AttemptDriver d([this](int n) { run_.step(n); });
     std::uniform_real_distribution<float> u(0, 1);
-    const LevelData* level = LeagueLevelManager::getLevelData();
+    const LevelData* level = AttemptSession::current().league.current.get();
     eng::Vec3 target = GameConfig::doorPos + eng::Vec3((u(gen_) - 0.5f) * 6.0f, 0, 0);
     GameSession* s = AttemptDriver::session();
     if (level && level->isPass() && s && !s->teamMates.empty()) {

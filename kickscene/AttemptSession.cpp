@@ -3,13 +3,18 @@
 namespace {
 /** What every kick launch starts from: a fresh session of its mode and first level (three lives, nothing
  *  counted yet, the launch's own level rather than the scene's forceLevel, out of replay state). Only
- *  what belongs to the process rather than to a session carries: whether the kick scene was loaded. */
+ *  what runs on from session to session carries: whether the kick scene was loaded, the league situation
+ *  (a league chance is laid out before its launch) with its camera cycle, the training levels (the
+ *  launching commands reset them themselves) and the seed offset. */
 AttemptSession launched(const AttemptSession& before, GameMode mode, int level) {
     AttemptSession s;
     s.mode = mode;
     s.level = level;
     s.canUseForceLevel = false;
     s.kickSceneLoadedBefore = before.kickSceneLoadedBefore;
+    s.league = before.league;
+    s.trainingLevels = before.trainingLevels;
+    s.seedOffset = before.seedOffset;
     return s;
 }
 }  // namespace

@@ -10,6 +10,8 @@
 // touches, the people on the pitch) is the scene's GameSession component.
 
 #include "kickscene/GameMode.h"
+#include "kickscene/LeagueSituation.h"
+#include "kickscene/TrainingLevels.h"
 
 #include <utility>
 #include <vector>
@@ -51,6 +53,15 @@ struct AttemptSession {
     int paidGoalCoins = 0;
     /** "KickScene" has been requested once in this process (the first load shows the loading overlay). */
     bool kickSceneLoadedBefore = false;
+    /** The league chance's situation the kick scene plays in league mode, laid out (LeagueChance) into
+     *  the current session before the chance's launch, and the camera cycle it follows on from. */
+    LeagueSituation league;
+    /** The training levels made for the kick scene's training runs (AcademyLevelManager); the commands
+     *  that start a run or a chance and a lost attempt reset them. */
+    TrainingLevels trainingLevels;
+    /** Added to every seed of the kick scene's repeatable draws (Randomor::randomSeed); the debug
+     *  harness raises it to vary a repeated chance. */
+    int seedOffset = 0;
 
     /** Lives back to MAX_LIFE. */
     void resetLife() { life = MAX_LIFE; }
@@ -59,7 +70,8 @@ struct AttemptSession {
     // ---- One factory per launch or change. A kick launch (challenge, training, trainingAgain,
     // leagueChance) is a fresh session of its mode: three lives, no results, goals, retries, bull's-eyes
     // or curve hint, its own level (not forceLevel), out of replay state; of the session before it keeps
-    // only kickSceneLoadedBefore (the process's) and what its comment names.
+    // only what runs on from session to session (kickSceneLoadedBefore, the league situation and its
+    // camera cycle, the training levels, seedOffset) and what its comment names.
     /** A challenge page from firstLevel: mode CHALLANGE; the dribble lesson not retried yet. */
     static AttemptSession challenge(const AttemptSession& before, int firstLevel);
     /** A training run from level 1: mode ACADEMY. fromStartPage says where leaving it goes. */

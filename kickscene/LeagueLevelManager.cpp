@@ -34,9 +34,9 @@ CamType passCam() {
 
 }  // namespace
 
-void LeagueLevelManager::generate(const LevelDataCondition& c, const MatchPart& match) {
-    if (c.kickType == KickType::PASS) return generateDataForPass(match);
-    if (c.kickType == KickType::DRIBBLE) return generateDataForDribble(match);
+void LeagueLevelManager::generate(const LevelDataCondition& c, const MatchPart& match, LeagueSituation& into) {
+    if (c.kickType == KickType::PASS) return generateDataForPass(match, into);
+    if (c.kickType == KickType::DRIBBLE) return generateDataForDribble(match, into);
 
     auto vo = std::make_shared<LevelData>();
     vo->isGT = c.isGT;
@@ -46,8 +46,8 @@ void LeagueLevelManager::generate(const LevelDataCondition& c, const MatchPart& 
     const int D = DifficultyUtil::LeagueDifficulty(career);
 
     // Camera: the cycle advances on every chance, even when a later rule replaces it.
-    vo->camType = camTypes[static_cast<size_t>(_lastCamTypeDex)];
-    _lastCamTypeDex = (_lastCamTypeDex + 1) % 4;
+    vo->camType = camTypes[static_cast<size_t>(into.nextCamTypeDex)];
+    into.nextCamTypeDex = (into.nextCamTypeDex + 1) % 4;
     vo->forwardCamType = forwardCamTypes[static_cast<size_t>(Random::range(0, 4))];
     if (vo->isGT) {
         vo->camType = CamType::FORWARD;
@@ -122,7 +122,7 @@ void LeagueLevelManager::generate(const LevelDataCondition& c, const MatchPart& 
                            DifficultyUtil::getCornorDifficulty(career));
     }
     if (vo->isNormal()) vo->bullEye = true;
-    replaceData(std::move(vo));
+    into.replace(std::move(vo));
 }
 
 void LeagueLevelManager::setWind(LevelData& vo, const LeagueStatusVO* career) {
@@ -155,7 +155,7 @@ void LeagueLevelManager::setDoorLineEnemey(int num, LevelData& data) {
     }
 }
 
-void LeagueLevelManager::generateDataForPass(const MatchPart& match) {
+void LeagueLevelManager::generateDataForPass(const MatchPart& match, LeagueSituation& into) {
     const LeagueStatusVO* career = match.career;
     auto vo = std::make_shared<LevelData>();
     vo->camType = passCam();
@@ -175,10 +175,10 @@ void LeagueLevelManager::generateDataForPass(const MatchPart& match) {
     const int defenderNum = DifficultyUtil::getPassDefenderNum(career);
     const int difficulty = DifficultyUtil::getPassDifficulty(career);
     PlayerPosForPass(friendNum, defenderNum, *vo, difficulty, match.chanceSeed ? match.chanceSeed() : 0);
-    replaceData(std::move(vo));
+    into.replace(std::move(vo));
 }
 
-void LeagueLevelManager::generateDataForDribble(const MatchPart& match) {
+void LeagueLevelManager::generateDataForDribble(const MatchPart& match, LeagueSituation& into) {
     const LeagueStatusVO* career = match.career;
     auto vo = std::make_shared<LevelData>();
     vo->camType = passCam();
@@ -190,5 +190,5 @@ void LeagueLevelManager::generateDataForDribble(const MatchPart& match) {
     const int n = DifficultyUtil::getDribbleDefenderNum(career);
     vo->enemeys.assign(static_cast<size_t>(std::max(0, n)), eng::Vec3(0, 0, 0));
     vo->ballPos = {Random::range(-0.5f, 0.5f), 0, Random::range(0.7f, 0.8f)};
-    replaceData(std::move(vo));
+    into.replace(std::move(vo));
 }

@@ -3,12 +3,13 @@
 // chance it turns the simulator's request into one situation (the kind of
 // kick, the camera, the ball, the keeper, the wind, the wall, and through the
 // shot, pass and corner placements the team-mates and opponents), scaled by
-// the career's difficulty rules. The result is kept as the current league
-// situation, which the kick scene reads in league mode, so a retried chance
-// replays the same situation until the next one is generated. What the
-// running match gives is handed in by the caller (the kick scene's
-// LeagueChance).
+// the career's difficulty rules. The result goes into the LeagueSituation it
+// is given (the session of attempts' one, which the kick scene reads in
+// league mode, so a retried chance replays the same situation until the next
+// one is generated). What the running match gives is handed in by the caller
+// (the kick scene's LeagueChance).
 
+#include "kickscene/LeagueSituation.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/LevelDataCondition.h"
 
@@ -18,7 +19,7 @@
 
 class LeagueStatusVO;
 
-/** The league situation generator and its current situation (static). */
+/** The league situation generator (static, stateless: the situations live in a LeagueSituation). */
 class LeagueLevelManager {
 public:
     /** The cameras successive shot and set-piece chances cycle through. */
@@ -40,33 +41,15 @@ public:
         /** The career whose chance this is (none: season 1, round 1). */
         const LeagueStatusVO* career = nullptr;
     };
-    /** Builds a new situation from the request and keeps it, replacing the previous one. */
-    static void generate(const LevelDataCondition& c, const MatchPart& match);
-    /** The current league situation, or null before the first one. */
-    static LevelData* getLevelData() { return _data.get(); }
-    /** Replaces the current situation (tests and the debug tools). */
-    static void setLevelData(std::shared_ptr<LevelData> d) { _data = std::move(d); }
-    static void reset() { _data.reset(); }
-    /** Index of the next entry of camTypes (lives for the process, never saved). */
-    static int lastCamTypeDex() { return _lastCamTypeDex; }
-    static void setLastCamTypeDex(int i) { _lastCamTypeDex = ((i % 4) + 4) % 4; }
+    /** Builds a new situation from the request and makes it into's current one (the one it replaces
+     *  kept as previous); shot and set-piece chances advance into's camera cycle. */
+    static void generate(const LevelDataCondition& c, const MatchPart& match, LeagueSituation& into);
 
 private:
-    static void generateDataForPass(const MatchPart& match);
-    static void generateDataForDribble(const MatchPart& match);
+    static void generateDataForPass(const MatchPart& match, LeagueSituation& into);
+    static void generateDataForDribble(const MatchPart& match, LeagueSituation& into);
     /** Draws a wind; it stays only when the career's difficulty allows wind. */
     static void setWind(LevelData& vo, const LeagueStatusVO* career);
     /** Up to num opponents on the goal line, on alternating sides. */
     static void setDoorLineEnemey(int num, LevelData& data);
-
-    static inline int _lastCamTypeDex = 0;
-    /** Makes d the current situation. The one it replaces is kept alive until the next replacement: the
-     *  kick scene's people still read the situation they were placed for in the frames before the scene
-     *  goes, while the live match may already have drawn the next chance. */
-    static void replaceData(std::shared_ptr<LevelData> d) {
-        _previous = std::move(_data);
-        _data = std::move(d);
-    }
-    static inline std::shared_ptr<LevelData> _data;
-    static inline std::shared_ptr<LevelData> _previous;  ///< the situation before the current one
 };

@@ -76,7 +76,7 @@ int Randomor::randomSeed(const LeagueStatusVO* career, const std::optional<Match
         sum += match->passedEvents;
     }
     if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) sum += GameSession::sceneAttempt().level;
-    sum += startValue;
+    sum += GameSession::sceneAttempt().seedOffset;
     int r = sum % n;
     if (r < 0) r = 0;
     return r > n - 1 ? n - 1 : r;

@@ -15,9 +15,6 @@ class Randomor {
 public:
     /** Number of stored values. */
     static constexpr int COUNT = 500;
-    /** Added to every derived seed; the debug harness raises it to vary a repeated chance. */
-    static inline int startValue = 0;
-
     /** What the running match adds to a chance's seed. */
     struct MatchClock {
         int fullTime = 0;      ///< the match's full time
@@ -43,7 +40,8 @@ public:
     /** The stored values, drawn from the engine generator (0..1, both ends possible) on first use. */
     static const std::vector<float>& randomValues();
     /** Seed of the current chance, from the career whose chance it is (null: none, a fresh draw), its
-     *  fixture, the running match's clock (none outside a match) and the kick scene's session. */
+     *  fixture, the running match's clock (none outside a match) and the kick scene's session (its
+     *  training level and seedOffset). */
     static int randomSeed(const LeagueStatusVO* career, const std::optional<MatchClock>& match);
 
     int seed() const { return _seed; }

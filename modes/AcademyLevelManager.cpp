@@ -24,10 +24,10 @@ auto drawFrom(const A& arr) {
 
 }  // namespace
 
-LevelData* AcademyLevelManager::getLevelData(int level) {
-    auto& slot = _dic[level];
+LevelData* AcademyLevelManager::getLevelData(TrainingLevels& levels, int level) {
+    auto& slot = levels.made[level];
     if (slot) return slot.get();
-    ++setDataNum;
+    const int made = ++levels.madeCount;
     auto data = std::make_shared<LevelData>();
     data->level = level;
     data->haveKeeper = false;
@@ -37,28 +37,28 @@ LevelData* AcademyLevelManager::getLevelData(int level) {
     if (r > FORWARD_CAM_CHANCE_ABOVE)
         data->camType = CamType::FORWARD;
     else
-        data->camType = camTypes[static_cast<size_t>(setDataNum % 3)];
+        data->camType = camTypes[static_cast<size_t>(made % 3)];
     if (level <= 1) data->camType = CamType::FORWARD;
     data->forwardCamType = drawFrom(forwardCamTypes);
     data->haveKeeper = false;
     data->keeperDis = KEEPER_DIS;
-    setShootData(*data, level);
+    setShootData(*data, level, made);
     slot = std::move(data);
     return slot.get();
 }
 
-void AcademyLevelManager::reset() {
-    _retired.push_back(std::move(_dic));
-    _dic.clear();
-    while (_retired.size() > KEPT_RESETS) _retired.pop_front();
+void AcademyLevelManager::reset(TrainingLevels& levels) {
+    levels.retired.push_back(std::move(levels.made));
+    levels.made.clear();
+    while (levels.retired.size() > KEPT_RESETS) levels.retired.pop_front();
 }
 
-void AcademyLevelManager::setShootData(LevelData& data, int level) {
+void AcademyLevelManager::setShootData(LevelData& data, int level, int made) {
     data.kickType = KickType::FREEKICK;
     const float blend = std::min(static_cast<float>(level) / DEPTH_FULL_LEVEL, 1.0f);
     const float depth = std::min(DEPTH_BASE + DEPTH_RISE * blend, DEPTH_CAP);
     // The ball takes the other side of the goal's centre line from the level before.
-    const float x = setDataNum % 2 != 0 ? Random::range(0.0f, SIDE_SPREAD) : Random::range(-SIDE_SPREAD, 0.0f);
+    const float x = made % 2 != 0 ? Random::range(0.0f, SIDE_SPREAD) : Random::range(-SIDE_SPREAD, 0.0f);
     data.ballPos = eng::Vec3(x, 0, depth + Random::range(-DEPTH_SPREAD, DEPTH_SPREAD));
     data.playerWallNum = wholeFrom(6, 8);
     data.useModel = true;

@@ -1,21 +1,20 @@
 #pragma once
 // The training run's levels: an endless series of free kicks that grow
 // harder with the level number. A level is made on its first request and
-// kept until reset, so every part of the kick scene that asks for the
-// current level during one attempt (set-up, outcome, targets) sees the same
+// kept (in the TrainingLevels it is given: the session of attempts' one)
+// until reset, so every part of the kick scene that asks for the current
+// level during one attempt (set-up, outcome, targets) sees the same
 // situation. A lost attempt resets, so the same level number is drawn afresh;
 // a won one moves on to the next number.
 
 #include "kickscene/LevelData.h"
+#include "kickscene/TrainingLevels.h"
 
 #include <array>
-#include <deque>
-#include <map>
-#include <memory>
 
 class LeagueStatusVO;
 
-/** The training level generator and its cache (static). */
+/** The training level generator (static, stateless: the levels live in a TrainingLevels). */
 class AcademyLevelManager {
 public:
     /** The camera cycle a level that does not draw the forward camera takes its camera from. */
@@ -46,16 +45,17 @@ public:
      *  is replaced, and a new run once more). */
     static constexpr size_t KEPT_RESETS = 4;
 
-    /** The level of that number, made and kept on the first request; never null. The cache owns
-     *  it: callers read it and do not change it. */
-    static LevelData* getLevelData(int level);
-    /** Forgets every kept level; setDataNum runs on. The forgotten levels stay alive for the next
+    /** The level of that number, made and kept in levels on the first request; never null. levels
+     *  owns it: callers read it and do not change it. */
+    static LevelData* getLevelData(TrainingLevels& levels, int level);
+    /** Forgets every kept level; madeCount runs on. The forgotten levels stay alive for the next
      *  KEPT_RESETS resets: the scene that was playing one of them may still read it until it goes. */
-    static void reset();
+    static void reset(TrainingLevels& levels);
 
     /** The free kick of a level: depth and side of the ball, wall, keeper, wind and played-in ball
-     *  by the level's band. */
-    static void setShootData(LevelData& data, int level);
+     *  by the level's band. made: the levels made so far, this one included (its parity picks the side
+     *  of the ball). */
+    static void setShootData(LevelData& data, int level, int made);
     /** A wind of random strength and direction. */
     static void setWind(LevelData& vo);
 
@@ -69,12 +69,4 @@ public:
     static void setDribbleData(LevelData& data, int level, const LeagueStatusVO* career);
     /** Corners have no training set-up. */
     static void setCornorData(LevelData& data, int level);
-
-    /** Levels generated since the program started (never reset: a new run carries on the side and
-     *  camera cycle where the last generation stopped). */
-    static inline int setDataNum = 0;
-
-private:
-    static inline std::map<int, std::shared_ptr<LevelData>> _dic;
-    static inline std::deque<std::map<int, std::shared_ptr<LevelData>>> _retired;
 };

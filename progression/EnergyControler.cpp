@@ -32,8 +32,9 @@ void EnergyControler::destroy() {
     if (EnergyControler* e = instance.get()) eng::Object::destroy(&e->object());
 }
 
-void EnergyControler::init() {
+void EnergyControler::init(const std::shared_ptr<LeagueStatusVO>& career) {
     if (!instance) eng::Object::create("EnergyControler")->addComponent<EnergyControler>();
+    if (EnergyControler* e = instance.get()) e->career = career;
 }
 
 int EnergyControler::currentEnergy(const LeagueStatusVO& c) {
@@ -120,12 +121,12 @@ eng::Routine EnergyControler::recover() {
                 next = eng::Time::timeD() + CHECK_INTERVAL;
             }
         }
-        // The meter ticks the career in memory; it stops once no career is loaded.
-        const auto& career = CookieForLeague::currentLeagueData();
-        if (!career) co_return;
+        // The meter ticks the career it was handed; it stops once that career is gone.
+        const std::shared_ptr<LeagueStatusVO> c = career.lock();
+        if (!c) co_return;
         for (double at : due_) {
-            if (settleClocks(*career, at)) CookieForLeague::saveCurrentLeague();
-            tick(*career, at);
+            if (settleClocks(*c, at)) CookieForLeague::saveCurrentLeague();
+            tick(*c, at);
         }
         co_await eng::WaitUntil{[next] { return eng::Time::timeD() >= next - 1e-9; }};
     }

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+#include <memory>
 #include <vector>
 
 class LeagueStatusVO;
@@ -15,8 +16,8 @@ class LeagueStatusVO;
 /**
  * The meter's rules (static, on the career they are handed) and the recovery clock: a persistent
  * component on its own object "EnergyControler", made when the career hub wakes and destroyed when the
- * career is left, that ticks the career in memory. Times are the device's local seconds (GMTTimer::nowLocalSeconds).
- * Main thread.
+ * career is left, that ticks the career the hub hands it (the career in memory). Times are the device's
+ * local seconds (GMTTimer::nowLocalSeconds). Main thread.
  */
 class EnergyControler : public eng::Component {
 public:
@@ -27,8 +28,12 @@ public:
     static constexpr float CHECK_INTERVAL = 1.0f;
 
     static inline eng::Weak<EnergyControler> instance;
-    /** Makes the meter when there is none (the career hub does when it wakes). */
-    static void init();
+    /** The career the meter ticks; the checks stop once it is gone. */
+    std::weak_ptr<LeagueStatusVO> career;
+
+    /** Makes the meter when there is none, and has it tick that career (the career hub does when it
+     *  wakes, with the career in memory). */
+    static void init(const std::shared_ptr<LeagueStatusVO>& career);
     /** Destroys the meter's object when one exists. */
     static void destroy();
 

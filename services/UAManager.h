@@ -3,7 +3,7 @@
 // On this computer there is no video-ads service: no video is ever ready, so
 // no ad button shows and nothing is ever rewarded. Only a video watched to
 // the end rewards, on every platform. The pacing stamps of full-screen videos
-// live for the app run.
+// live with the manager, which lives for the app run.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -24,10 +24,14 @@ public:
     static constexpr const char* REWARDED_PLACEMENT = "rewardedVideo";
 
     static inline eng::Weak<UAManager> instance;
-    /** The career's totalWeeks at the last full-screen video (-10 at app start). */
-    static inline int lastShowRound = -10;
-    /** nowSeconds at the last full-screen video (0 at app start). */
-    static inline double lastShowTime = 0;
+    /** The stamps before any full-screen video was shown. */
+    static constexpr int NEVER_SHOWN_ROUND = -10;
+    static constexpr double NEVER_SHOWN_TIME = 0;
+
+    /** The career's totalWeeks at the last full-screen video (NEVER_SHOWN_ROUND before the first). */
+    int lastShowRound = NEVER_SHOWN_ROUND;
+    /** nowSeconds at the last full-screen video (NEVER_SHOWN_TIME before the first). */
+    double lastShowTime = NEVER_SHOWN_TIME;
 
     /** The game's id at the video-ads service (a setting). */
     std::string androidGameId;

@@ -13,7 +13,6 @@
 
 #include "career/CareerSeason.h"
 #include "career/HandleMailCommand.h"
-#include "career/InitLeagueSession.h"
 #include "career/ui/ChooseFirstContractView.h"
 #include "career/ui/DataSlotRender.h"
 #include "career/ui/WizardKit.h"
@@ -28,10 +27,13 @@
 
 using namespace eng;
 
-ChooseDataSlotView* ChooseDataSlotView::create(bool forLoad) {
+ChooseDataSlotView* ChooseDataSlotView::create(bool forLoad, InitLeagueSessionPtr wizard) {
     Object* o = Templates::instantiate(TEMPLATE);
     ChooseDataSlotView* v = o ? o->getComponent<ChooseDataSlotView>() : nullptr;
-    if (v) v->forLoad = forLoad;
+    if (v) {
+        v->forLoad = forLoad;
+        v->wizard = wizard ? std::move(wizard) : std::make_shared<InitLeagueSession>();
+    }
     return v;
 }
 
@@ -54,8 +56,8 @@ void ChooseDataSlotView::hide(int direction) {
 
 bool ChooseDataSlotView::onSave(int slotDex) {
     if (closing_) return false;
-    if (!CareerSeason::writeNewCareer(CareerSeason::initLeague(
-            slotDex, InitLeagueSession::teamID, InitLeagueSession::myNation, InitLeagueSession::playerName))) {
+    if (!CareerSeason::writeNewCareer(
+            CareerSeason::initLeague(slotDex, wizard->teamID, wizard->myNation, wizard->playerName))) {
         // Not written (the player was told): no career is current, the picker stays for another try.
         CookieForLeague::clearCurrentLeagueData();
         return false;
@@ -91,10 +93,10 @@ void ChooseDataSlotView::onCancel() {
     hide(static_cast<int>(SlideDirection::rightToLeft));
     const bool load = forLoad;
     DelayCall::call(
-        [load] {
+        [load, w = wizard] {
             if (load) {
                 StartPageView::create();
-            } else if (ChooseFirstContractView* list = ChooseFirstContractView::create()) {
+            } else if (ChooseFirstContractView* list = ChooseFirstContractView::create(w)) {
                 if (auto* s = viewparts::part<UISlideEffect>(list->object(), "Panel"))
                     s->showEffect = SlideDirection::leftToRight;
             }

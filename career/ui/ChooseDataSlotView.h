@@ -6,6 +6,8 @@
 
 #include "engine/core/Component.h"
 
+#include "career/InitLeagueSession.h"
+
 #include <string>
 
 /** The slot picker. */
@@ -17,8 +19,12 @@ public:
     /** Game seconds of the slide-out before the next screen. */
     float hideDuration = 0.8f;
     static constexpr float REOPEN_DELAY = 0.8f;
+    /** The new-career wizard's choices the career is made from (saving), handed back to the offers. */
+    InitLeagueSessionPtr wizard;
 
-    static ChooseDataSlotView* create(bool forLoad);
+    /** The picker for loading, or for saving the career of the wizard whose choices those are (none:
+     *  nothing chosen). */
+    static ChooseDataSlotView* create(bool forLoad, InitLeagueSessionPtr wizard = nullptr);
     /** Makes the new career in the slot; false (the picker stays, the player was told) when it could not. */
     bool onSave(int slotDex);
     /** Makes the slot's career current and loads the career scene. */

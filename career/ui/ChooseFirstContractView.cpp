@@ -9,7 +9,6 @@
 #include "engine/ui/ViewPaths.h"
 
 #include "career/ContractGenerator.h"
-#include "career/InitLeagueSession.h"
 #include "career/ui/ChooseNationView.h"
 #include "career/ui/ContractDetailView.h"
 #include "career/ui/ContractRender.h"
@@ -30,9 +29,11 @@
 
 using namespace eng;
 
-ChooseFirstContractView* ChooseFirstContractView::create() {
+ChooseFirstContractView* ChooseFirstContractView::create(InitLeagueSessionPtr wizard) {
     Object* o = Templates::instantiate(TEMPLATE);
-    return o ? o->getComponent<ChooseFirstContractView>() : nullptr;
+    ChooseFirstContractView* v = o ? o->getComponent<ChooseFirstContractView>() : nullptr;
+    if (v) v->wizard = wizard ? std::move(wizard) : std::make_shared<InitLeagueSession>();
+    return v;
 }
 
 std::vector<TeamVOPtr> ChooseFirstContractView::drawClubs(int nationID) {
@@ -76,11 +77,11 @@ void ChooseFirstContractView::start() {
 
 void ChooseFirstContractView::refreshList() {
     if (res.empty()) {
-        std::vector<TeamVOPtr>& drawn = InitLeagueSession::firstContractClubs;
-        if (drawn.empty()) drawn = drawClubs(InitLeagueSession::myNation);
+        std::vector<TeamVOPtr>& drawn = wizard->firstContractClubs;
+        if (drawn.empty()) drawn = drawClubs(wizard->myNation);
         res = drawn;
         // Drawn for the wizard; a nation chosen anew only brings its own clubs to the front.
-        const int nation = InitLeagueSession::myNation;
+        const int nation = wizard->myNation;
         std::stable_partition(res.begin(), res.end(), [nation](const TeamVOPtr& t) { return t->nationID == nation; });
     }
     std::vector<PendingContractVO> offers;
@@ -101,14 +102,16 @@ void ChooseFirstContractView::hide(int direction) {
 void ChooseFirstContractView::onChooseContract(const PendingContractVO& c) {
     if (hiding_) return;
     SoundManager::playSound(&SoundManager::selectSomething);
-    InitLeagueSession::teamID = c.team;
+    wizard->teamID = c.team;
     if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(c.team, CookieForLeague::currentLeagueData().get()))
         AM::logEvent("firstContract", t->initLeagueIndex, t->name, 0);
     hide(static_cast<int>(SlideDirection::leftToRight));
     DelayCall::call(
-        [c] {
-            if (ContractDetailView* d = ContractDetailView::create(c, nullptr))
+        [c, w = wizard] {
+            if (ContractDetailView* d = ContractDetailView::create(c, nullptr)) {
                 d->type = ContractDetailViewType::FIRST_CONTRACT;
+                d->wizard = w;
+            }
         },
         hideDuration);
 }
@@ -117,8 +120,8 @@ void ChooseFirstContractView::onCancel() {
     if (hiding_) return;
     hide(static_cast<int>(SlideDirection::rightToLeft));
     DelayCall::call(
-        [] {
-            if (ChooseNationView* n = ChooseNationView::create())
+        [w = wizard] {
+            if (ChooseNationView* n = ChooseNationView::create(w))
                 if (auto* s = n->object().find("Panel")->getComponent<UISlideEffect>())
                     s->showEffect = SlideDirection::leftToRight;
         },

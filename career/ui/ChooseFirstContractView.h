@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 
+#include "career/InitLeagueSession.h"
 #include "core/career/PendingContractVO.h"
 #include "core/data/TeamVO.h"
 
@@ -18,8 +19,11 @@ public:
     static inline const std::string TEMPLATE = "ui/league/ChooseFirstContractView";
     float hideDuration = 1.0f;
     std::vector<TeamVOPtr> res;  ///< the clubs drawn, kept while the list lives
+    /** The wizard's choices, handed on to the contract (and back to the nation list). */
+    InitLeagueSessionPtr wizard;
 
-    static ChooseFirstContractView* create();
+    /** The offers of the wizard whose choices those are (none: a new wizard). */
+    static ChooseFirstContractView* create(InitLeagueSessionPtr wizard = nullptr);
     /** One club at random from the weaker half of each taking-part league, in league order, then those of
      *  the nation first (order kept otherwise). A league without such a club gives none (warning). */
     static std::vector<TeamVOPtr> drawClubs(int nationID);

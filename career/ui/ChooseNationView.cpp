@@ -6,7 +6,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/ViewPaths.h"
 
-#include "career/InitLeagueSession.h"
 #include "career/ui/ChooseFirstContractView.h"
 #include "career/ui/NationRender.h"
 #include "career/ui/WizardKit.h"
@@ -21,9 +20,11 @@
 
 using namespace eng;
 
-ChooseNationView* ChooseNationView::create() {
+ChooseNationView* ChooseNationView::create(InitLeagueSessionPtr wizard) {
     Object* o = Templates::instantiate(TEMPLATE);
-    return o ? o->getComponent<ChooseNationView>() : nullptr;
+    ChooseNationView* v = o ? o->getComponent<ChooseNationView>() : nullptr;
+    if (v) v->wizard = wizard ? std::move(wizard) : std::make_shared<InitLeagueSession>();
+    return v;
 }
 
 std::vector<NationVOPtr> ChooseNationView::sortedNations() {
@@ -42,13 +43,13 @@ void ChooseNationView::start() {
 void ChooseNationView::onSelectTeam(const NationVOPtr& nation) {
     if (hiding_ || !nation) return;
     hiding_ = true;
-    InitLeagueSession::myNation = nation->id;
+    wizard->myNation = nation->id;
     SoundManager::playSound(&SoundManager::selectSomething);
     if (auto* c = getComponent<ui::Canvas>()) c->inputEnabled = false;
     for (UISlideEffect* s : object().getComponentsInChildren<UISlideEffect>(true))
         s->hide(SlideDirection::leftToRight, false);
     Object::destroy(&object(), hideDuration);
-    DelayCall::call([] { ChooseFirstContractView::create(); }, hideDuration);
+    DelayCall::call([w = wizard] { ChooseFirstContractView::create(w); }, hideDuration);
 }
 
 void ChooseNationView::registerTemplate() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 
+#include "career/InitLeagueSession.h"
 #include "core/data/NationVO.h"
 
 #include <string>
@@ -15,8 +16,11 @@ public:
     static inline const std::string TEMPLATE = "ui/league/ChooseNationView";
     /** Seconds of the slide-out before the offers open. */
     float hideDuration = 1.0f;
+    /** The wizard's choices, handed on to the offers. */
+    InitLeagueSessionPtr wizard;
 
-    static ChooseNationView* create();
+    /** The nation list of the wizard whose choices those are (none: a new wizard). */
+    static ChooseNationView* create(InitLeagueSessionPtr wizard = nullptr);
     /** The nations in list order (their order value, smallest first). */
     static std::vector<NationVOPtr> sortedNations();
     /** A row was chosen: the nation into the wizard's choices, then the offers. */

@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
-#include "career/InitLeagueSession.h"
 #include "career/NegotiateUtil.h"
 #include "career/ui/AcceptNewContractCommand.h"
 #include "career/ui/ChooseDataSlotView.h"
@@ -199,17 +198,18 @@ void ContractDetailView::onOk() {
             if (field) field->setText(DEFAULT_NAME);
             return;
         }
-        InitLeagueSession::playerName = name;
+        if (!wizard) wizard = std::make_shared<InitLeagueSession>();
+        wizard->playerName = name;
         if (auto* s = viewparts::part<UISlideEffect>(object(), "Panel")) s->showEffect = SlideDirection::leftToRight;
         hide();
         Weak<ContractDetailView> self(this);
         DelayCall::call(
-            [self] {
+            [self, w = wizard] {
                 if (ContractDetailView* v = self.get()) {
                     v->destroyed = true;
                     Object::destroy(&v->object());
                 }
-                ChooseDataSlotView::create(false);
+                ChooseDataSlotView::create(false, w);
             },
             hideDuration);
         return;
@@ -270,11 +270,12 @@ void ContractDetailView::onClose() {
             std::function<void()> handler = std::move(v->onCloseHandler);
             v->onCloseHandler = nullptr;
             const bool first = v->type == ContractDetailViewType::FIRST_CONTRACT;
+            InitLeagueSessionPtr wizard = v->wizard;
             v->destroyed = true;
             Object::destroy(&v->object());
             if (handler) handler();
             if (first)
-                if (ChooseFirstContractView* list = ChooseFirstContractView::create())
+                if (ChooseFirstContractView* list = ChooseFirstContractView::create(wizard))
                     if (auto* s = viewparts::part<UISlideEffect>(list->object(), "Panel"))
                         s->showEffect = SlideDirection::leftToRight;
         },

@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 
+#include "career/InitLeagueSession.h"
 #include "core/career/PendingContractVO.h"
 
 #include <functional>
@@ -36,6 +37,9 @@ public:
     std::function<void()> onCloseHandler;  ///< called once when the view closes
     ContractDetailViewType type = ContractDetailViewType::SIGLE_CONTRACT;
     PendingContractVO pvo;
+    /** The new-career wizard's choices, for a first contract: the signed name goes into them and they
+     *  go on to the slot picker (and back to the offers). */
+    InitLeagueSessionPtr wizard;
     bool destroyed = false;
     float hideDuration = 0.9f;
     bool createMoreView = false;

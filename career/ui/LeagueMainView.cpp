@@ -101,7 +101,7 @@ void LeagueMainView::awake() {
     }
     instance = this;
     own_ = true;
-    EnergyControler::init();
+    EnergyControler::init(CookieForLeague::currentLeagueData());
     TopMainView::create();
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
-#include "career/InitLeagueSession.h"
 #include "career/ui/ChooseNationView.h"
 #include "career/ui/ContractResultView.h"
 #include "career/ui/LeagueMainView.h"
@@ -11,11 +10,11 @@
 #include "core/DelayCall.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
+#include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/ui/BackToStartPage.h"
 #include "core/ui/CoreScenes.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "modes/ui/CoinKickView.h"
 #include "progression/ui/AssignSkillView.h"
 #include "progression/ui/TopMainView.h"
@@ -43,8 +42,7 @@ bool backFromTraining(LeagueSceneInit&) {
 }
 
 bool resetKits(LeagueSceneInit&) {
-    LeagueClothesSession::myKit = 0;
-    LeagueClothesSession::enemeyKit = 0;
+    LeagueSession::clearKits();
     return false;
 }
 
@@ -56,8 +54,7 @@ bool noCareer(LeagueSceneInit& router) {
     if (CookieForLeague::currentLeagueData()) return false;
     // The back key leads to the start page unless a view on screen takes it itself.
     router.object().addComponent<BackToStartPage>();
-    InitLeagueSession::reset();  // a new wizard: its offers are drawn anew
-    ChooseNationView::create();
+    ChooseNationView::create();  // a new wizard: its offers are drawn anew
     return true;
 }
 

@@ -49,6 +49,23 @@ public:
     /** Drawn anew each time evo is set, 1..99998; the kick scene's repeatable draws add it to their seed. */
     int randomValue = 0;
 
+    /** The kit ids the two sides wear in the user's next match (0 or below: not chosen, the side wears
+     *  its own). */
+    struct MatchKits {
+        int mine = 0;    ///< the user's side
+        int theirs = 0;  ///< the opponents
+        bool operator==(const MatchKits&) const = default;
+    };
+    /** The next match's kits: picked by the pre-match panel or the kit picker, kept through the match's
+     *  chances and cleared after the user's match and whenever the hub or the event list opens. */
+    MatchKits kits;
+    /** The kits of the session, none chosen while there is no session. Makes no session. */
+    static MatchKits currentKits() { return hasInstance() ? instance().kits : MatchKits{}; }
+    /** The next match chooses its kits again. Makes no session (a new one has none chosen). */
+    static void clearKits() {
+        if (hasInstance()) instance().kits = {};
+    }
+
     /** The session, made (on its own object, kept across scene loads) when there is none. */
     static LeagueSession& instance();
     /** Whether a session exists, without making one. */

@@ -206,7 +206,8 @@ void CheckIsGameOver::onGameOver(bool win) {
             eng::Object* T = firstFlagged(*s);
             if (T && T == s->HoldingBallTeamMate()) s->isMyPlayerFail = true;
         }
-        if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) AcademyLevelManager::reset();
+        if (GameSession::sceneAttempt().mode == GameMode::ACADEMY)
+            AcademyLevelManager::reset(GameSession::sceneAttempt().trainingLevels);
         s->setLife(s->life() - 1);
     }
     if (GameSession::sceneAttempt().mode == GameMode::CHALLANGE && win)
@@ -302,7 +303,7 @@ void CheckIsGameOver::onLose() {
             if (!s || s->life() <= 0) {
                 ArcadeResultView::create();
             } else {
-                AcademyLevelManager::reset();
+                AcademyLevelManager::reset(GameSession::sceneAttempt().trainingLevels);
                 loadScene("KickScene");
             }
             break;

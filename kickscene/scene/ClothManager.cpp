@@ -4,9 +4,9 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "ai/scene/APlayer.h"
+#include "core/career/LeagueSession.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "kickscene/scene/KitLibrary.h"
 #include "replay/ui/ReplayManager.h"
 
@@ -28,7 +28,8 @@ void ClothManager::refreshView() {
     APlayer* p = object().getComponentInParent<APlayer>();
     if (p) {
         const bool mate = p->isFriend();
-        clothID = mate ? LeagueClothesSession::myKit : LeagueClothesSession::enemeyKit;
+        const LeagueSession::MatchKits kits = LeagueSession::currentKits();
+        clothID = mate ? kits.mine : kits.theirs;
         if (GameSession::sceneAttempt().isReplay && ReplayManager::data)
             clothID = mate ? ReplayManager::data->kit1 : ReplayManager::data->kit2;
         if (p->isKeeper) {

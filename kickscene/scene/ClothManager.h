@@ -1,6 +1,6 @@
 #pragma once
 // Dresses one pose object of a body in a kit. The kit comes from the body's
-// side (the match's two kits in LeagueClothesSession, the recording's in a
+// side (the next match's two kits in the LeagueSession, the recording's in a
 // replay, the keeper's own); each of the ten part objects of the pose then
 // wears that kit's look for its material name, in order, stopping at the
 // first part the pose lacks. Every pose object of a body carries its own

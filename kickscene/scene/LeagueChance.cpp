@@ -1,6 +1,7 @@
 #include "kickscene/scene/LeagueChance.h"
 
 #include "core/career/CookieForLeague.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/LeagueLevelManager.h"
 #include "kickscene/scene/ChanceSeed.h"
 #include "simulation/MatchSession.h"
@@ -11,5 +12,5 @@ void LeagueChance::generate(const LevelDataCondition& c) {
     match.career = CookieForLeague::currentLeagueData().get();
     if (MatchSession* running = MatchSession::instance.get())
         match.teammateBuffWorked = &running->moreTeammateBuffWorked;
-    LeagueLevelManager::generate(c, match);
+    LeagueLevelManager::generate(c, match, AttemptSession::current().league);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // A league chance's situation as the kick scene generates it: the rule
 // (LeagueLevelManager::generate) with what the running match gives (the
-// chance's seed, the match's extra-team-mate buff flag).
+// chance's seed, the match's extra-team-mate buff flag), into the current
+// session of attempts (the chance's launch keeps it).
 
 struct LevelDataCondition;
 
 /** The kick scene's league situation generator (static). */
 struct LeagueChance {
-    /** LeagueLevelManager::generate with ChanceSeed::current and the running match's buff flag. */
+    /** LeagueLevelManager::generate with ChanceSeed::current and the running match's buff flag, into
+     *  AttemptSession::current().league. */
     static void generate(const LevelDataCondition& c);
 };

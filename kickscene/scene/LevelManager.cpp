@@ -6,7 +6,6 @@
 
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
-#include "kickscene/LeagueLevelManager.h"
 #include "modes/AcademyLevelManager.h"
 
 #include <charconv>
@@ -54,8 +53,9 @@ std::optional<eng::Vec3> LevelManager::stringToVec3(const std::string& s) {
 }
 
 LevelData* LevelManager::getDataByLevel(int level) {
-    if (GameSession::sceneAttempt().mode == GameMode::LEAGUE) return LeagueLevelManager::getLevelData();
-    if (GameSession::sceneAttempt().mode == GameMode::ACADEMY) return AcademyLevelManager::getLevelData(level);
+    if (GameSession::sceneAttempt().mode == GameMode::LEAGUE) return GameSession::sceneAttempt().league.current.get();
+    if (GameSession::sceneAttempt().mode == GameMode::ACADEMY)
+        return AcademyLevelManager::getLevelData(GameSession::sceneAttempt().trainingLevels, level);
     if (!_dic) setSource();
     auto it = _dic->find(level);
     return it == _dic->end() ? nullptr : it->second.get();

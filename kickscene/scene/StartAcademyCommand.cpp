@@ -21,7 +21,7 @@ void StartAcademyCommand::excute(bool fromStartPage) {
 void StartAcademyCommand::start(AttemptSession run) {
     run.kickSceneLoadedBefore = true;
     AttemptSession::launch(std::move(run));
-    AcademyLevelManager::reset();
+    AcademyLevelManager::reset(AttemptSession::current().trainingLevels);
     // A rewarded run starts the career's cool-down (a practice run, or one without a career, does not).
     if (!LeagueSession::isPracticeTraining(CookieForLeague::currentLeagueData().get())) {
         CookieForLeague::currentLeagueData()->lastTrainTime = GMTTimer::nowServerSeconds();

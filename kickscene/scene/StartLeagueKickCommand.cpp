@@ -11,7 +11,7 @@ void StartLeagueKickCommand::excute(bool now) {
     AttemptSession chance = AttemptSession::leagueChance(AttemptSession::current());
     chance.kickSceneLoadedBefore = true;
     AttemptSession::launch(std::move(chance));
-    AcademyLevelManager::reset();
+    AcademyLevelManager::reset(AttemptSession::current().trainingLevels);
     if (now) {
         eng::Engine::get().scenes().loadScene("KickScene");
         return;

@@ -4,11 +4,11 @@
 
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "kickscene/scene/kits/KitIcons.h"
 #include "simulation/CupSimulator.h"
 
@@ -32,7 +32,8 @@ std::shared_ptr<eng::ui::Sprite> MatchNames::sideIcon(int team, int homeTeam, in
     TeamVOPtr home = TeamsConfigProxy::instance().getTeamVOByID(homeTeam, career);
     TeamVOPtr away = TeamsConfigProxy::instance().getTeamVOByID(awayTeam, career);
     if (home && away && home->isNationalTeam() && away->isNationalTeam()) return KitIcons::flag(team);
-    int kit = team == myTeam ? LeagueClothesSession::myKit : LeagueClothesSession::enemeyKit;
+    const LeagueSession::MatchKits kits = LeagueSession::currentKits();
+    int kit = team == myTeam ? kits.mine : kits.theirs;
     if (kit <= 0) {
         // No kit chosen: the side wears its own.
         TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, career);

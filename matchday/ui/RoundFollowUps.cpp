@@ -2,8 +2,8 @@
 
 #include "career/HandleMailCommand.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
 #include "core/ui/AsynLoadingView.h"
-#include "kickscene/LeagueClothesSession.h"
 
 void runRoundFollowUps(const RoundOutcome& outcome) {
     using Occasion = RoundOutcome::Occasion;
@@ -16,8 +16,7 @@ void runRoundFollowUps(const RoundOutcome& outcome) {
             HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(*career);
     }
     if (outcome.userMatch) {
-        LeagueClothesSession::myKit = 0;
-        LeagueClothesSession::enemeyKit = 0;
+        LeagueSession::clearKits();
     }
     if (outcome.saveNow && outcome.played) CookieForLeague::saveCurrentLeague(true);
     if (outcome.handBack) AsynLoadingView::close();

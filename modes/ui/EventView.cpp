@@ -29,7 +29,6 @@
 #include "core/ui/ViewKit.h"
 #include "core/ui/start/MenuKit.h"
 #include "core/ui/start/StartArt.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "matchday/ui/ConfirmNextMatchView.h"
 #include "matchday/ui/MatchDayArt.h"
 #include "modes/EventConfProxy.h"
@@ -71,8 +70,7 @@ void EventView::awake() {
 }
 
 void EventView::start() {
-    LeagueClothesSession::myKit = 0;
-    LeagueClothesSession::enemeyKit = 0;
+    LeagueSession::clearKits();
     eng::Weak<EventView> self(this);
     ItemViewWatch::watch(
         *this,

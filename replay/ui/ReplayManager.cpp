@@ -16,11 +16,11 @@
 #include "ai/scene/keeper/BaseKeeper.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
 #include "core/sound/SoundManager.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/BallSuperPowerEffect.h"
 #include "kickscene/scene/InitScene.h"
@@ -172,8 +172,9 @@ void ReplayManager::startRecord() {
     setReplay(std::make_shared<ReplayData>());
     data->haveKeepr = k != nullptr;
     if (AttemptSession::current().mode == GameMode::LEAGUE) {
-        data->kit1 = LeagueClothesSession::myKit;
-        data->kit2 = LeagueClothesSession::enemeyKit;
+        const LeagueSession::MatchKits kits = LeagueSession::currentKits();
+        data->kit1 = kits.mine;
+        data->kit2 = kits.theirs;
         if (MatchSimulator* sim = MatchSimulator::instance.get()) {
             data->team1 = sim->team1();
             data->team2 = sim->team2();

@@ -24,8 +24,10 @@ AdPacing::Facts AdPacing::current() {
         f.haveSession = false;  // no career: nothing to pace
     }
     f.now = UAManager::nowSeconds();
-    f.lastShowRound = UAManager::lastShowRound;
-    f.lastShowTime = UAManager::lastShowTime;
+    // Without the manager no video was ever shown.
+    const UAManager* m = UAManager::instance.get();
+    f.lastShowRound = m ? m->lastShowRound : UAManager::NEVER_SHOWN_ROUND;
+    f.lastShowTime = m ? m->lastShowTime : UAManager::NEVER_SHOWN_TIME;
     return f;
 }
 

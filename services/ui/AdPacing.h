@@ -17,8 +17,8 @@ public:
         int round = 0;                      ///< the career record's round
         int totalWeeks = 0;                 ///< the career record's weeks played
         double now = 0;                     ///< UAManager::nowSeconds
-        int lastShowRound = 0;              ///< UAManager::lastShowRound
-        double lastShowTime = 0;            ///< UAManager::lastShowTime
+        int lastShowRound = 0;              ///< the manager's lastShowRound
+        double lastShowTime = 0;            ///< the manager's lastShowTime
     };
     /** Whether a full-screen video is due: never without a session, after the rewarded video, with
      *  ads removed or at round 1; else when more than WEEKS_BETWEEN weeks or more than

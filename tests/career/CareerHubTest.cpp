@@ -16,7 +16,6 @@
 #include "core/ui/Alert.h"
 #include "core/ui/QuitLeagueCommand.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "modes/ui/CoinKickView.h"
 #include "replay/ui/ReplayView.h"
 #include "simulation/CupSimulator.h"
@@ -99,12 +98,12 @@ TEST_F(CareerHub, EachStateOfTheCareerOpensItsScreen) {
         CookieForLeague::setCurrentLeagueData(record);
         record->exp = 0;
         AttemptSession::current().mode = GameMode::LEAGUE;
-        LeagueClothesSession::myKit = 3;
+        LeagueSession::instance().kits.mine = 3;
         c.setUp();
         route(1.5f);
         EXPECT_TRUE(c.opened()) << c.name;
         if (!LeagueMainView::instance) {  // the hub chooses the next match's kits itself
-            EXPECT_EQ(LeagueClothesSession::myKit, 0) << c.name << ": the kits are cleared";
+            EXPECT_EQ(LeagueSession::currentKits().mine, 0) << c.name << ": the kits are cleared";
         }
     }
 }

@@ -54,8 +54,9 @@ TEST(CareerScreenshot, HubWizardRewardsAndSeasonEnd) {
 
     // The wizard: the offers, the contract with its name field, the slot picker (slot 0 in use).
     CookieForLeague::clearCurrentLeagueData();
-    InitLeagueSession::myNation = 1;
-    ChooseFirstContractView* offers = ChooseFirstContractView::create();
+    auto wizard = std::make_shared<InitLeagueSession>();
+    wizard->myNation = 1;
+    ChooseFirstContractView* offers = ChooseFirstContractView::create(wizard);
     ASSERT_NE(offers, nullptr);
     s.h->runFor(1.5f);
     s.check("career_first_contracts");

@@ -72,8 +72,6 @@ TEST_F(Offers, ClubsOfHisLevelAndTheOneAboveTakeTurnsAndNeverHisOwnOrADemandingO
     // Walking the top league, then his own: turns 0, 2, 4 want his difficulty, 1, 3, 5 the one above;
     // his own club 13 takes no turn; the bottom division is below him.
     EXPECT_EQ(ids(ContractUtil::getEnableTeams(vo)), (std::vector<int>{2, 4, 6, 8, 11, 14, 16, 18}));
-    EXPECT_EQ(ContractUtil::teamLeagueDic.at(18), "1_2");
-    EXPECT_EQ(ContractUtil::teamLeagueDic.count(21), 0u);
     EXPECT_TRUE(ContractUtil::isEnableLeague(vo, "1_3", true));
     EXPECT_FALSE(ContractUtil::isEnableLeague(vo, "1_3", false));
 

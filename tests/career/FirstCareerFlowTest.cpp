@@ -62,9 +62,6 @@ protected:
             CookieForReplay::deleteSlot(s);
         }
         CookieForLeague::clearCurrentLeagueData();
-        InitLeagueSession::teamID = 0;
-        InitLeagueSession::myNation = 0;
-        InitLeagueSession::playerName.clear();
     }
     /** Waits for a screen of type T to be up and done sliding in; the screen, or null. */
     template <class T>
@@ -126,14 +123,17 @@ TEST_F(FirstCareerFlow, FromNewToTheSecondRoundAndBackThroughLoad) {
     SimpleVList* nationList = nations->object().find("Panel/mask/list")->getComponent<SimpleVList>();
     ASSERT_GT(nationList->getRenderNum(), 1);
     const NationVOPtr nation = ChooseNationView::sortedNations()[1];
+    const InitLeagueSessionPtr wizard = nations->wizard;
+    ASSERT_NE(wizard, nullptr);
     h.tap(MatchDay::centre(nationList->getRender(1)));
     h.runFor(0.2f);
-    EXPECT_EQ(InitLeagueSession::myNation, nation->id);
+    EXPECT_EQ(wizard->myNation, nation->id);
 
     // The offers: one weaker club of each bottom league, the nation's first, priced as generated.
     ChooseFirstContractView* offers = waitFor<ChooseFirstContractView>();
     ASSERT_NE(offers, nullptr);
     EXPECT_FALSE(find<ChooseNationView>());
+    EXPECT_EQ(offers->wizard, wizard) << "the nation list hands its choices on";
     ASSERT_FALSE(offers->res.empty());
     SimpleVList* offerList = offers->object().find("Panel/mask/list")->getComponent<SimpleVList>();
     ASSERT_EQ(offerList->getRenderNum(), static_cast<int>(offers->res.size()));
@@ -157,7 +157,8 @@ TEST_F(FirstCareerFlow, FromNewToTheSecondRoundAndBackThroughLoad) {
     ContractDetailView* detail = waitFor<ContractDetailView>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->type, ContractDetailViewType::FIRST_CONTRACT);
-    EXPECT_EQ(InitLeagueSession::teamID, first.team);
+    EXPECT_EQ(detail->wizard, wizard);
+    EXPECT_EQ(wizard->teamID, first.team);
     eng::Object* field = detail->object().find("Panel/sign/InputField");
     ASSERT_TRUE(field && field->activeInHierarchy());
     EXPECT_FALSE(detail->object().find("Panel/status")->activeSelf());
@@ -170,7 +171,8 @@ TEST_F(FirstCareerFlow, FromNewToTheSecondRoundAndBackThroughLoad) {
     // The slot picker: an empty slot is taken at once.
     ChooseDataSlotView* picker = waitFor<ChooseDataSlotView>();
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(InitLeagueSession::playerName, "Ayo Star #0#");
+    EXPECT_EQ(picker->wizard, wizard);
+    EXPECT_EQ(wizard->playerName, "Ayo Star #0#");
     EXPECT_FALSE(picker->forLoad);
     EXPECT_EQ(flowLabel(picker->object(), "Panel/top/Text"), LM::getText("forSave"));
     ASSERT_TRUE(day.tap(picker->object(), "Panel/slots/slot" + std::to_string(slot)));

@@ -12,6 +12,7 @@
 #include "career/InitLeagueSession.h"
 #include "career/ui/ChooseDataSlotView.h"
 #include "career/ui/ChooseFirstContractView.h"
+#include "career/ui/ChooseNationView.h"
 #include "career/ui/ContractDetailView.h"
 #include "career/ui/DataSlotRender.h"
 #include "career/ui/LeagueMainView.h"
@@ -77,16 +78,14 @@ struct NewCareerWizard : testing::Test {
         CookieForLeague::clearCurrentLeagueData();
         h.loadScene("StartScene");
         h.runFor(0.5f);
-        InitLeagueSession::reset();
-        InitLeagueSession::teamID = 7;
-        InitLeagueSession::myNation = 1;
-        InitLeagueSession::playerName = "Ayo";
     }
+    /** The wizard's choices the picker saves: club 7, nation 1, "Ayo". */
+    const InitLeagueSessionPtr wizard = std::make_shared<InitLeagueSession>(InitLeagueSession{7, 1, "Ayo", {}});
     DataSlotRender* row(ChooseDataSlotView& v, int slot) {
         return v.object().find("Panel/slots/slot" + std::to_string(slot))->getComponent<DataSlotRender>();
     }
     ChooseDataSlotView* picker(bool forLoad) {
-        ChooseDataSlotView* v = ChooseDataSlotView::create(forLoad);
+        ChooseDataSlotView* v = ChooseDataSlotView::create(forLoad, wizard);
         h.runFor(1.2f);
         return v;
     }
@@ -161,6 +160,7 @@ TEST_F(NewCareerWizard, AnEmptyNameIsFilledOnceThenSigned) {
     TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(7, nullptr);  // no career yet
     ContractDetailView* v = ContractDetailView::create(ChooseFirstContractView::offerOf(*t), nullptr);
     v->type = ContractDetailViewType::FIRST_CONTRACT;
+    v->wizard = wizard;
     h.runFor(1.2f);
     auto* field = v->object().find("Panel/sign/InputField")->getComponent<eng::ui::InputField>();
     field->setText("  <b></b> ");
@@ -170,8 +170,10 @@ TEST_F(NewCareerWizard, AnEmptyNameIsFilledOnceThenSigned) {
     EXPECT_FALSE(eng::Object::findObjectOfType<ChooseDataSlotView>()) << "the first OK only fills the name";
     v->onOk();
     h.runFor(1.2f);
-    EXPECT_EQ(InitLeagueSession::playerName, "Bramwick");
-    EXPECT_TRUE(eng::Object::findObjectOfType<ChooseDataSlotView>());
+    EXPECT_EQ(wizard->playerName, "Bramwick");
+    ChooseDataSlotView* next = eng::Object::findObjectOfType<ChooseDataSlotView>();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->wizard, wizard) << "the picker saves the wizard's choices";
     EXPECT_FALSE(eng::Object::findObjectOfType<ContractDetailView>());
 }
 
@@ -181,7 +183,7 @@ TEST_F(NewCareerWizard, BackFromTheContractOrThePickerShowsTheOffersAsDrawn) {
         for (const TeamVOPtr& t : l.res) out.push_back(t->id);
         return out;
     };
-    ChooseFirstContractView* list = ChooseFirstContractView::create();
+    ChooseFirstContractView* list = ChooseFirstContractView::create(wizard);
     h.runFor(1.2f);
     ASSERT_NE(list, nullptr);
     const std::vector<int> drawn = ids(*list);
@@ -207,9 +209,13 @@ TEST_F(NewCareerWizard, BackFromTheContractOrThePickerShowsTheOffersAsDrawn) {
     ASSERT_NE(list, nullptr) << "the picker's back goes to the offers";
     EXPECT_FALSE(eng::Object::findObjectOfType<ChooseDataSlotView>());
     EXPECT_EQ(ids(*list), drawn);
-    // A new wizard draws anew.
-    InitLeagueSession::reset();
-    EXPECT_TRUE(InitLeagueSession::firstContractClubs.empty());
+    EXPECT_EQ(list->wizard, wizard);
+    // A new wizard draws anew: it has choices of its own.
+    eng::Object::destroy(&list->object());
+    ChooseNationView* fresh = ChooseNationView::create();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh->wizard, wizard);
+    EXPECT_TRUE(fresh->wizard->firstContractClubs.empty());
 }
 
 TEST_F(NewCareerWizard, SavingAsksBeforeAUsedOrUnreadableSlotAndNotBeforeAnEmptyOne) {
@@ -244,9 +250,6 @@ TEST_F(NewCareerWizard, TheBackKeyOnTheGamesProfileOfferGoesOnToTheNewCareersHub
     GPlayService::setPlugin(nullptr);  // a local games profile, signed out: the offer shows
     h.loadScene("LeagueScene");        // without a career: the wizard, whose scene's back leads to the start page
     h.runFor(1.5f);
-    InitLeagueSession::teamID = 7;  // the wizard's choices (its start forgot the fixture's)
-    InitLeagueSession::myNation = 1;
-    InitLeagueSession::playerName = "Ayo";
     ChooseDataSlotView* v = picker(false);
     ASSERT_NE(v, nullptr);
     row(*v, 1)->onClickRender();

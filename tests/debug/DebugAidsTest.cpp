@@ -19,7 +19,6 @@
 #include "debug/ShowInDebugMode.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/KickFixture.h"
-#include "kickscene/Randomor.h"
 #include "kickscene/scene/LeagueChance.h"
 #include "progression/ui/AssignSkillView.h"
 #include "simulation/MatchSession.h"
@@ -241,15 +240,15 @@ protected:
 };
 
 TEST_F(KickKeys, SpaceMakesTheCareerChanceAnewFromTheNextSeed) {
-    const int start = Randomor::startValue;
-    const LevelData* before = LeagueLevelManager::getLevelData();
+    const int start = AttemptSession::current().seedOffset;
+    const LevelData* before = AttemptSession::current().league.current.get();
     ASSERT_NE(before, nullptr);
     const eng::Vec3 ball = before->ballPos;
     MatchSession::instance->keeperLoseBuffWorked = true;
     h.key(eng::Key::Space);
     h.step(2);
-    EXPECT_EQ(Randomor::startValue, start + 1);
-    const LevelData* after = LeagueLevelManager::getLevelData();
+    EXPECT_EQ(AttemptSession::current().seedOffset, start + 1);
+    const LevelData* after = AttemptSession::current().league.current.get();
     ASSERT_NE(after, nullptr);
     EXPECT_NE(after, before);
     EXPECT_TRUE(after->isNormal() || after->isDribble());
@@ -273,10 +272,10 @@ TEST_F(KickKeys, NGoesOnAndGRetriesButNothingInAReplay) {
     for (GameMode replayMode : {GameMode::REPLAY, GameMode::LEAGUE}) {
         AttemptSession::current().mode = replayMode;
         AttemptSession::current().isReplay = replayMode == GameMode::LEAGUE;  // a career highlight keeps its mode
-        const int start = Randomor::startValue, lv = AttemptSession::current().level,
+        const int start = AttemptSession::current().seedOffset, lv = AttemptSession::current().level,
                   retries = AttemptSession::current().retryTime;
         for (eng::Key k : {eng::Key::Space, eng::Key::N, eng::Key::G}) h.key(k);
-        EXPECT_EQ(Randomor::startValue, start);
+        EXPECT_EQ(AttemptSession::current().seedOffset, start);
         EXPECT_EQ(AttemptSession::current().level, lv);
         EXPECT_EQ(AttemptSession::current().retryTime, retries);
     }
@@ -287,9 +286,9 @@ TEST_F(KickKeys, OutsideDevelopmentRunsTheKeysDoNothing) {
     GameConfig::DEV_BUILD = false;
     h.loadScene("KickScene");
     h.step(3);
-    const int start = Randomor::startValue, lv = AttemptSession::current().level;
+    const int start = AttemptSession::current().seedOffset, lv = AttemptSession::current().level;
     for (eng::Key k : {eng::Key::Space, eng::Key::N, eng::Key::G}) h.key(k);
-    EXPECT_EQ(Randomor::startValue, start);
+    EXPECT_EQ(AttemptSession::current().seedOffset, start);
     EXPECT_EQ(AttemptSession::current().level, lv);
     EXPECT_EQ(AttemptSession::current().retryTime, 0);
 }

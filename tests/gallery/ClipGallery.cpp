@@ -16,7 +16,6 @@
 #include "core/GameConfig.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/CheckIsGameOver.h"
@@ -46,7 +45,7 @@ TEST(Gallery, ClipFrames) {
     AttemptSession::current().mode = GameMode::LEAGUE;
     auto d = std::make_shared<LevelData>();
     d->kickType = KickType::FREEKICK;
-    LeagueLevelManager::setLevelData(d);
+    AttemptSession::current().league.current = d;
     s.h->loadScene("KickScene");
     bareScene();
     s.h->step(2);

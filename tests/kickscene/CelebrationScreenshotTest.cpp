@@ -36,7 +36,7 @@ TEST(CelebrationScreenshot, KneeSlideAndJumpAfterACareerGoal) {
         sit->friends = {{-0.5f, 0, 0.25f}};
         sit->enemeys = {{0.2f, 0, 0.15f}, {-0.3f, 0, 0.1f}};
         AttemptSession::current().mode = GameMode::LEAGUE;
-        LeagueLevelManager::setLevelData(sit);
+        AttemptSession::current().league.current = sit;
         s.h->loadScene("KickScene");
         if (auto* c = Object::findObjectOfType<TouchToContinue>()) c->setEnabled(false);
         s.h->step(2);

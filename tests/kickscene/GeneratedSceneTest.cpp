@@ -62,7 +62,7 @@ TEST_F(GeneratedScene, EveryBodyStandsOnThePitchAndInTheCamerasView) {
         ASSERT_NE(cam, nullptr);
         eng::Camera* view = cam->cam();
         ASSERT_NE(view, nullptr);
-        LevelData* d = LeagueLevelManager::getLevelData();
+        LevelData* d = AttemptSession::current().league.current.get();
         SCOPED_TRACE(
             eng::cat("chance ", i, " kind ", static_cast<int>(d->kickType), " camera ", static_cast<int>(d->camType)));
         std::vector<Vec3> at;
@@ -103,7 +103,7 @@ TEST_F(GeneratedScene, AMatchChanceOfTheUserIsGeneratedAndPlayedInTheKickScene) 
     sim->goKickScene(vo);
     EXPECT_TRUE(sim->isWaitingPlayerOperate());
     EXPECT_EQ(AttemptSession::current().mode, GameMode::LEAGUE);
-    LevelData* d = LeagueLevelManager::getLevelData();
+    LevelData* d = AttemptSession::current().league.current.get();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->kickType, KickType::FREEKICK);
     EXPECT_TRUE(d->isGT);

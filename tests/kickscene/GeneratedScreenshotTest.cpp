@@ -11,12 +11,11 @@
 #include "app/Game.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/LeagueClothesSession.h"
-#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/LeagueChance.h"
@@ -50,7 +49,7 @@ void stage(GLScene& s) {
     s.h->loadScene("KickScene");
     s.h->step(2);
     ACam* cam = InitScene::instance->enableCam.get();
-    LevelData* d = LeagueLevelManager::getLevelData();
+    LevelData* d = AttemptSession::current().league.current.get();
     const Vec3 ball = KickSceneObjects::ball()->transform().position();
     const Vec3 goal = GameConfig::doorPos;
     const Vec3 toGoal = Vec3(goal.x - ball.x, 0, goal.z - ball.z).normalized();
@@ -73,7 +72,7 @@ void generate(KickType kind, int season, int round, uint64_t seed, bool needWind
     c.kickType = kind;
     for (int i = 0; i < 200; ++i) {
         LeagueChance::generate(c);
-        LevelData* d = LeagueLevelManager::getLevelData();
+        LevelData* d = AttemptSession::current().league.current.get();
         if (needWind && d->windVel.sqrMagnitude() < 0.3f) continue;
         if (kind == KickType::NORMAL && (d->friends.empty() || d->enemeys.size() < 3)) continue;
         break;
@@ -89,8 +88,8 @@ TEST(GeneratedScreenshot, LeagueShotCornerPassAndWind) {
     GLScene s;
     if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
     game::registerGame();
-    LeagueClothesSession::myKit = 24;
-    LeagueClothesSession::enemeyKit = 1;
+    LeagueSession::instance().kits.mine = 24;
+    LeagueSession::instance().kits.theirs = 1;
     struct Shot {
         const char* name;
         KickType kind;
@@ -107,12 +106,9 @@ TEST(GeneratedScreenshot, LeagueShotCornerPassAndWind) {
         stage(s);
         s.check(sh.name);
     }
-    LeagueClothesSession::myKit = 1;
-    LeagueClothesSession::enemeyKit = 2;
     MatchSession::instance.reset();
     CookieForLeague::clearCurrentLeagueData();
-    LeagueLevelManager::reset();
-    AttemptSession::current().mode = GameMode::CHALLANGE;
+    AttemptSession::launch(AttemptSession{});
 }
 
 TEST(GeneratedScreenshot, ClashingKitsBeforeAndAfterTheSwap) {
@@ -126,19 +122,16 @@ TEST(GeneratedScreenshot, ClashingKitsBeforeAndAfterTheSwap) {
     int theirs = 9;
     for (const char* name : {"kits_clash_before", "kits_clash_after"}) {
         generate(KickType::CORNOR, 2, 20, 99);
-        LeagueClothesSession::myKit = 2;
-        LeagueClothesSession::enemeyKit = theirs;
+        LeagueSession::instance().kits.mine = 2;
+        LeagueSession::instance().kits.theirs = theirs;
         stage(s);
         s.check(name);
         LeagueKitsView::separateKits(2, theirs, false);
     }
     EXPECT_EQ(theirs, 10);
-    LeagueClothesSession::myKit = 1;
-    LeagueClothesSession::enemeyKit = 2;
     MatchSession::instance.reset();
     CookieForLeague::clearCurrentLeagueData();
-    LeagueLevelManager::reset();
-    AttemptSession::current().mode = GameMode::CHALLANGE;
+    AttemptSession::launch(AttemptSession{});
 }
 
 TEST(GeneratedScreenshot, GoalEffects) {
@@ -168,6 +161,5 @@ TEST(GeneratedScreenshot, GoalEffects) {
     Object::destroy(&m->object());
     MatchSession::instance.reset();
     CookieForLeague::clearCurrentLeagueData();
-    LeagueLevelManager::reset();
-    AttemptSession::current().mode = GameMode::CHALLANGE;
+    AttemptSession::launch(AttemptSession{});
 }

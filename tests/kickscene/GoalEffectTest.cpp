@@ -137,14 +137,14 @@ TEST_F(GoalEffects, TrainingGoalShowsTheWordButNeitherCrowdNorShower) {
     AttemptSession::current().mode = GameMode::ACADEMY;
     h.loadScene("KickScene");
     h.step(2);
-    AcademyLevelManager::getLevelData(AttemptSession::current().level)->kickType = KickType::NORMAL;
+    AcademyLevelManager::getLevelData(AttemptSession::current().trainingLevels, AttemptSession::current().level)
+        ->kickType = KickType::NORMAL;
     session().setIsWin(true);
     h.step(3);
     EXPECT_TRUE(shown(GoalEffect::GOAL));
     EXPECT_FALSE(shown(GoalEffect::FAILED));
     EXPECT_FALSE(showerOn());
     EXPECT_EQ(crowdAlpha(), 0.0f);
-    AcademyLevelManager::reset();
 }
 
 class KickWords : public KickFixture {

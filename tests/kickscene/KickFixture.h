@@ -10,7 +10,6 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/CheckIsGameOver.h"
@@ -24,7 +23,6 @@
 /** A fresh start's session of attempts (nothing launched yet) and no career. */
 inline void resetSession() {
     AttemptSession::launch(AttemptSession{});
-    LeagueLevelManager::reset();
     CookieForLeague::clearCurrentLeagueData();
 }
 
@@ -41,7 +39,7 @@ protected:
      *  ball, the cameras and the keeper only: nobody is placed and no outcome is decided. */
     void loadWith(std::shared_ptr<LevelData> d) {
         AttemptSession::current().mode = GameMode::LEAGUE;
-        LeagueLevelManager::setLevelData(std::move(d));
+        AttemptSession::current().league.current = std::move(d);
         h.loadScene("KickScene");
         trimScene(withPeople, withOutcome, withContinue);
         h.step(2);

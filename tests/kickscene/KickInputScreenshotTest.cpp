@@ -22,7 +22,6 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/BigBall.h"
@@ -55,7 +54,7 @@ TEST(KickInputScreenshot, PullAimLineAndCloseUpBall) {
     d->kickType = KickType::FREEKICK;
     d->ballPos = {0.1f, 0, 0.55f};
     d->haveKeeper = true;
-    LeagueLevelManager::setLevelData(d);
+    AttemptSession::current().league.current = d;
     s.h->loadScene("KickScene");
     s.h->step(16);
     // The aim line needs the aim shoes; give the scene its dashed line directly.
@@ -123,7 +122,7 @@ TEST(KickInputScreenshot, KeeperDivesTowardsTheBall) {
     d->kickType = KickType::NORMAL;
     d->ballPos = {0, 0, 0.5f};
     d->haveKeeper = true;
-    LeagueLevelManager::setLevelData(d);
+    AttemptSession::current().league.current = d;
     s.h->loadScene("KickScene");
     s.h->step(3);
     Object* keeper = KickSceneObjects::keeper();

@@ -17,7 +17,6 @@
 #include "core/GameConfig.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/CheckIsGameOver.h"
@@ -77,7 +76,7 @@ TEST(KickScreenshot, FiveCamerasWithKickerKeeperAndWall) {
         d->ballPos = v.ball;
         d->haveKeeper = true;
         d->groundID = 1 + static_cast<int>(v.cam) % 4;
-        LeagueLevelManager::setLevelData(d);
+        AttemptSession::current().league.current = d;
         s.h->loadScene("KickScene");
         bareScene();
         s.h->step(2);

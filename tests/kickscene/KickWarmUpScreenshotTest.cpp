@@ -8,7 +8,7 @@
 #include "GLScene.h"
 #include "app/Game.h"
 #include "core/ui/CoreScenes.h"
-#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/LevelData.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ Drawn startPageThenKick(bool warmUp) {
     auto level = std::make_shared<LevelData>();
     level->kickType = KickType::NORMAL;
     level->ballPos = {0, 0, 0.8f};
-    LeagueLevelManager::setLevelData(level);
+    AttemptSession::current().league.current = level;
     s.h->loadScene("StartScene");
     RenderSystem* r = RenderSystem::get();
     if (!warmUp) r->warmUp({});

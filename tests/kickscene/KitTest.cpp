@@ -15,7 +15,6 @@
 #include "core/ui/Alert.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/ClipLibrary.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "kickscene/kits/KitDesign.h"
 #include "kickscene/scene/ClothManager.h"
 #include "kickscene/scene/KitLibrary.h"
@@ -172,8 +171,6 @@ TEST(KitAtlas, ATileIsInTheAtlasAtTheNextReadWhenEverItWasAskedFor) {
 class Dressing : public KickFixture {
 protected:
     void TearDown() override {
-        LeagueClothesSession::myKit = 1;
-        LeagueClothesSession::enemeyKit = 2;
         ReplayManager::data.reset();
         KickFixture::TearDown();
     }
@@ -193,8 +190,8 @@ protected:
 
 TEST_F(Dressing, SidesReplayAndKeeperPickTheKit) {
     loadWith(situation(KickType::NORMAL, CamType::FORWARD));
-    LeagueClothesSession::myKit = 12;
-    LeagueClothesSession::enemeyKit = 27;
+    LeagueSession::instance().kits.mine = 12;
+    LeagueSession::instance().kits.theirs = 27;
     eng::Object* mate = body(true);
     eng::Object* rival = body(false);
     eng::Object* keeper = body(false, true);
@@ -202,8 +199,7 @@ TEST_F(Dressing, SidesReplayAndKeeperPickTheKit) {
     EXPECT_EQ(cloth(rival)->clothID, 27);
     EXPECT_EQ(cloth(keeper)->clothID, ClothManager::KEEPER_KIT);
     // Not chosen (cleared after a match): the sides still differ.
-    LeagueClothesSession::myKit = 0;
-    LeagueClothesSession::enemeyKit = 0;
+    LeagueSession::clearKits();
     cloth(mate)->refreshView();
     cloth(rival)->refreshView();
     EXPECT_EQ(cloth(mate)->clothID, ClothManager::UNCHOSEN_FRIEND_KIT);
@@ -255,13 +251,9 @@ protected:
         record = std::make_shared<LeagueStatusVO>();
         record->myTeam = 7;
         CookieForLeague::setCurrentLeagueData(record);
-        LeagueClothesSession::myKit = 0;
-        LeagueClothesSession::enemeyKit = 0;
     }
     void TearDown() override {
         if (LeagueSession::hasInstance()) LeagueSession::instance().setEvo(nullptr);
-        LeagueClothesSession::myKit = 1;
-        LeagueClothesSession::enemeyKit = 2;
         TeamsConfigProxy::reset();
         KickFixture::TearDown();
     }
@@ -288,19 +280,19 @@ TEST_F(MatchKits, PanelPicksSeparatesAndShowsHomeOnTheLeft) {
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->object().find("k1")->activeSelf());  // hidden until the kits are known
     h.step(3);                                           // the panel picks on its second frame
-    EXPECT_EQ(LeagueClothesSession::myKit, 2);
-    EXPECT_EQ(LeagueClothesSession::enemeyKit, 10);  // 2 v 9 reads alike: the gold stripes
+    EXPECT_EQ(LeagueSession::currentKits().mine, 2);
+    EXPECT_EQ(LeagueSession::currentKits().theirs, 10);  // 2 v 9 reads alike: the gold stripes
     auto* k1 = p->object().find("k1")->getComponent<eng::ui::Image>();
     auto* k2 = p->object().find("k2")->getComponent<eng::ui::Image>();
     EXPECT_EQ(k1->sprite, KitIcons::sprite(10));  // the home side wears the opponent's kit
     EXPECT_EQ(k2->sprite, KitIcons::sprite(2));
     // Kits chosen in the picker are separated again on the next pick; chosen kits are kept.
-    LeagueClothesSession::enemeyKit = 2;
+    LeagueSession::instance().kits.theirs = 2;
     p->setKit();
-    EXPECT_EQ(LeagueClothesSession::enemeyKit, 8);
-    LeagueClothesSession::enemeyKit = 23;
+    EXPECT_EQ(LeagueSession::currentKits().theirs, 8);
+    LeagueSession::instance().kits.theirs = 23;
     p->setKit();
-    EXPECT_EQ(LeagueClothesSession::enemeyKit, 23);
+    EXPECT_EQ(LeagueSession::currentKits().theirs, 23);
 }
 
 TEST_F(MatchKits, CustomKitAndNationalTeams) {
@@ -309,15 +301,14 @@ TEST_F(MatchKits, CustomKitAndNationalTeams) {
     fixture(7, 10);  // the opponent wears 8 as well
     LeagueKitsView* p = panel();
     p->setKit();
-    EXPECT_EQ(LeagueClothesSession::myKit, 8);
-    EXPECT_EQ(LeagueClothesSession::enemeyKit, 14);
-    LeagueClothesSession::myKit = 0;
-    LeagueClothesSession::enemeyKit = 0;
+    EXPECT_EQ(LeagueSession::currentKits().mine, 8);
+    EXPECT_EQ(LeagueSession::currentKits().theirs, 14);
+    LeagueSession::clearKits();
     record->myNationalTeam = 10001;
     fixture(10001, 10002, false);
     p->setKit();
-    EXPECT_EQ(LeagueClothesSession::myKit, 101);
-    EXPECT_EQ(LeagueClothesSession::enemeyKit, 108);  // the national whites clash
+    EXPECT_EQ(LeagueSession::currentKits().mine, 101);
+    EXPECT_EQ(LeagueSession::currentKits().theirs, 108);  // the national whites clash
 }
 
 TEST_F(MatchKits, PickerSetsTheSidesRefusesEqualKitsAndStoresTheCustomKit) {
@@ -326,14 +317,14 @@ TEST_F(MatchKits, PickerSetsTheSidesRefusesEqualKitsAndStoresTheCustomKit) {
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(ChooseKitView::instance.get(), v);
     h.step(4);
-    LeagueClothesSession::myKit = 3;
-    LeagueClothesSession::enemeyKit = 4;
+    LeagueSession::instance().kits.mine = 3;
+    LeagueSession::instance().kits.theirs = 4;
     v->onSelectKit(19);
-    EXPECT_EQ(LeagueClothesSession::myKit, 19);
+    EXPECT_EQ(LeagueSession::currentKits().mine, 19);
     EXPECT_TRUE(cap.hasWarning("set friend kit for league 19"));
     v->onEnemy();
     v->onSelectKit(19);
-    EXPECT_EQ(LeagueClothesSession::enemeyKit, 19);
+    EXPECT_EQ(LeagueSession::currentKits().theirs, 19);
     // The players on the pop-up wear what was picked.
     ClothManager* rivalCloth = nullptr;
     for (ClothManager* c : v->avatarEnemy->getComponentsInChildren<ClothManager>(false)) rivalCloth = c;
@@ -350,7 +341,7 @@ TEST_F(MatchKits, PickerSetsTheSidesRefusesEqualKitsAndStoresTheCustomKit) {
     h.runFor(1.2f);
     EXPECT_TRUE(closed);
     EXPECT_EQ(ChooseKitView::instance.get(), nullptr);
-    EXPECT_EQ(LeagueClothesSession::enemeyKit, 19);
+    EXPECT_EQ(LeagueSession::currentKits().theirs, 19);
     // The custom club's own kit.
     ChooseKitView* c = ChooseKitView::create(ChooseKitViewType::CUSTOME_LEAGUE);
     h.step(4);
@@ -360,5 +351,5 @@ TEST_F(MatchKits, PickerSetsTheSidesRefusesEqualKitsAndStoresTheCustomKit) {
     c->onSelectKit(26);
     c->close();
     EXPECT_EQ(record->customTeamVO.kit, 26);
-    EXPECT_EQ(LeagueClothesSession::myKit, 19);  // the next match's kits are untouched
+    EXPECT_EQ(LeagueSession::currentKits().mine, 19);  // the next match's kits are untouched
 }

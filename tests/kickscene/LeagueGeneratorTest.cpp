@@ -44,16 +44,14 @@ struct Generator : careertest::CareerItems {
         TeamsConfigProxy::loadFromText("<Teams>" + team(1, "1_1", 1) + team(2, "1_1", 5) + team(3, "1_1", 6) +
                                        team(4, "1_2", 2) + "</Teams>");
         record->myLeagueIndex = "1_3";
+        AttemptSession::launch(AttemptSession{});
         AttemptSession::current().mode = GameMode::LEAGUE;
-        LeagueLevelManager::reset();
-        LeagueLevelManager::setLastCamTypeDex(0);
         MatchSession::instance = std::make_shared<MatchSession>();
     }
     void TearDown() override {
         MatchSession::instance.reset();
         if (LeagueSession::hasInstance()) LeagueSession::instance().setEvo(nullptr);
-        LeagueLevelManager::reset();
-        AttemptSession::current().mode = GameMode::CHALLANGE;
+        AttemptSession::launch(AttemptSession{});
         TeamsConfigProxy::reset();
         LeagueConfProxy::reset();
         CareerItems::TearDown();
@@ -69,7 +67,7 @@ struct Generator : careertest::CareerItems {
         c.isEasyShoot = easy;
         c.isGT = gt;
         LeagueChance::generate(c);
-        return *LeagueLevelManager::getLevelData();
+        return *AttemptSession::current().league.current;
     }
     eng::test::Harness h;  // LeagueSession lives on a scene object
 };
@@ -89,12 +87,13 @@ TEST_F(Generator, TheMatchsPartComesFromTheCaller) {
                                              &worked, record.get()};
     LevelDataCondition pass;
     pass.kickType = KickType::PASS;
+    LeagueSituation into;
     eng::Random::seed(1);
-    LeagueLevelManager::generate(pass, part);
-    const LevelData a = *LeagueLevelManager::getLevelData();
+    LeagueLevelManager::generate(pass, part, into);
+    const LevelData a = *into.current;
     eng::Random::seed(77);  // other engine draws: the ball and the team-mates come from the seed alone
-    LeagueLevelManager::generate(pass, part);
-    const LevelData& b = *LeagueLevelManager::getLevelData();
+    LeagueLevelManager::generate(pass, part, into);
+    const LevelData& b = *into.current;
     EXPECT_EQ(reads, 2);
     EXPECT_EQ(a.ballPos, b.ballPos);
     EXPECT_EQ(a.friends, b.friends);
@@ -103,7 +102,7 @@ TEST_F(Generator, TheMatchsPartComesFromTheCaller) {
     LevelDataCondition shot;
     shot.kickType = KickType::NORMAL;
     eng::Random::seed(3);
-    for (int tries = 0; tries < 50 && !worked; ++tries) LeagueLevelManager::generate(shot, part);
+    for (int tries = 0; tries < 50 && !worked; ++tries) LeagueLevelManager::generate(shot, part, into);
     EXPECT_TRUE(worked);
     EXPECT_FALSE(MatchSession::instance->moreTeammateBuffWorked) << "the running match's flag is the caller's";
 }
@@ -120,7 +119,7 @@ TEST_F(Generator, CameraCycleAdvancesOnEveryShotAndSetPieceEvenWhenReplaced) {
     EXPECT_EQ(make(KickType::FREEKICK).camType, CamType::FORWARD);
     EXPECT_EQ(make(KickType::NORMAL).camType, CamType::RIGHT_SIDE);
     EXPECT_EQ(make(KickType::NORMAL).camType, CamType::FORWARD);
-    EXPECT_EQ(LeagueLevelManager::lastCamTypeDex(), 1);
+    EXPECT_EQ(AttemptSession::current().league.nextCamTypeDex, 1);
 }
 
 TEST_F(Generator, GoalAttemptIsAForwardMiddleShotWithTheKeeperClose) {
@@ -274,7 +273,7 @@ TEST_F(Generator, CornerAndSideLineChances) {
 TEST_F(Generator, RetryReadsTheKeptSituationUntilTheNextChance) {
     at(2, 14);
     make(KickType::NORMAL);
-    LevelData* kept = LeagueLevelManager::getLevelData();
+    LevelData* kept = AttemptSession::current().league.current.get();
     const LevelData copy = *kept;
     // A retry reloads the scene, which asks the router for the attempt's situation.
     for (int i = 0; i < 3; ++i) {

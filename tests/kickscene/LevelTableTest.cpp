@@ -92,7 +92,7 @@ TEST_F(LevelTableTest, ReaderRulesForWindCamerasKindsAndBadEntries) {
     EXPECT_EQ(LevelManager::stringToVec3("1.5|x|2"), std::nullopt);
     // In LEAGUE mode every level number gives the generated situation.
     auto gen = std::make_shared<LevelData>();
-    LeagueLevelManager::setLevelData(gen);
+    AttemptSession::current().league.current = gen;
     AttemptSession::current().mode = GameMode::LEAGUE;
     EXPECT_EQ(m.getDataByLevel(7), gen.get());
     AttemptSession::current().mode = GameMode::CHALLANGE;

@@ -298,7 +298,7 @@ TEST_F(BookingTest, LeagueHandBack) {
 
 TEST_F(BookingTest, LeagueLaunchLoadsTheGeneratedChance) {
     auto chance = situation(KickType::NORMAL, CamType::LEFT_SIDE, {0.3f, 0, 0.45f});
-    LeagueLevelManager::setLevelData(chance);
+    AttemptSession::current().league.current = chance;
     AttemptSession::current().mode = GameMode::CHALLANGE;
     AttemptSession::current().goalNum = 4;
     AttemptSession::current().life = 1;

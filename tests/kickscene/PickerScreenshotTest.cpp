@@ -6,8 +6,8 @@
 #include "app/Game.h"
 #include "core/Cookie.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "kickscene/scene/ChooseMissionView.h"
 #include "kickscene/scene/kits/ChooseKitView.h"
 
@@ -35,12 +35,10 @@ TEST(PickerScreenshot, MissionPagesAndKits) {
     for (ChooseMissionView* v : Object::findObjectsOfType<ChooseMissionView>()) Object::destroy(&v->object());
     s.h->step(2);
 
-    LeagueClothesSession::myKit = 13;
-    LeagueClothesSession::enemeyKit = 15;
+    LeagueSession::instance().kits.mine = 13;
+    LeagueSession::instance().kits.theirs = 15;
     ChooseKitView* k = ChooseKitView::create(ChooseKitViewType::NEXT_MATCH_LEAGUE);
     ASSERT_NE(k, nullptr);
     s.h->runFor(1.4f);
     s.check("kit_picker");
-    LeagueClothesSession::myKit = 1;
-    LeagueClothesSession::enemeyKit = 2;
 }

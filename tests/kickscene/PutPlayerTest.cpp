@@ -41,7 +41,7 @@ protected:
     /** Loads and runs only the set-up frame: the people stand with their first states not yet started. */
     void loadFirstFrame(std::shared_ptr<LevelData> d) {
         AttemptSession::current().mode = GameMode::LEAGUE;
-        LeagueLevelManager::setLevelData(std::move(d));
+        AttemptSession::current().league.current = std::move(d);
         h.loadScene("KickScene");
         trimScene(true, false);
         h.step(1);
@@ -200,7 +200,7 @@ TEST_F(PutPlayerTest, KeeperPlaceByKindOfKick) {
     auto d = situation(KickType::NORMAL, CamType::FORWARD, {0.2f, 0, 0.5f});
     d->keeperDis = -2;
     AttemptSession::current().mode = GameMode::LEAGUE;
-    LeagueLevelManager::setLevelData(d);
+    AttemptSession::current().league.current = d;
     h.loadScene("KickScene");
     trimScene(true, false);
     if (auto* ai = KickSceneObjects::keeper()->getComponent<KeeperAI>()) ai->destroy();

@@ -166,9 +166,8 @@ TEST_F(SessionTest, ChanceSeedComesFromTheCareerSoARetryRepeats) {
     EXPECT_EQ(Randomor::randomSeed(career.get(), Randomor::MatchClock{120, 7}), (expect + 127) % 500);
     AttemptSession::current().mode = GameMode::ACADEMY;
     AttemptSession::current().level = 3;
-    Randomor::startValue = 10;
+    AttemptSession::current().seedOffset = 10;
     EXPECT_EQ(ChanceSeed::current(), (expect + 3 + 10) % 500);
-    Randomor::startValue = 0;
     // Float seeds add the chance's seed: two objects from the same position repeat.
     Randomor p(12.4f, ChanceSeed::current()), q(12.4f, ChanceSeed::current());
     EXPECT_EQ(p.seed(), q.seed());

@@ -141,7 +141,7 @@ TEST_F(TriggerCameraTest, ForwardVariantsAndTheBackOffForPasses) {
     EXPECT_FLOAT_EQ(cam->doorOffsetDis(), 12);
     float shotZ = cam->transform().position().z;
     for (int i = 0; i < 8; ++i) {
-        Randomor::startValue = i * 37;
+        AttemptSession::current().seedOffset = i * 37;
         auto p = situation(KickType::PASS, CamType::FORWARD);
         loadWith(p);
         ACam* pc = InitScene::instance->enableCam.get();
@@ -151,7 +151,6 @@ TEST_F(TriggerCameraTest, ForwardVariantsAndTheBackOffForPasses) {
         EXPECT_FLOAT_EQ(pc->doorOffsetDis(), 0);
         EXPECT_NEAR(pc->doorPos().z, pc->viewPortToWorldPos({0.5f, 1, 0}).z, 1e-3f);
     }
-    Randomor::startValue = 0;
 }
 
 TEST_F(TriggerCameraTest, SideBoundsSlideWithDepthAndCornersHandOverOnlyWhenFramable) {

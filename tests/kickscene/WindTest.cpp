@@ -81,7 +81,8 @@ TEST_F(WindScene, TutorialOnlyOnTheFirstWindyTrainingLevel) {
     AttemptSession::current().mode = GameMode::ACADEMY;
     h.loadScene("KickScene");
     h.step(2);
-    LevelData* lv = AcademyLevelManager::getLevelData(AttemptSession::current().level);
+    LevelData* lv =
+        AcademyLevelManager::getLevelData(AttemptSession::current().trainingLevels, AttemptSession::current().level);
     lv->kickType = KickType::NORMAL;
     lv->wind = 0;
     lv->windVel = {};
@@ -111,5 +112,4 @@ TEST_F(WindScene, TutorialOnlyOnTheFirstWindyTrainingLevel) {
     h.loadScene("KickScene");
     h.step(2);
     EXPECT_EQ(find("WindTuto"), nullptr);
-    AcademyLevelManager::reset();
 }

@@ -2,8 +2,8 @@
 // shield and attack badges, the rows' minute, side, icon, colour and sound, and the line drawing.
 
 #include "MatchViewFixture.h"
+#include "core/career/LeagueSession.h"
 #include "core/data/ShoesConfProxy.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "kickscene/scene/kits/KitIcons.h"
 #include "services/GMTTimer.h"
 
@@ -128,8 +128,8 @@ TEST_F(MatchView, ShieldAndAttackBadgesShowOncePerMatch) {
 }
 
 TEST_F(MatchView, RowsShowTheMinuteOnTheAttackingSideWithItsKitOrFlag) {
-    LeagueClothesSession::myKit = 7;
-    LeagueClothesSession::enemeyKit = 12;
+    LeagueSession::instance().kits.mine = 7;
+    LeagueSession::instance().kits.theirs = 12;
     open(league(2, 1));  // the user's club plays away
     MatchEventPtr home = event(10, false, false, KickType::NORMAL);
     say(MatchSimulator::MSG_ATTACK, home);
@@ -147,7 +147,6 @@ TEST_F(MatchView, RowsShowTheMinuteOnTheAttackingSideWithItsKitOrFlag) {
     EXPECT_FALSE(r->object().find("team1Icon")->activeSelf());
     EXPECT_EQ(text(r, "Panel/descTxt")->alignment, eng::TextAnchor::MiddleRight);
     EXPECT_EQ(r->object().find("team2Icon")->getComponent<eng::ui::Image>()->sprite, KitIcons::sprite(7));
-    LeagueClothesSession::myKit = LeagueClothesSession::enemeyKit = 0;
 }
 
 TEST_F(MatchView, NationalTeamsShowFlags) {

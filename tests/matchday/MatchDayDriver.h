@@ -18,7 +18,7 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "kickscene/AttemptDriver.h"
-#include "kickscene/LeagueLevelManager.h"
+#include "kickscene/AttemptSession.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
 #include "matchday/ui/AllMatchResultView.h"
 #include "matchday/ui/ConfirmNextMatchView.h"
@@ -123,7 +123,7 @@ struct MatchDay {
         AttemptDriver d(h);
         if (!stepUntil([] { return eng::Engine::get().scenes().activeSceneName() == "KickScene"; }, 1200)) return a;
         h.step(2);
-        LevelData* level = LeagueLevelManager::getLevelData();
+        LevelData* level = AttemptSession::current().league.current.get();
         a.kind = level ? level->kickType : KickType::NORMAL;
         for (int kick = 0; kick < 4; ++kick) {
             GameSession* g = AttemptDriver::session();

@@ -3,8 +3,8 @@
 
 #include "career/HandleMailCommand.h"
 #include "core/career/BackgroundSaver.h"
+#include "core/career/LeagueSession.h"
 #include "core/ui/AsynLoadingView.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "matchday/ui/RoundFollowUps.h"
 #include "simulation/CareerFixture.h"
 
@@ -43,14 +43,14 @@ TEST(RoundFollowUps, EachOccasionRunsItsFollowUpsInOneOrder) {
         careerfixture::Career c;
         ASSERT_TRUE(c.ok);
         c.settle();
-        LeagueClothesSession::myKit = 3;
+        LeagueSession::instance().kits.mine = 3;
         ASSERT_TRUE(AsynLoadingView::create());
         // What the mail rules see when they run: nothing after them has run yet.
         int mails = 0;
         bool kitsAtMail = false, savingAtMail = true, overlayAtMail = false;
         const int id = HandleMailCommand::onExcuted.add([&](const LeagueStatusVO&) {
             ++mails;
-            kitsAtMail = LeagueClothesSession::myKit == 3;
+            kitsAtMail = LeagueSession::currentKits().mine == 3;
             savingAtMail = BackgroundSaver::busy();
             overlayAtMail = AsynLoadingView::instance.get() != nullptr;
         });
@@ -63,9 +63,8 @@ TEST(RoundFollowUps, EachOccasionRunsItsFollowUpsInOneOrder) {
             EXPECT_TRUE(overlayAtMail) << "the overlay closes last";
         }
         EXPECT_EQ(BackgroundSaver::busy(), k.saved);
-        EXPECT_EQ(LeagueClothesSession::myKit == 0, k.kitsCleared);
+        EXPECT_EQ(LeagueSession::currentKits().mine == 0, k.kitsCleared);
         EXPECT_EQ(AsynLoadingView::instance.get() == nullptr, k.overlayClosed);
-        LeagueClothesSession::myKit = 0;
         AsynLoadingView::close();
         c.settle();
     }

@@ -250,7 +250,6 @@ TEST(StandingsResults, TheCloseAsksForTheAdAndGoesToTheSkillsOrTheHub) {
         w.vo().exp = ExpUtil::getExp(c.level);
         w.vo().skill = {c.skillEach, c.skillEach, c.skillEach, c.skillEach, c.skillEach};
         w.vo().lastLevelShowed = c.lastShown;
-        UAManager::lastShowRound = -10;
         w.setEvo(leagueMatch(1, 2));
         Mini* m = Mini::create();
         w.h().runFor(1.0f);

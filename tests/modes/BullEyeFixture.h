@@ -18,7 +18,6 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
-#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/CheckIsGameOver.h"
 #include "kickscene/scene/KickStadium.h"
@@ -77,8 +76,6 @@ struct BullEye : ::testing::Test {
         h.step();
         CookieForLeague::clearCurrentLeagueData();
         AttemptSession::launch(AttemptSession{});
-        AcademyLevelManager::reset();
-        LeagueLevelManager::reset();
         ReplayManager::data.reset();
     }
     /** Switches off the people and (unless asked) the outcome before the scene's first frame. */
@@ -95,8 +92,8 @@ struct BullEye : ::testing::Test {
         AttemptSession::current().canUseForceLevel = false;
         AttemptSession::current().level = level;
         AttemptSession::current().resetLife();
-        AcademyLevelManager::reset();
-        LevelData* d = AcademyLevelManager::getLevelData(level);
+        AcademyLevelManager::reset(AttemptSession::current().trainingLevels);
+        LevelData* d = AcademyLevelManager::getLevelData(AttemptSession::current().trainingLevels, level);
         d->windVel = {};
         d->wind = 0;
         if (change) change(*d);
@@ -113,7 +110,7 @@ struct BullEye : ::testing::Test {
         d->bullEye = true;
         if (change) change(*d);
         AttemptSession::current().mode = GameMode::LEAGUE;
-        LeagueLevelManager::setLevelData(d);
+        AttemptSession::current().league.current = d;
         h.loadScene("KickScene");
         trim(false);
         h.step(3);

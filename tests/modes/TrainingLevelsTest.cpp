@@ -10,6 +10,7 @@ namespace training_test {
 // ------------------------------------------------------------------ the level generator
 
 TEST_F(TrainingRun, LevelsGrowHarderByBand) {
+    TrainingLevels levels;
     struct Band {
         int from, to;
         int wallMin, wallMax;
@@ -19,11 +20,11 @@ TEST_F(TrainingRun, LevelsGrowHarderByBand) {
                  {100, 102, 6, 8, true, true}, {149, 150, 6, 8, true, true}};
     for (uint64_t seed = 1; seed <= 30; ++seed) {
         eng::Random::seed(seed);
-        AcademyLevelManager::reset();
+        AcademyLevelManager::reset(levels);
         for (const Band& b : bands)
             for (int level = b.from; level <= b.to; ++level) {
                 SCOPED_TRACE(::testing::Message() << "seed " << seed << " level " << level);
-                const LevelData& d = *AcademyLevelManager::getLevelData(level);
+                const LevelData& d = *AcademyLevelManager::getLevelData(levels, level);
                 EXPECT_EQ(d.level, level);
                 EXPECT_GE(d.playerWallNum, b.wallMin);
                 EXPECT_LE(d.playerWallNum, b.wallMax);
@@ -46,20 +47,21 @@ TEST_F(TrainingRun, LevelsGrowHarderByBand) {
                     EXPECT_EQ(d.camType, CamType::FORWARD);
                 }
             }
-        const LevelData& first = *AcademyLevelManager::getLevelData(1);
+        const LevelData& first = *AcademyLevelManager::getLevelData(levels, 1);
         EXPECT_NEAR(first.ballPos.z, 0.2535f, 0.05f + 1e-5f);
-        EXPECT_NEAR(AcademyLevelManager::getLevelData(100)->ballPos.z, 0.6f, 0.05f + 1e-5f);
+        EXPECT_NEAR(AcademyLevelManager::getLevelData(levels, 100)->ballPos.z, 0.6f, 0.05f + 1e-5f);
     }
 }
 
 TEST_F(TrainingRun, PlayedInBallsAndWindOnAboutHalfTheLevelsThatAllowThem) {
+    TrainingLevels made;
     int normal = 0, windy = 0, playedIn = 0, levels = 0;
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         eng::Random::seed(seed * 7919);
-        AcademyLevelManager::reset();
-        EXPECT_EQ(AcademyLevelManager::getLevelData(19)->kickType, KickType::FREEKICK);
+        AcademyLevelManager::reset(made);
+        EXPECT_EQ(AcademyLevelManager::getLevelData(made, 19)->kickType, KickType::FREEKICK);
         for (int level = 20; level < 120; ++level, ++levels) {
-            const LevelData& d = *AcademyLevelManager::getLevelData(level);
+            const LevelData& d = *AcademyLevelManager::getLevelData(made, level);
             if (d.kickType == KickType::NORMAL) {
                 ++normal;
                 EXPECT_EQ(d.ballComeTime, 1);
@@ -83,19 +85,21 @@ TEST_F(TrainingRun, PlayedInBallsAndWindOnAboutHalfTheLevelsThatAllowThem) {
 }
 
 TEST_F(TrainingRun, OneObjectPerLevelUntilResetAndTheBallSwitchesSides) {
+    TrainingLevels levels;
     eng::Random::seed(5);
-    AcademyLevelManager::reset();
-    LevelData* a = AcademyLevelManager::getLevelData(6);
-    EXPECT_EQ(AcademyLevelManager::getLevelData(6), a) << "set-up, outcome and target read one situation";
-    AcademyLevelManager::reset();
-    LevelData* b = AcademyLevelManager::getLevelData(6);
+    AcademyLevelManager::reset(levels);
+    LevelData* a = AcademyLevelManager::getLevelData(levels, 6);
+    EXPECT_EQ(AcademyLevelManager::getLevelData(levels, 6), a) << "set-up, outcome and target read one situation";
+    AcademyLevelManager::reset(levels);
+    LevelData* b = AcademyLevelManager::getLevelData(levels, 6);
     EXPECT_NE(b, a) << "a lost attempt draws its level afresh";
     EXPECT_EQ(a->level, 6) << "the forgotten level stays readable for the scene still playing it";
     // Levels made one after the other lie on opposite sides of the goal's centre line, across resets too.
     std::vector<float> xs;
     for (int run = 0; run < 3; ++run) {
-        AcademyLevelManager::reset();
-        for (int level = 1; level <= 12; ++level) xs.push_back(AcademyLevelManager::getLevelData(level)->ballPos.x);
+        AcademyLevelManager::reset(levels);
+        for (int level = 1; level <= 12; ++level)
+            xs.push_back(AcademyLevelManager::getLevelData(levels, level)->ballPos.x);
     }
     for (size_t i = 1; i < xs.size(); ++i) EXPECT_LE(xs[i - 1] * xs[i], 0.0f) << i;
 }
@@ -162,6 +166,7 @@ TEST_F(TrainingRun, SetUpsNoRunPlays) {
 }
 
 TEST_F(TrainingRun, ShortFreeKicksPlayWithTheirWholeWallBetweenBallAndGoal) {
+    TrainingLevels& levels = AttemptSession::current().trainingLevels;
     // Levels 4 to 15 lie 8 to 10 m out, where a wall 9.15 m from the ball would stand past the goal line:
     // over many runs, every level with a wall shows all its dummies, each between the ball and the goal
     // and in front of the line, whichever camera and side the level drew.
@@ -174,8 +179,8 @@ TEST_F(TrainingRun, ShortFreeKicksPlayWithTheirWholeWallBetweenBallAndGoal) {
             AttemptSession::current().canUseForceLevel = false;
             AttemptSession::current().level = level;
             AttemptSession::current().resetLife();
-            AcademyLevelManager::reset();
-            const LevelData* d = AcademyLevelManager::getLevelData(level);
+            AcademyLevelManager::reset(levels);
+            const LevelData* d = AcademyLevelManager::getLevelData(levels, level);
             if (d->playerWallNum == 0) continue;
             ++levelsWithWalls;
             h.loadScene("KickScene");
@@ -194,6 +199,7 @@ TEST_F(TrainingRun, ShortFreeKicksPlayWithTheirWholeWallBetweenBallAndGoal) {
 }
 
 TEST_F(TrainingRun, EveryBandSetsUpInTheKickScene) {
+    TrainingLevels& made = AttemptSession::current().trainingLevels;
     // One level of each band, the played-in ball and the wind forced on the later ones.
     const int levels[] = {1, 5, 8, 11, 14, 18, 25, 60, 120};
     for (int level : levels) {
@@ -203,8 +209,8 @@ TEST_F(TrainingRun, EveryBandSetsUpInTheKickScene) {
         AttemptSession::current().canUseForceLevel = false;
         AttemptSession::current().level = level;
         AttemptSession::current().resetLife();
-        AcademyLevelManager::reset();
-        LevelData* d = AcademyLevelManager::getLevelData(level);
+        AcademyLevelManager::reset(made);
+        LevelData* d = AcademyLevelManager::getLevelData(made, level);
         if (level >= 20) {
             d->kickType = KickType::NORMAL;
             d->ballComeTime = 1;

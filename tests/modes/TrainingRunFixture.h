@@ -60,7 +60,6 @@ struct TrainingRun : ::testing::Test {
         game::registerGame();
         GPlayService::setPlugin(nullptr);  // a fresh local games profile, signed out
         AttemptSession::launch(AttemptSession{});
-        AcademyLevelManager::reset();
         career = std::make_shared<LeagueStatusVO>();
         career->coin = 1000;
         career->bestTrainGoals = 14;
@@ -77,7 +76,6 @@ struct TrainingRun : ::testing::Test {
         GMTTimer::resetNetworkTime();
         GPlayService::setPlugin(nullptr);
         AttemptSession::launch(AttemptSession{});
-        AcademyLevelManager::reset();
         eng::Time::setTimeScale(1);
     }
     /** Waits for the background save (if any) to finish. */

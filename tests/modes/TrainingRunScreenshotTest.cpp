@@ -54,8 +54,7 @@ struct TrainingRunScreenshot : ::testing::Test {
     void TearDown() override {
         CookieForLeague::clearCurrentLeagueData();
         GMTTimer::resetNetworkTime();
-        AttemptSession::current().mode = GameMode::CHALLANGE;
-        AcademyLevelManager::reset();
+        AttemptSession::launch(AttemptSession{});
         if (LeagueSession::hasInstance()) LeagueSession::instance().isPracticeForCoinKick = false;
     }
 };
@@ -119,8 +118,8 @@ TEST_F(TrainingRunScreenshot, AShortFreeKickWithItsWallOfDummies) {
     AttemptSession::current().canUseForceLevel = false;
     AttemptSession::current().level = 5;
     AttemptSession::current().resetLife();
-    AcademyLevelManager::reset();
-    const LevelData* d = AcademyLevelManager::getLevelData(5);
+    AcademyLevelManager::reset(AttemptSession::current().trainingLevels);
+    const LevelData* d = AcademyLevelManager::getLevelData(AttemptSession::current().trainingLevels, 5);
     s.h->loadScene("KickScene");
     s.h->runFor(1.2f);
     EXPECT_EQ(static_cast<int>(Object::findObjectsOfType<PlayerModel>().size()), d->playerWallNum);

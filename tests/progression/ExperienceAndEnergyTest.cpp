@@ -201,7 +201,7 @@ TEST_F(Energy, TheClockWaitsWhileTheCareerIsBeingSaved) {
     eng::test::Harness h;
     setNow(T0);  // the harness starts on the system clocks
     CookieForLeague::current_league_name = CookieForLeague::getNameBySlotIndex(0);
-    EnergyControler::init();
+    EnergyControler::init(record);
     record->energy = 2;
     record->energyBeginTime = T0 - 1800;
     // A career writer holds the snapshot: the saver stays up frame after frame.
@@ -248,7 +248,7 @@ TEST_F(Energy, ASlowSaveNeitherMovesTheRecoveryStampNorTheChecksAfterIt) {
         std::promise<void> letGo;
         std::shared_future<void> released = letGo.get_future().share();
         if (k.heldFrames > 0) BackgroundSaver::beforeWrite = [released] { released.wait(); };
-        EnergyControler::init();
+        EnergyControler::init(record);
         if (k.save) CookieForLeague::saveCurrentLeague();
         // A fixed-step run: the saver's worker is waited for before each frame, once the test lets it go.
         auto frame = [&](int i) {

@@ -113,7 +113,7 @@ protected:
         withContinue = withPrompt;
         setUpCareerMatch();
         AttemptSession::current().mode = GameMode::LEAGUE;
-        LeagueLevelManager::setLevelData(freeKick());
+        AttemptSession::current().league.current = freeKick();
         // What a process sets up on its first kick scene (the stored random values among it) is done
         // before the seed, so every run of the script starts from the same generator state.
         h.loadScene("KickScene");

@@ -6,8 +6,8 @@
 #include "engine/platform/Input.h"
 
 #include "ReplayFixture.h"
+#include "core/career/LeagueSession.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/LeagueClothesSession.h"
 
 namespace {
 
@@ -115,8 +115,8 @@ TEST_F(ReplayRecorder, AWinStoresTheHolderOnceAndAWinWithoutOneLeavesMinusOne) {
 
 TEST_F(ReplayRecorder, ACareerChanceStampsItsMatchAndCareerAndAKeeperlessAttemptHasNoKeeper) {
     setUpCareerMatch();
-    LeagueClothesSession::myKit = 14;
-    LeagueClothesSession::enemeyKit = 21;
+    LeagueSession::instance().kits.mine = 14;
+    LeagueSession::instance().kits.theirs = 21;
     auto s = situation(KickType::NORMAL, CamType::LEFT_SIDE);
     s->haveKeeper = false;
     s->groundID = 4;
@@ -141,12 +141,10 @@ TEST_F(ReplayRecorder, ACareerChanceStampsItsMatchAndCareerAndAKeeperlessAttempt
     EXPECT_EQ(r.windVel, eng::Vec3(1.5f, 0, -0.5f));
     EXPECT_EQ(r.mode, GameMode::CHALLANGE);  // never written
     EXPECT_EQ(r.frames.front().interval, 16);
-    LeagueClothesSession::myKit = 1;
-    LeagueClothesSession::enemeyKit = 2;
 
     // Outside the career the match and the kits stay at their defaults.
     AttemptSession::current().mode = GameMode::ACADEMY;
-    LeagueLevelManager::setLevelData(situation(KickType::NORMAL, CamType::FORWARD));
+    AttemptSession::current().league.current = situation(KickType::NORMAL, CamType::FORWARD);
     h.loadScene("KickScene");
     trimScene(false, false);
     ASSERT_TRUE(h.runUntil([] { return ReplayManager::instance && ReplayManager::instance->_recording; }, 1));

@@ -57,8 +57,6 @@ protected:
         auto s = std::make_unique<ScriptedVideoAds>();
         ads = s.get();
         UAManager::setService(std::move(s));
-        UAManager::lastShowRound = -10;
-        UAManager::lastShowTime = 0;
         Object::create("UAManager")->addComponent<UAManager>();
         h.step();
     }
@@ -135,7 +133,7 @@ TEST_F(Ads, NothingIsShownOrRewardedWithoutAReadyVideo) {
     EXPECT_EQ(rewards, 0);
     EXPECT_TRUE(log.contains("reward video not ready"));
     EXPECT_TRUE(log.contains("full video not ready"));
-    EXPECT_EQ(UAManager::lastShowRound, -10) << "the stamps stay";
+    EXPECT_EQ(UAManager::instance->lastShowRound, UAManager::NEVER_SHOWN_ROUND) << "the stamps stay";
 }
 
 TEST(DesktopAds, NoVideoIsEverReadyAndTheLogSaysSo) {
@@ -198,8 +196,8 @@ TEST_F(Ads, ARoundScreenClosingAsksForTheDueVideoAndStampsIt) {
     EXPECT_TRUE(AdPacing::onRoundScreenClosed()) << "the first of the run";
     ASSERT_EQ(ads->shown.size(), 1u);
     EXPECT_EQ(ads->shown[0].placement, "");
-    EXPECT_EQ(UAManager::lastShowRound, 5);
-    EXPECT_DOUBLE_EQ(UAManager::lastShowTime, clocks.utc + clocks.offset) << "the device's local time";
+    EXPECT_EQ(UAManager::instance->lastShowRound, 5);
+    EXPECT_DOUBLE_EQ(UAManager::instance->lastShowTime, clocks.utc + clocks.offset) << "the device's local time";
     r->totalWeeks = 7;
     EXPECT_FALSE(AdPacing::onRoundScreenClosed()) << "two weeks later";
     LeagueSession::instance().showAwardAD = true;

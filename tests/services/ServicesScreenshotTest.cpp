@@ -11,7 +11,6 @@
 #include "app/Game.h"
 #include "core/career/CookieForLeague.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/LeagueLevelManager.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/PutPlayer.h"
 #include "services/GMTTimer.h"
@@ -45,7 +44,7 @@ void loadChance(test::Harness& h) {
     d->ballPos = {0.1f, 0, 0.55f};
     d->haveKeeper = true;
     AttemptSession::current().mode = GameMode::LEAGUE;
-    LeagueLevelManager::setLevelData(d);
+    AttemptSession::current().league.current = d;
     h.loadScene("KickScene");
     h.step(30);
 }

@@ -8,9 +8,9 @@
 #include "CareerFixture.h"
 #include "career/HandleMailCommand.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
 #include "core/career/SaveFile.h"
 #include "debug/WorldChecker.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "matchday/ui/RoundFollowUps.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/BackgroundWork.h"
@@ -51,7 +51,7 @@ TEST(Runners, ALeagueMatchClosedInRoundSevenMovesTheCareerOnWithoutASave) {
     ASSERT_TRUE(c.ok);
     c.settle();
     c.vo().round = 7;
-    LeagueClothesSession::myKit = 3;
+    LeagueSession::instance().kits.mine = 3;
     MailRuns mails;
     int calls = 0;
     const MatchResult mine = c.myResult();
@@ -63,7 +63,7 @@ TEST(Runners, ALeagueMatchClosedInRoundSevenMovesTheCareerOnWithoutASave) {
     EXPECT_EQ(c.vo().totalWeeks, 1);
     EXPECT_EQ(mails.count, 1);
     EXPECT_EQ(c.saves, 0);
-    EXPECT_EQ(LeagueClothesSession::myKit, 0) << "the next match chooses its kits again";
+    EXPECT_EQ(LeagueSession::currentKits().mine, 0) << "the next match chooses its kits again";
     ASSERT_EQ(c.vo().records.size(), 1u);
     EXPECT_EQ(c.vo().records[0].round, 7);
     expectRoundPlayed(c.vo(), 7);
@@ -316,7 +316,7 @@ TEST(Runners, ARunnerHandsBackWhatHappenedAndLeavesEveryFollowUpToItsCaller) {
         c.settle();
         ASSERT_EQ(eng::Engine::get().scenes().activeSceneName(), "");
         c.vo().round = 7;
-        LeagueClothesSession::myKit = 3;
+        LeagueSession::instance().kits.mine = 3;
         MailRuns mails;
         std::vector<RoundOutcome> outcomes;
         bool back = false;
@@ -338,8 +338,7 @@ TEST(Runners, ARunnerHandsBackWhatHappenedAndLeavesEveryFollowUpToItsCaller) {
         EXPECT_EQ(c.vo().records.size(), k.withResult ? 1u : 0u);
         EXPECT_EQ(mails.count, 0);
         EXPECT_EQ(c.saves, 0);
-        EXPECT_EQ(LeagueClothesSession::myKit, 3);
-        LeagueClothesSession::myKit = 0;
+        EXPECT_EQ(LeagueSession::currentKits().mine, 3);
     }
 }
 

@@ -30,6 +30,7 @@
 #include "core/GameConfig.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
+#include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/sound/SoundManager.h"
@@ -37,7 +38,6 @@
 #include "core/ui/RowEffects.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/start/MenuKit.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "kickscene/scene/ClothManager.h"
 #include "kickscene/scene/Mannequin.h"
 #include "kickscene/scene/SimpleAni.h"
@@ -264,10 +264,10 @@ void ChooseKitView::onSelectKit(int id) {
     if (type == ChooseKitViewType::CUSTOME_LEAGUE) {
         _myKit = id;
     } else if (_chooseFriend) {
-        LeagueClothesSession::myKit = id;
+        LeagueSession::instance().kits.mine = id;
         Log::warn(cat("set friend kit for league ", id));
     } else {
-        LeagueClothesSession::enemeyKit = id;
+        LeagueSession::instance().kits.theirs = id;
         Log::warn(cat("set enemy kit for league ", id));
     }
     refreshAvatar();
@@ -291,7 +291,7 @@ void ChooseKitView::close() {
         onBack();
         return;
     }
-    if (LeagueClothesSession::myKit == LeagueClothesSession::enemeyKit) {
+    if (const LeagueSession::MatchKits kits = LeagueSession::currentKits(); kits.mine == kits.theirs) {
         Alert::create(LM::getText("sameKitAlert"), {}, {}, false);
         return;
     }

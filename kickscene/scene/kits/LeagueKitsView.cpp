@@ -18,7 +18,6 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/BaseCanvas.h"
-#include "kickscene/LeagueClothesSession.h"
 #include "kickscene/scene/kits/ChooseKitView.h"
 #include "kickscene/scene/kits/KitIcons.h"
 #include "simulation/AllEncounterUtil.h"
@@ -120,13 +119,14 @@ void LeagueKitsView::setKit() {
     const int me = myTeamOf(*evo);
     const int other = evo->team1 == me ? evo->team2 : evo->team1;
     const bool national = isNational(me);
-    if (LeagueClothesSession::myKit < 1) {
-        LeagueClothesSession::myKit = kitOf(me);
+    LeagueSession::MatchKits& kits = LeagueSession::instance().kits;
+    if (kits.mine < 1) {
+        kits.mine = kitOf(me);
         const auto& career = CookieForLeague::currentLeagueData();
-        if (!national && career && career->customTeamVO.kit > 0) LeagueClothesSession::myKit = career->customTeamVO.kit;
+        if (!national && career && career->customTeamVO.kit > 0) kits.mine = career->customTeamVO.kit;
     }
-    if (LeagueClothesSession::enemeyKit < 1) LeagueClothesSession::enemeyKit = kitOf(other);
-    separateKits(LeagueClothesSession::myKit, LeagueClothesSession::enemeyKit, national);
+    if (kits.theirs < 1) kits.theirs = kitOf(other);
+    separateKits(kits.mine, kits.theirs, national);
     refreshView(evo);
 }
 
@@ -138,7 +138,8 @@ void LeagueKitsView::refreshView(const std::shared_ptr<EncounterVO>& evo) {
         eng::Object* o = object().find(child);
         Image* img = o ? o->getComponent<Image>() : nullptr;
         if (!img) return;
-        const int kit = team == me ? LeagueClothesSession::myKit : LeagueClothesSession::enemeyKit;
+        const LeagueSession::MatchKits kits = LeagueSession::currentKits();
+        const int kit = team == me ? kits.mine : kits.theirs;
         img->sprite = flags ? flagOf(team) : KitIcons::sprite("kits/" + std::to_string(kit));
         o->setActive(true);
     };
