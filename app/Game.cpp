@@ -40,7 +40,12 @@
 
 namespace game {
 
+void linkScreens() {
+    CareerScreens::registerLinks();
+}
+
 void registerGame() {
+    linkScreens();
 #if TOUCHLINE_DEBUG_AIDS
     debug::registerDebugAids();
 #endif

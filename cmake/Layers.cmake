@@ -76,14 +76,15 @@ touchline_links(career_ui services_ui simulation_ui kickscene_ui replay_ui progr
 # - replay_ui -> modes_ui: the bull's-eye targets of a replayed challenge.
 # - progression_ui -> matchday_ui (the match-day art), modes_ui (the event and training screens),
 #   career_ui (the hub, the more page); matchday_ui -> modes_ui (the event screens), career_ui (the
-#   hub, the season end, the cup-or-league choice); modes_ui -> career_ui (back to the hub).
+#   hub, the season end, the cup-or-league choice).
+# A screen that opens one above it without such an arrow names it in core_ui's screen links
+# (core/ui/ScreenLinks.h); the owner sets the opener at start-up (app/Game.cpp's linkScreens).
 touchline_links(core_ui career_ui kickscene_ui progression_ui replay_ui services_ui)
 touchline_links(services_ui progression_ui kickscene_ui matchday_ui modes_ui)
 touchline_links(kickscene_ui simulation_ui modes_ui replay_ui)
 touchline_links(replay_ui modes_ui)
 touchline_links(progression_ui matchday_ui modes_ui career_ui)
 touchline_links(matchday_ui modes_ui career_ui)
-touchline_links(modes_ui career_ui)
 
 # The rules libraries form no cycle: each is searched once. The linker reads each library once where
 # it stands on the line; the screens' cycle is written out again as often as the longest chain of

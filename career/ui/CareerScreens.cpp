@@ -9,6 +9,7 @@
 #include "career/ui/LeagueMainView.h"
 #include "career/ui/MailHintView.h"
 #include "career/ui/MoreView.h"
+#include "core/ui/ScreenLinks.h"
 #include "replay/ReplayExits.h"
 #include "services/ui/ConnectGPlayView.h"
 
@@ -25,4 +26,9 @@ void CareerScreens::registerTemplates() {
     // The screens that leave for the career go back to its hub.
     ConnectGPlayView::openCareerHub = [] { LeagueMainView::create(); };
     ReplayExits::openCareerHub = [] { LeagueMainView::create(); };
+}
+
+void CareerScreens::registerLinks() {
+    ScreenLinks& links = screenLinks();
+    links.careerHub = [] { LeagueMainView::create(); };
 }

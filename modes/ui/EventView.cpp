@@ -13,7 +13,6 @@
 #include "engine/ui/UITween.h"
 #include "engine/ui/ViewPaths.h"
 
-#include "career/ui/LeagueMainView.h"
 #include "core/DataProviderUtil.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
@@ -24,6 +23,7 @@
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/ListKit.h"
 #include "core/ui/RowEffects.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/ViewKit.h"
@@ -54,7 +54,7 @@ EventView* EventView::create() {
             if (GMTTimer::isReady())
                 EventView::create();
             else
-                LeagueMainView::create();
+                screenLinks().careerHub();
         });
         return nullptr;
     }
@@ -183,7 +183,7 @@ void EventView::onClose() {
     // player to the career hub instead of leaving him on an empty scene.
     DelayCall::call(
         [] {
-            if (!ActivityView::create() && GMTTimer::isReady()) LeagueMainView::create();
+            if (!ActivityView::create() && GMTTimer::isReady()) screenLinks().careerHub();
         },
         HIDE_DURATION);
 }

@@ -1,0 +1,6 @@
+#include "core/ui/ScreenLinks.h"
+
+ScreenLinks& screenLinks() {
+    static ScreenLinks links;
+    return links;
+}

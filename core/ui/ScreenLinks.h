@@ -1,0 +1,19 @@
+#pragma once
+// Where one folder's screens open a screen or scene built by another folder's screens library that
+// sits above them (the screens libraries' order is written in cmake/Layers.cmake). A screen names
+// here what it opens, without knowing who builds it; the folder that owns the screen sets its
+// opener once at start-up, from its own registerLinks(), which game::linkScreens() (app/Game.cpp)
+// calls before the first scene loads. An opener nobody set throws std::bad_function_call when
+// called: a start-up that forgot a folder shows at its first use.
+
+#include <functional>
+
+/** The openers of the screens that screens lower in the order open. */
+struct ScreenLinks {
+    // ---- career_ui
+    /** Opens the career hub (LeagueMainView::create). */
+    std::function<void()> careerHub;
+};
+
+/** The game's openers: one table, filled at start-up. */
+ScreenLinks& screenLinks();
