@@ -42,6 +42,7 @@ namespace game {
 
 void linkScreens() {
     CareerScreens::registerLinks();
+    ModesTemplates::registerLinks();
 }
 
 void registerGame() {

@@ -84,7 +84,7 @@ touchline_links(services_ui progression_ui kickscene_ui matchday_ui modes_ui)
 touchline_links(kickscene_ui simulation_ui modes_ui replay_ui)
 touchline_links(replay_ui modes_ui)
 touchline_links(progression_ui matchday_ui modes_ui career_ui)
-touchline_links(matchday_ui modes_ui career_ui)
+
 
 # The rules libraries form no cycle: each is searched once. The linker reads each library once where
 # it stands on the line; the screens' cycle is written out again as often as the longest chain of

@@ -7,6 +7,7 @@
 #include "career/ui/ContractDetailView.h"
 #include "career/ui/CustomTeamView.h"
 #include "career/ui/LeagueMainView.h"
+#include "career/ui/LeagueOrCupEndView.h"
 #include "career/ui/MailHintView.h"
 #include "career/ui/MoreView.h"
 #include "core/ui/ScreenLinks.h"
@@ -15,6 +16,7 @@
 
 void CareerScreens::registerTemplates() {
     LeagueMainView::registerTemplate();
+    LeagueOrCupEndView::registerTemplate();
     ChooseNationView::registerTemplate();
     ChooseFirstContractView::registerTemplate();
     ContractDetailView::registerTemplate();
@@ -31,4 +33,5 @@ void CareerScreens::registerTemplates() {
 void CareerScreens::registerLinks() {
     ScreenLinks& links = screenLinks();
     links.careerHub = [] { LeagueMainView::create(); };
+    links.seasonEnd = [] { LeagueOrCupEndView::create(); };
 }

@@ -8,11 +8,21 @@
 
 #include <functional>
 
+struct MatchResult;
+
 /** The openers of the screens that screens lower in the order open. */
 struct ScreenLinks {
     // ---- career_ui
     /** Opens the career hub (LeagueMainView::create). */
     std::function<void()> careerHub;
+    /** Opens the end of season or cup card (LeagueOrCupEndView::create). */
+    std::function<void()> seasonEnd;
+
+    // ---- modes_ui
+    /** Opens the event list (EventView::create). */
+    std::function<void()> eventList;
+    /** Opens the result of an event match (EventMatchResultView::create). */
+    std::function<void(const MatchResult&)> eventMatchResult;
 };
 
 /** The game's openers: one table, filled at start-up. */
