@@ -83,7 +83,7 @@ touchline_links(core_ui career_ui kickscene_ui progression_ui replay_ui services
 touchline_links(services_ui progression_ui kickscene_ui matchday_ui modes_ui)
 touchline_links(kickscene_ui simulation_ui modes_ui replay_ui)
 touchline_links(replay_ui modes_ui)
-touchline_links(progression_ui matchday_ui modes_ui career_ui)
+touchline_links(progression_ui matchday_ui)
 
 
 # The rules libraries form no cycle: each is searched once. The linker reads each library once where

@@ -34,4 +34,5 @@ void CareerScreens::registerLinks() {
     ScreenLinks& links = screenLinks();
     links.careerHub = [] { LeagueMainView::create(); };
     links.seasonEnd = [] { LeagueOrCupEndView::create(); };
+    links.moreMenu = [] { MoreView::create(); };
 }

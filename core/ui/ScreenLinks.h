@@ -17,10 +17,14 @@ struct ScreenLinks {
     std::function<void()> careerHub;
     /** Opens the end of season or cup card (LeagueOrCupEndView::create). */
     std::function<void()> seasonEnd;
+    /** Opens the more menu (MoreView::create). */
+    std::function<void()> moreMenu;
 
     // ---- modes_ui
     /** Opens the event list (EventView::create). */
     std::function<void()> eventList;
+    /** Opens the coin-kick mode's entry screen (CoinKickView::create). */
+    std::function<void()> coinKick;
     /** Opens the result of an event match (EventMatchResultView::create). */
     std::function<void(const MatchResult&)> eventMatchResult;
 };

@@ -2,6 +2,7 @@
 
 #include "core/ui/ScreenLinks.h"
 #include "modes/ui/BullEyeBuilder.h"
+#include "modes/ui/CoinKickView.h"
 #include "modes/ui/EventMatchResultView.h"
 #include "modes/ui/EventView.h"
 #include "modes/ui/TrainingScreens.h"
@@ -14,5 +15,6 @@ void ModesTemplates::registerTemplates() {
 void ModesTemplates::registerLinks() {
     ScreenLinks& links = screenLinks();
     links.eventList = [] { EventView::create(); };
+    links.coinKick = [] { CoinKickView::create(); };
     links.eventMatchResult = [](const MatchResult& result) { EventMatchResultView::create(result); };
 }

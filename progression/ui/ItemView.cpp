@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
-#include "career/ui/LeagueMainView.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
@@ -24,6 +23,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/ListKit.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/ViewKit.h"
@@ -260,7 +260,7 @@ void ItemView::close() {
         return;
     }
     if (isBackToEventView || isBackToConfirmStartMatchView || isBackToSkillView) return;
-    if (Engine::get().scenes().activeSceneName() != "KickScene") LeagueMainView::create();
+    if (Engine::get().scenes().activeSceneName() != "KickScene") screenLinks().careerHub();
 }
 
 void ItemView::registerTemplate() {
