@@ -42,6 +42,7 @@ namespace game {
 
 void linkScreens() {
     CareerScreens::registerLinks();
+    StandingsScreens::registerLinks();
     ModesTemplates::registerLinks();
 }
 

@@ -20,6 +20,10 @@ struct ScreenLinks {
     /** Opens the more menu (MoreView::create). */
     std::function<void()> moreMenu;
 
+    // ---- matchday_ui
+    /** Opens the round's results (AllMatchResultView::create). */
+    std::function<void()> roundResults;
+
     // ---- modes_ui
     /** Opens the event list (EventView::create). */
     std::function<void()> eventList;

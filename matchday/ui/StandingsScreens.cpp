@@ -1,5 +1,6 @@
 #include "matchday/ui/StandingsScreens.h"
 
+#include "core/ui/ScreenLinks.h"
 #include "matchday/ui/AllMatchResultView.h"
 #include "matchday/ui/ChooseCupOrLeagueView.h"
 #include "matchday/ui/ChooseTeamView.h"
@@ -38,4 +39,9 @@ void StandingsScreens::registerTemplates() {
     SimpleLeaderboardTemplate::registerTemplate();
     AssignSkillView::registerTemplate();
     HighLightsView::registerTemplate();
+}
+
+void StandingsScreens::registerLinks() {
+    ScreenLinks& links = screenLinks();
+    links.roundResults = [] { AllMatchResultView::create(); };
 }
