@@ -9,6 +9,7 @@
 #include "core/ui/CoreScenes.h"
 #include "core/ui/CoreUi.h"
 #include "core/ui/start/StartScreens.h"
+#include "kickscene/scene/KickSceneLinks.h"
 #if TOUCHLINE_DEBUG_AIDS
 #include "debug/AutoPlayRun.h"
 #include "debug/DebugAids.h"
@@ -41,6 +42,8 @@
 namespace game {
 
 void linkScreens() {
+    KickSceneLinks::registerLinks();
+    ProgressionScreens::registerLinks();
     CareerScreens::registerLinks();
     StandingsScreens::registerLinks();
     ModesTemplates::registerLinks();

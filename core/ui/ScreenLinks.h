@@ -24,11 +24,29 @@ struct ScreenLinks {
     /** Opens the round's results (AllMatchResultView::create). */
     std::function<void()> roundResults;
 
+    // ---- kickscene_ui
+    /** Ends the kick scene's running match attempt at once, when there is one
+     *  (CheckIsGameOver::quickEnd). */
+    std::function<void()> endLeagueAttempt;
+
+    // ---- progression_ui
+    /** Opens the shop's coin and gem tab, or switches an open shop to it (ShowBuyCoinViewCommand's
+     *  work): quiet while screens slide or the event result or skill-point screen is up; a red toast
+     *  "addCoinsDisable" while a blocking screen is open. backToReplayView: closing the shop reopens
+     *  the replay library. During a match the shop sells coins and gems only. */
+    std::function<void(bool backToReplayView, bool gemFirst)> coinShop;
+    /** Shows the top status bar (TopMainView::create). */
+    std::function<void()> showTopBar;
+    /** Slides the top status bar away, when it is up (TopMainView::hide). */
+    std::function<void()> hideTopBar;
+
     // ---- modes_ui
     /** Opens the event list (EventView::create). */
     std::function<void()> eventList;
     /** Opens the coin-kick mode's entry screen (CoinKickView::create). */
     std::function<void()> coinKick;
+    /** Opens the result of an arcade run (ArcadeResultView::create). */
+    std::function<void()> arcadeResult;
     /** Opens the result of an event match (EventMatchResultView::create). */
     std::function<void(const MatchResult&)> eventMatchResult;
 };

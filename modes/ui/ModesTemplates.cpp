@@ -1,6 +1,7 @@
 #include "modes/ui/ModesTemplates.h"
 
 #include "core/ui/ScreenLinks.h"
+#include "modes/ui/ArcadeResultView.h"
 #include "modes/ui/BullEyeBuilder.h"
 #include "modes/ui/CoinKickView.h"
 #include "modes/ui/EventMatchResultView.h"
@@ -16,5 +17,6 @@ void ModesTemplates::registerLinks() {
     ScreenLinks& links = screenLinks();
     links.eventList = [] { EventView::create(); };
     links.coinKick = [] { CoinKickView::create(); };
+    links.arcadeResult = [] { ArcadeResultView::create(); };
     links.eventMatchResult = [](const MatchResult& result) { EventMatchResultView::create(result); };
 }
