@@ -82,7 +82,7 @@ touchline_links(career_ui services_ui simulation_ui kickscene_ui replay_ui progr
 touchline_links(core_ui career_ui kickscene_ui progression_ui replay_ui services_ui)
 
 touchline_links(kickscene_ui simulation_ui modes_ui replay_ui)
-touchline_links(replay_ui modes_ui)
+
 
 
 

@@ -1,14 +1,20 @@
 #pragma once
-// Where one folder's screens open a screen or scene built by another folder's screens library that
-// sits above them (the screens libraries' order is written in cmake/Layers.cmake). A screen names
-// here what it opens, without knowing who builds it; the folder that owns the screen sets its
-// opener once at start-up, from its own registerLinks(), which game::linkScreens() (app/Game.cpp)
-// calls before the first scene loads. An opener nobody set throws std::bad_function_call when
-// called: a start-up that forgot a folder shows at its first use.
+// Where one folder's screens open a screen or scene, or reach a scene's part, built by another
+// folder's screens library that sits above them (the screens libraries' order is written in cmake/Layers.cmake). A
+// screen names here what it opens, without knowing who builds it; the folder that owns the screen sets its opener once
+// at start-up, from its own registerLinks(), which game::linkScreens() (app/Game.cpp) calls before the first scene
+// loads. An opener nobody set throws std::bad_function_call when called: a start-up that forgot a folder shows at its
+// first use.
+
+#include "engine/math/Vector.h"
 
 #include <functional>
+#include <optional>
 
 struct MatchResult;
+namespace eng {
+class Object;
+}
 
 /** The openers of the screens that screens lower in the order open. */
 struct ScreenLinks {
@@ -47,6 +53,13 @@ struct ScreenLinks {
     std::function<void()> coinKick;
     /** Opens the result of an arcade run (ArcadeResultView::create). */
     std::function<void()> arcadeResult;
+    /** The bull's-eye targets on the kick scene's goal (BullEyes), as replays see them: where the
+     *  target shown now is (none without one up or without a target holder); put one up at a
+     *  recorded place for playback and return it (null without a holder); play the shown
+     *  target's hit and take it down. */
+    std::function<std::optional<eng::Vec3>()> shownTargetPos;
+    std::function<eng::Object*(const eng::Vec3&)> showTargetForReplay;
+    std::function<void()> showTargetHitForReplay;
     /** Opens the result of an event match (EventMatchResultView::create). */
     std::function<void(const MatchResult&)> eventMatchResult;
 };

@@ -1,8 +1,11 @@
 #include "modes/ui/ModesTemplates.h"
 
+#include "engine/core/Object.h"
+
 #include "core/ui/ScreenLinks.h"
 #include "modes/ui/ArcadeResultView.h"
 #include "modes/ui/BullEyeBuilder.h"
+#include "modes/ui/BullEyes.h"
 #include "modes/ui/CoinKickView.h"
 #include "modes/ui/EventMatchResultView.h"
 #include "modes/ui/EventView.h"
@@ -18,5 +21,19 @@ void ModesTemplates::registerLinks() {
     links.eventList = [] { EventView::create(); };
     links.coinKick = [] { CoinKickView::create(); };
     links.arcadeResult = [] { ArcadeResultView::create(); };
+    links.shownTargetPos = []() -> std::optional<eng::Vec3> {
+        BullEyes* eyes = BullEyes::instance.get();
+        if (!eyes) return std::nullopt;
+        eng::Object* shown = eyes->visibleBullEye.get();
+        if (!shown || !shown->activeInHierarchy()) return std::nullopt;
+        return shown->transform().position();
+    };
+    links.showTargetForReplay = [](const eng::Vec3& pos) -> eng::Object* {
+        BullEyes* eyes = BullEyes::instance.get();
+        return eyes ? eyes->setABullEyeForReplay(pos) : nullptr;
+    };
+    links.showTargetHitForReplay = [] {
+        if (BullEyes* eyes = BullEyes::instance.get()) eyes->showHitEffectForReplay();
+    };
     links.eventMatchResult = [](const MatchResult& result) { EventMatchResultView::create(result); };
 }
