@@ -43,6 +43,7 @@ namespace game {
 
 void linkScreens() {
     KickSceneLinks::registerLinks();
+    ReplayScreenBuilder::registerLinks();
     ProgressionScreens::registerLinks();
     CareerScreens::registerLinks();
     StandingsScreens::registerLinks();

@@ -81,7 +81,7 @@ touchline_links(career_ui services_ui simulation_ui kickscene_ui replay_ui progr
 # (core/ui/ScreenLinks.h); the owner sets the opener at start-up (app/Game.cpp's linkScreens).
 touchline_links(core_ui career_ui kickscene_ui progression_ui replay_ui services_ui)
 
-touchline_links(kickscene_ui simulation_ui modes_ui replay_ui)
+
 
 
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 struct MatchResult;
+struct ReplayEventData;
 namespace eng {
 class Object;
 }
@@ -35,6 +36,13 @@ struct ScreenLinks {
      *  (CheckIsGameOver::quickEnd). */
     std::function<void()> endLeagueAttempt;
 
+    // ---- replay_ui
+    /** Builds the kick scene's recording, and in replay state its playback with its cameras and
+     *  screen (ReplayScreenBuilder::build). */
+    std::function<void(eng::Object* ball)> buildReplayScreen;
+    /** Adds an event to the recording (ReplayManager::addEvent). */
+    std::function<void(const ReplayEventData&)> recordReplayEvent;
+
     // ---- progression_ui
     /** Opens the shop's coin and gem tab, or switches an open shop to it (ShowBuyCoinViewCommand's
      *  work): quiet while screens slide or the event result or skill-point screen is up; a red toast
@@ -53,6 +61,10 @@ struct ScreenLinks {
     std::function<void()> coinKick;
     /** Opens the result of an arcade run (ArcadeResultView::create). */
     std::function<void()> arcadeResult;
+    /** Builds the training run's part of the kick scene's HUD under its root (TrainingHud::build). */
+    std::function<void(eng::Object* hudRoot)> buildTrainingHud;
+    /** Builds the bull's-eye targets on the kick scene's goal (BullEyeBuilder::build). */
+    std::function<void(eng::Object* door)> buildTargets;
     /** The bull's-eye targets on the kick scene's goal (BullEyes), as replays see them: where the
      *  target shown now is (none without one up or without a target holder); put one up at a
      *  recorded place for playback and return it (null without a holder); play the shown

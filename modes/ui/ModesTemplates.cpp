@@ -9,6 +9,7 @@
 #include "modes/ui/CoinKickView.h"
 #include "modes/ui/EventMatchResultView.h"
 #include "modes/ui/EventView.h"
+#include "modes/ui/TrainingHud.h"
 #include "modes/ui/TrainingScreens.h"
 
 void ModesTemplates::registerTemplates() {
@@ -21,6 +22,8 @@ void ModesTemplates::registerLinks() {
     links.eventList = [] { EventView::create(); };
     links.coinKick = [] { CoinKickView::create(); };
     links.arcadeResult = [] { ArcadeResultView::create(); };
+    links.buildTrainingHud = [](eng::Object* hudRoot) { TrainingHud::build(hudRoot); };
+    links.buildTargets = [](eng::Object* door) { BullEyeBuilder::build(door); };
     links.shownTargetPos = []() -> std::optional<eng::Vec3> {
         BullEyes* eyes = BullEyes::instance.get();
         if (!eyes) return std::nullopt;

@@ -17,6 +17,7 @@
 
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/BaseCanvas.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/TText.h"
 #include "core/ui/start/MenuKit.h"
 #include "core/ui/start/StartArt.h"
@@ -220,4 +221,10 @@ void ReplayScreenBuilder::build(Object* ball) {
         if (ui) ui->camList.push_back(c);
     }
     if (ui) ui->manager = manager;
+}
+
+void ReplayScreenBuilder::registerLinks() {
+    ScreenLinks& links = screenLinks();
+    links.buildReplayScreen = [](eng::Object* ball) { ReplayScreenBuilder::build(ball); };
+    links.recordReplayEvent = [](const ReplayEventData& e) { ReplayManager::addEvent(e); };
 }
