@@ -42,6 +42,7 @@
 namespace game {
 
 void linkScreens() {
+    ServicesSetup::registerLinks();
     KickSceneLinks::registerLinks();
     ReplayScreenBuilder::registerLinks();
     ProgressionScreens::registerLinks();

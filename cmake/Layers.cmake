@@ -79,7 +79,7 @@ touchline_links(career_ui services_ui simulation_ui kickscene_ui replay_ui progr
 #   hub, the season end, the cup-or-league choice).
 # A screen that opens one above it without such an arrow names it in core_ui's screen links
 # (core/ui/ScreenLinks.h); the owner sets the opener at start-up (app/Game.cpp's linkScreens).
-touchline_links(core_ui career_ui kickscene_ui progression_ui replay_ui services_ui)
+
 
 
 

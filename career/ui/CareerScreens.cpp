@@ -33,6 +33,7 @@ void CareerScreens::registerTemplates() {
 void CareerScreens::registerLinks() {
     ScreenLinks& links = screenLinks();
     links.careerHub = [] { LeagueMainView::create(); };
+    links.careerSlots = [](bool forLoad) { ChooseDataSlotView::create(forLoad); };
     links.seasonEnd = [] { LeagueOrCupEndView::create(); };
     links.moreMenu = [] { MoreView::create(); };
 }

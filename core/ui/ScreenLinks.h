@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class AttemptSession;
 struct MatchResult;
 struct ReplayEventData;
 namespace eng {
@@ -19,7 +20,18 @@ class Object;
 
 /** The openers of the screens that screens lower in the order open. */
 struct ScreenLinks {
+    // ---- services_ui
+    /** Creates the persistent services a scene carries (ServicesSetup::addPersistentServices). */
+    std::function<void()> addServices;
+    /** The games service: forget the signed-in account (GPlayService::clearDefaultAccount); sign in,
+     *  and clear the achievements, through the running service when there is one. */
+    std::function<void()> clearGamesAccount;
+    std::function<void()> connectGamesService;
+    std::function<void()> clearAchievements;
+
     // ---- career_ui
+    /** Opens the career slots, to load a career when forLoad (ChooseDataSlotView::create). */
+    std::function<void(bool forLoad)> careerSlots;
     /** Opens the career hub (LeagueMainView::create). */
     std::function<void()> careerHub;
     /** Opens the end of season or cup card (LeagueOrCupEndView::create). */
@@ -32,6 +44,14 @@ struct ScreenLinks {
     std::function<void()> roundResults;
 
     // ---- kickscene_ui
+    /** Builds the kick scene's objects for the session of attempts (KickSceneBuilder::build). */
+    std::function<void(AttemptSession&)> buildKickScene;
+    /** Starts a challenge from the start page's page pageID (StartChallengeCommand::excute). */
+    std::function<void(int pageID)> startChallenge;
+    /** Opens the challenge picker (ChooseMissionView::create). */
+    std::function<void()> missionPicker;
+    /** Starts the academy (StartAcademyCommand::excute). */
+    std::function<void(bool fromStartPage)> startAcademy;
     /** Ends the kick scene's running match attempt at once, when there is one
      *  (CheckIsGameOver::quickEnd). */
     std::function<void()> endLeagueAttempt;
@@ -42,6 +62,9 @@ struct ScreenLinks {
     std::function<void(eng::Object* ball)> buildReplayScreen;
     /** Adds an event to the recording (ReplayManager::addEvent). */
     std::function<void(const ReplayEventData&)> recordReplayEvent;
+
+    /** Opens the replay library (ReplayView::create). */
+    std::function<void(bool autoShowAddView)> replayLibrary;
 
     // ---- progression_ui
     /** Opens the shop's coin and gem tab, or switches an open shop to it (ShowBuyCoinViewCommand's

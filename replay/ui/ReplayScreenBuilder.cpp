@@ -28,6 +28,7 @@
 #include "replay/ui/ReplayCamTop.h"
 #include "replay/ui/ReplayManager.h"
 #include "replay/ui/ReplayUI.h"
+#include "replay/ui/ReplayView.h"
 #include "replay/ui/ReplayWidgets.h"
 #include "replay/ui/ScreenScanLine.h"
 #include "replay/ui/ScreenShotFrame.h"
@@ -225,6 +226,7 @@ void ReplayScreenBuilder::build(Object* ball) {
 
 void ReplayScreenBuilder::registerLinks() {
     ScreenLinks& links = screenLinks();
+    links.replayLibrary = [](bool autoShowAddView) { ReplayView::create(autoShowAddView); };
     links.buildReplayScreen = [](eng::Object* ball) { ReplayScreenBuilder::build(ball); };
     links.recordReplayEvent = [](const ReplayEventData& e) { ReplayManager::addEvent(e); };
 }
