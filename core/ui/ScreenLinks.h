@@ -1,15 +1,18 @@
 #pragma once
-// Where one folder's screens open a screen or scene, or reach a scene's part, built by another
-// folder's screens library that sits above them (the screens libraries' order is written in cmake/Layers.cmake). A
-// screen names here what it opens, without knowing who builds it; the folder that owns the screen sets its opener once
-// at start-up, from its own registerLinks(), which game::linkScreens() (app/Game.cpp) calls before the first scene
-// loads. An opener nobody set throws std::bad_function_call when called: a start-up that forgot a folder shows at its
-// first use.
+// Where one folder's screens open a screen or a scene, or reach a part of one, that another
+// folder's screens library builds above them in the screens' order (cmake/Layers.cmake): the
+// start page opens the career slots, the shop goes back to the hub, the kick scene builds the
+// training HUD. The screen names here what it opens without knowing who builds it; the folder
+// that builds it sets the opener once at start-up, from its own registerLinks(), which
+// game::linkScreens() (app/Game.cpp) calls before the first scene loads. An opener nobody set
+// throws std::bad_function_call when called; unset() lists them.
 
 #include "engine/math/Vector.h"
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 class AttemptSession;
 struct MatchResult;
@@ -18,7 +21,7 @@ namespace eng {
 class Object;
 }
 
-/** The openers of the screens that screens lower in the order open. */
+/** The openers, grouped by the screens library that sets them (each one is listed in unset() too). */
 struct ScreenLinks {
     // ---- services_ui
     /** Creates the persistent services a scene carries (ServicesSetup::addPersistentServices). */
@@ -62,7 +65,6 @@ struct ScreenLinks {
     std::function<void(eng::Object* ball)> buildReplayScreen;
     /** Adds an event to the recording (ReplayManager::addEvent). */
     std::function<void(const ReplayEventData&)> recordReplayEvent;
-
     /** Opens the replay library (ReplayView::create). */
     std::function<void(bool autoShowAddView)> replayLibrary;
 
@@ -97,6 +99,9 @@ struct ScreenLinks {
     std::function<void()> showTargetHitForReplay;
     /** Opens the result of an event match (EventMatchResultView::create). */
     std::function<void(const MatchResult&)> eventMatchResult;
+
+    /** The names of the openers not set, in the order above; empty once every folder has set its. */
+    std::vector<std::string> unset() const;
 };
 
 /** The game's openers: one table, filled at start-up. */

@@ -15,7 +15,7 @@
 #include "services/ui/ShowBuyCoinViewCommand.h"
 
 namespace {
-void openCoinShop(bool backToReplayView, bool gemFirst) {
+void openCoinAndGemTab(bool backToReplayView, bool gemFirst) {
     if (ShopGate::quiet()) return;
     if (ShopGate::refused(false)) {
         GameHint::create(LM::getText("addCoinsDisable"), eng::Color::red());
@@ -53,7 +53,7 @@ void ProgressionScreens::registerTemplates() {
 
 void ProgressionScreens::registerLinks() {
     ScreenLinks& links = screenLinks();
-    links.coinShop = &openCoinShop;
+    links.coinShop = &openCoinAndGemTab;
     links.showTopBar = [] { TopMainView::create(); };
     links.hideTopBar = [] {
         if (TopMainView* bar = TopMainView::instance.get()) bar->hide();
