@@ -33,13 +33,13 @@
 #include "progression/ui/CoinGemItemRender.h"
 #include "progression/ui/ItemRender.h"
 #include "progression/ui/OtherItemRender.h"
+#include "progression/ui/PackView.h"
 #include "progression/ui/ShopGate.h"
 #include "progression/ui/TopMainView.h"
 #include "replay/ui/ReplayView.h"
 #include "services/CoinsItemProxy.h"
 #include "services/GMTTimer.h"
 #include "services/GemsItemProxy.h"
-#include "services/ui/PackView.h"
 #include "services/ui/ViewKit.h"
 
 #include <algorithm>

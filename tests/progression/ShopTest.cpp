@@ -19,6 +19,7 @@
 #include "progression/ui/ItemRender.h"
 #include "progression/ui/ItemView.h"
 #include "progression/ui/OtherItemRender.h"
+#include "progression/ui/PackView.h"
 #include "progression/ui/ShoesDetailView.h"
 #include "progression/ui/SkillView.h"
 #include "replay/ui/ReplayView.h"
@@ -28,7 +29,6 @@
 #include "services/HandlePackPurchaseCommand.h"
 #include "services/PackItemConProxy.h"
 #include "services/ui/HandlePurchaseSuccessCommand.h"
-#include "services/ui/PackView.h"
 #include "services/ui/ShowBuyCoinViewCommand.h"
 #include "simulation/MatchSimulator.h"
 

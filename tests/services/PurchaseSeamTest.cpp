@@ -9,8 +9,8 @@
 #include "progression/ui/CoinGemItemRender.h"
 #include "progression/ui/ItemRender.h"
 #include "progression/ui/OtherItemRender.h"
+#include "progression/ui/PackView.h"
 #include "services/GemsItemProxy.h"
-#include "services/ui/PackView.h"
 #include "tests/progression/ShopFixture.h"
 
 #include <functional>
