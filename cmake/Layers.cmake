@@ -56,7 +56,7 @@ endforeach()
 # HUD), names it in core_ui's screen links (core/ui/ScreenLinks.h); the folder that builds it sets
 # the opener at start-up, from app/Game.cpp's linkScreens(), the one place that wires them.
 touchline_links(ai_ui kickscene_ui services_ui)
-touchline_links(kickscene_ui ai_ui services_ui)
+touchline_links(kickscene_ui services_ui)
 touchline_links(simulation_ui kickscene_ui)
 touchline_links(replay_ui kickscene_ui services_ui)
 touchline_links(progression_ui services_ui replay_ui)
@@ -70,6 +70,7 @@ touchline_links(career_ui services_ui simulation_ui kickscene_ui replay_ui progr
 # (FreeKickAI) set up a curve shot, asks MovePredict where the ball drops, faces people with
 # ai::faceFlat and reads the level through ai::level(). CMake writes the pair out twice on a link
 # line (LINK_INTERFACE_MULTIPLICITY's default), which is enough for the chains of calls between them.
+touchline_links(kickscene_ui ai_ui)
 
 # ---- The developer aids sit on every screen and rule.
 if(TARGET debug)
