@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class AttemptSession;
+struct AttemptSession;
 struct MatchResult;
 struct ReplayEventData;
 namespace eng {
