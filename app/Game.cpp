@@ -9,6 +9,7 @@
 #include "core/ui/CoreScenes.h"
 #include "core/ui/CoreUi.h"
 #include "core/ui/start/StartScreens.h"
+#include "kickscene/scene/KickSceneLinks.h"
 #if TOUCHLINE_DEBUG_AIDS
 #include "debug/AutoPlayRun.h"
 #include "debug/DebugAids.h"
@@ -40,7 +41,18 @@
 
 namespace game {
 
+void linkScreens() {
+    ServicesSetup::registerLinks();
+    KickSceneLinks::registerLinks();
+    ReplayScreenBuilder::registerLinks();
+    ProgressionScreens::registerLinks();
+    CareerScreens::registerLinks();
+    StandingsScreens::registerLinks();
+    ModesTemplates::registerLinks();
+}
+
 void registerGame() {
+    linkScreens();
 #if TOUCHLINE_DEBUG_AIDS
     debug::registerDebugAids();
 #endif

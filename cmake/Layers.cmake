@@ -47,11 +47,16 @@ foreach(dir core services simulation kickscene ai replay progression matchday mo
     modes replay)
 endforeach()
 
-# Screens open one another's screens: these arrows, bottom up in the order
+# ---- The screens call one another only downwards, in the order
 #   core_ui < services_ui < kickscene_ui, ai_ui < simulation_ui < replay_ui < progression_ui
 #     < matchday_ui < modes_ui < career_ui
+# (every one calls core_ui, the shared kit, by the arrows above; simulation has no screens today).
+# A screen that opens a screen or scene built above it, or reaches a part of one (the start page
+# opens the career slots, the shop goes back to the hub, the kick scene builds the modes' training
+# HUD), names it in core_ui's screen links (core/ui/ScreenLinks.h); the folder that builds it sets
+# the opener at start-up, from app/Game.cpp's linkScreens(), the one place that wires them.
 touchline_links(ai_ui kickscene_ui services_ui)
-touchline_links(kickscene_ui ai_ui services_ui)
+touchline_links(kickscene_ui services_ui)
 touchline_links(simulation_ui kickscene_ui)
 touchline_links(replay_ui kickscene_ui services_ui)
 touchline_links(progression_ui services_ui replay_ui)
@@ -59,41 +64,13 @@ touchline_links(matchday_ui services_ui simulation_ui kickscene_ui progression_u
 touchline_links(modes_ui services_ui kickscene_ui replay_ui progression_ui matchday_ui)
 touchline_links(career_ui services_ui simulation_ui kickscene_ui replay_ui progression_ui matchday_ui modes_ui)
 
-# Screens arrows against that order: each closes a cycle of screens libraries (CMake repeats them on
-# the link line). They go as each screen opens the other by its template or scene name.
-# - kickscene_ui and ai_ui call each other: the kick scene's session starts the keeper and the
-#   defenders, which read the scene's ball and players.
-# - core_ui -> the screens its start page and top bar open: the career slots (career_ui), the
-#   challenges and the academy (kickscene_ui; CoreScenes builds the kick scene), the replay library
-#   (replay_ui), the games service (services_ui), the top bar's hide on leaving a career
-#   (progression_ui).
-# - services_ui -> progression_ui (the shop's rows and art, the item and top-bar screens a purchase
-#   opens), matchday_ui (the match-day art), kickscene_ui and modes_ui (the retry offer ends the
-#   attempt or opens the arcade result).
-# - kickscene_ui -> simulation_ui (an attempt reports to the match simulator), modes_ui (the modes'
-#   scene parts: training HUD, bull's-eye, academy levels; the arcade result), replay_ui (the
-#   recorder's events, the replay screen).
-# - replay_ui -> modes_ui: the bull's-eye targets of a replayed challenge.
-# - progression_ui -> matchday_ui (the match-day art), modes_ui (the event and training screens),
-#   career_ui (the hub, the more page); matchday_ui -> modes_ui (the event screens), career_ui (the
-#   hub, the season end, the cup-or-league choice); modes_ui -> career_ui (back to the hub).
-touchline_links(core_ui career_ui kickscene_ui progression_ui replay_ui services_ui)
-touchline_links(services_ui progression_ui kickscene_ui matchday_ui modes_ui)
-touchline_links(kickscene_ui simulation_ui modes_ui replay_ui)
-touchline_links(replay_ui modes_ui)
-touchline_links(progression_ui matchday_ui modes_ui career_ui)
-touchline_links(matchday_ui modes_ui career_ui)
-touchline_links(modes_ui career_ui)
-
-# The rules libraries form no cycle: each is searched once. The linker reads each library once where
-# it stands on the line; the screens' cycle is written out again as often as the longest chain of
-# calls around it needs (CMake's LINK_INTERFACE_MULTIPLICITY: 2 by default; 4 today, less as it
-# shrinks).
-foreach(dir core services simulation kickscene ai replay progression matchday modes career)
-  if(TARGET ${dir}_ui)
-    set_property(TARGET ${dir}_ui PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
-  endif()
-endforeach()
+# One pair calls both ways and stays a cycle: kickscene_ui and ai_ui, the kick scene's objects and
+# the AI components on them. The AI reads the scene's ball, cameras, animations and levels; the
+# scene adds the keeper (BaseKeeper) and stands it where KeeperAI says, has the free-kick taker
+# (FreeKickAI) set up a curve shot, asks MovePredict where the ball drops, faces people with
+# ai::faceFlat and reads the level through ai::level(). CMake writes the pair out twice on a link
+# line (LINK_INTERFACE_MULTIPLICITY's default), which is enough for the chains of calls between them.
+touchline_links(kickscene_ui ai_ui)
 
 # ---- The developer aids sit on every screen and rule.
 if(TARGET debug)

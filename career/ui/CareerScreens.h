@@ -6,4 +6,6 @@
 /** The career screens' registration (static). */
 struct CareerScreens {
     static void registerTemplates();
+    /** Sets the career's openers in the screen links (core/ui/ScreenLinks.h). */
+    static void registerLinks();
 };

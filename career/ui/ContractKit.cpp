@@ -11,9 +11,9 @@
 #include "career/ui/CareerArt.h"
 #include "core/LM.h"
 #include "core/ui/BaseCanvas.h"
+#include "core/ui/MatchDayArt.h"
 #include "core/ui/TText.h"
 #include "core/ui/UISlideEffect.h"
-#include "matchday/ui/MatchDayArt.h"
 #include "simulation/CupSimulator.h"
 
 #include <cmath>

@@ -19,8 +19,8 @@
 #include "core/data/CupVO.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/ui/MatchDayArt.h"
 #include "core/ui/PopupKit.h"
-#include "matchday/ui/MatchDayArt.h"
 #include "services/ui/AdPacing.h"
 #include "simulation/CupSimulator.h"
 

@@ -12,10 +12,10 @@
 #include "core/LoadingNextScene.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/CoreUi.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/start/StartPageView.h"
 #include "core/ui/start/StartScreens.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/KickSceneBuilder.h"
 #include "modes/EventLoader.h"
 #include "replay/CookieForReplay.h"
 #include "replay/cloud/AWSManager.h"
@@ -100,7 +100,7 @@ static void buildLeagueScene() {
 // ---- KickScene: one attempt of any mode, of the session of attempts the launch put in place.
 static void buildKickScene() {
     addPersistentServices();
-    KickSceneBuilder::build(AttemptSession::current());
+    screenLinks().buildKickScene(AttemptSession::current());
 }
 
 // ---- LoadingScene: an intermediate scene that loads the next one.

@@ -4,12 +4,12 @@
 
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
+#include "core/ui/ScreenLinks.h"
 #include "progression/EnergyControler.h"
-#include "progression/ui/TopMainView.h"
 
 void QuitLeagueCommand::excute() {
     EnergyControler::destroy();
-    if (TopMainView* bar = TopMainView::instance.get()) bar->hide();
+    screenLinks().hideTopBar();
     CookieForLeague::clearCurrentLeagueData();
     if (LeagueSession::hasInstance()) eng::Object::destroy(&LeagueSession::instance().object());
 }

@@ -17,6 +17,7 @@
 #include "core/LM.h"
 #include "core/sound/BtnSound.h"
 #include "core/ui/BaseCanvas.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/UIZoomEffect.h"
 #include "core/ui/ViewKit.h"
 #include "kickscene/KickSceneUI.h"
@@ -31,8 +32,6 @@
 #include "kickscene/scene/SlotPop.h"
 #include "kickscene/scene/TouchToContinue.h"
 #include "kickscene/scene/TutoFinishedView.h"
-#include "modes/ui/ArcadeResultView.h"
-#include "modes/ui/TrainingHud.h"
 #include "services/ui/ReviewPop.h"
 
 #include <string>
@@ -310,7 +309,7 @@ Object* AttemptUIBuilder::buildHud() {
     buildLives(root);
     buildContinue(root);
     // The training run's goal count, lives, practice mark, target bar and hint.
-    TrainingHud::build(root);
+    screenLinks().buildTrainingHud(root);
     root->addComponent<KickSceneUI>();
     return root;
 }

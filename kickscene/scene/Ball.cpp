@@ -14,6 +14,7 @@
 #include "core/career/SKillDataUtil.h"
 #include "core/career/ShoesBuff.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/ScreenLinks.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/scene/BallManuSpinControler.h"
@@ -149,7 +150,7 @@ void Ball::fixedUpdate() {
 void Ball::record(const char* sound, float volume) {
     if (!ReplayManager::instance || !ReplayManager::data) return;
     int frame = static_cast<int>(ReplayManager::data->frames.size()) - 1;
-    ReplayManager::addEvent(ReplayEventData(3, frame, sound, volume));
+    screenLinks().recordReplayEvent(ReplayEventData(3, frame, sound, volume));
 }
 
 namespace {

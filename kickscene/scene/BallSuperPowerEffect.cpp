@@ -6,6 +6,7 @@
 
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "core/ui/ScreenLinks.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/scene/Ball.h"
@@ -55,12 +56,12 @@ void BallSuperPowerEffect::lateUpdate() {
     if (want && !_showing) {
         run(true);
         if (ReplayManager::instance && ReplayManager::data)
-            ReplayManager::addEvent(
+            screenLinks().recordReplayEvent(
                 ReplayEventData(EVENT_ON, static_cast<int>(ReplayManager::data->frames.size()) - 2, std::nullopt, 1));
     } else if (!want && _showing) {
         run(false);
         if (ReplayManager::instance && ReplayManager::data)
-            ReplayManager::addEvent(
+            screenLinks().recordReplayEvent(
                 ReplayEventData(EVENT_OFF, static_cast<int>(ReplayManager::data->frames.size()) - 1, std::nullopt, 1));
     }
 }

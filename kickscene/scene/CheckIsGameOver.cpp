@@ -11,6 +11,7 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/ScreenLinks.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
@@ -23,7 +24,6 @@
 #include "kickscene/scene/TutoFinishedView.h"
 #include "kickscene/scene/effects/GoalOrAssistView.h"
 #include "modes/AcademyLevelManager.h"
-#include "modes/ui/ArcadeResultView.h"
 #include "replay/ui/ReplayManager.h"
 #include "services/AM.h"
 #include "simulation/MatchSimulator.h"
@@ -301,7 +301,7 @@ void CheckIsGameOver::onLose() {
             break;
         case GameMode::ACADEMY:
             if (!s || s->life() <= 0) {
-                ArcadeResultView::create();
+                screenLinks().arcadeResult();
             } else {
                 AcademyLevelManager::reset(GameSession::sceneAttempt().trainingLevels);
                 loadScene("KickScene");

@@ -17,6 +17,7 @@
 #include "ai/scene/keeper/KeeperAI.h"
 #include "core/DebugHooks.h"
 #include "core/GameConfig.h"
+#include "core/ui/ScreenLinks.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickLayers.h"
 #include "kickscene/KickSceneObjects.h"
@@ -32,8 +33,6 @@
 #include "kickscene/scene/Mannequin.h"
 #include "kickscene/scene/PutPlayer.h"
 #include "kickscene/scene/SimpleShadow.h"
-#include "modes/ui/BullEyeBuilder.h"
-#include "replay/ui/ReplayScreenBuilder.h"
 
 #include <cmath>
 
@@ -209,7 +208,7 @@ void KickSceneBuilder::build(AttemptSession& session) {
     init->ball = ball;
     init->keeper = keeper;
     // The bull's-eye targets choose their slot after the set-up has placed the keeper.
-    BullEyeBuilder::build(door);
+    screenLinks().buildTargets(door);
     eng::Object::create("GameStatus")->addComponent<GameStatus>();
     eng::Object* check = eng::Object::create("CheckIsGameOver");
     check->addComponent<CheckIsGameOver>();
@@ -218,5 +217,5 @@ void KickSceneBuilder::build(AttemptSession& session) {
     KickInputBuilder::build(ball);
     KickExtrasBuilder::build(ball);
     // Recording, and in replay state the playback with its cameras and screen.
-    ReplayScreenBuilder::build(ball);
+    screenLinks().buildReplayScreen(ball);
 }

@@ -12,14 +12,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
-#include "career/ui/LeagueMainView.h"
-#include "career/ui/LeagueOrCupEndView.h"
 #include "core/DataProviderUtil.h"
 #include "core/DelayCall.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/ui/ListKit.h"
 #include "core/ui/RowEffects.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/ViewKit.h"
@@ -51,7 +50,7 @@ void AllMatchResultView::start() {
     const std::shared_ptr<EncounterVO> evo = LeagueSession::hasInstance() ? LeagueSession::instance().evo() : nullptr;
     if (!vo || !evo) {
         Log::warn("round results without a career or a fixture");
-        LeagueMainView::create();
+        screenLinks().careerHub();
         Object::destroy(&object());
         return;
     }
@@ -99,7 +98,7 @@ void AllMatchResultView::createNextView() {
     const auto& vo = CookieForLeague::currentLeagueData();
     const std::shared_ptr<EncounterVO> evo = LeagueSession::hasInstance() ? LeagueSession::instance().evo() : nullptr;
     if (!vo || !evo) {
-        LeagueMainView::create();
+        screenLinks().careerHub();
         return;
     }
     bool over = false;
@@ -110,7 +109,7 @@ void AllMatchResultView::createNextView() {
         over = CupSimulator::isCupEndForTeam(*vo, CupSimulator::getMyTeamByCup(*s, *vo), s->cupID);
     }
     if (over)
-        LeagueOrCupEndView::create();
+        screenLinks().seasonEnd();
     else
         SimpleLeaderboardView::create();
 }

@@ -12,7 +12,6 @@
 #include "engine/ui/UITween.h"
 #include "engine/ui/ViewPaths.h"
 
-#include "career/ui/LeagueMainView.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/behaviours/MessageTable.h"
@@ -26,17 +25,17 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/GameHint.h"
+#include "core/ui/MatchDayArt.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/UIZoomEffect.h"
 #include "core/ui/ViewParts.h"
 #include "core/ui/start/MenuKit.h"
 #include "matchday/FirstLeg.h"
-#include "matchday/ui/MatchDayArt.h"
 #include "matchday/ui/MatchNames.h"
 #include "matchday/ui/MatchSimulateView.h"
 #include "matchday/ui/TeamStarBar.h"
-#include "modes/ui/EventView.h"
 #include "progression/EnergyControler.h"
 #include "progression/StartMatchCommand.h"
 #include "progression/ui/AddEnergyView.h"
@@ -262,9 +261,9 @@ void ConfirmNextMatchView::onCancel() {
     const std::shared_ptr<EncounterVO> evo = LeagueSession::instance().evo();
     onClose();
     if (evo && evo->isEvent())
-        DelayCall::call([] { EventView::create(); }, BACK_DELAY);
+        DelayCall::call([] { screenLinks().eventList(); }, BACK_DELAY);
     else
-        DelayCall::call([] { LeagueMainView::create(); }, BACK_DELAY);
+        DelayCall::call([] { screenLinks().careerHub(); }, BACK_DELAY);
     SoundManager::playSound(&SoundManager::btnClickSound);
 }
 

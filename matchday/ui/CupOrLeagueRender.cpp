@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
-#include "career/ui/ChooseCupOrLeagueView.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/data/CupVO.h"
@@ -17,6 +16,7 @@
 #include "core/ui/ListKit.h"
 #include "core/ui/start/StartArt.h"
 #include "matchday/StandingsColors.h"
+#include "matchday/ui/ChooseCupOrLeagueView.h"
 #include "simulation/CupSimulator.h"
 
 using namespace eng;

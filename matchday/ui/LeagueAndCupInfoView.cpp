@@ -5,8 +5,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
-#include "career/ui/ChooseCupOrLeagueView.h"
-#include "career/ui/LeagueMainView.h"
 #include "core/Cookie.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
@@ -14,7 +12,9 @@
 #include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/UISlideEffect.h"
+#include "matchday/ui/ChooseCupOrLeagueView.h"
 #include "matchday/ui/CupGroupStageView.h"
 #include "matchday/ui/CupScheduleView.h"
 #include "matchday/ui/KnockoutView.h"
@@ -168,7 +168,7 @@ void LeagueAndCupInfoView::close() {
     DelayCall::call(
         [self] {
             if (LeagueAndCupInfoView* v = self.get()) Object::destroy(&v->object());
-            LeagueMainView::create();
+            screenLinks().careerHub();
         },
         hideDuration);
 }

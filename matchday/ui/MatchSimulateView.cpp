@@ -21,6 +21,7 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/AsynLoadingView.h"
 #include "core/ui/RowEffects.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/ViewParts.h"
 #include "matchday/FirstLeg.h"
@@ -29,7 +30,6 @@
 #include "matchday/ui/MatchNames.h"
 #include "matchday/ui/RoundFollowUps.h"
 #include "matchday/ui/UseGTCDView.h"
-#include "modes/ui/EventMatchResultView.h"
 #include "progression/ui/MyMatchResultView.h"
 #include "simulation/CupRoundRunner.h"
 #include "simulation/CupSimulator.h"
@@ -301,7 +301,7 @@ void MatchSimulateView::close() {
 void MatchSimulateView::startRoundEnd(std::shared_ptr<MatchResult> result) {
     // The follow-ups hold the result: the view's object goes before they run.
     if (evo.isEvent()) {
-        DelayCall::call([result] { EventMatchResultView::create(*result); }, hideDuration);
+        DelayCall::call([result] { screenLinks().eventMatchResult(*result); }, hideDuration);
         return;
     }
     // The round is finished in the career in memory, the one the match was played for.

@@ -8,7 +8,6 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 
-#include "career/ui/ChooseTeamView.h"
 #include "core/DataProviderUtil.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
@@ -17,6 +16,7 @@
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/ViewKit.h"
+#include "matchday/ui/ChooseTeamView.h"
 #include "matchday/ui/StandingsArt.h"
 #include "matchday/ui/StandingsKit.h"
 

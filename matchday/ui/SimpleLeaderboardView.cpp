@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITween.h"
 
-#include "career/ui/LeagueMainView.h"
 #include "core/DataProviderUtil.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
@@ -17,6 +16,7 @@
 #include "core/career/LeagueSession.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/ListKit.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/UIZoomEffect.h"
@@ -241,9 +241,9 @@ void SimpleLeaderboardView::close() {
 void SimpleLeaderboardView::nextStep() {
     const auto& vo = CookieForLeague::currentLeagueData();
     if (!vo || StatisticsUtil::enableSkills(*vo) < 1)
-        LeagueMainView::create();
+        screenLinks().careerHub();
     else if (StatisticsUtil::isSKillFull(*vo) && vo && vo->lastLevelShowed >= ExpUtil::currentLevel(*vo))
-        LeagueMainView::create();
+        screenLinks().careerHub();
     else
         AssignSkillView::create();
 }

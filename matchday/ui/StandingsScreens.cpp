@@ -1,9 +1,9 @@
 #include "matchday/ui/StandingsScreens.h"
 
-#include "career/ui/ChooseCupOrLeagueView.h"
-#include "career/ui/ChooseTeamView.h"
-#include "career/ui/LeagueOrCupEndView.h"
+#include "core/ui/ScreenLinks.h"
 #include "matchday/ui/AllMatchResultView.h"
+#include "matchday/ui/ChooseCupOrLeagueView.h"
+#include "matchday/ui/ChooseTeamView.h"
 #include "matchday/ui/CupGroupStageView.h"
 #include "matchday/ui/CupHistoryRender.h"
 #include "matchday/ui/CupOrLeagueRender.h"
@@ -37,7 +37,11 @@ void StandingsScreens::registerTemplates() {
     ChooseTeamView::registerTemplate();
     AllMatchResultView::registerTemplate();
     SimpleLeaderboardTemplate::registerTemplate();
-    LeagueOrCupEndView::registerTemplate();
     AssignSkillView::registerTemplate();
     HighLightsView::registerTemplate();
+}
+
+void StandingsScreens::registerLinks() {
+    ScreenLinks& links = screenLinks();
+    links.roundResults = [] { AllMatchResultView::create(); };
 }

@@ -7,4 +7,6 @@
 /** The standings screens' templates. */
 struct StandingsScreens {
     static void registerTemplates();
+    /** Sets the match day's openers in the screen links (core/ui/ScreenLinks.h). */
+    static void registerLinks();
 };

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
 
-#include "matchday/ui/MatchDayArt.h"
+#include "core/ui/MatchDayArt.h"
 
 #include <algorithm>
 

@@ -13,7 +13,6 @@
 #include "engine/ui/UITween.h"
 #include "engine/ui/ViewPaths.h"
 
-#include "career/ui/LeagueMainView.h"
 #include "core/DataProviderUtil.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
@@ -23,14 +22,15 @@
 #include "core/career/LeagueSession.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/ListKit.h"
+#include "core/ui/MatchDayArt.h"
 #include "core/ui/RowEffects.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/start/MenuKit.h"
 #include "core/ui/start/StartArt.h"
 #include "matchday/ui/ConfirmNextMatchView.h"
-#include "matchday/ui/MatchDayArt.h"
 #include "modes/EventConfProxy.h"
 #include "modes/EventLoader.h"
 #include "modes/EventUtil.h"
@@ -53,7 +53,7 @@ EventView* EventView::create() {
             if (GMTTimer::isReady())
                 EventView::create();
             else
-                LeagueMainView::create();
+                screenLinks().careerHub();
         });
         return nullptr;
     }
@@ -181,7 +181,7 @@ void EventView::onClose() {
     // player to the career hub instead of leaving him on an empty scene.
     DelayCall::call(
         [] {
-            if (!ActivityView::create() && GMTTimer::isReady()) LeagueMainView::create();
+            if (!ActivityView::create() && GMTTimer::isReady()) screenLinks().careerHub();
         },
         HIDE_DURATION);
 }

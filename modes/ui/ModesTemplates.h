@@ -5,4 +5,6 @@
 class ModesTemplates {
 public:
     static void registerTemplates();
+    /** Sets the modes' openers in the screen links (core/ui/ScreenLinks.h). */
+    static void registerLinks();
 };

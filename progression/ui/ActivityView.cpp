@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
-#include "career/ui/LeagueMainView.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/TimeGate.h"
@@ -23,14 +22,13 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/GameHint.h"
+#include "core/ui/MatchDayArt.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/UIZoomEffect.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
-#include "matchday/ui/MatchDayArt.h"
 #include "modes/EventUtil.h"
-#include "modes/ui/CoinKickView.h"
-#include "modes/ui/EventView.h"
 #include "progression/ui/ActivityRender.h"
 #include "progression/ui/DailyAwardView.h"
 #include "services/GMTTimer.h"
@@ -65,7 +63,7 @@ ActivityView* ActivityView::create() {
             if (GMTTimer::isReady())
                 ActivityView::create();
             else
-                LeagueMainView::create();
+                screenLinks().careerHub();
         });
         return nullptr;
     }
@@ -140,14 +138,14 @@ void ActivityView::onClickRender(int dex) {
         }
         DelayCall::call([] { DailyAwardView::create(false); }, hideDuration);
     } else if (dex == 1) {
-        DelayCall::call([] { CoinKickView::create(); }, hideDuration);
+        DelayCall::call([] { screenLinks().coinKick(); }, hideDuration);
     } else if (dex == 2) {
         const auto& career = CookieForLeague::currentLeagueData();
         if ((career ? ExpUtil::currentLevel(*career) : 1) < EVENT_LEVEL) {
             GameHint::create(LM::getText("eventLevelNeed", EVENT_LEVEL), Color::red());
             return;
         }
-        DelayCall::call([] { EventView::create(); }, hideDuration);
+        DelayCall::call([] { screenLinks().eventList(); }, hideDuration);
     }
     hide();
 }
@@ -168,7 +166,7 @@ void ActivityView::hide() {
 void ActivityView::close() {
     if (hiding_) return;
     hide();
-    DelayCall::call([] { LeagueMainView::create(); }, hideDuration);
+    DelayCall::call([] { screenLinks().careerHub(); }, hideDuration);
 }
 
 void ActivityView::registerTemplate() {

@@ -23,10 +23,10 @@
 #include "core/career/LeagueStatusVO.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/UIZoomEffect.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
-#include "modes/ui/EventView.h"
 #include "progression/SkillPoints.h"
 #include "progression/ui/SkillFaqView.h"
 #include "progression/ui/SkillRender.h"
@@ -206,7 +206,7 @@ void AssignSkillView::close() {
         [self, toEvents] {
             if (!GameConfig::AUTO_PLAY()) {
                 if (toEvents)
-                    EventView::create();
+                    screenLinks().eventList();
                 else
                     Engine::get().scenes().loadScene("LeagueScene");
             }

@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewPaths.h"
 
-#include "career/ui/LeagueMainView.h"
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
@@ -24,22 +23,23 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/ListKit.h"
+#include "core/ui/MatchDayArt.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
-#include "matchday/ui/MatchDayArt.h"
 #include "progression/OtherItemConProxy.h"
+#include "progression/ui/CoinGemItemRender.h"
 #include "progression/ui/ItemRender.h"
 #include "progression/ui/OtherItemRender.h"
+#include "progression/ui/PackView.h"
 #include "progression/ui/ShopGate.h"
 #include "progression/ui/TopMainView.h"
 #include "replay/ui/ReplayView.h"
 #include "services/CoinsItemProxy.h"
 #include "services/GMTTimer.h"
 #include "services/GemsItemProxy.h"
-#include "services/ui/CoinGemItemRender.h"
-#include "services/ui/PackView.h"
 #include "services/ui/ViewKit.h"
 
 #include <algorithm>
@@ -260,7 +260,7 @@ void ItemView::close() {
         return;
     }
     if (isBackToEventView || isBackToConfirmStartMatchView || isBackToSkillView) return;
-    if (Engine::get().scenes().activeSceneName() != "KickScene") LeagueMainView::create();
+    if (Engine::get().scenes().activeSceneName() != "KickScene") screenLinks().careerHub();
 }
 
 void ItemView::registerTemplate() {

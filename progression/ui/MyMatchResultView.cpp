@@ -22,10 +22,10 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
 #include "core/ui/GameHint.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/UIZoomEffect.h"
 #include "core/ui/ViewParts.h"
 #include "core/ui/start/MenuKit.h"
-#include "matchday/ui/AllMatchResultView.h"
 #include "progression/UpdateUsingItemCommand.h"
 #include "services/AM.h"
 #include "services/GMTTimer.h"
@@ -257,7 +257,7 @@ void MyMatchResultView::onOk() {
         LeagueSession::hasInstance())
         LeagueSession::instance().onItemExpire();
     CookieForLeague::saveCurrentLeague();
-    DelayCall::call([] { AllMatchResultView::create(); }, NEXT_DELAY);
+    DelayCall::call([] { screenLinks().roundResults(); }, NEXT_DELAY);
     if (auto* c = getComponent<Canvas>()) c->inputEnabled = false;
     if (UIZoomEffect* z = object().getComponentInChildren<UIZoomEffect>(true))
         z->hide(true);

@@ -6,4 +6,6 @@
 /** Template registration (once per engine). */
 struct ProgressionScreens {
     static void registerTemplates();
+    /** Sets the shop's and the top bar's openers in the screen links (core/ui/ScreenLinks.h). */
+    static void registerLinks();
 };

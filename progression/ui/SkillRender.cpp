@@ -13,9 +13,9 @@
 #include "core/LM.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
+#include "core/ui/MatchDayArt.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
-#include "matchday/ui/MatchDayArt.h"
 #include "services/ui/ViewKit.h"
 
 using namespace eng;

@@ -14,7 +14,6 @@
 #include "engine/ui/UITween.h"
 #include "engine/ui/ViewPaths.h"
 
-#include "career/ui/MoreView.h"
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
 #include "core/LM.h"
@@ -24,6 +23,7 @@
 #include "core/data/ShoesVO.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/BackWhenClickESC.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/UISlideEffect.h"
 #include "core/ui/UIZoomEffect.h"
 #include "core/ui/ViewKit.h"
@@ -187,7 +187,7 @@ void SkillView::close() {
     DelayCall::call(
         [self, more] {
             if (more)
-                MoreView::create();
+                screenLinks().moreMenu();
             else
                 Engine::get().scenes().loadScene("LeagueScene");
             if (SkillView* v = self.get()) Object::destroy(&v->object());

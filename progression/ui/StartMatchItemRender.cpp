@@ -11,7 +11,7 @@
 #include "core/behaviours/MessageTable.h"
 #include "core/career/BoughtItemVO.h"
 #include "core/sound/SoundManager.h"
-#include "matchday/ui/MatchDayArt.h"
+#include "core/ui/MatchDayArt.h"
 
 bool StartMatchItemRender::hasItem() const {
     return dataAs<BoughtItemVO>() != nullptr;

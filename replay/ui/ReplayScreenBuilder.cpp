@@ -17,6 +17,7 @@
 
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/BaseCanvas.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/TText.h"
 #include "core/ui/start/MenuKit.h"
 #include "core/ui/start/StartArt.h"
@@ -27,6 +28,7 @@
 #include "replay/ui/ReplayCamTop.h"
 #include "replay/ui/ReplayManager.h"
 #include "replay/ui/ReplayUI.h"
+#include "replay/ui/ReplayView.h"
 #include "replay/ui/ReplayWidgets.h"
 #include "replay/ui/ScreenScanLine.h"
 #include "replay/ui/ScreenShotFrame.h"
@@ -220,4 +222,11 @@ void ReplayScreenBuilder::build(Object* ball) {
         if (ui) ui->camList.push_back(c);
     }
     if (ui) ui->manager = manager;
+}
+
+void ReplayScreenBuilder::registerLinks() {
+    ScreenLinks& links = screenLinks();
+    links.replayLibrary = [](bool autoShowAddView) { ReplayView::create(autoShowAddView); };
+    links.buildReplayScreen = [](eng::Object* ball) { ReplayScreenBuilder::build(ball); };
+    links.recordReplayEvent = [](const ReplayEventData& e) { ReplayManager::addEvent(e); };
 }

@@ -13,6 +13,8 @@ class Object;
 class ReplayScreenBuilder {
 public:
     static void registerTemplates();
+    /** Sets the replays' openers in the screen links (core/ui/ScreenLinks.h). */
+    static void registerLinks();
     /** Adds the recorder / player, the replay cameras following ball and the replay screen. Outside
      *  replay state the cameras and the screen switch themselves off. */
     static void build(eng::Object* ball);

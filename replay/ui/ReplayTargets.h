@@ -2,7 +2,9 @@
 // The one seam between replays and the bull's-eye targets (BullEyes, on the
 // kick scene's goal): what the recorder asks (which target is up) and what
 // the player asks (put one up at a recorded place, show its hit). Without a
-// target holder in the scene they answer "none" and do nothing.
+// target holder in the scene they answer "none" and do nothing. The targets
+// are the modes' scene parts: the modes set what these call through the screen
+// links (core/ui/ScreenLinks.h).
 
 #include "engine/math/Vector.h"
 

@@ -3,11 +3,10 @@
 #include "engine/core/Engine.h"
 
 #include "core/DelayCall.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/StageLoading.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
-#include "kickscene/scene/CheckIsGameOver.h"
-#include "modes/ui/ArcadeResultView.h"
 
 void RetryOffer::replayLeagueChance() {
     StageLoading::create("");
@@ -24,8 +23,8 @@ void RetryOffer::replayTraining() {
 
 void RetryOffer::endAttempt() {
     if (AttemptSession::current().mode == GameMode::LEAGUE) {
-        if (CheckIsGameOver* c = CheckIsGameOver::instance.get()) c->quickEnd();
+        screenLinks().endLeagueAttempt();
         return;
     }
-    ArcadeResultView::create();
+    screenLinks().arcadeResult();
 }

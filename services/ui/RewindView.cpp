@@ -14,6 +14,7 @@
 #include "core/career/LeagueSession.h"
 #include "core/career/ShoesBuff.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/ScreenLinks.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/InitScene.h"
@@ -148,7 +149,7 @@ void RewindView::onGetMoreGems() {
     if (ended_) return;
     // What happens from here on is shopping, not the attempt: the replay stops recording.
     if (ReplayManager* r = ReplayManager::instance.get()) r->recordStop = true;
-    TopMainView::create();  // the gem counter shows above the shop
+    screenLinks().showTopBar();  // the gem counter shows above the shop
     ShowBuyCoinViewCommand::excute(false, true);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/ViewPaths.h"
 
+#include "core/ui/ScreenLinks.h"
 #include "services/ADManager.h"
 #include "services/AM.h"
 #include "services/FacebookAnalytics.h"
@@ -73,4 +74,16 @@ void ServicesSetup::addPersistentServices() {
     eng::Object::create("UAManager")->addComponent<UAManager>();
     eng::Object::create("GMTTimer")->addComponent<GMTTimer>();
     eng::Object::create("FacebookAnalytics")->addComponent<FacebookAnalytics>();
+}
+
+void ServicesSetup::registerLinks() {
+    ScreenLinks& links = screenLinks();
+    links.addServices = &ServicesSetup::addPersistentServices;
+    links.clearGamesAccount = &GPlayService::clearDefaultAccount;
+    links.connectGamesService = [] {
+        if (GPlayService* g = GPlayService::instance.get()) g->ConnectService();
+    };
+    links.clearAchievements = [] {
+        if (GPlayService* g = GPlayService::instance.get()) g->ClearAchivements();
+    };
 }

@@ -10,4 +10,6 @@ public:
      *  banner and video ads, the network clock and the app activation. The first copy of each
      *  survives scene loads; a later scene's copies destroy themselves. */
     static void addPersistentServices();
+    /** Sets the services' openers in the screen links (core/ui/ScreenLinks.h). */
+    static void registerLinks();
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The one way other screens send the player to the shop's coin and gem tab
-// when coins or gems run short.
+// when coins or gems run short. The shop is built by progression's screens,
+// which set the opener this calls (core/ui/ScreenLinks.h).
 
 /** Opens the coin and gem tab of the shop. */
 class ShowBuyCoinViewCommand {

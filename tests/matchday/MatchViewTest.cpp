@@ -8,8 +8,8 @@
 
 #include "MatchViewFixture.h"
 #include "core/ui/AsynLoadingView.h"
+#include "core/ui/MatchDayArt.h"
 #include "matchday/FirstLeg.h"
-#include "matchday/ui/MatchDayArt.h"
 #include "modes/ui/EventMatchResultView.h"
 #include "progression/ui/MyMatchResultView.h"
 #include "simulation/LeagueRoundRunner.h"

@@ -6,7 +6,6 @@
 #include "engine/core/Templates.h"
 
 #include "StandingsWorld.h"
-#include "career/ui/ChooseCupOrLeagueView.h"
 #include "core/Cookie.h"
 #include "core/LM.h"
 #include "core/career/CupHistoryVO.h"
@@ -15,6 +14,7 @@
 #include "matchday/CupHint.h"
 #include "matchday/HintPulse.h"
 #include "matchday/StandingsColors.h"
+#include "matchday/ui/ChooseCupOrLeagueView.h"
 #include "matchday/ui/CupHistoryRender.h"
 #include "matchday/ui/CupOrLeagueRender.h"
 

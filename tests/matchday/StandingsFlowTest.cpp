@@ -8,12 +8,12 @@
 
 #include "StandingsFixture.h"
 #include "StandingsWorld.h"
-#include "career/ui/ChooseCupOrLeagueView.h"
 #include "core/LM.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/SimpleVList.h"
 #include "matchday/ui/AllMatchResultView.h"
+#include "matchday/ui/ChooseCupOrLeagueView.h"
 #include "matchday/ui/CupGroupStageView.h"
 #include "matchday/ui/CupOrLeagueRender.h"
 #include "matchday/ui/KnockoutView.h"

@@ -6,10 +6,10 @@
 #include "engine/ui/Selectable.h"
 
 #include "StandingsWorld.h"
-#include "career/ui/ChooseCupOrLeagueView.h"
 #include "career/ui/LeagueMainView.h"
 #include "core/Cookie.h"
 #include "core/LM.h"
+#include "matchday/ui/ChooseCupOrLeagueView.h"
 #include "matchday/ui/CupGroupStageView.h"
 #include "matchday/ui/KnockoutView.h"
 #include "matchday/ui/LeagueAndCupInfoView.h"

@@ -7,10 +7,10 @@
 // and the highlights with their scorers.
 #include "GLScene.h"
 #include "StandingsFixture.h"
-#include "career/ui/ChooseCupOrLeagueView.h"
 #include "core/LM.h"
 #include "core/ui/BaseCanvas.h"
 #include "matchday/ui/AllMatchResultView.h"
+#include "matchday/ui/ChooseCupOrLeagueView.h"
 #include "matchday/ui/CupGroupStageView.h"
 #include "matchday/ui/HighLightsView.h"
 #include "matchday/ui/KnockoutView.h"

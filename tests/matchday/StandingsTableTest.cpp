@@ -4,10 +4,10 @@
 // the user's goals and assists where his records reach, and the club a
 // league's fixtures open on.
 #include "StandingsWorld.h"
-#include "career/ui/ChooseTeamView.h"
 #include "core/LM.h"
 #include "core/ui/SimpleVList.h"
 #include "matchday/StandingsColors.h"
+#include "matchday/ui/ChooseTeamView.h"
 #include "matchday/ui/LeagueLeaderBoardRender.h"
 #include "matchday/ui/LeagueLeaderboardView.h"
 #include "matchday/ui/LeagueScheduleRender.h"

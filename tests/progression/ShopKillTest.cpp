@@ -18,11 +18,11 @@
 #include "core/data/ShoesConfProxy.h"
 #include "core/ui/CoreScenes.h"
 #include "progression/ui/AddEnergyView.h"
+#include "progression/ui/CoinGemItemRender.h"
 #include "progression/ui/DailyAwardView.h"
 #include "progression/ui/ItemRender.h"
 #include "services/CoinsItemProxy.h"
 #include "services/GMTTimer.h"
-#include "services/ui/CoinGemItemRender.h"
 
 #include <chrono>
 #include <filesystem>

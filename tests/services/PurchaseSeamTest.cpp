@@ -6,11 +6,11 @@
 #include "core/data/ShoesConfProxy.h"
 #include "progression/OtherItemConProxy.h"
 #include "progression/ui/AddEnergyView.h"
+#include "progression/ui/CoinGemItemRender.h"
 #include "progression/ui/ItemRender.h"
 #include "progression/ui/OtherItemRender.h"
+#include "progression/ui/PackView.h"
 #include "services/GemsItemProxy.h"
-#include "services/ui/CoinGemItemRender.h"
-#include "services/ui/PackView.h"
 #include "tests/progression/ShopFixture.h"
 
 #include <functional>

@@ -6,11 +6,10 @@
 
 #include "core/DelayCall.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/UIZoomEffect.h"
 #include "core/ui/start/ChooseLangView.h"
 #include "core/ui/start/StartPageView.h"
-#include "replay/ui/ReplayView.h"
-#include "services/ui/GPlayService.h"
 
 namespace {
 bool storedSoundOff() {
@@ -58,13 +57,13 @@ void OtherBtns::goChooseLang() {
 }
 
 void OtherBtns::onReplay() {
-    GPlayService::clearDefaultAccount();
+    screenLinks().clearGamesAccount();
     if (_isHide) return;
-    leaveStartPageFor([] { ReplayView::create(false); });
+    leaveStartPageFor([] { screenLinks().replayLibrary(false); });
 }
 
 void OtherBtns::onGPlay() {
-    if (GPlayService* g = GPlayService::instance.get()) g->ConnectService();
+    screenLinks().connectGamesService();
 }
 
 void OtherBtns::onRemoveAds() {

@@ -12,7 +12,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
-#include "career/ui/ChooseDataSlotView.h"
 #include "core/Cookie.h"
 #include "core/DelayCall.h"
 #include "core/GameConfig.h"
@@ -21,12 +20,11 @@
 #include "core/data/TeamsConfigProxy.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/start/StartPageTweenEffect.h"
 #include "kickscene/AttemptSession.h"
-#include "kickscene/scene/StartChallengeCommand.h"
 #include "services/ADManager.h"
 #include "services/AM.h"
-#include "services/ui/GPlayService.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 
 using namespace eng;
@@ -115,7 +113,7 @@ void StartPageView::leaveFor(void (*next)()) {
 void StartPageView::onNew() {
     if (hiding) return;
     CookieForLeague::clearCurrentLeagueData();
-    leaveThen([] { StartChallengeCommand::excute(TUTORIAL_PAGE); });
+    leaveThen([] { screenLinks().startChallenge(TUTORIAL_PAGE); });
 }
 
 void StartPageView::onContinue() {
@@ -128,12 +126,12 @@ void StartPageView::onContinue() {
 
 void StartPageView::onLoad() {
     if (hiding) return;
-    leaveThen([] { ChooseDataSlotView::create(true); });
+    leaveThen([] { screenLinks().careerSlots(true); });
 }
 
 void StartPageView::clearCache() {
     Prefs::deleteAll();
-    if (GPlayService* g = GPlayService::instance.get()) g->ClearAchivements();
+    screenLinks().clearAchievements();
 }
 
 void StartPageView::showAD() {

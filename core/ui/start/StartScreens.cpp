@@ -18,6 +18,7 @@
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/BaseCanvas.h"
 #include "core/ui/GameHint.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/UIZoomEffect.h"
 #include "core/ui/behaviours/Motions.h"
@@ -30,9 +31,7 @@
 #include "core/ui/start/StartView.h"
 #include "services/ADManager.h"
 #include "services/AM.h"
-#include "services/ui/GPlayService.h"
 #include "services/ui/HideWhenGPlayReady.h"
-#include "services/ui/ServicesSetup.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -329,7 +328,7 @@ Object* buildLangRender(Object* parent) {
 }  // namespace
 
 void addStartPageServices() {
-    ServicesSetup::addPersistentServices();
+    screenLinks().addServices();
 }
 
 void registerStartScreens() {

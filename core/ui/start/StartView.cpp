@@ -3,16 +3,15 @@
 #include "engine/core/Time.h"
 
 #include "core/GameConfig.h"
+#include "core/ui/ScreenLinks.h"
 #include "core/ui/start/StartPageView.h"
-#include "kickscene/scene/ChooseMissionView.h"
-#include "kickscene/scene/StartAcademyCommand.h"
 
 namespace {
 void openMissionPicker() {
-    ChooseMissionView::create();
+    screenLinks().missionPicker();
 }
 void startTraining() {
-    StartAcademyCommand::excute(true);
+    screenLinks().startAcademy(true);
 }
 
 /** Runs next after the start page's outro when the page is on screen, else at once. */

@@ -1,4 +1,4 @@
-#include "career/ui/ChooseCupOrLeagueView.h"
+#include "matchday/ui/ChooseCupOrLeagueView.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"

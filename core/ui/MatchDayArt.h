@@ -1,5 +1,7 @@
 #pragma once
-// The pictures of the match-day screens, painted in code in the game's style
+// The pictures of the match-day screens, which the shop, the top bar, the hub,
+// the mail and the event screens show too (hence in the shared screen kit),
+// painted in code in the game's style
 // (white shapes tinted by the images that show them, unless named otherwise):
 // rating stars, the shield and attack badges of the commentary, the three
 // speed icons, the goal-attempt ball, gems, coins, energy, the shoe and

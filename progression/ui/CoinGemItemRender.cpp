@@ -1,4 +1,4 @@
-#include "services/ui/CoinGemItemRender.h"
+#include "progression/ui/CoinGemItemRender.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -13,9 +13,9 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
 #include "core/ui/GameHint.h"
+#include "core/ui/MatchDayArt.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
-#include "matchday/ui/MatchDayArt.h"
 #include "progression/ShopPurchase.h"
 #include "progression/ui/ItemArt.h"
 #include "progression/ui/ShopKit.h"

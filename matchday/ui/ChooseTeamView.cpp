@@ -1,4 +1,4 @@
-#include "career/ui/ChooseTeamView.h"
+#include "matchday/ui/ChooseTeamView.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"

@@ -1,4 +1,4 @@
-#include "matchday/ui/MatchDayArt.h"
+#include "core/ui/MatchDayArt.h"
 
 #include "engine/ui/Sprite.h"
 

@@ -1,4 +1,4 @@
-#include "services/ui/PackView.h"
+#include "progression/ui/PackView.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"

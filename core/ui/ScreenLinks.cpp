@@ -1,0 +1,43 @@
+#include "core/ui/ScreenLinks.h"
+
+std::vector<std::string> ScreenLinks::unset() const {
+    std::vector<std::string> out;
+    const auto check = [&out](const auto& opener, const char* name) {
+        if (!opener) out.emplace_back(name);
+    };
+    check(addServices, "addServices");
+    check(clearGamesAccount, "clearGamesAccount");
+    check(connectGamesService, "connectGamesService");
+    check(clearAchievements, "clearAchievements");
+    check(careerSlots, "careerSlots");
+    check(careerHub, "careerHub");
+    check(seasonEnd, "seasonEnd");
+    check(moreMenu, "moreMenu");
+    check(roundResults, "roundResults");
+    check(buildKickScene, "buildKickScene");
+    check(startChallenge, "startChallenge");
+    check(missionPicker, "missionPicker");
+    check(startAcademy, "startAcademy");
+    check(endLeagueAttempt, "endLeagueAttempt");
+    check(buildReplayScreen, "buildReplayScreen");
+    check(recordReplayEvent, "recordReplayEvent");
+    check(replayLibrary, "replayLibrary");
+    check(coinShop, "coinShop");
+    check(showTopBar, "showTopBar");
+    check(hideTopBar, "hideTopBar");
+    check(eventList, "eventList");
+    check(coinKick, "coinKick");
+    check(arcadeResult, "arcadeResult");
+    check(buildTrainingHud, "buildTrainingHud");
+    check(buildTargets, "buildTargets");
+    check(shownTargetPos, "shownTargetPos");
+    check(showTargetForReplay, "showTargetForReplay");
+    check(showTargetHitForReplay, "showTargetHitForReplay");
+    check(eventMatchResult, "eventMatchResult");
+    return out;
+}
+
+ScreenLinks& screenLinks() {
+    static ScreenLinks links;
+    return links;
+}

@@ -1,0 +1,108 @@
+#pragma once
+// Where one folder's screens open a screen or a scene, or reach a part of one, that another
+// folder's screens library builds above them in the screens' order (cmake/Layers.cmake): the
+// start page opens the career slots, the shop goes back to the hub, the kick scene builds the
+// training HUD. The screen names here what it opens without knowing who builds it; the folder
+// that builds it sets the opener once at start-up, from its own registerLinks(), which
+// game::linkScreens() (app/Game.cpp) calls before the first scene loads. An opener nobody set
+// throws std::bad_function_call when called; unset() lists them.
+
+#include "engine/math/Vector.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AttemptSession;
+struct MatchResult;
+struct ReplayEventData;
+namespace eng {
+class Object;
+}
+
+/** The openers, grouped by the screens library that sets them (each one is listed in unset() too). */
+struct ScreenLinks {
+    // ---- services_ui
+    /** Creates the persistent services a scene carries (ServicesSetup::addPersistentServices). */
+    std::function<void()> addServices;
+    /** The games service: forget the signed-in account (GPlayService::clearDefaultAccount); sign in,
+     *  and clear the achievements, through the running service when there is one. */
+    std::function<void()> clearGamesAccount;
+    std::function<void()> connectGamesService;
+    std::function<void()> clearAchievements;
+
+    // ---- career_ui
+    /** Opens the career slots, to load a career when forLoad (ChooseDataSlotView::create). */
+    std::function<void(bool forLoad)> careerSlots;
+    /** Opens the career hub (LeagueMainView::create). */
+    std::function<void()> careerHub;
+    /** Opens the end of season or cup card (LeagueOrCupEndView::create). */
+    std::function<void()> seasonEnd;
+    /** Opens the more menu (MoreView::create). */
+    std::function<void()> moreMenu;
+
+    // ---- matchday_ui
+    /** Opens the round's results (AllMatchResultView::create). */
+    std::function<void()> roundResults;
+
+    // ---- kickscene_ui
+    /** Builds the kick scene's objects for the session of attempts (KickSceneBuilder::build). */
+    std::function<void(AttemptSession&)> buildKickScene;
+    /** Starts a challenge from the start page's page pageID (StartChallengeCommand::excute). */
+    std::function<void(int pageID)> startChallenge;
+    /** Opens the challenge picker (ChooseMissionView::create). */
+    std::function<void()> missionPicker;
+    /** Starts the academy (StartAcademyCommand::excute). */
+    std::function<void(bool fromStartPage)> startAcademy;
+    /** Ends the kick scene's running match attempt at once, when there is one
+     *  (CheckIsGameOver::quickEnd). */
+    std::function<void()> endLeagueAttempt;
+
+    // ---- replay_ui
+    /** Builds the kick scene's recording, and in replay state its playback with its cameras and
+     *  screen (ReplayScreenBuilder::build). */
+    std::function<void(eng::Object* ball)> buildReplayScreen;
+    /** Adds an event to the recording (ReplayManager::addEvent). */
+    std::function<void(const ReplayEventData&)> recordReplayEvent;
+    /** Opens the replay library (ReplayView::create). */
+    std::function<void(bool autoShowAddView)> replayLibrary;
+
+    // ---- progression_ui
+    /** Opens the shop's coin and gem tab, or switches an open shop to it (ShowBuyCoinViewCommand's
+     *  work): quiet while screens slide or the event result or skill-point screen is up; a red toast
+     *  "addCoinsDisable" while a blocking screen is open. backToReplayView: closing the shop reopens
+     *  the replay library. During a match the shop sells coins and gems only. */
+    std::function<void(bool backToReplayView, bool gemFirst)> coinShop;
+    /** Shows the top status bar (TopMainView::create). */
+    std::function<void()> showTopBar;
+    /** Slides the top status bar away, when it is up (TopMainView::hide). */
+    std::function<void()> hideTopBar;
+
+    // ---- modes_ui
+    /** Opens the event list (EventView::create). */
+    std::function<void()> eventList;
+    /** Opens the coin-kick mode's entry screen (CoinKickView::create). */
+    std::function<void()> coinKick;
+    /** Opens the result of an arcade run (ArcadeResultView::create). */
+    std::function<void()> arcadeResult;
+    /** Builds the training run's part of the kick scene's HUD under its root (TrainingHud::build). */
+    std::function<void(eng::Object* hudRoot)> buildTrainingHud;
+    /** Builds the bull's-eye targets on the kick scene's goal (BullEyeBuilder::build). */
+    std::function<void(eng::Object* door)> buildTargets;
+    /** The bull's-eye targets on the kick scene's goal (BullEyes), as replays see them: where the
+     *  target shown now is (none without one up or without a target holder); put one up at a
+     *  recorded place for playback and return it (null without a holder); play the shown
+     *  target's hit and take it down. */
+    std::function<std::optional<eng::Vec3>()> shownTargetPos;
+    std::function<eng::Object*(const eng::Vec3&)> showTargetForReplay;
+    std::function<void()> showTargetHitForReplay;
+    /** Opens the result of an event match (EventMatchResultView::create). */
+    std::function<void(const MatchResult&)> eventMatchResult;
+
+    /** The names of the openers not set, in the order above; empty once every folder has set its. */
+    std::vector<std::string> unset() const;
+};
+
+/** The game's openers: one table, filled at start-up. */
+ScreenLinks& screenLinks();
