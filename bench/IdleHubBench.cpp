@@ -11,6 +11,7 @@
 // barely different one and back (what a count-up or a highlight does), so the renderer draws the
 // whole frame again each time instead of presenting the last one (counter reused 0).
 #include "engine/core/Engine.h"
+#include "engine/net/Http.h"
 #include "engine/platform/App.h"
 #include "engine/render/GLWindow.h"
 #include "engine/render/RenderSystem.h"
@@ -124,6 +125,7 @@ void measureGl(benchmark::State& state, bool changing) {
     {
         eng::test::Harness h(o);
         eng::installEngineSystems(h.engine(), eng::AppContext{&opts, true, true, gl->window()});
+        eng::Http::setPolicy(eng::NetPolicy::LoopbackOnly);  // a windowed context would reach any host
         const bool gpu = eng::RenderSystem::get() && eng::RenderSystem::get()->hasGpu();
         measure(state, h, gpu ? "offscreen GL" : "null renderer", changing);
     }

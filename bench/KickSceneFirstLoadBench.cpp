@@ -15,6 +15,7 @@
 //     its first drawn frame and its longest later frame (the start page's frames carry the
 //     renderer's warm-up of the kick scene's draw states). Skipped without a GL context.
 //     Goal: no frame over 50 ms on a lightly loaded machine.
+#include "engine/net/Http.h"
 #include "engine/platform/App.h"
 #include "engine/render/GLWindow.h"
 #include "engine/render/RenderSystem.h"
@@ -92,6 +93,7 @@ void BM_KickSceneFirstFramesChild(benchmark::State& state) {
             eng::test::Harness h(o);
             const double r0 = threadCpuSeconds();
             eng::installEngineSystems(h.engine(), eng::AppContext{&opts, true, true, gl->window()});
+            eng::Http::setPolicy(eng::NetPolicy::LoopbackOnly);  // a windowed context would reach any host
             const double systemsCpu = threadCpuSeconds() - r0;
             if (!eng::RenderSystem::get() || !eng::RenderSystem::get()->hasGpu())
                 return state.SkipWithError("no GL context");

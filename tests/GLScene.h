@@ -5,6 +5,7 @@
 // person to look at, and check() asserts what every screen shows (see
 // ScreenCheck.h). ok() is false when this machine has no GL context (the
 // tests then skip).
+#include "engine/net/Http.h"
 #include "engine/platform/App.h"
 #include "engine/render/GLWindow.h"
 #include "engine/render/RenderSystem.h"
@@ -34,6 +35,9 @@ struct GLScene {
         o.installSystems = false;
         h = std::make_unique<eng::test::Harness>(o);
         eng::installEngineSystems(h->engine(), eng::AppContext{&opts, true, true, gl->window()});
+        // A windowed context lets requests reach any host; a test reaches only this machine (the
+        // career scene's event list and the settings download would otherwise ask the real hosts).
+        eng::Http::setPolicy(eng::NetPolicy::LoopbackOnly);
     }
     ~GLScene() {
         h.reset();

@@ -1,6 +1,7 @@
 // What the player sees of a confirmation over a long list, drawn by the real
 // renderer on the offscreen driver and checked at known places.
 #include "engine/core/Object.h"
+#include "engine/net/Http.h"
 #include "engine/platform/App.h"
 #include "engine/render/GLWindow.h"
 #include "engine/render/RenderSystem.h"
@@ -34,6 +35,7 @@ TEST(AlertScreenshot, AnAlertOverAThirtyRowListReadsClearly) {
     test::Harness h(o);
     AppOptions opts;
     installEngineSystems(h.engine(), AppContext{&opts, true, true, gl->window()});
+    eng::Http::setPolicy(eng::NetPolicy::LoopbackOnly);  // a windowed context would reach any host
     if (!RenderSystem::get()->hasGpu()) GTEST_SKIP() << "no GPU renderer";
     h.loadScene("LeagueScene");  // the menu background and the UI camera
     Canvas* c = Style::canvas("TableView");
