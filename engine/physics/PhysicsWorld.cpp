@@ -52,11 +52,24 @@ bool samePose(const Vec3& p, const Quat& q, const Vec3& p2, const Quat& q2) {
     return (p - p2).sqrMagnitude() < 1e-10f && std::fabs(Quat::dot(q, q2)) > 1.0f - 1e-7f;
 }
 
+/** An object's broadphase group and mask: its layer's bit and the layers that layer collides with
+ *  (a layer out of range gets every bit as its group and its empty mask), so the pair filter turns
+ *  down a pair whose layers pass through each other from the proxies alone. */
+int layerGroup(int layer) {
+    return layer >= 0 && layer < Physics::maxLayers ? static_cast<int>(1u << layer) : -1;
+}
+int layerMask(int layer) {
+    return static_cast<int>(Physics::collisionMask(layer));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- filter
 
 bool PhysicsPairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    // The layers first (pairWanted's own test): most pairs the broadphase finds are on layers that
+    // pass through each other (a player's ball trigger and anything but the ball).
+    if ((p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0) return false;
     auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
     auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
     return PhysicsWorldImpl::pairWanted(PhysicsWorldImpl::sideOf(o0), PhysicsWorldImpl::sideOf(o1));
@@ -411,7 +424,7 @@ void PhysicsWorldImpl::placeStandalone(PhysicsColliderEntry& e) {
     e.poseChanges = e.col->transform().poseChanges();
     e.object->setWorldTransform(e.pose);
     e.object->setInterpolationWorldTransform(e.pose);
-    world->addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    world->addCollisionObject(e.object.get(), layerGroup(e.layer), layerMask(e.layer));
     e.inWorld = true;
 }
 
@@ -459,7 +472,7 @@ void PhysicsWorldImpl::buildBody(PhysicsBodyEntry& b) {
         else
             shape->calculateLocalInertia(mass, inertia);
     }
-    btRigidBody::btRigidBodyConstructionInfo info(mass, &b.motion, shape, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     info.m_friction = 0.6f;
     info.m_restitution = 0.0f;
     info.m_linearDamping = 0;
@@ -473,6 +486,10 @@ void PhysicsWorldImpl::buildBody(PhysicsBodyEntry& b) {
         b.body->setMassProps(mass, inertia);
         b.body->updateInertiaTensor();
     }
+    // Only a kinematic body has the motion state (Bullet reads its pose from the transform there at
+    // each step); a dynamic body's pose is written back by step(), and without one Bullet does not
+    // work out an interpolated pose for it at each step that nobody reads.
+    b.body->setMotionState(b.kinematic ? &b.motion : nullptr);
     btTransform pose = poseOf(bp, bq);
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
@@ -491,7 +508,7 @@ void PhysicsWorldImpl::buildBody(PhysicsBodyEntry& b) {
     b.writtenRot = b.prevRot = bq;
     b.showing = false;
     applyConstraints(b);
-    world->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    world->addRigidBody(b.body.get(), layerGroup(b.layer), layerMask(b.layer));
     b.inWorld = true;
     applyGravity(b, true);
     Vec3 w = rb->angularVelocity_;
@@ -666,6 +683,8 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (o == self->body.get()) return false;
+        if ((proxy->m_collisionFilterGroup & self->body->getBroadphaseHandle()->m_collisionFilterMask) == 0)
+            return false;
         if (!self->body->checkCollideWith(o)) return false;  // a pair told to pass through
         if (staticOnly && !o->isStaticObject()) return false;
         PhysicsWorldImpl::Side a = PhysicsWorldImpl::sideOf(self->body.get());
