@@ -103,6 +103,21 @@ bool PhysicsWorldImpl::pairWanted(const Side& a, const Side& b) {
     return a.dynamic || b.dynamic;
 }
 
+namespace {
+/** The record of the collider behind a collision object (child index for a body's compound), as
+ *  colliderOf gives its collider; its collider is null once removed. */
+PhysicsColliderEntry* entryOf(const btCollisionObject* o, int index) {
+    if (o->getUserIndex() == kPhysTagCollider) return static_cast<PhysicsColliderEntry*>(o->getUserPointer());
+    if (o->getUserIndex() == kPhysTagBody) {
+        auto* b = static_cast<PhysicsBodyEntry*>(o->getUserPointer());
+        if (b->children.empty()) return nullptr;
+        if (index < 0 || index >= static_cast<int>(b->children.size())) index = 0;
+        return b->children[index];
+    }
+    return nullptr;
+}
+}  // namespace
+
 Collider* PhysicsWorldImpl::colliderOf(const btCollisionObject* o, int index) {
     if (!o) return nullptr;
     if (o->getUserIndex() == kPhysTagCollider) return static_cast<PhysicsColliderEntry*>(o->getUserPointer())->col;
@@ -194,6 +209,7 @@ void PhysicsWorldImpl::addCollider(Collider* c) {
     if (c->entry_) return;
     auto e = std::make_unique<PhysicsColliderEntry>();
     e->col = c;
+    e->obj = &c->object();
     e->serial = ++lastSerial;
     c->entry_ = e.get();
     colliders.push_back(std::move(e));
@@ -215,6 +231,7 @@ void PhysicsWorldImpl::addBody(Rigidbody* rb) {
     if (rb->entry_) return;
     auto e = std::make_unique<PhysicsBodyEntry>();
     e->rb = rb;
+    e->obj = &rb->object();
     e->motion.entry = e.get();
     rb->entry_ = e.get();
     bodies.push_back(std::move(e));
@@ -603,16 +620,14 @@ void PhysicsWorldImpl::sync(float dt, bool forStep) {
         membershipDirty = true;
     }
     // Layer and kind changes need a re-add so the broadphase filters the pairs again (one pass over
-    // each list: a trigger switched on or off gets its shape again).
+    // each list; a trigger switched on or off has marked its shape for rebuilding itself).
     for (auto& b : bodies) {
-        if (b->inWorld && (b->rb->object().layer != b->layer || b->rb->isKinematic() != b->kinematic))
-            b->rebuild = true;
+        if (b->inWorld && (b->obj->layer != b->layer || b->rb->isKinematic() != b->kinematic)) b->rebuild = true;
         if (b->rebuild) membershipDirty = true;
     }
     for (auto& c : colliders) {
-        if (c->col->isTrigger() != c->trigger) c->shapeDirty = true;
         if (c->shapeDirty) membershipDirty = true;
-        if (c->inWorld && c->col->object().layer != c->layer) {
+        if (c->inWorld && c->obj->layer != c->layer) {
             world->removeCollisionObject(c->object.get());
             c->inWorld = false;
             membershipDirty = true;
@@ -625,7 +640,7 @@ void PhysicsWorldImpl::sync(float dt, bool forStep) {
     // is where it was).
     for (auto& c : colliders) {
         if (!c->inWorld) continue;
-        const uint32_t changes = c->col->transform().poseChanges();
+        const uint32_t changes = c->obj->transform().poseChanges();
         if (c->poseKnown && changes == c->poseChanges) continue;
         btTransform p = colliderPose(*c->col);
         c->poseKnown = true;
@@ -640,7 +655,7 @@ void PhysicsWorldImpl::sync(float dt, bool forStep) {
         if (!b->inWorld) continue;
         applyGravity(*b, false);
         if (b->rb->constraints() != b->constraints) applyConstraints(*b);
-        const Transform& t = b->rb->transform();
+        const Transform& t = b->obj->transform();
         Vec3 p = t.position();
         Quat q = t.rotation();
         if (b->showing && samePose(p, q, b->shownPos, b->shownRot)) continue;  // blended pose on show
@@ -776,7 +791,7 @@ void PhysicsWorldImpl::step(float dt) {
         b->writtenPos = p;
         b->writtenRot = q;
         b->showing = false;
-        b->rb->transform().setPositionAndRotation(p, q);
+        b->obj->transform().setPositionAndRotation(p, q);
         Vec3 w = fromBt(b->body->getAngularVelocity());
         Vec3 wc = w;
         b->rb->clampAngular(wc);
@@ -880,14 +895,23 @@ void PhysicsWorldImpl::dispatchContacts() {
         Side s0 = sideOf(o0), s1 = sideOf(o1);
         if (!pairWanted(s0, s1)) continue;
         bool trig = s0.trigger || s1.trigger;
+        // A trigger pair needs its first overlapping point only (its hits carry no points).
+        const PhysicsColliderEntry* lastA = nullptr;
+        const PhysicsColliderEntry* lastB = nullptr;
         for (int j = 0; j < np; ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
             float d = p.getDistance();
             if (trig ? d > 0.0f : d > kTouchDistance) continue;
-            Collider* a = colliderOf(o0, p.m_index0);
-            Collider* b = colliderOf(o1, p.m_index1);
+            // The colliders' records give their registration numbers without reading the colliders.
+            const PhysicsColliderEntry* ea = entryOf(o0, p.m_index0);
+            const PhysicsColliderEntry* eb = entryOf(o1, p.m_index1);
+            Collider* a = ea ? ea->col : nullptr;
+            Collider* b = eb ? eb->col : nullptr;
             if (!a || !b || a == b) continue;
-            const uint64_t na = a->entry_ ? a->entry_->serial : 0, nb = b->entry_ ? b->entry_->serial : 0;
+            if (trig && ea == lastA && eb == lastB) continue;
+            lastA = ea;
+            lastB = eb;
+            const uint64_t na = ea->serial, nb = eb->serial;
             bool swap = na > nb;
             Hit& h = hits.emplace_back();
             h.order = static_cast<uint32_t>(hits.size() - 1);
@@ -954,7 +978,6 @@ void PhysicsWorldImpl::dispatchContacts() {
 }
 
 void PhysicsWorldImpl::deliver(PairState& ps, Phase phase) {
-    if (!live(ps.a) || !live(ps.b)) return;
     const uint16_t callback = ps.trigger ? (phase == Phase::Enter  ? Component::kLacksTriggerEnter
                                             : phase == Phase::Stay ? Component::kLacksTriggerStay
                                                                    : Component::kLacksTriggerExit)
@@ -963,7 +986,9 @@ void PhysicsWorldImpl::deliver(PairState& ps, Phase phase) {
                                                                    : Component::kLacksCollisionExit);
     // Nobody on either side has the callback (a body resting on the grass, most steps): nothing to
     // make or tell. While one side's callbacks run no other side can gain a listener unless one ran.
+    // Asked before whether both colliders are still live, which reads more of them.
     if (!mayHear(ps.b, callback) && !mayHear(ps.a, callback)) return;
+    if (!live(ps.a) || !live(ps.b)) return;
     if (!toldOrForget(ps.b, callback) && !toldOrForget(ps.a, callback)) return;
     if (ps.trigger) {
         auto send = [phase, callback](Collider* self, Collider* other) {
