@@ -14,6 +14,7 @@ namespace eng {
 
 class Collider;
 class Object;
+struct PhysicMaterial;
 class Rigidbody;
 struct PhysicsBodyEntry;
 
@@ -39,6 +40,8 @@ struct PhysicsColliderEntry {
     /** The collider's object (a component never changes objects): what each step reads of it (its
      *  layer, its transform's pose changes) without going through the collider. */
     Object* obj = nullptr;
+    /** The collider's material (kept by Collider::setMaterial), read for every contact point. */
+    const PhysicMaterial* material = nullptr;
     /** Registration number: the order colliders were registered in (1, 2, ...). */
     uint64_t serial = 0;
     /** The body whose compound holds this (solid) collider, or null. */

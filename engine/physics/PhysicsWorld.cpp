@@ -26,11 +26,25 @@ constexpr float kSweepBackOff = 0.002f;
  *  front of a surface overlaps it by a few millimetres and the step resolves a real contact. */
 constexpr float kSweepInset = 0.005f;
 
-/** Material values of the collider behind one side of a contact point. */
+/** The record of the collider behind a collision object (child index for a body's compound), as
+ *  PhysicsWorldImpl::colliderOf gives its collider; its collider is null once removed. */
+PhysicsColliderEntry* entryOf(const btCollisionObject* o, int index) {
+    if (o->getUserIndex() == kPhysTagCollider) return static_cast<PhysicsColliderEntry*>(o->getUserPointer());
+    if (o->getUserIndex() == kPhysTagBody) {
+        auto* b = static_cast<PhysicsBodyEntry*>(o->getUserPointer());
+        if (b->children.empty()) return nullptr;
+        if (index < 0 || index >= static_cast<int>(b->children.size())) index = 0;
+        return b->children[index];
+    }
+    return nullptr;
+}
+
+/** Material values of the collider behind one side of a contact point (from its record, which
+ *  holds the collider's material). */
 const PhysicMaterial& materialOf(const btCollisionObject* o, int index) {
     static const PhysicMaterial kDefault;
-    Collider* c = PhysicsWorldImpl::colliderOf(o, index);
-    if (c && c->material()) return *c->material();
+    const PhysicsColliderEntry* e = entryOf(o, index);
+    if (e && e->col && e->material) return *e->material;
     return kDefault;
 }
 
@@ -102,21 +116,6 @@ bool PhysicsWorldImpl::pairWanted(const Side& a, const Side& b) {
     if (a.trigger || b.trigger) return a.body != nullptr || b.body != nullptr;
     return a.dynamic || b.dynamic;
 }
-
-namespace {
-/** The record of the collider behind a collision object (child index for a body's compound), as
- *  colliderOf gives its collider; its collider is null once removed. */
-PhysicsColliderEntry* entryOf(const btCollisionObject* o, int index) {
-    if (o->getUserIndex() == kPhysTagCollider) return static_cast<PhysicsColliderEntry*>(o->getUserPointer());
-    if (o->getUserIndex() == kPhysTagBody) {
-        auto* b = static_cast<PhysicsBodyEntry*>(o->getUserPointer());
-        if (b->children.empty()) return nullptr;
-        if (index < 0 || index >= static_cast<int>(b->children.size())) index = 0;
-        return b->children[index];
-    }
-    return nullptr;
-}
-}  // namespace
 
 Collider* PhysicsWorldImpl::colliderOf(const btCollisionObject* o, int index) {
     if (!o) return nullptr;
@@ -210,6 +209,7 @@ void PhysicsWorldImpl::addCollider(Collider* c) {
     auto e = std::make_unique<PhysicsColliderEntry>();
     e->col = c;
     e->obj = &c->object();
+    e->material = c->material().get();
     e->serial = ++lastSerial;
     c->entry_ = e.get();
     colliders.push_back(std::move(e));
