@@ -847,8 +847,7 @@ bool anyoneTold(Collider* self, uint16_t callback) {
 
 }  // namespace
 
-uint16_t PhysicsWorldImpl::heard(Collider* c) {
-    PhysicsColliderEntry* e = c->entry_;
+uint16_t PhysicsWorldImpl::heard(PhysicsColliderEntry* e, Collider* c) {
     if (e && e->hearsEpoch == SceneEpochs::structure && e->hearsMembership == membershipUpdates) return e->hears;
     constexpr uint16_t kAll = Component::kLacksCollisionEnter | Component::kLacksCollisionStay |
                               Component::kLacksCollisionExit | Component::kLacksTriggerEnter |
@@ -868,8 +867,8 @@ uint16_t PhysicsWorldImpl::heard(Collider* c) {
     return hears;
 }
 
-bool PhysicsWorldImpl::mayHear(Collider* c, uint16_t callback) {
-    return (heard(c) & callback) != 0;
+bool PhysicsWorldImpl::mayHear(PhysicsColliderEntry* e, Collider* c, uint16_t callback) {
+    return (heard(e, c) & callback) != 0;
 }
 
 bool PhysicsWorldImpl::toldOrForget(Collider* c, uint16_t callback) {
@@ -903,8 +902,8 @@ void PhysicsWorldImpl::dispatchContacts() {
             float d = p.getDistance();
             if (trig ? d > 0.0f : d > kTouchDistance) continue;
             // The colliders' records give their registration numbers without reading the colliders.
-            const PhysicsColliderEntry* ea = entryOf(o0, p.m_index0);
-            const PhysicsColliderEntry* eb = entryOf(o1, p.m_index1);
+            PhysicsColliderEntry* ea = entryOf(o0, p.m_index0);
+            PhysicsColliderEntry* eb = entryOf(o1, p.m_index1);
             Collider* a = ea ? ea->col : nullptr;
             Collider* b = eb ? eb->col : nullptr;
             if (!a || !b || a == b) continue;
@@ -920,6 +919,8 @@ void PhysicsWorldImpl::dispatchContacts() {
             ps.sb = swap ? na : nb;
             ps.a = swap ? b : a;
             ps.b = swap ? a : b;
+            ps.ea = swap ? eb : ea;
+            ps.eb = swap ? ea : eb;
             ps.trigger = trig;
             PhysicsBodyEntry* ba = (swap ? s1 : s0).body;
             PhysicsBodyEntry* bb = (swap ? s0 : s1).body;
@@ -987,7 +988,7 @@ void PhysicsWorldImpl::deliver(PairState& ps, Phase phase) {
     // Nobody on either side has the callback (a body resting on the grass, most steps): nothing to
     // make or tell. While one side's callbacks run no other side can gain a listener unless one ran.
     // Asked before whether both colliders are still live, which reads more of them.
-    if (!mayHear(ps.b, callback) && !mayHear(ps.a, callback)) return;
+    if (!mayHear(ps.eb, ps.b, callback) && !mayHear(ps.ea, ps.a, callback)) return;
     if (!live(ps.a) || !live(ps.b)) return;
     if (!toldOrForget(ps.b, callback) && !toldOrForget(ps.a, callback)) return;
     if (ps.trigger) {
