@@ -42,6 +42,7 @@ void Collider::setTrigger(bool on) {
 
 void Collider::setMaterial(std::shared_ptr<PhysicMaterial> m) {
     material_ = std::move(m);
+    if (entry_) entry_->material = material_.get();
 }
 
 void Collider::setCenter(const Vec3& c) {

@@ -13,6 +13,8 @@
 namespace eng {
 
 class Collider;
+class Object;
+struct PhysicMaterial;
 class Rigidbody;
 struct PhysicsBodyEntry;
 
@@ -35,6 +37,11 @@ inline Quat fromBt(const btQuaternion& q) {
 /** One registered collider. */
 struct PhysicsColliderEntry {
     Collider* col = nullptr;
+    /** The collider's object (a component never changes objects): what each step reads of it (its
+     *  layer, its transform's pose changes) without going through the collider. */
+    Object* obj = nullptr;
+    /** The collider's material (kept by Collider::setMaterial), read for every contact point. */
+    const PhysicMaterial* material = nullptr;
     /** Registration number: the order colliders were registered in (1, 2, ...). */
     uint64_t serial = 0;
     /** The body whose compound holds this (solid) collider, or null. */
@@ -75,6 +82,8 @@ struct PhysicsMotionState : btMotionState {
 /** One registered rigid body. */
 struct PhysicsBodyEntry {
     Rigidbody* rb = nullptr;
+    /** The body's object (its layer and transform), as PhysicsColliderEntry::obj. */
+    Object* obj = nullptr;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btCollisionShape> placeholder;  ///< shape of a body without colliders

@@ -26,11 +26,25 @@ constexpr float kSweepBackOff = 0.002f;
  *  front of a surface overlaps it by a few millimetres and the step resolves a real contact. */
 constexpr float kSweepInset = 0.005f;
 
-/** Material values of the collider behind one side of a contact point. */
+/** The record of the collider behind a collision object (child index for a body's compound), as
+ *  PhysicsWorldImpl::colliderOf gives its collider; its collider is null once removed. */
+PhysicsColliderEntry* entryOf(const btCollisionObject* o, int index) {
+    if (o->getUserIndex() == kPhysTagCollider) return static_cast<PhysicsColliderEntry*>(o->getUserPointer());
+    if (o->getUserIndex() == kPhysTagBody) {
+        auto* b = static_cast<PhysicsBodyEntry*>(o->getUserPointer());
+        if (b->children.empty()) return nullptr;
+        if (index < 0 || index >= static_cast<int>(b->children.size())) index = 0;
+        return b->children[index];
+    }
+    return nullptr;
+}
+
+/** Material values of the collider behind one side of a contact point (from its record, which
+ *  holds the collider's material). */
 const PhysicMaterial& materialOf(const btCollisionObject* o, int index) {
     static const PhysicMaterial kDefault;
-    Collider* c = PhysicsWorldImpl::colliderOf(o, index);
-    if (c && c->material()) return *c->material();
+    const PhysicsColliderEntry* e = entryOf(o, index);
+    if (e && e->col && e->material) return *e->material;
     return kDefault;
 }
 
@@ -52,11 +66,24 @@ bool samePose(const Vec3& p, const Quat& q, const Vec3& p2, const Quat& q2) {
     return (p - p2).sqrMagnitude() < 1e-10f && std::fabs(Quat::dot(q, q2)) > 1.0f - 1e-7f;
 }
 
+/** An object's broadphase group and mask: its layer's bit and the layers that layer collides with
+ *  (a layer out of range gets every bit as its group and its empty mask), so the pair filter turns
+ *  down a pair whose layers pass through each other from the proxies alone. */
+int layerGroup(int layer) {
+    return layer >= 0 && layer < Physics::maxLayers ? static_cast<int>(1u << layer) : -1;
+}
+int layerMask(int layer) {
+    return static_cast<int>(Physics::collisionMask(layer));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- filter
 
 bool PhysicsPairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    // The layers first (pairWanted's own test): most pairs the broadphase finds are on layers that
+    // pass through each other (a player's ball trigger and anything but the ball).
+    if ((p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0) return false;
     auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
     auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
     return PhysicsWorldImpl::pairWanted(PhysicsWorldImpl::sideOf(o0), PhysicsWorldImpl::sideOf(o1));
@@ -181,6 +208,8 @@ void PhysicsWorldImpl::addCollider(Collider* c) {
     if (c->entry_) return;
     auto e = std::make_unique<PhysicsColliderEntry>();
     e->col = c;
+    e->obj = &c->object();
+    e->material = c->material().get();
     e->serial = ++lastSerial;
     c->entry_ = e.get();
     colliders.push_back(std::move(e));
@@ -202,6 +231,7 @@ void PhysicsWorldImpl::addBody(Rigidbody* rb) {
     if (rb->entry_) return;
     auto e = std::make_unique<PhysicsBodyEntry>();
     e->rb = rb;
+    e->obj = &rb->object();
     e->motion.entry = e.get();
     rb->entry_ = e.get();
     bodies.push_back(std::move(e));
@@ -411,7 +441,7 @@ void PhysicsWorldImpl::placeStandalone(PhysicsColliderEntry& e) {
     e.poseChanges = e.col->transform().poseChanges();
     e.object->setWorldTransform(e.pose);
     e.object->setInterpolationWorldTransform(e.pose);
-    world->addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    world->addCollisionObject(e.object.get(), layerGroup(e.layer), layerMask(e.layer));
     e.inWorld = true;
 }
 
@@ -459,7 +489,7 @@ void PhysicsWorldImpl::buildBody(PhysicsBodyEntry& b) {
         else
             shape->calculateLocalInertia(mass, inertia);
     }
-    btRigidBody::btRigidBodyConstructionInfo info(mass, &b.motion, shape, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     info.m_friction = 0.6f;
     info.m_restitution = 0.0f;
     info.m_linearDamping = 0;
@@ -473,6 +503,10 @@ void PhysicsWorldImpl::buildBody(PhysicsBodyEntry& b) {
         b.body->setMassProps(mass, inertia);
         b.body->updateInertiaTensor();
     }
+    // Only a kinematic body has the motion state (Bullet reads its pose from the transform there at
+    // each step); a dynamic body's pose is written back by step(), and without one Bullet does not
+    // work out an interpolated pose for it at each step that nobody reads.
+    b.body->setMotionState(b.kinematic ? &b.motion : nullptr);
     btTransform pose = poseOf(bp, bq);
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
@@ -491,7 +525,7 @@ void PhysicsWorldImpl::buildBody(PhysicsBodyEntry& b) {
     b.writtenRot = b.prevRot = bq;
     b.showing = false;
     applyConstraints(b);
-    world->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    world->addRigidBody(b.body.get(), layerGroup(b.layer), layerMask(b.layer));
     b.inWorld = true;
     applyGravity(b, true);
     Vec3 w = rb->angularVelocity_;
@@ -586,16 +620,14 @@ void PhysicsWorldImpl::sync(float dt, bool forStep) {
         membershipDirty = true;
     }
     // Layer and kind changes need a re-add so the broadphase filters the pairs again (one pass over
-    // each list: a trigger switched on or off gets its shape again).
+    // each list; a trigger switched on or off has marked its shape for rebuilding itself).
     for (auto& b : bodies) {
-        if (b->inWorld && (b->rb->object().layer != b->layer || b->rb->isKinematic() != b->kinematic))
-            b->rebuild = true;
+        if (b->inWorld && (b->obj->layer != b->layer || b->rb->isKinematic() != b->kinematic)) b->rebuild = true;
         if (b->rebuild) membershipDirty = true;
     }
     for (auto& c : colliders) {
-        if (c->col->isTrigger() != c->trigger) c->shapeDirty = true;
         if (c->shapeDirty) membershipDirty = true;
-        if (c->inWorld && c->col->object().layer != c->layer) {
+        if (c->inWorld && c->obj->layer != c->layer) {
             world->removeCollisionObject(c->object.get());
             c->inWorld = false;
             membershipDirty = true;
@@ -608,7 +640,7 @@ void PhysicsWorldImpl::sync(float dt, bool forStep) {
     // is where it was).
     for (auto& c : colliders) {
         if (!c->inWorld) continue;
-        const uint32_t changes = c->col->transform().poseChanges();
+        const uint32_t changes = c->obj->transform().poseChanges();
         if (c->poseKnown && changes == c->poseChanges) continue;
         btTransform p = colliderPose(*c->col);
         c->poseKnown = true;
@@ -623,7 +655,7 @@ void PhysicsWorldImpl::sync(float dt, bool forStep) {
         if (!b->inWorld) continue;
         applyGravity(*b, false);
         if (b->rb->constraints() != b->constraints) applyConstraints(*b);
-        const Transform& t = b->rb->transform();
+        const Transform& t = b->obj->transform();
         Vec3 p = t.position();
         Quat q = t.rotation();
         if (b->showing && samePose(p, q, b->shownPos, b->shownRot)) continue;  // blended pose on show
@@ -666,6 +698,8 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (o == self->body.get()) return false;
+        if ((proxy->m_collisionFilterGroup & self->body->getBroadphaseHandle()->m_collisionFilterMask) == 0)
+            return false;
         if (!self->body->checkCollideWith(o)) return false;  // a pair told to pass through
         if (staticOnly && !o->isStaticObject()) return false;
         PhysicsWorldImpl::Side a = PhysicsWorldImpl::sideOf(self->body.get());
@@ -757,7 +791,7 @@ void PhysicsWorldImpl::step(float dt) {
         b->writtenPos = p;
         b->writtenRot = q;
         b->showing = false;
-        b->rb->transform().setPositionAndRotation(p, q);
+        b->obj->transform().setPositionAndRotation(p, q);
         Vec3 w = fromBt(b->body->getAngularVelocity());
         Vec3 wc = w;
         b->rb->clampAngular(wc);
@@ -813,8 +847,7 @@ bool anyoneTold(Collider* self, uint16_t callback) {
 
 }  // namespace
 
-uint16_t PhysicsWorldImpl::heard(Collider* c) {
-    PhysicsColliderEntry* e = c->entry_;
+uint16_t PhysicsWorldImpl::heard(PhysicsColliderEntry* e, Collider* c) {
     if (e && e->hearsEpoch == SceneEpochs::structure && e->hearsMembership == membershipUpdates) return e->hears;
     constexpr uint16_t kAll = Component::kLacksCollisionEnter | Component::kLacksCollisionStay |
                               Component::kLacksCollisionExit | Component::kLacksTriggerEnter |
@@ -834,8 +867,8 @@ uint16_t PhysicsWorldImpl::heard(Collider* c) {
     return hears;
 }
 
-bool PhysicsWorldImpl::mayHear(Collider* c, uint16_t callback) {
-    return (heard(c) & callback) != 0;
+bool PhysicsWorldImpl::mayHear(PhysicsColliderEntry* e, Collider* c, uint16_t callback) {
+    return (heard(e, c) & callback) != 0;
 }
 
 bool PhysicsWorldImpl::toldOrForget(Collider* c, uint16_t callback) {
@@ -861,14 +894,23 @@ void PhysicsWorldImpl::dispatchContacts() {
         Side s0 = sideOf(o0), s1 = sideOf(o1);
         if (!pairWanted(s0, s1)) continue;
         bool trig = s0.trigger || s1.trigger;
+        // A trigger pair needs its first overlapping point only (its hits carry no points).
+        const PhysicsColliderEntry* lastA = nullptr;
+        const PhysicsColliderEntry* lastB = nullptr;
         for (int j = 0; j < np; ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
             float d = p.getDistance();
             if (trig ? d > 0.0f : d > kTouchDistance) continue;
-            Collider* a = colliderOf(o0, p.m_index0);
-            Collider* b = colliderOf(o1, p.m_index1);
+            // The colliders' records give their registration numbers without reading the colliders.
+            PhysicsColliderEntry* ea = entryOf(o0, p.m_index0);
+            PhysicsColliderEntry* eb = entryOf(o1, p.m_index1);
+            Collider* a = ea ? ea->col : nullptr;
+            Collider* b = eb ? eb->col : nullptr;
             if (!a || !b || a == b) continue;
-            const uint64_t na = a->entry_ ? a->entry_->serial : 0, nb = b->entry_ ? b->entry_->serial : 0;
+            if (trig && ea == lastA && eb == lastB) continue;
+            lastA = ea;
+            lastB = eb;
+            const uint64_t na = ea->serial, nb = eb->serial;
             bool swap = na > nb;
             Hit& h = hits.emplace_back();
             h.order = static_cast<uint32_t>(hits.size() - 1);
@@ -877,6 +919,8 @@ void PhysicsWorldImpl::dispatchContacts() {
             ps.sb = swap ? na : nb;
             ps.a = swap ? b : a;
             ps.b = swap ? a : b;
+            ps.ea = swap ? eb : ea;
+            ps.eb = swap ? ea : eb;
             ps.trigger = trig;
             PhysicsBodyEntry* ba = (swap ? s1 : s0).body;
             PhysicsBodyEntry* bb = (swap ? s0 : s1).body;
@@ -935,7 +979,6 @@ void PhysicsWorldImpl::dispatchContacts() {
 }
 
 void PhysicsWorldImpl::deliver(PairState& ps, Phase phase) {
-    if (!live(ps.a) || !live(ps.b)) return;
     const uint16_t callback = ps.trigger ? (phase == Phase::Enter  ? Component::kLacksTriggerEnter
                                             : phase == Phase::Stay ? Component::kLacksTriggerStay
                                                                    : Component::kLacksTriggerExit)
@@ -944,7 +987,9 @@ void PhysicsWorldImpl::deliver(PairState& ps, Phase phase) {
                                                                    : Component::kLacksCollisionExit);
     // Nobody on either side has the callback (a body resting on the grass, most steps): nothing to
     // make or tell. While one side's callbacks run no other side can gain a listener unless one ran.
-    if (!mayHear(ps.b, callback) && !mayHear(ps.a, callback)) return;
+    // Asked before whether both colliders are still live, which reads more of them.
+    if (!mayHear(ps.eb, ps.b, callback) && !mayHear(ps.ea, ps.a, callback)) return;
+    if (!live(ps.a) || !live(ps.b)) return;
     if (!toldOrForget(ps.b, callback) && !toldOrForget(ps.a, callback)) return;
     if (ps.trigger) {
         auto send = [phase, callback](Collider* self, Collider* other) {

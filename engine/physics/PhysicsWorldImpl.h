@@ -86,6 +86,9 @@ struct PhysicsWorldImpl {
         uint64_t sa = 0, sb = 0;
         Collider* a = nullptr;
         Collider* b = nullptr;
+        /** The colliders' records: whether anyone listens is asked there first. */
+        PhysicsColliderEntry* ea = nullptr;
+        PhysicsColliderEntry* eb = nullptr;
         bool trigger = false;
         Vec3 velA, velB;
         uint32_t first = 0, count = 0;
@@ -101,10 +104,10 @@ struct PhysicsWorldImpl {
     void deliver(PairState& ps, Phase phase);
     /** The contact callbacks (kLacks* bits) that some component of the objects told of c's contacts
      *  may have: every one those components have not shown they lack. A component's lacks only
-     *  grow, so this holds all anyone has; kept while the scene's structure and the world's
-     *  membership are unchanged. */
-    uint16_t heard(Collider* c);
-    bool mayHear(Collider* c, uint16_t callback);
+     *  grow, so this holds all anyone has; kept in e (c's record, or null to keep nothing) while
+     *  the scene's structure and the world's membership are unchanged. */
+    uint16_t heard(PhysicsColliderEntry* e, Collider* c);
+    bool mayHear(PhysicsColliderEntry* e, Collider* c, uint16_t callback);
     /** Whether anyone would be told; when not, the kept heard() answer is taken again next time. */
     bool toldOrForget(Collider* c, uint16_t callback);
 

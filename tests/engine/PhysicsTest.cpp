@@ -207,6 +207,14 @@ TEST_F(PhysicsTest, KinematicSwitchAndGravityPerBody) {
     rb->setUseGravity(true);
     h.runFor(0.2f);
     EXPECT_LT(rb->velocity().y, -1.0f);
+    // Kinematic again (it was built dynamic): it follows its object once more and stays put.
+    rb->setKinematic(true);
+    b->transform().setPosition({-3, 8, 1});
+    h.step(2);
+    EXPECT_FLOAT_EQ(rb->position().y, 8.0f);
+    EXPECT_FLOAT_EQ(rb->position().x, -3.0f);
+    h.runFor(0.3f);
+    EXPECT_FLOAT_EQ(b->transform().position().y, 8.0f);
 }
 
 TEST_F(PhysicsTest, RotationLocksAndAngularCap) {
@@ -403,6 +411,43 @@ TEST_F(PhysicsTest, ContinuousBallBouncesOffThinPost) {
     EXPECT_NEAR(vc, -28.0f, 2.0f);
     float vd = run(CollisionDetection::Discrete, 50);
     EXPECT_GT(vd, 39.0f);  // passed straight through
+}
+
+// The fast ball's sweep and the step keep to the layer matrix as it is when they run: a post on a
+// layer the ball's passes through lets it by, and the same post stops it once the layers collide
+// again (and lets it by once more when they are told to pass through again).
+TEST_F(PhysicsTest, ContinuousBallPassesAPostOnALayerItsLayerIgnores) {
+    const int glass = Physics::defineLayer("glass");
+    Object* post = Object::create("post");
+    post->layer = glass;
+    post->transform().setPosition({0, 1, 10});
+    post->addComponent<BoxCollider>()->setSize({2, 2, 0.06f});
+    Object* b = ball({0, 1, 0}, 0.11f, 0.7f);
+    auto* rb = b->getComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    rb->setMass(0.012f);
+    rb->setCollisionDetection(CollisionDetection::Continuous);
+    struct Case {
+        const char* what;
+        bool ignore;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"layers ignored", true, true}, {"layers collide again", false, false}, {"ignored once more", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Physics::ignoreLayerCollision(0, glass, c.ignore);
+        b->transform().setPosition({0, 1, 0});
+        rb->setVelocity({0, 0, 40});
+        h.runFor(0.5f);
+        if (c.passes) {
+            EXPECT_GT(b->transform().position().z, 15.0f);
+            EXPECT_GT(rb->velocity().z, 39.0f);
+        } else {
+            EXPECT_LT(b->transform().position().z, 10.0f);
+            EXPECT_LT(rb->velocity().z, -5.0f);  // came back off the post
+        }
+    }
 }
 
 TEST_F(PhysicsTest, ContinuousBallStopsAtThinSurfacesWhateverItsSpin) {
