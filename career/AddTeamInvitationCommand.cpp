@@ -36,7 +36,7 @@ bool AddTeamInvitationCommand::exucte(LeagueStatusVO& vo) {
         return false;
     }
     addOwnTeamContract(vo);
-    const int draws = drawCount(StatisticsUtil::scorerOrder(vo));
+    const int draws = drawCount(StatisticsUtil::scorerOrder(World::loaded(), vo));
     for (int i = 0; i < draws; ++i) addRandomTeamContract(vo);
     return true;
 }
@@ -61,17 +61,17 @@ void AddTeamInvitationCommand::addRandomTeamContract(LeagueStatusVO& statusVO) {
     });
     const int among = std::min(PICK_AMONG, static_cast<int>(teams.size()));
     const TeamVOPtr& pick = teams[static_cast<size_t>(eng::Random::range(0, among))];
-    if (StatisticsUtil::isInDegrade(statusVO, pick->id)) return;
+    if (StatisticsUtil::isInDegrade(World::loaded(), statusVO, pick->id)) return;
     addContract(statusVO, *pick);
 }
 
 void AddTeamInvitationCommand::addContract(LeagueStatusVO& statusVO, const TeamVO& t) {
     if (hasOffer(statusVO, t.id)) return;
-    std::string next = WorldSimulator::getTeamLeagueIndex(t.id, statusVO);
+    std::string next = WorldSimulator::getTeamLeagueIndex(World::loaded(), t.id, statusVO);
     if (LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(next)) {
-        if (StatisticsUtil::isInUpgrade(statusVO, t.id))
+        if (StatisticsUtil::isInUpgrade(World::loaded(), statusVO, t.id))
             next = league->upLeagueIndex;
-        else if (StatisticsUtil::isInDegrade(statusVO, t.id))
+        else if (StatisticsUtil::isInDegrade(World::loaded(), statusVO, t.id))
             next = league->downLeagueIndex;
     }
     PendingContractVO offer;

@@ -79,7 +79,7 @@ std::shared_ptr<LeagueStatusVO> CareerSeason::initLeague(int saveSlotID, int tea
     // previous career and any save from now on lands in the new slot.
     CookieForLeague::setCurrentLeagueData(vo);
     CookieForLeague::current_league_name = key;
-    WorldSimulator::initTeamStatus(*vo);
+    WorldSimulator::initTeamStatus(World::loaded(), *vo);
     // The first contract is priced against this new record (its first round: the club's strength
     // decides whether it plays a cup), never against the career that was in memory before.
     vo->myContract = ContractGenerator(vo.get()).generate(teamID, team->initLeagueIndex);
@@ -87,7 +87,7 @@ std::shared_ptr<LeagueStatusVO> CareerSeason::initLeague(int saveSlotID, int tea
     if (vo->myNationalTeam == 0 && vo->joinNationalTeamLv <= 1)
         vo->myNationalTeam = TeamsConfigProxy::instance().getNationalTeam(myNation);
 
-    CupSimulator::initCup(*vo);
+    CupSimulator::initCup(World::loaded(), *vo);
     // The last fixture belongs to the career that was in memory: the new career's first mail run
     // must not judge it.
     if (LeagueSession::hasInstance()) LeagueSession::instance().setEvo(nullptr);
@@ -151,9 +151,9 @@ RoundOutcome CareerSeason::handleEndOfSeason(LeagueStatusVO& vo) {
         vo.myNationalTeam = TeamsConfigProxy::instance().getNationalTeam(vo.myNation);
 
     // The new cups follow the finished season's tables, so they are drawn before anyone moves.
-    CupSimulator::initCup(vo);
-    WorldSimulator::setUpAndDownteams(vo);
-    vo.myLeagueIndex = WorldSimulator::getTeamLeagueIndex(vo.myTeam, vo);
+    CupSimulator::initCup(World::loaded(), vo);
+    WorldSimulator::setUpAndDownteams(World::loaded(), vo);
+    vo.myLeagueIndex = WorldSimulator::getTeamLeagueIndex(World::loaded(), vo.myTeam, vo);
     if (!GameConfig::AUTO_PLAY())
         eng::Log::info(eng::cat(">>> new season ", vo.season, "  with team:", vo.myTeam, "  ", vo.myLeagueIndex));
     outcome.played = true;

@@ -103,7 +103,7 @@ bool ContractGenerator::isTeamWillJoinCupInNextSeason(const LeagueStatusVO* care
     int position = 1;
     std::vector<CupVOPtr> cups;
     if (seasonOver) {
-        position = StatisticsUtil::getTeamOrder(*record, team);
+        position = StatisticsUtil::getTeamOrder(World::loaded(), *record, team);
         for (const CupStatusVO& c : record->cupStatus)
             if (CupVOPtr cup = CupConfProxy::instance().getCupVO(c.cupID)) cups.push_back(cup);
     } else {

@@ -14,8 +14,8 @@
 std::array<FinalAward::Check, FinalAward::ROWS> FinalAward::judge(const LeagueStatusVO& vo, const ContractVO& c,
                                                                   std::string* cupName) {
     std::array<Check, ROWS> out;
-    out[0].met = c.teamOrder < 0 ? !StatisticsUtil::isInDegrade(vo, vo.myTeam)
-                                 : StatisticsUtil::getTeamOrder(vo, vo.myTeam) <= c.teamOrder;
+    out[0].met = c.teamOrder < 0 ? !StatisticsUtil::isInDegrade(World::loaded(), vo, vo.myTeam)
+                                 : StatisticsUtil::getTeamOrder(World::loaded(), vo, vo.myTeam) <= c.teamOrder;
     out[1].met = vo.playerGoals() >= c.goalNum;
     out[2].met = vo.playerAssists() >= c.assistNum;
     const HistoryParser season(MakeHistroyVOUtil::make(vo));

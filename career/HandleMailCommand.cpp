@@ -285,7 +285,7 @@ void HandleMailCommand::sendMailForEndOfCup() {
     if (!isCup()) return;
     const CupStatusVO* cup = CupSimulator::getCupStatusVO(lastFixture()->cupID, *vo_);
     if (!cup) return;  // the fixture's cup is not held this season
-    const int side = CupSimulator::getMyTeamByCup(*cup, *vo_);
+    const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, *vo_);
     if (side == 0 || !CupSimulator::isTeamJoinedCup(side, cup)) return;
     if (!CupSimulator::isCupEndForTeam(*vo_, side, cup->cupID) || CupSimulator::getCupChampion(cup) == side) return;
     CupVOPtr conf = CupConfProxy::instance().getCupVO(cup->cupID);

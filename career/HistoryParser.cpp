@@ -174,7 +174,7 @@ bool HistoryParser::isBestPlayerOfYear(const LeagueStatusVO* career) const {
     if (vo.cupRecords.empty()) return false;
     if (!std::all_of(vo.cupRecords.begin(), vo.cupRecords.end(), [](const CupHistoryVO& c) { return c.order == 1; }))
         return false;
-    return !isRunningSeason(career) || CupSimulator::isAllMyCupEnd(*career);
+    return !isRunningSeason(career) || CupSimulator::isAllMyCupEnd(World::loaded(), *career);
 }
 
 bool HistoryParser::isRunningSeason(const LeagueStatusVO* career) const {

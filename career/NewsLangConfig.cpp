@@ -68,8 +68,8 @@ std::vector<NewsWithPriority> NewsLangConfig::getCandidates(const LeagueStatusVO
     const int cg = getGoalRounds(vo), cw = getWinRounds(vo), ucg = getUnGoalRounds(vo), ucw = getUnWinRounds(vo),
               cd = getDrawRounds(vo);
     const int T = StatisticsUtil::teamOrder(vo);
-    const bool TOP = StatisticsUtil::isTopScorer(vo), TT = StatisticsUtil::isTopScorerInTeam(vo);
-    const int AO = StatisticsUtil::assistOrder(vo);
+    const bool TOP = StatisticsUtil::isTopScorer(World::loaded(), vo), TT = StatisticsUtil::isTopScorerInTeam(vo);
+    const int AO = StatisticsUtil::assistOrder(World::loaded(), vo);
     const int n = static_cast<int>(vo.records.size());
     const RoundRecords* R = n > 0 ? &vo.records.back() : nullptr;
     // A rule that names the last match's figures needs a match: without one they fail every test.
@@ -127,7 +127,7 @@ std::vector<NewsWithPriority> NewsLangConfig::getCandidates(const LeagueStatusVO
     add(cd > 1, 116);
     add(hasR && n == 1 && P == 0 && G == 0 && A <= 1, 117);
     add(hasR && P == 1 && R->myTeamGoals == 0 && n > 1, 118);
-    add(hasR && n > 7 && P == 0 && StatisticsUtil::isInDegrade(vo, vo.myTeam), 119);
+    add(hasR && n > 7 && P == 0 && StatisticsUtil::isInDegrade(World::loaded(), vo, vo.myTeam), 119);
     add(hasR && vo.difficulty <= 4 && n > 9 && T > 5 && P != 3, 120);
     add(hasR && n > 1 && P == 3 && G == 0 && A > 0, 122);
     add(hasR && n > 1 && P != 3 && G == 0 && A > 0, 123);
@@ -174,7 +174,7 @@ std::optional<std::string> NewsLangConfig::getStrByID(int id, const LeagueStatus
         v["#tg0#"] = std::to_string(R->myTeamGoals);
         v["#tg1#"] = std::to_string(R->opponentGoals);
         v["#a#"] = std::to_string(R->assist);
-        v["#ao#"] = std::to_string(StatisticsUtil::assistOrder(vo));
+        v["#ao#"] = std::to_string(StatisticsUtil::assistOrder(World::loaded(), vo));
     }
     v["#0#"] = newsTeamName(vo.myTeam, vo);
     v["#1#"] = R ? newsTeamName(R->opponentTeam, vo) : std::string();

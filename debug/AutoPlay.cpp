@@ -69,7 +69,7 @@ void AutoPlay::start() {
         return;
     }
     CookieForLeague::setCurrentLeauge(SLOT);
-    if (const auto& career = CookieForLeague::currentLeagueData()) CupSimulator::initCup(*career);
+    if (const auto& career = CookieForLeague::currentLeagueData()) CupSimulator::initCup(World::loaded(), *career);
     QuickSimulateMatchUtil::initRandom();
     playNextRound();
 }
@@ -180,7 +180,7 @@ bool AutoPlay::tryData() {
     const std::string index = me ? me->leagueIndex : c->myLeagueIndex;
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(index);
     const int total = league ? league->totalRounds : 0;
-    const std::vector<ScheduleVO> schedule = StatisticsUtil::getLeagueTeamSchedule(*c, c->myTeam);
+    const std::vector<ScheduleVO> schedule = StatisticsUtil::getLeagueTeamSchedule(World::loaded(), *c, c->myTeam);
     bool ok = true;
     if (static_cast<int>(schedule.size()) != total) {
         eng::Log::error("error");
@@ -190,16 +190,17 @@ bool AutoPlay::tryData() {
         if (played != total) eng::Log::error("error");
     }
     log(eng::cat("League:", leagueName(index), "   teamOrder:", StatisticsUtil::teamOrder(*c),
-                 "  scorerOrder:", StatisticsUtil::scorerOrder(*c), "   assitOrder:", StatisticsUtil::assistOrder(*c),
-                 "   goals:", c->playerGoals(), "  assits:", c->playerAssists()));
+                 "  scorerOrder:", StatisticsUtil::scorerOrder(World::loaded(), *c),
+                 "   assitOrder:", StatisticsUtil::assistOrder(World::loaded(), *c), "   goals:", c->playerGoals(),
+                 "  assits:", c->playerAssists()));
     for (CupStatusVO* cup : joinedCups(*c)) {
-        const int side = CupSimulator::getMyTeamByCup(*cup, *c);
+        const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, *c);
         CupVOPtr info = cup->info();
         log(eng::cat("Cup:", info ? info->name : std::to_string(cup->cupID),
                      "  teamOrder:", CupSimulator::getOrderName(CupSimulator::getOrder(side, cup)),
-                     "  scorerOrder:", CupSimulator::scorerOrder(*c, cup->cupID, side),
-                     "   assitOrder:", CupSimulator::assistOrder(*c, cup->cupID, side), "   goals:", cup->playerGoals(),
-                     "  assits:", cup->playerAssists()));
+                     "  scorerOrder:", CupSimulator::scorerOrder(World::loaded(), *c, cup->cupID, side),
+                     "   assitOrder:", CupSimulator::assistOrder(World::loaded(), *c, cup->cupID, side),
+                     "   goals:", cup->playerGoals(), "  assits:", cup->playerAssists()));
     }
     return ok;
 }

@@ -106,7 +106,7 @@ void DebugLeague::debugSkipMarch() {
     eng::Weak<DebugLeague> self(this);
     const bool ok = s->simNextMatch([self] {
         if (const auto& c = CookieForLeague::currentLeagueData())
-            SimulateNoMeCupsBeforeRoundCommand().excute(*c, false, runRoundFollowUps);
+            SimulateNoMeCupsBeforeRoundCommand().excute(World::loaded(), *c, false, runRoundFollowUps);
         if (DebugLeague* d = self.get())
             if (auto* hub = d->getComponent<LeagueMainView>()) hub->refreshView();
         AsynLoadingView::close();

@@ -73,7 +73,8 @@ bool roundsWithoutMe(LeagueSceneInit& router) {
     const auto& c = CookieForLeague::currentLeagueData();
     if (c->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*c)) return false;
     const TeamStatusVO* me = c->myTeamStatus();
-    if (AllEncounterUtil::getEncounterVO(*c, c->myTeam, c->round, me ? me->leagueIndex : c->myLeagueIndex, true))
+    if (AllEncounterUtil::getEncounterVO(World::loaded(), *c, c->myTeam, c->round,
+                                         me ? me->leagueIndex : c->myLeagueIndex, true))
         return false;
     eng::Weak<LeagueSceneInit> self(&router);
     if (!startRoundSkip([self] {

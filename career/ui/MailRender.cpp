@@ -135,8 +135,8 @@ void MailRender::refreshBtns() {
         } else if (Object* e = expectTeam.get()) {
             e->setActive(true);
             const int team = c->expectTeams.front();
-            LeagueVOPtr l =
-                LeagueConfProxy::instance().getLeagueVOByIndex(WorldSimulator::getTeamLeagueIndex(team, *c));
+            LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(
+                WorldSimulator::getTeamLeagueIndex(World::loaded(), team, *c));
             setText(*e, "Text",
                     (l ? l->name : std::string()) + "  " + TeamsConfigProxy::instance().nameOf(team, c.get()));
         }

@@ -53,16 +53,19 @@ void TeamRenderWithStar::refreshView() {
         if (auto* rt = status->getComponent<RectTransform>()) txtOrgPos = rt->anchoredPosition();
     const auto& career = CookieForLeague::currentLeagueData();
     const std::vector<TeamStatusVO> sorted =
-        career ? StatisticsUtil::getSortedTeams(*career, WorldSimulator::getTeamLeagueIndex(team->id, *career))
+        career ? StatisticsUtil::getSortedTeams(*career,
+                                                WorldSimulator::getTeamLeagueIndex(World::loaded(), team->id, *career))
                : std::vector<TeamStatusVO>{};
     if (Object* up = row.find("Panel/Panel/up"))
-        up->setActive(career && StatisticsUtil::isInUpgrade(*career, team->id, &sorted));
+        up->setActive(career && StatisticsUtil::isInUpgrade(World::loaded(), *career, team->id, &sorted));
     if (Object* down = row.find("Panel/Panel/down"))
-        down->setActive(career && StatisticsUtil::isInDegrade(*career, team->id, &sorted));
+        down->setActive(career && StatisticsUtil::isInDegrade(World::loaded(), *career, team->id, &sorted));
     if (Object* n = row.find("Panel/Panel/Text"))
         if (Text* t = n->getComponent<Text>())
-            t->setText(team->name + " (" +
-                       std::to_string(career ? StatisticsUtil::getTeamOrder(*career, team->id, &sorted) : 1) + ")");
+            t->setText(
+                team->name + " (" +
+                std::to_string(career ? StatisticsUtil::getTeamOrder(World::loaded(), *career, team->id, &sorted) : 1) +
+                ")");
     if (status)
         if (Text* t = status->getComponent<Text>()) {
             t->setText(LM::getText("needLV", team->needPlayerLevel()));

@@ -55,7 +55,7 @@ TEST(CareerTexts, EveryMailAndHeadlineReadsWholeInEveryLanguage) {
         CupSimulator::getAllJoinedCups(*CookieForLeague::currentLeagueData(), vo.myNationalTeam);
     ASSERT_FALSE(clubCups.empty()) << "his club plays a cup";
     ASSERT_FALSE(nationCups.empty()) << "his country plays a cup";
-    EXPECT_TRUE(CupSimulator::isAllMyCupEnd(*CookieForLeague::currentLeagueData()));
+    EXPECT_TRUE(CupSimulator::isAllMyCupEnd(World::loaded(), *CookieForLeague::currentLeagueData()));
     // The season's own cup mails came as his sides' placings say: the title of the first cup won, else
     // the cup-end mail.
     auto sent = [&](const std::string& type) {

@@ -135,8 +135,8 @@ TEST(AutoPlayHarness, ASignedContractSkipsTheTransfer) {
     ASSERT_NO_FATAL_FAILURE(skipSeason(c));
     PendingContractVO next;
     next.team = c.vo().myTeam;
-    next.contract =
-        ContractGenerator(&c.vo()).generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team, c.vo()));
+    next.contract = ContractGenerator(&c.vo()).generate(
+        next.team, WorldSimulator::getTeamLeagueIndex(World::loaded(), next.team, c.vo()));
     c.vo().nextContract = next;
     AutoPlay* a = idleHarness(false);
     eng::Log::Capture cap;
@@ -190,8 +190,8 @@ TEST(AutoPlayHarness, ARefusedSkipIsTriedAgainEverySecond) {
     a->setEnabled(false);
     a->_skiper = o->getComponent<SkipMatchComp>();
     RoundWorker::hold();
-    ASSERT_TRUE(LeagueRoundRunner::run(CookieForLeague::currentLeagueData(), c.myResult(), c.vo().round,
-                                       runRoundFollowUps, nullptr, false));
+    ASSERT_TRUE(LeagueRoundRunner::run(World::loaded(), CookieForLeague::currentLeagueData(), c.myResult(),
+                                       c.vo().round, runRoundFollowUps, nullptr, false));
     eng::Log::Capture cap;
     a->playNextRound();
     c.h.runFor(3.5f);

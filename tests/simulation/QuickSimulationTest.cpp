@@ -49,7 +49,7 @@ TEST_F(QuickSim, EveryDrawAtZeroShowsTheLeadCapAndTheCupBonus) {
     };
     for (const Case& c : cases) {
         fill(0.0f);
-        MatchResult r = QuickSimulateMatchUtil::getResult(c.team1, c.team2, true, c.isCup);
+        MatchResult r = QuickSimulateMatchUtil::getResult(World::loaded(), c.team1, c.team2, true, c.isCup);
         SCOPED_TRACE(testing::Message() << c.team1 << " v " << c.team2 << (c.isCup ? " cup" : ""));
         EXPECT_EQ(r.team1, c.team1);
         EXPECT_EQ(r.team2, c.team2);
@@ -61,13 +61,13 @@ TEST_F(QuickSim, EveryDrawAtZeroShowsTheLeadCapAndTheCupBonus) {
 
 TEST_F(QuickSim, EveryDrawAtOneGivesTheNoDrawGoalToTheAwaySideOfEqualStrength) {
     fill(1.0f);
-    MatchResult r = QuickSimulateMatchUtil::getResult(1, 2, false, false);
+    MatchResult r = QuickSimulateMatchUtil::getResult(World::loaded(), 1, 2, false, false);
     EXPECT_EQ(r.team1Goals, 0);
     EXPECT_EQ(r.team2Goals, 1);
     EXPECT_EQ(r.team2GoalPlayers, std::vector<int>{0});
     EXPECT_TRUE(r.team2AssitsPlayers.empty());
     fill(1.0f);
-    MatchResult draw = QuickSimulateMatchUtil::getResult(1, 2, true, false);
+    MatchResult draw = QuickSimulateMatchUtil::getResult(World::loaded(), 1, 2, true, false);
     EXPECT_EQ(draw.team1Goals + draw.team2Goals, 0);
 }
 
@@ -76,7 +76,7 @@ TEST_F(QuickSim, ScorersAndAssistersComeFromTheDrawnValues) {
     fill(0.0f);
     QuickSimulateMatchUtil::randomList[2] = 0.9f;
     QuickSimulateMatchUtil::randomList[3] = 0.7f;
-    MatchResult r = QuickSimulateMatchUtil::getResult(1, 2, true, false);
+    MatchResult r = QuickSimulateMatchUtil::getResult(World::loaded(), 1, 2, true, false);
     ASSERT_FALSE(r.team1GoalPlayers.empty());
     EXPECT_EQ(r.team1GoalPlayers[0], 1);
     EXPECT_EQ(r.team1AssitsPlayers, std::vector<int>{1});

@@ -67,9 +67,9 @@ void toSeasonEnd(LeagueStatusVO& vo) {
     PendingContractVO next;
     next.team = vo.myTeam;
     // Priced against the career in memory, which may be another record than the one turned over here.
-    next.contract =
-        ContractGenerator(CookieForLeague::currentLeagueData().get())
-            .generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team, *CookieForLeague::currentLeagueData()));
+    next.contract = ContractGenerator(CookieForLeague::currentLeagueData().get())
+                        .generate(next.team, WorldSimulator::getTeamLeagueIndex(World::loaded(), next.team,
+                                                                                *CookieForLeague::currentLeagueData()));
     vo.nextContract = next;
 }
 
