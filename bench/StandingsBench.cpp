@@ -34,7 +34,7 @@ void career() {
     LeagueEncounterUtil::clearCache();
     CookieForLeague::clearCurrentLeagueData();
     QuickSimulateMatchUtil::initRandom();
-    CareerSeason::writeNewCareer(CareerSeason::initLeague(0, 7, 10000, "Bench"));
+    CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), 0, 7, 10000, "Bench"));
     const auto& vo = CookieForLeague::currentLeagueData();
     if (CupStatusVO* cup = vo ? CupSimulator::getCupStatusVO(1, *vo) : nullptr)
         for (TeamStatusVO& t : cup->teamsStatus)

@@ -43,7 +43,7 @@ namespace {
 void newCareer() {
     game::registerGame();
     QuickSimulateMatchUtil::initRandom();
-    CareerSeason::writeNewCareer(CareerSeason::initLeague(0, 6, 10000, "Bench"));
+    CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), 0, 6, 10000, "Bench"));
     for (const std::string& index : LeagueConfProxy::instance().getLeagueIndexList())
         LeagueEncounterUtil::initEncounterConf(World::loaded(), index);
 }
@@ -139,9 +139,9 @@ void BM_WorldSeason(benchmark::State& state) {
         }
         PendingContractVO next;
         next.team = vo->myTeam;
-        next.contract = ContractGenerator(vo.get()).generate(next.team, vo->myLeagueIndex);
+        next.contract = ContractGenerator(World::loaded(), vo.get()).generate(next.team, vo->myLeagueIndex);
         vo->nextContract = next;
-        runRoundFollowUps(CareerSeason::handleEndOfSeason(*CookieForLeague::currentLeagueData()));
+        runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *CookieForLeague::currentLeagueData()));
         stepUntil(h, idle);
         benchmark::DoNotOptimize(vo->season);
     }

@@ -64,7 +64,7 @@ void AutoPlay::start() {
     GameConfig::setAUTO_PLAY(true);
     _skiper = getComponent<SkipMatchComp>();
     if (!_skiper) _skiper = object().addComponent<SkipMatchComp>();
-    if (!CareerSeason::writeNewCareer(CareerSeason::initLeague(SLOT, TEAM, NATION, PLAYER_NAME))) {
+    if (!CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), SLOT, TEAM, NATION, PLAYER_NAME))) {
         eng::Log::error("auto-play: the test career could not be created");
         return;
     }
@@ -118,12 +118,12 @@ std::string AutoPlay::arrangeTransfer(LeagueStatusVO& c, int& leagueOrder, const
     if (leagues.empty()) return "no leagues";
     const std::string leagueIndex = leagues[static_cast<size_t>(leagueOrder) % leagues.size()];
     leagueOrder = (leagueOrder + 1) % static_cast<int>(leagues.size());
-    if (AddTeamInvitationCommand().exucte(c)) CookieForLeague::saveCurrentLeague(true);
+    if (AddTeamInvitationCommand().exucte(World::loaded(), c)) CookieForLeague::saveCurrentLeague(true);
     const std::vector<TeamStatusVO>* teams = c.teamsStatus.find(leagueIndex);
     if (teams && !teams->empty()) {
         const int pick = drawIndex(static_cast<int>(teams->size()));
         if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID((*teams)[static_cast<size_t>(pick)].id))
-            AddTeamInvitationCommand::addContract(c, *t);
+            AddTeamInvitationCommand::addContract(World::loaded(), c, *t);
     }
     if (!c.pendingContracts.empty()) c.nextContract = c.pendingContracts.back();
     if (drawValue() <= STAY_CHANCE)
@@ -153,7 +153,7 @@ void AutoPlay::onSeasonEnd() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
     log(eng::cat("<color=green>", "season end ", c->season, "</color>"));
-    runRoundFollowUps(CareerSeason::handleEndOfSeason(*c));
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *c));
     buttonsDone_ = false;
     eng::Weak<AutoPlay> self(this);
     DelayCall::call(
@@ -209,7 +209,7 @@ void AutoPlay::getFinalAward() {
     // The contract review's rule, without its screen: judged over the season, paid and saved once.
     if (const auto& c = CookieForLeague::currentLeagueData()) {
         const LeagueStatusVO before = *c;
-        const FinalAward::Taken t = FinalAward::take(*c, c->myContract.value_or(ContractVO{}));
+        const FinalAward::Taken t = FinalAward::take(World::loaded(), *c, c->myContract.value_or(ContractVO{}));
         CookieForLeague::saveCurrentLeague();
         log(t.paid ? eng::cat("final award: ", t.coins, " coins", t.allDone ? ", every target met" : "")
                    : std::string("final award: taken before"));

@@ -54,8 +54,9 @@ void ChooseDataSlotView::hide(int direction) {
 
 bool ChooseDataSlotView::onSave(int slotDex) {
     if (closing_) return false;
-    if (!CareerSeason::writeNewCareer(CareerSeason::initLeague(
-            slotDex, InitLeagueSession::teamID, InitLeagueSession::myNation, InitLeagueSession::playerName))) {
+    if (!CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), slotDex, InitLeagueSession::teamID,
+                                                               InitLeagueSession::myNation,
+                                                               InitLeagueSession::playerName))) {
         // Not written (the player was told): no career is current, the picker stays for another try.
         CookieForLeague::clearCurrentLeagueData();
         return false;
@@ -67,7 +68,7 @@ bool ChooseDataSlotView::onSave(int slotDex) {
         [] {
             ConnectGPlayView::create();
             if (const auto& career = CookieForLeague::currentLeagueData()) {
-                HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(*career);
+                HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(World::loaded(), *career);
                 CookieForLeague::saveCurrentLeague(true);
             }
         },

@@ -331,7 +331,7 @@ void LeagueMainView::onNextSeason() {
             LeagueMainView* v = self.get();
             if (!v || v->isHide) return;
             if (const auto& career = CookieForLeague::currentLeagueData())
-                runRoundFollowUps(CareerSeason::handleEndOfSeason(*career));
+                runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *career));
             DelayCall::call([] { LeagueMainView::create(); }, NEXT_SEASON_DELAY);
             v->onClose();
         },

@@ -87,9 +87,11 @@ void MailRender::refreshView() {
     refreshReaded();
     refreshBtns();
     MailConfProxy& texts = MailConfProxy::instance();
-    setText(object(), "Panel/title/nameText", texts.getMailTitleByType(*c, m->type, m->team, m->awardCoins, m->itemID));
+    setText(object(), "Panel/title/nameText",
+            texts.getMailTitleByType(World::loaded(), *c, m->type, m->team, m->awardCoins, m->itemID));
     setText(object(), "Panel/title/timeText", MailBoxUtil::getTimeStr(*m, c->round));
-    setText(object(), "Panel/content/Text", texts.getMailStrByType(*c, m->type, m->team, m->awardCoins, m->itemID));
+    setText(object(), "Panel/content/Text",
+            texts.getMailStrByType(World::loaded(), *c, m->type, m->team, m->awardCoins, m->itemID));
 }
 
 void MailRender::refreshReaded() {

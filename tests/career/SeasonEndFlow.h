@@ -112,7 +112,7 @@ struct Flow {
         h.runFor(5.0f);
         picture("contract_review");
         const int pay = r->coins;
-        const auto checks = FinalAward::judge(vo(), *vo().myContract);
+        const auto checks = FinalAward::judge(World::loaded(), vo(), *vo().myContract);
         const int misses = static_cast<int>(
             std::count_if(checks.begin(), checks.end(), [](const auto& c) { return c.shown && !c.met; }));
         EXPECT_EQ(pay, FinalAward::awardAfter(vo().myContract->finalAward, misses));

@@ -135,8 +135,8 @@ TEST(AutoPlayHarness, ASignedContractSkipsTheTransfer) {
     ASSERT_NO_FATAL_FAILURE(skipSeason(c));
     PendingContractVO next;
     next.team = c.vo().myTeam;
-    next.contract = ContractGenerator(&c.vo()).generate(
-        next.team, WorldSimulator::getTeamLeagueIndex(World::loaded(), next.team, c.vo()));
+    next.contract = ContractGenerator(World::loaded(), &c.vo())
+                        .generate(next.team, WorldSimulator::getTeamLeagueIndex(World::loaded(), next.team, c.vo()));
     c.vo().nextContract = next;
     AutoPlay* a = idleHarness(false);
     eng::Log::Capture cap;
@@ -156,7 +156,7 @@ TEST(AutoPlayHarness, TheSeasonsFinalAwardIsTakenThroughTheReviewsRuleOnce) {
     ASSERT_TRUE(c.vo().myContract);
     const ContractVO k = *c.vo().myContract;
     ASSERT_GT(k.finalAward, 0);
-    const auto checks = FinalAward::judge(c.vo(), k);
+    const auto checks = FinalAward::judge(World::loaded(), c.vo(), k);
     const int misses = static_cast<int>(
         std::count_if(checks.begin(), checks.end(), [](const FinalAward::Check& x) { return x.shown && !x.met; }));
     const int coinsBefore = c.vo().coin;

@@ -37,7 +37,7 @@ struct Career {
         LeagueEncounterUtil::clearCache();
         CookieForLeague::clearCurrentLeagueData();
         QuickSimulateMatchUtil::initRandom();
-        ok = CareerSeason::writeNewCareer(CareerSeason::initLeague(0, club, 10000, "Ayo"));
+        ok = CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), 0, club, 10000, "Ayo"));
     }
     ~Career() {
         RoundWorker::release();
@@ -142,10 +142,10 @@ inline void playSeason(Career& c, const std::function<void()>& betweenRounds = n
 inline void changeSeason(Career& c) {
     PendingContractVO next;
     next.team = c.vo().myTeam;
-    next.contract = ContractGenerator(&c.vo()).generate(
-        next.team, WorldSimulator::getTeamLeagueIndex(World::loaded(), next.team, c.vo()));
+    next.contract = ContractGenerator(World::loaded(), &c.vo())
+                        .generate(next.team, WorldSimulator::getTeamLeagueIndex(World::loaded(), next.team, c.vo()));
     c.vo().nextContract = next;
-    runRoundFollowUps(CareerSeason::handleEndOfSeason(*CookieForLeague::currentLeagueData()));
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *CookieForLeague::currentLeagueData()));
     c.settle();
 }
 

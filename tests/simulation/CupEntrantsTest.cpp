@@ -273,10 +273,10 @@ TEST(CupEntrants, TheSeasonChangeDrawsTheNewCupsFromTheFinishedTables) {
     w.vo().cupStatus.back().round = 7;
     PendingContractVO next;
     next.team = 1;
-    next.contract = ContractGenerator(&w.vo()).generate(1, "1_1");
+    next.contract = ContractGenerator(World::loaded(), &w.vo()).generate(1, "1_1");
     w.vo().nextContract = next;
     const LeagueStatusVO before = w.vo();
-    runRoundFollowUps(CareerSeason::handleEndOfSeason(w.vo()));
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), w.vo()));
     ASSERT_EQ(w.vo().season, 2);
     ASSERT_EQ(w.vo().cupStatus.size(), 1u) << "last season's cup is gone";
     const CupStatusVO& c = w.vo().cupStatus[0];

@@ -129,7 +129,7 @@ TEST(CupQueries, TheScorerTablesListNamedScorersAndTheUserWhenHeScored) {
     EXPECT_EQ(CupSimulator::myCupStatus(*CookieForLeague::currentLeagueData(), 1), &c);
     EXPECT_EQ(CupSimulator::myCupStatus(*CookieForLeague::currentLeagueData(), 2), nullptr);
     EXPECT_EQ(CupSimulator::myTeamStatus(*CookieForLeague::currentLeagueData(), 1), CupSimulator::entrantOf(5, c));
-    const HistroyVO h = MakeHistroyVOUtil::make(w.vo());
+    const HistroyVO h = MakeHistroyVOUtil::make(World::loaded(), w.vo());
     ASSERT_EQ(h.cupRecords.size(), 1u) << "the cups his side entered";
     EXPECT_EQ(h.cupRecords[0].cupID, 1);
     EXPECT_EQ(h.cupRecords[0].team, 5);

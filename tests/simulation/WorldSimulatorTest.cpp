@@ -164,11 +164,11 @@ TEST_F(ThreeLeagues, TheSeasonTurnsOnlyOnceTheLeagueIsOverAndANextContractIsSign
     w.record->saveSlotID = 1;
     w.record->round = 10;
     eng::Log::Capture early;
-    runRoundFollowUps(CareerSeason::handleEndOfSeason(*w.record));
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *w.record));
     EXPECT_TRUE(early.hasWarning("season 1 is in round 10 ,cant start next season"));
     w.record->round = 11;
     eng::Log::Capture unsigned_;
-    runRoundFollowUps(CareerSeason::handleEndOfSeason(*w.record));
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *w.record));
     EXPECT_TRUE(unsigned_.hasWarning("has no signed next contract"));
     EXPECT_EQ(w.record->season, 1);
     EXPECT_TRUE(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1)->empty());
@@ -192,7 +192,7 @@ TEST_F(ThreeLeagues, TheSeasonChangeRecordsTheSeasonAndMovesThePlayerToHisNextCl
     next.contract.transterFee = 1500;
     next.contract.salary = 40;
     w.record->nextContract = next;
-    runRoundFollowUps(CareerSeason::handleEndOfSeason(*w.record));
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *w.record));
     const LeagueStatusVO& v = *w.record;
     EXPECT_EQ(v.season, 3);
     EXPECT_EQ(v.round, 1);
@@ -217,7 +217,7 @@ TEST_F(ThreeLeagues, TheSeasonChangeRecordsTheSeasonAndMovesThePlayerToHisNextCl
     w.record->round = 11;
     w.record->nextContract = next;
     eng::Log::Capture log;
-    runRoundFollowUps(CareerSeason::handleEndOfSeason(*w.record));
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *w.record));
     EXPECT_TRUE(log.hasWarning("histroy repeat 2"));
     EXPECT_EQ(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1)->size(), 1u);
 }
