@@ -225,7 +225,7 @@ void ConfirmNextMatchView::startLeagueOrCupMatch() {
     }
     DelayCall::call([evo] { MatchSimulateView::create(*evo); }, MATCH_DELAY);
     onClose();
-    if (career && StartMatchCommand::excute(*career)) CookieForLeague::saveCurrentLeague();
+    if (career && StartMatchCommand::excute(World::loaded(), *career)) CookieForLeague::saveCurrentLeague();
 }
 
 void ConfirmNextMatchView::startEventMatch() {
@@ -243,7 +243,7 @@ void ConfirmNextMatchView::startEventMatch() {
     }
     DelayCall::call([evo] { MatchSimulateView::create(*evo); }, MATCH_DELAY);
     onClose();
-    if (career && StartMatchCommand::excute(*career)) CookieForLeague::saveCurrentLeague();
+    if (career && StartMatchCommand::excute(World::loaded(), *career)) CookieForLeague::saveCurrentLeague();
 }
 
 void ConfirmNextMatchView::onClose() {
