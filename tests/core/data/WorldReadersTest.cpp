@@ -305,3 +305,21 @@ TEST_F(ReadersTest, AMalformedCupIsSkipped) {
 }
 
 }  // namespace
+
+TEST_F(ReadersTest, AReaderOfItsOwnLeavesTheInstanceAlone) {
+    const TeamsConfigProxy& shared = TeamsConfigProxy::loadFromText("<Teams>" + team("7", "12_1") + "</Teams>");
+    std::unique_ptr<TeamsConfigProxy> own = TeamsConfigProxy::fromText("<Teams>" + team("8", "12_1") + "</Teams>");
+    ASSERT_TRUE(own);
+    EXPECT_NE(own.get(), &TeamsConfigProxy::instance());
+    EXPECT_EQ(&TeamsConfigProxy::instance(), &shared);
+    EXPECT_TRUE(own->getTeamVOByID(8, nullptr));
+    EXPECT_EQ(own->getTeamVOByID(7, nullptr), nullptr);
+    EXPECT_TRUE(TeamsConfigProxy::instance().getTeamVOByID(7, nullptr));
+    EXPECT_EQ(TeamsConfigProxy::instance().getTeamVOByID(8, nullptr), nullptr);
+
+    eng::Log::Capture cap;
+    std::unique_ptr<LeagueConfProxy> broken = LeagueConfProxy::fromText("<Leagues><league>", "leagues");
+    ASSERT_TRUE(broken);
+    EXPECT_TRUE(broken->getLeagueVOList().empty());
+    EXPECT_TRUE(cap.hasWarning("leagues: malformed XML"));
+}
