@@ -109,7 +109,7 @@ void BM_WorldSeason(benchmark::State& state) {
     for (auto _ : state) {
         newCareer();
         const auto& vo = CookieForLeague::currentLeagueData();
-        while (!(vo->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*vo))) {
+        while (!(vo->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*vo))) {
             SimulateNoMeCupsBeforeRoundCommand().excute(World::loaded(), *vo, true, runRoundFollowUps);
             stepUntil(h, idle);
             bool back = false;

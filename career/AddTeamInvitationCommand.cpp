@@ -55,8 +55,8 @@ void AddTeamInvitationCommand::addRandomTeamContract(const World& world, LeagueS
         eng::Log::warn("NO TEAM CAN INVITE YOU");
         return;
     }
-    std::stable_sort(teams.begin(), teams.end(), [](const TeamVOPtr& a, const TeamVOPtr& b) {
-        return a->needPlayerLevel() > b->needPlayerLevel();
+    std::stable_sort(teams.begin(), teams.end(), [&world](const TeamVOPtr& a, const TeamVOPtr& b) {
+        return a->needPlayerLevel(world) > b->needPlayerLevel(world);
     });
     const int among = std::min(PICK_AMONG, static_cast<int>(teams.size()));
     const TeamVOPtr& pick = teams[static_cast<size_t>(eng::Random::range(0, among))];

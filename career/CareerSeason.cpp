@@ -64,7 +64,7 @@ std::shared_ptr<LeagueStatusVO> CareerSeason::initLeague(const World& world, int
     vo->myNation = myNation;
     vo->myPlayerName = myPlayerName;
     vo->myLeagueIndex = team->initLeagueIndex;
-    vo->joinNationalTeamLv = WCNeedLevel::getLevel(vo->myLeagueIndex);
+    vo->joinNationalTeamLv = WCNeedLevel::getLevel(world, vo->myLeagueIndex);
     vo->startYear = NEW_CAREER_START_YEAR;
     vo->skill = PlayerSkillVO{};
     vo->records.clear();

@@ -53,7 +53,7 @@ bool ContractUtil::isEnableLeague(const World& world, const LeagueStatusVO& vo, 
 
 bool ContractUtil::isTeamEnable(const World& world, const LeagueStatusVO& vo, int teamID) {
     TeamVOPtr team = world.teams.getTeamVOByID(teamID, &vo);
-    return team && teamID != vo.myTeam && ExpUtil::getLevel(vo.exp) >= team->needPlayerLevel();
+    return team && teamID != vo.myTeam && ExpUtil::getLevel(vo.exp) >= team->needPlayerLevel(world);
 }
 
 std::vector<PendingContractVO> ContractUtil::getSortedPendingContracts(const LeagueStatusVO& vo) {

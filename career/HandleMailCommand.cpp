@@ -263,7 +263,8 @@ void HandleMailCommand::sendMailForPerformance() {
 // Rule 22: the season's honour, once every league round is played.
 
 void HandleMailCommand::sendMailForBestPlayer() {
-    if (vo_->isAllSeasonEnd() && HistoryParser(*world_, MakeHistroyVOUtil::make(*world_, *vo_)).isBestPlayerOfYear(vo_))
+    if (vo_->isAllSeasonEnd(*world_) &&
+        HistoryParser(*world_, MakeHistroyVOUtil::make(*world_, *vo_)).isBestPlayerOfYear(vo_))
         sendMail(MailVO::BEST_PLAYER, rounded(salary(), 5.0f), 0, 0, DEFAULT_FREE_ROUND);
 }
 

@@ -97,7 +97,7 @@ void AutoPlay::onRoundEnd() {
     if (_destroyed) return;
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
-    if (!(c->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*c))) {
+    if (!(c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*c))) {
         playNextRound();
         return;
     }

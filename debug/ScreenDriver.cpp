@@ -46,7 +46,7 @@ const std::set<std::string>& overlays() {
 }
 
 bool seasonOver(const LeagueStatusVO& c) {
-    return c.isAllSeasonEnd() && CupSimulator::isAllCupEnd(c);
+    return c.isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(c);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ eng::Routine SkipMatchComp::skip() {
         finish();
         co_return;
     }
-    if (c->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*c)) {
+    if (c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*c)) {
         eng::Log::info("All season done");
         finish();
         co_return;

@@ -127,7 +127,7 @@ std::shared_ptr<EncounterVO> LeagueMainView::nextFixture() {
 
 bool LeagueMainView::seasonOver() {
     const auto& c = CookieForLeague::currentLeagueData();
-    return c && c->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*c);
+    return c && c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*c);
 }
 
 int LeagueMainView::totalRounds() {

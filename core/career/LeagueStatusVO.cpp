@@ -5,6 +5,7 @@
 #include "core/TimeGate.h"
 #include "core/data/ItemConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
+#include "core/data/World.h"
 
 #include <algorithm>
 #include <string>
@@ -44,8 +45,8 @@ std::vector<BoughtItemVO*> LeagueStatusVO::usingItems() {
     return out;
 }
 
-bool LeagueStatusVO::isAllSeasonEnd() const {
-    return round >= LeagueConfProxy::instance().maxRounds() + 1;
+bool LeagueStatusVO::isAllSeasonEnd(const World& world) const {
+    return round >= world.leagues.maxRounds() + 1;
 }
 
 BoughtItemVO* LeagueStatusVO::findBoughtItem(int itemID) {

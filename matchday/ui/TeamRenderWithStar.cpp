@@ -68,8 +68,8 @@ void TeamRenderWithStar::refreshView() {
                 ")");
     if (status)
         if (Text* t = status->getComponent<Text>()) {
-            t->setText(LM::getText("needLV", team->needPlayerLevel()));
-            t->color = playerLevel() < team->needPlayerLevel() ? badColor : goodColor;
+            t->setText(LM::getText("needLV", team->needPlayerLevel(World::loaded())));
+            t->color = playerLevel() < team->needPlayerLevel(World::loaded()) ? badColor : goodColor;
         }
     if (TeamStarBar* bar = row.getComponentInChildren<TeamStarBar>(true)) bar->setStar(team->star);
 }
@@ -78,7 +78,7 @@ void TeamRenderWithStar::onClickRender() {
     ARender::onClickRender();
     const TeamVO* team = teamOf(*this);
     if (!team) return;
-    if (playerLevel() < team->needPlayerLevel()) {
+    if (playerLevel() < team->needPlayerLevel(World::loaded())) {
         if (Object* status = object().find("Panel/statusTxt")) {
             if (auto* rt = status->getComponent<RectTransform>()) rt->setAnchoredPosition(txtOrgPos);
             Tweens::killTweensOf(&status->transform(), true);

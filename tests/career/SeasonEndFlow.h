@@ -96,7 +96,10 @@ struct Flow {
     void playSeason() {
         ASSERT_TRUE(season.ok);
         ASSERT_TRUE(season.playUntil(
-            [&] { return vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()); },
+            [&] {
+                return vo().isAllSeasonEnd(World::loaded()) &&
+                       CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData());
+            },
             200));
         ASSERT_FALSE(vo().finalAwardGot);
         ASSERT_EQ(vo().season, 1);

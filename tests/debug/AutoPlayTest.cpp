@@ -29,8 +29,8 @@ constexpr int CLUB = 45;
 /** Skips the season to its end with a skipper of its own. */
 void skipSeason(Career& c) {
     SkipMatchComp* s = eng::Object::create("seasonSkipper")->addComponent<SkipMatchComp>();
-    for (int i = 0;
-         i < 300 && !(c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()));
+    for (int i = 0; i < 300 && !(c.vo().isAllSeasonEnd(World::loaded()) &&
+                                 CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()));
          ++i) {
         bool back = false;
         ASSERT_TRUE(s->simNextMatch([&] { back = true; }));

@@ -97,7 +97,8 @@ struct Career {
  * before each league round.
  */
 inline void playSeason(Career& c, const std::function<void()>& betweenRounds = nullptr) {
-    while (!(c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()))) {
+    while (
+        !(c.vo().isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()))) {
         if (betweenRounds) betweenRounds();
         const int round = c.vo().round;
         while (c.vo().round == round) {

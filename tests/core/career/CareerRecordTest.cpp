@@ -3,6 +3,7 @@
 
 #include "core/career/SKillDataUtil.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "services/GMTTimer.h"
 #include "tests/core/career/CatalogueFixture.h"
 
@@ -55,9 +56,9 @@ TEST(CareerRecord, SeasonEndsOnlyPastTheLongestLeague) {
         "</totalRounds><difficulty>3</difficulty><counterNum>2</counterNum></league></Leagues>");
     LeagueStatusVO v;
     v.round = 30;
-    EXPECT_FALSE(v.isAllSeasonEnd());
+    EXPECT_FALSE(v.isAllSeasonEnd(World::loaded()));
     v.round = 31;
-    EXPECT_TRUE(v.isAllSeasonEnd());
+    EXPECT_TRUE(v.isAllSeasonEnd(World::loaded()));
     LeagueConfProxy::reset();
 }
 

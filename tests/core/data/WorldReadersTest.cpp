@@ -6,6 +6,7 @@
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/data/World.h"
 
 #include <gtest/gtest.h>
 
@@ -168,14 +169,14 @@ TEST_F(ReadersTest, NeedPlayerLevelByDifficultyAndOrder) {
     auto& p = TeamsConfigProxy::loadFromText("<Teams>" + team("1", "12_1", "", "80", "10") +
                                              team("2", "12_2", "", "60", "1") + team("3", "99_1", "", "60", "1") +
                                              team("10012", "12") + "</Teams>");
-    EXPECT_EQ(p.getTeamVOByID(1)->needPlayerLevel(), 53);
-    EXPECT_EQ(p.getTeamVOByID(2)->needPlayerLevel(), 1);
-    EXPECT_EQ(p.getTeamVOByID(3)->needPlayerLevel(), 1);      // unknown league
-    EXPECT_EQ(p.getTeamVOByID(10012)->needPlayerLevel(), 1);  // a national team has no league
+    EXPECT_EQ(p.getTeamVOByID(1)->needPlayerLevel(World::loaded()), 53);
+    EXPECT_EQ(p.getTeamVOByID(2)->needPlayerLevel(World::loaded()), 1);
+    EXPECT_EQ(p.getTeamVOByID(3)->needPlayerLevel(World::loaded()), 1);      // unknown league
+    EXPECT_EQ(p.getTeamVOByID(10012)->needPlayerLevel(World::loaded()), 1);  // a national team has no league
     std::string forcedTeam = team("1", "12_2");
     forcedTeam.replace(forcedTeam.find("<needPlayerLevel>0"), 18, "<needPlayerLevel>9");
     auto& forced = TeamsConfigProxy::loadFromText("<Teams>" + forcedTeam + "</Teams>");
-    EXPECT_EQ(forced.getTeamVOByID(1)->needPlayerLevel(), 9);
+    EXPECT_EQ(forced.getTeamVOByID(1)->needPlayerLevel(World::loaded()), 9);
 }
 
 TEST_F(ReadersTest, LeaguesReadTheirFieldsAndFlagSmallOnes) {
