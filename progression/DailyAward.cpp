@@ -49,7 +49,7 @@ DailyAward::Result DailyAward::grant(const World& world, LeagueStatusVO& career,
     GemsUtil::changeGems(career, award.gems);
     if (hasShoe(world, award.itemID)) {
         const bool owned = career.findBoughtItem(award.itemID) != nullptr;
-        career.addFreeItem(award.itemID, award.rounds);
+        career.addFreeItem(world, award.itemID, award.rounds);
         if (!owned) career.addUsingItem(award.itemID, localNow);
         r.shoeGiven = true;
         r.shoeWorn = !owned;

@@ -213,8 +213,9 @@ void MailRender::onGetGem() {
 
 void MailRender::onCheckItem() {
     const double now = GMTTimer::nowLocalSeconds();
-    const MailClaim::Result r = claim(
-        [now](LeagueStatusVO& c, int id, const std::string& type) { return MailClaim::takeItem(c, id, type, now); });
+    const MailClaim::Result r = claim([now](LeagueStatusVO& c, int id, const std::string& type) {
+        return MailClaim::takeItem(World::loaded(), c, id, type, now);
+    });
     if (r.outcome == MailClaim::Outcome::EnergyFull) {
         GameHint::create(LM::getText("energyIsFull"), Palette::danger);
         return;

@@ -92,12 +92,12 @@ bool LeagueStatusVO::settleClockStamps(std::optional<double> networkNow, double 
     return changed;
 }
 
-void LeagueStatusVO::addFreeItem(int itemID, int totalRounds) {
+void LeagueStatusVO::addFreeItem(const World& world, int itemID, int totalRounds) {
     if (BoughtItemVO* b = findBoughtItem(itemID)) {
         b->usedRounds -= totalRounds;
         return;
     }
-    ItemVOPtr item = ItemConfProxy::instance().getItemVOByID(itemID);
+    ItemVOPtr item = world.items().getItemVOByID(itemID);
     BoughtItemVO b;
     b.itemID = itemID;
     b.usedRounds = (item ? item->totalRounds : 0) - totalRounds;

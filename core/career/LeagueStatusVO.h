@@ -120,7 +120,7 @@ public:
      *  ahead becomes now. True when any changed (the record wants a save). */
     bool settleClockStamps(std::optional<double> networkNow, double localNow);
     /** Grants totalRounds rounds of an item (daily award, mail gift, pack). */
-    void addFreeItem(int itemID, int totalRounds);
+    void addFreeItem(const World& world, int itemID, int totalRounds);
     /** Equips an owned item that has not expired, first unequipping an exclusive item of its kind. */
     void addUsingItem(int itemID, double now);
     /** Unequips an item. */

@@ -36,7 +36,8 @@ void HandlePurchaseSuccessCommand::excute(const std::string& productID) {
 }
 
 void HandlePurchaseSuccessCommand::handOverPack(LeagueStatusVO& c) {
-    const HandlePackPurchaseCommand::Result r = HandlePackPurchaseCommand().excute(c, GMTTimer::nowLocalSeconds());
+    const HandlePackPurchaseCommand::Result r =
+        HandlePackPurchaseCommand().excute(World::loaded(), c, GMTTimer::nowLocalSeconds());
     if (r.noAds) Cookie::setNoAds(true);
     if (r.itemAdded) LeagueSession::instance().onItemAdd();
     CookieForLeague::saveCurrentLeague();

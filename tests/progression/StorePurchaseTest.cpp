@@ -84,7 +84,7 @@ TEST_F(StorePurchaseRules, ThePacksRuleHandsOverItsGoodsAndLeavesTheFollowUpsToI
     career.findBoughtItem(HandlePackPurchaseCommand::BOOST_ID)->usedRounds =
         career.findBoughtItem(HandlePackPurchaseCommand::BOOST_ID)->leftRounds() - 2;
     const int saves = CookieForLeague::saveRequests;
-    const HandlePackPurchaseCommand::Result r = HandlePackPurchaseCommand().excute(career, NOW);
+    const HandlePackPurchaseCommand::Result r = HandlePackPurchaseCommand().excute(World::loaded(), career, NOW);
     EXPECT_TRUE(r.noAds) << "the device-wide mark is the caller's";
     EXPECT_TRUE(r.itemAdded);
     EXPECT_EQ(CookieForLeague::saveRequests, saves) << "the caller saves";

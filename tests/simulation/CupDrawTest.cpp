@@ -205,7 +205,8 @@ TEST(CupDraw, TheUsersFixtureOnALeagueRoundIsHisClubsCupTieThenHisCountrysThenTh
         return e ? (e->isCup() ? e->cupID : 0) : -1;
     };
     auto side = [&](int round) {
-        return AllEncounterUtil::getEncounterVO(World::loaded(), w.vo(), 1, round, "1_1", true)->myTeam(w.vo());
+        return AllEncounterUtil::getEncounterVO(World::loaded(), w.vo(), 1, round, "1_1", true)
+            ->myTeam(World::loaded(), w.vo());
     };
     EXPECT_EQ(fixture(2, true), 1) << "his club's cup tie comes first";
     EXPECT_EQ(side(2), 1);
@@ -214,7 +215,7 @@ TEST(CupDraw, TheUsersFixtureOnALeagueRoundIsHisClubsCupTieThenHisCountrysThenTh
     EXPECT_EQ(side(2), 10000) << "his side there";
     EncounterVO elsewhere;
     elsewhere.cupID = 99;
-    EXPECT_EQ(elsewhere.myTeam(w.vo()), 0) << "no side in a cup the career does not hold";
+    EXPECT_EQ(elsewhere.myTeam(World::loaded(), w.vo()), 0) << "no side in a cup the career does not hold";
     EXPECT_EQ(fixture(2, false), 0) << "without asking for the national team: the league";
     w.vo().cupStatus[1].round = 2;
     EXPECT_EQ(fixture(2, true), 0);

@@ -154,7 +154,7 @@ TEST(Fixtures, TheUsersFixtureOfARoundAndItsTitle) {
     ASSERT_TRUE(e);
     EXPECT_TRUE(e->isLeague());
     EXPECT_FALSE(e->isCup() || e->isEvent());
-    EXPECT_EQ(e->myTeam(*w.record), 3);
+    EXPECT_EQ(e->myTeam(World::loaded(), *w.record), 3);
     EXPECT_EQ(MatchNames::fixtureName(*e, 2), LM::getText("roundInfo_", {"2", "League 1_1"}));
     EXPECT_EQ(
         AllEncounterUtil::getEncounterVO(World::loaded(), *CookieForLeague::currentLeagueData(), 3, 19, "1_1", true),
@@ -168,5 +168,5 @@ TEST(Fixtures, TheUsersFixtureOfARoundAndItsTitle) {
     EXPECT_TRUE(event.isEvent());
     EXPECT_FALSE(event.isLeague() || event.isCup());
     EXPECT_EQ(MatchNames::fixtureName(event, 12), "Derby night");
-    EXPECT_EQ(event.myTeam(*w.record), 7);
+    EXPECT_EQ(event.myTeam(World::loaded(), *w.record), 7);
 }

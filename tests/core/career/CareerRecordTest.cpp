@@ -77,15 +77,15 @@ TEST_F(CareerItems, AddItemBuysOrRenews) {
 }
 
 TEST_F(CareerItems, FreeItemsGrantRounds) {
-    record->addFreeItem(1, 3);  // the item lasts 10 rounds
+    record->addFreeItem(World::loaded(), 1, 3);  // the item lasts 10 rounds
     ASSERT_EQ(record->boughtItems.size(), 1u);
     EXPECT_EQ(record->boughtItems[0].usedRounds, 7);
     EXPECT_EQ(record->boughtItems[0].startTime, 0);
     EXPECT_EQ(record->boughtItems[0].leftRounds(), 3);
     record->boughtItems[0].usedRounds = 5;
-    record->addFreeItem(1, 3);
+    record->addFreeItem(World::loaded(), 1, 3);
     EXPECT_EQ(record->boughtItems[0].usedRounds, 2);
-    record->addFreeItem(1, 6);
+    record->addFreeItem(World::loaded(), 1, 6);
     EXPECT_EQ(record->boughtItems[0].usedRounds, -4);  // more rounds than the item's total
 }
 
