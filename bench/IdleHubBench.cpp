@@ -49,7 +49,7 @@ bool openHub(eng::test::Harness& h) {
     LeagueEncounterUtil::clearCache();
     CookieForLeague::clearCurrentLeagueData();
     QuickSimulateMatchUtil::initRandom();
-    if (!CareerSeason::writeNewCareer(CareerSeason::initLeague(0, 7, 10000, "Bench"))) return false;
+    if (!CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), 0, 7, 10000, "Bench"))) return false;
     h.loadScene("LeagueScene");
     for (int i = 0; i < 6000; ++i) {
         LeagueMainView* v = LeagueMainView::instance.get();

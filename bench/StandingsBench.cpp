@@ -34,7 +34,7 @@ void career() {
     LeagueEncounterUtil::clearCache();
     CookieForLeague::clearCurrentLeagueData();
     QuickSimulateMatchUtil::initRandom();
-    CareerSeason::writeNewCareer(CareerSeason::initLeague(0, 7, 10000, "Bench"));
+    CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), 0, 7, 10000, "Bench"));
     const auto& vo = CookieForLeague::currentLeagueData();
     if (CupStatusVO* cup = vo ? CupSimulator::getCupStatusVO(1, *vo) : nullptr)
         for (TeamStatusVO& t : cup->teamsStatus)
@@ -95,8 +95,8 @@ static void BM_StandingsListFill(benchmark::State& state) {
     ScorerAndAssisterLeaderBoardView* v = ScorerAndAssisterLeaderBoardView::create("", 1, true);
     h.step(3);
     SimpleVList* list = v->object().find("mask/list")->getComponent<SimpleVList>();
-    const DataProvider rows =
-        DataProviderUtil::getDataProvier(CupSimulator::getTopScores(*CookieForLeague::currentLeagueData(), 1, true));
+    const DataProvider rows = DataProviderUtil::getDataProvier(
+        CupSimulator::getTopScores(World::loaded(), *CookieForLeague::currentLeagueData(), 1, true));
     for (auto _ : state) {
         list->setDataProvider(rows);
         h.step();

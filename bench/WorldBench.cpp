@@ -43,9 +43,9 @@ namespace {
 void newCareer() {
     game::registerGame();
     QuickSimulateMatchUtil::initRandom();
-    CareerSeason::writeNewCareer(CareerSeason::initLeague(0, 6, 10000, "Bench"));
+    CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), 0, 6, 10000, "Bench"));
     for (const std::string& index : LeagueConfProxy::instance().getLeagueIndexList())
-        LeagueEncounterUtil::initEncounterConf(index);
+        LeagueEncounterUtil::initEncounterConf(World::loaded(), index);
 }
 
 bool idle() {
@@ -65,11 +65,12 @@ void BM_WorldRound(benchmark::State& state) {
     newCareer();
     const auto& vo = CookieForLeague::currentLeagueData();
     vo->round = 3;
-    auto fixture = LeagueEncounterUtil::getEncounterVO(vo->myTeam, 3, vo->myLeagueIndex, *vo);
-    const MatchResult mine = QuickSimulateMatchUtil::getResult(fixture->team1, fixture->team2, true, false);
+    auto fixture = LeagueEncounterUtil::getEncounterVO(World::loaded(), vo->myTeam, 3, vo->myLeagueIndex, *vo);
+    const MatchResult mine =
+        QuickSimulateMatchUtil::getResult(World::loaded(), fixture->team1, fixture->team2, true, false);
     int fixtures = 1;
     for (const auto& [key, teams] : vo->teamsStatus)
-        for (const EncounterVO& e : LeagueEncounterUtil::getEncounterList(3, key, *vo))
+        for (const EncounterVO& e : LeagueEncounterUtil::getEncounterList(World::loaded(), 3, key, *vo))
             if (e.team1 != vo->myTeam && e.team2 != vo->myTeam) ++fixtures;
     // The cups due on round 3, each with the user's result when his side plays in it.
     std::vector<std::pair<int, std::optional<MatchResult>>> cups;
@@ -77,8 +78,10 @@ void BM_WorldRound(benchmark::State& state) {
         if (!CupSimulator::isRoundDue(cup, 3)) continue;
         fixtures += static_cast<int>(CupEncounterUtil::getEncounterList(cup.round, cup).size());
         std::optional<MatchResult> his;
-        if (auto e = CupEncounterUtil::getEncounterVO(CupSimulator::getMyTeamByCup(cup, *vo), cup.round, cup))
-            his = QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(cup), true);
+        if (auto e = CupEncounterUtil::getEncounterVO(CupSimulator::getMyTeamByCup(World::loaded(), cup, *vo),
+                                                      cup.round, cup))
+            his = QuickSimulateMatchUtil::getResult(World::loaded(), e->team1, e->team2,
+                                                    CupSimulator::canDrawInRound(cup), true);
         cups.emplace_back(cup.cupID, his);
     }
     LeagueEncounterUtil::noLoading = true;  // as on the worker thread: everything is loaded
@@ -86,12 +89,12 @@ void BM_WorldRound(benchmark::State& state) {
         state.PauseTiming();
         LeagueStatusVO copy = *vo;
         state.ResumeTiming();
-        WorldSimulator::handleMyResult(&mine, 3, copy);
-        WorldSimulator::handleRestTeamsResults(3, copy);
+        WorldSimulator::handleMyResult(World::loaded(), &mine, 3, copy);
+        WorldSimulator::handleRestTeamsResults(World::loaded(), 3, copy);
         for (const auto& [cupID, his] : cups) {
             CupStatusVO& cup = *CupSimulator::getCupStatusVO(cupID, copy);
-            CupSimulator::handleMyResult(his ? &*his : nullptr, cup, copy);
-            CupSimulator::handleRestTeamsResults(cup.round, cupID, copy);
+            CupSimulator::handleMyResult(World::loaded(), his ? &*his : nullptr, cup, copy);
+            CupSimulator::handleRestTeamsResults(World::loaded(), cup.round, cupID, copy);
         }
         benchmark::DoNotOptimize(copy.teamsStatus);
         benchmark::DoNotOptimize(copy.cupStatus);
@@ -106,25 +109,26 @@ void BM_WorldSeason(benchmark::State& state) {
     for (auto _ : state) {
         newCareer();
         const auto& vo = CookieForLeague::currentLeagueData();
-        while (!(vo->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*vo))) {
-            SimulateNoMeCupsBeforeRoundCommand().excute(*vo, true, runRoundFollowUps);
+        while (!(vo->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*vo))) {
+            SimulateNoMeCupsBeforeRoundCommand().excute(World::loaded(), *vo, true, runRoundFollowUps);
             stepUntil(h, idle);
             bool back = false;
             const int round = vo->round;
-            auto e = AllEncounterUtil::getEncounterVO(*vo, vo->myTeam, round, vo->myLeagueIndex, true);
+            auto e = AllEncounterUtil::getEncounterVO(World::loaded(), *vo, vo->myTeam, round, vo->myLeagueIndex, true);
             if (e && e->isCup()) {
                 const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID, *vo);
                 CupRoundRunner::run(
-                    CookieForLeague::currentLeagueData(),
-                    QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true),
+                    World::loaded(), CookieForLeague::currentLeagueData(),
+                    QuickSimulateMatchUtil::getResult(World::loaded(), e->team1, e->team2,
+                                                      CupSimulator::canDrawInRound(*cup), true),
                     e->cupID, cup->round, runRoundFollowUps, [&] { back = true; }, false);
                 stepUntil(h, [&] { return back; });
                 CookieForLeague::saveCurrentLeague(true);
             } else if (e) {
                 LeagueRoundRunner::run(
-                    CookieForLeague::currentLeagueData(),
-                    QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false), round, runRoundFollowUps,
-                    [&] { back = true; }, false);
+                    World::loaded(), CookieForLeague::currentLeagueData(),
+                    QuickSimulateMatchUtil::getResult(World::loaded(), e->team1, e->team2, true, false), round,
+                    runRoundFollowUps, [&] { back = true; }, false);
                 stepUntil(h, [&] { return back; });
                 CookieForLeague::saveCurrentLeague(true);
             } else {
@@ -135,9 +139,9 @@ void BM_WorldSeason(benchmark::State& state) {
         }
         PendingContractVO next;
         next.team = vo->myTeam;
-        next.contract = ContractGenerator(vo.get()).generate(next.team, vo->myLeagueIndex);
+        next.contract = ContractGenerator(World::loaded(), vo.get()).generate(next.team, vo->myLeagueIndex);
         vo->nextContract = next;
-        runRoundFollowUps(CareerSeason::handleEndOfSeason(*CookieForLeague::currentLeagueData()));
+        runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *CookieForLeague::currentLeagueData()));
         stepUntil(h, idle);
         benchmark::DoNotOptimize(vo->season);
     }

@@ -24,9 +24,9 @@ bool hasOffer(const LeagueStatusVO& vo, int team) {
 
 }  // namespace
 
-bool AddTeamInvitationCommand::exucte(LeagueStatusVO& vo) {
+bool AddTeamInvitationCommand::exucte(const World& world, LeagueStatusVO& vo) {
     if (vo.nextContract) return false;
-    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(vo.myLeagueIndex);
+    LeagueVOPtr league = world.leagues.getLeagueVOByIndex(vo.myLeagueIndex);
     if (!league || vo.round <= league->totalRounds) {
         eng::Log::warn("season is not end ,cant add team invitations");
         return false;
@@ -35,9 +35,9 @@ bool AddTeamInvitationCommand::exucte(LeagueStatusVO& vo) {
         eng::Log::warn("the teams have been inited");
         return false;
     }
-    addOwnTeamContract(vo);
-    const int draws = drawCount(StatisticsUtil::scorerOrder(vo));
-    for (int i = 0; i < draws; ++i) addRandomTeamContract(vo);
+    addOwnTeamContract(world, vo);
+    const int draws = drawCount(StatisticsUtil::scorerOrder(world, vo));
+    for (int i = 0; i < draws; ++i) addRandomTeamContract(world, vo);
     return true;
 }
 
@@ -45,38 +45,37 @@ int AddTeamInvitationCommand::drawCount(int scorerOrder) {
     return scorerOrder <= 0 ? MIN_DRAWS : std::max(MIN_DRAWS, 10 - scorerOrder);
 }
 
-void AddTeamInvitationCommand::addOwnTeamContract(LeagueStatusVO& statusVO) {
-    if (TeamVOPtr own = TeamsConfigProxy::instance().getTeamVOByID(statusVO.myTeam, &statusVO))
-        addContract(statusVO, *own);
+void AddTeamInvitationCommand::addOwnTeamContract(const World& world, LeagueStatusVO& statusVO) {
+    if (TeamVOPtr own = world.teams.getTeamVOByID(statusVO.myTeam, &statusVO)) addContract(world, statusVO, *own);
 }
 
-void AddTeamInvitationCommand::addRandomTeamContract(LeagueStatusVO& statusVO) {
-    std::vector<TeamVOPtr> teams = ContractUtil::getEnableTeams(statusVO);
+void AddTeamInvitationCommand::addRandomTeamContract(const World& world, LeagueStatusVO& statusVO) {
+    std::vector<TeamVOPtr> teams = ContractUtil::getEnableTeams(world, statusVO);
     if (teams.empty()) {
         eng::Log::warn("NO TEAM CAN INVITE YOU");
         return;
     }
-    std::stable_sort(teams.begin(), teams.end(), [](const TeamVOPtr& a, const TeamVOPtr& b) {
-        return a->needPlayerLevel() > b->needPlayerLevel();
+    std::stable_sort(teams.begin(), teams.end(), [&world](const TeamVOPtr& a, const TeamVOPtr& b) {
+        return a->needPlayerLevel(world) > b->needPlayerLevel(world);
     });
     const int among = std::min(PICK_AMONG, static_cast<int>(teams.size()));
     const TeamVOPtr& pick = teams[static_cast<size_t>(eng::Random::range(0, among))];
-    if (StatisticsUtil::isInDegrade(statusVO, pick->id)) return;
-    addContract(statusVO, *pick);
+    if (StatisticsUtil::isInDegrade(world, statusVO, pick->id)) return;
+    addContract(world, statusVO, *pick);
 }
 
-void AddTeamInvitationCommand::addContract(LeagueStatusVO& statusVO, const TeamVO& t) {
+void AddTeamInvitationCommand::addContract(const World& world, LeagueStatusVO& statusVO, const TeamVO& t) {
     if (hasOffer(statusVO, t.id)) return;
-    std::string next = WorldSimulator::getTeamLeagueIndex(t.id, statusVO);
-    if (LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(next)) {
-        if (StatisticsUtil::isInUpgrade(statusVO, t.id))
+    std::string next = WorldSimulator::getTeamLeagueIndex(world, t.id, statusVO);
+    if (LeagueVOPtr league = world.leagues.getLeagueVOByIndex(next)) {
+        if (StatisticsUtil::isInUpgrade(world, statusVO, t.id))
             next = league->upLeagueIndex;
-        else if (StatisticsUtil::isInDegrade(statusVO, t.id))
+        else if (StatisticsUtil::isInDegrade(world, statusVO, t.id))
             next = league->downLeagueIndex;
     }
     PendingContractVO offer;
     offer.team = t.id;
-    offer.contract = ContractGenerator(&statusVO).generate(t.id, next);
+    offer.contract = ContractGenerator(world, &statusVO).generate(t.id, next);
     offer.contract.salary += getExtraSalary(statusVO);
     offer.contract.transterFee += getExtraTransferFee(statusVO);
     offer.orgSalary = offer.contract.salary;
@@ -89,12 +88,12 @@ void AddTeamInvitationCommand::addContract(LeagueStatusVO& statusVO, const TeamV
     statusVO.pendingContracts.push_back(offer);
 }
 
-void AddTeamInvitationCommand::addExpectTeam(LeagueStatusVO& statusVO, int teamID) {
+void AddTeamInvitationCommand::addExpectTeam(const World& world, LeagueStatusVO& statusVO, int teamID) {
     statusVO.expectTeams.push_back(teamID);
     if (hasOffer(statusVO, teamID))
         eng::Log::warn("expect team have been in pendingList");
-    else if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(teamID, &statusVO))
-        addContract(statusVO, *t);
+    else if (TeamVOPtr t = world.teams.getTeamVOByID(teamID, &statusVO))
+        addContract(world, statusVO, *t);
 }
 
 int AddTeamInvitationCommand::getExtraSalary(const LeagueStatusVO& statusVO) {

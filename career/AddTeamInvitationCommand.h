@@ -2,6 +2,7 @@
 // The season's contract offers.
 
 #include "core/data/TeamVO.h"
+#include "core/data/World.h"
 
 class LeagueStatusVO;
 
@@ -28,18 +29,18 @@ public:
     /** Makes vo's offers once a season: nothing once a contract is signed; a warning and nothing while
      *  the season runs or when the offers exist. True when the offers were made (the career wants a
      *  save; the caller saves). */
-    bool exucte(LeagueStatusVO& vo);
+    bool exucte(const World& world, LeagueStatusVO& vo);
     /** The offer of club t, priced for its next league (its current one, or the one above or below it
      *  by the zone it stands in). Nothing when t already made an offer. */
-    static void addContract(LeagueStatusVO& statusVO, const TeamVO& t);
+    static void addContract(const World& world, LeagueStatusVO& statusVO, const TeamVO& t);
     /** The offer of the user's own club. */
-    static void addOwnTeamContract(LeagueStatusVO& statusVO);
+    static void addOwnTeamContract(const World& world, LeagueStatusVO& statusVO);
     /** One draw among the first PICK_AMONG clubs that may make an offer, the most demanding first; a
      *  pick in its league's relegation places makes none. */
-    static void addRandomTeamContract(LeagueStatusVO& statusVO);
+    static void addRandomTeamContract(const World& world, LeagueStatusVO& statusVO);
     /** The club the user wishes for joins expectTeams and makes an offer, whether or not it could
      *  make one by the rules (a warning when it already did). The caller saves. */
-    static void addExpectTeam(LeagueStatusVO& statusVO, int teamID);
+    static void addExpectTeam(const World& world, LeagueStatusVO& statusVO, int teamID);
     /** Draws for a scorer's place in his league (-1 when not listed): 10 - place, at least 5. */
     static int drawCount(int scorerOrder);
     /** The level bonuses a new offer carries: level / 10 salary, level / 2 transfer fee. */

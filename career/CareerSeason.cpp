@@ -36,9 +36,9 @@ std::string today() {
 }
 }  // namespace
 
-std::shared_ptr<LeagueStatusVO> CareerSeason::initLeague(int saveSlotID, int teamID, int myNation,
+std::shared_ptr<LeagueStatusVO> CareerSeason::initLeague(const World& world, int saveSlotID, int teamID, int myNation,
                                                          const std::string& myPlayerName) {
-    TeamVOPtr team = teamID > 0 ? TeamsConfigProxy::instance().getTeamVOByID(teamID, nullptr) : nullptr;
+    TeamVOPtr team = teamID > 0 ? world.teams.getTeamVOByID(teamID, nullptr) : nullptr;
     if (!team) {
         eng::Log::warn(eng::cat("inaviable team id ", teamID));
         return nullptr;
@@ -64,7 +64,7 @@ std::shared_ptr<LeagueStatusVO> CareerSeason::initLeague(int saveSlotID, int tea
     vo->myNation = myNation;
     vo->myPlayerName = myPlayerName;
     vo->myLeagueIndex = team->initLeagueIndex;
-    vo->joinNationalTeamLv = WCNeedLevel::getLevel(vo->myLeagueIndex);
+    vo->joinNationalTeamLv = WCNeedLevel::getLevel(world, vo->myLeagueIndex);
     vo->startYear = NEW_CAREER_START_YEAR;
     vo->skill = PlayerSkillVO{};
     vo->records.clear();
@@ -79,15 +79,15 @@ std::shared_ptr<LeagueStatusVO> CareerSeason::initLeague(int saveSlotID, int tea
     // previous career and any save from now on lands in the new slot.
     CookieForLeague::setCurrentLeagueData(vo);
     CookieForLeague::current_league_name = key;
-    WorldSimulator::initTeamStatus(*vo);
+    WorldSimulator::initTeamStatus(world, *vo);
     // The first contract is priced against this new record (its first round: the club's strength
     // decides whether it plays a cup), never against the career that was in memory before.
-    vo->myContract = ContractGenerator(vo.get()).generate(teamID, team->initLeagueIndex);
+    vo->myContract = ContractGenerator(world, vo.get()).generate(teamID, team->initLeagueIndex);
     vo->coin = vo->myContract->transterFee;
     if (vo->myNationalTeam == 0 && vo->joinNationalTeamLv <= 1)
-        vo->myNationalTeam = TeamsConfigProxy::instance().getNationalTeam(myNation);
+        vo->myNationalTeam = world.teams.getNationalTeam(myNation);
 
-    CupSimulator::initCup(*vo);
+    CupSimulator::initCup(world, *vo);
     // The last fixture belongs to the career that was in memory: the new career's first mail run
     // must not judge it.
     if (LeagueSession::hasInstance()) LeagueSession::instance().setEvo(nullptr);
@@ -106,8 +106,8 @@ bool CareerSeason::writeNewCareer(const std::shared_ptr<LeagueStatusVO>& career)
     return written;
 }
 
-void CareerSeason::recordMyHistroy(LeagueStatusVO& vo) {
-    HistroyVO h = MakeHistroyVOUtil::make(vo);
+void CareerSeason::recordMyHistroy(const World& world, LeagueStatusVO& vo) {
+    HistroyVO h = MakeHistroyVOUtil::make(world, vo);
     for (HistroyVO& old : vo.history)
         if (old.season == h.season) {
             eng::Log::warn(eng::cat("histroy repeat ", h.season));
@@ -117,11 +117,11 @@ void CareerSeason::recordMyHistroy(LeagueStatusVO& vo) {
     vo.history.push_back(std::move(h));
 }
 
-RoundOutcome CareerSeason::handleEndOfSeason(LeagueStatusVO& vo) {
+RoundOutcome CareerSeason::handleEndOfSeason(const World& world, LeagueStatusVO& vo) {
     RoundOutcome outcome;
     outcome.occasion = RoundOutcome::Occasion::SEASON_START;
     const TeamStatusVO* mine = vo.myTeamStatus();
-    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(mine ? mine->leagueIndex : vo.myLeagueIndex);
+    LeagueVOPtr league = world.leagues.getLeagueVOByIndex(mine ? mine->leagueIndex : vo.myLeagueIndex);
     if (!league || league->totalRounds >= vo.round) {
         eng::Log::warn(eng::cat("season ", vo.season, " is in round ", vo.round, " ,cant start next season"));
         return outcome;
@@ -132,7 +132,7 @@ RoundOutcome CareerSeason::handleEndOfSeason(LeagueStatusVO& vo) {
     }
     // The finished season goes into the record itself: the save below writes it in the same file as
     // the season that follows, so no moment leaves the slot past a season its history lacks.
-    recordMyHistroy(vo);
+    recordMyHistroy(world, vo);
 
     const PendingContractVO next = *vo.nextContract;
     vo.round = 1;
@@ -148,12 +148,12 @@ RoundOutcome CareerSeason::handleEndOfSeason(LeagueStatusVO& vo) {
     vo.finishContract = false;
     vo.coin += vo.myContract->transterFee;
     if (vo.myNationalTeam == 0 && ExpUtil::currentLevel(vo) >= vo.joinNationalTeamLv)
-        vo.myNationalTeam = TeamsConfigProxy::instance().getNationalTeam(vo.myNation);
+        vo.myNationalTeam = world.teams.getNationalTeam(vo.myNation);
 
     // The new cups follow the finished season's tables, so they are drawn before anyone moves.
-    CupSimulator::initCup(vo);
-    WorldSimulator::setUpAndDownteams(vo);
-    vo.myLeagueIndex = WorldSimulator::getTeamLeagueIndex(vo.myTeam, vo);
+    CupSimulator::initCup(world, vo);
+    WorldSimulator::setUpAndDownteams(world, vo);
+    vo.myLeagueIndex = WorldSimulator::getTeamLeagueIndex(world, vo.myTeam, vo);
     if (!GameConfig::AUTO_PLAY())
         eng::Log::info(eng::cat(">>> new season ", vo.season, "  with team:", vo.myTeam, "  ", vo.myLeagueIndex));
     outcome.played = true;

@@ -4,6 +4,7 @@
 // promotion and relegation). Once part of WorldSimulator.
 
 #include "core/career/LeagueStatusVO.h"
+#include "core/data/World.h"
 #include "simulation/RoundOutcome.h"
 
 #include <memory>
@@ -23,7 +24,7 @@ public:
      * a known team, an empty name or a slot outside 0..2. Writes nothing: the caller writes the new career
      * at once (writeNewCareer).
      */
-    static std::shared_ptr<LeagueStatusVO> initLeague(int saveSlotID, int teamID, int myNation,
+    static std::shared_ptr<LeagueStatusVO> initLeague(const World& world, int saveSlotID, int teamID, int myNation,
                                                       const std::string& myPlayerName);
     /**
      * Writes a new career (initLeague's) to its slot at once. A save of that slot still waiting or running
@@ -38,8 +39,8 @@ public:
      *  call-up, the new cups (drawn on last season's tables), promotion and relegation. What happened:
      *  a SEASON_START, played when the season turned, with the save asked; the caller runs its
      *  follow-ups (the new season's mail rules, then the save: runRoundFollowUps). */
-    static RoundOutcome handleEndOfSeason(LeagueStatusVO& vo);
+    static RoundOutcome handleEndOfSeason(const World& world, LeagueStatusVO& vo);
     /** The career's history gets the running season's entry (replacing one of the same season); the
      *  next save of the career keeps it. */
-    static void recordMyHistroy(LeagueStatusVO& vo);
+    static void recordMyHistroy(const World& world, LeagueStatusVO& vo);
 };

@@ -13,10 +13,10 @@
 namespace {
 
 /** The seasons of the slot's history, then the running season unless the career is retired. */
-std::vector<HistroyVO> seasonsOf(const LeagueStatusVO& vo, std::optional<HistroyVO>& running) {
+std::vector<HistroyVO> seasonsOf(const World& world, const LeagueStatusVO& vo, std::optional<HistroyVO>& running) {
     std::vector<HistroyVO> seasons =
         CookieForHistory::getHistory(&vo, vo.saveSlotID).value_or(std::vector<HistroyVO>{});
-    if (!vo.retired) running = MakeHistroyVOUtil::make(vo);
+    if (!vo.retired) running = MakeHistroyVOUtil::make(world, vo);
     return seasons;
 }
 
@@ -44,8 +44,8 @@ int placePoints(int teamOrder) {
 }
 
 /** Points of one cup of a finished season. */
-int cupPoints(const CupHistoryVO& h) {
-    CupVOPtr cup = CupConfProxy::instance().getCupVO(h.cupID);
+int cupPoints(const World& world, const CupHistoryVO& h) {
+    CupVOPtr cup = world.cups.getCupVO(h.cupID);
     if (!cup) return 0;
     const int c = cup->difficulty;
     const bool national = cup->isNationalMatch;
@@ -70,21 +70,21 @@ int cupPoints(const CupHistoryVO& h) {
     return v;
 }
 
-int seasonPoints(const HistroyVO& h) {
-    HistoryParser p(h);
+int seasonPoints(const World& world, const HistroyVO& h) {
+    HistoryParser p(world, h);
     const int d = h.diffculty;
     return p.playerGoals() * d * 10 + p.playerAssist() * d * 3 + static_cast<int>(h.roundRecords.size()) * d;
 }
 
 }  // namespace
 
-TotalLeagueRecordInfo CareerStatistics::getTotalRecordInfo(const LeagueStatusVO& vo) {
+TotalLeagueRecordInfo CareerStatistics::getTotalRecordInfo(const World& world, const LeagueStatusVO& vo) {
     TotalLeagueRecordInfo info;
     std::optional<HistroyVO> running;
-    std::vector<HistroyVO> seasons = seasonsOf(vo, running);
+    std::vector<HistroyVO> seasons = seasonsOf(world, vo, running);
     if (running) seasons.push_back(std::move(*running));
     for (const HistroyVO& h : seasons) {
-        HistoryParser p(h);
+        HistoryParser p(world, h);
         info.goals += p.playerGoals();
         info.assists += p.playerAssist();
         info.matchs += static_cast<int>(h.roundRecords.size());
@@ -96,7 +96,7 @@ TotalLeagueRecordInfo CareerStatistics::getTotalRecordInfo(const LeagueStatusVO&
             info.goals += c.playerGoals;
             info.assists += c.playerAssists;
             info.matchs += c.playedRounds;
-            CupVOPtr cup = CupConfProxy::instance().getCupVO(c.cupID);
+            CupVOPtr cup = world.cups.getCupVO(c.cupID);
             if (!cup) continue;
             if (c.goalOrder == 1) info.topScorerLevelList.push_back(cup->difficulty);
             if (c.order == 1) info.championLevelList.push_back(cup->difficulty);
@@ -105,13 +105,13 @@ TotalLeagueRecordInfo CareerStatistics::getTotalRecordInfo(const LeagueStatusVO&
     return info;
 }
 
-int CareerStatistics::getMarketValue(const LeagueStatusVO& vo) {
+int CareerStatistics::getMarketValue(const World& world, const LeagueStatusVO& vo) {
     std::optional<HistroyVO> running;
-    std::vector<HistroyVO> seasons = seasonsOf(vo, running);
-    int v = running ? seasonPoints(*running) : 0;
+    std::vector<HistroyVO> seasons = seasonsOf(world, vo, running);
+    int v = running ? seasonPoints(world, *running) : 0;
     for (const HistroyVO& h : seasons) {
-        v += seasonPoints(h) + h.diffculty * placePoints(h.teamOrder);
-        for (const CupHistoryVO& c : h.cupRecords) v += cupPoints(c);
+        v += seasonPoints(world, h) + h.diffculty * placePoints(h.teamOrder);
+        for (const CupHistoryVO& c : h.cupRecords) v += cupPoints(world, c);
     }
     return marketValueOfPoints(v);
 }

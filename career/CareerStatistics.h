@@ -3,6 +3,7 @@
 // player's market value drawn from them.
 
 #include "career/TotalLeagueRecordInfo.h"
+#include "core/data/World.h"
 
 class LeagueStatusVO;
 
@@ -12,9 +13,9 @@ class LeagueStatusVO;
 class CareerStatistics {
 public:
     /** Goals, assists, matches and honours of vo's slot history and its running season. */
-    static TotalLeagueRecordInfo getTotalRecordInfo(const LeagueStatusVO& vo);
+    static TotalLeagueRecordInfo getTotalRecordInfo(const World& world, const LeagueStatusVO& vo);
     /** The player's market value, 157,080 to 300,000,000, from the points of every season. */
-    static int getMarketValue(const LeagueStatusVO& vo);
+    static int getMarketValue(const World& world, const LeagueStatusVO& vo);
     /** The market value of a point total (the sine curve over the clamped total). */
     static int marketValueOfPoints(int points);
 };

@@ -33,12 +33,12 @@ int roundEven(float v) {
 
 ContractVO ContractGenerator::generate(int teamID, const std::string& nowLeagueIndex) {
     vo = ContractVO{};
-    teamVO = TeamsConfigProxy::instance().getTeamVOByID(teamID, career_);
+    teamVO = world_.teams.getTeamVOByID(teamID, career_);
     if (!teamVO) {
         eng::Log::warn(eng::cat("no club ", teamID, " to price a contract for"));
         return vo;
     }
-    const LeagueConfProxy& leagues = LeagueConfProxy::instance();
+    const LeagueConfProxy& leagues = world_.leagues;
     LeagueVOPtr org = leagues.getLeagueVOByIndex(teamVO->initLeagueIndex);
     LeagueVOPtr now = leagues.getLeagueVOByIndex(nowLeagueIndex);
     nowLeagueLV = levelOf(nowLeagueIndex);
@@ -81,7 +81,7 @@ void ContractGenerator::setTeamOrder() {
     int order = myOrder < 4 ? 1 : myOrder <= 6 ? 3 : myOrder;
     if (order > totalTeamNum - 5) order = -1;
     vo.teamOrder = order;
-    if (!isTeamWillJoinCupInNextSeason(career_, teamVO->id)) return;
+    if (!isTeamWillJoinCupInNextSeason(world_, career_, teamVO->id)) return;
     const float ability = teamVO->ability;
     if (ability >= 90 && order <= 3)
         vo.cupOrder = 1;
@@ -93,26 +93,26 @@ void ContractGenerator::setTeamOrder() {
         vo.cupOrder = 16;
 }
 
-bool ContractGenerator::isTeamWillJoinCupInNextSeason(const LeagueStatusVO* career, int team) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, career);
+bool ContractGenerator::isTeamWillJoinCupInNextSeason(const World& world, const LeagueStatusVO* career, int team) {
+    TeamVOPtr t = world.teams.getTeamVOByID(team, career);
     if (!t) return false;
     const std::string& league = t->initLeagueIndex;
     const LeagueStatusVO* record = career;
-    LeagueVOPtr mine = record ? LeagueConfProxy::instance().getLeagueVOByIndex(record->myLeagueIndex) : nullptr;
+    LeagueVOPtr mine = record ? world.leagues.getLeagueVOByIndex(record->myLeagueIndex) : nullptr;
     const bool seasonOver = record && mine && record->round > mine->totalRounds;
     int position = 1;
     std::vector<CupVOPtr> cups;
     if (seasonOver) {
-        position = StatisticsUtil::getTeamOrder(*record, team);
+        position = StatisticsUtil::getTeamOrder(world, *record, team);
         for (const CupStatusVO& c : record->cupStatus)
-            if (CupVOPtr cup = CupConfProxy::instance().getCupVO(c.cupID)) cups.push_back(cup);
+            if (CupVOPtr cup = world.cups.getCupVO(c.cupID)) cups.push_back(cup);
     } else {
-        std::vector<TeamVOPtr> initial = TeamsConfigProxy::instance().getInitTeamsInLeague(league);
+        std::vector<TeamVOPtr> initial = world.teams.getInitTeamsInLeague(league);
         std::stable_sort(initial.begin(), initial.end(),
                          [](const TeamVOPtr& a, const TeamVOPtr& b) { return a->ability > b->ability; });
         for (size_t i = 0; i < initial.size(); ++i)
             if (initial[i]->id == team) position = static_cast<int>(i) + 1;
-        cups = CupConfProxy::instance().cupList();
+        cups = world.cups.cupList();
     }
     for (const CupVOPtr& cup : cups) {
         if (cup->isNationalMatch) continue;

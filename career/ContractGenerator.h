@@ -3,6 +3,7 @@
 
 #include "core/career/ContractVO.h"
 #include "core/data/TeamVO.h"
+#include "core/data/World.h"
 
 #include <string>
 
@@ -16,15 +17,16 @@ class LeagueStatusVO;
  */
 class ContractGenerator {
 public:
-    /** A generator that judges the cup target by career (the career in memory, or null for none). */
-    explicit ContractGenerator(const LeagueStatusVO* career) : career_(career) {}
+    /** A generator over the world's clubs, leagues and cups that judges the cup target by career (the
+     *  career in memory, or null for none). */
+    ContractGenerator(const World& world, const LeagueStatusVO* career) : world_(world), career_(career) {}
 
     /** The terms for club teamID playing in nowLeagueIndex; empty terms (warning) for an unknown club. */
     ContractVO generate(int teamID, const std::string& nowLeagueIndex);
     /** The club will play a club cup next season: by its current table place once career's league
      *  season is over (cups of the running season), else (also without a career) by its strength among
      *  the initial teams of its initial league (every configured cup). */
-    static bool isTeamWillJoinCupInNextSeason(const LeagueStatusVO* career, int team);
+    static bool isTeamWillJoinCupInNextSeason(const World& world, const LeagueStatusVO* career, int team);
 
     /** The strength share a club playing above its initial league prices with. */
     static constexpr float UP_TEAM_PERCENT = 0.7f;
@@ -44,5 +46,6 @@ public:
 private:
     void setTeamOrder();
 
+    World world_;
     const LeagueStatusVO* career_;
 };

@@ -3,6 +3,7 @@
 
 #include "core/career/PendingContractVO.h"
 #include "core/data/TeamVO.h"
+#include "core/data/World.h"
 
 #include <optional>
 #include <string>
@@ -19,17 +20,18 @@ class LeagueStatusVO;
 class ContractUtil {
 public:
     /** The clubs that may make vo's player an offer now, in the league world's order. */
-    static std::vector<TeamVOPtr> getEnableTeams(const LeagueStatusVO& vo);
+    static std::vector<TeamVOPtr> getEnableTeams(const World& world, const LeagueStatusVO& vo);
     /** The league's difficulty lies less than 2 above the user's league's, and not below it unless
      *  allowLowerLeague. */
-    static bool isEnableLeague(const LeagueStatusVO& vo, const std::string& leagueIndex, bool allowLowerLeague);
+    static bool isEnableLeague(const World& world, const LeagueStatusVO& vo, const std::string& leagueIndex,
+                               bool allowLowerLeague);
     /** Not the user's club, and his level reaches the club's demand. */
-    static bool isTeamEnable(const LeagueStatusVO& vo, int teamID);
+    static bool isTeamEnable(const World& world, const LeagueStatusVO& vo, int teamID);
 
     /** A copy of the offers: those of the wished-for clubs (expectTeams) first, the others after them,
      *  each group in stored order. */
     static std::vector<PendingContractVO> getSortedPendingContracts(const LeagueStatusVO& vo);
     /** The club a picker's answer names: an answer that is missing, empty or not a known club's id
      *  (a cancelled picker answers either way) names none. */
-    static std::optional<int> teamOfAnswer(const std::string* answer);
+    static std::optional<int> teamOfAnswer(const World& world, const std::string* answer);
 };

@@ -11,14 +11,14 @@
 #include <algorithm>
 #include <cmath>
 
-std::array<FinalAward::Check, FinalAward::ROWS> FinalAward::judge(const LeagueStatusVO& vo, const ContractVO& c,
-                                                                  std::string* cupName) {
+std::array<FinalAward::Check, FinalAward::ROWS> FinalAward::judge(const World& world, const LeagueStatusVO& vo,
+                                                                  const ContractVO& c, std::string* cupName) {
     std::array<Check, ROWS> out;
-    out[0].met = c.teamOrder < 0 ? !StatisticsUtil::isInDegrade(vo, vo.myTeam)
-                                 : StatisticsUtil::getTeamOrder(vo, vo.myTeam) <= c.teamOrder;
+    out[0].met = c.teamOrder < 0 ? !StatisticsUtil::isInDegrade(world, vo, vo.myTeam)
+                                 : StatisticsUtil::getTeamOrder(world, vo, vo.myTeam) <= c.teamOrder;
     out[1].met = vo.playerGoals() >= c.goalNum;
     out[2].met = vo.playerAssists() >= c.assistNum;
-    const HistoryParser season(MakeHistroyVOUtil::make(vo));
+    const HistoryParser season(world, MakeHistroyVOUtil::make(world, vo));
     out[3].met = static_cast<float>(roundEven(100 * season.playerAccurate())) >= 100 * c.goalRatio;
     out[4].met = static_cast<float>(roundEven(100 * season.passSucessRatio())) >= 100 * c.passRatio;
     const std::vector<const CupStatusVO*> cups = CupSimulator::getAllJoinedCups(vo, vo.myTeam);
@@ -53,9 +53,9 @@ FinalAward::Taken FinalAward::pay(LeagueStatusVO& vo, int coins, bool allDone) {
     return t;
 }
 
-FinalAward::Taken FinalAward::take(LeagueStatusVO& vo, const ContractVO& c) {
+FinalAward::Taken FinalAward::take(const World& world, LeagueStatusVO& vo, const ContractVO& c) {
     if (vo.finalAwardGot) return pay(vo, 0, vo.finishContract);
-    const std::array<Check, ROWS> checks = judge(vo, c);
+    const std::array<Check, ROWS> checks = judge(world, vo, c);
     const int misses =
         static_cast<int>(std::count_if(checks.begin(), checks.end(), [](const Check& k) { return k.shown && !k.met; }));
     return pay(vo, awardAfter(c.finalAward, misses), misses == 0);

@@ -7,6 +7,7 @@
 // award through here without the screen and saves alike.
 
 #include "core/career/ContractVO.h"
+#include "core/data/World.h"
 
 #include <array>
 #include <string>
@@ -35,7 +36,8 @@ public:
 
     /** The verdicts of the six rows (teamOrder, goalNum, assistNum, goalRatio, passRatio, cupOrder) of a
      *  contract over the season of career vo; cupName takes the name of the cup judged. */
-    static std::array<Check, ROWS> judge(const LeagueStatusVO& vo, const ContractVO& c, std::string* cupName = nullptr);
+    static std::array<Check, ROWS> judge(const World& world, const LeagueStatusVO& vo, const ContractVO& c,
+                                         std::string* cupName = nullptr);
     /** The award left after a number of misses: each takes MISS_SHARE of the full award; never below 0. */
     static int awardAfter(int finalAward, int misses);
     /** x rounded to the nearest whole number, halves to the even neighbour; 0 for a ratio of nothing (NaN):
@@ -46,5 +48,5 @@ public:
      *  whether anything was paid or not. */
     static Taken pay(LeagueStatusVO& vo, int coins, bool allDone);
     /** Judges contract c over the season and pays what is left of its award (pay); the caller saves. */
-    static Taken take(LeagueStatusVO& vo, const ContractVO& c);
+    static Taken take(const World& world, LeagueStatusVO& vo, const ContractVO& c);
 };

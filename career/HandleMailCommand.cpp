@@ -35,8 +35,9 @@ const EncounterVO* lastFixture() {
 
 }  // namespace
 
-void HandleMailCommand::excute(LeagueStatusVO& career) {
+void HandleMailCommand::excute(const World& world, LeagueStatusVO& career) {
     vo_ = &career;
+    world_ = &world;
     histroy = CookieForHistory::getHistory(vo_, vo_->saveSlotID).value_or(std::vector<HistroyVO>{});
     sendJoinWCCondition();
     sendJoinNationalTeam();
@@ -150,7 +151,7 @@ int HandleMailCommand::salary() const {
 }
 
 int HandleMailCommand::totalRounds() const {
-    LeagueVOPtr league = vo_ ? LeagueConfProxy::instance().getLeagueVOByIndex(vo_->myLeagueIndex) : nullptr;
+    LeagueVOPtr league = vo_ ? world_->leagues.getLeagueVOByIndex(vo_->myLeagueIndex) : nullptr;
     return league ? league->totalRounds : 0;
 }
 
@@ -164,7 +165,7 @@ void HandleMailCommand::sendJoinWCCondition() {
 void HandleMailCommand::sendJoinNationalTeam() {
     if (vo_->myNationalTeam == 0) return;
     for (const CupStatusVO* cup : CupSimulator::getAllJoinedCups(*vo_, vo_->myNationalTeam)) {
-        CupVOPtr conf = CupConfProxy::instance().getCupVO(cup->cupID);
+        CupVOPtr conf = world_->cups.getCupVO(cup->cupID);
         if (conf && conf->isNationalMatch) {
             sendMail(MailVO::JOIN_NATIONAL_TEAM, 0, 0, 0, DEFAULT_FREE_ROUND);
             return;
@@ -262,7 +263,8 @@ void HandleMailCommand::sendMailForPerformance() {
 // Rule 22: the season's honour, once every league round is played.
 
 void HandleMailCommand::sendMailForBestPlayer() {
-    if (vo_->isAllSeasonEnd() && HistoryParser(MakeHistroyVOUtil::make(*vo_)).isBestPlayerOfYear(vo_))
+    if (vo_->isAllSeasonEnd(*world_) &&
+        HistoryParser(*world_, MakeHistroyVOUtil::make(*world_, *vo_)).isBestPlayerOfYear(vo_))
         sendMail(MailVO::BEST_PLAYER, rounded(salary(), 5.0f), 0, 0, DEFAULT_FREE_ROUND);
 }
 
@@ -274,7 +276,7 @@ void HandleMailCommand::sendMailForCupChampion() {
         if (side == 0) return;
         const std::vector<const CupStatusVO*> cups = CupSimulator::getAllJoinedCups(*vo_, side);
         if (cups.empty() || CupSimulator::getCupChampion(cups.front()) != side) return;
-        CupVOPtr conf = CupConfProxy::instance().getCupVO(cups.front()->cupID);
+        CupVOPtr conf = world_->cups.getCupVO(cups.front()->cupID);
         sendMail(type, 0, 0, conf ? conf->awardGems : 0, DEFAULT_FREE_ROUND);
     };
     champion(vo_->myTeam, MailVO::CUP_CHAMPION_LEAGUE);
@@ -285,10 +287,10 @@ void HandleMailCommand::sendMailForEndOfCup() {
     if (!isCup()) return;
     const CupStatusVO* cup = CupSimulator::getCupStatusVO(lastFixture()->cupID, *vo_);
     if (!cup) return;  // the fixture's cup is not held this season
-    const int side = CupSimulator::getMyTeamByCup(*cup, *vo_);
+    const int side = CupSimulator::getMyTeamByCup(*world_, *cup, *vo_);
     if (side == 0 || !CupSimulator::isTeamJoinedCup(side, cup)) return;
     if (!CupSimulator::isCupEndForTeam(*vo_, side, cup->cupID) || CupSimulator::getCupChampion(cup) == side) return;
-    CupVOPtr conf = CupConfProxy::instance().getCupVO(cup->cupID);
+    CupVOPtr conf = world_->cups.getCupVO(cup->cupID);
     const bool national = conf && conf->isNationalMatch;
     sendMail(national ? MailVO::CUP_END_NATION : MailVO::CUP_END_LEAGUE, getCupEndAward(*cup, side), 0, 0,
              DEFAULT_FREE_ROUND);

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 
 #include "core/career/HistroyVO.h"
+#include "core/data/World.h"
 
 #include <string>
 #include <vector>
@@ -52,9 +53,9 @@ public:
     /** Raised after the rules ran over a career (the inbox badge listens). */
     static inline eng::Event<const LeagueStatusVO&> onExcuted;
 
-    /** Loads the slot's history, runs the rules in their order over career (the career in memory).
-     *  Saves nothing: the caller saves. */
-    void excute(LeagueStatusVO& career);
+    /** Loads the slot's history, runs the rules in their order over career (the career in memory) in
+     *  that world. Saves nothing: the caller saves. */
+    void excute(const World& world, LeagueStatusVO& career);
 
     /** Appends a mail of that type unless one is in the list. */
     void sendMail(const std::string& type, int coin, int itemID, int gemNum, int freeRound);
@@ -103,4 +104,5 @@ private:
 
     Occasion occasion_;
     LeagueStatusVO* vo_ = nullptr;
+    const World* world_ = nullptr;  ///< the world of the running excute
 };

@@ -134,7 +134,7 @@ int HistoryParser::consecutiveAssist() const {
 }
 
 int HistoryParser::totalRounds() const {
-    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(vo.leagueIndex);
+    LeagueVOPtr league = world_.leagues.getLeagueVOByIndex(vo.leagueIndex);
     return league ? league->totalRounds : 0;
 }
 
@@ -169,12 +169,12 @@ bool HistoryParser::isPerfectForward() const {
 
 bool HistoryParser::isBestPlayerOfYear(const LeagueStatusVO* career) const {
     if (!isLeagueDone() || vo.teamOrder != 1) return false;
-    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(vo.leagueIndex);
+    LeagueVOPtr league = world_.leagues.getLeagueVOByIndex(vo.leagueIndex);
     if (!league || league->difficulty != 3) return false;
     if (vo.cupRecords.empty()) return false;
     if (!std::all_of(vo.cupRecords.begin(), vo.cupRecords.end(), [](const CupHistoryVO& c) { return c.order == 1; }))
         return false;
-    return !isRunningSeason(career) || CupSimulator::isAllMyCupEnd(*career);
+    return !isRunningSeason(career) || CupSimulator::isAllMyCupEnd(world_, *career);
 }
 
 bool HistoryParser::isRunningSeason(const LeagueStatusVO* career) const {

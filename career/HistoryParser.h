@@ -2,6 +2,7 @@
 // Statistics of one season of the career history.
 
 #include "core/career/HistroyVO.h"
+#include "core/data/World.h"
 
 class LeagueStatusVO;
 
@@ -12,7 +13,8 @@ class LeagueStatusVO;
  */
 class HistoryParser {
 public:
-    explicit HistoryParser(HistroyVO history) : vo(std::move(history)) {}
+    /** Reads a season's history against the world's leagues and cups. */
+    HistoryParser(const World& world, HistroyVO history) : vo(std::move(history)), world_(world) {}
 
     // Sums over the season's league matches (0 for an empty season).
     int playerGoals() const;
@@ -83,4 +85,6 @@ public:
 private:
     /** The season is the running one of career (same career and season). */
     bool isRunningSeason(const LeagueStatusVO* career) const;
+
+    World world_;
 };

@@ -56,12 +56,13 @@ MailClaim::Result MailClaim::takeGems(LeagueStatusVO& career, int mailID, const 
     return r;
 }
 
-MailClaim::Result MailClaim::takeItem(LeagueStatusVO& career, int mailID, const std::string& mailType, double now) {
+MailClaim::Result MailClaim::takeItem(const World& world, LeagueStatusVO& career, int mailID,
+                                      const std::string& mailType, double now) {
     Result r;
     MailVO* m = untaken(career, mailID, mailType, r);
     if (!m) return r;
     if (m->itemID != 0) {
-        career.addFreeItem(m->itemID, m->freeRound);
+        career.addFreeItem(world, m->itemID, m->freeRound);
         career.addUsingItem(m->itemID, now);
         r.itemID = m->itemID;
     } else if (m->type == MailVO::FREE_ENERGY) {

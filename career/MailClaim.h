@@ -5,6 +5,7 @@
 // row shows the answer and saves once.
 
 #include "core/career/MailVO.h"
+#include "core/data/World.h"
 
 #include <functional>
 #include <string>
@@ -45,7 +46,8 @@ struct MailClaim {
     static Result takeGems(LeagueStatusVO& career, int mailID, const std::string& mailType);
     /** The mail's item (a free item for its rounds, then put to use from now, local seconds) or its free
      *  energy. */
-    static Result takeItem(LeagueStatusVO& career, int mailID, const std::string& mailType, double now);
+    static Result takeItem(const World& world, LeagueStatusVO& career, int mailID, const std::string& mailType,
+                           double now);
     /** The career's own copy of a mail, or null. */
     static MailVO* find(LeagueStatusVO& career, int mailID, const std::string& mailType);
 };

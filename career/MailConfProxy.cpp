@@ -85,38 +85,38 @@ std::string MailConfProxy::textOf(const std::string& type, bool title) {
     return UNDEFINED;
 }
 
-std::map<std::string, std::string> MailConfProxy::titleValues(const LeagueStatusVO& career, int team, int coin,
-                                                              int item) const {
+std::map<std::string, std::string> MailConfProxy::titleValues(const World& world, const LeagueStatusVO& career,
+                                                              int team, int coin, int item) const {
     std::map<std::string, std::string> v;
     if (team > 0)
-        if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, &career)) v["#t#"] = t->name;
+        if (TeamVOPtr t = world.teams.getTeamVOByID(team, &career)) v["#t#"] = t->name;
     v["#c#"] = std::to_string(coin);
     if (item > 0)
-        if (ItemVOPtr i = ItemConfProxy::instance().getItemVOByID(item)) v["#i#"] = i->name();
+        if (ItemVOPtr i = world.items().getItemVOByID(item)) v["#i#"] = i->name();
     return v;
 }
 
-std::string MailConfProxy::getMailTitleByType(const LeagueStatusVO& career, const std::string& type, int team, int coin,
-                                              int item) {
-    return PlaceholderFill::fill(textOf(type, true), titleValues(career, team, coin, item));
+std::string MailConfProxy::getMailTitleByType(const World& world, const LeagueStatusVO& career, const std::string& type,
+                                              int team, int coin, int item) {
+    return PlaceholderFill::fill(textOf(type, true), titleValues(world, career, team, coin, item));
 }
 
-std::string MailConfProxy::getMailStrByType(const LeagueStatusVO& career, const std::string& type, int team, int coin,
-                                            int item) {
-    std::map<std::string, std::string> v = titleValues(career, team, coin, item);
+std::string MailConfProxy::getMailStrByType(const World& world, const LeagueStatusVO& career, const std::string& type,
+                                            int team, int coin, int item) {
+    std::map<std::string, std::string> v = titleValues(world, career, team, coin, item);
     v["#p#"] = career.myPlayerName;
     // The cup mails name the first cup the side plays this season, and where it finished there.
-    auto cupOf = [&v, &career](int side) {
+    auto cupOf = [&v, &career, &world](int side) {
         const std::vector<const CupStatusVO*> cups = CupSimulator::getAllJoinedCups(career, side);
         if (cups.empty()) return;
-        CupVOPtr conf = CupConfProxy::instance().getCupVO(cups.front()->cupID);
+        CupVOPtr conf = world.cups.getCupVO(cups.front()->cupID);
         v["#cup#"] = conf ? conf->name : std::string();
         v["#order#"] = CupSimulator::getOrderName(CupSimulator::getOrder(side, cups.front()));
     };
     if (type == MailVO::CUP_CHAMPION_LEAGUE || type == MailVO::CUP_END_LEAGUE) cupOf(career.myTeam);
     if (type == MailVO::CUP_CHAMPION_NATION || type == MailVO::CUP_END_NATION) cupOf(career.myNationalTeam);
     if (type == MailVO::JOIN_NATIONAL_TEAM || type == MailVO::JOIN_WC_CONDITION)
-        if (NationVOPtr n = NationConfProxy::instance().getNationByID(career.myNation)) v["#nation#"] = n->name;
+        if (NationVOPtr n = world.nations.getNationByID(career.myNation)) v["#nation#"] = n->name;
     if (type == MailVO::JOIN_WC_CONDITION) v["#level#"] = std::to_string(career.joinNationalTeamLv);
     return PlaceholderFill::fill(textOf(type, false), v);
 }

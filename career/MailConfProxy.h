@@ -4,6 +4,7 @@
 #include "engine/core/Xml.h"
 
 #include "career/MailStrVO.h"
+#include "core/data/World.h"
 
 #include <map>
 #include <string>
@@ -41,11 +42,13 @@ public:
     /** The title in the current language with the club (team > 0, under the name the user gave it
      *  when it is career's own club), the coins and the item (item > 0) filled; an unknown type logs
      *  an error and reads "undefined". */
-    std::string getMailTitleByType(const LeagueStatusVO& career, const std::string& type, int team, int coin, int item);
+    std::string getMailTitleByType(const World& world, const LeagueStatusVO& career, const std::string& type, int team,
+                                   int coin, int item);
     /** The body in the current language, filled as the title and with career's player name; the cup
      *  mails name the first cup the club (or national team) plays this season and its placing there,
      *  the national-team mails the player's nation, the call-up challenge the level it needs. */
-    std::string getMailStrByType(const LeagueStatusVO& career, const std::string& type, int team, int coin, int item);
+    std::string getMailStrByType(const World& world, const LeagueStatusVO& career, const std::string& type, int team,
+                                 int coin, int item);
 
 private:
     /** The one instance; it follows every language switch (LM::onLanguageSwitch). */
@@ -53,7 +56,8 @@ private:
     void read(const eng::XmlDoc& doc);
     /** The text of the current language (else the fallback's, else "undefined"). */
     std::string textOf(const std::string& type, bool title);
-    std::map<std::string, std::string> titleValues(const LeagueStatusVO& career, int team, int coin, int item) const;
+    std::map<std::string, std::string> titleValues(const World& world, const LeagueStatusVO& career, int team, int coin,
+                                                   int item) const;
 
     std::map<std::string, MailStrVO> _dic;
     bool loaded_ = false;

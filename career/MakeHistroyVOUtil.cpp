@@ -4,7 +4,7 @@
 #include "simulation/CupSimulator.h"
 #include "simulation/StatisticsUtil.h"
 
-HistroyVO MakeHistroyVOUtil::make(const LeagueStatusVO& statusVO) {
+HistroyVO MakeHistroyVOUtil::make(const World& world, const LeagueStatusVO& statusVO) {
     HistroyVO h;
     h.roundRecords = statusVO.records;
     h.team = statusVO.myTeam;
@@ -12,8 +12,8 @@ HistroyVO MakeHistroyVOUtil::make(const LeagueStatusVO& statusVO) {
     h.season = statusVO.season;
     h.diffculty = statusVO.difficulty;
     h.playerName = statusVO.myPlayerName;
-    h.assistOrder = StatisticsUtil::assistOrder(statusVO);
-    h.scorerOrder = StatisticsUtil::scorerOrder(statusVO);
+    h.assistOrder = StatisticsUtil::assistOrder(world, statusVO);
+    h.scorerOrder = StatisticsUtil::scorerOrder(world, statusVO);
     h.teamOrder = StatisticsUtil::teamOrder(statusVO);
     h.bestTrainGoals = statusVO.bestTrainGoals;
     h.finishContract = statusVO.finishContract;
@@ -24,7 +24,7 @@ HistroyVO MakeHistroyVOUtil::make(const LeagueStatusVO& statusVO) {
     h.careerID = statusVO.careerID;
     // The cups the user's side entered, with his places there.
     for (const CupStatusVO& cup : statusVO.cupStatus) {
-        const int side = CupSimulator::getMyTeamByCup(cup, statusVO);
+        const int side = CupSimulator::getMyTeamByCup(world, cup, statusVO);
         if (!CupSimulator::isTeamJoinedCup(side, &cup)) continue;
         CupHistoryVO c;
         c.cupID = cup.cupID;
@@ -32,8 +32,8 @@ HistroyVO MakeHistroyVOUtil::make(const LeagueStatusVO& statusVO) {
         c.playerGoals = cup.playerGoals();
         c.playerAssists = cup.playerAssists();
         c.team = side;
-        c.assistOrder = CupSimulator::assistOrder(statusVO, cup.cupID, side);
-        c.goalOrder = CupSimulator::scorerOrder(statusVO, cup.cupID, side);
+        c.assistOrder = CupSimulator::assistOrder(world, statusVO, cup.cupID, side);
+        c.goalOrder = CupSimulator::scorerOrder(world, statusVO, cup.cupID, side);
         c.playedRounds = static_cast<int>(cup.records.size());
         h.cupRecords.push_back(c);
     }

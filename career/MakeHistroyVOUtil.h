@@ -2,6 +2,7 @@
 // Freezes the running season of a career into a history entry.
 
 #include "core/career/HistroyVO.h"
+#include "core/data/World.h"
 
 class LeagueStatusVO;
 
@@ -12,5 +13,5 @@ public:
      *  the scorer and assist tables, best training goals, contract result, year, age, the club's points
      *  and the career id; one entry per cup of the season the user's side entered, with its placing, his goals,
      *  assists, matches and places in the cup's tables. */
-    static HistroyVO make(const LeagueStatusVO& statusVO);
+    static HistroyVO make(const World& world, const LeagueStatusVO& statusVO);
 };

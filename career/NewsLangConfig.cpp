@@ -19,8 +19,8 @@ int streak(const LeagueStatusVO& vo, const std::function<bool(const RoundRecords
     return n;
 }
 
-std::string newsTeamName(int id, const LeagueStatusVO& vo) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id, &vo);
+std::string newsTeamName(const World& world, int id, const LeagueStatusVO& vo) {
+    TeamVOPtr t = world.teams.getTeamVOByID(id, &vo);
     return t ? t->name : std::string();
 }
 
@@ -64,12 +64,12 @@ int NewsLangConfig::getDrawRounds(const LeagueStatusVO& vo) {
     return streak(vo, [](const RoundRecords& r) { return r.points == 1; });
 }
 
-std::vector<NewsWithPriority> NewsLangConfig::getCandidates(const LeagueStatusVO& vo) const {
+std::vector<NewsWithPriority> NewsLangConfig::getCandidates(const World& world, const LeagueStatusVO& vo) const {
     const int cg = getGoalRounds(vo), cw = getWinRounds(vo), ucg = getUnGoalRounds(vo), ucw = getUnWinRounds(vo),
               cd = getDrawRounds(vo);
     const int T = StatisticsUtil::teamOrder(vo);
-    const bool TOP = StatisticsUtil::isTopScorer(vo), TT = StatisticsUtil::isTopScorerInTeam(vo);
-    const int AO = StatisticsUtil::assistOrder(vo);
+    const bool TOP = StatisticsUtil::isTopScorer(world, vo), TT = StatisticsUtil::isTopScorerInTeam(vo);
+    const int AO = StatisticsUtil::assistOrder(world, vo);
     const int n = static_cast<int>(vo.records.size());
     const RoundRecords* R = n > 0 ? &vo.records.back() : nullptr;
     // A rule that names the last match's figures needs a match: without one they fail every test.
@@ -127,7 +127,7 @@ std::vector<NewsWithPriority> NewsLangConfig::getCandidates(const LeagueStatusVO
     add(cd > 1, 116);
     add(hasR && n == 1 && P == 0 && G == 0 && A <= 1, 117);
     add(hasR && P == 1 && R->myTeamGoals == 0 && n > 1, 118);
-    add(hasR && n > 7 && P == 0 && StatisticsUtil::isInDegrade(vo, vo.myTeam), 119);
+    add(hasR && n > 7 && P == 0 && StatisticsUtil::isInDegrade(world, vo, vo.myTeam), 119);
     add(hasR && vo.difficulty <= 4 && n > 9 && T > 5 && P != 3, 120);
     add(hasR && n > 1 && P == 3 && G == 0 && A > 0, 122);
     add(hasR && n > 1 && P != 3 && G == 0 && A > 0, 123);
@@ -136,10 +136,10 @@ std::vector<NewsWithPriority> NewsLangConfig::getCandidates(const LeagueStatusVO
     return c;
 }
 
-std::optional<std::string> NewsLangConfig::getEnableNews(const LeagueStatusVO& vo) {
+std::optional<std::string> NewsLangConfig::getEnableNews(const World& world, const LeagueStatusVO& vo) {
     const EncounterVO* evo = LeagueSession::hasInstance() ? LeagueSession::instance().evo().get() : nullptr;
     if (!evo || evo->isEvent() || !evo->isLeague()) return std::nullopt;
-    std::vector<NewsWithPriority> all = getCandidates(vo), high, pool;
+    std::vector<NewsWithPriority> all = getCandidates(world, vo), high, pool;
     std::erase_if(all, [this](const NewsWithPriority& c) { return c.id == _lastID; });
     if (all.empty()) {
         _lastID = -1;
@@ -151,10 +151,10 @@ std::optional<std::string> NewsLangConfig::getEnableNews(const LeagueStatusVO& v
     // Every candidate of the pool can be drawn, the last one too.
     const NewsWithPriority& pick = pool[static_cast<size_t>(eng::Random::range(0, static_cast<int>(pool.size())))];
     _lastID = pick.id;
-    return getStrByID(pick.id, vo);
+    return getStrByID(world, pick.id, vo);
 }
 
-std::optional<std::string> NewsLangConfig::getStrByID(int id, const LeagueStatusVO& vo) {
+std::optional<std::string> NewsLangConfig::getStrByID(const World& world, int id, const LeagueStatusVO& vo) {
     const std::string code = LM::currentLangName();
     if (_root.empty() || lang_ != code) {
         _root = eng::XmlDoc();
@@ -174,10 +174,10 @@ std::optional<std::string> NewsLangConfig::getStrByID(int id, const LeagueStatus
         v["#tg0#"] = std::to_string(R->myTeamGoals);
         v["#tg1#"] = std::to_string(R->opponentGoals);
         v["#a#"] = std::to_string(R->assist);
-        v["#ao#"] = std::to_string(StatisticsUtil::assistOrder(vo));
+        v["#ao#"] = std::to_string(StatisticsUtil::assistOrder(world, vo));
     }
-    v["#0#"] = newsTeamName(vo.myTeam, vo);
-    v["#1#"] = R ? newsTeamName(R->opponentTeam, vo) : std::string();
+    v["#0#"] = newsTeamName(world, vo.myTeam, vo);
+    v["#1#"] = R ? newsTeamName(world, R->opponentTeam, vo) : std::string();
     v["#p#"] = vo.myPlayerName;
     v["#age#"] = std::to_string(vo.age());
     v["#r#"] = std::to_string(vo.round - 1);

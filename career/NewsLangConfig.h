@@ -4,6 +4,7 @@
 #include "engine/core/Xml.h"
 
 #include "career/NewsWithPriority.h"
+#include "core/data/World.h"
 
 #include <optional>
 #include <string>
@@ -31,11 +32,11 @@ public:
     /** A headline for the career after its last match; none when the last match was not a league
      *  match (the last line drawn is then kept), or no candidate is left (the last line is then
      *  forgotten, so it may come next time). */
-    std::optional<std::string> getEnableNews(const LeagueStatusVO& vo);
+    std::optional<std::string> getEnableNews(const World& world, const LeagueStatusVO& vo);
     /** Every headline that fits the career after a league match, in rule order. */
-    std::vector<NewsWithPriority> getCandidates(const LeagueStatusVO& vo) const;
+    std::vector<NewsWithPriority> getCandidates(const World& world, const LeagueStatusVO& vo) const;
     /** The headline of a news id, filled from the career; none when the headlines lack it. */
-    std::optional<std::string> getStrByID(int id, const LeagueStatusVO& vo);
+    std::optional<std::string> getStrByID(const World& world, int id, const LeagueStatusVO& vo);
     /** Every id the rules can offer: 1 to 29 and 100 to 125, without 121. */
     static std::vector<int> newsIds();
     /** The id of the last headline drawn; -1 before one or when none was left. */

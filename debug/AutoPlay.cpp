@@ -64,12 +64,12 @@ void AutoPlay::start() {
     GameConfig::setAUTO_PLAY(true);
     _skiper = getComponent<SkipMatchComp>();
     if (!_skiper) _skiper = object().addComponent<SkipMatchComp>();
-    if (!CareerSeason::writeNewCareer(CareerSeason::initLeague(SLOT, TEAM, NATION, PLAYER_NAME))) {
+    if (!CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), SLOT, TEAM, NATION, PLAYER_NAME))) {
         eng::Log::error("auto-play: the test career could not be created");
         return;
     }
     CookieForLeague::setCurrentLeauge(SLOT);
-    if (const auto& career = CookieForLeague::currentLeagueData()) CupSimulator::initCup(*career);
+    if (const auto& career = CookieForLeague::currentLeagueData()) CupSimulator::initCup(World::loaded(), *career);
     QuickSimulateMatchUtil::initRandom();
     playNextRound();
 }
@@ -97,7 +97,7 @@ void AutoPlay::onRoundEnd() {
     if (_destroyed) return;
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
-    if (!(c->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*c))) {
+    if (!(c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*c))) {
         playNextRound();
         return;
     }
@@ -118,12 +118,12 @@ std::string AutoPlay::arrangeTransfer(LeagueStatusVO& c, int& leagueOrder, const
     if (leagues.empty()) return "no leagues";
     const std::string leagueIndex = leagues[static_cast<size_t>(leagueOrder) % leagues.size()];
     leagueOrder = (leagueOrder + 1) % static_cast<int>(leagues.size());
-    if (AddTeamInvitationCommand().exucte(c)) CookieForLeague::saveCurrentLeague(true);
+    if (AddTeamInvitationCommand().exucte(World::loaded(), c)) CookieForLeague::saveCurrentLeague(true);
     const std::vector<TeamStatusVO>* teams = c.teamsStatus.find(leagueIndex);
     if (teams && !teams->empty()) {
         const int pick = drawIndex(static_cast<int>(teams->size()));
         if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID((*teams)[static_cast<size_t>(pick)].id, &c))
-            AddTeamInvitationCommand::addContract(c, *t);
+            AddTeamInvitationCommand::addContract(World::loaded(), c, *t);
     }
     if (!c.pendingContracts.empty()) c.nextContract = c.pendingContracts.back();
     if (drawValue() <= STAY_CHANCE)
@@ -153,7 +153,7 @@ void AutoPlay::onSeasonEnd() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
     log(eng::cat("<color=green>", "season end ", c->season, "</color>"));
-    runRoundFollowUps(CareerSeason::handleEndOfSeason(*c));
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *c));
     buttonsDone_ = false;
     eng::Weak<AutoPlay> self(this);
     DelayCall::call(
@@ -180,7 +180,7 @@ bool AutoPlay::tryData() {
     const std::string index = me ? me->leagueIndex : c->myLeagueIndex;
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(index);
     const int total = league ? league->totalRounds : 0;
-    const std::vector<ScheduleVO> schedule = StatisticsUtil::getLeagueTeamSchedule(*c, c->myTeam);
+    const std::vector<ScheduleVO> schedule = StatisticsUtil::getLeagueTeamSchedule(World::loaded(), *c, c->myTeam);
     bool ok = true;
     if (static_cast<int>(schedule.size()) != total) {
         eng::Log::error("error");
@@ -190,16 +190,17 @@ bool AutoPlay::tryData() {
         if (played != total) eng::Log::error("error");
     }
     log(eng::cat("League:", leagueName(index), "   teamOrder:", StatisticsUtil::teamOrder(*c),
-                 "  scorerOrder:", StatisticsUtil::scorerOrder(*c), "   assitOrder:", StatisticsUtil::assistOrder(*c),
-                 "   goals:", c->playerGoals(), "  assits:", c->playerAssists()));
+                 "  scorerOrder:", StatisticsUtil::scorerOrder(World::loaded(), *c),
+                 "   assitOrder:", StatisticsUtil::assistOrder(World::loaded(), *c), "   goals:", c->playerGoals(),
+                 "  assits:", c->playerAssists()));
     for (CupStatusVO* cup : joinedCups(*c)) {
-        const int side = CupSimulator::getMyTeamByCup(*cup, *c);
+        const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, *c);
         CupVOPtr info = cup->info();
         log(eng::cat("Cup:", info ? info->name : std::to_string(cup->cupID),
                      "  teamOrder:", CupSimulator::getOrderName(CupSimulator::getOrder(side, cup)),
-                     "  scorerOrder:", CupSimulator::scorerOrder(*c, cup->cupID, side),
-                     "   assitOrder:", CupSimulator::assistOrder(*c, cup->cupID, side), "   goals:", cup->playerGoals(),
-                     "  assits:", cup->playerAssists()));
+                     "  scorerOrder:", CupSimulator::scorerOrder(World::loaded(), *c, cup->cupID, side),
+                     "   assitOrder:", CupSimulator::assistOrder(World::loaded(), *c, cup->cupID, side),
+                     "   goals:", cup->playerGoals(), "  assits:", cup->playerAssists()));
     }
     return ok;
 }
@@ -208,7 +209,7 @@ void AutoPlay::getFinalAward() {
     // The contract review's rule, without its screen: judged over the season, paid and saved once.
     if (const auto& c = CookieForLeague::currentLeagueData()) {
         const LeagueStatusVO before = *c;
-        const FinalAward::Taken t = FinalAward::take(*c, c->myContract.value_or(ContractVO{}));
+        const FinalAward::Taken t = FinalAward::take(World::loaded(), *c, c->myContract.value_or(ContractVO{}));
         CookieForLeague::saveCurrentLeague();
         log(t.paid ? eng::cat("final award: ", t.coins, " coins", t.allDone ? ", every target met" : "")
                    : std::string("final award: taken before"));

@@ -45,7 +45,7 @@ const std::set<std::string>& overlays() {
 }
 
 bool seasonOver(const LeagueStatusVO& c) {
-    return c.isAllSeasonEnd() && CupSimulator::isAllCupEnd(c);
+    return c.isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(c);
 }
 
 }  // namespace
@@ -322,8 +322,8 @@ bool ScreenDriver::playAttempt() {
 bool ScreenDriver::newCareer() {
     // Give the scene a moment: a new-career screen, where the build has one, opens first.
     if (topCanvas() || eng::Time::unscaledTime() - seenAt_ < 2.0f) return false;
-    if (!CareerSeason::writeNewCareer(
-            CareerSeason::initLeague(AutoPlayRun::SLOT, AutoPlay::TEAM, AutoPlay::NATION, AutoPlay::PLAYER_NAME))) {
+    if (!CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), AutoPlayRun::SLOT, AutoPlay::TEAM,
+                                                               AutoPlay::NATION, AutoPlay::PLAYER_NAME))) {
         run_.fail("the new career could not be created");
         return true;
     }
@@ -341,7 +341,7 @@ bool ScreenDriver::nextSeason() {
     auto value = [this, &u] { return u(gen_); };
     auto index = [this](int n) { return static_cast<int>(gen_() % static_cast<uint64_t>(n > 0 ? n : 1)); };
     AutoPlay::log(AutoPlay::arrangeTransfer(*c, leagueOrder_, value, index));
-    runRoundFollowUps(CareerSeason::handleEndOfSeason(*c));
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *c));
     run_.progressed();
     eng::Engine::get().scenes().loadScene("LeagueScene");
     run_.step(1);

@@ -84,13 +84,14 @@ eng::Routine SkipMatchComp::skip() {
         finish();
         co_return;
     }
-    if (c->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*c)) {
+    if (c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*c)) {
         eng::Log::info("All season done");
         finish();
         co_return;
     }
     const int round = c->round;
-    std::shared_ptr<EncounterVO> evo = AllEncounterUtil::getEncounterVO(*c, c->myTeam, round, clubLeague(*c), true);
+    std::shared_ptr<EncounterVO> evo =
+        AllEncounterUtil::getEncounterVO(World::loaded(), *c, c->myTeam, round, clubLeague(*c), true);
     if (!evo) {
         eng::Log::info("Skiping no me round " + std::to_string(round));
         eng::Weak<SkipMatchComp> self(this);
@@ -106,13 +107,13 @@ eng::Routine SkipMatchComp::skip() {
     CupStatusVO* nextCup = CupEncounterUtil::getNextCup(*c, round);
     bool mineNext = !nextCup || evo->cupID == nextCup->cupID;
     if (!mineNext) {
-        const int side = CupSimulator::getMyTeamByCup(*nextCup, *c);
+        const int side = CupSimulator::getMyTeamByCup(World::loaded(), *nextCup, *c);
         mineNext = CupEncounterUtil::getEncounterVO(side, nextCup->round, *nextCup) != nullptr;
     }
     if (!mineNext) {
         eng::Log::info("!!!!!!!!!!!!!!!!!!!!!!!+++++++++++++++++++++skip no user cup " +
                        std::to_string(nextCup->cupID) + "    round:" + std::to_string(nextCup->round));
-        CupSimulator::handleRestTeamsResults(nextCup->round, nextCup->cupID, *c);
+        CupSimulator::handleRestTeamsResults(World::loaded(), nextCup->round, nextCup->cupID, *c);
         RoundOutcome closed = CupSimulator::handleEndOfRound(*nextCup, *c);
         closed.saveNow = true;
         runRoundFollowUps(closed);
@@ -133,7 +134,7 @@ eng::Routine SkipMatchComp::skip() {
                    " v " + std::to_string(evo->team2) + "      round:" + std::to_string(cup->round) + "    " +
                    CupSimulator::getRoundName(cup, cup->round, false));
     simMyNextCupRound();
-    const int side = CupSimulator::getMyTeamByCup(*cup, *c);
+    const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, *c);
     if (CupSimulator::isCupEndForTeam(*c, side, evo->cupID)) {
         CupVOPtr info = cup->info();
         eng::Log::info("****** my cup " + (info ? info->name : std::to_string(evo->cupID)) + " is end");
@@ -143,11 +144,11 @@ eng::Routine SkipMatchComp::skip() {
 
 void SkipMatchComp::simMyNextLeague(const EncounterVO& evo) {
     const auto& c = CookieForLeague::currentLeagueData();
-    MatchResult r = QuickSimulateMatchUtil::getResult(evo.team1, evo.team2, true, false);
+    MatchResult r = QuickSimulateMatchUtil::getResult(World::loaded(), evo.team1, evo.team2, true, false);
     makeLeagueWin(r, c->myTeam);
     eng::Weak<SkipMatchComp> self(this);
     LeagueRoundRunner::run(
-        c, r, c->round, runRoundFollowUps,
+        World::loaded(), c, r, c->round, runRoundFollowUps,
         [self] {
             SkipMatchComp* s = self.get();
             if (!s) return;
@@ -160,17 +161,18 @@ void SkipMatchComp::simMyNextLeague(const EncounterVO& evo) {
 
 void SkipMatchComp::simMyNextCupRound() {
     const auto& c = CookieForLeague::currentLeagueData();
-    std::shared_ptr<EncounterVO> evo = AllEncounterUtil::getEncounterVO(*c, c->myTeam, c->round, clubLeague(*c), true);
+    std::shared_ptr<EncounterVO> evo =
+        AllEncounterUtil::getEncounterVO(World::loaded(), *c, c->myTeam, c->round, clubLeague(*c), true);
     if (!evo || !evo->isCup()) return;
     CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID, *c);
     if (!cup) return;
-    const int side = CupSimulator::getMyTeamByCup(*cup, *c);
+    const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, *c);
     MatchResult r;
     r.team1 = evo->team1;
     r.team2 = evo->team2;
     makeCupWin(r, side);
-    CupSimulator::handleMyResult(&r, *cup, *c);
-    CupSimulator::handleRestTeamsResults(cup->round, cup->cupID, *c);
+    CupSimulator::handleMyResult(World::loaded(), &r, *cup, *c);
+    CupSimulator::handleRestTeamsResults(World::loaded(), cup->round, cup->cupID, *c);
     RoundOutcome closed = CupSimulator::handleEndOfRound(*cup, *c);
     closed.userMatch = closed.played;  // the kits he chose for the match he just played
     runRoundFollowUps(closed);

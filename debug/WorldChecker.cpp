@@ -109,9 +109,9 @@ std::vector<std::string> WorldChecker::checkSeasonChange(const LeagueStatusVO& b
         StatisticsUtil::sortTeams(table, before.myTeam);
         for (const TeamStatusVO& t : teams) {
             std::string to = key;
-            if (league && StatisticsUtil::isInUpgrade(t.id, key, table))
+            if (league && StatisticsUtil::isInUpgrade(World::loaded(), t.id, key, table))
                 to = league->upLeagueIndex;
-            else if (league && StatisticsUtil::isInDegrade(t.id, key, table))
+            else if (league && StatisticsUtil::isInDegrade(World::loaded(), t.id, key, table))
                 to = league->downLeagueIndex;
             expected[t.id] = to;
         }

@@ -60,7 +60,7 @@ std::vector<std::string> WorldChecker::checkSchedule(const LeagueStatusVO& vo) {
     const TeamStatusVO* me = vo.myTeamStatus();
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(me ? me->leagueIndex : vo.myLeagueIndex);
     if (!league) return {eng::cat("the club's league ", vo.myLeagueIndex, " does not exist")};
-    const std::vector<ScheduleVO> schedule = StatisticsUtil::getLeagueTeamSchedule(vo, vo.myTeam);
+    const std::vector<ScheduleVO> schedule = StatisticsUtil::getLeagueTeamSchedule(World::loaded(), vo, vo.myTeam);
     int played = 0;
     for (const ScheduleVO& s : schedule) played += s.isDone ? 1 : 0;
     std::vector<std::string> out;

@@ -123,7 +123,7 @@ std::vector<std::string> WorldChecker::checkCupsPlayed(const LeagueStatusVO& vo)
 std::vector<std::string> WorldChecker::checkCupUserRecords(const LeagueStatusVO& vo) {
     std::vector<std::string> out;
     for (const CupStatusVO& cup : vo.cupStatus) {
-        const int side = CupSimulator::getMyTeamByCup(cup, vo);
+        const int side = CupSimulator::getMyTeamByCup(World::loaded(), cup, vo);
         const TeamStatusVO* mine = CupSimulator::entrantOf(side, cup);
         const std::string name = cupName(cup);
         if (!mine) {

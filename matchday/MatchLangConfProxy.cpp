@@ -86,22 +86,22 @@ void MatchLangConfProxy::readLists() {
             allLangs_[k].push_back(n.text());
 }
 
-std::string MatchLangConfProxy::teamName(int id, const LeagueStatusVO* career) {
+std::string MatchLangConfProxy::teamName(const World& world, int id, const LeagueStatusVO* career) {
     if (id <= 0) return {};
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(id, career);
+    TeamVOPtr t = world.teams.getTeamVOByID(id, career);
     return t ? t->name : std::string();
 }
 
-std::string MatchLangConfProxy::getLang(const LeagueStatusVO* career, int type, int attackTeam, int defenceTeam,
-                                        const std::string& playerName) {
+std::string MatchLangConfProxy::getLang(const World& world, const LeagueStatusVO* career, int type, int attackTeam,
+                                        int defenceTeam, const std::string& playerName) {
     if (type < 0 || type >= KIND_COUNT || allLangs_[type].empty()) {
         eng::Log::warn("no commentary line of kind " + std::to_string(type) + " in " + lang_);
         return {};
     }
     const auto& list = allLangs_[type];
     std::string line = list[eng::Random::range(0, static_cast<int>(list.size()))];
-    replaceAll(line, "#0#", teamName(attackTeam, career));
-    replaceAll(line, "#1#", teamName(defenceTeam, career));
+    replaceAll(line, "#0#", teamName(world, attackTeam, career));
+    replaceAll(line, "#1#", teamName(world, defenceTeam, career));
     replaceAll(line, "#p#", playerName);
     return line;
 }

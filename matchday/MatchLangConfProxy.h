@@ -5,6 +5,8 @@
 
 #include "engine/core/Xml.h"
 
+#include "core/data/World.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -37,7 +39,7 @@ public:
     /** One line of a kind drawn with the engine generator: "#0#" the name of attackTeam, "#1#" of
      *  defenceTeam (an id of 0 or less gives ""; career's own club under the name the user gave it),
      *  "#p#" the player. */
-    std::string getLang(const LeagueStatusVO* career, int type, int attackTeam, int defenceTeam,
+    std::string getLang(const World& world, const LeagueStatusVO* career, int type, int attackTeam, int defenceTeam,
                         const std::string& playerName);
 
     /** The lines of every kind, in kind order. */
@@ -49,7 +51,7 @@ public:
     const eng::XmlDoc& doc() const { return doc_; }
 
     /** A team's display name; "" for an id of 0 or less or an unknown team. */
-    static std::string teamName(int id, const LeagueStatusVO* career);
+    static std::string teamName(const World& world, int id, const LeagueStatusVO* career);
 
 private:
     /** The one instance; it reloads on every language switch (LM::onLanguageSwitch). */

@@ -17,28 +17,28 @@ double DailyAward::leftSeconds(const LeagueStatusVO& career, double serverNow) {
     return std::max(0.0, CD_SECONDS - TimeGate::elapsed(career.lastGotDailyAwardTime, serverNow));
 }
 
-DailyAward::Award DailyAward::choose(const LeagueStatusVO& career) {
+DailyAward::Award DailyAward::choose(const World& world, const LeagueStatusVO& career) {
     const int n = std::max(0, career.getDailyAwardNum);
     Award a;
     a.coins = COINS[n % 7];
     a.gems = n % 2 == 0 ? 1 : 2;
-    const std::vector<ShoesVOPtr> shoes = ShoesConfProxy::instance().itemList();
+    const std::vector<ShoesVOPtr> shoes = world.shoes.itemList();
     if (!shoes.empty()) {
         a.itemID = shoes[static_cast<size_t>(eng::Random::range(0, static_cast<int>(shoes.size())))]->id;
         if (std::find(std::begin(REPLACED_SHOES), std::end(REPLACED_SHOES), a.itemID) != std::end(REPLACED_SHOES) &&
-            ItemConfProxy::instance().getItemVOByID(SUBSTITUTE_SHOE))
+            world.items().getItemVOByID(SUBSTITUTE_SHOE))
             a.itemID = SUBSTITUTE_SHOE;
     }
     a.rounds = n % 2 == 1 ? 1 : 2;
     return a;
 }
 
-bool DailyAward::hasShoe(int itemID) {
-    return itemID != NO_SHOE && ItemConfProxy::instance().getItemVOByID(itemID) != nullptr;
+bool DailyAward::hasShoe(const World& world, int itemID) {
+    return itemID != NO_SHOE && world.items().getItemVOByID(itemID) != nullptr;
 }
 
-DailyAward::Result DailyAward::grant(LeagueStatusVO& career, const Award& award, std::optional<double> serverNow,
-                                     double localNow, bool afterVideo) {
+DailyAward::Result DailyAward::grant(const World& world, LeagueStatusVO& career, const Award& award,
+                                     std::optional<double> serverNow, double localNow, bool afterVideo) {
     Result r;
     if (!serverNow) return r;
     if (leftSeconds(career, *serverNow) > 0 && !afterVideo) {
@@ -47,9 +47,9 @@ DailyAward::Result DailyAward::grant(LeagueStatusVO& career, const Award& award,
     }
     CoinUtil::changeCoin(career, award.coins);
     GemsUtil::changeGems(career, award.gems);
-    if (hasShoe(award.itemID)) {
+    if (hasShoe(world, award.itemID)) {
         const bool owned = career.findBoughtItem(award.itemID) != nullptr;
-        career.addFreeItem(award.itemID, award.rounds);
+        career.addFreeItem(world, award.itemID, award.rounds);
         if (!owned) career.addUsingItem(award.itemID, localNow);
         r.shoeGiven = true;
         r.shoeWorn = !owned;

@@ -6,6 +6,8 @@
 // with the clock readings its caller passes, and says what happened; the
 // award screen shows the award, raises the notices and saves once.
 
+#include "core/data/World.h"
+
 #include <optional>
 
 class LeagueStatusVO;
@@ -44,13 +46,13 @@ struct DailyAward {
     /** The career's next award by its award count n: COINS[n % 7], 1 gem on an even count (else 2), 2 rounds
      *  on an even count (else 1), and one enabled shoe drawn evenly (one eng::Random draw; none, NO_SHOE,
      *  when the shoe catalogue has no enabled shoe, and no draw then). */
-    static Award choose(const LeagueStatusVO& career);
+    static Award choose(const World& world, const LeagueStatusVO& career);
     /** Seconds until the next award is due (0 when due) at serverNow, network seconds. */
     static double leftSeconds(const LeagueStatusVO& career, double serverNow);
     /** The award's shoe is one of the item catalogue. */
-    static bool hasShoe(int itemID);
+    static bool hasShoe(const World& world, int itemID);
     /** Grants an award: serverNow is the network time (none: the network clock is not ready), localNow the
      *  device's local seconds (which time the worn shoe); afterVideo skips the day's gate. */
-    static Result grant(LeagueStatusVO& career, const Award& award, std::optional<double> serverNow, double localNow,
-                        bool afterVideo);
+    static Result grant(const World& world, LeagueStatusVO& career, const Award& award, std::optional<double> serverNow,
+                        double localNow, bool afterVideo);
 };

@@ -19,8 +19,8 @@ int ceilExp(float n, float perUnit, float r) {
 
 }  // namespace
 
-float MatchRewardUtil::getExpRatio(const LeagueStatusVO& c) {
-    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(c.myLeagueIndex);
+float MatchRewardUtil::getExpRatio(const World& world, const LeagueStatusVO& c) {
+    LeagueVOPtr league = world.leagues.getLeagueVOByIndex(c.myLeagueIndex);
     const int d = league ? league->difficulty : 1;
     return d < 2 ? 1.0f : d == 2 ? 1.5f : 2.0f;
 }
@@ -44,18 +44,18 @@ int MatchRewardUtil::getExpByMan(float r) {
     return ceilExp(1, 3, r);
 }
 
-bool MatchRewardUtil::haveFreeEnergy(LeagueStatusVO& c) {
+bool MatchRewardUtil::haveFreeEnergy(const World& world, LeagueStatusVO& c) {
     for (BoughtItemVO* item : c.usingItems()) {
-        BoostVOPtr b = BoostConfProxy::instance().getItemVOByID(item->itemID);
+        BoostVOPtr b = world.boosts.getItemVOByID(item->itemID);
         if (b && b->freeEnergyRound > 0 && (item->totalUsedRounds + 1) % b->freeEnergyRound == 0) return true;
     }
     return false;
 }
 
-MatchReward MatchRewardUtil::compute(LeagueStatusVO& c, const MatchResult& result, int myTeam, const BoostVO& expBoost,
-                                     const BoostVO& coinBoost) {
+MatchReward MatchRewardUtil::compute(const World& world, LeagueStatusVO& c, const MatchResult& result, int myTeam,
+                                     const BoostVO& expBoost, const BoostVO& coinBoost) {
     MatchReward m;
-    const float r = getExpRatio(c);
+    const float r = getExpRatio(world, c);
     const int g = result.playerGoals, a = result.playerAssist;
     const ContractVO contract = c.myContract.value_or(ContractVO{});
     m.goalCoins = g * contract.goalAward;
@@ -74,7 +74,7 @@ MatchReward MatchRewardUtil::compute(LeagueStatusVO& c, const MatchResult& resul
     m.totalExp = m.matchExp + m.passExp + m.dribbleExp + m.goalExp + m.assistExp + m.manExp;
     m.extraExp = static_cast<int>(std::nearbyint(m.totalExp * expBoost.expBoost));  // halves to even
     m.extraCoin = coinBoost.addSalary + coinBoost.addGoalAward * g + coinBoost.addAssistAward * a;
-    m.freeEnergy = haveFreeEnergy(c);
+    m.freeEnergy = haveFreeEnergy(world, c);
     return m;
 }
 

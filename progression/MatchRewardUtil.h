@@ -6,6 +6,7 @@
 
 #include "core/career/MatchResult.h"
 #include "core/data/BoostVO.h"
+#include "core/data/World.h"
 
 class LeagueStatusVO;
 
@@ -28,7 +29,7 @@ public:
     static constexpr int WIN_BONUS = 100, BULL_EYE_COINS = 200;
 
     /** The experience weight of the user's league: 1 below difficulty 2, 1.5 at 2, 2 above. */
-    static float getExpRatio(const LeagueStatusVO& c);
+    static float getExpRatio(const World& world, const LeagueStatusVO& c);
     static int getExpByGoal(int n, float r);
     static int getExpByAssit(int n, float r);
     static int getExpByMatch(float r);
@@ -37,10 +38,10 @@ public:
     static int getExpByMan(float r);
     /** An equipped boost gives its free energy on this match: its freeEnergyRound divides the matches
      *  played with it, this one included (read before the match is counted against it). */
-    static bool haveFreeEnergy(LeagueStatusVO& c);
+    static bool haveFreeEnergy(const World& world, LeagueStatusVO& c);
     /** The whole pay of a match for the user's side myTeam, with the armed boosts. */
-    static MatchReward compute(LeagueStatusVO& c, const MatchResult& result, int myTeam, const BoostVO& expBoost,
-                               const BoostVO& coinBoost);
+    static MatchReward compute(const World& world, LeagueStatusVO& c, const MatchResult& result, int myTeam,
+                               const BoostVO& expBoost, const BoostVO& coinBoost);
     /** Takes a match's pay as the reward screen shows it: the coins and experience it counted up (the
      *  boosts' extras and a watched video's coins included), and one energy when the reward holds free
      *  energy. Unsaved. */

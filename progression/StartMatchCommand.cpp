@@ -8,11 +8,11 @@
 
 namespace {
 
-BoostVOPtr firstBoost(LeagueStatusVO& c, bool coin) {
+BoostVOPtr firstBoost(const World& world, LeagueStatusVO& c, bool coin) {
     for (BoughtItemVO* item : c.usingItems()) {
         ItemVOPtr def = item->item();
         if (!def || def->type() != ItemVO::BOOST) continue;
-        BoostVOPtr b = BoostConfProxy::instance().getItemVOByID(item->itemID);
+        BoostVOPtr b = world.boosts.getItemVOByID(item->itemID);
         if (!b || b->isBoostCoin() != coin) continue;
         return item->expired(GMTTimer::nowLocalSeconds()) ? std::make_shared<const BoostVO>() : b;
     }
@@ -21,18 +21,18 @@ BoostVOPtr firstBoost(LeagueStatusVO& c, bool coin) {
 
 }  // namespace
 
-BoostVOPtr StartMatchCommand::getExpBoost(LeagueStatusVO& c) {
-    return firstBoost(c, false);
+BoostVOPtr StartMatchCommand::getExpBoost(const World& world, LeagueStatusVO& c) {
+    return firstBoost(world, c, false);
 }
-BoostVOPtr StartMatchCommand::getCoinBoost(LeagueStatusVO& c) {
-    return firstBoost(c, true);
+BoostVOPtr StartMatchCommand::getCoinBoost(const World& world, LeagueStatusVO& c) {
+    return firstBoost(world, c, true);
 }
 
-bool StartMatchCommand::excute(LeagueStatusVO& c) {
+bool StartMatchCommand::excute(const World& world, LeagueStatusVO& c) {
     LeagueSession& session = LeagueSession::instance();
     const bool spent = !c.haveNoLimitEnergyItem && EnergyControler::costOneEnergy(c);
     if (spent) session.onEnergyChange();
-    session.expBoost = getExpBoost(c);
-    session.coinBoost = getCoinBoost(c);
+    session.expBoost = getExpBoost(world, c);
+    session.coinBoost = getCoinBoost(world, c);
     return spent;
 }

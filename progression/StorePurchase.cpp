@@ -9,7 +9,8 @@
 #include "services/GemsUtil.h"
 #include "services/PackItemConProxy.h"
 
-StorePurchase::Result StorePurchase::handOver(LeagueStatusVO& career, const std::string& productID, double now) {
+StorePurchase::Result StorePurchase::handOver(const World& world, LeagueStatusVO& career, const std::string& productID,
+                                              double now) {
     Result r;
     if (GemsItemVOPtr g = GemsItemProxy::instance().getVOByProductID(productID)) {
         r.goods = Goods::Gems;
@@ -31,9 +32,9 @@ StorePurchase::Result StorePurchase::handOver(LeagueStatusVO& career, const std:
     } else if (PackItemVOPtr p = PackItemConProxy::instance().getItemByProductID(productID)) {
         r.goods = Goods::Pack;
         r.name = p->name();
-    } else if (ItemVOPtr shoe = ItemConfProxy::instance().getItemByProductID(productID)) {
+    } else if (ItemVOPtr shoe = world.items().getItemByProductID(productID)) {
         r.goods = Goods::Item;
-        ItemVOPtr rec = shoe->type() == ItemVO::SHOES ? ItemConfProxy::instance().getItemVOByID(shoe->id) : nullptr;
+        ItemVOPtr rec = shoe->type() == ItemVO::SHOES ? world.items().getItemVOByID(shoe->id) : nullptr;
         if (rec) {
             r.name = rec->name();
             career.addItem(rec->id, now);

@@ -4,6 +4,8 @@
 // the purchase command runs the follow-ups (the device-wide no-ads mark,
 // the one save, the notices, the "bought" box) in their order.
 
+#include "core/data/World.h"
+
 #include <string>
 
 class LeagueStatusVO;
@@ -33,5 +35,5 @@ struct StorePurchase {
 
     /** Hands over the product sold as productID; now: local seconds, which time the unlimited energy and
      *  the shoes. */
-    static Result handOver(LeagueStatusVO& career, const std::string& productID, double now);
+    static Result handOver(const World& world, LeagueStatusVO& career, const std::string& productID, double now);
 };

@@ -4,13 +4,13 @@
 #include "services/CoinUtil.h"
 #include "services/GemsUtil.h"
 
-HandlePackPurchaseCommand::Result HandlePackPurchaseCommand::excute(LeagueStatusVO& c, double now) {
+HandlePackPurchaseCommand::Result HandlePackPurchaseCommand::excute(const World& world, LeagueStatusVO& c, double now) {
     GemsUtil::changeGems(c, GEMS);
     CoinUtil::changeCoin(c, COINS);
-    c.addFreeItem(BOOST_ID, BOOST_ROUNDS);
+    c.addFreeItem(world, BOOST_ID, BOOST_ROUNDS);
     c.addUsingItem(BOOST_ID, now);
     for (int id : SHOE_IDS) {
-        c.addFreeItem(id, SHOE_ROUNDS);
+        c.addFreeItem(world, id, SHOE_ROUNDS);
         c.addUsingItem(id, now);
     }
     c.energyRecoverFast = true;

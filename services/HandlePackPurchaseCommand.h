@@ -5,6 +5,8 @@
 // command runs the follow-ups (the device-wide no-ads mark, the item notice,
 // the one save, the pack notice a moment later) in their order.
 
+#include "core/data/World.h"
+
 class LeagueStatusVO;
 
 /** Hands over the pack's goods. */
@@ -26,5 +28,5 @@ public:
     };
     /** Grants the goods to c: gems and coins paid in, the trainer and the shoes owned for their rounds
      *  (added to what is left of them) and worn from now (local seconds), fast energy recovery. */
-    Result excute(LeagueStatusVO& c, double now);
+    Result excute(const World& world, LeagueStatusVO& c, double now);
 };

@@ -17,13 +17,13 @@ std::shared_ptr<EncounterVO> cupFixture(const LeagueStatusVO& vo, int team, int 
 
 }  // namespace
 
-std::shared_ptr<EncounterVO> AllEncounterUtil::getEncounterVO(const LeagueStatusVO& career, int team, int leagueRound,
-                                                              const std::string& leagueIndex,
+std::shared_ptr<EncounterVO> AllEncounterUtil::getEncounterVO(const World& world, const LeagueStatusVO& career,
+                                                              int team, int leagueRound, const std::string& leagueIndex,
                                                               bool checkMyNationalTeam) {
     if (auto e = cupFixture(career, team, leagueRound)) return e;
     if (team == career.myTeam && career.myNationalTeam != 0 && checkMyNationalTeam)
         if (auto e = cupFixture(career, career.myNationalTeam, leagueRound)) return e;
-    if (auto e = LeagueEncounterUtil::getEncounterVO(team, leagueRound, leagueIndex, career))
+    if (auto e = LeagueEncounterUtil::getEncounterVO(world, team, leagueRound, leagueIndex, career))
         return std::make_shared<EncounterVO>(std::move(*e));
     return nullptr;
 }

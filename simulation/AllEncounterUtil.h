@@ -2,6 +2,7 @@
 // The fixture a team plays on a league round, across cups and league.
 
 #include "core/career/EncounterVO.h"
+#include "core/data/World.h"
 
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ public:
      *  that league round (cups in the career's order); then, for the user's club with a national team and
      *  checkMyNationalTeam, the national team's fixture in such a cup; then its league fixture in
      *  leagueIndex. None when it has no fixture. */
-    static std::shared_ptr<EncounterVO> getEncounterVO(const LeagueStatusVO& career, int team, int leagueRound,
-                                                       const std::string& leagueIndex, bool checkMyNationalTeam);
+    static std::shared_ptr<EncounterVO> getEncounterVO(const World& world, const LeagueStatusVO& career, int team,
+                                                       int leagueRound, const std::string& leagueIndex,
+                                                       bool checkMyNationalTeam);
 };

@@ -14,10 +14,10 @@ int AssignEvents::roundHalfEven(float v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
-void AssignEvents::setTeamChances(const LeagueStatusVO* career, int myTeam, int enemeyTeam, int, int, int& myChance,
-                                  int& oppChance) {
-    TeamVOPtr me = TeamsConfigProxy::instance().getTeamVOByID(myTeam, career);
-    TeamVOPtr opp = TeamsConfigProxy::instance().getTeamVOByID(enemeyTeam, career);
+void AssignEvents::setTeamChances(const World& world, const LeagueStatusVO* career, int myTeam, int enemeyTeam, int,
+                                  int, int& myChance, int& oppChance) {
+    TeamVOPtr me = world.teams.getTeamVOByID(myTeam, career);
+    TeamVOPtr opp = world.teams.getTeamVOByID(enemeyTeam, career);
     float A = me ? me->ability : 0, B = opp ? opp->ability : 0;
     const int season = career ? career->season : 1, round = career ? career->round : 1;
     if (season == 1) {

@@ -2,6 +2,7 @@
 // How many chances each side gets in a live match, in which order they come
 // and at which minutes. Every draw comes from the engine generator.
 
+#include "core/data/World.h"
 #include "simulation/KickEvent.h"
 
 #include <vector>
@@ -27,10 +28,11 @@ public:
      * teams' strengths (A the user's, B the opponent's; in the first
      * season both raised by (A + B) / 5): b = 3, or 2..3 when B / A >= 1.2, or 3..4 when B / A <= 0.8,
      * at least 3 in rounds 1..3 of the first season; the user gets 2 b, the opponent B / A x b
-     * (halves to even) within 1 .. b (b - 1 when A > B). The home and away ids play no part.
+     * (halves to even) within 1 .. b (b - 1 when A > B). The home and away ids play no part. The
+     * strengths are the world's.
      */
-    static void setTeamChances(const LeagueStatusVO* career, int myTeam, int enemeyTeam, int homeTeam, int awayTeam,
-                               int& myChance, int& oppChance);
+    static void setTeamChances(const World& world, const LeagueStatusVO* career, int myTeam, int enemeyTeam,
+                               int homeTeam, int awayTeam, int& myChance, int& oppChance);
     /** One more user chance while the career's shoes carry the attack boost. */
     static int getExtraChance(const LeagueStatusVO* career);
     /** The chance sequence with its minutes: the user's pass and dribble chances broken up by his

@@ -5,31 +5,24 @@
 #include "engine/core/Time.h"
 
 #include "core/career/LeagueStatusVO.h"
-#include "core/data/CupConfProxy.h"
-#include "core/data/NationConfProxy.h"
-#include "core/data/TeamsConfigProxy.h"
 #include "simulation/CupSimulator.h"
 
-CupRoundRunner* CupRoundRunner::run(const std::shared_ptr<LeagueStatusVO>& career, std::optional<MatchResult> myResult,
-                                    int cupID, int cupRound, RoundFollowUps followUps, std::function<void()> callBack,
-                                    bool saveNow) {
-    CupRoundRunner* r = make("CupRoundRunner", instance, career, std::move(myResult), cupRound, std::move(followUps),
-                             std::move(callBack), saveNow);
+CupRoundRunner* CupRoundRunner::run(const World& world, const std::shared_ptr<LeagueStatusVO>& career,
+                                    std::optional<MatchResult> myResult, int cupID, int cupRound,
+                                    RoundFollowUps followUps, std::function<void()> callBack, bool saveNow) {
+    CupRoundRunner* r = make("CupRoundRunner", instance, world, career, std::move(myResult), cupRound,
+                             std::move(followUps), std::move(callBack), saveNow);
     if (r) r->cupID = cupID;
     return r;
 }
 
-void CupRoundRunner::prepare() {
-    TeamsConfigProxy::instance();
-    NationConfProxy::instance();
-    CupConfProxy::instance();
-}
+void CupRoundRunner::prepare() {}
 
 RoundWorker::Job CupRoundRunner::job() const {
-    return [result = myResult, id = cupID, r = round](LeagueStatusVO& copy) {
+    return [w = *world, result = myResult, id = cupID, r = round](LeagueStatusVO& copy) {
         if (CupStatusVO* cup = CupSimulator::getCupStatusVO(id, copy))
-            CupSimulator::handleMyResult(result ? &*result : nullptr, *cup, copy);
-        CupSimulator::handleRestTeamsResults(r, id, copy);
+            CupSimulator::handleMyResult(w, result ? &*result : nullptr, *cup, copy);
+        CupSimulator::handleRestTeamsResults(w, r, id, copy);
     };
 }
 

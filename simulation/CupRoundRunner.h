@@ -19,15 +19,15 @@ public:
 
     int cupID = 0;  ///< the cup (round is the cup round)
 
-    /** Starts a cup runner on the career; followUps get its CUP_ROUND at the hand-back (saveNow: the save
+    /** Starts a cup runner on the career in that world; followUps get its CUP_ROUND at the hand-back (saveNow: the save
      *  asked). While one exists: the error "there have been a CupRoundRunner running", none, and
      *  neither the follow-ups nor the callback are called. */
-    static CupRoundRunner* run(const std::shared_ptr<LeagueStatusVO>& career, std::optional<MatchResult> myResult,
-                               int cupID, int cupRound, RoundFollowUps followUps, std::function<void()> callBack,
-                               bool saveNow);
+    static CupRoundRunner* run(const World& world, const std::shared_ptr<LeagueStatusVO>& career,
+                               std::optional<MatchResult> myResult, int cupID, int cupRound, RoundFollowUps followUps,
+                               std::function<void()> callBack, bool saveNow);
 
 protected:
-    /** Loads the configuration the worker reads. */
+    /** Loads the world's configuration the worker reads. */
     void prepare() override;
     RoundWorker::Job job() const override;
     /** More than MIN_SECONDS of real time since the worker started. */

@@ -41,11 +41,11 @@ auto* listOfRound(int round, Cup& cup, const CupVO& conf) {
 
 }  // namespace
 
-void CupSimulator::initCup(LeagueStatusVO& career) {
+void CupSimulator::initCup(const World& world, LeagueStatusVO& career) {
     if (career.myNation == 0) career.myNation = DEFAULT_NATION;
     career.cupStatus.clear();
     const int year = career.year();
-    for (const CupVOPtr& conf : CupConfProxy::instance().cupList()) {
+    for (const CupVOPtr& conf : world.cups.cupList()) {
         if (!conf->isHeldIn(year)) continue;
         if (conf->roundsArr.empty()) {
             eng::Log::warn(eng::cat("cup ", conf->id, " lists no league rounds; it is not held"));
@@ -58,13 +58,13 @@ void CupSimulator::initCup(LeagueStatusVO& career) {
     }
     // Entrants and draws come after the whole list exists, cups in list order (the order of the draws).
     for (CupStatusVO& cup : career.cupStatus) {
-        CupVOPtr conf = CupConfProxy::instance().getCupVO(cup.cupID);
+        CupVOPtr conf = world.cups.getCupVO(cup.cupID);
         if (conf->isNationalMatch) {
-            InitTeamsForCup::setTeamsForNational(career, cup.cupID, true);
-            InitTeamsForCup::setTeamGroupForGroupStage(cup, career, true);
+            InitTeamsForCup::setTeamsForNational(world, career, cup.cupID, true);
+            InitTeamsForCup::setTeamGroupForGroupStage(world, cup, career, true);
         } else {
-            InitTeamsForCup::setTeamsForLeague(career, cup.cupID);
-            InitTeamsForCup::setTeamGroupForGroupStage(cup, career, false);
+            InitTeamsForCup::setTeamsForLeague(world, career, cup.cupID);
+            InitTeamsForCup::setTeamGroupForGroupStage(world, cup, career, false);
         }
     }
 }
@@ -81,8 +81,8 @@ const CupStatusVO* CupSimulator::getCupStatusVO(int cupID, const LeagueStatusVO&
     return nullptr;
 }
 
-int CupSimulator::getMyTeamByCup(const CupStatusVO& cup, const LeagueStatusVO& vo) {
-    CupVOPtr conf = CupConfProxy::instance().getCupVO(cup.cupID);
+int CupSimulator::getMyTeamByCup(const World& world, const CupStatusVO& cup, const LeagueStatusVO& vo) {
+    CupVOPtr conf = world.cups.getCupVO(cup.cupID);
     return conf && conf->isNationalMatch ? vo.myNationalTeam : vo.myTeam;
 }
 
@@ -179,11 +179,11 @@ bool CupSimulator::isRoundDue(const CupStatusVO& cup, int leagueRound) {
     return r != 0 && r == cup.round;
 }
 
-int CupSimulator::getMyNextCupsLeagueRound(const LeagueStatusVO& career) {
+int CupSimulator::getMyNextCupsLeagueRound(const World& world, const LeagueStatusVO& career) {
     for (const CupStatusVO& cup : career.cupStatus) {
         CupVOPtr conf = cup.info();
         if (!conf) continue;
-        const int side = getMyTeamByCup(cup, career);
+        const int side = getMyTeamByCup(world, cup, career);
         for (int r : {cup.round, cup.round + 1})
             if (CupEncounterUtil::getEncounterVO(side, r, cup)) return getLeagueRoundByCupRound(r, *conf);
     }

@@ -8,6 +8,7 @@
 #include "core/career/EncounterVO.h"
 #include "core/career/MatchResult.h"
 #include "core/data/CupVO.h"
+#include "core/data/World.h"
 #include "simulation/PlayerAssitVO.h"
 #include "simulation/PlayerScoreVO.h"
 #include "simulation/RoundOutcome.h"
@@ -22,7 +23,8 @@ class LeagueStatusVO;
 /**
  * The cup rules (static). Every rule that needs the career (the set-up, the lookups by cup id, the user's
  * side, the group order, the queries and the round writers) takes it as an argument and never picks up
- * the career in memory: the screens hand it theirs, the cup runner's worker its copy. A cup passed as a
+ * the career in memory: the screens hand it theirs, the cup runner's worker its copy; likewise a rule
+ * that reads the world's teams or cups takes the World. A cup passed as a
  * pointer may be null (the answer is then empty, 0 or false), and so may a cup the configuration cannot
  * play (CupStatusVO::info). Main thread, except the fixture and group lookups and the rules that write
  * a round's results (handleMyResult, handleRestTeamsResults), which the cup runner's worker runs on its
@@ -37,14 +39,14 @@ public:
     /** Draws this season's cups into the career: the previous cups go, every configured cup held this
      *  career year (CupVO::isHeldIn) gets its entrants and its group draw. A career without a nation
      *  gets nation 10000 first. */
-    static void initCup(LeagueStatusVO& career);
+    static void initCup(const World& world, LeagueStatusVO& career);
 
     // Cups and sides.
     /** The season's cup of that id in the career, or null. */
     static CupStatusVO* getCupStatusVO(int cupID, LeagueStatusVO& vo);
     static const CupStatusVO* getCupStatusVO(int cupID, const LeagueStatusVO& vo);
     /** The user's side in a cup of the career: his national team in a national cup, else his club. */
-    static int getMyTeamByCup(const CupStatusVO& cup, const LeagueStatusVO& vo);
+    static int getMyTeamByCup(const World& world, const CupStatusVO& cup, const LeagueStatusVO& vo);
     /** The team's entrant record in the cup, or null. */
     static TeamStatusVO* entrantOf(int team, CupStatusVO& cup);
     static const TeamStatusVO* entrantOf(int team, const CupStatusVO& cup);
@@ -84,7 +86,7 @@ public:
     static bool isRoundDue(const CupStatusVO& cup, int leagueRound);
     /** The league round of the user's next cup match (his side's fixture in a cup's round, or the round
      *  after), cups in the career's order; 0 when none. */
-    static int getMyNextCupsLeagueRound(const LeagueStatusVO& career);
+    static int getMyNextCupsLeagueRound(const World& world, const LeagueStatusVO& career);
 
     // Playing a round (CupSimulatorRounds.cpp).
     /** A quick-simulated match of the cup's current round may end level: always in the group stage,
@@ -93,9 +95,10 @@ public:
     /** Writes the user's result into the cup (both sides' records) and appends his match record. No
      *  result: nothing; a cup that is over: the warning "cup is end " with the round. The kits chosen
      *  for his match are the caller's follow-up (runRoundFollowUps). */
-    static void handleMyResult(const MatchResult* myMatchResult, CupStatusVO& cup, LeagueStatusVO& vo);
+    static void handleMyResult(const World& world, const MatchResult* myMatchResult, CupStatusVO& cup,
+                               LeagueStatusVO& vo);
     /** Quick-simulates and writes every fixture of the cup round without the user's side. */
-    static void handleRestTeamsResults(int cupRound, int cupID, LeagueStatusVO& vo);
+    static void handleRestTeamsResults(const World& world, int cupRound, int cupID, LeagueStatusVO& vo);
     /** Closes the cup's round: after the group stage its firsts and seconds enter the bracket, after a
      *  deciding knockout round the winners the next list (after the semi-finals the final pair and, with
      *  a third-place match, the losers its pair); then the round moves on. What happened: a CUP_ROUND of
@@ -147,7 +150,7 @@ public:
      *  has not passed its last league round. */
     static bool isAllCupEnd(const LeagueStatusVO& career);
     /** No cup that is not over has a next fixture for the user's side. */
-    static bool isAllMyCupEnd(const LeagueStatusVO& career);
+    static bool isAllMyCupEnd(const World& world, const LeagueStatusVO& career);
     /** The cup is over (or not in the career), or the team has no next fixture in it. */
     static bool isCupEndForTeam(const LeagueStatusVO& career, int team, int cupID);
     /** The team has no next fixture in the cup. */
@@ -159,15 +162,17 @@ public:
     static std::optional<MatchResult> getKnokoutResult(int round, int team1, int team2, const CupStatusVO* cup);
     /** The cup's scorer / assist table: every named attacker (midfielder) with a goal (assist), then the
      *  user's row when his side is an entrant and he has scored (assisted); sorted when sort is set. */
-    static std::vector<PlayerScoreVO> getTopScores(const LeagueStatusVO& career, int cupID, bool sort);
-    static std::vector<PlayerAssitVO> getTopAssisters(const LeagueStatusVO& career, int cupID, bool sort);
+    static std::vector<PlayerScoreVO> getTopScores(const World& world, const LeagueStatusVO& career, int cupID,
+                                                   bool sort);
+    static std::vector<PlayerAssitVO> getTopAssisters(const World& world, const LeagueStatusVO& career, int cupID,
+                                                      bool sort);
     /** The first row of the sorted table is the user's. */
-    static bool isTopScorer(const LeagueStatusVO& career, int cupID);
-    static bool isTopAssister(const LeagueStatusVO& career, int cupID);
+    static bool isTopScorer(const World& world, const LeagueStatusVO& career, int cupID);
+    static bool isTopAssister(const World& world, const LeagueStatusVO& career, int cupID);
     /** 0 when team is not an entrant of the cup; else the user's 1-based place in the sorted table, -1
      *  without a row. */
-    static int scorerOrder(const LeagueStatusVO& career, int cupID, int team);
-    static int assistOrder(const LeagueStatusVO& career, int cupID, int team);
+    static int scorerOrder(const World& world, const LeagueStatusVO& career, int cupID, int team);
+    static int assistOrder(const World& world, const LeagueStatusVO& career, int cupID, int team);
     /** The winner of the final once the cup is over; 0 before, or without a final pair. */
     static int getCupChampion(const CupStatusVO* cup);
     /** The team's placing: 1 or 2 from the final, 3 or 4 from the third-place match, else 4, 8 or 16 by

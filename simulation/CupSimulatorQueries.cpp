@@ -16,14 +16,14 @@ bool listed(const std::vector<KnokoutTeam>& list, int team) {
 
 /** The table rows of a cup: every entrant's named players with a count above 0, then the user's row. */
 template <class Row>
-std::vector<Row> cupTableRows(const LeagueStatusVO& career, int cupID, std::vector<int> TeamStatusVO::*counts,
-                              std::vector<std::string> TeamVO::*names, int (CupStatusVO::*mine)() const,
-                              int Row::*field) {
+std::vector<Row> cupTableRows(const World& world, const LeagueStatusVO& career, int cupID,
+                              std::vector<int> TeamStatusVO::*counts, std::vector<std::string> TeamVO::*names,
+                              int (CupStatusVO::*mine)() const, int Row::*field) {
     std::vector<Row> out;
     const CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID, career);
     if (!cup || !cup->info()) return out;
     for (const TeamStatusVO& s : cup->teamsStatus) {
-        TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(s.id, &career);
+        TeamVOPtr team = world.teams.getTeamVOByID(s.id, &career);
         if (!team) continue;
         const std::vector<int>& n = s.*counts;
         const std::vector<std::string>& who = (*team).*names;
@@ -36,7 +36,7 @@ std::vector<Row> cupTableRows(const LeagueStatusVO& career, int cupID, std::vect
             out.push_back(std::move(row));
         }
     }
-    const int side = CupSimulator::getMyTeamByCup(*cup, career);
+    const int side = CupSimulator::getMyTeamByCup(world, *cup, career);
     const int own = (cup->*mine)();
     if (CupSimulator::entrantOf(side, *cup) && own > 0) {
         Row row;
@@ -99,9 +99,10 @@ bool CupSimulator::isAllCupEnd(const LeagueStatusVO& career) {
     return true;
 }
 
-bool CupSimulator::isAllMyCupEnd(const LeagueStatusVO& career) {
+bool CupSimulator::isAllMyCupEnd(const World& world, const LeagueStatusVO& career) {
     for (const CupStatusVO& cup : career.cupStatus)
-        if (!cup.isCupEnd() && CupEncounterUtil::getNextEncounter(getMyTeamByCup(cup, career), cup)) return false;
+        if (!cup.isCupEnd() && CupEncounterUtil::getNextEncounter(getMyTeamByCup(world, cup, career), cup))
+            return false;
     return true;
 }
 
@@ -153,38 +154,40 @@ std::optional<MatchResult> CupSimulator::getKnokoutResult(int round, int team1, 
     return std::nullopt;
 }
 
-std::vector<PlayerScoreVO> CupSimulator::getTopScores(const LeagueStatusVO& career, int cupID, bool sort) {
-    auto out = cupTableRows<PlayerScoreVO>(career, cupID, &TeamStatusVO::aiPlayerGoals, &TeamVO::attackPlayers,
+std::vector<PlayerScoreVO> CupSimulator::getTopScores(const World& world, const LeagueStatusVO& career, int cupID,
+                                                      bool sort) {
+    auto out = cupTableRows<PlayerScoreVO>(world, career, cupID, &TeamStatusVO::aiPlayerGoals, &TeamVO::attackPlayers,
                                            &CupStatusVO::playerGoals, &PlayerScoreVO::goals);
     if (sort) StatisticsUtil::sortPlayerByGoals(career, out);
     return out;
 }
 
-std::vector<PlayerAssitVO> CupSimulator::getTopAssisters(const LeagueStatusVO& career, int cupID, bool sort) {
-    auto out = cupTableRows<PlayerAssitVO>(career, cupID, &TeamStatusVO::aiPlayerAssits, &TeamVO::middlePlayers,
+std::vector<PlayerAssitVO> CupSimulator::getTopAssisters(const World& world, const LeagueStatusVO& career, int cupID,
+                                                         bool sort) {
+    auto out = cupTableRows<PlayerAssitVO>(world, career, cupID, &TeamStatusVO::aiPlayerAssits, &TeamVO::middlePlayers,
                                            &CupStatusVO::playerAssists, &PlayerAssitVO::assits);
     if (sort) StatisticsUtil::sortPlayerByAssits(career, out);
     return out;
 }
 
-bool CupSimulator::isTopScorer(const LeagueStatusVO& career, int cupID) {
-    const std::vector<PlayerScoreVO> rows = getTopScores(career, cupID, true);
+bool CupSimulator::isTopScorer(const World& world, const LeagueStatusVO& career, int cupID) {
+    const std::vector<PlayerScoreVO> rows = getTopScores(world, career, cupID, true);
     return !rows.empty() && rows.front().isPlayer;
 }
 
-bool CupSimulator::isTopAssister(const LeagueStatusVO& career, int cupID) {
-    const std::vector<PlayerAssitVO> rows = getTopAssisters(career, cupID, true);
+bool CupSimulator::isTopAssister(const World& world, const LeagueStatusVO& career, int cupID) {
+    const std::vector<PlayerAssitVO> rows = getTopAssisters(world, career, cupID, true);
     return !rows.empty() && rows.front().isPlayer;
 }
 
-int CupSimulator::scorerOrder(const LeagueStatusVO& career, int cupID, int team) {
+int CupSimulator::scorerOrder(const World& world, const LeagueStatusVO& career, int cupID, int team) {
     if (!isTeamJoinedCup(team, getCupStatusVO(cupID, career))) return 0;
-    return StatisticsUtil::placeOfPlayer(getTopScores(career, cupID, true));
+    return StatisticsUtil::placeOfPlayer(getTopScores(world, career, cupID, true));
 }
 
-int CupSimulator::assistOrder(const LeagueStatusVO& career, int cupID, int team) {
+int CupSimulator::assistOrder(const World& world, const LeagueStatusVO& career, int cupID, int team) {
     if (!isTeamJoinedCup(team, getCupStatusVO(cupID, career))) return 0;
-    return StatisticsUtil::placeOfPlayer(getTopAssisters(career, cupID, true));
+    return StatisticsUtil::placeOfPlayer(getTopAssisters(world, career, cupID, true));
 }
 
 int CupSimulator::getCupChampion(const CupStatusVO* cup) {

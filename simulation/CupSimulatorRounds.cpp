@@ -69,27 +69,29 @@ bool CupSimulator::canDrawInRound(const CupStatusVO& cup) {
     return r <= conf->totalRoundsInGroupStage() || conf->homeAwayRound;
 }
 
-void CupSimulator::handleMyResult(const MatchResult* myMatchResult, CupStatusVO& cup, LeagueStatusVO& vo) {
+void CupSimulator::handleMyResult(const World& world, const MatchResult* myMatchResult, CupStatusVO& cup,
+                                  LeagueStatusVO& vo) {
     if (!myMatchResult) return;
     if (isOver(cup)) {
         eng::Log::warn(eng::cat("cup is end ", cup.round));
         return;
     }
     UpdateCupStatusCommand().excute(*myMatchResult, cup);
-    cup.records.push_back(myMatchResult->roundRecordOf(getMyTeamByCup(cup, vo), cup.round));
+    cup.records.push_back(myMatchResult->roundRecordOf(getMyTeamByCup(world, cup, vo), cup.round));
 }
 
-void CupSimulator::handleRestTeamsResults(int cupRound, int cupID, LeagueStatusVO& vo) {
+void CupSimulator::handleRestTeamsResults(const World& world, int cupRound, int cupID, LeagueStatusVO& vo) {
     CupStatusVO* cup = getCupStatusVO(cupID, vo);
     if (!cup) {
         eng::Log::warn(eng::cat("no cup ", cupID, " in the season to play round ", cupRound, " of"));
         return;
     }
-    const int side = getMyTeamByCup(*cup, vo);
+    const int side = getMyTeamByCup(world, *cup, vo);
     const bool canDraw = canDrawInRound(*cup);
     for (const EncounterVO& e : CupEncounterUtil::getEncounterList(cupRound, *cup)) {
         if (e.team1 == side || e.team2 == side) continue;
-        UpdateCupStatusCommand().excute(QuickSimulateMatchUtil::getResult(e.team1, e.team2, canDraw, true), *cup);
+        UpdateCupStatusCommand().excute(QuickSimulateMatchUtil::getResult(world, e.team1, e.team2, canDraw, true),
+                                        *cup);
     }
 }
 

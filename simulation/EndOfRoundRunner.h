@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 
 #include "core/career/MatchResult.h"
+#include "core/data/World.h"
 #include "simulation/RoundOutcome.h"
 #include "simulation/RoundWorker.h"
 
@@ -34,6 +35,7 @@ class LeagueStatusVO;
 class EndOfRoundRunner : public eng::Component {
 public:
     std::weak_ptr<LeagueStatusVO> career;  ///< the career whose round this is
+    std::optional<World> world;            ///< the world it was started in; the worker reads it
     float _startTime = 0;                  ///< real seconds since start-up when the worker was started
     std::optional<MatchResult> myResult;   ///< the user's result of this round, or none
     int round = 0;                         ///< the round to finish
@@ -50,9 +52,9 @@ protected:
     /** Makes a runner of kind T on a new object of that name and puts it in slot; with the slot taken,
      *  the error line "there have been a <name> running" and none. */
     template <class T>
-    static T* make(const char* name, eng::Weak<T>& slot, const std::shared_ptr<LeagueStatusVO>& career,
-                   std::optional<MatchResult> result, int round, RoundFollowUps followUps,
-                   std::function<void()> callBack, bool saveNow) {
+    static T* make(const char* name, eng::Weak<T>& slot, const World& world,
+                   const std::shared_ptr<LeagueStatusVO>& career, std::optional<MatchResult> result, int round,
+                   RoundFollowUps followUps, std::function<void()> callBack, bool saveNow) {
         if (slot) {
             logRefused(name);
             return nullptr;
@@ -60,6 +62,7 @@ protected:
         T* r = newObject(name)->template addComponent<T>();
         slot = r;
         r->career = career;
+        r->world.emplace(world);
         r->myResult = std::move(result);
         r->round = round;
         r->followUps = std::move(followUps);

@@ -17,28 +17,28 @@
 namespace {
 
 /** A new entrant record of the cup: zero counters, one counter per attacker and midfielder. */
-TeamStatusVO entrant(int team, int cupID, const LeagueStatusVO& career) {
+TeamStatusVO entrant(const World& world, int team, int cupID, const LeagueStatusVO& career) {
     TeamStatusVO s;
     s.id = team;
     s.cupID = cupID;
-    WorldSimulator::resetTeamStatusVO(s, &career);
+    WorldSimulator::resetTeamStatusVO(world, s, &career);
     return s;
 }
 
-float abilityOf(int team) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, nullptr);
+float abilityOf(const World& world, int team) {
+    TeamVOPtr t = world.teams.getTeamVOByID(team, nullptr);
     return t ? t->ability : 0.0f;
 }
 
 /** The zone of a team's nation, none when the nation is not configured. */
-std::optional<int> zoneOfNation(int nation) {
-    NationVOPtr n = NationConfProxy::instance().getNationByID(nation);
+std::optional<int> zoneOfNation(const World& world, int nation) {
+    NationVOPtr n = world.nations.getNationByID(nation);
     return n ? std::optional<int>(n->zone) : std::nullopt;
 }
 
-std::optional<int> zoneOfTeam(int team) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, nullptr);
-    return t ? zoneOfNation(t->nationID) : std::nullopt;
+std::optional<int> zoneOfTeam(const World& world, int team) {
+    TeamVOPtr t = world.teams.getTeamVOByID(team, nullptr);
+    return t ? zoneOfNation(world, t->nationID) : std::nullopt;
 }
 
 /** The cup of that id in the career with its playable configuration, or a warning. */
@@ -55,26 +55,26 @@ void checkCount(const CupStatusVO& cup, const CupVO& conf) {
 
 /** Replaces the weakest entrant of the user's zone (of all entrants when none is of it) with his
  *  national team, which takes its place in the entry order. */
-void forceMyNationalTeamIn(CupStatusVO& cup, const CupVO& conf, const LeagueStatusVO& vo) {
+void forceMyNationalTeamIn(const World& world, CupStatusVO& cup, const CupVO& conf, const LeagueStatusVO& vo) {
     const int mine = vo.myNationalTeam;
-    const std::optional<int> myZone = zoneOfNation(vo.myNation);
+    const std::optional<int> myZone = zoneOfNation(world, vo.myNation);
     if (mine == 0 || !(conf.zone == 0 || (myZone && conf.zone == *myZone))) return;
     if (CupSimulator::entrantOf(mine, cup)) return;
     std::vector<size_t> pool;
     for (size_t i = 0; i < cup.teamsStatus.size(); ++i)
-        if (myZone && zoneOfTeam(cup.teamsStatus[i].id) == myZone) pool.push_back(i);
+        if (myZone && zoneOfTeam(world, cup.teamsStatus[i].id) == myZone) pool.push_back(i);
     if (pool.empty())
         for (size_t i = 0; i < cup.teamsStatus.size(); ++i) pool.push_back(i);
     if (pool.empty()) {
-        cup.teamsStatus.push_back(entrant(mine, cup.cupID, vo));
+        cup.teamsStatus.push_back(entrant(world, mine, cup.cupID, vo));
         return;
     }
     std::stable_sort(pool.begin(), pool.end(), [&](size_t a, size_t b) {
-        return abilityOf(cup.teamsStatus[a].id) > abilityOf(cup.teamsStatus[b].id);
+        return abilityOf(world, cup.teamsStatus[a].id) > abilityOf(world, cup.teamsStatus[b].id);
     });
     TeamStatusVO& out = cup.teamsStatus[pool.back()];
     cup.replacedNationalTeam = out.id;
-    out = entrant(mine, cup.cupID, vo);
+    out = entrant(world, mine, cup.cupID, vo);
 }
 
 /** Deals teams to the groups in turn, continuing the counter. */
@@ -90,7 +90,7 @@ void deal(std::vector<KnokoutTeam>& list, const std::vector<int>& teams, int gro
 
 }  // namespace
 
-CupStatusVO* InitTeamsForCup::setTeamsForLeague(LeagueStatusVO& career, int cupDex) {
+CupStatusVO* InitTeamsForCup::setTeamsForLeague(const World& world, LeagueStatusVO& career, int cupDex) {
     CupVOPtr conf;
     CupStatusVO* cup = cupToFill(career, cupDex, conf);
     if (!cup) return cup;
@@ -98,16 +98,16 @@ CupStatusVO* InitTeamsForCup::setTeamsForLeague(LeagueStatusVO& career, int cupD
     const bool firstSeason = career.year() == career.startYear;
     std::vector<int> removable;
     for (const CupTeamInfoVO& rule : conf->teams) {
-        const std::vector<TeamStatusVO> table = firstSeason
-                                                    ? StatisticsUtil::getSortedTeamsByAbility(career, rule.leagueDex)
-                                                    : StatisticsUtil::getSortedTeams(career, rule.leagueDex);
+        const std::vector<TeamStatusVO> table =
+            firstSeason ? StatisticsUtil::getSortedTeamsByAbility(world, career, rule.leagueDex)
+                        : StatisticsUtil::getSortedTeams(career, rule.leagueDex);
         for (int place = rule.minOrder; place <= rule.maxOrder; ++place) {
             if (place < 1 || place > static_cast<int>(table.size())) {
                 eng::Log::warn(eng::cat("cup ", cupDex, ": ", rule.leagueDex, " has no place ", place));
                 continue;
             }
             const int club = table[static_cast<size_t>(place - 1)].id;
-            cup->teamsStatus.push_back(entrant(club, cupDex, career));
+            cup->teamsStatus.push_back(entrant(world, club, cupDex, career));
             if (rule.minOrder == rule.maxOrder && club != career.myTeam) removable.push_back(club);
         }
     }
@@ -127,16 +127,17 @@ CupStatusVO* InitTeamsForCup::setTeamsForLeague(LeagueStatusVO& career, int cupD
     return cup;
 }
 
-CupStatusVO* InitTeamsForCup::setTeamsForNational(LeagueStatusVO& career, int cupID, bool forceMyTeamIn) {
+CupStatusVO* InitTeamsForCup::setTeamsForNational(const World& world, LeagueStatusVO& career, int cupID,
+                                                  bool forceMyTeamIn) {
     CupVOPtr conf;
     CupStatusVO* cup = cupToFill(career, cupID, conf);
     if (!cup) return cup;
     cup->teamsStatus.clear();
     cup->replacedNationalTeam = 0;
-    const std::vector<TeamVOPtr>& nationals = TeamsConfigProxy::instance().nationalTeamList();
-    if (is2018WC(*cup, career)) {
+    const std::vector<TeamVOPtr>& nationals = world.teams.nationalTeamList();
+    if (is2018WC(world, *cup, career)) {
         for (const TeamVOPtr& t : nationals)
-            if (t->group2018 != 0) cup->teamsStatus.push_back(entrant(t->id, cupID, career));
+            if (t->group2018 != 0) cup->teamsStatus.push_back(entrant(world, t->id, cupID, career));
         if (static_cast<int>(cup->teamsStatus.size()) != 32) eng::Log::error("error");
     } else {
         struct Candidate {
@@ -145,27 +146,28 @@ CupStatusVO* InitTeamsForCup::setTeamsForNational(LeagueStatusVO& career, int cu
         };
         std::vector<Candidate> ranking;
         for (const TeamVOPtr& t : nationals)
-            if (conf->zone == 0 || zoneOfNation(t->nationID) == conf->zone)
+            if (conf->zone == 0 || zoneOfNation(world, t->nationID) == conf->zone)
                 ranking.push_back({t->id, t->ability + static_cast<float>(eng::Random::range(0, RANKING_BONUS_RANGE))});
         std::stable_sort(ranking.begin(), ranking.end(),
                          [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
         for (size_t i = 0; i < ranking.size() && static_cast<int>(i) < conf->maxTeams; ++i)
-            cup->teamsStatus.push_back(entrant(ranking[i].team, cupID, career));
+            cup->teamsStatus.push_back(entrant(world, ranking[i].team, cupID, career));
     }
-    if (forceMyTeamIn) forceMyNationalTeamIn(*cup, *conf, career);
+    if (forceMyTeamIn) forceMyNationalTeamIn(world, *cup, *conf, career);
     checkCount(*cup, *conf);
     return cup;
 }
 
-void InitTeamsForCup::setTeamGroupForGroupStage(CupStatusVO& cup, const LeagueStatusVO& career, bool avoidSeed) {
+void InitTeamsForCup::setTeamGroupForGroupStage(const World& world, CupStatusVO& cup, const LeagueStatusVO& career,
+                                                bool avoidSeed) {
     CupVOPtr conf = cup.info();
     if (!conf) return;
     std::vector<KnokoutTeam>& list = CupSimulator::drawList(cup, *conf);
     list.clear();
     const int groups = std::max(1, conf->groupNumInGroupStage());
     int counter = 0;
-    if (is2018WC(cup, career)) {
-        TeamsConfigProxy& teams = TeamsConfigProxy::instance();
+    if (is2018WC(world, cup, career)) {
+        const TeamsConfigProxy& teams = world.teams;
         auto fixedGroup = [&](int team) {
             TeamVOPtr t = teams.getTeamVOByID(team, &career);
             return t ? t->group2018 - 1 : -1;
@@ -184,16 +186,16 @@ void InitTeamsForCup::setTeamGroupForGroupStage(CupStatusVO& cup, const LeagueSt
         return;
     }
     std::vector<int> seeds, rest;
-    for (const TeamStatusVO& s : cup.teamsStatus) (avoidSeed && isSeedTeam(s.id) ? seeds : rest).push_back(s.id);
+    for (const TeamStatusVO& s : cup.teamsStatus) (avoidSeed && isSeedTeam(world, s.id) ? seeds : rest).push_back(s.id);
     deal(list, seeds, groups, counter);
     deal(list, rest, groups, counter);
 }
 
-bool InitTeamsForCup::isSeedTeam(int teamID) {
-    return abilityOf(teamID) >= SEED_ABILITY;
+bool InitTeamsForCup::isSeedTeam(const World& world, int teamID) {
+    return abilityOf(world, teamID) >= SEED_ABILITY;
 }
 
-bool InitTeamsForCup::is2018WC(const CupStatusVO& cup, const LeagueStatusVO& career) {
-    CupVOPtr conf = CupConfProxy::instance().getCupVO(cup.cupID);
+bool InitTeamsForCup::is2018WC(const World& world, const CupStatusVO& cup, const LeagueStatusVO& career) {
+    CupVOPtr conf = world.cups.getCupVO(cup.cupID);
     return conf && career.year() == FIXED_WORLD_CUP_YEAR && conf->isWC();
 }

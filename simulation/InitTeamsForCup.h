@@ -2,6 +2,7 @@
 // Who plays in a new cup of the season and in which group.
 
 #include "core/career/CupStatusVO.h"
+#include "core/data/World.h"
 
 class LeagueStatusVO;
 
@@ -24,17 +25,18 @@ public:
 
     /** Enters the clubs at the places of every entry rule, then draws out the surplus over maxTeams among
      *  the single-place entrants other than the user's club. The cup of that id, or null. */
-    static CupStatusVO* setTeamsForLeague(LeagueStatusVO& career, int cupDex);
+    static CupStatusVO* setTeamsForLeague(const World& world, LeagueStatusVO& career, int cupDex);
     /** Enters the national teams (the fixed ones of 2018, else the best maxTeams of the zone by ability
      *  plus a bonus drawn once per candidate in list order) and, with forceMyTeamIn, the user's national
      *  team in place of the weakest entrant of his zone (of all entrants when none is of his zone) in a
      *  world cup or his zone's cup. The cup of that id, or null. */
-    static CupStatusVO* setTeamsForNational(LeagueStatusVO& career, int cupID, bool forceMyTeamIn);
+    static CupStatusVO* setTeamsForNational(const World& world, LeagueStatusVO& career, int cupID, bool forceMyTeamIn);
     /** Writes the draw list: the 2018 world cup's fixed groups, else the entrants dealt to the groups in
      *  turn (with avoidSeed the seeds first, so seeds meet no seed while groups last). */
-    static void setTeamGroupForGroupStage(CupStatusVO& cup, const LeagueStatusVO& career, bool avoidSeed);
+    static void setTeamGroupForGroupStage(const World& world, CupStatusVO& cup, const LeagueStatusVO& career,
+                                          bool avoidSeed);
     /** The team's ability is at least SEED_ABILITY. */
-    static bool isSeedTeam(int teamID);
+    static bool isSeedTeam(const World& world, int teamID);
     /** The cup is a world cup and the career's year is 2018. */
-    static bool is2018WC(const CupStatusVO& cup, const LeagueStatusVO& career);
+    static bool is2018WC(const World& world, const CupStatusVO& cup, const LeagueStatusVO& career);
 };

@@ -26,14 +26,14 @@ const LeagueEncounterUtil::Rounds kNone;
 
 }  // namespace
 
-void LeagueEncounterUtil::initEncounterConf(const std::string& leagueIndex) {
+void LeagueEncounterUtil::initEncounterConf(const World& world, const std::string& leagueIndex) {
     if (_dic.count(leagueIndex)) return;
     if (noLoading) {
         eng::Log::warn("the fixtures of " + leagueIndex + " were not loaded before the round started");
         return;
     }
     Rounds& rounds = _dic[leagueIndex];
-    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(leagueIndex);
+    LeagueVOPtr league = world.leagues.getLeagueVOByIndex(leagueIndex);
     if (!league) {
         eng::Log::warn("no league " + leagueIndex + " for its fixtures");
         return;
@@ -68,16 +68,17 @@ void LeagueEncounterUtil::initEncounterConf(const std::string& leagueIndex) {
         }
 }
 
-const LeagueEncounterUtil::Rounds& LeagueEncounterUtil::rounds(const std::string& leagueIndex) {
-    initEncounterConf(leagueIndex);
+const LeagueEncounterUtil::Rounds& LeagueEncounterUtil::rounds(const World& world, const std::string& leagueIndex) {
+    initEncounterConf(world, leagueIndex);
     auto it = _dic.find(leagueIndex);
     return it == _dic.end() ? kNone : it->second;
 }
 
-std::vector<EncounterVO> LeagueEncounterUtil::getEncounterList(int round, const std::string& leagueIndex,
+std::vector<EncounterVO> LeagueEncounterUtil::getEncounterList(const World& world, int round,
+                                                               const std::string& leagueIndex,
                                                                const LeagueStatusVO& vo) {
     std::vector<EncounterVO> out;
-    const Rounds& all = rounds(leagueIndex);
+    const Rounds& all = rounds(world, leagueIndex);
     if (round < 1 || round > static_cast<int>(all.size())) return out;
     const std::vector<TeamStatusVO>* teams = vo.teamsStatus.find(leagueIndex);
     const int count = teams ? static_cast<int>(teams->size()) : 0;
@@ -96,16 +97,17 @@ std::vector<EncounterVO> LeagueEncounterUtil::getEncounterList(int round, const 
     return out;
 }
 
-std::optional<EncounterVO> LeagueEncounterUtil::getEncounterVO(int team, int round, const std::string& leagueIndex,
+std::optional<EncounterVO> LeagueEncounterUtil::getEncounterVO(const World& world, int team, int round,
+                                                               const std::string& leagueIndex,
                                                                const LeagueStatusVO& vo) {
-    for (EncounterVO& e : getEncounterList(round, leagueIndex, vo))
+    for (EncounterVO& e : getEncounterList(world, round, leagueIndex, vo))
         if (e.team1 == team || e.team2 == team) return std::move(e);
     return std::nullopt;
 }
 
-int LeagueEncounterUtil::getOpponentTeam(int team, int round, const std::string& leagueIndex,
+int LeagueEncounterUtil::getOpponentTeam(const World& world, int team, int round, const std::string& leagueIndex,
                                          const LeagueStatusVO& vo) {
-    std::optional<EncounterVO> e = getEncounterVO(team, round, leagueIndex, vo);
+    std::optional<EncounterVO> e = getEncounterVO(world, team, round, leagueIndex, vo);
     if (!e) return 0;
     return e->team1 == team ? e->team2 : e->team1;
 }

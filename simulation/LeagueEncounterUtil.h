@@ -5,6 +5,7 @@
 // season change.
 
 #include "core/career/EncounterVO.h"
+#include "core/data/World.h"
 #include "simulation/EncounterConfVO.h"
 
 #include <optional>
@@ -31,18 +32,19 @@ public:
 
     /** Fills the cache entry of a league when missing. A missing template logs
      *  "cant find conf/league/encounters_N"; the league then keeps an empty entry. */
-    static void initEncounterConf(const std::string& leagueIndex);
+    static void initEncounterConf(const World& world, const std::string& leagueIndex);
     /** The fixtures of a league round (from 1) in template order; empty past the league's last round.
      *  Reads the list of vo. */
-    static std::vector<EncounterVO> getEncounterList(int round, const std::string& leagueIndex,
+    static std::vector<EncounterVO> getEncounterList(const World& world, int round, const std::string& leagueIndex,
                                                      const LeagueStatusVO& vo);
     /** The team's fixture in that round, or none. */
-    static std::optional<EncounterVO> getEncounterVO(int team, int round, const std::string& leagueIndex,
-                                                     const LeagueStatusVO& vo);
+    static std::optional<EncounterVO> getEncounterVO(const World& world, int team, int round,
+                                                     const std::string& leagueIndex, const LeagueStatusVO& vo);
     /** The other side of the team's fixture in that round, 0 when there is none. */
-    static int getOpponentTeam(int team, int round, const std::string& leagueIndex, const LeagueStatusVO& vo);
+    static int getOpponentTeam(const World& world, int team, int round, const std::string& leagueIndex,
+                               const LeagueStatusVO& vo);
     /** The cached rounds of a league (filled when missing). */
-    static const Rounds& rounds(const std::string& leagueIndex);
+    static const Rounds& rounds(const World& world, const std::string& leagueIndex);
     /** Empties the cache (tests that swap the world data). Main thread, no worker running. */
     static void clearCache() { _dic.clear(); }
 

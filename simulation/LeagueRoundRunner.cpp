@@ -5,27 +5,25 @@
 
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/LeagueConfProxy.h"
-#include "core/data/TeamsConfigProxy.h"
 #include "simulation/LeagueEncounterUtil.h"
 #include "simulation/WorldSimulator.h"
 
-LeagueRoundRunner* LeagueRoundRunner::run(const std::shared_ptr<LeagueStatusVO>& career,
+LeagueRoundRunner* LeagueRoundRunner::run(const World& world, const std::shared_ptr<LeagueStatusVO>& career,
                                           std::optional<MatchResult> myResult, int round, RoundFollowUps followUps,
                                           std::function<void()> callBack, bool saveNow) {
-    return make("LeagueRoundRunner", instance, career, std::move(myResult), round, std::move(followUps),
+    return make("LeagueRoundRunner", instance, world, career, std::move(myResult), round, std::move(followUps),
                 std::move(callBack), saveNow);
 }
 
 void LeagueRoundRunner::prepare() {
-    TeamsConfigProxy::instance();
-    for (const std::string& index : LeagueConfProxy::instance().getLeagueIndexList())
-        LeagueEncounterUtil::initEncounterConf(index);
+    for (const std::string& index : world->leagues.getLeagueIndexList())
+        LeagueEncounterUtil::initEncounterConf(*world, index);
 }
 
 RoundWorker::Job LeagueRoundRunner::job() const {
-    return [result = myResult, r = round](LeagueStatusVO& copy) {
-        WorldSimulator::handleMyResult(result ? &*result : nullptr, r, copy);
-        WorldSimulator::handleRestTeamsResults(r, copy);
+    return [w = *world, result = myResult, r = round](LeagueStatusVO& copy) {
+        WorldSimulator::handleMyResult(w, result ? &*result : nullptr, r, copy);
+        WorldSimulator::handleRestTeamsResults(w, r, copy);
     };
 }
 

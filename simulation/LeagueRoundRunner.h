@@ -15,11 +15,12 @@ public:
     /** The running league runner, none when idle. */
     static inline eng::Weak<LeagueRoundRunner> instance;
 
-    /** Starts a league runner for round of the career; followUps get its LEAGUE_ROUND at the hand-back
+    /** Starts a league runner for round of the career in that world; followUps get its LEAGUE_ROUND at the hand-back
      *  (saveNow: the save asked). While one exists: the error "there have been a LeagueRoundRunner
      *  running", none, and neither the follow-ups nor the callback are called. */
-    static LeagueRoundRunner* run(const std::shared_ptr<LeagueStatusVO>& career, std::optional<MatchResult> myResult,
-                                  int round, RoundFollowUps followUps, std::function<void()> callBack, bool saveNow);
+    static LeagueRoundRunner* run(const World& world, const std::shared_ptr<LeagueStatusVO>& career,
+                                  std::optional<MatchResult> myResult, int round, RoundFollowUps followUps,
+                                  std::function<void()> callBack, bool saveNow);
 
 protected:
     /** Every league's fixtures, so the worker never loads a resource. */

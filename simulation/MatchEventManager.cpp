@@ -15,15 +15,15 @@ MatchEventPtr MatchEventManager::make() const {
     return e;
 }
 
-void MatchEventManager::initEvents(const LeagueStatusVO* career, int myTeam, int enemeyTeam, int homeTeam,
-                                   int awayTeam) {
+void MatchEventManager::initEvents(const World& world, const LeagueStatusVO* career, int myTeam, int enemeyTeam,
+                                   int homeTeam, int awayTeam) {
     _myTeam = myTeam;
     _enemeyTeam = enemeyTeam;
     _homeTeam = homeTeam;
     _awayTeam = awayTeam;
     _eventList.clear();
     int myChance = 0, oppChance = 0;
-    AssignEvents::setTeamChances(career, myTeam, enemeyTeam, homeTeam, awayTeam, myChance, oppChance);
+    AssignEvents::setTeamChances(world, career, myTeam, enemeyTeam, homeTeam, awayTeam, myChance, oppChance);
     orgPlayerTriggerNum = myChance;
     totalPlayerTriggerNum = myChance + AssignEvents::getExtraChance(career);
     const bool firstRound = career && career->season == 1 && career->round == 1;

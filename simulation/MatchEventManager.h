@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 
+#include "core/data/World.h"
 #include "simulation/MatchEventVO.h"
 
 #include <memory>
@@ -38,7 +39,8 @@ public:
 
     /** Builds the list for a match of the career (null: none): the chance counts, the sequence as
      *  events, then the four start and end events. */
-    void initEvents(const LeagueStatusVO* career, int myTeam, int enemeyTeam, int homeTeam, int awayTeam);
+    void initEvents(const World& world, const LeagueStatusVO* career, int myTeam, int enemeyTeam, int homeTeam,
+                    int awayTeam);
     /** The first event of that minute, half and period in list order, or null. */
     MatchEventPtr getMatchEventByTime(int time, bool firstHalf, bool isExtraTime) const;
     /** A new end event of that minute, half and period (not added to the list). */

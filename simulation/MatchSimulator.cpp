@@ -90,9 +90,10 @@ bool MatchSimulator::isMyChance(const MatchEventVO& vo) const {
 
 // ---------------------------------------------------------------- start and clocks
 
-void MatchSimulator::startMatch(std::shared_ptr<const LeagueStatusVO> career, int team1, int team2, int myTeam,
-                                const EncounterVO& evo) {
+void MatchSimulator::startMatch(const World& world, std::shared_ptr<const LeagueStatusVO> career, int team1, int team2,
+                                int myTeam, const EncounterVO& evo) {
     _career = std::move(career);
+    _world.emplace(world);
     _team1 = team1;
     _team2 = team2;
     _isCup = evo.isCup();
@@ -106,7 +107,7 @@ void MatchSimulator::startMatch(std::shared_ptr<const LeagueStatusVO> career, in
         return;
     }
     _enemeyTeam = myTeam == team1 ? team2 : team1;
-    _eventManager->initEvents(_career.get(), myTeam, _enemeyTeam, team1, team2);
+    _eventManager->initEvents(*_world, _career.get(), myTeam, _enemeyTeam, team1, team2);
     result = std::make_shared<MatchResult>();
     result->team1 = team1;
     result->team2 = team2;

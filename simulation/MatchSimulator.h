@@ -16,12 +16,14 @@
 
 #include "core/career/EncounterVO.h"
 #include "core/career/MatchResult.h"
+#include "core/data/World.h"
 #include "simulation/LeagueReplayData.h"
 #include "simulation/MatchEventManager.h"
 #include "simulation/MatchEventVO.h"
 #include "simulation/PlayerControlResultVO.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,7 +135,7 @@ public:
     /** Starts a match of the career (null: none) for the fixture: a fresh result and event list, the
      *  first half's clock. Warns and does nothing more when myTeam is neither side. The match reads the
      *  career's season, round, form and shoes until it goes. */
-    void startMatch(std::shared_ptr<const LeagueStatusVO> career, int team1, int team2, int myTeam,
+    void startMatch(const World& world, std::shared_ptr<const LeagueStatusVO> career, int team1, int team2, int myTeam,
                     const EncounterVO& evo);
     /** Replaces the scheduled events (tests and the debug panel script a match); call after startMatch. */
     void replaceEvents(std::vector<MatchEventPtr> events);
@@ -224,6 +226,7 @@ private:
 
     eng::Weak<MatchEventManager> _eventManager;
     std::shared_ptr<const LeagueStatusVO> _career;  ///< the career whose match this is, or none
+    std::optional<World> _world;                    ///< the world the match is played in (set by startMatch)
     bool _isCup = false;
     int _team1 = 0, _team2 = 0, _myTeam = 0, _enemeyTeam = 0;
     EncounterVO _evo;

@@ -41,7 +41,7 @@ float winRunFactor(int wins) {
 }  // namespace
 
 float MatchSimulator::getAttack(int team) const {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, _career.get());
+    TeamVOPtr t = _world->teams.getTeamVOByID(team, _career.get());
     const float a = t ? t->ability : 0;
     if (team == _myTeam) return a * GlobalSetting::myAbilityMultiper;
     if (_isCup) return std::min(MAX_CUP_STRENGTH, a * CUP_OPPONENT_FACTOR);
@@ -116,7 +116,7 @@ bool MatchSimulator::calIsGoal(MatchEventVO& vo) {
 void MatchSimulator::recordAIAssist(int team) {
     if (MatchEventPtr now = currentMatchEvent(); now && now->action == KickType::FREEKICK) return;
     if (eng::Random::value() <= AI_ASSIST_ABOVE) return;
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, _career.get());
+    TeamVOPtr t = _world->teams.getTeamVOByID(team, _career.get());
     if (!t || t->middlePlayers.empty() || !result) return;
     const int dex = eng::Random::range(0, static_cast<int>(t->middlePlayers.size()));
     (team == result->team1 ? result->team1AssitsPlayers : result->team2AssitsPlayers).push_back(dex);
@@ -159,7 +159,7 @@ void MatchSimulator::recordOutcome(MatchEventVO& vo) {
     if (!shot) return;
     const bool first = vo.attackTeam == r.team1;
     if (!vo.isMyPlayerGoal) {
-        TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(vo.attackTeam, _career.get());
+        TeamVOPtr t = _world->teams.getTeamVOByID(vo.attackTeam, _career.get());
         if (t && !t->attackPlayers.empty()) {
             // The opponent's scorer is the attacker its chance's lines named; a team-mate who scores
             // from the user's chance is drawn now.
@@ -175,7 +175,7 @@ void MatchSimulator::recordOutcome(MatchEventVO& vo) {
 }
 
 void MatchSimulator::drawShooter(MatchEventVO& vo) const {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(vo.attackTeam, _career.get());
+    TeamVOPtr t = _world->teams.getTeamVOByID(vo.attackTeam, _career.get());
     if (t && !t->attackPlayers.empty())
         vo.shootPlayerDex = eng::Random::range(0, static_cast<int>(t->attackPlayers.size()));
 }

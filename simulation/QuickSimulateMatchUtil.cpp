@@ -26,8 +26,8 @@ int QuickSimulateMatchUtil::getRandomValue(int iDown, int iUp) {
 
 namespace {
 
-float teamAbility(int team) {
-    TeamVOPtr vo = TeamsConfigProxy::instance().getTeamVOByID(team, nullptr);
+float teamAbility(const TeamsConfigProxy& teams, int team) {
+    TeamVOPtr vo = teams.getTeamVOByID(team, nullptr);
     if (!vo) {
         eng::Log::warn(eng::cat("quick simulation of an unknown team ", team));
         return 0;
@@ -37,11 +37,11 @@ float teamAbility(int team) {
 
 }  // namespace
 
-MatchResult QuickSimulateMatchUtil::getResult(int team1, int team2, bool canDraw, bool isCup) {
+MatchResult QuickSimulateMatchUtil::getResult(const World& world, int team1, int team2, bool canDraw, bool isCup) {
     MatchResult r;
     r.team1 = team1;
     r.team2 = team2;
-    const float a = teamAbility(team1), b = teamAbility(team2);
+    const float a = teamAbility(world.teams, team1), b = teamAbility(world.teams, team2);
     const float s = (a + b) * STRENGTH_BASE;
     const float p1 = a + s, p2 = b + s;
     float w1 = p1, w2 = p2;

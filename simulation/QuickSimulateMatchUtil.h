@@ -6,6 +6,7 @@
 // beforehand and read round-robin.
 
 #include "core/career/MatchResult.h"
+#include "core/data/World.h"
 
 #include <vector>
 
@@ -42,6 +43,7 @@ public:
     static int getRandomValue(int iDown, int iUp);
     /** The simulated match of team1 (home) against team2: six attack rounds weighted by the sides'
      *  abilities, a cap on leads, the cup bonus for a clearly stronger side, and one more goal for the
-     *  stronger side (team2 when equal) when no draw is allowed and the score is level. */
-    static MatchResult getResult(int team1, int team2, bool canDraw, bool isCup);
+     *  stronger side (team2 when equal) when no draw is allowed and the score is level. The abilities are
+     *  the world's. */
+    static MatchResult getResult(const World& world, int team1, int team2, bool canDraw, bool isCup);
 };

@@ -4,12 +4,14 @@
 #include "simulation/CupEncounterUtil.h"
 #include "simulation/CupSimulator.h"
 
-bool SimulateNoMeCupsBeforeRoundCommand::excute(LeagueStatusVO& career, bool saveNow, const RoundFollowUps& followUps) {
+bool SimulateNoMeCupsBeforeRoundCommand::excute(const World& world, LeagueStatusVO& career, bool saveNow,
+                                                const RoundFollowUps& followUps) {
     bool changed = false;
     for (CupStatusVO& cup : career.cupStatus) {
         if (!CupSimulator::isRoundDue(cup, career.round)) continue;
-        if (CupEncounterUtil::getEncounterVO(CupSimulator::getMyTeamByCup(cup, career), cup.round, cup)) continue;
-        CupSimulator::handleRestTeamsResults(cup.round, cup.cupID, career);
+        if (CupEncounterUtil::getEncounterVO(CupSimulator::getMyTeamByCup(world, cup, career), cup.round, cup))
+            continue;
+        CupSimulator::handleRestTeamsResults(world, cup.round, cup.cupID, career);
         const RoundOutcome closed = CupSimulator::handleEndOfRound(cup, career);
         if (followUps) followUps(closed);
         changed = true;

@@ -2,6 +2,7 @@
 // Plays the cup rounds due on the current league round in which the user's
 // side has no fixture (the career hub runs it when it starts).
 
+#include "core/data/World.h"
 #include "simulation/RoundOutcome.h"
 
 /** Plays the due cup rounds without the user's side (main thread). */
@@ -14,5 +15,5 @@ public:
      *  closed and its CUP_ROUND goes to followUps at once (so each cup's mail rules see the cups after
      *  it not yet played). Then one ROUNDS_SKIPPED, played when any round was, with saveNow as the
      *  save asked. Whether any was played. */
-    bool excute(LeagueStatusVO& career, bool saveNow, const RoundFollowUps& followUps);
+    bool excute(const World& world, LeagueStatusVO& career, bool saveNow, const RoundFollowUps& followUps);
 };

@@ -4,7 +4,6 @@
 #include "engine/core/Object.h"
 
 #include "core/career/LeagueStatusVO.h"
-#include "core/data/CupConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
 #include "simulation/AllEncounterUtil.h"
 #include "simulation/CupEncounterUtil.h"
@@ -14,8 +13,8 @@
 
 #include <algorithm>
 
-SkipNoMeRound* SkipNoMeRound::create(const std::shared_ptr<LeagueStatusVO>& career, std::function<void()> callBack,
-                                     RoundFollowUps followUps) {
+SkipNoMeRound* SkipNoMeRound::create(const World& world, const std::shared_ptr<LeagueStatusVO>& career,
+                                     std::function<void()> callBack, RoundFollowUps followUps) {
     if (instance) {
         eng::Log::error("there have been a SkipNoMeRound");
         return nullptr;
@@ -23,6 +22,7 @@ SkipNoMeRound* SkipNoMeRound::create(const std::shared_ptr<LeagueStatusVO>& care
     eng::Object* obj = eng::Object::create("SkipNoMeRound");
     auto* s = obj->addComponent<SkipNoMeRound>();
     s->career = career;
+    s->world.emplace(world);
     s->callBack = std::move(callBack);
     s->followUps = std::move(followUps);
     return s;
@@ -41,7 +41,7 @@ int SkipNoMeRound::progressPercent(int round) const {
 void SkipNoMeRound::start() {
     const std::shared_ptr<LeagueStatusVO> vo = career.lock();
     _startRound = vo ? vo->round : 0;
-    maxRounds = std::max(vo ? CupSimulator::getMyNextCupsLeagueRound(*vo) : 0, LeagueConfProxy::instance().maxRounds());
+    maxRounds = std::max(vo ? CupSimulator::getMyNextCupsLeagueRound(*world, *vo) : 0, world->leagues.maxRounds());
     if (shown.begin) shown.begin();
     check();
 }
@@ -61,8 +61,8 @@ void SkipNoMeRound::check() {
         finish();
         return;
     }
-    if (AllEncounterUtil::getEncounterVO(*vo, vo->myTeam, vo->round, vo->myLeagueIndex, true) ||
-        (vo->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*vo))) {
+    if (AllEncounterUtil::getEncounterVO(*world, *vo, vo->myTeam, vo->round, vo->myLeagueIndex, true) ||
+        (vo->isAllSeasonEnd(*world) && CupSimulator::isAllCupEnd(*vo))) {
         finish();
         return;
     }
@@ -78,20 +78,20 @@ void SkipNoMeRound::playRound(const std::shared_ptr<LeagueStatusVO>& vo) {
     anyChange = true;
     for (CupStatusVO& cup : vo->cupStatus) {
         if (!CupSimulator::isRoundDue(cup, vo->round)) continue;
-        const int side = CupSimulator::getMyTeamByCup(cup, *vo);
+        const int side = CupSimulator::getMyTeamByCup(*world, cup, *vo);
         const std::vector<EncounterVO> fixtures = CupEncounterUtil::getEncounterList(cup.round, cup);
         if (std::any_of(fixtures.begin(), fixtures.end(),
                         [&](const EncounterVO& e) { return e.team1 == side || e.team2 == side; })) {
             eng::Log::error(eng::cat("SkipNoMeRound have my Team ", cup.cupID, "  ", cup.round));
             continue;
         }
-        CupSimulator::handleRestTeamsResults(cup.round, cup.cupID, *vo);
+        CupSimulator::handleRestTeamsResults(*world, cup.round, cup.cupID, *vo);
         const RoundOutcome closed = CupSimulator::handleEndOfRound(cup, *vo);
         if (followUps) followUps(closed);
     }
     eng::Weak<SkipNoMeRound> self(this);
     LeagueRoundRunner::run(
-        vo, std::nullopt, vo->round, followUps,
+        *world, vo, std::nullopt, vo->round, followUps,
         [self] {
             if (SkipNoMeRound* s = self.get()) s->check();
         },

@@ -6,10 +6,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+#include "core/data/World.h"
 #include "simulation/RoundOutcome.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class LeagueStatusVO;
 
@@ -36,6 +38,7 @@ public:
     };
 
     std::weak_ptr<LeagueStatusVO> career;  ///< the career whose rounds it plays
+    std::optional<World> world;            ///< the world it plays them in
     std::function<void()> callBack;        ///< called when the skipper finishes, or none
     RoundFollowUps followUps;              ///< the follow-ups of every round it plays and of its end, or none
     Shown shown;                           ///< set by the screen that shows the progress
@@ -43,10 +46,10 @@ public:
     int maxRounds = 0;                     ///< the end round of the progress display
     bool anyChange = false;                ///< some round was played
 
-    /** Starts the skipper on the career; while one exists: the error "there have been a SkipNoMeRound"
+    /** Starts the skipper on the career in that world; while one exists: the error "there have been a SkipNoMeRound"
      *  and none. */
-    static SkipNoMeRound* create(const std::shared_ptr<LeagueStatusVO>& career, std::function<void()> callBack,
-                                 RoundFollowUps followUps);
+    static SkipNoMeRound* create(const World& world, const std::shared_ptr<LeagueStatusVO>& career,
+                                 std::function<void()> callBack, RoundFollowUps followUps);
     /** The progress shown for the career round: the share of rounds played from _startRound to
      *  maxRounds, 100 when that span is empty, within 0..100. */
     int progressPercent(int round) const;

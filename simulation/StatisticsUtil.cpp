@@ -54,12 +54,12 @@ std::vector<TeamStatusVO> StatisticsUtil::getSortedTeams(const LeagueStatusVO& c
     return out;
 }
 
-std::vector<TeamStatusVO> StatisticsUtil::getSortedTeamsByAbility(const LeagueStatusVO& career,
+std::vector<TeamStatusVO> StatisticsUtil::getSortedTeamsByAbility(const World& world, const LeagueStatusVO& career,
                                                                   const std::string& leagueIndex) {
     const std::vector<TeamStatusVO>* teams = leagueOf(career, leagueIndex);
     if (!teams) return {};
     std::vector<TeamStatusVO> out = *teams;
-    const TeamsConfigProxy& conf = TeamsConfigProxy::instance();
+    const TeamsConfigProxy& conf = world.teams;
     auto ability = [&](int id) {
         TeamVOPtr t = conf.getTeamVOByID(id, &career);
         return t ? t->ability : 0.0f;
@@ -69,9 +69,9 @@ std::vector<TeamStatusVO> StatisticsUtil::getSortedTeamsByAbility(const LeagueSt
     return out;
 }
 
-int StatisticsUtil::getTeamOrder(const LeagueStatusVO& career, int teamID,
+int StatisticsUtil::getTeamOrder(const World& world, const LeagueStatusVO& career, int teamID,
                                  const std::vector<TeamStatusVO>* sortedTeams) {
-    const int pos = positionOf(&career, teamID, WorldSimulator::getTeamLeagueIndex(teamID, career), sortedTeams);
+    const int pos = positionOf(&career, teamID, WorldSimulator::getTeamLeagueIndex(world, teamID, career), sortedTeams);
     return pos < 0 ? 1 : pos + 1;
 }
 
@@ -80,27 +80,31 @@ int StatisticsUtil::teamOrder(const LeagueStatusVO& career) {
     return pos < 0 ? 1 : pos + 1;
 }
 
-bool StatisticsUtil::isInUpgrade(const LeagueStatusVO& career, int team, const std::vector<TeamStatusVO>* sortedTeams) {
-    const std::string l = WorldSimulator::getTeamLeagueIndex(team, career);
-    if (sortedTeams) return isInUpgrade(team, l, *sortedTeams);
-    return isInUpgrade(team, l, getSortedTeams(career, l));
+bool StatisticsUtil::isInUpgrade(const World& world, const LeagueStatusVO& career, int team,
+                                 const std::vector<TeamStatusVO>* sortedTeams) {
+    const std::string l = WorldSimulator::getTeamLeagueIndex(world, team, career);
+    if (sortedTeams) return isInUpgrade(world, team, l, *sortedTeams);
+    return isInUpgrade(world, team, l, getSortedTeams(career, l));
 }
 
-bool StatisticsUtil::isInDegrade(const LeagueStatusVO& career, int team, const std::vector<TeamStatusVO>* sortedTeams) {
-    const std::string l = WorldSimulator::getTeamLeagueIndex(team, career);
-    if (sortedTeams) return isInDegrade(team, l, *sortedTeams);
-    return isInDegrade(team, l, getSortedTeams(career, l));
+bool StatisticsUtil::isInDegrade(const World& world, const LeagueStatusVO& career, int team,
+                                 const std::vector<TeamStatusVO>* sortedTeams) {
+    const std::string l = WorldSimulator::getTeamLeagueIndex(world, team, career);
+    if (sortedTeams) return isInDegrade(world, team, l, *sortedTeams);
+    return isInDegrade(world, team, l, getSortedTeams(career, l));
 }
 
-bool StatisticsUtil::isInUpgrade(int team, const std::string& l, const std::vector<TeamStatusVO>& sortedTeams) {
-    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(l);
+bool StatisticsUtil::isInUpgrade(const World& world, int team, const std::string& l,
+                                 const std::vector<TeamStatusVO>& sortedTeams) {
+    LeagueVOPtr league = world.leagues.getLeagueVOByIndex(l);
     if (!league || league->upLeagueIndex.empty() || league->upLeagueIndex == l) return false;
     const int pos = positionOf(nullptr, team, l, &sortedTeams);
     return pos >= 0 && pos < league->upTeamNum;
 }
 
-bool StatisticsUtil::isInDegrade(int team, const std::string& l, const std::vector<TeamStatusVO>& sortedTeams) {
-    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(l);
+bool StatisticsUtil::isInDegrade(const World& world, int team, const std::string& l,
+                                 const std::vector<TeamStatusVO>& sortedTeams) {
+    LeagueVOPtr league = world.leagues.getLeagueVOByIndex(l);
     if (!league || league->downLeagueIndex.empty() || league->downLeagueIndex == l) return false;
     const int pos = positionOf(nullptr, team, l, &sortedTeams);
     return pos >= 0 && pos + 1 > league->teamNum - league->downTeamNum;
@@ -114,13 +118,12 @@ namespace {
  * row in his own league when his count is at least 1. make(name, team, count, isPlayer) builds a row.
  */
 template <class Row, class Make>
-std::vector<Row> tableRows(const LeagueStatusVO& career, const std::string& leagueIndex,
+std::vector<Row> tableRows(const TeamsConfigProxy& conf, const LeagueStatusVO& career, const std::string& leagueIndex,
                            std::vector<int> TeamStatusVO::*counts, std::vector<std::string> TeamVO::*names, int mine,
                            Make make) {
     std::vector<Row> out;
     const std::vector<TeamStatusVO>* teams = leagueOf(career, leagueIndex);
     if (!teams) return out;
-    const TeamsConfigProxy& conf = TeamsConfigProxy::instance();
     for (const TeamStatusVO& s : *teams) {
         TeamVOPtr t = conf.getTeamVOByID(s.id, &career);
         if (!t) continue;
@@ -140,10 +143,10 @@ int myCount(const LeagueStatusVO& career, bool goals) {
 
 }  // namespace
 
-std::vector<PlayerScoreVO> StatisticsUtil::getTopScores(const LeagueStatusVO& career, const std::string& leagueIndex,
-                                                        bool sort) {
+std::vector<PlayerScoreVO> StatisticsUtil::getTopScores(const World& world, const LeagueStatusVO& career,
+                                                        const std::string& leagueIndex, bool sort) {
     auto out =
-        tableRows<PlayerScoreVO>(career, leagueIndex, &TeamStatusVO::aiPlayerGoals, &TeamVO::attackPlayers,
+        tableRows<PlayerScoreVO>(world.teams, career, leagueIndex, &TeamStatusVO::aiPlayerGoals, &TeamVO::attackPlayers,
                                  myCount(career, true), [](const std::string& name, int team, int n, bool isPlayer) {
                                      return PlayerScoreVO{name, team, n, isPlayer};
                                  });
@@ -151,18 +154,18 @@ std::vector<PlayerScoreVO> StatisticsUtil::getTopScores(const LeagueStatusVO& ca
     return out;
 }
 
-std::vector<PlayerAssitVO> StatisticsUtil::getTopAssister(const LeagueStatusVO& career, const std::string& leagueIndex,
-                                                          bool sort) {
-    auto out =
-        tableRows<PlayerAssitVO>(career, leagueIndex, &TeamStatusVO::aiPlayerAssits, &TeamVO::middlePlayers,
-                                 myCount(career, false), [](const std::string& name, int team, int n, bool isPlayer) {
-                                     PlayerAssitVO row;
-                                     row.name = name;
-                                     row.team = team;
-                                     row.isPlayer = isPlayer;
-                                     row.assits = n;
-                                     return row;
-                                 });
+std::vector<PlayerAssitVO> StatisticsUtil::getTopAssister(const World& world, const LeagueStatusVO& career,
+                                                          const std::string& leagueIndex, bool sort) {
+    auto out = tableRows<PlayerAssitVO>(world.teams, career, leagueIndex, &TeamStatusVO::aiPlayerAssits,
+                                        &TeamVO::middlePlayers, myCount(career, false),
+                                        [](const std::string& name, int team, int n, bool isPlayer) {
+                                            PlayerAssitVO row;
+                                            row.name = name;
+                                            row.team = team;
+                                            row.isPlayer = isPlayer;
+                                            row.assits = n;
+                                            return row;
+                                        });
     if (sort) sortPlayerByAssits(career, out);
     return out;
 }
@@ -175,18 +178,18 @@ void StatisticsUtil::sortPlayerByAssits(const LeagueStatusVO& career, std::vecto
     sortRows(career, list, [](const PlayerAssitVO& r) { return r.assits; });
 }
 
-bool StatisticsUtil::isTopScorer(const LeagueStatusVO& career) {
-    std::vector<PlayerScoreVO> rows = getTopScores(career, career.myLeagueIndex, true);
+bool StatisticsUtil::isTopScorer(const World& world, const LeagueStatusVO& career) {
+    std::vector<PlayerScoreVO> rows = getTopScores(world, career, career.myLeagueIndex, true);
     const int place = placeOfPlayer(rows);
     return place > 0 && rows[static_cast<size_t>(place - 1)].goals == rows.front().goals;
 }
 
-int StatisticsUtil::scorerOrder(const LeagueStatusVO& career) {
-    return placeOfPlayer(getTopScores(career, career.myLeagueIndex, true));
+int StatisticsUtil::scorerOrder(const World& world, const LeagueStatusVO& career) {
+    return placeOfPlayer(getTopScores(world, career, career.myLeagueIndex, true));
 }
 
-int StatisticsUtil::assistOrder(const LeagueStatusVO& career) {
-    return placeOfPlayer(getTopAssister(career, career.myLeagueIndex, true));
+int StatisticsUtil::assistOrder(const World& world, const LeagueStatusVO& career) {
+    return placeOfPlayer(getTopAssister(world, career, career.myLeagueIndex, true));
 }
 
 bool StatisticsUtil::isTopScorerInTeam(const LeagueStatusVO& career) {
@@ -196,27 +199,28 @@ bool StatisticsUtil::isTopScorerInTeam(const LeagueStatusVO& career) {
     return std::all_of(mine->aiPlayerGoals.begin(), mine->aiPlayerGoals.end(), [&](int g) { return g < goals; });
 }
 
-std::vector<TeamVOPtr> StatisticsUtil::getTeamList(const LeagueStatusVO& career, const std::string& leagueIndex) {
+std::vector<TeamVOPtr> StatisticsUtil::getTeamList(const World& world, const LeagueStatusVO& career,
+                                                   const std::string& leagueIndex) {
     std::vector<TeamVOPtr> out;
     if (const std::vector<TeamStatusVO>* teams = leagueOf(career, leagueIndex))
         for (const TeamStatusVO& s : *teams)
-            if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(s.id, &career)) out.push_back(t);
+            if (TeamVOPtr t = world.teams.getTeamVOByID(s.id, &career)) out.push_back(t);
     return out;
 }
 
-std::vector<TeamVOPtr> StatisticsUtil::getAllTeamList(const LeagueStatusVO& career) {
+std::vector<TeamVOPtr> StatisticsUtil::getAllTeamList(const World& world, const LeagueStatusVO& career) {
     std::vector<TeamVOPtr> out;
     for (const auto& [key, teams] : career.teamsStatus)
         for (const TeamStatusVO& s : teams)
-            if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(s.id, &career)) out.push_back(t);
+            if (TeamVOPtr t = world.teams.getTeamVOByID(s.id, &career)) out.push_back(t);
     return out;
 }
 
-int StatisticsUtil::myLeaguetotalRounds(const LeagueStatusVO& career) {
-    LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(career.myLeagueIndex);
+int StatisticsUtil::myLeaguetotalRounds(const World& world, const LeagueStatusVO& career) {
+    LeagueVOPtr l = world.leagues.getLeagueVOByIndex(career.myLeagueIndex);
     return l ? l->totalRounds : 0;
 }
 
-bool StatisticsUtil::isTransferOpen(const LeagueStatusVO& career, int) {
-    return career.round >= myLeaguetotalRounds(career) - 5;
+bool StatisticsUtil::isTransferOpen(const World& world, const LeagueStatusVO& career, int) {
+    return career.round >= myLeaguetotalRounds(world, career) - 5;
 }

@@ -10,14 +10,15 @@
 #include "simulation/StatisticsUtil.h"
 #include "simulation/WorldSimulator.h"
 
-std::vector<ScheduleVO> StatisticsUtil::getLeagueTeamSchedule(const LeagueStatusVO& career, int teamID) {
+std::vector<ScheduleVO> StatisticsUtil::getLeagueTeamSchedule(const World& world, const LeagueStatusVO& career,
+                                                              int teamID) {
     std::vector<ScheduleVO> out;
     if (teamID > TeamVO::NATIONAL_TEAM_ID_FLOOR) {
         eng::Log::warn("ask for a national team's league ???");
         return out;
     }
-    const std::string l = WorldSimulator::getTeamLeagueIndex(teamID, career);
-    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(l);
+    const std::string l = WorldSimulator::getTeamLeagueIndex(world, teamID, career);
+    LeagueVOPtr league = world.leagues.getLeagueVOByIndex(l);
     const std::vector<TeamStatusVO>* teams = career.teamsStatus.find(l);
     if (!league || !teams) return out;
     const TeamStatusVO* mine = nullptr;
@@ -40,7 +41,7 @@ std::vector<ScheduleVO> StatisticsUtil::getLeagueTeamSchedule(const LeagueStatus
             row.team2Goals = played->isHome ? played->opponentGoals : played->myTeamGoals;
             row.isDone = true;
             row.round = played->round;
-        } else if (auto e = LeagueEncounterUtil::getEncounterVO(teamID, week, l, career)) {
+        } else if (auto e = LeagueEncounterUtil::getEncounterVO(world, teamID, week, l, career)) {
             row.team1 = e->team1;
             row.team2 = e->team2;
             row.round = week;

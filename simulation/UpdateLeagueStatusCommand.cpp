@@ -5,8 +5,8 @@
 #include "core/career/LeagueStatusVO.h"
 #include "simulation/WorldSimulator.h"
 
-void UpdateLeagueStatusCommand::excute(const MatchResult& result, LeagueStatusVO& vo) {
-    std::vector<TeamStatusVO>* teams = vo.teamsStatus.find(WorldSimulator::getTeamLeagueIndex(result.team1, vo));
+void UpdateLeagueStatusCommand::excute(const World& world, const MatchResult& result, LeagueStatusVO& vo) {
+    std::vector<TeamStatusVO>* teams = vo.teamsStatus.find(WorldSimulator::getTeamLeagueIndex(world, result.team1, vo));
     TeamStatusVO *home = nullptr, *away = nullptr;
     if (teams)
         for (TeamStatusVO& s : *teams) {

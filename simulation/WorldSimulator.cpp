@@ -17,30 +17,30 @@
 
 #include <cstdlib>
 
-void WorldSimulator::initTeamStatus(LeagueStatusVO& vo) {
+void WorldSimulator::initTeamStatus(const World& world, LeagueStatusVO& vo) {
     vo.teamsStatus.clear();
-    const LeagueConfProxy& leagues = LeagueConfProxy::instance();
-    for (const TeamVOPtr& team : TeamsConfigProxy::instance().getTeamList()) {
+    const LeagueConfProxy& leagues = world.leagues;
+    for (const TeamVOPtr& team : world.teams.getTeamList()) {
         if (team->initLeagueIndex.empty() || !leagues.getLeagueVOByIndex(team->initLeagueIndex)) continue;
         TeamStatusVO s;
         s.leagueIndex = team->initLeagueIndex;
         s.id = team->id;
-        resetTeamStatusVO(s, &vo);
+        resetTeamStatusVO(world, s, &vo);
         vo.teamsStatus[team->initLeagueIndex].push_back(std::move(s));
     }
-    if (GameConfig::IS_DEBUG) checkIsErrorForTeamNum(vo);
+    if (GameConfig::IS_DEBUG) checkIsErrorForTeamNum(world, vo);
 }
 
-void WorldSimulator::resetTeamStatusVO(TeamStatusVO& s, const LeagueStatusVO* career) {
+void WorldSimulator::resetTeamStatusVO(const World& world, TeamStatusVO& s, const LeagueStatusVO* career) {
     s.draw = s.win = s.lose = s.goals = s.beGoals = s.playedRound = 0;
     s.simpleRoundRecords.clear();
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(s.id, career);
+    TeamVOPtr team = world.teams.getTeamVOByID(s.id, career);
     s.aiPlayerGoals.assign(team ? team->attackPlayers.size() : 0, 0);
     s.aiPlayerAssits.assign(team ? team->middlePlayers.size() : 0, 0);
 }
 
-std::string WorldSimulator::getTeamLeagueIndex(int team, const LeagueStatusVO& vo) {
-    TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(team, &vo);
+std::string WorldSimulator::getTeamLeagueIndex(const World& world, int team, const LeagueStatusVO& vo) {
+    TeamVOPtr t = world.teams.getTeamVOByID(team, &vo);
     if (!t) return {};
     for (const auto& [key, teams] : vo.teamsStatus) {
         if (std::atoi(key.substr(0, key.find(hen)).c_str()) != t->nationID) continue;
@@ -50,7 +50,7 @@ std::string WorldSimulator::getTeamLeagueIndex(int team, const LeagueStatusVO& v
     return {};
 }
 
-void WorldSimulator::handleMyResult(const MatchResult* r, int round, LeagueStatusVO& vo) {
+void WorldSimulator::handleMyResult(const World& world, const MatchResult* r, int round, LeagueStatusVO& vo) {
     if (!r) return;
     const TeamStatusVO* mine = vo.myTeamStatus();
     if (!mine) {
@@ -58,24 +58,25 @@ void WorldSimulator::handleMyResult(const MatchResult* r, int round, LeagueStatu
                                 "; his result is not applied"));
         return;
     }
-    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(mine->leagueIndex);
+    LeagueVOPtr league = world.leagues.getLeagueVOByIndex(mine->leagueIndex);
     if (!league || round >= league->totalRounds + 1) {
         eng::Log::warn(eng::cat("round is bigger than maxRounds ", round));
         return;
     }
-    UpdateLeagueStatusCommand().excute(*r, vo);
+    UpdateLeagueStatusCommand().excute(world, *r, vo);
     vo.records.push_back(r->roundRecordOf(vo.myTeam, round));
 }
 
-void WorldSimulator::handleRestTeamsResults(int round, LeagueStatusVO& vo) {
+void WorldSimulator::handleRestTeamsResults(const World& world, int round, LeagueStatusVO& vo) {
     const int me = vo.myTeam;
     // The keys are copied: results never add a league, but the loop must not lean on that.
     std::vector<std::string> keys;
     for (const auto& [key, teams] : vo.teamsStatus) keys.push_back(key);
     for (const std::string& key : keys)
-        for (const EncounterVO& e : LeagueEncounterUtil::getEncounterList(round, key, vo)) {
+        for (const EncounterVO& e : LeagueEncounterUtil::getEncounterList(world, round, key, vo)) {
             if (e.team1 == me || e.team2 == me) continue;
-            UpdateLeagueStatusCommand().excute(QuickSimulateMatchUtil::getResult(e.team1, e.team2, true, false), vo);
+            UpdateLeagueStatusCommand().excute(
+                world, QuickSimulateMatchUtil::getResult(world, e.team1, e.team2, true, false), vo);
         }
 }
 
@@ -100,32 +101,32 @@ std::vector<MatchResult> WorldSimulator::getMatchResults(const LeagueStatusVO& v
     return out;
 }
 
-bool WorldSimulator::isSeasonEnd(int round, const std::string& leagueIndex) {
-    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(leagueIndex);
+bool WorldSimulator::isSeasonEnd(const World& world, int round, const std::string& leagueIndex) {
+    LeagueVOPtr league = world.leagues.getLeagueVOByIndex(leagueIndex);
     return round >= (league ? league->totalRounds : 0) + 1;
 }
 
-bool WorldSimulator::isAllLeagueEnd(const LeagueStatusVO& vo, int round) {
+bool WorldSimulator::isAllLeagueEnd(const World& world, const LeagueStatusVO& vo, int round) {
     for (const auto& [key, teams] : vo.teamsStatus)
-        if (!isSeasonEnd(round, key)) return false;
+        if (!isSeasonEnd(world, round, key)) return false;
     return true;
 }
 
-bool WorldSimulator::isMySeasonEnd(const LeagueStatusVO& vo) {
-    return isSeasonEnd(vo.round, vo.myLeagueIndex);
+bool WorldSimulator::isMySeasonEnd(const World& world, const LeagueStatusVO& vo) {
+    return isSeasonEnd(world, vo.round, vo.myLeagueIndex);
 }
 
-void WorldSimulator::setUpAndDownteams(LeagueStatusVO& vo) {
-    const LeagueConfProxy& leagues = LeagueConfProxy::instance();
+void WorldSimulator::setUpAndDownteams(const World& world, LeagueStatusVO& vo) {
+    const LeagueConfProxy& leagues = world.leagues;
     std::vector<std::pair<TeamStatusVO, std::string>> all;  // each record with the league it played in
     for (auto& [key, teams] : vo.teamsStatus) {
         LeagueVOPtr league = leagues.getLeagueVOByIndex(key);
         std::vector<TeamStatusVO> table = teams;
         StatisticsUtil::sortTeams(table, vo.myTeam);
         for (TeamStatusVO& s : teams) {
-            if (league && StatisticsUtil::isInUpgrade(s.id, key, table))
+            if (league && StatisticsUtil::isInUpgrade(world, s.id, key, table))
                 s.leagueIndex = league->upLeagueIndex;
-            else if (league && StatisticsUtil::isInDegrade(s.id, key, table))
+            else if (league && StatisticsUtil::isInDegrade(world, s.id, key, table))
                 s.leagueIndex = league->downLeagueIndex;
             all.emplace_back(s, key);
         }
@@ -140,16 +141,16 @@ void WorldSimulator::setUpAndDownteams(LeagueStatusVO& vo) {
             s.leagueIndex = from;
             list = vo.teamsStatus.find(from);
         }
-        resetTeamStatusVO(s, &vo);
+        resetTeamStatusVO(world, s, &vo);
         list->push_back(std::move(s));
     }
-    if (GameConfig::IS_DEBUG) checkIsErrorForTeamNum(vo);
+    if (GameConfig::IS_DEBUG) checkIsErrorForTeamNum(world, vo);
 }
 
-int WorldSimulator::checkIsErrorForTeamNum(const LeagueStatusVO& vo) {
+int WorldSimulator::checkIsErrorForTeamNum(const World& world, const LeagueStatusVO& vo) {
     int errors = 0;
     for (const auto& [key, teams] : vo.teamsStatus) {
-        LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(key);
+        LeagueVOPtr league = world.leagues.getLeagueVOByIndex(key);
         if (league && static_cast<int>(teams.size()) != league->teamNum) {
             eng::Log::error(eng::cat("fatal error ", key, "'s team num ", teams.size(), "/", league->teamNum));
             ++errors;

@@ -40,7 +40,7 @@ struct NewCareer {
     explicit NewCareer(int slot, int club = 7) {
         LeagueEncounterUtil::clearCache();
         QuickSimulateMatchUtil::initRandom();  // as the start page draws them
-        if (CareerSeason::writeNewCareer(CareerSeason::initLeague(slot, club, 10000, "Ayo")))
+        if (CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), slot, club, 10000, "Ayo")))
             record = CookieForLeague::currentLeagueData();
     }
     ~NewCareer() {

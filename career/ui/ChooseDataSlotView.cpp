@@ -57,7 +57,7 @@ void ChooseDataSlotView::hide(int direction) {
 bool ChooseDataSlotView::onSave(int slotDex) {
     if (closing_) return false;
     if (!CareerSeason::writeNewCareer(
-            CareerSeason::initLeague(slotDex, wizard->teamID, wizard->myNation, wizard->playerName))) {
+            CareerSeason::initLeague(World::loaded(), slotDex, wizard->teamID, wizard->myNation, wizard->playerName))) {
         // Not written (the player was told): no career is current, the picker stays for another try.
         CookieForLeague::clearCurrentLeagueData();
         return false;
@@ -69,7 +69,7 @@ bool ChooseDataSlotView::onSave(int slotDex) {
         [] {
             ConnectGPlayView::create();
             if (const auto& career = CookieForLeague::currentLeagueData()) {
-                HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(*career);
+                HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(World::loaded(), *career);
                 CookieForLeague::saveCurrentLeague(true);
             }
         },

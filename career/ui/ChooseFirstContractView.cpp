@@ -60,7 +60,8 @@ PendingContractVO ChooseFirstContractView::offerOf(const TeamVO& team) {
     PendingContractVO p;
     p.team = team.id;
     // Judged against the career in memory while the wizard runs (the new one does not exist yet).
-    p.contract = ContractGenerator(CookieForLeague::currentLeagueData().get()).generate(team.id, team.initLeagueIndex);
+    p.contract = ContractGenerator(World::loaded(), CookieForLeague::currentLeagueData().get())
+                     .generate(team.id, team.initLeagueIndex);
     return p;
 }
 

@@ -90,7 +90,7 @@ void ContractDetailView::setUp() {
     const auto& career = CookieForLeague::currentLeagueData();
     TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(pvo.team, career.get());
     const std::string leagueIndex = !team    ? std::string()
-                                    : career ? WorldSimulator::getTeamLeagueIndex(pvo.team, *career)
+                                    : career ? WorldSimulator::getTeamLeagueIndex(World::loaded(), pvo.team, *career)
                                              : team->initLeagueIndex;
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(leagueIndex);
     setText(object(), "Panel/simpleInfo/Text",

@@ -56,7 +56,8 @@ void ContractListView::onDestroy() {
 
 void ContractListView::start() {
     if (!own_) return;
-    if (const auto& c = CookieForLeague::currentLeagueData(); c && AddTeamInvitationCommand().exucte(*c))
+    if (const auto& c = CookieForLeague::currentLeagueData();
+        c && AddTeamInvitationCommand().exucte(World::loaded(), *c))
         CookieForLeague::saveCurrentLeague(true);
     refreshView();
 }
@@ -121,8 +122,8 @@ void ContractListView::onSet() {
 void ContractListView::onExpectTeamChosen(const std::string& answer) {
     picking_ = false;
     const auto& c = CookieForLeague::currentLeagueData();
-    if (const std::optional<int> team = ContractUtil::teamOfAnswer(&answer); team && c) {
-        AddTeamInvitationCommand::addExpectTeam(*c, *team);
+    if (const std::optional<int> team = ContractUtil::teamOfAnswer(World::loaded(), &answer); team && c) {
+        AddTeamInvitationCommand::addExpectTeam(World::loaded(), *c, *team);
         CookieForLeague::saveCurrentLeague(true);
     }
     onBack();

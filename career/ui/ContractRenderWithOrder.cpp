@@ -33,18 +33,18 @@ void ContractRenderWithOrder::refreshView() {
     const PendingContractVO* p = dataAs<PendingContractVO>();
     const auto& career = CookieForLeague::currentLeagueData();
     if (!p || !career) return;  // an offer belongs to a career
-    const std::string league = WorldSimulator::getTeamLeagueIndex(p->team, *career);
+    const std::string league = WorldSimulator::getTeamLeagueIndex(World::loaded(), p->team, *career);
     LeagueVOPtr lv = LeagueConfProxy::instance().getLeagueVOByIndex(league);
     setText(object(), "Panel/Text",
             (lv ? lv->name : std::string()) + " - " + TeamsConfigProxy::instance().nameOf(p->team, career.get()) +
-                " (" + std::to_string(StatisticsUtil::getTeamOrder(*career, p->team)) + ")");
+                " (" + std::to_string(StatisticsUtil::getTeamOrder(World::loaded(), *career, p->team)) + ")");
     TeamVOPtr club = TeamsConfigProxy::instance().getTeamVOByID(p->team, career.get());
     LeagueVOPtr initial = club ? LeagueConfProxy::instance().getLeagueVOByIndex(club->initLeagueIndex) : nullptr;
     if (auto* flag = viewparts::part<Image>(object(), "Panel/flag"))
         flag->sprite = KitIcons::flag(initial ? initial->nationID : 0);
     if (auto* stars = viewparts::part<TeamStarBar>(object(), "Panel/stars")) stars->setStar(club ? club->star : 0);
-    show(object(), "Panel/up", StatisticsUtil::isInUpgrade(*career, p->team));
-    show(object(), "Panel/down", StatisticsUtil::isInDegrade(*career, p->team));
+    show(object(), "Panel/up", StatisticsUtil::isInUpgrade(World::loaded(), *career, p->team));
+    show(object(), "Panel/down", StatisticsUtil::isInDegrade(World::loaded(), *career, p->team));
     std::string key;
     Color color;
     const bool badge = ContractKit::rowStatus(*p, key, color);

@@ -91,7 +91,8 @@ void ContractResultView::checkIsDone() {
     show(object(), "Panel/status", false);
     if (auto* b = viewparts::part<Button>(object(), "Panel/bottom/continueBtn")) b->interactable = false;
     std::string cupName;
-    const std::array<FinalAward::Check, FinalAward::ROWS> checks = FinalAward::judge(*c, contract, &cupName);
+    const std::array<FinalAward::Check, FinalAward::ROWS> checks =
+        FinalAward::judge(World::loaded(), *c, contract, &cupName);
     Object* targets = object().find("Panel/expection");
     if (!targets) return;
     show(*targets, "cupOrder", checks[5].shown);

@@ -139,7 +139,7 @@ void LeagueHistoryRender::refreshCups() {
 bool LeagueHistoryRender::honourEarned(int dex) const {
     const HistroyVO* vo = dataAs<HistroyVO>();
     if (!vo) return false;
-    const HistoryParser p(*vo);
+    const HistoryParser p(World::loaded(), *vo);
     const bool fullSeason = static_cast<int>(vo->roundRecords.size()) >= p.totalRounds();
     switch (dex) {
         case 1:
@@ -187,7 +187,7 @@ void LeagueHistoryRender::onClickAchievement(int dex) {
 void LeagueHistoryRender::refreshInfo() {
     const HistroyVO* vo = dataAs<HistroyVO>();
     if (!vo) return;
-    const HistoryParser p(*vo);
+    const HistoryParser p(World::loaded(), *vo);
     const std::string lines[LINES] = {
         LM::getText("orderAndPoints_", getOrderStr(vo->teamOrder), vo->points,
                     eng::cat(vo->roundRecords.size(), "/", p.totalRounds())),

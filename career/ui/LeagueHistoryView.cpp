@@ -51,7 +51,7 @@ std::vector<HistroyVO> LeagueHistoryView::seasons() {
     if (!c) return {};
     std::vector<HistroyVO> out =
         CookieForHistory::getHistory(c.get(), c->saveSlotID).value_or(std::vector<HistroyVO>{});
-    if (!c->retired) out.push_back(MakeHistroyVOUtil::make(*c));
+    if (!c->retired) out.push_back(MakeHistroyVOUtil::make(World::loaded(), *c));
     return out;
 }
 
@@ -81,7 +81,8 @@ Routine LeagueHistoryView::open() {
 
 void LeagueHistoryView::refreshTotalInfo() {
     const auto& career = CookieForLeague::currentLeagueData();
-    const TotalLeagueRecordInfo info = career ? CareerStatistics::getTotalRecordInfo(*career) : TotalLeagueRecordInfo{};
+    const TotalLeagueRecordInfo info =
+        career ? CareerStatistics::getTotalRecordInfo(World::loaded(), *career) : TotalLeagueRecordInfo{};
     setText(object(), "Panel/totalInfo/downInfo/cupInfo/text", "x" + std::to_string(info.champions()));
     setText(object(), "Panel/totalInfo/downInfo/scorerInfo/text", "x" + std::to_string(info.topScorers()));
     setText(object(), "Panel/totalInfo/infoTxt", LM::getText("totalInfo_", info.matchs, info.goals, info.assists));

@@ -113,7 +113,7 @@ void LeagueMainView::start() {
     if (!own_) return;
     AttemptSession::current().mode = GameMode::LEAGUE;
     if (const auto& c = CookieForLeague::currentLeagueData())
-        SimulateNoMeCupsBeforeRoundCommand().excute(*c, true, runRoundFollowUps);
+        SimulateNoMeCupsBeforeRoundCommand().excute(World::loaded(), *c, true, runRoundFollowUps);
     refreshView();
 }
 
@@ -121,12 +121,13 @@ std::shared_ptr<EncounterVO> LeagueMainView::nextFixture() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return nullptr;
     const TeamStatusVO* me = c->myTeamStatus();
-    return AllEncounterUtil::getEncounterVO(*c, c->myTeam, c->round, me ? me->leagueIndex : c->myLeagueIndex, true);
+    return AllEncounterUtil::getEncounterVO(World::loaded(), *c, c->myTeam, c->round,
+                                            me ? me->leagueIndex : c->myLeagueIndex, true);
 }
 
 bool LeagueMainView::seasonOver() {
     const auto& c = CookieForLeague::currentLeagueData();
-    return c && c->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*c);
+    return c && c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*c);
 }
 
 int LeagueMainView::totalRounds() {
@@ -149,15 +150,17 @@ void LeagueMainView::refreshView() {
         std::string home = teamName(fixture->team1, c.get()), away = teamName(fixture->team2, c.get());
         std::string pos1, pos2, time;
         if (fixture->isLeague()) {
-            pos1 = LM::getText("order") + ": " + std::to_string(StatisticsUtil::getTeamOrder(*c, fixture->team1));
-            pos2 = LM::getText("order") + ": " + std::to_string(StatisticsUtil::getTeamOrder(*c, fixture->team2));
+            pos1 = LM::getText("order") + ": " +
+                   std::to_string(StatisticsUtil::getTeamOrder(World::loaded(), *c, fixture->team1));
+            pos2 = LM::getText("order") + ": " +
+                   std::to_string(StatisticsUtil::getTeamOrder(World::loaded(), *c, fixture->team2));
             LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(fixture->leagueIndex);
             time = (l ? l->name : std::string()) + " " + LM::getText("round_", c->round);
         } else if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(fixture->cupID, *c)) {
             CupVOPtr cv = cup->info();
             time = (cv ? cv->name : std::string()) + " " + CupSimulator::getRoundName(cup, cup->round, false);
             if (CupSimulator::isSecondRoundInKnouts(cup->round, cup)) {
-                const int side = CupSimulator::getMyTeamByCup(*cup, *c);
+                const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, *c);
                 home += " (" + std::to_string(firstLegGoals(*cup, side, fixture->team1)) + ")";
                 away += " (" + std::to_string(firstLegGoals(*cup, side, fixture->team2)) + ")";
             } else if (cv && cup->round <= cv->totalRoundsInGroupStage()) {
@@ -328,7 +331,7 @@ void LeagueMainView::onNextSeason() {
             LeagueMainView* v = self.get();
             if (!v || v->isHide) return;
             if (const auto& career = CookieForLeague::currentLeagueData())
-                runRoundFollowUps(CareerSeason::handleEndOfSeason(*career));
+                runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *career));
             DelayCall::call([] { LeagueMainView::create(); }, NEXT_SEASON_DELAY);
             v->onClose();
         },

@@ -36,7 +36,8 @@ void LeagueNewsView::nextStep() {
 
 void LeagueNewsView::start() {
     const auto& c = CookieForLeague::currentLeagueData();
-    const std::optional<std::string> news = c ? NewsLangConfig::instance().getEnableNews(*c) : std::nullopt;
+    const std::optional<std::string> news =
+        c ? NewsLangConfig::instance().getEnableNews(World::loaded(), *c) : std::nullopt;
     if (!news || news->empty()) {
         Log::warn("NO NEWS !");
         Object::destroy(&object());

@@ -79,7 +79,7 @@ void LeagueOrCupEndView::refreshViewForLeague() {
     AM::logEvent("seasonEnd", std::to_string(c->season), c->myLeagueIndex, 0);
     place = StatisticsUtil::teamOrder(*c);
     champion = place == 1;
-    topScorer = StatisticsUtil::isTopScorer(*c);
+    topScorer = StatisticsUtil::isTopScorer(World::loaded(), *c);
     if (Object* o = championObj.get()) o->setActive(champion);
     if (Object* o = topScorerObj.get()) o->setActive(topScorer);
     placeMarks(championObj.get(), topScorerObj.get());
@@ -94,13 +94,13 @@ void LeagueOrCupEndView::refreshViewForCup() {
     const auto& c = CookieForLeague::currentLeagueData();
     const CupStatusVO* cup = c ? CupSimulator::getCupStatusVO(evo->cupID, *c) : nullptr;
     if (!cup) return;
-    const int side = CupSimulator::getMyTeamByCup(*cup, *c);
+    const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, *c);
     place = CupSimulator::getOrder(side, cup);
     CupVOPtr info = cup->info();
     put(nameTxt, info ? info->name : std::string());
     AM::logEvent("cupEnd", std::to_string(evo->cupID), std::to_string(place), 0);
     champion = place == 1;
-    topScorer = CupSimulator::isTopScorer(*c, evo->cupID) && cup->isCupEnd();
+    topScorer = CupSimulator::isTopScorer(World::loaded(), *c, evo->cupID) && cup->isCupEnd();
     if (Object* o = championObj.get()) o->setActive(champion);
     if (Object* o = topScorerObj.get()) o->setActive(topScorer);
     placeMarks(championObj.get(), topScorerObj.get());
@@ -125,7 +125,7 @@ std::string LeagueOrCupEndView::shareText() const {
     if (!cup) return "";
     CupVOPtr info = cup->info();
     const std::string name = info ? info->name : std::string();
-    const std::string sideName = clubNameOf(CupSimulator::getMyTeamByCup(*cup, *c), *c);
+    const std::string sideName = clubNameOf(CupSimulator::getMyTeamByCup(World::loaded(), *cup, *c), *c);
     if (champion) return LM::getText("isChampionShare", sideName, name);
     if (topScorer) return LM::getText("isTopScorerShare", cup->playerGoals(), cup->playerAssists(), name);
     return LM::getText("isNotChampionShare", sideName, place, name);

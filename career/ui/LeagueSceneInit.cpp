@@ -68,9 +68,10 @@ bool skillPoints(LeagueSceneInit&) {
 
 bool roundsWithoutMe(LeagueSceneInit& router) {
     const auto& c = CookieForLeague::currentLeagueData();
-    if (c->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*c)) return false;
+    if (c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*c)) return false;
     const TeamStatusVO* me = c->myTeamStatus();
-    if (AllEncounterUtil::getEncounterVO(*c, c->myTeam, c->round, me ? me->leagueIndex : c->myLeagueIndex, true))
+    if (AllEncounterUtil::getEncounterVO(World::loaded(), *c, c->myTeam, c->round,
+                                         me ? me->leagueIndex : c->myLeagueIndex, true))
         return false;
     eng::Weak<LeagueSceneInit> self(&router);
     if (!startRoundSkip([self] {
@@ -85,7 +86,7 @@ bool seasonEndReview(LeagueSceneInit&) {
     if (c->finalAwardGot || !c->myContract) return false;
     // Only once the season and every cup are over: the case before also lets a round with the
     // user's own fixture through.
-    if (!(c->isAllSeasonEnd() && CupSimulator::isAllCupEnd(*c))) return false;
+    if (!(c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*c))) return false;
     TopMainView::create();
     if (ContractResultView::create(*c->myContract)) return true;
     // Without the review the finished season waits at the hub.

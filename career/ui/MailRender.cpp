@@ -87,9 +87,11 @@ void MailRender::refreshView() {
     refreshReaded();
     refreshBtns();
     MailConfProxy& texts = MailConfProxy::instance();
-    setText(object(), "Panel/title/nameText", texts.getMailTitleByType(*c, m->type, m->team, m->awardCoins, m->itemID));
+    setText(object(), "Panel/title/nameText",
+            texts.getMailTitleByType(World::loaded(), *c, m->type, m->team, m->awardCoins, m->itemID));
     setText(object(), "Panel/title/timeText", MailBoxUtil::getTimeStr(*m, c->round));
-    setText(object(), "Panel/content/Text", texts.getMailStrByType(*c, m->type, m->team, m->awardCoins, m->itemID));
+    setText(object(), "Panel/content/Text",
+            texts.getMailStrByType(World::loaded(), *c, m->type, m->team, m->awardCoins, m->itemID));
 }
 
 void MailRender::refreshReaded() {
@@ -135,8 +137,8 @@ void MailRender::refreshBtns() {
         } else if (Object* e = expectTeam.get()) {
             e->setActive(true);
             const int team = c->expectTeams.front();
-            LeagueVOPtr l =
-                LeagueConfProxy::instance().getLeagueVOByIndex(WorldSimulator::getTeamLeagueIndex(team, *c));
+            LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(
+                WorldSimulator::getTeamLeagueIndex(World::loaded(), team, *c));
             setText(*e, "Text",
                     (l ? l->name : std::string()) + "  " + TeamsConfigProxy::instance().nameOf(team, c.get()));
         }
@@ -211,8 +213,9 @@ void MailRender::onGetGem() {
 
 void MailRender::onCheckItem() {
     const double now = GMTTimer::nowLocalSeconds();
-    const MailClaim::Result r = claim(
-        [now](LeagueStatusVO& c, int id, const std::string& type) { return MailClaim::takeItem(c, id, type, now); });
+    const MailClaim::Result r = claim([now](LeagueStatusVO& c, int id, const std::string& type) {
+        return MailClaim::takeItem(World::loaded(), c, id, type, now);
+    });
     if (r.outcome == MailClaim::Outcome::EnergyFull) {
         GameHint::create(LM::getText("energyIsFull"), Palette::danger);
         return;

@@ -105,7 +105,7 @@ void MatchStarView::close() {
     DelayCall::call(
         [] {
             if (const auto& c = CookieForLeague::currentLeagueData();
-                c && ExpUtil::addExp(*c, MatchStarAward::getExpByMan(*c)))
+                c && ExpUtil::addExp(*c, MatchStarAward::getExpByMan(World::loaded(), *c)))
                 CookieForLeague::saveCurrentLeague();
             if (LeagueSession::hasInstance()) LeagueSession::instance().onExpChange();
         },

@@ -20,7 +20,8 @@ RetireView* RetireView::create() {
 
 std::string RetireView::getStr() {
     const auto& career = CookieForLeague::currentLeagueData();
-    const TotalLeagueRecordInfo info = career ? CareerStatistics::getTotalRecordInfo(*career) : TotalLeagueRecordInfo{};
+    const TotalLeagueRecordInfo info =
+        career ? CareerStatistics::getTotalRecordInfo(World::loaded(), *career) : TotalLeagueRecordInfo{};
     return LM::getText("retire_1", info.champions(), info.goals, info.assists, info.topScorers());
 }
 

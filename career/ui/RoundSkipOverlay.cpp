@@ -11,8 +11,8 @@
 #include <string>
 
 SkipNoMeRound* startRoundSkip(std::function<void()> callBack) {
-    SkipNoMeRound* skipper =
-        SkipNoMeRound::create(CookieForLeague::currentLeagueData(), std::move(callBack), runRoundFollowUps);
+    SkipNoMeRound* skipper = SkipNoMeRound::create(World::loaded(), CookieForLeague::currentLeagueData(),
+                                                   std::move(callBack), runRoundFollowUps);
     if (!skipper) return nullptr;
     auto overlay = std::make_shared<eng::Weak<StageLoading>>();
     skipper->shown.begin = [overlay] { *overlay = StageLoading::create(LM::getText("simuEndSeason", {"1%"})); };

@@ -7,6 +7,7 @@
 #include <string>
 
 class LeagueStatusVO;
+struct World;
 
 /** A fixture. League fixtures carry a league index, cup fixtures a cup id, event fixtures an event. */
 struct EncounterVO {
@@ -24,6 +25,6 @@ struct EncounterVO {
     bool isCup() const { return cupID != 0; }
     /** The user's side in that career: the chosen side of an event, the career's club in a league
      *  fixture, else his side in the cup (his national team in a national cup; 0 when the career holds
-     *  no such cup). */
-    int myTeam(const LeagueStatusVO& career) const;
+     *  no such cup; the cup as the world has it). */
+    int myTeam(const World& world, const LeagueStatusVO& career) const;
 };

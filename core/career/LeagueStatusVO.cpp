@@ -5,6 +5,7 @@
 #include "core/TimeGate.h"
 #include "core/data/ItemConfProxy.h"
 #include "core/data/LeagueConfProxy.h"
+#include "core/data/World.h"
 
 #include <algorithm>
 #include <string>
@@ -44,8 +45,8 @@ std::vector<BoughtItemVO*> LeagueStatusVO::usingItems() {
     return out;
 }
 
-bool LeagueStatusVO::isAllSeasonEnd() const {
-    return round >= LeagueConfProxy::instance().maxRounds() + 1;
+bool LeagueStatusVO::isAllSeasonEnd(const World& world) const {
+    return round >= world.leagues.maxRounds() + 1;
 }
 
 BoughtItemVO* LeagueStatusVO::findBoughtItem(int itemID) {
@@ -91,12 +92,12 @@ bool LeagueStatusVO::settleClockStamps(std::optional<double> networkNow, double 
     return changed;
 }
 
-void LeagueStatusVO::addFreeItem(int itemID, int totalRounds) {
+void LeagueStatusVO::addFreeItem(const World& world, int itemID, int totalRounds) {
     if (BoughtItemVO* b = findBoughtItem(itemID)) {
         b->usedRounds -= totalRounds;
         return;
     }
-    ItemVOPtr item = ItemConfProxy::instance().getItemVOByID(itemID);
+    ItemVOPtr item = world.items().getItemVOByID(itemID);
     BoughtItemVO b;
     b.itemID = itemID;
     b.usedRounds = (item ? item->totalRounds : 0) - totalRounds;

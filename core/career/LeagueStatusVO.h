@@ -28,6 +28,8 @@ using TeamsStatusMap = OrderedMap<std::string, std::vector<TeamStatusVO>>;
  * rules; the rules change the record they are handed in place and CookieForLeague::saveCurrentLeague()
  * keeps it. The save file holds every field, in this order.
  */
+struct World;
+
 class LeagueStatusVO {
 public:
     std::string myPlayerName;
@@ -101,8 +103,8 @@ public:
     /** The user's club's record in his league, or null. */
     TeamStatusVO* myTeamStatus();
     const TeamStatusVO* myTeamStatus() const;
-    /** Every league round of the season is played: round >= the longest league's rounds + 1. */
-    bool isAllSeasonEnd() const;
+    /** Every league round of the season is played: round >= the world's longest league's rounds + 1. */
+    bool isAllSeasonEnd(const World& world) const;
     /** The equipped entries of boughtItems in equip order; ids without an owned entry are skipped. */
     std::vector<BoughtItemVO*> usingItems();
 
@@ -118,7 +120,7 @@ public:
      *  ahead becomes now. True when any changed (the record wants a save). */
     bool settleClockStamps(std::optional<double> networkNow, double localNow);
     /** Grants totalRounds rounds of an item (daily award, mail gift, pack). */
-    void addFreeItem(int itemID, int totalRounds);
+    void addFreeItem(const World& world, int itemID, int totalRounds);
     /** Equips an owned item that has not expired, first unequipping an exclusive item of its kind. */
     void addUsingItem(int itemID, double now);
     /** Unequips an item. */

@@ -1,11 +1,12 @@
 #include "core/data/EventVO.h"
 
 #include "core/data/TeamsConfigProxy.h"
+#include "core/data/World.h"
 
 #include <algorithm>
 
-int EventVO::suggestLv() const {
-    const TeamsConfigProxy& teams = TeamsConfigProxy::instance();
+int EventVO::suggestLv(const World& world) const {
+    const TeamsConfigProxy& teams = world.teams;
     auto ability = [&](int id) {
         TeamVOPtr t = teams.getTeamVOByID(id, nullptr);
         return t ? t->clampledAblity() : 20.0f;

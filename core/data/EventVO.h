@@ -6,6 +6,8 @@
 
 /** An event of the remote event list: two configured teams, a reward for a win, a gem cost and
  *  the last day it can be played. */
+struct World;
+
 struct EventVO {
     std::string id;         ///< key of the event; links a won event in the career record to the list
     std::string name;       ///< title shown in the list and on the match screens
@@ -19,8 +21,8 @@ struct EventVO {
     double endSeconds = 0;  ///< end of the event in network-clock seconds (midnight after endDate, UTC)
 
     /** The player level the event suits, from the weaker side's ability (clamped 20..99): 80 and up
-     *  35, 70 30, 60 25, 50 20, 40 15, else 10. Unknown teams count as the weakest. */
-    int suggestLv() const;
+     *  35, 70 30, 60 25, 50 20, 40 15, else 10. Unknown teams (to the world) count as the weakest. */
+    int suggestLv(const World& world) const;
 };
 
 using EventVOPtr = std::shared_ptr<const EventVO>;

@@ -3,19 +3,18 @@
 #include "core/data/BoostConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
 
-ItemConfProxy& ItemConfProxy::instance() {
-    static ItemConfProxy proxy;
-    return proxy;
+ItemConfProxy ItemConfProxy::instance() {
+    return ItemConfProxy(ShoesConfProxy::instance(), BoostConfProxy::instance());
 }
 
 ItemVOPtr ItemConfProxy::getItemVOByID(int id) const {
-    if (id >= ItemVO::FIRST_BOOST_ID) return BoostConfProxy::instance().getItemVOByID(id);
-    return ShoesConfProxy::instance().getItemVOByID(id);
+    if (id >= ItemVO::FIRST_BOOST_ID) return boosts_->getItemVOByID(id);
+    return shoes_->getItemVOByID(id);
 }
 
 ItemVOPtr ItemConfProxy::getItemByProductID(const std::string& productID) const {
     if (productID.empty()) return nullptr;
-    for (const ShoesVOPtr& s : ShoesConfProxy::instance().itemList())
+    for (const ShoesVOPtr& s : shoes_->itemList())
         if (s->productID == productID) return s;
     return nullptr;
 }

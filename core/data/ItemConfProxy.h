@@ -5,12 +5,21 @@
 
 #include <string>
 
-/** Finds items in the shoes and boost catalogues. Holds no data of its own. */
+class BoostConfProxy;
+class ShoesConfProxy;
+
+/** Finds items in a shoes and a boost catalogue. Holds no data of its own, only the two readers. */
 class ItemConfProxy {
 public:
-    static ItemConfProxy& instance();
+    ItemConfProxy(const ShoesConfProxy& shoes, const BoostConfProxy& boosts) : shoes_(&shoes), boosts_(&boosts) {}
+    /** Over the catalogues' current instances (World::items() over a world's). */
+    static ItemConfProxy instance();
     /** Ids from 100 on are boosts, lower ids shoes; none when unknown. */
     ItemVOPtr getItemVOByID(int id) const;
     /** The first enabled pair of shoes with that store product id; none for an empty id or no match. */
     ItemVOPtr getItemByProductID(const std::string& productID) const;
+
+private:
+    const ShoesConfProxy* shoes_;
+    const BoostConfProxy* boosts_;
 };

@@ -2,7 +2,8 @@
 // The lazy-singleton rule of the data readers: the first use of instance()
 // reads the reader's resource (T::RESOURCE) whole; the records never change
 // afterwards. instance() is safe to call from any thread. Tests and tools may
-// read another text in its place or drop the instance.
+// read another text in its place or drop the instance, or read a reader of
+// their own (fromText) for a World of their own.
 
 #include "engine/core/Log.h"
 #include "engine/core/Xml.h"
@@ -31,8 +32,9 @@ public:
         return *owned_;
     }
 
-    /** Replaces the instance with one read from this XML text; source names it in messages. */
-    static T& loadFromText(const std::string& xml, const std::string& source = "test data") {
+    /** A reader of its own read from this XML text, the instance untouched (a test's World); source
+     *  names it in messages. Malformed XML gives an empty reader, with a warning. */
+    static std::unique_ptr<T> fromText(const std::string& xml, const std::string& source = "test data") {
         auto fresh = std::make_unique<T>();
         eng::XmlDoc doc;
         std::string err;
@@ -40,6 +42,12 @@ public:
             fresh->read(doc, source);
         else
             eng::Log::warn(source + ": malformed XML: " + err);
+        return fresh;
+    }
+
+    /** Replaces the instance with one read from this XML text (fromText); source names it in messages. */
+    static T& loadFromText(const std::string& xml, const std::string& source = "test data") {
+        std::unique_ptr<T> fresh = fromText(xml, source);
         std::lock_guard<std::mutex> lock(mutex_);
         retired_.push_back(std::move(owned_));
         owned_ = std::move(fresh);

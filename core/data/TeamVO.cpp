@@ -1,6 +1,7 @@
 #include "core/data/TeamVO.h"
 
 #include "core/data/LeagueConfProxy.h"
+#include "core/data/World.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,9 +24,9 @@ int TeamVO::levelForRank(int difficulty, int abilityOrder, int teamNum) {
     return static_cast<int>(std::nearbyint(level));  // default rounding: halves to even
 }
 
-int TeamVO::needPlayerLevel() const {
+int TeamVO::needPlayerLevel(const World& world) const {
     if (forceNeedPlayerLevel > 0) return forceNeedPlayerLevel;
-    LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(initLeagueIndex);
+    LeagueVOPtr league = world.leagues.getLeagueVOByIndex(initLeagueIndex);
     if (!league) return 1;
     return levelForRank(league->difficulty, abilityOrder, league->teamNum);
 }

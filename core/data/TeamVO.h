@@ -6,6 +6,7 @@
 #include <vector>
 
 struct TeamVO;
+struct World;
 using TeamVOPtr = std::shared_ptr<const TeamVO>;
 
 /** A team, read from "conf/league/teams". */
@@ -33,8 +34,8 @@ struct TeamVO {
     float clampledAblity() const;
     /** The player level the team demands: forceNeedPlayerLevel when above 0, else by the
      *  difficulty of its initial league and its rank there (difficulty 3: 70 for the strongest
-     *  down to 35 for the weakest; 2: 34 down to 7; otherwise 1). */
-    int needPlayerLevel() const;
+     *  down to 35 for the weakest; 2: 34 down to 7; otherwise 1), the league as the world has it. */
+    int needPlayerLevel(const World& world) const;
     /** The level rule for a rank in a league of a difficulty (halves round to even). */
     static int levelForRank(int difficulty, int abilityOrder, int teamNum);
     /** "kits/" followed by kit. */

@@ -104,9 +104,9 @@ void AllMatchResultView::createNextView() {
     bool over = false;
     if (evo->isLeague()) {
         const TeamStatusVO* mine = vo->myTeamStatus();
-        over = WorldSimulator::isSeasonEnd(vo->round, mine ? mine->leagueIndex : vo->myLeagueIndex);
+        over = WorldSimulator::isSeasonEnd(World::loaded(), vo->round, mine ? mine->leagueIndex : vo->myLeagueIndex);
     } else if (const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID, *vo)) {
-        over = CupSimulator::isCupEndForTeam(*vo, CupSimulator::getMyTeamByCup(*s, *vo), s->cupID);
+        over = CupSimulator::isCupEndForTeam(*vo, CupSimulator::getMyTeamByCup(World::loaded(), *s, *vo), s->cupID);
     }
     if (over)
         screenLinks().seasonEnd();

@@ -224,7 +224,7 @@ void ConfirmNextMatchView::startLeagueOrCupMatch() {
     }
     DelayCall::call([evo] { MatchSimulateView::create(*evo); }, MATCH_DELAY);
     onClose();
-    if (career && StartMatchCommand::excute(*career)) CookieForLeague::saveCurrentLeague();
+    if (career && StartMatchCommand::excute(World::loaded(), *career)) CookieForLeague::saveCurrentLeague();
 }
 
 void ConfirmNextMatchView::startEventMatch() {
@@ -242,7 +242,7 @@ void ConfirmNextMatchView::startEventMatch() {
     }
     DelayCall::call([evo] { MatchSimulateView::create(*evo); }, MATCH_DELAY);
     onClose();
-    if (career && StartMatchCommand::excute(*career)) CookieForLeague::saveCurrentLeague();
+    if (career && StartMatchCommand::excute(World::loaded(), *career)) CookieForLeague::saveCurrentLeague();
 }
 
 void ConfirmNextMatchView::onClose() {

@@ -39,7 +39,7 @@ void CupGroupRender::refreshView() {
     CupVOPtr info = s ? s->info() : nullptr;
     if (!s || !info) return;
     const int g = renderOrder;
-    const int me = CupSimulator::getMyTeamByCup(*s, *career);
+    const int me = CupSimulator::getMyTeamByCup(World::loaded(), *s, *career);
     const std::string letter =
         g >= 0 && g < static_cast<int>(CupSimulator::teamGroupNames.size()) ? CupSimulator::teamGroupNames[g] : "";
     ListKit::setText(object(), "Panel/title/Text", LM::getText("group_", letter));

@@ -71,7 +71,9 @@ void CupOrLeagueRender::refreshView() {
     } else if (const CupVO* c = cupOf(*this)) {
         if (t) t->setText(c->name);
         if (const CupStatusVO* s = vo ? CupSimulator::getCupStatusVO(c->id, *vo) : nullptr) {
-            if (joined) joined->setActive(CupSimulator::isTeamJoinedCup(CupSimulator::getMyTeamByCup(*s, *vo), s));
+            if (joined)
+                joined->setActive(
+                    CupSimulator::isTeamJoinedCup(CupSimulator::getMyTeamByCup(World::loaded(), *s, *vo), s));
             if (img) img->color = StandingsColors::OTHER_ROW;
         } else {
             if (img) img->color = StandingsColors::NOT_HELD;

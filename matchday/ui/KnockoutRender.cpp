@@ -63,7 +63,7 @@ void KnockoutRender::refreshView() {
     };
     setText(resTxt1, result(round));
     setText(resTxt2, result(round + 1));
-    const int me = s ? CupSimulator::getMyTeamByCup(*s, *career) : 0;
+    const int me = s ? CupSimulator::getMyTeamByCup(World::loaded(), *s, *career) : 0;
     if (me != 0 && (e->team1 == me || e->team2 == me))
         if (Object* p = object().find("Panel"))
             if (Image* img = p->getComponent<Image>()) img->color = StandingsColors::MY_BOX;

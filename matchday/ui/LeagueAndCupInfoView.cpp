@@ -40,7 +40,7 @@ void LeagueAndCupInfoView::start() {
         _currentTable = TAB_TABLE;
         const TeamStatusVO* mine = vo->myTeamStatus();
         std::shared_ptr<EncounterVO> e = AllEncounterUtil::getEncounterVO(
-            *vo, vo->myTeam, vo->round, mine ? mine->leagueIndex : vo->myLeagueIndex, true);
+            World::loaded(), *vo, vo->myTeam, vo->round, mine ? mine->leagueIndex : vo->myLeagueIndex, true);
         if (e && e->isCup())
             if (const CupStatusVO* s = CupSimulator::getCupStatusVO(e->cupID, *vo)) {
                 CupVOPtr info = s->info();

@@ -56,11 +56,11 @@ void LeagueLeaderBoardRender::refreshView() {
     // Zones and cup places mean something once a round has been played.
     const bool played = round > 1;
     if (Object* up = row.find("Panel/info/up"))
-        up->setActive(played && vo && StatisticsUtil::isInUpgrade(*vo, t->id, nullptr));
+        up->setActive(played && vo && StatisticsUtil::isInUpgrade(World::loaded(), *vo, t->id, nullptr));
     if (Object* down = row.find("Panel/info/down"))
-        down->setActive(played && vo && StatisticsUtil::isInDegrade(*vo, t->id, nullptr));
+        down->setActive(played && vo && StatisticsUtil::isInDegrade(World::loaded(), *vo, t->id, nullptr));
     std::shared_ptr<const CupVO> cup =
-        cupOfPlace(t->leagueIndex, vo ? StatisticsUtil::getTeamOrder(*vo, t->id, nullptr) : 1);
+        cupOfPlace(t->leagueIndex, vo ? StatisticsUtil::getTeamOrder(World::loaded(), *vo, t->id, nullptr) : 1);
     if (Object* c = row.find("Panel/info/cup")) {
         c->setActive(cup && played);
         if (Image* img = c->getComponent<Image>(); img && cup)
@@ -72,7 +72,8 @@ void LeagueLeaderBoardRender::onClickRender() {
     ARender::onClickRender();
     const auto& career = CookieForLeague::currentLeagueData();
     if (const TeamStatusVO* t = dataAs<TeamStatusVO>())
-        TeamInfoView::create(t->id, career ? WorldSimulator::getTeamLeagueIndex(t->id, *career) : std::string(), 0);
+        TeamInfoView::create(
+            t->id, career ? WorldSimulator::getTeamLeagueIndex(World::loaded(), t->id, *career) : std::string(), 0);
 }
 
 void LeagueLeaderBoardRender::registerTemplate() {

@@ -43,7 +43,7 @@ std::string LeagueScheduleRender::myLine(const ScheduleVO& e) {
     } else {
         const CupStatusVO* s = CupSimulator::getCupStatusVO(e.cupID, *vo);
         if (!s) return {};
-        side = CupSimulator::getMyTeamByCup(*s, *vo);
+        side = CupSimulator::getMyTeamByCup(World::loaded(), *s, *vo);
         records = &s->records;
         n = e.cupRound;
     }

@@ -24,7 +24,7 @@ void LeagueScheduleView::start() {
     if (leagueIndex == vo->myLeagueIndex) {
         selectedTeam = vo->myTeam;
     } else {
-        std::vector<TeamVOPtr> teams = StatisticsUtil::getTeamList(*vo, leagueIndex);
+        std::vector<TeamVOPtr> teams = StatisticsUtil::getTeamList(World::loaded(), *vo, leagueIndex);
         selectedTeam = teams.empty() || !teams.front() ? 0 : teams.front()->id;
     }
     refreshTeam();
@@ -32,12 +32,12 @@ void LeagueScheduleView::start() {
 
 std::vector<ScheduleVO> LeagueScheduleView::scheduleOf(int team) const {
     const auto& career = CookieForLeague::currentLeagueData();
-    return career ? StatisticsUtil::getLeagueTeamSchedule(*career, team) : std::vector<ScheduleVO>{};
+    return career ? StatisticsUtil::getLeagueTeamSchedule(World::loaded(), *career, team) : std::vector<ScheduleVO>{};
 }
 
 std::vector<TeamVOPtr> LeagueScheduleView::pickerTeams() const {
     const auto& career = CookieForLeague::currentLeagueData();
-    return career ? StatisticsUtil::getTeamList(*career, leagueIndex) : std::vector<TeamVOPtr>{};
+    return career ? StatisticsUtil::getTeamList(World::loaded(), *career, leagueIndex) : std::vector<TeamVOPtr>{};
 }
 
 void LeagueScheduleView::registerTemplate() {

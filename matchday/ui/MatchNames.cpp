@@ -44,7 +44,7 @@ std::shared_ptr<eng::ui::Sprite> MatchNames::sideIcon(int team, int homeTeam, in
 
 int MatchNames::mySide(const EncounterVO& evo) {
     const auto& career = CookieForLeague::currentLeagueData();
-    return career ? evo.myTeam(*career) : evo.myEventTeam;
+    return career ? evo.myTeam(World::loaded(), *career) : evo.myEventTeam;
 }
 
 std::string MatchNames::fixtureName(const EncounterVO& evo, int round) {

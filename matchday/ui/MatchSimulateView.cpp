@@ -117,7 +117,8 @@ void MatchSimulateView::start() {
     }
     setText(object(), "Panel/top/Text", MatchNames::title(evo));
     if (MatchSimulator* sim = simulator())
-        sim->startMatch(CookieForLeague::currentLeagueData(), evo.team1, evo.team2, MatchNames::mySide(evo), evo);
+        sim->startMatch(World::loaded(), CookieForLeague::currentLeagueData(), evo.team1, evo.team2,
+                        MatchNames::mySide(evo), evo);
     startRoutine(clock());
     eng::Weak<MatchSimulateView> self(this);
     sceneLoadedHandler_ = eng::Engine::get().scenes().sceneLoaded.add(
@@ -311,12 +312,13 @@ void MatchSimulateView::startRoundEnd(std::shared_ptr<MatchResult> result) {
         const int round = status ? status->round : 1;
         DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);
         CupRoundRunner::run(
-            career, *result, evo.cupID, round, runRoundFollowUps, [result] { showRewardLater(result); }, false);
+            World::loaded(), career, *result, evo.cupID, round, runRoundFollowUps,
+            [result] { showRewardLater(result); }, false);
         return;
     }
     const int round = career ? career->round : 1;
     LeagueRoundRunner::run(
-        career, *result, round, runRoundFollowUps,
+        World::loaded(), career, *result, round, runRoundFollowUps,
         [result] {
             DelayCall::call([] { AsynLoadingView::create(); }, LOADING_DELAY);
             showRewardLater(result);

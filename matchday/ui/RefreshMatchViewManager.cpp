@@ -64,12 +64,13 @@ std::string RefreshMatchViewManager::ruleB(const MatchEventVO& vo) const {
 }
 
 std::string RefreshMatchViewManager::chanceLine(int kind, const MatchEventVO& vo, const std::string& player) const {
-    return L::instance().getLang(CookieForLeague::currentLeagueData().get(), kind, vo.attackTeam, vo.defenceTeam(),
-                                 player);
+    return L::instance().getLang(World::loaded(), CookieForLeague::currentLeagueData().get(), kind, vo.attackTeam,
+                                 vo.defenceTeam(), player);
 }
 
 std::string RefreshMatchViewManager::markerLine(int kind, const MatchEventVO& vo) const {
-    return L::instance().getLang(CookieForLeague::currentLeagueData().get(), kind, vo.homeTeam, vo.awayTeam, "");
+    return L::instance().getLang(World::loaded(), CookieForLeague::currentLeagueData().get(), kind, vo.homeTeam,
+                                 vo.awayTeam, "");
 }
 
 void RefreshMatchViewManager::addRender(const MatchEventVO& vo, const std::string& desc, bool isGoalEvent,

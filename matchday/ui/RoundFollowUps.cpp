@@ -11,9 +11,9 @@ void runRoundFollowUps(const RoundOutcome& outcome) {
     const auto& career = CookieForLeague::currentLeagueData();
     if (outcome.played && career) {
         if (outcome.occasion == Occasion::LEAGUE_ROUND || outcome.occasion == Occasion::CUP_ROUND)
-            HandleMailCommand().excute(*career);
+            HandleMailCommand().excute(World::loaded(), *career);
         else if (outcome.occasion == Occasion::SEASON_START)
-            HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(*career);
+            HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(World::loaded(), *career);
     }
     if (outcome.userMatch) {
         LeagueSession::clearKits();

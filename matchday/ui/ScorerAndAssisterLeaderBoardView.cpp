@@ -58,12 +58,15 @@ void ScorerAndAssisterLeaderBoardView::refreshView() {
     if (!career)
         rows = DataProviderUtil::getDataProvier(std::vector<PlayerScoreVO>{});
     else if (cupID != 0)
-        rows = _isForScorer ? DataProviderUtil::getDataProvier(CupSimulator::getTopScores(*career, cupID, true))
-                            : DataProviderUtil::getDataProvier(CupSimulator::getTopAssisters(*career, cupID, true));
-    else
         rows = _isForScorer
-                   ? DataProviderUtil::getDataProvier(StatisticsUtil::getTopScores(*career, leagueIndex, true))
-                   : DataProviderUtil::getDataProvier(StatisticsUtil::getTopAssister(*career, leagueIndex, true));
+                   ? DataProviderUtil::getDataProvier(CupSimulator::getTopScores(World::loaded(), *career, cupID, true))
+                   : DataProviderUtil::getDataProvier(
+                         CupSimulator::getTopAssisters(World::loaded(), *career, cupID, true));
+    else
+        rows = _isForScorer ? DataProviderUtil::getDataProvier(
+                                  StatisticsUtil::getTopScores(World::loaded(), *career, leagueIndex, true))
+                            : DataProviderUtil::getDataProvier(
+                                  StatisticsUtil::getTopAssister(World::loaded(), *career, leagueIndex, true));
     const bool empty = rows->empty();
     if (SimpleVList* l = mainList()) l->setDataProvider(std::move(rows));
     if (Object* n = object().find("mask/nodata")) {

@@ -53,7 +53,7 @@ void SimpleLeaderBoardRender::refreshViewForLeague() {
     if (!t || !vo) return;
     LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(t->leagueIndex);
     ListKit::setText(object(), "Panel/info/orderTxt",
-                     std::to_string(StatisticsUtil::getTeamOrder(*vo, t->id, nullptr)));
+                     std::to_string(StatisticsUtil::getTeamOrder(World::loaded(), *vo, t->id, nullptr)));
     ListKit::setText(object(), "Panel/pTxt", std::to_string(std::min(league ? league->totalRounds : 0, vo->round - 1)));
     common(object(), *t, t->id == vo->myTeam, vo.get());
 }
@@ -67,7 +67,7 @@ void SimpleLeaderBoardRender::refreshViewForCup() {
     ListKit::setText(object(), "Panel/info/orderTxt", std::to_string(renderOrder + 1));
     ListKit::setText(object(), "Panel/pTxt",
                      std::to_string(info && s ? std::min(info->totalRounds(), s->round - 1) : 0));
-    common(object(), *t, s && t->id == CupSimulator::getMyTeamByCup(*s, *career), career.get());
+    common(object(), *t, s && t->id == CupSimulator::getMyTeamByCup(World::loaded(), *s, *career), career.get());
 }
 
 void SimpleLeaderBoardRender::registerTemplate() {

@@ -83,8 +83,8 @@ void SimpleLeaderboardView::refreshForLeague() {
     if (Object* l = object().find("Panel/list"))
         if (auto* list = l->getComponent<SimpleVList>()) list->setDataProvider(DataProviderUtil::getDataProvier(rows));
     setText("Panel/top/Text", MatchNames::fixtureName(*evo, vo->round - 1));
-    fillBottom(vo->playerGoals(), vo->playerAssists(), StatisticsUtil::scorerOrder(*vo),
-               StatisticsUtil::assistOrder(*vo));
+    fillBottom(vo->playerGoals(), vo->playerAssists(), StatisticsUtil::scorerOrder(World::loaded(), *vo),
+               StatisticsUtil::assistOrder(World::loaded(), *vo));
 }
 
 void SimpleLeaderboardView::refreshForCup() {
@@ -93,7 +93,7 @@ void SimpleLeaderboardView::refreshForCup() {
     const CupStatusVO* s = evo && career ? CupSimulator::getCupStatusVO(evo->cupID, *career) : nullptr;
     CupVOPtr info = s ? s->info() : nullptr;
     if (!s || !info) return;
-    const int me = CupSimulator::getMyTeamByCup(*s, *career);
+    const int me = CupSimulator::getMyTeamByCup(World::loaded(), *s, *career);
     setText("Panel/top/Text", MatchNames::fixtureName(*evo, s->round - 1));
     if (s->round <= info->totalRoundsInGroupStage() + 1) {
         if (Object* o = object().find("Panel/title")) o->setActive(true);
@@ -108,8 +108,8 @@ void SimpleLeaderboardView::refreshForCup() {
     } else {
         refreshBracket(*career);
     }
-    fillBottom(s->playerGoals(), s->playerAssists(), CupSimulator::scorerOrder(*career, s->cupID, me),
-               CupSimulator::assistOrder(*career, s->cupID, me));
+    fillBottom(s->playerGoals(), s->playerAssists(), CupSimulator::scorerOrder(World::loaded(), *career, s->cupID, me),
+               CupSimulator::assistOrder(World::loaded(), *career, s->cupID, me));
 }
 
 void SimpleLeaderboardView::refreshBracket(const LeagueStatusVO& career) {
@@ -118,7 +118,7 @@ void SimpleLeaderboardView::refreshBracket(const LeagueStatusVO& career) {
     CupVOPtr info = s->info();
     const std::string P = BRACKET + "/";
     const int k = s->round - 1;
-    const int me = CupSimulator::getMyTeamByCup(*s, career);
+    const int me = CupSimulator::getMyTeamByCup(World::loaded(), *s, career);
     if (Object* o = object().find("Panel/title")) o->setActive(false);
     if (Object* o = object().find("Panel/list")) o->setActive(false);
     Object* knockout = object().find("Panel/knockout");

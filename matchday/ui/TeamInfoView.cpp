@@ -111,8 +111,8 @@ void TeamInfoView::start() {
         if (record)
             setInfoText(r1, LM::getText("orderAndPoints_", CupSimulator::getTeamOrderInGroupStage(teamID, status, *vo),
                                         record->points(), std::min(cup->totalRounds(), status->round - 1)));
-        setInfoText(r3, scorerLine(CupSimulator::getTopScores(*vo, cupID, true), teamID));
-        setInfoText(r4, assistLine(CupSimulator::getTopAssisters(*vo, cupID, true), teamID));
+        setInfoText(r3, scorerLine(CupSimulator::getTopScores(World::loaded(), *vo, cupID, true), teamID));
+        setInfoText(r4, assistLine(CupSimulator::getTopAssisters(World::loaded(), *vo, cupID, true), teamID));
     } else {
         if (cupLine) cupLine->setActive(false);
         LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(leagueIndex);
@@ -120,10 +120,11 @@ void TeamInfoView::start() {
         if (const std::vector<TeamStatusVO>* teams = vo->teamsStatus.find(leagueIndex))
             record = recordOf(*teams, teamID);
         if (record)
-            setInfoText(r1, LM::getText("orderAndPoints_", StatisticsUtil::getTeamOrder(*vo, teamID, nullptr),
-                                        record->points(), std::min(league ? league->totalRounds : 0, vo->round - 1)));
-        setInfoText(r3, scorerLine(StatisticsUtil::getTopScores(*vo, leagueIndex, true), teamID));
-        setInfoText(r4, assistLine(StatisticsUtil::getTopAssister(*vo, leagueIndex, true), teamID));
+            setInfoText(
+                r1, LM::getText("orderAndPoints_", StatisticsUtil::getTeamOrder(World::loaded(), *vo, teamID, nullptr),
+                                record->points(), std::min(league ? league->totalRounds : 0, vo->round - 1)));
+        setInfoText(r3, scorerLine(StatisticsUtil::getTopScores(World::loaded(), *vo, leagueIndex, true), teamID));
+        setInfoText(r4, assistLine(StatisticsUtil::getTopAssister(World::loaded(), *vo, leagueIndex, true), teamID));
     }
     if (!record) return;
     setInfoText(r2, LM::getText("winDrawLose_", winDrawLose(record->simpleRoundRecords)));

@@ -53,20 +53,23 @@ void TeamRenderWithStar::refreshView() {
         if (auto* rt = status->getComponent<RectTransform>()) txtOrgPos = rt->anchoredPosition();
     const auto& career = CookieForLeague::currentLeagueData();
     const std::vector<TeamStatusVO> sorted =
-        career ? StatisticsUtil::getSortedTeams(*career, WorldSimulator::getTeamLeagueIndex(team->id, *career))
+        career ? StatisticsUtil::getSortedTeams(*career,
+                                                WorldSimulator::getTeamLeagueIndex(World::loaded(), team->id, *career))
                : std::vector<TeamStatusVO>{};
     if (Object* up = row.find("Panel/Panel/up"))
-        up->setActive(career && StatisticsUtil::isInUpgrade(*career, team->id, &sorted));
+        up->setActive(career && StatisticsUtil::isInUpgrade(World::loaded(), *career, team->id, &sorted));
     if (Object* down = row.find("Panel/Panel/down"))
-        down->setActive(career && StatisticsUtil::isInDegrade(*career, team->id, &sorted));
+        down->setActive(career && StatisticsUtil::isInDegrade(World::loaded(), *career, team->id, &sorted));
     if (Object* n = row.find("Panel/Panel/Text"))
         if (Text* t = n->getComponent<Text>())
-            t->setText(team->name + " (" +
-                       std::to_string(career ? StatisticsUtil::getTeamOrder(*career, team->id, &sorted) : 1) + ")");
+            t->setText(
+                team->name + " (" +
+                std::to_string(career ? StatisticsUtil::getTeamOrder(World::loaded(), *career, team->id, &sorted) : 1) +
+                ")");
     if (status)
         if (Text* t = status->getComponent<Text>()) {
-            t->setText(LM::getText("needLV", team->needPlayerLevel()));
-            t->color = playerLevel() < team->needPlayerLevel() ? badColor : goodColor;
+            t->setText(LM::getText("needLV", team->needPlayerLevel(World::loaded())));
+            t->color = playerLevel() < team->needPlayerLevel(World::loaded()) ? badColor : goodColor;
         }
     if (TeamStarBar* bar = row.getComponentInChildren<TeamStarBar>(true)) bar->setStar(team->star);
 }
@@ -75,7 +78,7 @@ void TeamRenderWithStar::onClickRender() {
     ARender::onClickRender();
     const TeamVO* team = teamOf(*this);
     if (!team) return;
-    if (playerLevel() < team->needPlayerLevel()) {
+    if (playerLevel() < team->needPlayerLevel(World::loaded())) {
         if (Object* status = object().find("Panel/statusTxt")) {
             if (auto* rt = status->getComponent<RectTransform>()) rt->setAnchoredPosition(txtOrgPos);
             Tweens::killTweensOf(&status->transform(), true);

@@ -71,11 +71,11 @@ void DailyAwardView::onDestroy() {
 }
 
 void DailyAwardView::setAward() {
-    if (const auto& c = CookieForLeague::currentLeagueData()) award = DailyAward::choose(*c);
+    if (const auto& c = CookieForLeague::currentLeagueData()) award = DailyAward::choose(World::loaded(), *c);
 }
 
 bool DailyAwardView::hasShoe() const {
-    return DailyAward::hasShoe(award.itemID);
+    return DailyAward::hasShoe(World::loaded(), award.itemID);
 }
 
 void DailyAwardView::start() {
@@ -149,7 +149,8 @@ void DailyAwardView::giveMeAwardNow() {
     if (!c || granted_) return;
     const std::optional<double> serverNow =
         GMTTimer::isReady() ? std::optional<double>(GMTTimer::nowServerSeconds()) : std::nullopt;
-    const DailyAward::Result r = DailyAward::grant(*c, award, serverNow, GMTTimer::nowLocalSeconds(), fromAD);
+    const DailyAward::Result r =
+        DailyAward::grant(World::loaded(), *c, award, serverNow, GMTTimer::nowLocalSeconds(), fromAD);
     if (r.outcome == DailyAward::Outcome::ClockNotReady) {
         Log::warn("daily award not granted: the network clock is not ready");
         return;

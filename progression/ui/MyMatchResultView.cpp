@@ -108,7 +108,7 @@ void MyMatchResultView::start() {
     const BoostVO& cb = LeagueSession::hasInstance() && LeagueSession::instance().coinBoost
                             ? *LeagueSession::instance().coinBoost
                             : none;
-    if (c) reward = MatchRewardUtil::compute(*c, result, c->myTeam, eb, cb);
+    if (c) reward = MatchRewardUtil::compute(World::loaded(), *c, result, c->myTeam, eb, cb);
     totalCoin = reward.totalCoin;
     totalExp = reward.totalExp;
     extraExp = reward.extraExp;

@@ -20,7 +20,8 @@ void HandlePurchaseSuccessCommand::excute(const std::string& productID) {
         eng::Log::warn("goods of " + productID + " not handed over: no career is loaded");
         return;
     }
-    const StorePurchase::Result r = StorePurchase::handOver(*c, productID, GMTTimer::nowLocalSeconds());
+    const StorePurchase::Result r =
+        StorePurchase::handOver(World::loaded(), *c, productID, GMTTimer::nowLocalSeconds());
     if (r.goods == StorePurchase::Goods::Unknown) {
         AM::logEvent("error_product", productID);
         eng::Log::warn("sold product " + productID + " is in no catalogue: nothing handed over");
@@ -35,7 +36,8 @@ void HandlePurchaseSuccessCommand::excute(const std::string& productID) {
 }
 
 void HandlePurchaseSuccessCommand::handOverPack(LeagueStatusVO& c) {
-    const HandlePackPurchaseCommand::Result r = HandlePackPurchaseCommand().excute(c, GMTTimer::nowLocalSeconds());
+    const HandlePackPurchaseCommand::Result r =
+        HandlePackPurchaseCommand().excute(World::loaded(), c, GMTTimer::nowLocalSeconds());
     if (r.noAds) Cookie::setNoAds(true);
     if (r.itemAdded) LeagueSession::instance().onItemAdd();
     CookieForLeague::saveCurrentLeague();

@@ -47,7 +47,7 @@ SubmitScoreView::Totals SubmitScoreView::careerTotals() {
         add(r->records);
         for (const CupStatusVO& c : r->cupStatus) add(c.records);
     }
-    t.marketValue = CareerStatistics::getMarketValue(*r);
+    t.marketValue = CareerStatistics::getMarketValue(World::loaded(), *r);
     return t;
 }
 

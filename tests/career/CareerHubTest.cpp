@@ -69,7 +69,8 @@ struct CareerHub : testing::Test {
     bool playSeason() {
         return season.playUntil(
             [this] {
-                return season.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData());
+                return season.vo().isAllSeasonEnd(World::loaded()) &&
+                       CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData());
             },
             120);
     }

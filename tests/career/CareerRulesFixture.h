@@ -135,13 +135,13 @@ struct Career {
             TeamStatusVO t;
             t.id = id;
             t.cupID = cupID;
-            WorldSimulator::resetTeamStatusVO(t, &vo);
+            WorldSimulator::resetTeamStatusVO(World::loaded(), t, &vo);
             c.teamsStatus.push_back(std::move(t));
         }
         vo.cupStatus.push_back(std::move(c));
         CupStatusVO& cup = vo.cupStatus.back();
         CupVOPtr conf = cup.info();
-        InitTeamsForCup::setTeamGroupForGroupStage(cup, vo, conf && conf->isNationalMatch);
+        InitTeamsForCup::setTeamGroupForGroupStage(World::loaded(), cup, vo, conf && conf->isNationalMatch);
         return cup;
     }
     /** The cup drawn with the user's side: his club (or national team) and the next ids, as many as it
@@ -159,7 +159,7 @@ struct Career {
         const std::vector<MailVO> mails = vo.mails;
         for (CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID, vo);
              cup && !cup->isCupEnd() && cup->round < until;) {
-            const int side = CupSimulator::getMyTeamByCup(*cup, vo);
+            const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, vo);
             if (auto e = CupEncounterUtil::getEncounterVO(side, cup->round, *cup)) {
                 const bool wins = run.loseFrom == 0 || cup->round < run.loseFrom;
                 const int mine = wins ? 2 : 0, theirs = wins ? 0 : 1;
@@ -167,9 +167,9 @@ struct Career {
                                                  : worldfixture::result(e->team1, e->team2, theirs, mine);
                 r.playerGoals = wins ? run.goals : 0;
                 r.playerAssist = wins ? run.assists : 0;
-                CupSimulator::handleMyResult(&r, *cup, vo);
+                CupSimulator::handleMyResult(World::loaded(), &r, *cup, vo);
             }
-            CupSimulator::handleRestTeamsResults(cup->round, cupID, vo);
+            CupSimulator::handleRestTeamsResults(World::loaded(), cup->round, cupID, vo);
             runRoundFollowUps(CupSimulator::handleEndOfRound(*cup, vo));
         }
         vo.mails = mails;

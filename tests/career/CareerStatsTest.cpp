@@ -48,11 +48,11 @@ TEST(MarketValue, TheCurveOverThePoints) {
 }
 
 TEST_F(CareerStats, AFirstSeasonInItsFirstRoundIsWorthTheLeast) {
-    const TotalLeagueRecordInfo info = CareerStatistics::getTotalRecordInfo(*record);
+    const TotalLeagueRecordInfo info = CareerStatistics::getTotalRecordInfo(World::loaded(), *record);
     EXPECT_EQ(info.matchs, 0);
     EXPECT_EQ(info.bestLeagueLevel(), 1);
     EXPECT_EQ(info.leagueLevels.size(), 1u) << "the running season counts";
-    EXPECT_EQ(CareerStatistics::getMarketValue(*record), 157080);
+    EXPECT_EQ(CareerStatistics::getMarketValue(World::loaded(), *record), 157080);
 }
 
 TEST_F(CareerStats, TheExampleSeasonWithAWonNationalCupIsWorth3660Points) {
@@ -66,9 +66,9 @@ TEST_F(CareerStats, TheExampleSeasonWithAWonNationalCupIsWorth3660Points) {
     h.cupRecords.push_back(cup);
     CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), 0, {h});
     // 20 x 10 + 10 x 3 + 30 + the title's 400 + the cup won 2000 + its best scorer 1000.
-    EXPECT_EQ(CareerStatistics::getMarketValue(*record), CareerStatistics::marketValueOfPoints(3660));
+    EXPECT_EQ(CareerStatistics::getMarketValue(World::loaded(), *record), CareerStatistics::marketValueOfPoints(3660));
 
-    const TotalLeagueRecordInfo info = CareerStatistics::getTotalRecordInfo(*record);
+    const TotalLeagueRecordInfo info = CareerStatistics::getTotalRecordInfo(World::loaded(), *record);
     EXPECT_EQ(info.goals, 25);
     EXPECT_EQ(info.assists, 10);
     EXPECT_EQ(info.matchs, 37);
@@ -86,7 +86,8 @@ TEST_F(CareerStats, TheExampleSeasonWithAWonNationalCupIsWorth3660Points) {
     noRow.goalOrder = -1;
     plain.cupRecords.push_back(noRow);
     CookieForHistory::setHistory(CookieForLeague::currentLeagueData().get(), 0, {plain});
-    EXPECT_EQ(CareerStatistics::getMarketValue(*record), CareerStatistics::marketValueOfPoints(260 + 80 + 200));
+    EXPECT_EQ(CareerStatistics::getMarketValue(World::loaded(), *record),
+              CareerStatistics::marketValueOfPoints(260 + 80 + 200));
 }
 
 TEST_F(CareerStats, TheRunningSeasonsEntryAndItsHonours) {
@@ -94,7 +95,7 @@ TEST_F(CareerStats, TheRunningSeasonsEntryAndItsHonours) {
     record->season = 3;
     record->careerID = "c-1";
     record->records.resize(29);
-    HistroyVO now = MakeHistroyVOUtil::make(*record);
+    HistroyVO now = MakeHistroyVOUtil::make(World::loaded(), *record);
     EXPECT_EQ(now.season, 3);
     EXPECT_EQ(now.year, 2019);
     EXPECT_EQ(now.careerID, "c-1");
@@ -109,7 +110,7 @@ TEST_F(CareerStats, TheRunningSeasonsEntryAndItsHonours) {
     for (const Case& c : cases) {
         HistroyVO h = season(c.teamOrder, c.scorerOrder);
         h.roundRecords.resize(static_cast<size_t>(c.matches));
-        HistoryParser p(h);
+        HistoryParser p(World::loaded(), h);
         EXPECT_EQ(p.isLeagueDone(), c.done);
         EXPECT_EQ(p.isChampion(), c.champion);
         EXPECT_EQ(p.isTopScorer(), c.topScorer);

@@ -55,7 +55,7 @@ TEST(CareerTexts, EveryMailAndHeadlineReadsWholeInEveryLanguage) {
         CupSimulator::getAllJoinedCups(*CookieForLeague::currentLeagueData(), vo.myNationalTeam);
     ASSERT_FALSE(clubCups.empty()) << "his club plays a cup";
     ASSERT_FALSE(nationCups.empty()) << "his country plays a cup";
-    EXPECT_TRUE(CupSimulator::isAllMyCupEnd(*CookieForLeague::currentLeagueData()));
+    EXPECT_TRUE(CupSimulator::isAllMyCupEnd(World::loaded(), *CookieForLeague::currentLeagueData()));
     // The season's own cup mails came as his sides' placings say: the title of the first cup won, else
     // the cup-end mail.
     auto sent = [&](const std::string& type) {
@@ -82,8 +82,8 @@ TEST(CareerTexts, EveryMailAndHeadlineReadsWholeInEveryLanguage) {
         news.reset();
         SCOPED_TRACE(LM::currentLangName());
         for (const std::string& type : MailVO::TYPES) {
-            const std::string title = mails.getMailTitleByType(vo, type, vo.myTeam, 45, itemOf(type));
-            const std::string body = mails.getMailStrByType(vo, type, vo.myTeam, 45, itemOf(type));
+            const std::string title = mails.getMailTitleByType(World::loaded(), vo, type, vo.myTeam, 45, itemOf(type));
+            const std::string body = mails.getMailStrByType(World::loaded(), vo, type, vo.myTeam, 45, itemOf(type));
             EXPECT_EQ(faultOf(title), "") << type << " title: " << title;
             EXPECT_EQ(faultOf(body), "") << type << " body: " << body;
             const bool clubCup = type == MailVO::CUP_END_LEAGUE || type == MailVO::CUP_CHAMPION_LEAGUE;
@@ -100,9 +100,10 @@ TEST(CareerTexts, EveryMailAndHeadlineReadsWholeInEveryLanguage) {
             }
         }
         for (const MailVO& m : vo.mails)
-            EXPECT_EQ(faultOf(mails.getMailStrByType(vo, m.type, m.team, m.awardCoins, m.itemID)), "") << m.type;
+            EXPECT_EQ(faultOf(mails.getMailStrByType(World::loaded(), vo, m.type, m.team, m.awardCoins, m.itemID)), "")
+                << m.type;
         for (int id : NewsLangConfig::newsIds()) {
-            const std::optional<std::string> line = news.getStrByID(id, vo);
+            const std::optional<std::string> line = news.getStrByID(World::loaded(), id, vo);
             ASSERT_TRUE(line) << "news " << id;
             EXPECT_EQ(faultOf(*line), "") << "news " << id << ": " << *line;
         }

@@ -71,29 +71,29 @@ struct Offers : ::testing::Test {
 TEST_F(Offers, ClubsOfHisLevelAndTheOneAboveTakeTurnsAndNeverHisOwnOrADemandingOne) {
     // Walking the top league, then his own: turns 0, 2, 4 want his difficulty, 1, 3, 5 the one above;
     // his own club 13 takes no turn; the bottom division is below him.
-    EXPECT_EQ(ids(ContractUtil::getEnableTeams(vo)), (std::vector<int>{2, 4, 6, 8, 11, 14, 16, 18}));
-    EXPECT_TRUE(ContractUtil::isEnableLeague(vo, "1_3", true));
-    EXPECT_FALSE(ContractUtil::isEnableLeague(vo, "1_3", false));
+    EXPECT_EQ(ids(ContractUtil::getEnableTeams(World::loaded(), vo)), (std::vector<int>{2, 4, 6, 8, 11, 14, 16, 18}));
+    EXPECT_TRUE(ContractUtil::isEnableLeague(World::loaded(), vo, "1_3", true));
+    EXPECT_FALSE(ContractUtil::isEnableLeague(World::loaded(), vo, "1_3", false));
 
     // A club that already made an offer is left out after taking its turn.
     PendingContractVO p;
     p.team = 4;
     vo.pendingContracts.push_back(p);
-    EXPECT_EQ(ids(ContractUtil::getEnableTeams(vo)), (std::vector<int>{2, 6, 8, 11, 14, 16, 18}));
+    EXPECT_EQ(ids(ContractUtil::getEnableTeams(World::loaded(), vo)), (std::vector<int>{2, 6, 8, 11, 14, 16, 18}));
 
     // In the top division every other top club may offer, alternation or not.
     vo.pendingContracts.clear();
     vo.myTeam = 3;
     vo.myLeagueIndex = "1_1";
-    EXPECT_EQ(ids(ContractUtil::getEnableTeams(vo)), (std::vector<int>{1, 2, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(ids(ContractUtil::getEnableTeams(World::loaded(), vo)), (std::vector<int>{1, 2, 4, 5, 6, 7, 8}));
 }
 
 TEST_F(Offers, AClubDemandingAHigherLevelCannotOffer) {
     TeamsConfigProxy::loadFromText("<Teams>" + clubs(1, "1_1", 30) + clubs(11, "1_2") + clubs(21, "1_3") + "</Teams>");
-    EXPECT_EQ(ids(ContractUtil::getEnableTeams(vo)), (std::vector<int>{11, 14, 16, 18}));
-    EXPECT_FALSE(ContractUtil::isTeamEnable(vo, 13)) << "his own club";
+    EXPECT_EQ(ids(ContractUtil::getEnableTeams(World::loaded(), vo)), (std::vector<int>{11, 14, 16, 18}));
+    EXPECT_FALSE(ContractUtil::isTeamEnable(World::loaded(), vo, 13)) << "his own club";
     vo.exp = ExpUtil::getExp(30);
-    EXPECT_TRUE(ContractUtil::isTeamEnable(vo, 2));
+    EXPECT_TRUE(ContractUtil::isTeamEnable(World::loaded(), vo, 2));
 }
 
 TEST_F(Offers, TheDrawsFollowHisPlaceAmongTheScorers) {
@@ -114,7 +114,7 @@ TEST_F(Offers, TheDrawsFollowHisPlaceAmongTheScorers) {
         if (t.id == 11) t.aiPlayerGoals = {6, 0};  // one scorer ahead of him: he is second
     eng::Log::Capture log;
     const int saves = CookieForLeague::saveRequests;
-    EXPECT_TRUE(AddTeamInvitationCommand().exucte(vo)) << "the offers were made";
+    EXPECT_TRUE(AddTeamInvitationCommand().exucte(World::loaded(), vo)) << "the offers were made";
     const auto warnings = log.warnings();
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), std::string("NO TEAM CAN INVITE YOU")), 8);
     EXPECT_EQ(offerTeams(), std::vector<int>{13});
@@ -125,12 +125,12 @@ TEST_F(Offers, OffersComeOnceASeasonAfterItsLastRoundAndNeverAfterSigning) {
     vo.round = 10;
     {
         eng::Log::Capture log;
-        EXPECT_FALSE(AddTeamInvitationCommand().exucte(vo));
+        EXPECT_FALSE(AddTeamInvitationCommand().exucte(World::loaded(), vo));
         EXPECT_TRUE(log.hasWarning("season is not end ,cant add team invitations"));
         EXPECT_TRUE(vo.pendingContracts.empty());
     }
     vo.round = 11;
-    EXPECT_TRUE(AddTeamInvitationCommand().exucte(vo));
+    EXPECT_TRUE(AddTeamInvitationCommand().exucte(World::loaded(), vo));
     ASSERT_FALSE(vo.pendingContracts.empty());
     EXPECT_EQ(vo.pendingContracts.front().team, 13) << "his own club offers first";
     EXPECT_LE(vo.pendingContracts.size(), 6u);
@@ -143,13 +143,13 @@ TEST_F(Offers, OffersComeOnceASeasonAfterItsLastRoundAndNeverAfterSigning) {
     const auto made = vo.pendingContracts;
     {
         eng::Log::Capture log;
-        EXPECT_FALSE(AddTeamInvitationCommand().exucte(vo));
+        EXPECT_FALSE(AddTeamInvitationCommand().exucte(World::loaded(), vo));
         EXPECT_TRUE(log.hasWarning("the teams have been inited"));
     }
     vo.pendingContracts.clear();
     vo.nextContract = made.front();
     eng::Log::Capture log;
-    EXPECT_FALSE(AddTeamInvitationCommand().exucte(vo));
+    EXPECT_FALSE(AddTeamInvitationCommand().exucte(World::loaded(), vo));
     EXPECT_TRUE(vo.pendingContracts.empty());
     EXPECT_TRUE(log.warnings().empty());
 }
@@ -159,17 +159,17 @@ TEST_F(Offers, AClubDrawnInTheRelegationPlacesMakesNoOfferButHisOwnAlwaysDoesPri
     // level.
     TeamsConfigProxy::loadFromText("<Teams>" + clubs(1, "1_1", 50) + clubs(11, "1_2", 50, {50, 50, 1, 1}) +
                                    clubs(21, "1_3") + "</Teams>");
-    ASSERT_EQ(ids(ContractUtil::getEnableTeams(vo)), std::vector<int>{14});
+    ASSERT_EQ(ids(ContractUtil::getEnableTeams(World::loaded(), vo)), std::vector<int>{14});
     // The middle division: 11 and 12 in the promotion places, 14 and 16 in the relegation places.
     for (int id : {11, 12}) setPoints(id, 9);
     for (int id : {13, 17, 18}) setPoints(id, 5);
     setPoints(15, 6);
-    AddTeamInvitationCommand().exucte(vo);
+    AddTeamInvitationCommand().exucte(World::loaded(), vo);
     EXPECT_EQ(offerTeams(), std::vector<int>{13}) << "every draw picked 14, which is going down";
 
     vo.pendingContracts.clear();
     setPoints(14, 7);
-    AddTeamInvitationCommand().exucte(vo);
+    AddTeamInvitationCommand().exucte(World::loaded(), vo);
     EXPECT_EQ(offerTeams(), (std::vector<int>{13, 14})) << "14 safe: the draws bring its one offer";
 
     // Each offer is priced for the division the club plays in next season.
@@ -180,27 +180,30 @@ TEST_F(Offers, AClubDrawnInTheRelegationPlacesMakesNoOfferButHisOwnAlwaysDoesPri
     setPoints(14, 0);
     for (const Case& c : {Case{16, "1_3"}, Case{11, "1_1"}, Case{15, "1_2"}}) {
         vo.pendingContracts.clear();
-        AddTeamInvitationCommand::addContract(vo, *TeamsConfigProxy::instance().getTeamVOByID(c.team, &vo));
+        AddTeamInvitationCommand::addContract(World::loaded(), vo,
+                                              *TeamsConfigProxy::instance().getTeamVOByID(c.team, &vo));
         ASSERT_EQ(vo.pendingContracts.size(), 1u);
-        EXPECT_EQ(vo.pendingContracts[0].contract, ContractGenerator(&vo).generate(c.team, c.next)) << c.team;
+        EXPECT_EQ(vo.pendingContracts[0].contract, ContractGenerator(World::loaded(), &vo).generate(c.team, c.next))
+            << c.team;
     }
     // His own club going down still offers, for the division below.
     setPoints(13, 0);
     setPoints(14, 7);
     vo.pendingContracts.clear();
-    AddTeamInvitationCommand::addOwnTeamContract(vo);
+    AddTeamInvitationCommand::addOwnTeamContract(World::loaded(), vo);
     ASSERT_EQ(vo.pendingContracts.size(), 1u);
-    EXPECT_EQ(vo.pendingContracts[0].contract, ContractGenerator(&vo).generate(13, "1_3"));
+    EXPECT_EQ(vo.pendingContracts[0].contract, ContractGenerator(World::loaded(), &vo).generate(13, "1_3"));
 }
 
 TEST_F(Offers, HisLevelRaisesEveryOfferAndTheHiddenMaximaLeaveRoom) {
     vo.exp = ExpUtil::getExp(25);
     ASSERT_EQ(ExpUtil::currentLevel(vo), 25);
-    const ContractVO base = ContractGenerator(&vo).generate(15, "1_2");
+    const ContractVO base = ContractGenerator(World::loaded(), &vo).generate(15, "1_2");
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         eng::Random::seed(seed);
         vo.pendingContracts.clear();
-        AddTeamInvitationCommand::addContract(vo, *TeamsConfigProxy::instance().getTeamVOByID(15, &vo));
+        AddTeamInvitationCommand::addContract(World::loaded(), vo,
+                                              *TeamsConfigProxy::instance().getTeamVOByID(15, &vo));
         const PendingContractVO& p = vo.pendingContracts.at(0);
         EXPECT_EQ(p.contract.salary, base.salary + 2);
         EXPECT_EQ(p.contract.transterFee, base.transterFee + 12);
@@ -211,21 +214,21 @@ TEST_F(Offers, HisLevelRaisesEveryOfferAndTheHiddenMaximaLeaveRoom) {
         EXPECT_GE(p.maxTransferFee, p.orgTransferFee);
         EXPECT_LE(p.maxTransferFee, static_cast<int>(std::ceil(1.5 * p.orgTransferFee)));
     }
-    AddTeamInvitationCommand::addContract(vo, *TeamsConfigProxy::instance().getTeamVOByID(15, &vo));
+    AddTeamInvitationCommand::addContract(World::loaded(), vo, *TeamsConfigProxy::instance().getTeamVOByID(15, &vo));
     EXPECT_EQ(vo.pendingContracts.size(), 1u) << "a second offer of a club is skipped";
 }
 
 TEST_F(Offers, TheWishedForClubOffersEvenWhenIneligibleAndIsListedFirst) {
-    AddTeamInvitationCommand::addOwnTeamContract(vo);
-    AddTeamInvitationCommand::addContract(vo, *TeamsConfigProxy::instance().getTeamVOByID(14, &vo));
-    AddTeamInvitationCommand::addExpectTeam(vo, 24);  // the bottom division: no offer by the rules
+    AddTeamInvitationCommand::addOwnTeamContract(World::loaded(), vo);
+    AddTeamInvitationCommand::addContract(World::loaded(), vo, *TeamsConfigProxy::instance().getTeamVOByID(14, &vo));
+    AddTeamInvitationCommand::addExpectTeam(World::loaded(), vo, 24);  // the bottom division: no offer by the rules
     EXPECT_EQ(offerTeams(), (std::vector<int>{13, 14, 24}));
     std::vector<int> listed;
     for (const PendingContractVO& p : ContractUtil::getSortedPendingContracts(vo)) listed.push_back(p.team);
     EXPECT_EQ(listed, (std::vector<int>{24, 13, 14}));
 
     eng::Log::Capture log;
-    AddTeamInvitationCommand::addExpectTeam(vo, 14);
+    AddTeamInvitationCommand::addExpectTeam(World::loaded(), vo, 14);
     EXPECT_TRUE(log.hasWarning("expect team have been in pendingList"));
     EXPECT_EQ(vo.pendingContracts.size(), 3u);
     EXPECT_EQ(vo.expectTeams, (std::vector<int>{24, 14}));
@@ -235,9 +238,9 @@ TEST_F(Offers, APickersAnswerNamesAClubOnlyWhenItIsOne) {
     const std::string answers[] = {"", "abc", "14x", " 14", "99999", "-3", "14"};
     const std::optional<int> expected[] = {
         std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 14};
-    EXPECT_EQ(ContractUtil::teamOfAnswer(nullptr), std::nullopt) << "cancelled with no answer";
+    EXPECT_EQ(ContractUtil::teamOfAnswer(World::loaded(), nullptr), std::nullopt) << "cancelled with no answer";
     for (size_t i = 0; i < std::size(answers); ++i)
-        EXPECT_EQ(ContractUtil::teamOfAnswer(&answers[i]), expected[i]) << "\"" << answers[i] << "\"";
+        EXPECT_EQ(ContractUtil::teamOfAnswer(World::loaded(), &answers[i]), expected[i]) << "\"" << answers[i] << "\"";
 }
 
 TEST_F(Offers, SigningKeepsTheOfferForNextSeasonAndReportsTheLoyaltyOfTheNewestSeasons) {

@@ -117,7 +117,7 @@ TEST_F(ContractScreens, ReviewJudgesStayingUpAndRoundedRatios) {
         k.teamOrder = c.teamOrder;
         k.goalRatio = c.goalRatio;
         k.passRatio = c.passRatio;
-        const auto checks = FinalAward::judge(vo, k);
+        const auto checks = FinalAward::judge(World::loaded(), vo, k);
         EXPECT_EQ(checks[0].met, c.table) << c.teamOrder;
         EXPECT_EQ(checks[3].met, c.shots) << c.goalRatio;
         EXPECT_EQ(checks[4].met, c.passes) << c.passRatio;
@@ -126,7 +126,7 @@ TEST_F(ContractScreens, ReviewJudgesStayingUpAndRoundedRatios) {
     for (int id = 11; id <= 18; ++id) setWins(id, id == 13 ? 0 : 1);  // last: in the relegation places
     ContractVO stay;
     stay.teamOrder = -1;
-    EXPECT_FALSE(FinalAward::judge(vo, stay)[0].met);
+    EXPECT_FALSE(FinalAward::judge(World::loaded(), vo, stay)[0].met);
 }
 
 TEST_F(ContractScreens, ReviewOfAMetContractPaysTheFullAwardAndMarksItDone) {
@@ -160,7 +160,7 @@ TEST_F(ContractScreens, TheRuleWithoutTheScreenPaysWhatTheReviewWouldOnce) {
     vo.myContract->cupOrder = 8;
     LeagueStatusVO other = vo;
     const int savesBefore = CookieForLeague::saveRequests;
-    const FinalAward::Taken t = FinalAward::take(other, *other.myContract);
+    const FinalAward::Taken t = FinalAward::take(World::loaded(), other, *other.myContract);
     EXPECT_TRUE(t.paid);
     EXPECT_EQ(t.coins, 250) << "five misses of 1000";
     EXPECT_FALSE(t.allDone);
@@ -171,7 +171,7 @@ TEST_F(ContractScreens, TheRuleWithoutTheScreenPaysWhatTheReviewWouldOnce) {
     EXPECT_FALSE(vo.finalAwardGot);
     EXPECT_EQ(CookieForLeague::saveRequests, savesBefore) << "the caller saves";
     EXPECT_FALSE(ContractResultView::instance) << "no screen";
-    const FinalAward::Taken again = FinalAward::take(other, *other.myContract);
+    const FinalAward::Taken again = FinalAward::take(World::loaded(), other, *other.myContract);
     EXPECT_FALSE(again.paid);
     EXPECT_EQ(other.coin, 250) << "once a season";
 }
@@ -316,7 +316,7 @@ TEST_F(ContractScreens, NegotiationSigningAndTheWayBackToTheHub) {
 }
 
 TEST_F(ContractScreens, DetailViewRefusesTalksWithFewerThanTwoOpenOffersAndShowsTheRunningContractReadOnly) {
-    AddTeamInvitationCommand().exucte(vo);
+    AddTeamInvitationCommand().exucte(World::loaded(), vo);
     ASSERT_GE(vo.pendingContracts.size(), 2u);
     for (size_t i = 1; i < vo.pendingContracts.size(); ++i) vo.pendingContracts[i].closed = true;
     ContractDetailView* d = ContractDetailView::create(vo.pendingContracts.front(), nullptr);

@@ -37,7 +37,7 @@ void expectTerms(const ContractVO& c, const Terms& t) {
 TEST(ContractTerms, ANewCareerWithTheStrongestClubStartsWithItsTransferFee) {
     eng::test::Harness h;
     CookieForLeague::clearCurrentLeagueData();
-    ASSERT_TRUE(CareerSeason::writeNewCareer(CareerSeason::initLeague(0, 7, 10000, "Ayo")));
+    ASSERT_TRUE(CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), 0, 7, 10000, "Ayo")));
     const auto& vo = CookieForLeague::currentLeagueData();
     EXPECT_EQ(vo->coin, 2000);
     ASSERT_TRUE(vo->myContract);
@@ -64,11 +64,11 @@ TEST(ContractTerms, APromotedClubPricesAsAWeakerOneAndARelegatedClubAsTheStronge
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ContractGenerator g(nullptr);
+        ContractGenerator g(World::loaded(), nullptr);
         expectTerms(g.generate(c.team, c.league), c.terms);
     }
     eng::Log::Capture log;
-    EXPECT_EQ(ContractGenerator(nullptr).generate(99999, "10000_1"), ContractVO{});
+    EXPECT_EQ(ContractGenerator(World::loaded(), nullptr).generate(99999, "10000_1"), ContractVO{});
     EXPECT_TRUE(log.hasWarning("no club 99999"));
 }
 
@@ -98,8 +98,8 @@ TEST(ContractTerms, TheCupTargetFollowsAbilityForAClubThatWillPlayACup) {
     const int expected[] = {1, 4, 8, 8, 16, 0, 0};
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i + 1);
-        EXPECT_EQ(ContractGenerator(nullptr).generate(i + 1, "1_1").cupOrder, expected[i]);
-        EXPECT_EQ(ContractGenerator::isTeamWillJoinCupInNextSeason(nullptr, i + 1), i < 5);
+        EXPECT_EQ(ContractGenerator(World::loaded(), nullptr).generate(i + 1, "1_1").cupOrder, expected[i]);
+        EXPECT_EQ(ContractGenerator::isTeamWillJoinCupInNextSeason(World::loaded(), nullptr, i + 1), i < 5);
     }
     TeamsConfigProxy::reset();
     LeagueConfProxy::reset();

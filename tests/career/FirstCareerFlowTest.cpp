@@ -146,8 +146,8 @@ TEST_F(FirstCareerFlow, FromNewToTheSecondRoundAndBackThroughLoad) {
         }
         const auto* shown = offerList->getRender(i)->getComponent<ARender>()->dataAs<PendingContractVO>();
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->contract,
-                  ContractGenerator(CookieForLeague::currentLeagueData().get()).generate(t->id, t->initLeagueIndex))
+        EXPECT_EQ(shown->contract, ContractGenerator(World::loaded(), CookieForLeague::currentLeagueData().get())
+                                       .generate(t->id, t->initLeagueIndex))
             << t->name;
     }
     const PendingContractVO first = *offerList->getRender(0)->getComponent<ARender>()->dataAs<PendingContractVO>();

@@ -57,7 +57,7 @@ struct HistoryRecords : ::testing::Test {
 }  // namespace
 
 TEST_F(HistoryRecords, AnEmptySeasonReadsZeroNothingAndNoHonour) {
-    const HistoryParser p(season({}));
+    const HistoryParser p(World::loaded(), season({}));
     EXPECT_EQ(p.playerGoals() + p.playerMiss() + p.playerAssist() + p.playerFreeKickGoals() + p.sucessPasses() +
                   p.failPasses() + p.sucessDribbles() + p.failDribbles() + p.starManNum() + p.myTeamGoals() +
                   p.myTeamLoseGoals() + p.hatTrickNum() + p.mostGolas(),
@@ -75,7 +75,7 @@ TEST_F(HistoryRecords, AnEmptySeasonReadsZeroNothingAndNoHonour) {
                  p.isPerfectForward() || p.isBestPlayerOfYear(&vo));
     HistroyVO unknown = season(std::vector<RoundRecords>(3));
     unknown.leagueIndex = "9_9";
-    EXPECT_FALSE(HistoryParser(unknown).isLeagueDone()) << "a league the world lacks is never done";
+    EXPECT_FALSE(HistoryParser(World::loaded(), unknown).isLeagueDone()) << "a league the world lacks is never done";
 }
 
 TEST_F(HistoryRecords, SumsRatiosAndTheSeasonsBiggestMatches) {
@@ -89,7 +89,7 @@ TEST_F(HistoryRecords, SumsRatiosAndTheSeasonsBiggestMatches) {
     r[3].dribbleSuccess = 1;
     r[4].isStarMan = true;
     r[4].keyGoals = 1;
-    const HistoryParser p(season(r));
+    const HistoryParser p(World::loaded(), season(r));
     EXPECT_EQ(p.biggestWin(), &p.roundRecords()[0]) << "3:0 before the 4:1 of the same margin";
     EXPECT_EQ(p.biggestLose(), &p.roundRecords()[3]) << "0:2 before the 1:3";
     EXPECT_EQ(p.playerGoals(), 4);
@@ -114,25 +114,25 @@ TEST_F(HistoryRecords, TheLongestRunsCountTheLastOneToo) {
     for (const Case& k : {Case{{3, 3, 0, 3, 3, 3}, 3, 3}, Case{{3, 1, 3, 0, 1}, 1, 3}, Case{{0, 0}, 0, 0}}) {
         std::vector<RoundRecords> r;
         for (int p : k.points) r.push_back(score(p == 3 ? 1 : 0, p == 0 ? 1 : 0));
-        const HistoryParser h(season(r));
+        const HistoryParser h(World::loaded(), season(r));
         EXPECT_EQ(h.consecutiveWin(), k.wins);
         EXPECT_EQ(h.consecutiveDrawOrWin(), k.unbeaten);
     }
     std::vector<RoundRecords> r(5);
     for (size_t i : {0u, 2u, 3u, 4u}) r[i].playerGoals = 1;
     r[1].assist = r[2].assist = 1;
-    const HistoryParser h(season(r));
+    const HistoryParser h(World::loaded(), season(r));
     EXPECT_EQ(h.consecutiveGoal(), 3);
     EXPECT_EQ(h.consecutiveAssist(), 2);
 }
 
 TEST_F(HistoryRecords, AFreeKickerScoresFiveOrMoreAtThreeInTenOverAFullSeason) {
-    EXPECT_FALSE(HistoryParser(freeKicks(5, 12)).isFreeKicker()) << "0.294";
-    EXPECT_TRUE(HistoryParser(freeKicks(5, 11)).isFreeKicker()) << "0.3125";
-    EXPECT_FALSE(HistoryParser(freeKicks(4, 0)).isFreeKicker()) << "four are not enough";
+    EXPECT_FALSE(HistoryParser(World::loaded(), freeKicks(5, 12)).isFreeKicker()) << "0.294";
+    EXPECT_TRUE(HistoryParser(World::loaded(), freeKicks(5, 11)).isFreeKicker()) << "0.3125";
+    EXPECT_FALSE(HistoryParser(World::loaded(), freeKicks(4, 0)).isFreeKicker()) << "four are not enough";
     HistroyVO part = freeKicks(5, 0);
     part.roundRecords.pop_back();
-    EXPECT_FALSE(HistoryParser(part).isFreeKicker()) << "a season not played through";
+    EXPECT_FALSE(HistoryParser(World::loaded(), part).isFreeKicker()) << "a season not played through";
 }
 
 TEST_F(HistoryRecords, TheBestPlayerOfAStoredSeasonIsJudgedByItsOwnCupsTheRunningOneAlsoByTheCupsStillOn) {
@@ -142,12 +142,12 @@ TEST_F(HistoryRecords, TheBestPlayerOfAStoredSeasonIsJudgedByItsOwnCupsTheRunnin
     HistroyVO stored = championSeason();
     stored.season = 1;
     vo.season = 2;
-    EXPECT_TRUE(HistoryParser(stored).isBestPlayerOfYear(&vo)) << "last season's honour stays";
+    EXPECT_TRUE(HistoryParser(World::loaded(), stored).isBestPlayerOfYear(&vo)) << "last season's honour stays";
     HistroyVO running = championSeason();
     running.season = 2;
-    EXPECT_FALSE(HistoryParser(running).isBestPlayerOfYear(&vo)) << "this season's cup is not over";
+    EXPECT_FALSE(HistoryParser(World::loaded(), running).isBestPlayerOfYear(&vo)) << "this season's cup is not over";
     c.playCup(SMALL_CUP, CupRun{});
-    EXPECT_TRUE(HistoryParser(running).isBestPlayerOfYear(&vo));
+    EXPECT_TRUE(HistoryParser(World::loaded(), running).isBestPlayerOfYear(&vo));
 
     struct Case {
         const char* name;
@@ -168,7 +168,7 @@ TEST_F(HistoryRecords, TheBestPlayerOfAStoredSeasonIsJudgedByItsOwnCupsTheRunnin
     for (const Case& k : misses) {
         HistroyVO h = championSeason();
         k.change(h);
-        EXPECT_FALSE(HistoryParser(h).isBestPlayerOfYear(&vo)) << k.name;
+        EXPECT_FALSE(HistoryParser(World::loaded(), h).isBestPlayerOfYear(&vo)) << k.name;
     }
 }
 
@@ -193,7 +193,7 @@ TEST_F(HistoryRecords, TheRunningSeasonsEntryHoldsEveryCupItsSidesPlay) {
     }
     big.teamsStatus[1].aiPlayerGoals = {8, 0};  // club 2's first attacker outscores him
 
-    const HistroyVO h = MakeHistroyVOUtil::make(vo);
+    const HistroyVO h = MakeHistroyVOUtil::make(World::loaded(), vo);
     EXPECT_EQ(h.careerID, "career-7");
     EXPECT_EQ(h.roundRecords, vo.records);
     ASSERT_EQ(h.cupRecords.size(), 2u);
@@ -218,7 +218,7 @@ TEST_F(HistoryRecords, TheSlotsSeasonsRoundTripThroughTheSlotFileAndTheOlderStor
     vo.records = {rec(3, 2, 1, true), rec(1)};
     c.drawCup(BIG_CUP);
     c.playCup(BIG_CUP, 3, CupRun{0, 1});
-    HistroyVO first = MakeHistroyVOUtil::make(vo);
+    HistroyVO first = MakeHistroyVOUtil::make(World::loaded(), vo);
     first.season = 1;
     HistroyVO second = first;
     second.season = 2;

@@ -38,7 +38,7 @@ TEST(HistoryPageTexts, FormattersReadAsTheyShouldForEmptyAndRoundedFigures) {
     HistroyVO empty;
     empty.trainTimes = 0;
     EXPECT_EQ(LeagueHistoryRender::getTrainAvgGoals(empty), "0.0");
-    const HistoryParser none(empty);
+    const HistoryParser none(World::loaded(), empty);
     EXPECT_EQ(LeagueHistoryRender::getBiggestWinStr(none), LeagueHistoryRender::NONE) << "no win: no score";
     EXPECT_EQ(LeagueHistoryRender::getBiggestLoseStr(none), LeagueHistoryRender::NONE) << "no defeat: not 0:0";
     HistroyVO season;

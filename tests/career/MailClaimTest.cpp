@@ -59,11 +59,11 @@ TEST_F(MailClaimRules, EachAwardIsPaidOnceWithItsMark) {
 TEST_F(MailClaimRules, FreeEnergyWaitsWhileTheMeterIsAboveFive) {
     const MailVO& m = add(mail(MailVO::FREE_ENERGY));
     career.energy = 6;
-    EXPECT_EQ(MailClaim::takeItem(career, m.id, m.type, 0).outcome, MailClaim::Outcome::EnergyFull);
+    EXPECT_EQ(MailClaim::takeItem(World::loaded(), career, m.id, m.type, 0).outcome, MailClaim::Outcome::EnergyFull);
     EXPECT_FALSE(career.mails.front().awardGot) << "it stays to be taken later";
     EXPECT_EQ(career.energy, 6);
     career.energy = 2;
-    const MailClaim::Result r = MailClaim::takeItem(career, m.id, m.type, 0);
+    const MailClaim::Result r = MailClaim::takeItem(World::loaded(), career, m.id, m.type, 0);
     EXPECT_TRUE(r.taken());
     EXPECT_EQ(r.energy, MailClaim::FREE_ENERGY);
     EXPECT_EQ(career.energy, 6) << "capped at a full meter";
@@ -71,11 +71,11 @@ TEST_F(MailClaimRules, FreeEnergyWaitsWhileTheMeterIsAboveFive) {
 
 TEST_F(MailClaimRules, AnItemIsHandedOverForTheMailsRoundsAndPutToUse) {
     const MailVO& m = add(mail(MailVO::FREE_SHOES, 0, 0, 1));
-    const MailClaim::Result r = MailClaim::takeItem(career, m.id, m.type, 0);
+    const MailClaim::Result r = MailClaim::takeItem(World::loaded(), career, m.id, m.type, 0);
     EXPECT_TRUE(r.taken());
     EXPECT_EQ(r.itemID, 1);
     ASSERT_NE(career.findBoughtItem(1), nullptr);
-    EXPECT_FALSE(MailClaim::takeItem(career, m.id, m.type, 0).taken());
+    EXPECT_FALSE(MailClaim::takeItem(World::loaded(), career, m.id, m.type, 0).taken());
 }
 
 TEST_F(MailClaimRules, AMailTheCareerDoesNotHoldChangesNothing) {

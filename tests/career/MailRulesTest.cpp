@@ -22,7 +22,7 @@ struct MailRules : ::testing::Test {
     /** Runs the rules; the types sent by this run. */
     std::vector<std::string> run(HandleMailCommand::Occasion o = HandleMailCommand::Occasion::ROUND_END) {
         const size_t before = vo.mails.size();
-        HandleMailCommand(o).excute(vo);
+        HandleMailCommand(o).excute(World::loaded(), vo);
         std::vector<std::string> sent;
         for (size_t i = before; i < vo.mails.size(); ++i) sent.push_back(vo.mails[i].type);
         return sent;
@@ -347,7 +347,7 @@ TEST_F(MailRules, MailsAreNumberedInTheOrderTheyCameAndTheRunSavesNothing) {
     vo.season = 1;
     vo.round = 1;
     const int saves = CookieForLeague::saveRequests;
-    HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(vo);
+    HandleMailCommand(HandleMailCommand::Occasion::SEASON_START).excute(World::loaded(), vo);
     EXPECT_EQ(CookieForLeague::saveRequests, saves) << "the caller saves";
     ASSERT_EQ(vo.mails.size(), 1u);
     EXPECT_EQ(vo.mails[0].id, 0);
@@ -362,11 +362,11 @@ TEST_F(MailRules, MailsAreNumberedInTheOrderTheyCameAndTheRunSavesNothing) {
 
 TEST_F(MailRules, ANewCareerForgetsTheLastMatchOfTheCareerBefore) {
     c.playedCup(BIG_CUP);
-    ASSERT_TRUE(CareerSeason::writeNewCareer(CareerSeason::initLeague(0, MY_TEAM, 10000, "Ayo")));
+    ASSERT_TRUE(CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), 0, MY_TEAM, 10000, "Ayo")));
     EXPECT_FALSE(LeagueSession::instance().evo());
     const auto& fresh = CookieForLeague::currentLeagueData();
     ASSERT_TRUE(fresh);
-    HandleMailCommand().excute(*fresh);
+    HandleMailCommand().excute(World::loaded(), *fresh);
     ASSERT_EQ(fresh->mails.size(), 1u);
     EXPECT_EQ(fresh->mails[0].type, MailVO::FREE_GEMS);
 }

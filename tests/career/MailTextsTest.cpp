@@ -63,16 +63,16 @@ TEST_F(MailReader, TitlesAndBodiesAreFilledFromTheCareerAsItIsNow) {
     c.drawCup(SMALL_CUP, false);
     c.drawCup(BIG_CUP);
     c.playCup(BIG_CUP, CupRun{8});
-    EXPECT_EQ(texts.getMailTitleByType(vo, MailVO::CUP_END_LEAGUE, MY_TEAM, 28, 6),
+    EXPECT_EQ(texts.getMailTitleByType(World::loaded(), vo, MailVO::CUP_END_LEAGUE, MY_TEAM, 28, 6),
               "T1: 28 coins for " + ItemConfProxy::instance().getItemVOByID(6)->name());
-    EXPECT_EQ(texts.getMailStrByType(vo, MailVO::CUP_END_LEAGUE, MY_TEAM, 28, 0),
+    EXPECT_EQ(texts.getMailStrByType(World::loaded(), vo, MailVO::CUP_END_LEAGUE, MY_TEAM, 28, 0),
               "Ayo of T1, 28 for Grand Cup (" + LM::getText("runnerup") + ")")
         << "the first cup the club plays this season";
-    EXPECT_EQ(texts.getMailTitleByType(vo, MailVO::CUP_END_LEAGUE, 0, 0, 0), "#t#: 0 coins for #i#")
+    EXPECT_EQ(texts.getMailTitleByType(World::loaded(), vo, MailVO::CUP_END_LEAGUE, 0, 0, 0), "#t#: 0 coins for #i#")
         << "no club and no item named";
 
     vo.joinNationalTeamLv = 9;
-    EXPECT_EQ(texts.getMailStrByType(vo, MailVO::JOIN_WC_CONDITION, MY_TEAM, 0, 200),
+    EXPECT_EQ(texts.getMailStrByType(World::loaded(), vo, MailVO::JOIN_WC_CONDITION, MY_TEAM, 0, 200),
               "Ayo, reach level 9 with " + ItemConfProxy::instance().getItemVOByID(200)->name() + " for " +
                   NationConfProxy::instance().getNationByID(10000)->name + ".");
 }
@@ -82,8 +82,9 @@ TEST_F(MailReader, ATypedNameIsShownAsTypedNeverFilledAgain) {
     vo.myPlayerName = "#c# #t#";
     vo.customTeamVO.teamID = MY_TEAM;
     vo.customTeamVO.name = "#p# FC";
-    EXPECT_EQ(texts.getMailTitleByType(vo, MailVO::CLUB_HAT_TRICK, MY_TEAM, 3, 0), "#p# FC and #p#");
-    EXPECT_EQ(texts.getMailStrByType(vo, MailVO::CLUB_HAT_TRICK, MY_TEAM, 3, 0), "#c# #t# at #p# FC: 3");
+    EXPECT_EQ(texts.getMailTitleByType(World::loaded(), vo, MailVO::CLUB_HAT_TRICK, MY_TEAM, 3, 0), "#p# FC and #p#");
+    EXPECT_EQ(texts.getMailStrByType(World::loaded(), vo, MailVO::CLUB_HAT_TRICK, MY_TEAM, 3, 0),
+              "#c# #t# at #p# FC: 3");
 }
 
 TEST_F(MailReader, OddTextsReadAsSomethingAndAnUnknownTypeIsReported) {
@@ -96,26 +97,29 @@ TEST_F(MailReader, OddTextsReadAsSomethingAndAnUnknownTypeIsReported) {
         EXPECT_TRUE(log.hasWarning("mail REVIEW en has no '|'"));
         EXPECT_TRUE(log.hasWarning("mail error zh in REVIEW"));
     }
-    EXPECT_EQ(texts.getMailTitleByType(vo, MailVO::FREE_GEMS, 0, 0, 0), "Gems") << "a later mail of a type wins";
-    EXPECT_EQ(texts.getMailTitleByType(vo, MailVO::REVIEW, 0, 0, 0), "Rate us");
-    EXPECT_EQ(texts.getMailStrByType(vo, MailVO::REVIEW, 0, 0, 0), "Rate us");
+    EXPECT_EQ(texts.getMailTitleByType(World::loaded(), vo, MailVO::FREE_GEMS, 0, 0, 0), "Gems")
+        << "a later mail of a type wins";
+    EXPECT_EQ(texts.getMailTitleByType(World::loaded(), vo, MailVO::REVIEW, 0, 0, 0), "Rate us");
+    EXPECT_EQ(texts.getMailStrByType(World::loaded(), vo, MailVO::REVIEW, 0, 0, 0), "Rate us");
     LM::setCURRENT_LANG(3);
-    EXPECT_EQ(texts.getMailTitleByType(vo, MailVO::FREE_GEMS, 0, 0, 0), "undefined") << "an empty text";
-    EXPECT_EQ(texts.getMailStrByType(vo, MailVO::FREE_GEMS, 0, 0, 0), "undefined");
-    EXPECT_EQ(texts.getMailTitleByType(vo, MailVO::REVIEW, 0, 0, 0), "Rate us") << "no Spanish: the English";
+    EXPECT_EQ(texts.getMailTitleByType(World::loaded(), vo, MailVO::FREE_GEMS, 0, 0, 0), "undefined")
+        << "an empty text";
+    EXPECT_EQ(texts.getMailStrByType(World::loaded(), vo, MailVO::FREE_GEMS, 0, 0, 0), "undefined");
+    EXPECT_EQ(texts.getMailTitleByType(World::loaded(), vo, MailVO::REVIEW, 0, 0, 0), "Rate us")
+        << "no Spanish: the English";
     eng::Log::Capture log;
-    EXPECT_EQ(texts.getMailTitleByType(vo, MailVO::ITEM_EXPIRE, 0, 0, 0), "undefined");
+    EXPECT_EQ(texts.getMailTitleByType(World::loaded(), vo, MailVO::ITEM_EXPIRE, 0, 0, 0), "undefined");
     EXPECT_TRUE(log.hasWarning("ITEM_EXPIRE is not found in MailConfProxy"));
 }
 
 TEST_F(MailReader, ALanguageSwitchReadsTheTextsAgain) {
-    const std::string english = texts.getMailTitleByType(vo, MailVO::FREE_GEMS, MY_TEAM, 0, 0);
+    const std::string english = texts.getMailTitleByType(World::loaded(), vo, MailVO::FREE_GEMS, MY_TEAM, 0, 0);
     ASSERT_TRUE(texts.loaded());
     SwitchLangCommand::excute(3);
     EXPECT_FALSE(texts.loaded());
-    const std::string spanish = texts.getMailTitleByType(vo, MailVO::FREE_GEMS, MY_TEAM, 0, 0);
+    const std::string spanish = texts.getMailTitleByType(World::loaded(), vo, MailVO::FREE_GEMS, MY_TEAM, 0, 0);
     EXPECT_NE(spanish, english);
     EXPECT_EQ(spanish, texts.dic().at(MailVO::FREE_GEMS).titleDic.at("es"));
     SwitchLangCommand::excute(1);
-    EXPECT_EQ(texts.getMailTitleByType(vo, MailVO::FREE_GEMS, MY_TEAM, 0, 0), english);
+    EXPECT_EQ(texts.getMailTitleByType(World::loaded(), vo, MailVO::FREE_GEMS, MY_TEAM, 0, 0), english);
 }

@@ -116,9 +116,9 @@ TEST_F(NewCareerWizard, OneWeakerClubOfEachTakingPartLeagueTheNationFirst) {
         }
         // The offer of a club is its generated first contract; club 7 is set a Champions Cup target.
         for (const TeamVOPtr& t : drawn)
-            EXPECT_EQ(
-                ChooseFirstContractView::offerOf(*t).contract,
-                ContractGenerator(CookieForLeague::currentLeagueData().get()).generate(t->id, t->initLeagueIndex));
+            EXPECT_EQ(ChooseFirstContractView::offerOf(*t).contract,
+                      ContractGenerator(World::loaded(), CookieForLeague::currentLeagueData().get())
+                          .generate(t->id, t->initLeagueIndex));
     }
 }
 

@@ -26,14 +26,14 @@ struct NewsRules : ::testing::Test {
         c.playedLeague();
         // Forget the line an earlier test drew: with one candidate the draws alternate it and none.
         vo.records.clear();
-        for (int i = 0; i < 2 && news.lastID() != -1; ++i) news.getEnableNews(vo);
+        for (int i = 0; i < 2 && news.lastID() != -1; ++i) news.getEnableNews(World::loaded(), vo);
     }
     std::vector<int> candidates() const {
         std::vector<int> ids;
-        for (const NewsWithPriority& n : news.getCandidates(vo)) ids.push_back(n.id);
+        for (const NewsWithPriority& n : news.getCandidates(World::loaded(), vo)) ids.push_back(n.id);
         return ids;
     }
-    std::string english(int id) { return news.getStrByID(id, vo).value_or("none"); }
+    std::string english(int id) { return news.getStrByID(World::loaded(), id, vo).value_or("none"); }
 };
 
 }  // namespace
@@ -59,16 +59,17 @@ TEST_F(NewsRules, TheHeadlinesThatFitTheSeasonSoFar) {
         EXPECT_EQ(candidates(), k.ids);
     }
     vo.records = {rec(3, 1)};
-    for (const NewsWithPriority& n : news.getCandidates(vo)) EXPECT_EQ(n.highPriority, n.id == 2) << n.id;
+    for (const NewsWithPriority& n : news.getCandidates(World::loaded(), vo))
+        EXPECT_EQ(n.highPriority, n.id == 2) << n.id;
 }
 
 TEST_F(NewsRules, AFirstMatchsHighPriorityLineIsDrawnAlone) {
     vo.round = 2;
     vo.records = {rec(3, 2, 1)};
-    EXPECT_EQ(news.getEnableNews(vo), news.getStrByID(2, vo));
+    EXPECT_EQ(news.getEnableNews(World::loaded(), vo), news.getStrByID(World::loaded(), 2, vo));
     EXPECT_EQ(news.lastID(), 2);
     vo.records = {rec(3)};
-    news.getEnableNews(vo);
+    news.getEnableNews(World::loaded(), vo);
     EXPECT_EQ(news.lastID(), 100);
 }
 
@@ -79,7 +80,7 @@ TEST_F(NewsRules, TheLineDrawnLastIsNeverDrawnNextAndEveryOtherCanBe) {
     int last = -1;
     for (uint64_t seed = 1; seed <= 60; ++seed) {
         eng::Random::seed(seed);
-        ASSERT_TRUE(news.getEnableNews(vo));
+        ASSERT_TRUE(news.getEnableNews(World::loaded(), vo));
         EXPECT_NE(news.lastID(), last);
         last = news.lastID();
         seen.insert(last);
@@ -89,22 +90,22 @@ TEST_F(NewsRules, TheLineDrawnLastIsNeverDrawnNextAndEveryOtherCanBe) {
     // With one candidate, drawn last time: no line, and it may come the time after.
     vo.records.clear();
     vo.round = 1;
-    ASSERT_TRUE(news.getEnableNews(vo));
+    ASSERT_TRUE(news.getEnableNews(World::loaded(), vo));
     EXPECT_EQ(news.lastID(), 1);
-    EXPECT_EQ(news.getEnableNews(vo), std::nullopt);
+    EXPECT_EQ(news.getEnableNews(World::loaded(), vo), std::nullopt);
     EXPECT_EQ(news.lastID(), -1);
-    EXPECT_TRUE(news.getEnableNews(vo));
+    EXPECT_TRUE(news.getEnableNews(World::loaded(), vo));
 }
 
 TEST_F(NewsRules, NoLineAfterACupMatchAndTheLastLineIsKept) {
     vo.records = {rec(3, 1)};
-    news.getEnableNews(vo);
+    news.getEnableNews(World::loaded(), vo);
     const int last = news.lastID();
     c.playedCup(SMALL_CUP);
-    EXPECT_EQ(news.getEnableNews(vo), std::nullopt);
+    EXPECT_EQ(news.getEnableNews(World::loaded(), vo), std::nullopt);
     EXPECT_EQ(news.lastID(), last);
     LeagueSession::instance().setEvo(nullptr);
-    EXPECT_EQ(news.getEnableNews(vo), std::nullopt);
+    EXPECT_EQ(news.getEnableNews(World::loaded(), vo), std::nullopt);
 }
 
 TEST_F(NewsRules, HeadlinesAreFilledInOnePassFromTheCareer) {
@@ -144,8 +145,8 @@ TEST_F(NewsRules, TheManOfTheMatchEarnsExperienceByTheLeaguesWeightAndTheBoost) 
     for (const Case& k : {Case{3, 19}, Case{2, 12}, Case{1, 6}}) {
         LeagueConfProxy::loadFromText(
             "<Leagues>" + worldfixture::league(LEAGUE, 8, LEAGUE_ROUNDS, 2, "", "", 0, 0, k.difficulty) + "</Leagues>");
-        EXPECT_EQ(MatchStarAward::getExpByMan(vo), k.exp) << "difficulty " << k.difficulty;
+        EXPECT_EQ(MatchStarAward::getExpByMan(World::loaded(), vo), k.exp) << "difficulty " << k.difficulty;
     }
     LeagueSession::instance().expBoost = std::make_shared<const BoostVO>();
-    EXPECT_EQ(MatchStarAward::getExpByMan(vo), 5);
+    EXPECT_EQ(MatchStarAward::getExpByMan(World::loaded(), vo), 5);
 }

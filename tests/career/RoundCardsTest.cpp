@@ -95,7 +95,7 @@ TEST_F(RoundCards, TheMatchStarCardNamesTheMatchAndPaysItsExperienceOnce) {
     v->close();
     v->close();
     h.runFor(1.0f);
-    EXPECT_EQ(vo.exp, MatchStarAward::getExpByMan(vo));
+    EXPECT_EQ(vo.exp, MatchStarAward::getExpByMan(World::loaded(), vo));
     EXPECT_FALSE(MatchStarView::instance);
     EXPECT_TRUE(LeagueMainView::instance) << "then the hub";
 

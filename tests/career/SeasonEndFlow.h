@@ -96,7 +96,10 @@ struct Flow {
     void playSeason() {
         ASSERT_TRUE(season.ok);
         ASSERT_TRUE(season.playUntil(
-            [&] { return vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()); },
+            [&] {
+                return vo().isAllSeasonEnd(World::loaded()) &&
+                       CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData());
+            },
             200));
         ASSERT_FALSE(vo().finalAwardGot);
         ASSERT_EQ(vo().season, 1);
@@ -112,7 +115,7 @@ struct Flow {
         h.runFor(5.0f);
         picture("contract_review");
         const int pay = r->coins;
-        const auto checks = FinalAward::judge(vo(), *vo().myContract);
+        const auto checks = FinalAward::judge(World::loaded(), vo(), *vo().myContract);
         const int misses = static_cast<int>(
             std::count_if(checks.begin(), checks.end(), [](const auto& c) { return c.shown && !c.met; }));
         EXPECT_EQ(pay, FinalAward::awardAfter(vo().myContract->finalAward, misses));

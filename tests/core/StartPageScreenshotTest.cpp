@@ -73,7 +73,8 @@ TEST(StartPageScreenshot, EnglishWithACareerAndChineseOnAFirstRun) {
             break;
         }
     ASSERT_TRUE(club);
-    ASSERT_TRUE(CareerSeason::writeNewCareer(CareerSeason::initLeague(0, club->id, club->nationID, "Marco Reis")));
+    ASSERT_TRUE(CareerSeason::writeNewCareer(
+        CareerSeason::initLeague(World::loaded(), 0, club->id, club->nationID, "Marco Reis")));
     Prefs::setInt("langID", 1);
     LM::setCURRENT_LANG(1);
     s.h->loadScene("StartScene");

@@ -44,7 +44,7 @@ TEST(LM, EveryOccurrenceOfAPlaceholderIsFilled) {
 
 TEST(SwitchLangCommand, StoresSetsAndReloadsTheOtherTables) {
     eng::test::Harness h;
-    NewsLangConfig::instance().getStrByID(1, LeagueStatusVO{});
+    NewsLangConfig::instance().getStrByID(World::loaded(), 1, LeagueStatusVO{});
     MailConfProxy::instance().dic();
     ASSERT_TRUE(NewsLangConfig::instance().loaded());
     ASSERT_TRUE(MailConfProxy::instance().loaded());

@@ -52,7 +52,7 @@ TEST(Catalogue, LoadsWithoutAWarningAndSetsEveryShoeFlag) {
 
 // Items that the mails, the daily award, the pack and the buff hints name by id.
 TEST(Catalogue, TheItemsOtherScreensNameExist) {
-    ItemConfProxy& items = ItemConfProxy::instance();
+    const ItemConfProxy items = ItemConfProxy::instance();
     for (int id : {6, 12, 15, 16, 17, 200, 202}) {
         ASSERT_TRUE(items.getItemVOByID(id)) << id;
     }

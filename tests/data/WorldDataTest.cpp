@@ -8,6 +8,7 @@
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/data/World.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -104,8 +105,8 @@ TEST_F(World, StrongerDivisionsHaveClearlyStrongerClubs) {
         }
         // The level a club demands runs from the strongest to the weakest of the division.
         if (l->difficulty >= 2) {
-            EXPECT_EQ(list.front()->needPlayerLevel(), l->difficulty == 3 ? 70 : 34);
-            EXPECT_EQ(list.back()->needPlayerLevel(), l->difficulty == 3 ? 35 : 7);
+            EXPECT_EQ(list.front()->needPlayerLevel(::World::loaded()), l->difficulty == 3 ? 70 : 34);
+            EXPECT_EQ(list.back()->needPlayerLevel(::World::loaded()), l->difficulty == 3 ? 35 : 7);
         }
     }
 }

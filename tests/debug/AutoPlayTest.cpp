@@ -29,8 +29,8 @@ constexpr int CLUB = 45;
 /** Skips the season to its end with a skipper of its own. */
 void skipSeason(Career& c) {
     SkipMatchComp* s = eng::Object::create("seasonSkipper")->addComponent<SkipMatchComp>();
-    for (int i = 0;
-         i < 300 && !(c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()));
+    for (int i = 0; i < 300 && !(c.vo().isAllSeasonEnd(World::loaded()) &&
+                                 CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()));
          ++i) {
         bool back = false;
         ASSERT_TRUE(s->simNextMatch([&] { back = true; }));
@@ -135,8 +135,8 @@ TEST(AutoPlayHarness, ASignedContractSkipsTheTransfer) {
     ASSERT_NO_FATAL_FAILURE(skipSeason(c));
     PendingContractVO next;
     next.team = c.vo().myTeam;
-    next.contract =
-        ContractGenerator(&c.vo()).generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team, c.vo()));
+    next.contract = ContractGenerator(World::loaded(), &c.vo())
+                        .generate(next.team, WorldSimulator::getTeamLeagueIndex(World::loaded(), next.team, c.vo()));
     c.vo().nextContract = next;
     AutoPlay* a = idleHarness(false);
     eng::Log::Capture cap;
@@ -156,7 +156,7 @@ TEST(AutoPlayHarness, TheSeasonsFinalAwardIsTakenThroughTheReviewsRuleOnce) {
     ASSERT_TRUE(c.vo().myContract);
     const ContractVO k = *c.vo().myContract;
     ASSERT_GT(k.finalAward, 0);
-    const auto checks = FinalAward::judge(c.vo(), k);
+    const auto checks = FinalAward::judge(World::loaded(), c.vo(), k);
     const int misses = static_cast<int>(
         std::count_if(checks.begin(), checks.end(), [](const FinalAward::Check& x) { return x.shown && !x.met; }));
     const int coinsBefore = c.vo().coin;
@@ -190,8 +190,8 @@ TEST(AutoPlayHarness, ARefusedSkipIsTriedAgainEverySecond) {
     a->setEnabled(false);
     a->_skiper = o->getComponent<SkipMatchComp>();
     RoundWorker::hold();
-    ASSERT_TRUE(LeagueRoundRunner::run(CookieForLeague::currentLeagueData(), c.myResult(), c.vo().round,
-                                       runRoundFollowUps, nullptr, false));
+    ASSERT_TRUE(LeagueRoundRunner::run(World::loaded(), CookieForLeague::currentLeagueData(), c.myResult(),
+                                       c.vo().round, runRoundFollowUps, nullptr, false));
     eng::Log::Capture cap;
     a->playNextRound();
     c.h.runFor(3.5f);

@@ -28,7 +28,7 @@ TEST(DebugShots, TheHubsDebugPanelAndTheFrameRateOverlay) {
     GameConfig::DEV_BUILD = true;
     game::registerGame();
     ASSERT_TRUE(CareerSeason::writeNewCareer(
-        CareerSeason::initLeague(0, AutoPlay::TEAM, AutoPlay::NATION, AutoPlay::PLAYER_NAME)));
+        CareerSeason::initLeague(World::loaded(), 0, AutoPlay::TEAM, AutoPlay::NATION, AutoPlay::PLAYER_NAME)));
     QuickSimulateMatchUtil::initRandom();
     // No skill points waiting, so the career scene opens on the hub.
     PlayerSkillVO& skill = CookieForLeague::currentLeagueData()->skill;

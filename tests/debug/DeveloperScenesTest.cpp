@@ -29,9 +29,9 @@ void playCupRound(Career& c) {
             r.team2 = e->team2;
             r.team1Goals = eng::Random::range(0, 4);
             r.team2Goals = eng::Random::range(0, 4);
-            CupSimulator::handleMyResult(&r, cup, c.vo());
+            CupSimulator::handleMyResult(World::loaded(), &r, cup, c.vo());
         }
-        CupSimulator::handleRestTeamsResults(cup.round, cup.cupID, c.vo());
+        CupSimulator::handleRestTeamsResults(World::loaded(), cup.round, cup.cupID, c.vo());
         RoundOutcome closed = CupSimulator::handleEndOfRound(cup, c.vo());
         closed.saveNow = true;
         runRoundFollowUps(closed);

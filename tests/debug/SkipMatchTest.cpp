@@ -42,7 +42,7 @@ bool skipOnce(Career& c, SkipMatchComp* s) {
 }
 
 bool seasonOver(Career& c) {
-    return c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData());
+    return c.vo().isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData());
 }
 
 int cupRecords(const LeagueStatusVO& vo) {
@@ -64,14 +64,14 @@ TEST(SkipMatch, RefusedWhileARoundIsProcessed) {
     } cases[] = {
         {"league runner",
          [&] {
-             LeagueRoundRunner::run(CookieForLeague::currentLeagueData(), c.myResult(), c.vo().round, runRoundFollowUps,
-                                    nullptr, false);
+             LeagueRoundRunner::run(World::loaded(), CookieForLeague::currentLeagueData(), c.myResult(), c.vo().round,
+                                    runRoundFollowUps, nullptr, false);
          }},
         {"cup runner",
          [&] {
              const CupStatusVO& cup = c.vo().cupStatus.front();
-             CupRoundRunner::run(CookieForLeague::currentLeagueData(), std::nullopt, cup.cupID, cup.round,
-                                 runRoundFollowUps, nullptr, false);
+             CupRoundRunner::run(World::loaded(), CookieForLeague::currentLeagueData(), std::nullopt, cup.cupID,
+                                 cup.round, runRoundFollowUps, nullptr, false);
          }},
         {"loading overlay", [] { StageLoading::create("loading"); }},
         {"round skipper", [] { startRoundSkip(nullptr); }},
@@ -130,7 +130,8 @@ TEST(SkipMatch, ARoundWithoutTheUserCallsBackOnlyOnceTheSkipperIsDone) {
     ASSERT_LT(league->totalRounds, LeagueConfProxy::instance().maxRounds());
     SkipMatchComp* s = skipper();
     for (int i = 0; i < 200 && c.vo().round <= league->totalRounds; ++i) ASSERT_TRUE(skipOnce(c, s));
-    ASSERT_FALSE(AllEncounterUtil::getEncounterVO(c.vo(), c.vo().myTeam, c.vo().round, c.vo().myLeagueIndex, true));
+    ASSERT_FALSE(AllEncounterUtil::getEncounterVO(World::loaded(), c.vo(), c.vo().myTeam, c.vo().round,
+                                                  c.vo().myLeagueIndex, true));
     eng::Log::Capture cap;
     int calls = 0, roundAtCall = 0;
     ASSERT_TRUE(s->simNextMatch([&] {
@@ -156,10 +157,11 @@ TEST(SkipMatch, AnotherCupsRoundBeforeHisFixtureIsSkippedOnItsOwn) {
     for (int i = 0; i < 200 && !seen && !seasonOver(c); ++i) {
         const int round = c.vo().round;
         CupStatusVO* cup = CupEncounterUtil::getNextCup(c.vo(), round);
-        auto mine = AllEncounterUtil::getEncounterVO(c.vo(), c.vo().myTeam, round, c.vo().myLeagueIndex, true);
-        const bool othersFirst =
-            cup && mine && mine->cupID != cup->cupID &&
-            !CupEncounterUtil::getEncounterVO(CupSimulator::getMyTeamByCup(*cup, c.vo()), cup->round, *cup);
+        auto mine =
+            AllEncounterUtil::getEncounterVO(World::loaded(), c.vo(), c.vo().myTeam, round, c.vo().myLeagueIndex, true);
+        const bool othersFirst = cup && mine && mine->cupID != cup->cupID &&
+                                 !CupEncounterUtil::getEncounterVO(
+                                     CupSimulator::getMyTeamByCup(World::loaded(), *cup, c.vo()), cup->round, *cup);
         if (!othersFirst) {
             ASSERT_TRUE(skipOnce(c, s));
             continue;

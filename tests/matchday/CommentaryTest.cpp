@@ -196,13 +196,15 @@ TEST_F(MatchView, MissesGoalsAndTheirSounds) {
 
 TEST_F(MatchView, LinesAreDrawnFromTheirKindWithTheNamesFilledIn) {
     MatchLangConfProxy& p = MatchLangConfProxy::instance();
-    EXPECT_EQ(p.getLang(career.get(), MatchLangConfProxy::ATTACK, 0, 2, "Ayo"), "K0||T2|Ayo") << "team id 0: no name";
+    EXPECT_EQ(p.getLang(World::loaded(), career.get(), MatchLangConfProxy::ATTACK, 0, 2, "Ayo"), "K0||T2|Ayo")
+        << "team id 0: no name";
     p.setSourceText("<MatchLang><attack><lang>No names at all.</lang><lang>#p# and #p#</lang></attack></MatchLang>");
     std::set<std::string> seen;
-    for (int i = 0; i < 40; ++i) seen.insert(p.getLang(career.get(), MatchLangConfProxy::ATTACK, 1, 2, "Ayo"));
+    for (int i = 0; i < 40; ++i)
+        seen.insert(p.getLang(World::loaded(), career.get(), MatchLangConfProxy::ATTACK, 1, 2, "Ayo"));
     EXPECT_EQ(seen, (std::set<std::string>{"No names at all.", "Ayo and Ayo"}));
     eng::Log::Capture cap;
-    EXPECT_EQ(p.getLang(career.get(), MatchLangConfProxy::GOAL, 1, 2, ""), "");
+    EXPECT_EQ(p.getLang(World::loaded(), career.get(), MatchLangConfProxy::GOAL, 1, 2, ""), "");
     EXPECT_TRUE(cap.hasWarning("no commentary line of kind 16"));
     // Every language's file gives every kind a message uses; a language without a file falls back.
     for (int id = 0; id < static_cast<int>(LM::LANG_ARR.size()); ++id) {

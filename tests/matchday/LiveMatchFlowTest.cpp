@@ -320,12 +320,12 @@ TEST_F(LiveMatchFlow, AOneLegCupKnockoutLevelAtFullTimeGoesToExtraTime) {
         TeamStatusVO t;
         t.id = id;
         t.cupID = cupID;
-        WorldSimulator::resetTeamStatusVO(t, &day.vo());
+        WorldSimulator::resetTeamStatusVO(World::loaded(), t, &day.vo());
         cup.teamsStatus.push_back(t);
     }
     day.vo().cupStatus.push_back(cup);
     CupStatusVO& c = day.vo().cupStatus.back();
-    InitTeamsForCup::setTeamGroupForGroupStage(c, day.vo(), false);
+    InitTeamsForCup::setTeamGroupForGroupStage(World::loaded(), c, day.vo(), false);
     c.round = 4;
     CupVOPtr info = c.info();
     ASSERT_TRUE(info && info->isMustWinOrLoseRound(c.round));

@@ -49,7 +49,7 @@ struct MatchDay {
         CookieForLeague::clearCurrentLeagueData();
         QuickSimulateMatchUtil::initRandom();
         MatchSimulateView::_lastTimeScale = MatchSimulateView::FIRST_PACE;
-        ok = CareerSeason::writeNewCareer(CareerSeason::initLeague(0, club, 10000, "Ayo"));
+        ok = CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), 0, club, 10000, "Ayo"));
     }
     ~MatchDay() {
         RoundWorker::release();

@@ -14,8 +14,8 @@ using Board = ScorerAndAssisterLeaderBoardView;
 
 namespace {
 
-struct BoardWorld : World {
-    BoardWorld() : World(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(format('D', 2)), 1) {
+struct BoardWorld : StandingsWorld {
+    BoardWorld() : StandingsWorld(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(format('D', 2)), 1) {
         cupStatus = &w.enter(2, ids(1, 16));
     }
     TeamStatusVO& leagueTeam(int id) {

@@ -43,7 +43,7 @@ TEST(StandingsCupRows, ACupNotHeldIsGreyAndRefusedWithARedToast) {
     CupLayout later = format('D', 3);
     later.startYear = 2018;
     later.interval = 4;
-    World w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(format('D', 2)) + cup(later), 1);
+    StandingsWorld w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(format('D', 2)) + cup(later), 1);
     w.w.enter(2, ids(1, 16));
     std::string answered;
     int answeredCup = -1;
@@ -77,7 +77,7 @@ TEST(StandingsCupRows, ACupNotHeldIsGreyAndRefusedWithARedToast) {
 }
 
 TEST(StandingsCupRows, ALeagueRowAnswersItsIndex) {
-    World w(clubs(1, 10, "1_1") + clubs(11, 10, "1_2"), league("1_1", 10, 18) + league("1_2", 10, 18), "", 1);
+    StandingsWorld w(clubs(1, 10, "1_1") + clubs(11, 10, "1_2"), league("1_1", 10, 18) + league("1_2", 10, 18), "", 1);
     std::string answered;
     ChooseCupOrLeagueView::create([&](const std::string& l, int) { answered = l; }, ChooseCupOrLeagueView::LEAGUE_TAB);
     w.h().runFor(1.5f);
@@ -92,7 +92,7 @@ TEST(StandingsCupRows, ALeagueRowAnswersItsIndex) {
 }
 
 TEST(StandingsCupRows, AWonCupsHistoryRowWithoutGoals) {
-    World w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(format('D', 2)), 1);
+    StandingsWorld w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(format('D', 2)), 1);
     eng::Object* o = eng::Templates::instantiate("ui/league/CupHistoryRender");
     auto* row = o->getComponent<CupHistoryRender>();
     CupHistoryVO won;

@@ -17,7 +17,7 @@ using namespace standings;
 
 namespace {
 
-KnockoutView* bracket(World& w, int cupID) {
+KnockoutView* bracket(StandingsWorld& w, int cupID) {
     KnockoutView* v = KnockoutView::create(cupID);
     w.h().step(3);
     return v;
@@ -30,7 +30,7 @@ std::string panel(const std::string& path) {
 }  // namespace
 
 TEST(StandingsCup, A16TeamBracketStartsAtTheQuarterFinals) {
-    World w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(format('D', 3)), 1);
+    StandingsWorld w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(format('D', 3)), 1);
     CupStatusVO& c = w.w.enter(3, ids(1, 16));
     for (int r = 0; r < 3; ++r) playRound(c);
     KnockoutView* v = bracket(w, 3);
@@ -60,7 +60,7 @@ TEST(StandingsCup, A16TeamBracketStartsAtTheQuarterFinals) {
 }
 
 TEST(StandingsCup, A32TeamTwoLeggedBracketShowsBothLegsButTheFinals) {
-    World w(clubs(1, 32, "1_1"), league("1_1", 32, 62), cup(format('B', 1)), 1);
+    StandingsWorld w(clubs(1, 32, "1_1"), league("1_1", 32, 62), cup(format('B', 1)), 1);
     CupStatusVO& c = w.w.enter(1, ids(1, 32));
     for (int r = 0; r < 8; ++r) playRound(c);  // six group rounds and both legs of the last 16
     KnockoutView* v = bracket(w, 1);
@@ -102,7 +102,7 @@ TEST(StandingsCup, TheUsersSideIsLitInItsGroupAndItsBracketBox) {
     }
     CupLayout layout = format('C', 5);
     layout.national = true;
-    World w(teams, league("1_1", 10, 18), cup(layout), 1, nations);
+    StandingsWorld w(teams, league("1_1", 10, 18), cup(layout), 1, nations);
     w.vo().myNationalTeam = 10001;
     CupStatusVO& c = w.w.enter(5, ids(10000, 16));
     playRound(c);
@@ -139,7 +139,7 @@ TEST(StandingsCup, TheUsersSideIsLitInItsGroupAndItsBracketBox) {
 }
 
 TEST(StandingsCup, ClubsInAGroupHaveNoFlag) {
-    World w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(format('D', 3)), 1);
+    StandingsWorld w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(format('D', 3)), 1);
     w.w.enter(3, ids(1, 16));
     CupGroupStageView::create(3);
     w.h().step(3);

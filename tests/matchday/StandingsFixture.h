@@ -44,14 +44,14 @@ struct Season : matchday::MatchDay {
     /** The user's fixture of the current league round (a due cup tie first), or none. */
     std::shared_ptr<EncounterVO> myFixture() {
         const TeamStatusVO* mine = vo().myTeamStatus();
-        return AllEncounterUtil::getEncounterVO(vo(), vo().myTeam, vo().round,
+        return AllEncounterUtil::getEncounterVO(World::loaded(), vo(), vo().myTeam, vo().round,
                                                 mine ? mine->leagueIndex : vo().myLeagueIndex, true);
     }
 
     /** Plays the user's next match day (or the rounds without him up to it) through the runners, the
      *  way the hub does; the fixture played stays in the session. False when nothing could be played. */
     bool playMatchDay() {
-        SimulateNoMeCupsBeforeRoundCommand().excute(vo(), true, runRoundFollowUps);
+        SimulateNoMeCupsBeforeRoundCommand().excute(World::loaded(), vo(), true, runRoundFollowUps);
         if (!stepUntil(idle)) return false;
         bool back = false;
         std::shared_ptr<EncounterVO> e = myFixture();
@@ -63,16 +63,16 @@ struct Season : matchday::MatchDay {
         if (e->isCup()) {
             const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID, vo());
             if (!cup) return false;
-            lastResult =
-                QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true);
+            lastResult = QuickSimulateMatchUtil::getResult(World::loaded(), e->team1, e->team2,
+                                                           CupSimulator::canDrawInRound(*cup), true);
             if (!CupRoundRunner::run(
-                    CookieForLeague::currentLeagueData(), lastResult, e->cupID, cup->round, runRoundFollowUps,
-                    [&] { back = true; }, false))
+                    World::loaded(), CookieForLeague::currentLeagueData(), lastResult, e->cupID, cup->round,
+                    runRoundFollowUps, [&] { back = true; }, false))
                 return false;
         } else {
-            lastResult = QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false);
+            lastResult = QuickSimulateMatchUtil::getResult(World::loaded(), e->team1, e->team2, true, false);
             if (!LeagueRoundRunner::run(
-                    CookieForLeague::currentLeagueData(), lastResult, vo().round, runRoundFollowUps,
+                    World::loaded(), CookieForLeague::currentLeagueData(), lastResult, vo().round, runRoundFollowUps,
                     [&] { back = true; }, false))
                 return false;
         }

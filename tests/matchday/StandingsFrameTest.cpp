@@ -25,8 +25,10 @@ using F = LeagueAndCupInfoView;
 namespace {
 
 /** Club 1 in a 16-club league with cup 2 (16 teams, one leg) played on even league rounds. */
-struct FrameWorld : World {
-    FrameWorld() : World(clubs(1, 16, "1_1"), league("1_1", 16, 30), cupXml(), 1) { cup = &w.enter(2, ids(1, 16)); }
+struct FrameWorld : StandingsWorld {
+    FrameWorld() : StandingsWorld(clubs(1, 16, "1_1"), league("1_1", 16, 30), cupXml(), 1) {
+        cup = &w.enter(2, ids(1, 16));
+    }
     static std::string cupXml() {
         CupLayout d = format('D', 2);
         d.rounds = "2|4|6|8|10|12";

@@ -34,7 +34,7 @@ LeagueReplayData chance(int minute, int status) {
 }  // namespace
 
 TEST(StandingsHighlights, TheUserLeadsHisSidesScorersThenTeamMatesInTheOrderMet) {
-    World w(clubs(1, 10, "1_1"), league("1_1", 10, 18), "", 1);
+    StandingsWorld w(clubs(1, 10, "1_1"), league("1_1", 10, 18), "", 1);
     MatchResult r = result(1, 2, 3, 1);
     r.playerGoals = 1;
     r.playerAssist = 1;

@@ -32,9 +32,9 @@ namespace {
 
 /** A cup of the given format over 40 clubs. The user's club starts as club 40, in no cup, so every match of a
  *  round played is played; then userIs makes him a side of a tie that was played. */
-struct CupDay : World {
+struct CupDay : StandingsWorld {
     CupDay(char f, int cupID = 1)
-        : World(clubs(1, 40, "1_1"), league("1_1", 40, 78), cup(format(f, cupID)), 40), id(cupID) {
+        : StandingsWorld(clubs(1, 40, "1_1"), league("1_1", 40, 78), cup(format(f, cupID)), 40), id(cupID) {
         status = &w.enter(cupID, ids(1, format(f).maxTeams));
     }
     /** Plays rounds until the cup's round is next. */
@@ -87,7 +87,7 @@ TEST(StandingsResults, FivePlacesAroundTheUsersClub) {
 }
 
 TEST(StandingsResults, TheLeagueMiniStandingsKeepTableOrderWithTheUsersRowLit) {
-    World w(clubs(1, 18, "1_1"), league("1_1", 18, 34), "", 10);
+    StandingsWorld w(clubs(1, 18, "1_1"), league("1_1", 18, 34), "", 10);
     for (TeamStatusVO& t : *w.vo().teamsStatus.find("1_1")) t.win = 30 - t.id;  // the table runs 1..18
     w.vo().round = 5;
     const EncounterVO e = leagueMatch(10, 11);
@@ -242,7 +242,7 @@ TEST(StandingsResults, TheCloseAsksForTheAdAndGoesToTheSkillsOrTheHub) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        World w(clubs(1, 10, "1_1"), league("1_1", 10, 18), "", 1);
+        StandingsWorld w(clubs(1, 10, "1_1"), league("1_1", 10, 18), "", 1);
         eng::Object::create("UAManager")->addComponent<UAManager>();
         w.h().step();
         w.vo().round = c.round;

@@ -141,7 +141,7 @@ TEST_F(StandingsShots, CupScreens) {
 TEST_F(StandingsShots, NationalGroupsEmptyBoardAndHighlights) {
     // A career year with the world cup: the year's cups drawn again for 2018.
     season->vo().startYear = 2018;
-    CupSimulator::initCup(season->vo());
+    CupSimulator::initCup(World::loaded(), season->vo());
     careerScene();
     ASSERT_NE(CupSimulator::getCupStatusVO(4, season->vo()), nullptr);
     CupGroupStageView::create(4);

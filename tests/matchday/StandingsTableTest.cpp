@@ -24,10 +24,11 @@ using R = LeagueLeaderBoardRender;
 namespace {
 
 /** Ten clubs in league 1_1 (18 rounds, three relegated to 1_2) and ten in 1_2, with three club cups. */
-struct TableWorld : World {
+struct TableWorld : StandingsWorld {
     TableWorld()
-        : World(clubs(1, 10, "1_1") + clubs(11, 10, "1_2"),
-                league("1_1", 10, 18, 2, "", "1_2", 0, 3) + league("1_2", 10, 18, 2, "1_1", "", 3, 0), cups(), 1) {}
+        : StandingsWorld(clubs(1, 10, "1_1") + clubs(11, 10, "1_2"),
+                         league("1_1", 10, 18, 2, "", "1_2", 0, 3) + league("1_2", 10, 18, 2, "1_1", "", 3, 0), cups(),
+                         1) {}
     /** Cup 7 takes places 1 and 2 of 1_1, cup 6 places 1 to 4 (listed after 7), cup 3 places 1 to 5. */
     static std::string cups() {
         std::string out;

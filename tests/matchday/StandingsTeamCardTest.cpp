@@ -27,7 +27,7 @@ using namespace standings;
 
 namespace {
 
-TeamInfoView* card(World& w, int team, const std::string& league, int cupID) {
+TeamInfoView* card(StandingsWorld& w, int team, const std::string& league, int cupID) {
     TeamInfoView* v = TeamInfoView::create(team, league, cupID);
     w.h().step(2);
     return v;
@@ -42,19 +42,21 @@ struct Picker : eng::Component, IChooseLeagueOrTeam {
 }  // namespace
 
 TEST(StandingsTeamCard, ALeagueCardInTheFirstRound) {
-    World w(clubs(1, 10, "1_1"), league("1_1", 10, 18), "", 1);
+    StandingsWorld w(clubs(1, 10, "1_1"), league("1_1", 10, 18), "", 1);
     TeamInfoView* v = card(w, 3, "1_1", 0);
     EXPECT_EQ(v->nameTxt->text(), "T3 - League 1_1");
     EXPECT_FALSE(shown(v->object(), "Panel/cup"));
-    EXPECT_EQ(v->r1->text(), LM::getText("orderAndPoints_",
-                                         StatisticsUtil::getTeamOrder(*CookieForLeague::currentLeagueData(), 3), 0, 0));
+    EXPECT_EQ(
+        v->r1->text(),
+        LM::getText("orderAndPoints_",
+                    StatisticsUtil::getTeamOrder(World::loaded(), *CookieForLeague::currentLeagueData(), 3), 0, 0));
     EXPECT_EQ(v->r2->text(), LM::getText("winDrawLose_", "0/0/0"));
     EXPECT_EQ(v->r5->text(), LM::getText("goalAndcleansheet_", 0, 0, 0));
     EXPECT_EQ(v->getComponentInChildren<TeamStarBar>(true)->star(), 4);
 }
 
 TEST(StandingsTeamCard, ACupCardLosesItsPlaceLineAfterTheGroupStage) {
-    World w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(format('D', 2)), 40);
+    StandingsWorld w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(format('D', 2)), 40);
     CupStatusVO& c = w.w.enter(2, ids(1, 16));
     for (int r = 0; r < 3; ++r) playRound(c);
     const TeamStatusVO* rec = CupSimulator::entrantOf(5, c);
@@ -86,7 +88,7 @@ TEST(StandingsTeamCard, WinsDrawsAndLossesCountGoalsOnly) {
 }
 
 TEST(StandingsTeamCard, TheBestScorersPlaceIsHisPlaceInTheCompetition) {
-    World w(clubs(1, 10, "1_1"), league("1_1", 10, 18), "", 1);
+    StandingsWorld w(clubs(1, 10, "1_1"), league("1_1", 10, 18), "", 1);
     std::vector<PlayerScoreVO> sorted;
     for (int team : {2, 3, 4, 5, 5}) sorted.push_back({"P" + std::to_string(sorted.size()), team, 9, false});
     std::string line = TeamInfoView::scorerLine(sorted, 5);
@@ -105,12 +107,12 @@ TEST(StandingsTeamCard, ATeamAboveThePlayersLevelIsRefusedAnyOtherConfirmed) {
     const std::string two = "<id>2</id>";
     const size_t at = teams.find("<needPlayerLevel>0</needPlayerLevel>", teams.find(two));
     teams.replace(at, 36, "<needPlayerLevel>50</needPlayerLevel>");
-    World w(teams, league("1_1", 10, 18, 2, "", "", 0, 0, 1), "", 1);
+    StandingsWorld w(teams, league("1_1", 10, 18, 2, "", "", 0, 0, 1), "", 1);
     eng::ui::Canvas* canvas = eng::ui::Style::canvas("picker", 100);
     auto* picker = canvas->object().addComponent<Picker>();
     SimpleVList* list = ListKit::list(&canvas->object(), "ui/league/TeamRenderWithStar", 0, 0, 0, 0);
-    list->setDataProvider(
-        DataProviderUtil::getDataProvier(StatisticsUtil::getTeamList(*CookieForLeague::currentLeagueData(), "1_1")));
+    list->setDataProvider(DataProviderUtil::getDataProvier(
+        StatisticsUtil::getTeamList(World::loaded(), *CookieForLeague::currentLeagueData(), "1_1")));
     w.h().runFor(1.5f);
     std::vector<TeamRenderWithStar*> rows = rowsOf<TeamRenderWithStar>(list->object());
     ASSERT_GE(rows.size(), 2u);

@@ -22,13 +22,13 @@ namespace standings {
 using namespace cupfixture;
 
 /** A small world with cups, the career over it, and the templates of every screen. */
-struct World {
-    World(const std::string& teams, const std::string& leagues, const std::string& cups, int myTeam,
-          const std::string& nations = "")
+struct StandingsWorld {
+    StandingsWorld(const std::string& teams, const std::string& leagues, const std::string& cups, int myTeam,
+                   const std::string& nations = "")
         : w(teams, leagues, cups, myTeam, nations) {
         game::registerGame();
     }
-    ~World() {
+    ~StandingsWorld() {
         if (LeagueSession::hasInstance()) eng::Object::destroy(&LeagueSession::instance().object());
         w.h.step();
     }

@@ -127,7 +127,7 @@ struct BullEye : ::testing::Test {
         evo.leagueIndex = leagueIndex;
         evo.cupID = cupID;
         if (event) evo.eventVO = std::make_shared<EventVO>();
-        sim->startMatch(CookieForLeague::currentLeagueData(), evo.team1, evo.team2, evo.team1,
+        sim->startMatch(World::loaded(), CookieForLeague::currentLeagueData(), evo.team1, evo.team2, evo.team1,
                         evo);  // a fresh result, the clock not started
         return sim;
     }

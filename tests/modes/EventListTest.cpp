@@ -2,6 +2,7 @@
 // the network clock, and the checks a list from the network must pass) and
 // the questions the badges ask (is an event open, how many).
 #include "EventListFixture.h"
+#include "core/data/World.h"
 
 namespace eventlist_test {
 
@@ -210,9 +211,9 @@ TEST_F(EventList, SuggestedLevelByTheWeakerSide) {
         EventVO e;
         e.team1 = 99;
         e.team2 = static_cast<int>(i + 10);
-        EXPECT_EQ(e.suggestLv(), cases[i].lv) << cases[i].weaker;
+        EXPECT_EQ(e.suggestLv(World::loaded()), cases[i].lv) << cases[i].weaker;
         std::swap(e.team1, e.team2);
-        EXPECT_EQ(e.suggestLv(), cases[i].lv) << "either side";
+        EXPECT_EQ(e.suggestLv(World::loaded()), cases[i].lv) << "either side";
     }
     TeamsConfigProxy::reset();
 }

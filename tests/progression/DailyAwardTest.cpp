@@ -42,8 +42,8 @@ TEST_F(DailyAwardRules, TheDaysGate) {
     };
     for (const Case& c : cases) {
         SetUp();
-        const DailyAward::Result r =
-            DailyAward::grant(career, {75, 2, DailyAward::NO_SHOE, 1}, c.serverNow, LOCAL, c.afterVideo);
+        const DailyAward::Result r = DailyAward::grant(World::loaded(), career, {75, 2, DailyAward::NO_SHOE, 1},
+                                                       c.serverNow, LOCAL, c.afterVideo);
         EXPECT_EQ(r.outcome, c.outcome) << c.what;
         const bool paid = c.outcome == DailyAward::Outcome::Granted;
         EXPECT_EQ(career.coin, paid ? 85 : 10) << c.what;
@@ -65,7 +65,7 @@ TEST_F(DailyAwardRules, AShoeNewToTheCareerIsWornAnOwnedOneOnlyGainsRounds) {
     const int id = shoes.front()->id;
     const double due = LAST + DailyAward::CD_SECONDS;
 
-    const DailyAward::Result first = DailyAward::grant(career, {60, 1, id, 2}, due, LOCAL, false);
+    const DailyAward::Result first = DailyAward::grant(World::loaded(), career, {60, 1, id, 2}, due, LOCAL, false);
     ASSERT_TRUE(first.granted());
     EXPECT_TRUE(first.shoeGiven);
     EXPECT_TRUE(first.shoeWorn);
@@ -73,12 +73,12 @@ TEST_F(DailyAwardRules, AShoeNewToTheCareerIsWornAnOwnedOneOnlyGainsRounds) {
     EXPECT_EQ(career.usingItems().size(), 1u);
 
     career.removeUsingItem(id);  // the player took it off
-    const DailyAward::Result again = DailyAward::grant(career, {60, 1, id, 2}, due, LOCAL, true);
+    const DailyAward::Result again = DailyAward::grant(World::loaded(), career, {60, 1, id, 2}, due, LOCAL, true);
     EXPECT_TRUE(again.shoeGiven);
     EXPECT_FALSE(again.shoeWorn) << "an owned shoe stays as the player left it";
     EXPECT_TRUE(career.usingItems().empty());
 
-    const DailyAward::Result unknown = DailyAward::grant(career, {60, 1, 99999, 2}, due, LOCAL, true);
+    const DailyAward::Result unknown = DailyAward::grant(World::loaded(), career, {60, 1, 99999, 2}, due, LOCAL, true);
     EXPECT_TRUE(unknown.granted());
     EXPECT_FALSE(unknown.shoeGiven) << "a shoe missing from the catalogue is left out";
     EXPECT_EQ(career.findBoughtItem(99999), nullptr);
@@ -91,7 +91,7 @@ TEST_F(DailyAwardRules, TheChoiceFollowsTheAwardCount) {
                  {7, 80, 2, 1}, {8, 75, 1, 2}, {-3, 80, 1, 2}};  // a damaged negative count counts as none
     for (const Case& c : cases) {
         career.getDailyAwardNum = c.n;
-        const DailyAward::Award a = DailyAward::choose(career);
+        const DailyAward::Award a = DailyAward::choose(World::loaded(), career);
         EXPECT_EQ(a.coins, c.coins) << c.n;
         EXPECT_EQ(a.gems, c.gems) << c.n;
         EXPECT_EQ(a.rounds, c.rounds) << c.n;
@@ -108,7 +108,7 @@ TEST_F(DailyAwardRules, TheShoeIsOneDrawAmongTheEnabledShoes) {
         const int pick = shoes[static_cast<size_t>(eng::Random::range(0, static_cast<int>(shoes.size())))]->id;
         const int next = eng::Random::range(0, 1000);
         eng::Random::seed(seed);
-        const int chosen = DailyAward::choose(career).itemID;
+        const int chosen = DailyAward::choose(World::loaded(), career).itemID;
         const bool replaced = (pick == 15 || pick == 17) && ItemConfProxy::instance().getItemVOByID(6);
         EXPECT_EQ(chosen, replaced ? DailyAward::SUBSTITUTE_SHOE : pick) << seed;
         EXPECT_EQ(eng::Random::range(0, 1000), next) << seed;
@@ -120,7 +120,7 @@ TEST_F(DailyAwardRules, TheShoeIsOneDrawAmongTheEnabledShoes) {
     eng::Random::seed(3);
     const int first = eng::Random::range(0, 1000);
     eng::Random::seed(3);
-    EXPECT_EQ(DailyAward::choose(career).itemID, DailyAward::NO_SHOE);
+    EXPECT_EQ(DailyAward::choose(World::loaded(), career).itemID, DailyAward::NO_SHOE);
     EXPECT_EQ(eng::Random::range(0, 1000), first);
     ShoesConfProxy::reset();
 }

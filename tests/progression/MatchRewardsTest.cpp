@@ -81,14 +81,14 @@ TEST_F(Rewards, ExperienceByTheDivision) {
     };
     for (const Case& c : cases) {
         record->myLeagueIndex = c.league;
-        MatchReward m =
-            MatchRewardUtil::compute(*record, result(c.goals, c.assists, c.passes, 0, !c.man), 7, none, none);
+        MatchReward m = MatchRewardUtil::compute(World::loaded(), *record,
+                                                 result(c.goals, c.assists, c.passes, 0, !c.man), 7, none, none);
         EXPECT_EQ(m.matchExp, c.match) << c.league;
         EXPECT_EQ(m.manExp, c.manExp) << c.league;
         EXPECT_EQ(m.totalExp, c.total) << c.league;
         EXPECT_EQ(m.dribbleExp, 0) << c.league;
     }
-    MatchReward m = MatchRewardUtil::compute(*record, result(2, 1, 3, 0, true), 7, none, none);
+    MatchReward m = MatchRewardUtil::compute(World::loaded(), *record, result(2, 1, 3, 0, true), 7, none, none);
     EXPECT_EQ(m.totalCoin, 20 + 2 * 10 + 5);
     EXPECT_EQ(m.winBonus, 0) << "no shoes that pay a win";
 }
@@ -97,17 +97,20 @@ TEST_F(Rewards, WhatTheBoostsAdd) {
     BoostVOPtr quarter = BoostConfProxy::instance().getItemVOByID(200);
     BoostVOPtr half = BoostConfProxy::instance().getItemVOByID(202);
     BoostVOPtr agent = BoostConfProxy::instance().getItemVOByID(201);
-    EXPECT_EQ(MatchRewardUtil::compute(*record, result(2, 1, 3, 0, true), 7, *quarter, none).extraExp, 8);  // 8.25
+    EXPECT_EQ(MatchRewardUtil::compute(World::loaded(), *record, result(2, 1, 3, 0, true), 7, *quarter, none).extraExp,
+              8);  // 8.25
     record->myLeagueIndex = "1_2";
-    EXPECT_EQ(MatchRewardUtil::compute(*record, result(0, 0, 0, 0, true), 7, *half, none).extraExp, 2);  // 2.5: even
-    EXPECT_EQ(MatchRewardUtil::compute(*record, result(2, 0, 0, 0, true), 7, none, *agent).extraCoin, 90);
+    EXPECT_EQ(MatchRewardUtil::compute(World::loaded(), *record, result(0, 0, 0, 0, true), 7, *half, none).extraExp,
+              2);  // 2.5: even
+    EXPECT_EQ(MatchRewardUtil::compute(World::loaded(), *record, result(2, 0, 0, 0, true), 7, none, *agent).extraCoin,
+              90);
 }
 
 TEST_F(Rewards, ABoostGivesItsFreeEnergyEveryThirdMatch) {
     equip({200});
     std::vector<int> free;
     for (int match = 1; match <= 6; ++match) {
-        if (MatchRewardUtil::haveFreeEnergy(*record)) free.push_back(match);
+        if (MatchRewardUtil::haveFreeEnergy(World::loaded(), *record)) free.push_back(match);
         record->findBoughtItem(200)->totalUsedRounds = match;  // what the ageing counts after the match
     }
     EXPECT_EQ(free, (std::vector<int>{3, 6}));
@@ -118,14 +121,14 @@ TEST_F(Rewards, TheMatchStartSpendsEnergyAndArmsTheBoosts) {
     equip({201});
     record->energy = 4;
     const int saves = CookieForLeague::saveRequests;
-    EXPECT_TRUE(StartMatchCommand::excute(*record)) << "a point spent: the caller saves";
+    EXPECT_TRUE(StartMatchCommand::excute(World::loaded(), *record)) << "a point spent: the caller saves";
     EXPECT_EQ(record->energy, 3);
     EXPECT_EQ(CookieForLeague::saveRequests, saves) << "the rule saves nothing itself";
     EXPECT_EQ(LeagueSession::instance().coinBoost->id, 201);
     EXPECT_EQ(LeagueSession::instance().expBoost->id, 0) << "no experience boost: the empty one";
     equip({200});
     record->haveNoLimitEnergyItem = true;
-    EXPECT_FALSE(StartMatchCommand::excute(*record));
+    EXPECT_FALSE(StartMatchCommand::excute(World::loaded(), *record));
     EXPECT_EQ(record->energy, 3) << "the unlimited-energy item spends nothing";
     EXPECT_EQ(LeagueSession::instance().expBoost->id, 200);
     EXPECT_EQ(LeagueSession::instance().coinBoost->id, 201);

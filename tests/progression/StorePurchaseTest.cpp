@@ -31,7 +31,7 @@ struct StorePurchaseRules : ::testing::Test {
 
 TEST_F(StorePurchaseRules, AGemBundleIsPaidInAndSavedAtOnce) {
     const GemsItemVOPtr bundle = GemsItemProxy::instance().itemList().front();
-    const StorePurchase::Result r = StorePurchase::handOver(career, bundle->productID, NOW);
+    const StorePurchase::Result r = StorePurchase::handOver(World::loaded(), career, bundle->productID, NOW);
     EXPECT_EQ(r.goods, StorePurchase::Goods::Gems);
     EXPECT_EQ(r.name, bundle->name());
     EXPECT_EQ(career.gems, 5 + bundle->num);
@@ -47,7 +47,7 @@ TEST_F(StorePurchaseRules, OtherItemsGiveEachOfTheirFlags) {
         "<energyRecoverFast>1</energyRecoverFast></item>"
         "<item><id>10</id><coin>0</coin><gems>0</gems><productID>quiet</productID><noAds>1</noAds></item>"
         "</Items>");
-    const StorePurchase::Result all = StorePurchase::handOver(career, "all", NOW);
+    const StorePurchase::Result all = StorePurchase::handOver(World::loaded(), career, "all", NOW);
     EXPECT_EQ(all.goods, StorePurchase::Goods::Other);
     EXPECT_TRUE(all.noAds && all.saveNow && all.itemAdded);
     EXPECT_FALSE(all.itemBought);
@@ -57,7 +57,7 @@ TEST_F(StorePurchaseRules, OtherItemsGiveEachOfTheirFlags) {
 
     SetUp();
     career.energyRecoverFast = false;
-    const StorePurchase::Result quiet = StorePurchase::handOver(career, "quiet", NOW);
+    const StorePurchase::Result quiet = StorePurchase::handOver(World::loaded(), career, "quiet", NOW);
     EXPECT_TRUE(quiet.noAds);
     EXPECT_FALSE(quiet.saveNow || quiet.itemAdded) << "no ads lives outside the career: no career save";
     EXPECT_FALSE(career.energyRecoverFast);
@@ -65,11 +65,11 @@ TEST_F(StorePurchaseRules, OtherItemsGiveEachOfTheirFlags) {
 
 TEST_F(StorePurchaseRules, ThePackIsOnlyNamedAndAnUnknownProductChangesNothing) {
     const LeagueStatusVO before = career;
-    const StorePurchase::Result pack = StorePurchase::handOver(career, PackItemConProxy::WC_PACK, NOW);
+    const StorePurchase::Result pack = StorePurchase::handOver(World::loaded(), career, PackItemConProxy::WC_PACK, NOW);
     EXPECT_EQ(pack.goods, StorePurchase::Goods::Pack);
     EXPECT_FALSE(pack.name.empty());
     EXPECT_FALSE(pack.saveNow) << "the pack's own rule hands it over";
-    const StorePurchase::Result none = StorePurchase::handOver(career, "no.such.product", NOW);
+    const StorePurchase::Result none = StorePurchase::handOver(World::loaded(), career, "no.such.product", NOW);
     EXPECT_EQ(none.goods, StorePurchase::Goods::Unknown);
     EXPECT_TRUE(none.name.empty());
     for (const StorePurchase::Result* r : {&pack, &none}) EXPECT_FALSE(r->noAds || r->itemAdded || r->itemBought);
@@ -84,7 +84,7 @@ TEST_F(StorePurchaseRules, ThePacksRuleHandsOverItsGoodsAndLeavesTheFollowUpsToI
     career.findBoughtItem(HandlePackPurchaseCommand::BOOST_ID)->usedRounds =
         career.findBoughtItem(HandlePackPurchaseCommand::BOOST_ID)->leftRounds() - 2;
     const int saves = CookieForLeague::saveRequests;
-    const HandlePackPurchaseCommand::Result r = HandlePackPurchaseCommand().excute(career, NOW);
+    const HandlePackPurchaseCommand::Result r = HandlePackPurchaseCommand().excute(World::loaded(), career, NOW);
     EXPECT_TRUE(r.noAds) << "the device-wide mark is the caller's";
     EXPECT_TRUE(r.itemAdded);
     EXPECT_EQ(CookieForLeague::saveRequests, saves) << "the caller saves";

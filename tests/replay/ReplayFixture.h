@@ -84,7 +84,7 @@ protected:
         EncounterVO evo;
         evo.team1 = 5;
         evo.team2 = 7;
-        sim->startMatch(career, 5, 7, 5, evo);
+        sim->startMatch(World::loaded(), career, 5, 7, 5, evo);
         sim->paused = true;
         simObj_ = o;
     }

@@ -356,7 +356,7 @@ TEST_F(LeaderboardsCard, TheMarketValueIsShownAndGoesToItsOwnBoard) {
               "999");
     signIn();
     SubmitScoreView* v = open();
-    const int value = CareerStatistics::getMarketValue(*CookieForLeague::currentLeagueData());
+    const int value = CareerStatistics::getMarketValue(World::loaded(), *CookieForLeague::currentLeagueData());
     EXPECT_GT(value, CareerStatistics::marketValueOfPoints(0)) << "the season's goals are worth something";
     EXPECT_EQ(shown(v, "valueBtn"), SubmitScoreView::formatValue(value));
     Object* btn = v->object().find("Panel/btns/valueBtn");

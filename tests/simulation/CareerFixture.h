@@ -37,7 +37,7 @@ struct Career {
         LeagueEncounterUtil::clearCache();
         CookieForLeague::clearCurrentLeagueData();
         QuickSimulateMatchUtil::initRandom();
-        ok = CareerSeason::writeNewCareer(CareerSeason::initLeague(0, club, 10000, "Ayo"));
+        ok = CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), 0, club, 10000, "Ayo"));
     }
     ~Career() {
         RoundWorker::release();
@@ -77,9 +77,10 @@ struct Career {
 
     /** The user's result of his league fixture of the current round, quick-simulated. */
     MatchResult myResult() {
-        auto e = LeagueEncounterUtil::getEncounterVO(vo().myTeam, vo().round, vo().myLeagueIndex, vo());
+        auto e =
+            LeagueEncounterUtil::getEncounterVO(World::loaded(), vo().myTeam, vo().round, vo().myLeagueIndex, vo());
         EXPECT_TRUE(e) << "the user has a fixture in round " << vo().round;
-        return e ? QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false) : MatchResult{};
+        return e ? QuickSimulateMatchUtil::getResult(World::loaded(), e->team1, e->team2, true, false) : MatchResult{};
     }
 
     eng::test::Harness h;
@@ -96,32 +97,36 @@ struct Career {
  * before each league round.
  */
 inline void playSeason(Career& c, const std::function<void()>& betweenRounds = nullptr) {
-    while (!(c.vo().isAllSeasonEnd() && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()))) {
+    while (
+        !(c.vo().isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()))) {
         if (betweenRounds) betweenRounds();
         const int round = c.vo().round;
         while (c.vo().round == round) {
-            SimulateNoMeCupsBeforeRoundCommand().excute(c.vo(), true, runRoundFollowUps);
+            SimulateNoMeCupsBeforeRoundCommand().excute(World::loaded(), c.vo(), true, runRoundFollowUps);
             c.settle();
             bool back = false;
-            auto e = AllEncounterUtil::getEncounterVO(c.vo(), c.vo().myTeam, round, c.vo().myLeagueIndex, true);
+            auto e = AllEncounterUtil::getEncounterVO(World::loaded(), c.vo(), c.vo().myTeam, round,
+                                                      c.vo().myLeagueIndex, true);
             // The hub keeps the fixture it sets until it sets the next: the rules after the round judge it.
             if (e) LeagueSession::instance().setEvo(e);
             if (e && e->isCup()) {
                 const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID, c.vo());
                 ASSERT_TRUE(cup);
                 const int cupRound = cup->round;
-                const MatchResult r =
-                    QuickSimulateMatchUtil::getResult(e->team1, e->team2, CupSimulator::canDrawInRound(*cup), true);
+                const MatchResult r = QuickSimulateMatchUtil::getResult(World::loaded(), e->team1, e->team2,
+                                                                        CupSimulator::canDrawInRound(*cup), true);
                 ASSERT_TRUE(CupRoundRunner::run(
-                    CookieForLeague::currentLeagueData(), r, e->cupID, cupRound, runRoundFollowUps,
+                    World::loaded(), CookieForLeague::currentLeagueData(), r, e->cupID, cupRound, runRoundFollowUps,
                     [&] { back = true; }, false));
                 ASSERT_TRUE(c.stepUntil([&] { return back; }));
                 ASSERT_EQ(CupSimulator::getCupStatusVO(e->cupID, c.vo())->round, cupRound + 1) << "cup " << e->cupID;
                 CookieForLeague::saveCurrentLeague(true);
             } else if (e) {
-                const MatchResult r = QuickSimulateMatchUtil::getResult(e->team1, e->team2, true, false);
+                const MatchResult r =
+                    QuickSimulateMatchUtil::getResult(World::loaded(), e->team1, e->team2, true, false);
                 ASSERT_TRUE(LeagueRoundRunner::run(
-                    CookieForLeague::currentLeagueData(), r, round, runRoundFollowUps, [&] { back = true; }, false));
+                    World::loaded(), CookieForLeague::currentLeagueData(), r, round, runRoundFollowUps,
+                    [&] { back = true; }, false));
                 ASSERT_TRUE(c.stepUntil([&] { return back; }));
                 CookieForLeague::saveCurrentLeague(true);
             } else {
@@ -138,10 +143,10 @@ inline void playSeason(Career& c, const std::function<void()>& betweenRounds = n
 inline void changeSeason(Career& c) {
     PendingContractVO next;
     next.team = c.vo().myTeam;
-    next.contract =
-        ContractGenerator(&c.vo()).generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team, c.vo()));
+    next.contract = ContractGenerator(World::loaded(), &c.vo())
+                        .generate(next.team, WorldSimulator::getTeamLeagueIndex(World::loaded(), next.team, c.vo()));
     c.vo().nextContract = next;
-    runRoundFollowUps(CareerSeason::handleEndOfSeason(*CookieForLeague::currentLeagueData()));
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *CookieForLeague::currentLeagueData()));
     c.settle();
 }
 

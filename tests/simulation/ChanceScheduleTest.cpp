@@ -47,7 +47,7 @@ struct Schedule : ::testing::Test {
         for (int seed = 1; seed <= 200; ++seed) {
             eng::Random::seed(seed);
             int my = 0, op = 0;
-            AssignEvents::setTeamChances(career.get(), me, opp, me, opp, my, op);
+            AssignEvents::setTeamChances(World::loaded(), career.get(), me, opp, me, opp, my, op);
             seen.insert({my, op});
         }
         return seen;
@@ -147,7 +147,7 @@ TEST_F(Schedule, EventListHalvesEndsAndExtraTimeMinutes) {
     MatchEventManager em;
     for (int seed = 1; seed <= 200; ++seed) {
         eng::Random::seed(seed);
-        em.initEvents(career.get(), 1, 2, 2, 1);
+        em.initEvents(World::loaded(), career.get(), 1, 2, 2, 1);
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         const auto& list = em.eventList();
         ASSERT_EQ(list.size(), 6u + 3u + 4u);
@@ -187,7 +187,7 @@ TEST_F(Schedule, FirstRoundChancesArePassesAndTheAttackBoostAddsALastShot) {
     career->round = 1;
     MatchEventManager em;
     eng::Random::seed(3);
-    em.initEvents(career.get(), 1, 2, 1, 2);
+    em.initEvents(World::loaded(), career.get(), 1, 2, 1, 2);
     for (const MatchEventPtr& e : em.eventList())
         if (e->playerTrigger && e->action == KickType::DRIBBLE) ADD_FAILURE() << "no dribble in the very first round";
 
@@ -200,7 +200,7 @@ TEST_F(Schedule, FirstRoundChancesArePassesAndTheAttackBoostAddsALastShot) {
     career->addUsingItem(9, GMTTimer::nowLocalSeconds());
     for (int seed = 1; seed <= 50; ++seed) {
         eng::Random::seed(seed);
-        em.initEvents(career.get(), 1, 2, 1, 2);
+        em.initEvents(World::loaded(), career.get(), 1, 2, 1, 2);
         EXPECT_EQ(em.orgPlayerTriggerNum, 6);
         EXPECT_EQ(em.totalPlayerTriggerNum, 7);
         EXPECT_EQ(em.getPlayerChanceNum(), 7);
@@ -213,7 +213,7 @@ TEST_F(Schedule, FirstRoundChancesArePassesAndTheAttackBoostAddsALastShot) {
 TEST_F(Schedule, GoalAttemptMovesTheEventOfItsMinuteOn) {
     MatchEventManager em;
     eng::Random::seed(1);
-    em.initEvents(career.get(), 1, 2, 1, 2);
+    em.initEvents(World::loaded(), career.get(), 1, 2, 1, 2);
     MatchEventPtr end = em.eventList().back();
     const int E = end->time;
     MatchEventPtr gt = em.addGoalAttempEvent(E, false);

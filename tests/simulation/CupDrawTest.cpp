@@ -20,7 +20,7 @@ std::vector<std::pair<int, int>> pairs(const std::vector<EncounterVO>& list) {
 
 std::vector<int> heldCups(LeagueStatusVO& vo, int year) {
     vo.season = year - vo.startYear + 1;
-    CupSimulator::initCup(vo);
+    CupSimulator::initCup(World::loaded(), vo);
     std::vector<int> out;
     for (const CupStatusVO& c : vo.cupStatus) out.push_back(c.cupID);
     return out;
@@ -179,7 +179,7 @@ TEST(CupDraw, ACupRoundIsDueOnItsLeagueRoundOnlyWhileTheCupStandsThere) {
     EXPECT_FALSE(CupSimulator::isRoundDue(c, 5)) << "the cup stands in round 1, not 3";
     EXPECT_EQ(CupEncounterUtil::getNextCup(*CookieForLeague::currentLeagueData(), 3), &c);
     EXPECT_EQ(CupEncounterUtil::getNextCup(*CookieForLeague::currentLeagueData(), 5), nullptr);
-    EXPECT_EQ(CupSimulator::getMyNextCupsLeagueRound(*CookieForLeague::currentLeagueData()), 3);
+    EXPECT_EQ(CupSimulator::getMyNextCupsLeagueRound(World::loaded(), *CookieForLeague::currentLeagueData()), 3);
     c.round = 3;
     EXPECT_TRUE(CupSimulator::isRoundDue(c, 5));
     EXPECT_FALSE(CupSimulator::isRoundDue(c, 3)) << "behind the cup";
@@ -200,11 +200,13 @@ TEST(CupDraw, TheUsersFixtureOnALeagueRoundIsHisClubsCupTieThenHisCountrysThenTh
     w.enter(1, ids(1, 16));
     w.enter(2, ids(10000, 16));
     auto fixture = [&](int round, bool national) {
-        auto e = AllEncounterUtil::getEncounterVO(*CookieForLeague::currentLeagueData(), 1, round, "1_1", national);
+        auto e = AllEncounterUtil::getEncounterVO(World::loaded(), *CookieForLeague::currentLeagueData(), 1, round,
+                                                  "1_1", national);
         return e ? (e->isCup() ? e->cupID : 0) : -1;
     };
     auto side = [&](int round) {
-        return AllEncounterUtil::getEncounterVO(w.vo(), 1, round, "1_1", true)->myTeam(w.vo());
+        return AllEncounterUtil::getEncounterVO(World::loaded(), w.vo(), 1, round, "1_1", true)
+            ->myTeam(World::loaded(), w.vo());
     };
     EXPECT_EQ(fixture(2, true), 1) << "his club's cup tie comes first";
     EXPECT_EQ(side(2), 1);
@@ -213,7 +215,7 @@ TEST(CupDraw, TheUsersFixtureOnALeagueRoundIsHisClubsCupTieThenHisCountrysThenTh
     EXPECT_EQ(side(2), 10000) << "his side there";
     EncounterVO elsewhere;
     elsewhere.cupID = 99;
-    EXPECT_EQ(elsewhere.myTeam(w.vo()), 0) << "no side in a cup the career does not hold";
+    EXPECT_EQ(elsewhere.myTeam(World::loaded(), w.vo()), 0) << "no side in a cup the career does not hold";
     EXPECT_EQ(fixture(2, false), 0) << "without asking for the national team: the league";
     w.vo().cupStatus[1].round = 2;
     EXPECT_EQ(fixture(2, true), 0);

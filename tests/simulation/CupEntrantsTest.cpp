@@ -55,7 +55,7 @@ TEST(CupEntrants, AClubCupTakesTheStrongestInTheFirstSeasonAndTheTableLater) {
     CupWorld w(teams, league("1_1", 20, 38), cup(d), 1);
     std::vector<int> byAbility = ids(1, 20);
     std::sort(byAbility.begin(), byAbility.end(), [](int a, int b) { return a * 7 % 20 > b * 7 % 20; });
-    CupSimulator::initCup(w.vo());
+    CupSimulator::initCup(World::loaded(), w.vo());
     ASSERT_EQ(w.vo().cupStatus.size(), 1u);
     std::vector<int> first = entrants(w.vo().cupStatus[0]);
     EXPECT_EQ(std::vector<int>(first.begin(), first.begin() + 4),
@@ -64,7 +64,7 @@ TEST(CupEntrants, AClubCupTakesTheStrongestInTheFirstSeasonAndTheTableLater) {
     // A later season: the table puts the clubs in id order, the weakest by ability first among them.
     w.vo().season = 2;
     for (TeamStatusVO& t : *w.vo().teamsStatus.find("1_1")) t.win = 21 - t.id;
-    CupSimulator::initCup(w.vo());
+    CupSimulator::initCup(World::loaded(), w.vo());
     first = entrants(w.vo().cupStatus[0]);
     EXPECT_EQ(std::vector<int>(first.begin(), first.begin() + 4), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(first.size(), 16u);
@@ -97,7 +97,7 @@ TEST(CupEntrants, ASurplusIsDrawnOutAmongSinglePlacesButNeverTheUsersClub) {
             eng::Random::seed(seed);
             eng::Log::Capture log;
             CupStatusVO& c = newCup(w.vo(), 1);
-            InitTeamsForCup::setTeamsForLeague(w.vo(), 1);
+            InitTeamsForCup::setTeamsForLeague(World::loaded(), w.vo(), 1);
             EXPECT_EQ(c.teamsStatus.size(), k.entrants);
             EXPECT_EQ(log.hasWarning("cup error"), k.error);
             for (int club : entrants(c)) ++kept[club];
@@ -143,9 +143,10 @@ TEST(CupEntrants, TheUsersNationalTeamIsForcedIntoHisZonesCupAndTheWorldCup) {
         w.vo().myNationalTeam = k.myNational;
         newCup(w.vo(), k.cupID);
         eng::Random::seed(7);
-        const std::vector<int> ranked = entrants(*InitTeamsForCup::setTeamsForNational(w.vo(), k.cupID, false));
+        const std::vector<int> ranked =
+            entrants(*InitTeamsForCup::setTeamsForNational(World::loaded(), w.vo(), k.cupID, false));
         eng::Random::seed(7);
-        CupStatusVO& c = *InitTeamsForCup::setTeamsForNational(w.vo(), k.cupID, true);
+        CupStatusVO& c = *InitTeamsForCup::setTeamsForNational(World::loaded(), w.vo(), k.cupID, true);
         const std::vector<int> after = entrants(c);
         EXPECT_EQ(std::count(after.begin(), after.end(), k.myNational), k.in ? 1 : 0);
         ASSERT_EQ(after.size(), ranked.size());
@@ -189,7 +190,7 @@ TEST(CupEntrants, TheNationalRankingNeverPutsATeamAboveOneMoreThanNinePointsStro
     for (uint64_t seed = 1; seed <= 60; ++seed) {
         eng::Random::seed(seed);
         newCup(w.vo(), 1);
-        const std::vector<int> in = entrants(*InitTeamsForCup::setTeamsForNational(w.vo(), 1, true));
+        const std::vector<int> in = entrants(*InitTeamsForCup::setTeamsForNational(World::loaded(), w.vo(), 1, true));
         ASSERT_EQ(in.size(), 16u);
         orders.insert(in);
         for (size_t i = 0; i < in.size(); ++i)
@@ -213,7 +214,7 @@ TEST(CupEntrants, TheDrawDealsSeedsFirstInNationalCupsAndEveryoneInTurnInClubCup
     n.national = true;
     CupWorld w(clubs(1, 16, "1_1") + teams, league("1_1", 16, 30), cup(n) + cup(format('D', 2)), 1, nations);
     CupStatusVO& national = w.enter(1, ids(10000, 32));
-    InitTeamsForCup::setTeamGroupForGroupStage(national, w.vo(), true);
+    InitTeamsForCup::setTeamGroupForGroupStage(World::loaded(), national, w.vo(), true);
     EXPECT_EQ(CupSimulator::getTeamGroupName(10001, &national), "A");
     EXPECT_EQ(CupSimulator::getTeamGroupName(10003, &national), "B");
     EXPECT_EQ(CupSimulator::getTeamGroupName(10004, &national), "C");
@@ -244,7 +245,7 @@ TEST(CupEntrants, The2018WorldCupPlaysItsFixedGroups) {
     w.vo().season = 2;  // 2018
     w.vo().myNation = 10032;
     w.vo().myNationalTeam = 10032;
-    CupSimulator::initCup(w.vo());
+    CupSimulator::initCup(World::loaded(), w.vo());
     ASSERT_EQ(w.vo().cupStatus.size(), 1u);
     const CupStatusVO& c = w.vo().cupStatus[0];
     EXPECT_EQ(c.replacedNationalTeam, 10000) << "the weakest of his zone";
@@ -272,17 +273,19 @@ TEST(CupEntrants, TheSeasonChangeDrawsTheNewCupsFromTheFinishedTables) {
     w.vo().cupStatus.back().round = 7;
     PendingContractVO next;
     next.team = 1;
-    next.contract = ContractGenerator(&w.vo()).generate(1, "1_1");
+    next.contract = ContractGenerator(World::loaded(), &w.vo()).generate(1, "1_1");
     w.vo().nextContract = next;
     const LeagueStatusVO before = w.vo();
-    runRoundFollowUps(CareerSeason::handleEndOfSeason(w.vo()));
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), w.vo()));
     ASSERT_EQ(w.vo().season, 2);
     ASSERT_EQ(w.vo().cupStatus.size(), 1u) << "last season's cup is gone";
     const CupStatusVO& c = w.vo().cupStatus[0];
     EXPECT_EQ(c.round, 1);
     for (int club : {7, 8}) {
         EXPECT_TRUE(CupSimulator::isTeamJoinedCup(club, &c)) << club;
-        EXPECT_EQ(WorldSimulator::getTeamLeagueIndex(club, *CookieForLeague::currentLeagueData()), "1_2") << club;
+        EXPECT_EQ(WorldSimulator::getTeamLeagueIndex(World::loaded(), club, *CookieForLeague::currentLeagueData()),
+                  "1_2")
+            << club;
     }
     EXPECT_EQ(WorldChecker::checkCupDraw(before, w.vo()), std::vector<std::string>{});
 }

@@ -101,12 +101,12 @@ struct CupWorld {
             TeamStatusVO s;
             s.id = t;
             s.cupID = cupID;
-            WorldSimulator::resetTeamStatusVO(s, &vo());
+            WorldSimulator::resetTeamStatusVO(World::loaded(), s, &vo());
             c.teamsStatus.push_back(std::move(s));
         }
         vo().cupStatus.push_back(std::move(c));
         CupStatusVO& cup = vo().cupStatus.back();
-        InitTeamsForCup::setTeamGroupForGroupStage(cup, vo(), false);
+        InitTeamsForCup::setTeamGroupForGroupStage(World::loaded(), cup, vo(), false);
         return cup;
     }
 
@@ -121,7 +121,7 @@ inline void play(CupStatusVO& cup, int home, int away, int homeGoals, int awayGo
 
 /** Quick-simulates the cup's current round and closes it. */
 inline void playRound(CupStatusVO& cup) {
-    CupSimulator::handleRestTeamsResults(cup.round, cup.cupID, *CookieForLeague::currentLeagueData());
+    CupSimulator::handleRestTeamsResults(World::loaded(), cup.round, cup.cupID, *CookieForLeague::currentLeagueData());
     CupSimulator::handleEndOfRound(cup, *CookieForLeague::currentLeagueData());
 }
 

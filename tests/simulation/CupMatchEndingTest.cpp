@@ -22,7 +22,7 @@ struct CupMatch {
         evo.team1 = home;
         evo.team2 = away;
         evo.cupID = 1;
-        sim->startMatch(CookieForLeague::currentLeagueData(), home, away, 1, evo);
+        sim->startMatch(World::loaded(), CookieForLeague::currentLeagueData(), home, away, 1, evo);
         sim->stopAllRoutines();
     }
     ~CupMatch() { eng::Object::destroy(o); }

@@ -99,15 +99,18 @@ TEST(CupQueries, TheScorerTablesListNamedScorersAndTheUserWhenHeScored) {
     CupSimulator::entrantOf(2, c)->aiPlayerGoals = {2, 0, 7};
     CupSimulator::entrantOf(4, c)->aiPlayerGoals = {0, 3};
     CupSimulator::entrantOf(4, c)->aiPlayerAssits = {1, 0, 0};
-    EXPECT_EQ(CupSimulator::scorerOrder(*CookieForLeague::currentLeagueData(), 1, 5), -1) << "the user has not scored";
-    EXPECT_FALSE(CupSimulator::isTopScorer(*CookieForLeague::currentLeagueData(), 1));
-    EXPECT_EQ(CupSimulator::scorerOrder(*CookieForLeague::currentLeagueData(), 2, 5), 0) << "his club is not in cup 2";
-    EXPECT_EQ(CupSimulator::scorerOrder(*CookieForLeague::currentLeagueData(), 1, 99), 0);
+    EXPECT_EQ(CupSimulator::scorerOrder(World::loaded(), *CookieForLeague::currentLeagueData(), 1, 5), -1)
+        << "the user has not scored";
+    EXPECT_FALSE(CupSimulator::isTopScorer(World::loaded(), *CookieForLeague::currentLeagueData(), 1));
+    EXPECT_EQ(CupSimulator::scorerOrder(World::loaded(), *CookieForLeague::currentLeagueData(), 2, 5), 0)
+        << "his club is not in cup 2";
+    EXPECT_EQ(CupSimulator::scorerOrder(World::loaded(), *CookieForLeague::currentLeagueData(), 1, 99), 0);
     RoundRecords mine;
     mine.playerGoals = 3;
     mine.assist = 1;
     c.records.push_back(mine);
-    const std::vector<PlayerScoreVO> table = CupSimulator::getTopScores(*CookieForLeague::currentLeagueData(), 1, true);
+    const std::vector<PlayerScoreVO> table =
+        CupSimulator::getTopScores(World::loaded(), *CookieForLeague::currentLeagueData(), 1, true);
     ASSERT_EQ(table.size(), 3u);
     EXPECT_TRUE(table[0].isPlayer) << "level with club 4's B, the user's club comes first";
     EXPECT_EQ(table[0].name, "Ayo");
@@ -116,16 +119,17 @@ TEST(CupQueries, TheScorerTablesListNamedScorersAndTheUserWhenHeScored) {
     EXPECT_EQ(table[1].name, "B");
     EXPECT_EQ(table[2].team, 2);
     EXPECT_EQ(table[2].name, "A");
-    EXPECT_EQ(CupSimulator::scorerOrder(*CookieForLeague::currentLeagueData(), 1, 5), 1);
-    EXPECT_TRUE(CupSimulator::isTopScorer(*CookieForLeague::currentLeagueData(), 1));
-    EXPECT_EQ(CupSimulator::assistOrder(*CookieForLeague::currentLeagueData(), 1, 5), 1);
-    EXPECT_EQ(CupSimulator::getTopAssisters(*CookieForLeague::currentLeagueData(), 1, true).size(), 2u);
+    EXPECT_EQ(CupSimulator::scorerOrder(World::loaded(), *CookieForLeague::currentLeagueData(), 1, 5), 1);
+    EXPECT_TRUE(CupSimulator::isTopScorer(World::loaded(), *CookieForLeague::currentLeagueData(), 1));
+    EXPECT_EQ(CupSimulator::assistOrder(World::loaded(), *CookieForLeague::currentLeagueData(), 1, 5), 1);
+    EXPECT_EQ(CupSimulator::getTopAssisters(World::loaded(), *CookieForLeague::currentLeagueData(), 1, true).size(),
+              2u);
 
     EXPECT_EQ(CupSimulator::getCupsOfTeam(*CookieForLeague::currentLeagueData(), 5).size(), 1u);
     EXPECT_EQ(CupSimulator::myCupStatus(*CookieForLeague::currentLeagueData(), 1), &c);
     EXPECT_EQ(CupSimulator::myCupStatus(*CookieForLeague::currentLeagueData(), 2), nullptr);
     EXPECT_EQ(CupSimulator::myTeamStatus(*CookieForLeague::currentLeagueData(), 1), CupSimulator::entrantOf(5, c));
-    const HistroyVO h = MakeHistroyVOUtil::make(w.vo());
+    const HistroyVO h = MakeHistroyVOUtil::make(World::loaded(), w.vo());
     ASSERT_EQ(h.cupRecords.size(), 1u) << "the cups his side entered";
     EXPECT_EQ(h.cupRecords[0].cupID, 1);
     EXPECT_EQ(h.cupRecords[0].team, 5);
@@ -144,7 +148,7 @@ TEST(CupQueries, ACupPastItsLastLeagueRoundNoLongerHoldsTheSeasonOpen) {
     c.knokoutTeams1 = {{1, 0, false}, {2, 0, false}};
     w.vo().round = 13;
     EXPECT_FALSE(CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData())) << "its final is still due";
-    EXPECT_FALSE(CupSimulator::isAllMyCupEnd(*CookieForLeague::currentLeagueData()));
+    EXPECT_FALSE(CupSimulator::isAllMyCupEnd(World::loaded(), *CookieForLeague::currentLeagueData()));
     w.vo().round = 14;
     EXPECT_TRUE(CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData())) << "its last league round has passed";
     c.round = 7;

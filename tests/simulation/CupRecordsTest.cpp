@@ -215,7 +215,8 @@ TEST(CupRecords, ACupTheConfigurationCannotPlayIsOverAndAnswersNothing) {
 #include "core/career/CookieForLeague.h"
         EXPECT_TRUE(CupSimulator::getRoundName(&c, 1, false).empty());
 #include "core/career/CookieForLeague.h"
-        EXPECT_TRUE(CupSimulator::getTopScores(*CookieForLeague::currentLeagueData(), id, true).empty());
+        EXPECT_TRUE(
+            CupSimulator::getTopScores(World::loaded(), *CookieForLeague::currentLeagueData(), id, true).empty());
 #include "core/career/CookieForLeague.h"
         EXPECT_TRUE(CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()))
             << "it never holds the season open";

@@ -209,7 +209,7 @@ TEST(CupRounds, AFirstLegMovesNobodyAndAFinishedCupStaysFinished) {
     EXPECT_TRUE(log.hasWarning("cup have been end"));
     EXPECT_EQ(c.round, 14);
     const MatchResult late = result(1, 2, 1, 0);
-    CupSimulator::handleMyResult(&late, c, *CookieForLeague::currentLeagueData());
+    CupSimulator::handleMyResult(World::loaded(), &late, c, *CookieForLeague::currentLeagueData());
     EXPECT_TRUE(log.hasWarning("cup is end 14"));
     EXPECT_EQ(CupSimulator::entrantOf(1, c)->playedRound, 2) << "nothing is written";
 }
@@ -240,7 +240,7 @@ TEST(CupRounds, QuickSimulatedMatchesEndLevelOnlyWhereATieCanStillBeDecided) {
 TEST(CupRounds, TheUsersResultIsHisAndTheOtherFixturesAreQuickSimulated) {
     CupWorld w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(format('D')), 5);
     CupStatusVO& c = w.enter(1, ids(1, 16));
-    CupSimulator::handleRestTeamsResults(1, 1, *CookieForLeague::currentLeagueData());
+    CupSimulator::handleRestTeamsResults(World::loaded(), 1, 1, *CookieForLeague::currentLeagueData());
     int played = 0;
     for (const TeamStatusVO& t : c.teamsStatus) played += t.playedRound;
     EXPECT_EQ(played, 14) << "seven of the eight fixtures: not the user's";
@@ -251,7 +251,7 @@ TEST(CupRounds, TheUsersResultIsHisAndTheOtherFixturesAreQuickSimulated) {
     r.playerGoals = 1;
     r.playerAssist = 1;
     r.team2GoalPlayers = {0, 9};  // an index past the side's attackers is not counted
-    CupSimulator::handleMyResult(&r, c, *CookieForLeague::currentLeagueData());
+    CupSimulator::handleMyResult(World::loaded(), &r, c, *CookieForLeague::currentLeagueData());
     ASSERT_EQ(c.records.size(), 1u);
     const RoundRecords& rec = c.records[0];
     EXPECT_EQ(rec.myTeam, 5);
@@ -278,10 +278,11 @@ TEST(CupRounds, TheHubPlaysTheDueCupRoundsWithoutTheUserAndSavesOnce) {
     ASSERT_TRUE(career.ok);
     career.settle();
     SimulateNoMeCupsBeforeRoundCommand command;
-    EXPECT_FALSE(command.excute(career.vo(), true, runRoundFollowUps)) << "no cup plays on league round 1";
+    EXPECT_FALSE(command.excute(World::loaded(), career.vo(), true, runRoundFollowUps))
+        << "no cup plays on league round 1";
     EXPECT_FALSE(BackgroundSaver::busy());
     career.vo().round = 3;
-    EXPECT_TRUE(command.excute(career.vo(), true, runRoundFollowUps));
+    EXPECT_TRUE(command.excute(World::loaded(), career.vo(), true, runRoundFollowUps));
     EXPECT_TRUE(BackgroundSaver::busy());
     for (const CupStatusVO& c : career.vo().cupStatus) {
         const bool his = CupSimulator::isTeamJoinedCup(7, &c);

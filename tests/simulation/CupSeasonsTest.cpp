@@ -24,7 +24,7 @@ using Problems = std::vector<std::string>;
 std::vector<std::pair<int, int>> myPlacings(const LeagueStatusVO& vo) {
     std::vector<std::pair<int, int>> out;
     for (const CupStatusVO& cup : vo.cupStatus) {
-        const int side = CupSimulator::getMyTeamByCup(cup, vo);
+        const int side = CupSimulator::getMyTeamByCup(World::loaded(), cup, vo);
         if (CupSimulator::isTeamJoinedCup(side, &cup)) out.emplace_back(cup.cupID, CupSimulator::getOrder(side, &cup));
     }
     return out;
@@ -112,7 +112,7 @@ TEST(CupSeasons, WorldCupEveryFourYearsFrom2018) {
     for (int year = 2017; year <= 2027; ++year) {
         SCOPED_TRACE(testing::Message() << year);
         c.vo().season = year - c.vo().startYear + 1;
-        CupSimulator::initCup(c.vo());
+        CupSimulator::initCup(World::loaded(), c.vo());
         const CupStatusVO* wc = CupSimulator::getCupStatusVO(4, c.vo());
         ASSERT_EQ(wc != nullptr, year == 2018 || year == 2022 || year == 2026);
         if (!wc) continue;
@@ -130,11 +130,11 @@ TEST(CupSeasons, WorldCupEveryFourYearsFrom2018) {
         // The seeds are dealt first, one to a group, in entry order.
         int seeds = 0;
         for (const TeamStatusVO& t : wc->teamsStatus)
-            if (InitTeamsForCup::isSeedTeam(t.id)) ++seeds;
+            if (InitTeamsForCup::isSeedTeam(World::loaded(), t.id)) ++seeds;
         ASSERT_GT(seeds, 0);
         ASSERT_LE(seeds, 8);
         for (int i = 0; i < 32; ++i) {
-            EXPECT_EQ(InitTeamsForCup::isSeedTeam(draw[static_cast<size_t>(i)].team), i < seeds) << i;
+            EXPECT_EQ(InitTeamsForCup::isSeedTeam(World::loaded(), draw[static_cast<size_t>(i)].team), i < seeds) << i;
             EXPECT_EQ(draw[static_cast<size_t>(i)].group, i % 8) << i;
         }
     }

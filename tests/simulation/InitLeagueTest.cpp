@@ -82,7 +82,7 @@ TEST_F(InitLeague, RefusesBadArgumentsAndChangesNothing) {
                           {-1, 7, "Ayo", "inaviable saveSlotID -1"}, {3, 7, "Ayo", "inaviable saveSlotID 3"}};
     for (const Case& c : cases) {
         eng::Log::Capture log;
-        EXPECT_FALSE(CareerSeason::initLeague(c.slot, c.teamID, 2, c.name));
+        EXPECT_FALSE(CareerSeason::initLeague(World::loaded(), c.slot, c.teamID, 2, c.name));
         EXPECT_TRUE(log.hasWarning(c.warning)) << c.warning;
         EXPECT_EQ(CookieForLeague::currentLeagueData(), nullptr);
     }
@@ -92,7 +92,7 @@ TEST_F(InitLeague, RefusesBadArgumentsAndChangesNothing) {
 TEST_F(InitLeague, TheCareersDateIsTheDeviceClocksLocalDay) {
     // 2026-03-04 23:30 UTC is already the 5th two hours east.
     eng::Clock::setDeviceClock([] { return 1772667000.0; }, 2 * 3600);
-    const bool made = CareerSeason::writeNewCareer(CareerSeason::initLeague(1, 8, 2, "Ayo"));
+    const bool made = CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), 1, 8, 2, "Ayo"));
     eng::Clock::useSystemClocks();
     ASSERT_TRUE(made);
     EXPECT_EQ(CookieForLeague::currentLeagueData()->date, "3/5/2026");
@@ -100,7 +100,7 @@ TEST_F(InitLeague, TheCareersDateIsTheDeviceClocksLocalDay) {
 
 TEST_F(InitLeague, BuildsTheNewCareerAndWritesItAtOnce) {
     eng::Log::Capture log;
-    const auto built = CareerSeason::initLeague(2, 8, 2, "Ayo");
+    const auto built = CareerSeason::initLeague(World::loaded(), 2, 8, 2, "Ayo");
     ASSERT_TRUE(built);
     EXPECT_EQ(built, CookieForLeague::currentLeagueData()) << "in memory as built";
     EXPECT_FALSE(CookieForLeague::haveDataInSlot(2)) << "built, not yet written";
@@ -147,7 +147,7 @@ TEST_F(InitLeague, ReplacesTheOldCareerOnlyOnceTheNewOneIsWritten) {
     BackgroundSaver::run(oldInMemory, "NEW_LEAGUE_DATA2");
     h.step();
     BackgroundSaver::run(oldInMemory, "NEW_LEAGUE_DATA2");
-    ASSERT_TRUE(CareerSeason::writeNewCareer(CareerSeason::initLeague(1, 7, 2, "New")));
+    ASSERT_TRUE(CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), 1, 7, 2, "New")));
     settle();
     auto slot = CookieForLeague::getLeagueData("NEW_LEAGUE_DATA2");
     ASSERT_TRUE(slot);
@@ -161,7 +161,7 @@ TEST_F(InitLeague, AFailedWriteKeepsTheOldCareerItsHistoryAndReplays) {
     std::filesystem::create_directory(CookieForLeague::slotPath("NEW_LEAGUE_DATA2") + ".tmp");  // writes fail
     int told = 0;
     int handler = CookieForLeague::onSaveFailed.add([&](const std::string&) { ++told; });
-    EXPECT_FALSE(CareerSeason::writeNewCareer(CareerSeason::initLeague(1, 7, 2, "New")));
+    EXPECT_FALSE(CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), 1, 7, 2, "New")));
     CookieForLeague::onSaveFailed.remove(handler);
     EXPECT_EQ(told, 1);
     auto kept = CookieForLeague::getLeagueData("NEW_LEAGUE_DATA2");
@@ -188,7 +188,8 @@ TEST(InitLeagueShippedWorld, ANewCareerOfTheShippedWorldLoadsBackEqual) {
             break;
         }
     ASSERT_TRUE(club);
-    ASSERT_TRUE(CareerSeason::writeNewCareer(CareerSeason::initLeague(0, club->id, club->nationID, "Ayo")));
+    ASSERT_TRUE(
+        CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), 0, club->id, club->nationID, "Ayo")));
     const auto& v = CookieForLeague::currentLeagueData();
     size_t teams = 0;
     for (const auto& [index, list] : v->teamsStatus) teams += list.size();
@@ -204,7 +205,8 @@ TEST(InitLeagueShippedWorld, ANewCareerOfTheShippedWorldLoadsBackEqual) {
 }  // namespace
 
 TEST_F(InitLeague, ALeagueShortEnoughForLevelOneCallsThePlayerUpAtOnce) {
-    ASSERT_TRUE(CareerSeason::writeNewCareer(CareerSeason::initLeague(0, 5, 2, "Ayo")));  // 28 x 3 rounds is level 1
+    ASSERT_TRUE(CareerSeason::writeNewCareer(
+        CareerSeason::initLeague(World::loaded(), 0, 5, 2, "Ayo")));  // 28 x 3 rounds is level 1
     const auto& v = CookieForLeague::currentLeagueData();
     EXPECT_EQ(v->joinNationalTeamLv, 1);
     EXPECT_EQ(v->myNationalTeam, 10002);

@@ -41,12 +41,13 @@ TEST(LeagueTables, PointsBeforeGoalDifferenceAndTheUsersClubFirstAmongEquals) {
     EXPECT_EQ(tableIds(StatisticsUtil::getSortedTeams(*CookieForLeague::currentLeagueData(), "1_1")),
               (std::vector<int>{3, 4, 2, 1}));
     EXPECT_EQ(StatisticsUtil::teamOrder(*CookieForLeague::currentLeagueData()), 1);
-    EXPECT_EQ(StatisticsUtil::getTeamOrder(*CookieForLeague::currentLeagueData(), 2), 3);
-    EXPECT_EQ(StatisticsUtil::getTeamOrder(*CookieForLeague::currentLeagueData(), 99), 1)
+    EXPECT_EQ(StatisticsUtil::getTeamOrder(World::loaded(), *CookieForLeague::currentLeagueData(), 2), 3);
+    EXPECT_EQ(StatisticsUtil::getTeamOrder(World::loaded(), *CookieForLeague::currentLeagueData(), 99), 1)
         << "absent: 1 as the rule stands";
     auto sorted = StatisticsUtil::getSortedTeams(*CookieForLeague::currentLeagueData(), "1_1");
-    EXPECT_EQ(StatisticsUtil::getTeamOrder(*CookieForLeague::currentLeagueData(), 1, &sorted), 4);
-    EXPECT_EQ(tableIds(StatisticsUtil::getSortedTeamsByAbility(*CookieForLeague::currentLeagueData(), "1_1")),
+    EXPECT_EQ(StatisticsUtil::getTeamOrder(World::loaded(), *CookieForLeague::currentLeagueData(), 1, &sorted), 4);
+    EXPECT_EQ(tableIds(StatisticsUtil::getSortedTeamsByAbility(World::loaded(), *CookieForLeague::currentLeagueData(),
+                                                               "1_1")),
               (std::vector<int>{1, 2, 3, 4}));
 }
 
@@ -60,20 +61,24 @@ TEST(LeagueTables, ZonesOfAMiddleLeagueAndNoneAboveTheTop) {
     auto table = StatisticsUtil::getSortedTeams(*CookieForLeague::currentLeagueData(), "1_2");
     for (int place = 1; place <= 18; ++place) {
         const int id = table[static_cast<size_t>(place - 1)].id;
-        EXPECT_EQ(StatisticsUtil::isInUpgrade(*CookieForLeague::currentLeagueData(), id, &table), place <= 2) << place;
-        EXPECT_EQ(StatisticsUtil::isInDegrade(*CookieForLeague::currentLeagueData(), id, &table), place >= 16) << place;
+        EXPECT_EQ(StatisticsUtil::isInUpgrade(World::loaded(), *CookieForLeague::currentLeagueData(), id, &table),
+                  place <= 2)
+            << place;
+        EXPECT_EQ(StatisticsUtil::isInDegrade(World::loaded(), *CookieForLeague::currentLeagueData(), id, &table),
+                  place >= 16)
+            << place;
     }
     for (int id : {1, 2})
-        EXPECT_FALSE(StatisticsUtil::isInUpgrade(*CookieForLeague::currentLeagueData(), id))
+        EXPECT_FALSE(StatisticsUtil::isInUpgrade(World::loaded(), *CookieForLeague::currentLeagueData(), id))
             << "the top league promotes nobody";
-    EXPECT_TRUE(StatisticsUtil::isInDegrade(*CookieForLeague::currentLeagueData(), 4));
+    EXPECT_TRUE(StatisticsUtil::isInDegrade(World::loaded(), *CookieForLeague::currentLeagueData(), 4));
     for (int id : {203, 204})
-        EXPECT_FALSE(StatisticsUtil::isInDegrade(*CookieForLeague::currentLeagueData(), id))
+        EXPECT_FALSE(StatisticsUtil::isInDegrade(World::loaded(), *CookieForLeague::currentLeagueData(), id))
             << "the bottom league relegates nobody";
     std::vector<TeamStatusVO> without118(table.begin(), table.end() - 1);
-    EXPECT_FALSE(StatisticsUtil::isInDegrade(*CookieForLeague::currentLeagueData(), 118, &without118))
+    EXPECT_FALSE(StatisticsUtil::isInDegrade(World::loaded(), *CookieForLeague::currentLeagueData(), 118, &without118))
         << "a team missing from the list is in no zone";
-    EXPECT_FALSE(StatisticsUtil::isInUpgrade(*CookieForLeague::currentLeagueData(), 9999));
+    EXPECT_FALSE(StatisticsUtil::isInUpgrade(World::loaded(), *CookieForLeague::currentLeagueData(), 9999));
 }
 
 TEST(LeagueTables, ScorerAndAssistTablesWithTheUsersRow) {
@@ -82,33 +87,35 @@ TEST(LeagueTables, ScorerAndAssistTablesWithTheUsersRow) {
     w.record->myPlayerName = "Me";
     rec(w, "1_1", 1).aiPlayerAssits = {1, 2, 3};
     rec(w, "1_1", 2).aiPlayerAssits = {4, 5, 6};  // a third entry past the two midfielders: no row
-    auto assists = StatisticsUtil::getTopAssister(*CookieForLeague::currentLeagueData(), "1_1", true);
+    auto assists = StatisticsUtil::getTopAssister(World::loaded(), *CookieForLeague::currentLeagueData(), "1_1", true);
     ASSERT_EQ(assists.size(), 5u);
     EXPECT_EQ(assists[0].name, "Jem");
-    EXPECT_EQ(StatisticsUtil::assistOrder(*CookieForLeague::currentLeagueData()), -1);
+    EXPECT_EQ(StatisticsUtil::assistOrder(World::loaded(), *CookieForLeague::currentLeagueData()), -1);
 
     // No league goal: no user row.
     rec(w, "1_1", 2).aiPlayerGoals = {9, 0, 1};
-    EXPECT_EQ(StatisticsUtil::scorerOrder(*CookieForLeague::currentLeagueData()), -1);
-    EXPECT_FALSE(StatisticsUtil::isTopScorer(*CookieForLeague::currentLeagueData()));
+    EXPECT_EQ(StatisticsUtil::scorerOrder(World::loaded(), *CookieForLeague::currentLeagueData()), -1);
+    EXPECT_FALSE(StatisticsUtil::isTopScorer(World::loaded(), *CookieForLeague::currentLeagueData()));
     EXPECT_FALSE(StatisticsUtil::isTopScorerInTeam(*CookieForLeague::currentLeagueData()));
-    EXPECT_EQ(StatisticsUtil::getTopScores(*CookieForLeague::currentLeagueData(), "1_1", true).size(), 2u)
+    EXPECT_EQ(StatisticsUtil::getTopScores(World::loaded(), *CookieForLeague::currentLeagueData(), "1_1", true).size(),
+              2u)
         << "a count of 0 lists no row";
 
     // Nine goals, level with another club's Fay: the user's row first, a shared lead counts.
     RoundRecords r;
     r.playerGoals = 9;
     w.record->records.push_back(r);
-    auto scorers = StatisticsUtil::getTopScores(*CookieForLeague::currentLeagueData(), "1_1", true);
+    auto scorers = StatisticsUtil::getTopScores(World::loaded(), *CookieForLeague::currentLeagueData(), "1_1", true);
     ASSERT_EQ(scorers.size(), 3u);
     EXPECT_TRUE(scorers[0].isPlayer);
     EXPECT_EQ(scorers[0].name, "Me");
     EXPECT_EQ(scorers[1].name, "Fay");
-    EXPECT_EQ(StatisticsUtil::scorerOrder(*CookieForLeague::currentLeagueData()), 1);
-    EXPECT_TRUE(StatisticsUtil::isTopScorer(*CookieForLeague::currentLeagueData()));
+    EXPECT_EQ(StatisticsUtil::scorerOrder(World::loaded(), *CookieForLeague::currentLeagueData()), 1);
+    EXPECT_TRUE(StatisticsUtil::isTopScorer(World::loaded(), *CookieForLeague::currentLeagueData()));
     EXPECT_TRUE(StatisticsUtil::isTopScorerInTeam(*CookieForLeague::currentLeagueData()));
     rec(w, "1_1", 1).aiPlayerGoals = {9, 0};
     EXPECT_FALSE(StatisticsUtil::isTopScorerInTeam(*CookieForLeague::currentLeagueData()))
         << "a club mate level with him";
-    EXPECT_TRUE(StatisticsUtil::getTopScores(*CookieForLeague::currentLeagueData(), "9_9", true).empty());
+    EXPECT_TRUE(
+        StatisticsUtil::getTopScores(World::loaded(), *CookieForLeague::currentLeagueData(), "9_9", true).empty());
 }

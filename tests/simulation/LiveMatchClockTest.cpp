@@ -189,7 +189,7 @@ TEST_F(LiveMatch, APauseHoldsTheClockAndTheStartRules) {
     EXPECT_EQ(MatchSimulator::instance.get(), nullptr);
     EXPECT_EQ(MatchSession::instance, nullptr);
     makeMatch();
-    sim->startMatch(career, 2, 4, 1, league(2, 4));
+    sim->startMatch(World::loaded(), career, 2, 4, 1, league(2, 4));
     EXPECT_TRUE(cap.hasWarning("cant simulate match without my team 1"));
     EXPECT_EQ(sim->result, nullptr);
     EXPECT_FALSE(sim->isRunning());

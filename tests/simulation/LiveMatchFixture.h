@@ -150,7 +150,7 @@ protected:
     /** Starts a match with its own drawn schedule. */
     void start(const EncounterVO& evo, int myTeam) {
         if (!match) makeMatch();
-        sim->startMatch(career, evo.team1, evo.team2, myTeam, evo);
+        sim->startMatch(World::loaded(), career, evo.team1, evo.team2, myTeam, evo);
     }
 
     /** An event of the running fixture. */

@@ -45,7 +45,8 @@ child::Role newCareer("new-career", [](const std::string& dir, const std::string
     TeamVOPtr club = firstClub();
     if (!club) return 4;
     child::say("ready");
-    bool ok = CareerSeason::writeNewCareer(CareerSeason::initLeague(kSlot, club->id, club->nationID, "New"));
+    bool ok =
+        CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), kSlot, club->id, club->nationID, "New"));
     if (arg == "after-replace") ::kill(::getpid(), SIGKILL);
     h.step();  // the end of the frame writes the preferences
     child::say(ok ? "done" : "failed");

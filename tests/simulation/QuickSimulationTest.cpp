@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 
+#include "TestWorld.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "simulation/QuickSimulateMatchUtil.h"
 
@@ -17,12 +18,15 @@ std::string quickTeam(int id, float ability) {
                     "<playersMiddle>D|E</playersMiddle></Team>");
 }
 
+/** The three sides live in a world of the test's own; the shipped teams stay loaded for the rest. */
 struct QuickSim : ::testing::Test {
+    TestWorld own;
     void SetUp() override {
-        TeamsConfigProxy::loadFromText("<Teams>" + quickTeam(1, 50) + quickTeam(2, 50) + quickTeam(3, 70) + "</Teams>");
+        own.teams =
+            TeamsConfigProxy::fromText("<Teams>" + quickTeam(1, 50) + quickTeam(2, 50) + quickTeam(3, 70) + "</Teams>");
     }
+    World world() const { return own.world(); }
     void TearDown() override {
-        TeamsConfigProxy::reset();
         QuickSimulateMatchUtil::randomList.clear();
         QuickSimulateMatchUtil::randomIndex = 0;
         QuickSimulateMatchUtil::randomInited = false;
@@ -49,7 +53,7 @@ TEST_F(QuickSim, EveryDrawAtZeroShowsTheLeadCapAndTheCupBonus) {
     };
     for (const Case& c : cases) {
         fill(0.0f);
-        MatchResult r = QuickSimulateMatchUtil::getResult(c.team1, c.team2, true, c.isCup);
+        MatchResult r = QuickSimulateMatchUtil::getResult(world(), c.team1, c.team2, true, c.isCup);
         SCOPED_TRACE(testing::Message() << c.team1 << " v " << c.team2 << (c.isCup ? " cup" : ""));
         EXPECT_EQ(r.team1, c.team1);
         EXPECT_EQ(r.team2, c.team2);
@@ -61,13 +65,13 @@ TEST_F(QuickSim, EveryDrawAtZeroShowsTheLeadCapAndTheCupBonus) {
 
 TEST_F(QuickSim, EveryDrawAtOneGivesTheNoDrawGoalToTheAwaySideOfEqualStrength) {
     fill(1.0f);
-    MatchResult r = QuickSimulateMatchUtil::getResult(1, 2, false, false);
+    MatchResult r = QuickSimulateMatchUtil::getResult(world(), 1, 2, false, false);
     EXPECT_EQ(r.team1Goals, 0);
     EXPECT_EQ(r.team2Goals, 1);
     EXPECT_EQ(r.team2GoalPlayers, std::vector<int>{0});
     EXPECT_TRUE(r.team2AssitsPlayers.empty());
     fill(1.0f);
-    MatchResult draw = QuickSimulateMatchUtil::getResult(1, 2, true, false);
+    MatchResult draw = QuickSimulateMatchUtil::getResult(world(), 1, 2, true, false);
     EXPECT_EQ(draw.team1Goals + draw.team2Goals, 0);
 }
 
@@ -76,7 +80,7 @@ TEST_F(QuickSim, ScorersAndAssistersComeFromTheDrawnValues) {
     fill(0.0f);
     QuickSimulateMatchUtil::randomList[2] = 0.9f;
     QuickSimulateMatchUtil::randomList[3] = 0.7f;
-    MatchResult r = QuickSimulateMatchUtil::getResult(1, 2, true, false);
+    MatchResult r = QuickSimulateMatchUtil::getResult(world(), 1, 2, true, false);
     ASSERT_FALSE(r.team1GoalPlayers.empty());
     EXPECT_EQ(r.team1GoalPlayers[0], 1);
     EXPECT_EQ(r.team1AssitsPlayers, std::vector<int>{1});

@@ -35,7 +35,7 @@ struct MailRuns {
 /** Every league has played round r exactly once: one result per pair of slots. */
 void expectRoundPlayed(const LeagueStatusVO& vo, int round) {
     for (const auto& [key, teams] : vo.teamsStatus) {
-        const auto fixtures = LeagueEncounterUtil::getEncounterList(round, key, vo);
+        const auto fixtures = LeagueEncounterUtil::getEncounterList(World::loaded(), round, key, vo);
         int played = 0;
         for (const TeamStatusVO& t : teams)
             for (const SimpleRoundRecords& r : t.simpleRoundRecords) played += r.round == round;
@@ -56,7 +56,7 @@ TEST(Runners, ALeagueMatchClosedInRoundSevenMovesTheCareerOnWithoutASave) {
     int calls = 0;
     const MatchResult mine = c.myResult();
     ASSERT_TRUE(LeagueRoundRunner::run(
-        CookieForLeague::currentLeagueData(), mine, 7, runRoundFollowUps, [&] { ++calls; }, false));
+        World::loaded(), CookieForLeague::currentLeagueData(), mine, 7, runRoundFollowUps, [&] { ++calls; }, false));
     c.stepUntil([&] { return calls > 0; });
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(c.vo().round, 8);
@@ -80,14 +80,14 @@ TEST(Runners, ASecondRunnerOfAKindIsRefusedAndNeverCalledBack) {
     const Case cases[] = {
         {"league",
          [](auto cb) {
-             return (void*)LeagueRoundRunner::run(CookieForLeague::currentLeagueData(), std::nullopt, 1,
-                                                  runRoundFollowUps, cb, false);
+             return (void*)LeagueRoundRunner::run(World::loaded(), CookieForLeague::currentLeagueData(), std::nullopt,
+                                                  1, runRoundFollowUps, cb, false);
          },
          "there have been a LeagueRoundRunner running", 2, 3},
         {"cup",
          [](auto cb) {
-             return (void*)CupRoundRunner::run(CookieForLeague::currentLeagueData(), std::nullopt, 1, 3,
-                                               runRoundFollowUps, cb, false);
+             return (void*)CupRoundRunner::run(World::loaded(), CookieForLeague::currentLeagueData(), std::nullopt, 1,
+                                               3, runRoundFollowUps, cb, false);
          },
          "there have been a CupRoundRunner running", 1, 4},
     };
@@ -138,7 +138,8 @@ TEST(Runners, ALeagueRoundIsHandedBackOnTheFrameAfterItsWorkerStartedHoweverFast
         bool back = false;
         if (!k.fast) RoundWorker::hold();
         ASSERT_TRUE(LeagueRoundRunner::run(
-            CookieForLeague::currentLeagueData(), std::nullopt, 1, runRoundFollowUps, [&] { back = true; }, false));
+            World::loaded(), CookieForLeague::currentLeagueData(), std::nullopt, 1, runRoundFollowUps,
+            [&] { back = true; }, false));
         if (k.fast) eng::Object::create("quick")->addComponent<WaitForTheRoundWorker>();
         c.step();  // the fixtures and the worker
         EXPECT_FALSE(back);
@@ -161,7 +162,8 @@ TEST(Runners, ACupRoundIsHandedBackNoSoonerThanASecondAfterItsStart) {
     RoundWorker::hold();
     bool called = false;
     ASSERT_TRUE(CupRoundRunner::run(
-        CookieForLeague::currentLeagueData(), std::nullopt, 1, 3, runRoundFollowUps, [&] { called = true; }, false));
+        World::loaded(), CookieForLeague::currentLeagueData(), std::nullopt, 1, 3, runRoundFollowUps,
+        [&] { called = true; }, false));
     c.step();
     ASSERT_TRUE(CupRoundRunner::instance);
     const float start = CupRoundRunner::instance->_startTime;
@@ -183,9 +185,10 @@ TEST(Skipper, ARoundWithTheUsersFixtureFinishesAtOnce) {
     c.settle();
     int calls = 0;
     ASSERT_TRUE(SkipNoMeRound::create(
-        CookieForLeague::currentLeagueData(), [&] { ++calls; }, runRoundFollowUps));
+        World::loaded(), CookieForLeague::currentLeagueData(), [&] { ++calls; }, runRoundFollowUps));
     eng::Log::Capture log;
-    EXPECT_EQ(SkipNoMeRound::create(CookieForLeague::currentLeagueData(), nullptr, runRoundFollowUps), nullptr);
+    EXPECT_EQ(SkipNoMeRound::create(World::loaded(), CookieForLeague::currentLeagueData(), nullptr, runRoundFollowUps),
+              nullptr);
     EXPECT_TRUE(log.contains("there have been a SkipNoMeRound"));
     c.settle();
     EXPECT_EQ(calls, 1);
@@ -200,7 +203,7 @@ TEST(Skipper, PlaysTheOtherLeaguesToTheEndOnceHisIsOverAndSavesOnce) {
     c.vo().round = 31;
     int calls = 0;
     SkipNoMeRound* s = SkipNoMeRound::create(
-        CookieForLeague::currentLeagueData(), [&] { ++calls; }, runRoundFollowUps);
+        World::loaded(), CookieForLeague::currentLeagueData(), [&] { ++calls; }, runRoundFollowUps);
     ASSERT_TRUE(s);
     c.step();
     EXPECT_EQ(s->_startRound, 31);
@@ -221,13 +224,13 @@ TEST(Skipper, MeetingARunningRunnerItPlaysItsRoundAfterItOnce) {
     c.settle();
     c.vo().round = 35;
     RoundWorker::hold();
-    ASSERT_TRUE(LeagueRoundRunner::run(CookieForLeague::currentLeagueData(), std::nullopt, 35, runRoundFollowUps,
-                                       nullptr, false));
+    ASSERT_TRUE(LeagueRoundRunner::run(World::loaded(), CookieForLeague::currentLeagueData(), std::nullopt, 35,
+                                       runRoundFollowUps, nullptr, false));
     c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
     bool done = false;
     eng::Log::Capture log;
     ASSERT_TRUE(SkipNoMeRound::create(
-        CookieForLeague::currentLeagueData(), [&] { done = true; }, runRoundFollowUps));
+        World::loaded(), CookieForLeague::currentLeagueData(), [&] { done = true; }, runRoundFollowUps));
     for (int i = 0; i < 30; ++i) c.step();
     EXPECT_FALSE(log.contains("there have been a LeagueRoundRunner running")) << "it waits instead";
     EXPECT_EQ(c.vo().round, 35);
@@ -258,7 +261,8 @@ TEST(RunnerRaces, ASaveAskedWhileTheWorkerRunsIsWrittenAfterTheHandBackWhole) {
     const MatchResult mine = c.myResult();
     bool called = false;
     ASSERT_TRUE(LeagueRoundRunner::run(
-        CookieForLeague::currentLeagueData(), mine, 1, runRoundFollowUps, [&] { called = true; }, false));
+        World::loaded(), CookieForLeague::currentLeagueData(), mine, 1, runRoundFollowUps, [&] { called = true; },
+        false));
     c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
     CookieForLeague::saveCurrentLeague(true);
     for (int i = 0; i < 10; ++i) c.step();
@@ -282,7 +286,7 @@ TEST(RunnerRaces, ARunnerDestroyedWhileItsWorkerRunsLeavesTheRoundUntouchedAndCa
     RoundWorker::hold();
     int calls = 0;
     LeagueRoundRunner* r = LeagueRoundRunner::run(
-        CookieForLeague::currentLeagueData(), mine, 1, runRoundFollowUps, [&] { ++calls; }, false);
+        World::loaded(), CookieForLeague::currentLeagueData(), mine, 1, runRoundFollowUps, [&] { ++calls; }, false);
     ASSERT_TRUE(r);
     c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
     eng::Object::destroy(&r->object());
@@ -293,8 +297,8 @@ TEST(RunnerRaces, ARunnerDestroyedWhileItsWorkerRunsLeavesTheRoundUntouchedAndCa
     EXPECT_EQ(QuickSimulateMatchUtil::randomIndex, index);
     RoundWorker::release();
     // The round can be played afterwards, once.
-    ASSERT_TRUE(LeagueRoundRunner::run(CookieForLeague::currentLeagueData(), c.myResult(), 1, runRoundFollowUps,
-                                       nullptr, false));
+    ASSERT_TRUE(LeagueRoundRunner::run(World::loaded(), CookieForLeague::currentLeagueData(), c.myResult(), 1,
+                                       runRoundFollowUps, nullptr, false));
     c.settle();
     expectRoundPlayed(c.vo(), 1);
     EXPECT_EQ(c.vo().round, 2);
@@ -323,8 +327,8 @@ TEST(Runners, ARunnerHandsBackWhatHappenedAndLeavesEveryFollowUpToItsCaller) {
         std::optional<MatchResult> mine;
         if (k.withResult) mine = c.myResult();
         ASSERT_TRUE(LeagueRoundRunner::run(
-            CookieForLeague::currentLeagueData(), mine, 7, [&](const RoundOutcome& o) { outcomes.push_back(o); },
-            [&] { back = true; }, k.saveNow));
+            World::loaded(), CookieForLeague::currentLeagueData(), mine, 7,
+            [&](const RoundOutcome& o) { outcomes.push_back(o); }, [&] { back = true; }, k.saveNow));
         ASSERT_TRUE(c.stepUntil([&] { return back; }));
         ASSERT_EQ(outcomes.size(), 1u);
         const RoundOutcome& o = outcomes[0];
@@ -349,8 +353,8 @@ TEST(Runners, ADroppedRoundHandsBackAnOutcomeThatPlayedNothing) {
     RoundWorker::hold();
     std::vector<RoundOutcome> outcomes;
     ASSERT_TRUE(LeagueRoundRunner::run(
-        CookieForLeague::currentLeagueData(), c.myResult(), 1, [&](const RoundOutcome& o) { outcomes.push_back(o); },
-        nullptr, true));
+        World::loaded(), CookieForLeague::currentLeagueData(), c.myResult(), 1,
+        [&](const RoundOutcome& o) { outcomes.push_back(o); }, nullptr, true));
     c.stepUntil([] { return RoundWorker::heldWorkers() == 1; });
     // Another career comes into memory while the round is worked out and the one the round was started
     // on goes: the round is dropped.

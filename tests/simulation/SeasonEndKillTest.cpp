@@ -67,9 +67,9 @@ void toSeasonEnd(LeagueStatusVO& vo) {
     PendingContractVO next;
     next.team = vo.myTeam;
     // Priced against the career in memory, which may be another record than the one turned over here.
-    next.contract =
-        ContractGenerator(CookieForLeague::currentLeagueData().get())
-            .generate(next.team, WorldSimulator::getTeamLeagueIndex(next.team, *CookieForLeague::currentLeagueData()));
+    next.contract = ContractGenerator(World::loaded(), CookieForLeague::currentLeagueData().get())
+                        .generate(next.team, WorldSimulator::getTeamLeagueIndex(World::loaded(), next.team,
+                                                                                *CookieForLeague::currentLeagueData()));
     vo.nextContract = next;
 }
 
@@ -91,7 +91,7 @@ std::vector<HistroyVO> finishedSeasons(int season, const std::string& careerID) 
  *  in its history: in the slot file, or (olderSave) in the preferences beside a format 2 file. */
 void prepare(eng::test::Harness& h, const std::string& dir, bool olderSave) {
     enter(dir);
-    ASSERT_TRUE(CareerSeason::writeNewCareer(CareerSeason::initLeague(kSeasonSlot, 7, 10000, "Ayo")));
+    ASSERT_TRUE(CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), kSeasonSlot, 7, 10000, "Ayo")));
     settle(h);
     LeagueStatusVO vo = *CookieForLeague::currentLeagueData();
     vo.season = kSeason;
@@ -121,7 +121,7 @@ child::Role seasonEnd("season-end", [](const std::string& dir, const std::string
             ::kill(::getpid(), SIGKILL);
         };
     child::say("ready");
-    runRoundFollowUps(CareerSeason::handleEndOfSeason(*CookieForLeague::currentLeagueData()));
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *CookieForLeague::currentLeagueData()));
     settle(h);
     child::say("done");
     return 0;
@@ -229,7 +229,7 @@ TEST(SeasonEndDisk, ADiskThatTakesTheSlotButNotThePreferencesLosesNoSeasonAndTel
         const int slotHandler = CookieForLeague::onSaveFailed.add([&](const std::string&) { ++slotFailures; });
         for (int s = kSeason; s < kSeason + 2; ++s) {
             toSeasonEnd(*CookieForLeague::currentLeagueData());
-            runRoundFollowUps(CareerSeason::handleEndOfSeason(*CookieForLeague::currentLeagueData()));
+            runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *CookieForLeague::currentLeagueData()));
             settle(h);
             ASSERT_EQ(CookieForLeague::currentLeagueData()->season, s + 1);
         }

@@ -48,7 +48,7 @@ TEST(SkipOverlayScreenshot, RoundsPlayedOnInEnglishAndSimplifiedChinese) {
         LeagueEncounterUtil::clearCache();
         QuickSimulateMatchUtil::initRandom();
         // A club of a 30-round league once its season is over: the others play on to round 38.
-        ASSERT_TRUE(CareerSeason::writeNewCareer(CareerSeason::initLeague(0, 39, 10000, "Ayo")));
+        ASSERT_TRUE(CareerSeason::writeNewCareer(CareerSeason::initLeague(World::loaded(), 0, 39, 10000, "Ayo")));
         auto& vo = *CookieForLeague::currentLeagueData();
         vo.round = 31;
         RoundWorker::hold();

@@ -44,7 +44,7 @@ struct SmallWorld {
         record = std::make_shared<LeagueStatusVO>();
         record->myTeam = myTeam;
         CookieForLeague::setCurrentLeagueData(record);
-        WorldSimulator::initTeamStatus(*record);
+        WorldSimulator::initTeamStatus(World::loaded(), *record);
         if (TeamVOPtr t = TeamsConfigProxy::instance().getTeamVOByID(myTeam, record.get()))
             record->myLeagueIndex = t->initLeagueIndex;
     }

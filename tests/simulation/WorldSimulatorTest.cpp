@@ -54,7 +54,7 @@ TEST(WorldRound, ResultsOfARoundInTheOrderOfTheHomeSides) {
     QuickSimulateMatchUtil::randomList.assign(300, 0.5f);
     QuickSimulateMatchUtil::randomInited = true;
     w.record->myTeam = 0;  // nobody's fixture is left out
-    WorldSimulator::handleRestTeamsResults(1, *CookieForLeague::currentLeagueData());
+    WorldSimulator::handleRestTeamsResults(World::loaded(), 1, *CookieForLeague::currentLeagueData());
     const auto results = WorldSimulator::getMatchResults(*CookieForLeague::currentLeagueData(), 1, "1_1");
     ASSERT_EQ(results.size(), 10u);
     std::vector<int> homes, expected;
@@ -63,7 +63,8 @@ TEST(WorldRound, ResultsOfARoundInTheOrderOfTheHomeSides) {
         if (t.simpleRoundRecords.at(0).isHome) expected.push_back(t.id);
     EXPECT_EQ(homes, expected);
     for (const MatchResult& m : results) {
-        auto fixture = LeagueEncounterUtil::getEncounterVO(m.team1, 1, "1_1", *CookieForLeague::currentLeagueData());
+        auto fixture = LeagueEncounterUtil::getEncounterVO(World::loaded(), m.team1, 1, "1_1",
+                                                           *CookieForLeague::currentLeagueData());
         ASSERT_TRUE(fixture);
         EXPECT_EQ(fixture->team2, m.team2);
     }
@@ -77,7 +78,7 @@ TEST(WorldRound, OneResultForBothSides) {
     m.team1GoalPlayers = {0, 7, 2};  // 7 is past the three attackers: ignored
     m.team1AssitsPlayers = {1};
     m.team2GoalPlayers = {1};
-    UpdateLeagueStatusCommand().excute(m, *w.record);
+    UpdateLeagueStatusCommand().excute(World::loaded(), m, *w.record);
     const auto& list = *w.record->teamsStatus.find("1_1");
     const TeamStatusVO &home = list[0], &away = list[1];
     EXPECT_EQ(home.aiPlayerGoals, (std::vector<int>{1, 0, 1}));
@@ -96,7 +97,7 @@ TEST(WorldRound, OneResultForBothSides) {
     EXPECT_EQ(r.round, 4);
 
     eng::Log::Capture log;
-    UpdateLeagueStatusCommand().excute(result(1, 77, 1, 0), *w.record);
+    UpdateLeagueStatusCommand().excute(World::loaded(), result(1, 77, 1, 0), *w.record);
     EXPECT_TRUE(log.hasWarning("league result of team 77 that is not in the league of 1; skipped"));
     EXPECT_EQ(list[0].playedRound, 2) << "the side that exists still gets the result";
 }
@@ -108,7 +109,7 @@ TEST(WorldRound, TheUsersResultAndItsRecord) {
     m.playerAssist = 1;
     m.keyGoal = 1;
     m.dribbleSucess = 2;
-    WorldSimulator::handleMyResult(&m, 3, *w.record);
+    WorldSimulator::handleMyResult(World::loaded(), &m, 3, *w.record);
     ASSERT_EQ(w.record->records.size(), 1u);
     const RoundRecords& r = w.record->records[0];
     EXPECT_FALSE(r.isHome);
@@ -134,7 +135,7 @@ TEST(WorldRound, TheUsersResultAndItsRecord) {
     for (const Case& c : cases) {
         c.arrange();
         eng::Log::Capture log;
-        WorldSimulator::handleMyResult(&m, c.round, *w.record);
+        WorldSimulator::handleMyResult(World::loaded(), &m, c.round, *w.record);
         EXPECT_TRUE(log.hasWarning(c.warning)) << c.name;
         EXPECT_EQ(w.record->records.size(), 1u) << c.name;
     }
@@ -145,7 +146,7 @@ TEST_F(ThreeLeagues, PromotionAndRelegationRebuildTheListsInMapOrder) {
     rank("1_2", {16, 15, 14, 13, 12, 11});  // 16 and 15 go up, 12 and 11 down
     rank("1_3", {21, 22, 23, 24, 25, 26});  // 21 and 22 go up
     const LeagueStatusVO before = *w.record;
-    WorldSimulator::setUpAndDownteams(*w.record);
+    WorldSimulator::setUpAndDownteams(World::loaded(), *w.record);
     EXPECT_EQ(teamIds(*w.record->teamsStatus.find("1_1")), (std::vector<int>{1, 2, 3, 4, 15, 16}));
     EXPECT_EQ(teamIds(*w.record->teamsStatus.find("1_2")), (std::vector<int>{5, 6, 13, 14, 21, 22}));
     EXPECT_EQ(teamIds(*w.record->teamsStatus.find("1_3")), (std::vector<int>{11, 12, 23, 24, 25, 26}));
@@ -163,11 +164,11 @@ TEST_F(ThreeLeagues, TheSeasonTurnsOnlyOnceTheLeagueIsOverAndANextContractIsSign
     w.record->saveSlotID = 1;
     w.record->round = 10;
     eng::Log::Capture early;
-    runRoundFollowUps(CareerSeason::handleEndOfSeason(*w.record));
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *w.record));
     EXPECT_TRUE(early.hasWarning("season 1 is in round 10 ,cant start next season"));
     w.record->round = 11;
     eng::Log::Capture unsigned_;
-    runRoundFollowUps(CareerSeason::handleEndOfSeason(*w.record));
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *w.record));
     EXPECT_TRUE(unsigned_.hasWarning("has no signed next contract"));
     EXPECT_EQ(w.record->season, 1);
     EXPECT_TRUE(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1)->empty());
@@ -191,7 +192,7 @@ TEST_F(ThreeLeagues, TheSeasonChangeRecordsTheSeasonAndMovesThePlayerToHisNextCl
     next.contract.transterFee = 1500;
     next.contract.salary = 40;
     w.record->nextContract = next;
-    runRoundFollowUps(CareerSeason::handleEndOfSeason(*w.record));
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *w.record));
     const LeagueStatusVO& v = *w.record;
     EXPECT_EQ(v.season, 3);
     EXPECT_EQ(v.round, 1);
@@ -216,7 +217,7 @@ TEST_F(ThreeLeagues, TheSeasonChangeRecordsTheSeasonAndMovesThePlayerToHisNextCl
     w.record->round = 11;
     w.record->nextContract = next;
     eng::Log::Capture log;
-    runRoundFollowUps(CareerSeason::handleEndOfSeason(*w.record));
+    runRoundFollowUps(CareerSeason::handleEndOfSeason(World::loaded(), *w.record));
     EXPECT_TRUE(log.hasWarning("histroy repeat 2"));
     EXPECT_EQ(CookieForHistory::getHistory(CookieForLeague::currentLeagueData().get(), 1)->size(), 1u);
 }
@@ -225,7 +226,7 @@ TEST(WorldSeasonChange, AClubPromotedIntoALeagueTheWorldLacksStaysWhereItPlayed)
     SmallWorld w(clubs(1, 2, "1_2"), league("1_2", 2, 2, 2, "1_1", "", 1, 0), 1);
     (*w.record->teamsStatus.find("1_2"))[1].win = 3;
     eng::Log::Capture log;
-    WorldSimulator::setUpAndDownteams(*w.record);
+    WorldSimulator::setUpAndDownteams(World::loaded(), *w.record);
     EXPECT_TRUE(log.hasWarning("team 2 cannot move to 1_1"));
     EXPECT_EQ(teamIds(*w.record->teamsStatus.find("1_2")), (std::vector<int>{1, 2}));
     EXPECT_EQ((*w.record->teamsStatus.find("1_2"))[1].leagueIndex, "1_2");

@@ -109,7 +109,7 @@ std::shared_ptr<EncounterVO> LeagueKitsView::currentEVO() const {
     const auto& career = CookieForLeague::currentLeagueData();
     if (!career) return nullptr;
     const TeamStatusVO* mine = career->myTeamStatus();
-    return AllEncounterUtil::getEncounterVO(*career, career->myTeam, career->round,
+    return AllEncounterUtil::getEncounterVO(World::loaded(), *career, career->myTeam, career->round,
                                             mine ? mine->leagueIndex : std::string(), true);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/career/SKillDataUtil.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "services/GMTTimer.h"
 #include "tests/core/career/CatalogueFixture.h"
 
@@ -55,9 +56,9 @@ TEST(CareerRecord, SeasonEndsOnlyPastTheLongestLeague) {
         "</totalRounds><difficulty>3</difficulty><counterNum>2</counterNum></league></Leagues>");
     LeagueStatusVO v;
     v.round = 30;
-    EXPECT_FALSE(v.isAllSeasonEnd());
+    EXPECT_FALSE(v.isAllSeasonEnd(World::loaded()));
     v.round = 31;
-    EXPECT_TRUE(v.isAllSeasonEnd());
+    EXPECT_TRUE(v.isAllSeasonEnd(World::loaded()));
     LeagueConfProxy::reset();
 }
 
@@ -76,15 +77,15 @@ TEST_F(CareerItems, AddItemBuysOrRenews) {
 }
 
 TEST_F(CareerItems, FreeItemsGrantRounds) {
-    record->addFreeItem(1, 3);  // the item lasts 10 rounds
+    record->addFreeItem(World::loaded(), 1, 3);  // the item lasts 10 rounds
     ASSERT_EQ(record->boughtItems.size(), 1u);
     EXPECT_EQ(record->boughtItems[0].usedRounds, 7);
     EXPECT_EQ(record->boughtItems[0].startTime, 0);
     EXPECT_EQ(record->boughtItems[0].leftRounds(), 3);
     record->boughtItems[0].usedRounds = 5;
-    record->addFreeItem(1, 3);
+    record->addFreeItem(World::loaded(), 1, 3);
     EXPECT_EQ(record->boughtItems[0].usedRounds, 2);
-    record->addFreeItem(1, 6);
+    record->addFreeItem(World::loaded(), 1, 6);
     EXPECT_EQ(record->boughtItems[0].usedRounds, -4);  // more rounds than the item's total
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/career/WCNeedLevel.h"
 #include "core/data/LeagueConfProxy.h"
+#include "core/data/World.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,8 @@ TEST(WCNeedLevel, TheLevelOf28ExperiencePerRound) {
                             "<downTeamNum>0</downTeamNum><totalRounds>", r, "</totalRounds><difficulty>1</difficulty>",
                             "<counterNum>2</counterNum></league>");
     LeagueConfProxy::loadFromText("<Leagues>" + leagues + "</Leagues>");
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(WCNeedLevel::getLevel(eng::cat("1_", rounds[i])), levels[i]) << rounds[i];
-    EXPECT_EQ(WCNeedLevel::getLevel("9_9"), 1) << "an unknown league needs no experience";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(WCNeedLevel::getLevel(World::loaded(), eng::cat("1_", rounds[i])), levels[i]) << rounds[i];
+    EXPECT_EQ(WCNeedLevel::getLevel(World::loaded(), "9_9"), 1) << "an unknown league needs no experience";
     LeagueConfProxy::reset();
 }

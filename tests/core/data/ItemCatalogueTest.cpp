@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
+#include "TestWorld.h"
 #include "core/LM.h"
 #include "core/data/BoostConfProxy.h"
 #include "core/data/ItemConfProxy.h"
@@ -59,9 +60,12 @@ struct CatalogueTest : ::testing::Test {
 };
 
 TEST_F(CatalogueTest, IdsBelowOneHundredAreShoesAndFromOneHundredBoosts) {
-    ShoesConfProxy::loadFromText("<Items>" + shoe(99, "<power>1</power>") + shoe(100, "<spin>1</spin>") + "</Items>");
-    BoostConfProxy::loadFromText("<Items>" + boost(100, 0, "0.25") + boost(99, 0, "0.1") + "</Items>");
-    ItemConfProxy& items = ItemConfProxy::instance();
+    // The catalogues of a world of the test's own: the item finder reads the world's, never the instances.
+    TestWorld own;
+    own.shoes =
+        ShoesConfProxy::fromText("<Items>" + shoe(99, "<power>1</power>") + shoe(100, "<spin>1</spin>") + "</Items>");
+    own.boosts = BoostConfProxy::fromText("<Items>" + boost(100, 0, "0.25") + boost(99, 0, "0.1") + "</Items>");
+    const ItemConfProxy items = own.world().items();
     ASSERT_TRUE(items.getItemVOByID(99));
     EXPECT_EQ(items.getItemVOByID(99)->type(), ItemVO::SHOES);
     ASSERT_TRUE(items.getItemVOByID(100));
@@ -80,7 +84,7 @@ TEST_F(CatalogueTest, DisabledShoesAreFoundByIdButNotListedNorSold) {
     auto listed = shoes.itemList();
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0]->id, 4);
-    ItemConfProxy& items = ItemConfProxy::instance();
+    const ItemConfProxy items = ItemConfProxy::instance();
     EXPECT_EQ(items.getItemByProductID("shoes.drop"), nullptr);
     ASSERT_TRUE(items.getItemByProductID("shoes.volly"));
     EXPECT_EQ(items.getItemByProductID("shoes.volly")->id, 4);

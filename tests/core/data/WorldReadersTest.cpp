@@ -6,6 +6,7 @@
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/NationConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/data/World.h"
 
 #include <gtest/gtest.h>
 
@@ -168,14 +169,14 @@ TEST_F(ReadersTest, NeedPlayerLevelByDifficultyAndOrder) {
     auto& p = TeamsConfigProxy::loadFromText("<Teams>" + team("1", "12_1", "", "80", "10") +
                                              team("2", "12_2", "", "60", "1") + team("3", "99_1", "", "60", "1") +
                                              team("10012", "12") + "</Teams>");
-    EXPECT_EQ(p.getTeamVOByID(1, nullptr)->needPlayerLevel(), 53);
-    EXPECT_EQ(p.getTeamVOByID(2, nullptr)->needPlayerLevel(), 1);
-    EXPECT_EQ(p.getTeamVOByID(3, nullptr)->needPlayerLevel(), 1);      // unknown league
-    EXPECT_EQ(p.getTeamVOByID(10012, nullptr)->needPlayerLevel(), 1);  // a national team has no league
+    EXPECT_EQ(p.getTeamVOByID(1, nullptr)->needPlayerLevel(World::loaded()), 53);
+    EXPECT_EQ(p.getTeamVOByID(2, nullptr)->needPlayerLevel(World::loaded()), 1);
+    EXPECT_EQ(p.getTeamVOByID(3, nullptr)->needPlayerLevel(World::loaded()), 1);      // unknown league
+    EXPECT_EQ(p.getTeamVOByID(10012, nullptr)->needPlayerLevel(World::loaded()), 1);  // a national team has no league
     std::string forcedTeam = team("1", "12_2");
     forcedTeam.replace(forcedTeam.find("<needPlayerLevel>0"), 18, "<needPlayerLevel>9");
     auto& forced = TeamsConfigProxy::loadFromText("<Teams>" + forcedTeam + "</Teams>");
-    EXPECT_EQ(forced.getTeamVOByID(1, nullptr)->needPlayerLevel(), 9);
+    EXPECT_EQ(forced.getTeamVOByID(1, nullptr)->needPlayerLevel(World::loaded()), 9);
 }
 
 TEST_F(ReadersTest, LeaguesReadTheirFieldsAndFlagSmallOnes) {
@@ -305,3 +306,21 @@ TEST_F(ReadersTest, AMalformedCupIsSkipped) {
 }
 
 }  // namespace
+
+TEST_F(ReadersTest, AReaderOfItsOwnLeavesTheInstanceAlone) {
+    const TeamsConfigProxy& shared = TeamsConfigProxy::loadFromText("<Teams>" + team("7", "12_1") + "</Teams>");
+    std::unique_ptr<TeamsConfigProxy> own = TeamsConfigProxy::fromText("<Teams>" + team("8", "12_1") + "</Teams>");
+    ASSERT_TRUE(own);
+    EXPECT_NE(own.get(), &TeamsConfigProxy::instance());
+    EXPECT_EQ(&TeamsConfigProxy::instance(), &shared);
+    EXPECT_TRUE(own->getTeamVOByID(8, nullptr));
+    EXPECT_EQ(own->getTeamVOByID(7, nullptr), nullptr);
+    EXPECT_TRUE(TeamsConfigProxy::instance().getTeamVOByID(7, nullptr));
+    EXPECT_EQ(TeamsConfigProxy::instance().getTeamVOByID(8, nullptr), nullptr);
+
+    eng::Log::Capture cap;
+    std::unique_ptr<LeagueConfProxy> broken = LeagueConfProxy::fromText("<Leagues><league>", "leagues");
+    ASSERT_TRUE(broken);
+    EXPECT_TRUE(broken->getLeagueVOList().empty());
+    EXPECT_TRUE(cap.hasWarning("leagues: malformed XML"));
+}

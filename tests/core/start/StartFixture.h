@@ -69,7 +69,8 @@ struct StartFixture : ::testing::Test {
                 break;
             }
         ASSERT_TRUE(club);
-        ASSERT_TRUE(CareerSeason::writeNewCareer(CareerSeason::initLeague(slot, club->id, club->nationID, name)));
+        ASSERT_TRUE(CareerSeason::writeNewCareer(
+            CareerSeason::initLeague(World::loaded(), slot, club->id, club->nationID, name)));
         auto record = CookieForLeague::currentLeagueData();
         record->season = season;
         record->round = round;
