@@ -82,6 +82,31 @@ Vec2 Text::preferredSize() const {
     return prefSize_;
 }
 
+bool Text::Look::operator==(const Look& o) const {
+    return fontSize == o.fontSize && minFontSize == o.minFontSize && bold == o.bold && richText == o.richText &&
+           bestFit == o.bestFit && ellipsis == o.ellipsis && shadow == o.shadow && alignment == o.alignment &&
+           horizontalOverflow == o.horizontalOverflow && verticalOverflow == o.verticalOverflow &&
+           std::memcmp(&lineSpacing, &o.lineSpacing, sizeof(float)) == 0 &&
+           std::memcmp(&shadowColor, &o.shadowColor, sizeof(Color)) == 0 &&
+           std::memcmp(&shadowOffset, &o.shadowOffset, sizeof(Vec2)) == 0;
+}
+
+bool Text::lookUnchanged() const {
+    const Look now{fontSize,    minFontSize, bold,        richText,           bestFit,
+                   ellipsis,    shadow,      alignment,   horizontalOverflow, verticalOverflow,
+                   lineSpacing, shadowColor, shadowOffset};
+    bool same = baseLookUnchanged();
+    if (!(now == keptLook_)) {
+        keptLook_ = now;
+        same = false;
+    }
+    if (keptText_ != text_) {
+        keptText_ = text_;
+        same = false;
+    }
+    return same;
+}
+
 void Text::populate(UIDrawContext& ctx) {
     RectTransform* rt = rectTransform();
     if (!rt || text_.empty()) return;
