@@ -83,7 +83,7 @@ public:
     /** The viewport it covers, in target pixels, as of the last layout. */
     const Rect& pixelRect() const { return pixelRect_; }
     /** The outermost canvas above (or this). */
-    Canvas* rootCanvas();
+    Canvas* rootCanvas() const;
     bool isRoot() const;
     /** Draw-order key of a root canvas: later keys draw on top. */
     uint64_t creationOrder() const { return order_; }
@@ -111,6 +111,8 @@ private:
     float scale_ = 1;
     Rect pixelRect_;
     uint64_t order_ = 0;
+    mutable Canvas* root_ = nullptr;
+    mutable uint64_t rootEpoch_ = 0;  ///< SceneEpochs::structure when root_ was found
 };
 
 /** Fades a UI subtree and controls whether it takes input. */
