@@ -38,11 +38,17 @@ uint64_t Graphic::lookStamp() const {
 
 bool Graphic::baseLookUnchanged() const {
     RectTransform* rt = rectTransform();
-    bool same = keep(keptColor_, color);
-    same = keep(keptTint_, tint_) && same;
-    same = keep(keptRect_, rt ? rt->rect() : Rect(0, 0, -1, -1)) && same;
-    same = keptRaycast_ == raycastTarget && same;
-    keptRaycast_ = raycastTarget;
+    const Rect rect = rt ? rt->rect() : Rect(0, 0, -1, -1);
+    if (!keptBase_) {
+        keptBase_ = std::make_unique<KeptBase>(KeptBase{color, tint_, rect, raycastTarget});
+        return false;
+    }
+    KeptBase& k = *keptBase_;
+    bool same = keep(k.color, color);
+    same = keep(k.tint, tint_) && same;
+    same = keep(k.rect, rect) && same;
+    same = k.raycastTarget == raycastTarget && same;
+    k.raycastTarget = raycastTarget;
     return same;
 }
 
@@ -173,8 +179,12 @@ bool Image::lookUnchanged() const {
                    shadowColor,
                    shadowOutset};
     bool same = baseLookUnchanged();
-    if (!(now == kept_)) {
-        kept_ = now;
+    if (!kept_) {
+        kept_ = std::make_unique<Look>(now);
+        return false;
+    }
+    if (!(now == *kept_)) {
+        *kept_ = now;
         same = false;
     }
     return same;

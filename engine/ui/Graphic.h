@@ -81,9 +81,13 @@ protected:
 private:
     Color tint_ = Color::white();
     Tween tintTween_;
-    mutable Color keptColor_, keptTint_;
-    mutable Rect keptRect_;
-    mutable bool keptRaycast_ = true;
+    /** What baseLookUnchanged saw last, made on first use (kept apart: walks that never ask stay small). */
+    struct KeptBase {
+        Color color, tint;
+        Rect rect;
+        bool raycastTarget = true;
+    };
+    mutable std::unique_ptr<KeptBase> keptBase_;
     mutable uint64_t lookStamp_ = 0;
     mutable RectTransform* rect_ = nullptr;  ///< found again when components come or go
     mutable uint64_t rectEpoch_ = 0;
@@ -141,7 +145,7 @@ private:
         Vec4 shadowOutset;
         bool operator==(const Look& o) const;
     };
-    mutable Look kept_;
+    mutable std::unique_ptr<Look> kept_;  ///< made on first use
     void populateSliced(UIDrawContext& ctx, const Sprite& s, const Rect& r, const Color& c, float ppuMul);
     void populateFilled(UIDrawContext& ctx, const Rect& r, const Color& c);
 };

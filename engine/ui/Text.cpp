@@ -96,12 +96,16 @@ bool Text::lookUnchanged() const {
                    ellipsis,    shadow,      alignment,   horizontalOverflow, verticalOverflow,
                    lineSpacing, shadowColor, shadowOffset};
     bool same = baseLookUnchanged();
-    if (!(now == keptLook_)) {
-        keptLook_ = now;
+    if (!kept_) {
+        kept_ = std::make_unique<Kept>(Kept{now, text_});
+        return false;
+    }
+    if (!(now == kept_->look)) {
+        kept_->look = now;
         same = false;
     }
-    if (keptText_ != text_) {
-        keptText_ = text_;
+    if (kept_->text != text_) {
+        kept_->text = text_;
         same = false;
     }
     return same;

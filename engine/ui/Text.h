@@ -6,6 +6,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
+#include <memory>
 #include <string>
 
 namespace eng::ui {
@@ -59,8 +60,11 @@ private:
         Vec2 shadowOffset;
         bool operator==(const Look& o) const;
     };
-    mutable Look keptLook_;
-    mutable std::string keptText_;
+    struct Kept {
+        Look look;
+        std::string text;
+    };
+    mutable std::unique_ptr<Kept> kept_;  ///< made on first use
     std::string text_;
     mutable TextLayoutResult cached_;
     mutable Rect cachedInk_;  ///< the box around cached_'s glyphs (units, from the rectangle's corner)
