@@ -37,17 +37,20 @@ void Canvas::setCamera(Camera* cam) {
     renderMode = cam ? RenderMode::ScreenSpaceCamera : RenderMode::ScreenSpaceOverlay;
 }
 
-Canvas* Canvas::rootCanvas() {
-    Canvas* top = this;
-    for (Object* o = object().parent(); o; o = o->parent())
-        if (Canvas* c = o->getComponent<Canvas>()) top = c;
-    return top;
+Canvas* Canvas::rootCanvas() const {
+    // The canvases above only change with the tree or with the components on it.
+    if (rootEpoch_ != SceneEpochs::structure) {
+        const Canvas* top = this;
+        for (Object* o = object().parent(); o; o = o->parent())
+            if (Canvas* c = o->getComponent<Canvas>()) top = c;
+        root_ = const_cast<Canvas*>(top);
+        rootEpoch_ = SceneEpochs::structure;
+    }
+    return root_;
 }
 
 bool Canvas::isRoot() const {
-    for (Object* o = object().parent(); o; o = o->parent())
-        if (o->getComponent<Canvas>()) return false;
-    return true;
+    return rootCanvas() == this;
 }
 
 bool Canvas::isShown() const {

@@ -10,6 +10,7 @@
 #include "engine/math/Geometry.h"
 #include "engine/render/DrawList2D.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace eng {
@@ -17,6 +18,45 @@ class Camera;
 }
 
 namespace eng::ui {
+
+class Graphic;
+
+/** What the UI system built a canvas's draw list from, in the order it walked the tree: every element
+ *  drawn (its place on screen, size, fade and clip) and every graphic on it (with its look's change
+ *  stamp), each with where its output began. The next build walks the tree again and keeps the output
+ *  as long as everything matches; from the first difference on it builds afresh. */
+struct CanvasBatch {
+    /** An element that takes input, as drawn. */
+    struct Hit {
+        Weak<Graphic> graphic;
+        float a, b, c, d, tx, ty;  ///< element-to-target 2D affine
+        Rect local;
+        bool clip;
+        Rect clipRect;
+    };
+    /** How much output there was when an entry began. */
+    struct Mark {
+        uint32_t vertices = 0, indices = 0, commands = 0, lastCommandIndices = 0, hits = 0, drawn = 0;
+    };
+    struct Entry {
+        const void* who;  ///< the element's object, or the graphic
+        uint64_t stamp;   ///< a graphic's look stamp (0 for an element)
+        /** An element's place: its matrix to target pixels (the 2D part: 0, 1, 4, 5, 12, 13), its
+         *  rectangle, its clip rectangle and its fade. */
+        float place[15];
+        uint32_t flags;  ///< an element's blocks, clip and input states
+        Mark mark;
+        /** The same element or graphic, in the same place (bit for bit) or with the same stamp. */
+        bool sameAs(const Entry& o) const;
+    };
+    std::vector<Entry> entries;
+    std::vector<Hit> hits;
+    uint32_t drawn = 0;  ///< graphics that emitted geometry
+    /** Builds in a row that found a change (at most 3), and builds left before the next one is
+     *  recorded: a canvas that changes every frame (a scrolled list) is built without a record most
+     *  frames, as recording costs more than it saves there. */
+    uint32_t changedBuilds = 0, unrecordedLeft = 0;
+};
 
 /** Where a canvas draws. */
 enum class RenderMode {
@@ -43,7 +83,7 @@ public:
     /** The viewport it covers, in target pixels, as of the last layout. */
     const Rect& pixelRect() const { return pixelRect_; }
     /** The outermost canvas above (or this). */
-    Canvas* rootCanvas();
+    Canvas* rootCanvas() const;
     bool isRoot() const;
     /** Draw-order key of a root canvas: later keys draw on top. */
     uint64_t creationOrder() const { return order_; }
@@ -60,6 +100,7 @@ public:
 
     // Filled by the UI system.
     DrawList2D drawList;
+    CanvasBatch batch;
     void setLayout(float scale, const Rect& px) {
         scale_ = scale;
         pixelRect_ = px;
@@ -70,6 +111,8 @@ private:
     float scale_ = 1;
     Rect pixelRect_;
     uint64_t order_ = 0;
+    mutable Canvas* root_ = nullptr;
+    mutable uint64_t rootEpoch_ = 0;  ///< SceneEpochs::structure when root_ was found
 };
 
 /** Fades a UI subtree and controls whether it takes input. */

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace eng::ui {
 
@@ -18,6 +19,37 @@ RectTransform* Graphic::rectTransform() const {
         rectEpoch_ = SceneEpochs::components;
     }
     return rect_;
+}
+
+namespace {
+uint64_t g_lookStamps = 0;
+
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+uint64_t Graphic::lookStamp() const {
+    const bool same = lookUnchanged();
+    if (!same || lookStamp_ == 0) lookStamp_ = ++g_lookStamps;
+    return lookStamp_;
+}
+
+bool Graphic::baseLookUnchanged() const {
+    RectTransform* rt = rectTransform();
+    const Rect rect = rt ? rt->rect() : Rect(0, 0, -1, -1);
+    if (!keptBase_) {
+        keptBase_ = std::make_unique<KeptBase>(KeptBase{color, tint_, rect, raycastTarget});
+        return false;
+    }
+    KeptBase& k = *keptBase_;
+    bool same = keep(k.color, color);
+    same = keep(k.tint, tint_) && same;
+    same = keep(k.rect, rect) && same;
+    same = k.raycastTarget == raycastTarget && same;
+    k.raycastTarget = raycastTarget;
+    return same;
 }
 
 bool Graphic::outsideClip(const UIDrawContext& ctx, const Rect& r) {
@@ -116,6 +148,47 @@ void Graphic::emitQuad(UIDrawContext& ctx, const Vec2 l[4], const Vec2 uv[4], co
 }
 
 // ---- Image
+
+bool Image::SpriteLook::operator==(const SpriteLook& o) const {
+    return sprite == o.sprite && texture == o.texture && sameBits(rect, o.rect) && sameBits(border, o.border) &&
+           sameBits(pixelsPerUnit, o.pixelsPerUnit);
+}
+
+Image::SpriteLook Image::lookOf(const Sprite* s) {
+    if (!s) return {};
+    return {s, s->texture.get(), s->rect, s->border, s->pixelsPerUnit};
+}
+
+bool Image::Look::operator==(const Look& o) const {
+    return sprite == o.sprite && shadow == o.shadow && type == o.type && fillMethod == o.fillMethod &&
+           fillOrigin == o.fillOrigin && fillClockwise == o.fillClockwise && preserveAspect == o.preserveAspect &&
+           sameBits(fillAmount, o.fillAmount) && sameBits(pixelsPerUnitMultiplier, o.pixelsPerUnitMultiplier) &&
+           sameBits(shadowColor, o.shadowColor) && sameBits(shadowOutset, o.shadowOutset);
+}
+
+bool Image::lookUnchanged() const {
+    const Look now{lookOf(sprite.get()),
+                   lookOf(shadowSprite.get()),
+                   type,
+                   fillMethod,
+                   fillOrigin,
+                   fillClockwise,
+                   preserveAspect,
+                   fillAmount,
+                   pixelsPerUnitMultiplier,
+                   shadowColor,
+                   shadowOutset};
+    bool same = baseLookUnchanged();
+    if (!kept_) {
+        kept_ = std::make_unique<Look>(now);
+        return false;
+    }
+    if (!(now == *kept_)) {
+        *kept_ = now;
+        same = false;
+    }
+    return same;
+}
 
 Vec2 Image::preferredSize() const {
     if (!sprite) return {-1, -1};
@@ -266,6 +339,16 @@ void Image::populateFilled(UIDrawContext& ctx, const Rect& r, const Color& c) {
 }
 
 // ---- RawImage
+
+bool RawImage::lookUnchanged() const {
+    bool same = baseLookUnchanged();
+    same = keep(keptUv_, uvRect) && same;
+    if (keptTexture_ != texture.get()) {
+        keptTexture_ = texture.get();
+        same = false;
+    }
+    return same;
+}
 
 void RawImage::populate(UIDrawContext& ctx) {
     RectTransform* rt = rectTransform();

@@ -10,6 +10,7 @@
 #include "engine/math/Mat4.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace eng {
@@ -55,8 +56,20 @@ public:
         (void)world;
         return true;
     }
+    /** A number that moves whenever what the graphic draws from (its settings, colour, tint, rectangle,
+     *  picture) differs from the last time it was asked; never the same for two graphics. Canvases keep
+     *  the geometry they built while the stamps under them stay. */
+    uint64_t lookStamp() const;
 
 protected:
+    /** Whether everything populate draws from is as at the last call, remembering it for the next. A
+     *  graphic that does not say answers false: it is built afresh every frame. */
+    virtual bool lookUnchanged() const { return false; }
+    /** The part of lookUnchanged every graphic has: colour, tint, rectangle, taking input. */
+    bool baseLookUnchanged() const;
+    /** Keeps now in kept; whether they were the same (bit for bit: float-only types). */
+    template <class T>
+    static bool keep(T& kept, const T& now);
     /** Whether everything drawn inside a rectangle of element space falls outside the mask's clip
      *  rectangle (by more than a pixel, so each quad in it would have been dropped anyway). */
     static bool outsideClip(const UIDrawContext& ctx, const Rect& local);
@@ -68,6 +81,14 @@ protected:
 private:
     Color tint_ = Color::white();
     Tween tintTween_;
+    /** What baseLookUnchanged saw last, made on first use (kept apart: walks that never ask stay small). */
+    struct KeptBase {
+        Color color, tint;
+        Rect rect;
+        bool raycastTarget = true;
+    };
+    mutable std::unique_ptr<KeptBase> keptBase_;
+    mutable uint64_t lookStamp_ = 0;
     mutable RectTransform* rect_ = nullptr;  ///< found again when components come or go
     mutable uint64_t rectEpoch_ = 0;
 };
@@ -99,7 +120,32 @@ public:
     void populate(UIDrawContext& ctx) override;
     Vec2 preferredSize() const override;
 
+protected:
+    bool lookUnchanged() const override;
+
 private:
+    /** What populate reads of a sprite. */
+    struct SpriteLook {
+        const Sprite* sprite = nullptr;
+        const Texture* texture = nullptr;
+        Rect rect;
+        Vec4 border;
+        float pixelsPerUnit = 0;
+        bool operator==(const SpriteLook& o) const;
+    };
+    static SpriteLook lookOf(const Sprite* s);
+    struct Look {
+        SpriteLook sprite, shadow;
+        ImageType type = ImageType::Simple;
+        FillMethod fillMethod = FillMethod::Horizontal;
+        int fillOrigin = 0;
+        bool fillClockwise = true, preserveAspect = false;
+        float fillAmount = 0, pixelsPerUnitMultiplier = 0;
+        Color shadowColor;
+        Vec4 shadowOutset;
+        bool operator==(const Look& o) const;
+    };
+    mutable std::unique_ptr<Look> kept_;  ///< made on first use
     void populateSliced(UIDrawContext& ctx, const Sprite& s, const Rect& r, const Color& c, float ppuMul);
     void populateFilled(UIDrawContext& ctx, const Rect& r, const Color& c);
 };
@@ -110,6 +156,20 @@ public:
     std::shared_ptr<Texture> texture;
     Rect uvRect{0, 0, 1, 1};
     void populate(UIDrawContext& ctx) override;
+
+protected:
+    bool lookUnchanged() const override;
+
+private:
+    mutable const Texture* keptTexture_ = nullptr;
+    mutable Rect keptUv_;
 };
+
+template <class T>
+bool Graphic::keep(T& kept, const T& now) {
+    const bool same = std::memcmp(&kept, &now, sizeof(T)) == 0;
+    if (!same) kept = now;
+    return same;
+}
 
 }  // namespace eng::ui

@@ -82,6 +82,35 @@ Vec2 Text::preferredSize() const {
     return prefSize_;
 }
 
+bool Text::Look::operator==(const Look& o) const {
+    return fontSize == o.fontSize && minFontSize == o.minFontSize && bold == o.bold && richText == o.richText &&
+           bestFit == o.bestFit && ellipsis == o.ellipsis && shadow == o.shadow && alignment == o.alignment &&
+           horizontalOverflow == o.horizontalOverflow && verticalOverflow == o.verticalOverflow &&
+           std::memcmp(&lineSpacing, &o.lineSpacing, sizeof(float)) == 0 &&
+           std::memcmp(&shadowColor, &o.shadowColor, sizeof(Color)) == 0 &&
+           std::memcmp(&shadowOffset, &o.shadowOffset, sizeof(Vec2)) == 0;
+}
+
+bool Text::lookUnchanged() const {
+    const Look now{fontSize,    minFontSize, bold,        richText,           bestFit,
+                   ellipsis,    shadow,      alignment,   horizontalOverflow, verticalOverflow,
+                   lineSpacing, shadowColor, shadowOffset};
+    bool same = baseLookUnchanged();
+    if (!kept_) {
+        kept_ = std::make_unique<Kept>(Kept{now, text_});
+        return false;
+    }
+    if (!(now == kept_->look)) {
+        kept_->look = now;
+        same = false;
+    }
+    if (kept_->text != text_) {
+        kept_->text = text_;
+        same = false;
+    }
+    return same;
+}
+
 void Text::populate(UIDrawContext& ctx) {
     RectTransform* rt = rectTransform();
     if (!rt || text_.empty()) return;

@@ -6,6 +6,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
+#include <memory>
 #include <string>
 
 namespace eng::ui {
@@ -43,7 +44,27 @@ public:
     /** Settings as used for the layout at a pixel scale. */
     TextSettings settings(float rasterScale) const;
 
+protected:
+    bool lookUnchanged() const override;
+
 private:
+    /** What populate reads besides the text and the graphic's own colour and rectangle. */
+    struct Look {
+        int fontSize = 0, minFontSize = 0;
+        bool bold = false, richText = false, bestFit = false, ellipsis = false, shadow = false;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        HorizontalWrap horizontalOverflow = HorizontalWrap::Wrap;
+        VerticalWrap verticalOverflow = VerticalWrap::Truncate;
+        float lineSpacing = 0;
+        Color shadowColor;
+        Vec2 shadowOffset;
+        bool operator==(const Look& o) const;
+    };
+    struct Kept {
+        Look look;
+        std::string text;
+    };
+    mutable std::unique_ptr<Kept> kept_;  ///< made on first use
     std::string text_;
     mutable TextLayoutResult cached_;
     mutable Rect cachedInk_;  ///< the box around cached_'s glyphs (units, from the rectangle's corner)

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 namespace eng::ui {
 
@@ -30,6 +32,12 @@ Rect worldBounds(const RectTransform& rt) {
         y1 = std::max(y1, c[i].y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+/** Bit for bit (float-only types). */
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 Rect intersect(const Rect& a, const Rect& b) {
@@ -159,8 +167,63 @@ void UISystem::layoutNode(RectTransform& rt, const Rect& parentRect) {
         if (crt && crt->object().activeSelf()) layoutNode(*crt, mine);
 }
 
+bool CanvasBatch::Entry::sameAs(const Entry& o) const {
+    return who == o.who && stamp == o.stamp && flags == o.flags && std::memcmp(place, o.place, sizeof(place)) == 0;
+}
+
+struct UISystem::Build {
+    Canvas& canvas;
+    CanvasBatch& batch;
+    DrawList2D& list;
+    /** The last build's record is checked and this one's kept (otherwise the canvas is built plainly). */
+    bool recording = true;
+    /** Everything so far was as in the last build: the output so far is its output. */
+    bool checking = true;
+    /** The next entry of the last build's record to check. */
+    size_t at = 0;
+
+    CanvasBatch::Mark mark() const {
+        return {
+            static_cast<uint32_t>(list.vertices.size()), static_cast<uint32_t>(list.indices.size()),
+            static_cast<uint32_t>(list.commands.size()), list.commands.empty() ? 0 : list.commands.back().indexCount,
+            static_cast<uint32_t>(batch.hits.size()),    batch.drawn};
+    }
+    /** Drops the output made after a mark. */
+    void cut(const CanvasBatch::Mark& m) {
+        list.vertices.resize(m.vertices);
+        list.indices.resize(m.indices);
+        list.commands.resize(m.commands);
+        if (!list.commands.empty()) list.commands.back().indexCount = m.lastCommandIndices;
+        batch.hits.erase(batch.hits.begin() + m.hits, batch.hits.end());
+        batch.drawn = m.drawn;
+    }
+    /** Whether this entry is the last build's next one, whose output is kept. Otherwise the output and
+     *  record from here on are made afresh, starting with it. */
+    bool kept(CanvasBatch::Entry& e) {
+        if (!recording) return false;
+        if (checking) {
+            if (at < batch.entries.size() && batch.entries[at].sameAs(e)) {
+                ++at;
+                return true;
+            }
+            stopChecking();
+        }
+        e.mark = mark();
+        batch.entries.push_back(e);
+        return false;
+    }
+    /** The rest of the last build's record (and its output) no longer stands. */
+    void stopChecking() {
+        if (!checking) return;
+        if (at < batch.entries.size()) {
+            cut(batch.entries[at].mark);
+            batch.entries.resize(at);
+        }
+        checking = false;
+    }
+};
+
 void UISystem::buildCanvas(Canvas& c) {
-    c.drawList.clear();
     DrawState st;
     // Groups and masks above a nested canvas still apply to it.
     for (Object* p = c.object().parent(); p; p = p->parent()) {
@@ -171,24 +234,73 @@ void UISystem::buildCanvas(Canvas& c) {
             }
     }
     st.input = c.inputEnabled && c.rootCanvas()->inputEnabled;
-    if (RectTransform* rt = c.getComponent<RectTransform>()) drawNode(*rt, st, c);
+    CanvasBatch& batch = c.batch;
+    Build b{c, batch, c.drawList};
+    if (batch.unrecordedLeft > 0) {
+        --batch.unrecordedLeft;
+        b.recording = b.checking = false;
+        batch.entries.clear();
+    }
+    if (batch.entries.empty()) {
+        c.drawList.clear();
+        batch.hits.clear();
+        batch.drawn = 0;
+        b.checking = false;
+    }
+    const bool hadRecord = b.checking;
+    if (RectTransform* rt = c.getComponent<RectTransform>()) {
+        if (b.recording)
+            drawNode<true>(*rt, st, b);
+        else
+            drawNode<false>(*rt, st, b);
+    }
+    const bool changed = !b.checking || b.at < batch.entries.size();
+    b.stopChecking();
+    if (hadRecord) {
+        // Changed again: 2, 14 and then 62 builds without a record before the next.
+        batch.changedBuilds = changed ? std::min(batch.changedBuilds + 1, 3u) : 0;
+        batch.unrecordedLeft = changed ? (1u << (2 * batch.changedBuilds)) - 2 : 0;
+    }
+    stats_.graphicsDrawn += static_cast<int>(batch.drawn);
+    if (b.recording) {
+        hits_.insert(hits_.end(), batch.hits.begin(), batch.hits.end());
+    } else {
+        hits_.insert(hits_.end(), std::make_move_iterator(batch.hits.begin()),
+                     std::make_move_iterator(batch.hits.end()));
+        batch.hits.clear();
+    }
 }
 
-void UISystem::drawNode(RectTransform& rt, DrawState st, Canvas& canvas) {
+template <bool Recording>
+void UISystem::drawNode(RectTransform& rt, DrawState st, Build& b) {
     Object& o = rt.object();
     if (!o.activeSelf() || !o.alive()) return;
     const UIParts& parts = rt.parts();
-    if (&o != &canvas.object())
+    if (&o != &b.canvas.object())
         if (Canvas* nested = usable(parts.canvas); nested && nested->overrideSorting) return;  // drawn in its own place
     if (CanvasGroup* g = usable(parts.group)) {
         st.alpha = g->ignoreParentGroups ? g->alpha : st.alpha * g->alpha;
         st.blocks = g->ignoreParentGroups ? g->blocksRaycasts : (st.blocks && g->blocksRaycasts);
     }
     const Mat4& m = o.transform().localToWorldMatrix();
+    if constexpr (Recording) {
+        const Rect& r = rt.rect();
+        CanvasBatch::Entry node{&o,
+                                0,
+                                {m.m[0], m.m[1], m.m[4], m.m[5], m.m[12], m.m[13], r.x, r.y, r.width, r.height,
+                                 st.clipRect.x, st.clipRect.y, st.clipRect.width, st.clipRect.height, st.alpha},
+                                static_cast<uint32_t>((st.blocks ? 1 : 0) | (st.clip ? 2 : 0) | (st.input ? 4 : 0)),
+                                {}};
+        b.kept(node);
+    }
     Rect bounds;
     bool haveBounds = false;
     for (Graphic* gr : parts.graphics) {
         if (!usable(gr)) continue;
+        if constexpr (Recording) {
+            CanvasBatch::Entry look{gr, gr->lookStamp(), {}, 0, {}};
+            if (b.kept(look)) continue;
+        }
         if (!haveBounds) {
             bounds = worldBounds(rt);
             haveBounds = true;
@@ -196,26 +308,26 @@ void UISystem::drawNode(RectTransform& rt, DrawState st, Canvas& canvas) {
         const bool visible = !st.clip || intersect(bounds, st.clipRect).width > 0;
         if (visible && st.alpha > 0.001f) {
             UIDrawContext ctx;
-            ctx.list = &canvas.drawList;
+            ctx.list = &b.list;
             ctx.world = m;
             ctx.alpha = st.alpha;
             ctx.clip = st.clip;
             ctx.clipRect = st.clipRect;
             ctx.rasterScale = std::sqrt(m.m[0] * m.m[0] + m.m[1] * m.m[1]);
             gr->populate(ctx);
-            ++stats_.graphicsDrawn;
+            ++b.batch.drawn;
         }
         if (gr->raycastTarget && st.blocks && st.input && (!st.clip || visible))
-            hits_.push_back(
+            b.batch.hits.push_back(
                 {Weak<Graphic>(gr), m.m[0], m.m[1], m.m[4], m.m[5], m.m[12], m.m[13], rt.rect(), st.clip, st.clipRect});
     }
     if (usable(parts.mask)) {
-        Rect b = haveBounds ? bounds : worldBounds(rt);
-        st.clipRect = st.clip ? intersect(st.clipRect, b) : b;
+        Rect bb = haveBounds ? bounds : worldBounds(rt);
+        st.clipRect = st.clip ? intersect(st.clipRect, bb) : bb;
         st.clip = true;
     }
     for (RectTransform* crt : rt.childRects())
-        if (crt) drawNode(*crt, st, canvas);
+        if (crt) drawNode<Recording>(*crt, st, b);
 }
 
 std::vector<Object*> UISystem::raycastAll(Vec2 p) const {

@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/math/Geometry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Events.h"
 
 #include <map>
@@ -20,7 +21,6 @@ struct Touch;
 
 namespace eng::ui {
 
-class Canvas;
 class Graphic;
 class RectTransform;
 
@@ -73,13 +73,6 @@ public:
     const Stats& stats() const { return stats_; }
 
 private:
-    struct HitRecord {
-        Weak<Graphic> graphic;
-        float a, b, c, d, tx, ty;  ///< element-to-target 2D affine
-        Rect local;
-        bool clip;
-        Rect clipRect;
-    };
     struct DrawState {
         float alpha = 1;
         bool blocks = true;
@@ -93,11 +86,15 @@ private:
     };
     void layoutCanvas(Canvas& c);
     void layoutNode(RectTransform& rt, const Rect& parentRect);
+    /** A canvas's build: its output, and its last build's record, checked entry by entry. */
+    struct Build;
     void buildCanvas(Canvas& c);
-    void drawNode(RectTransform& rt, DrawState st, Canvas& canvas);
+    /** Draws an element and what is below it; a recording build checks and keeps its record. */
+    template <bool Recording>
+    void drawNode(RectTransform& rt, DrawState st, Build& b);
     void processPointer(const Touch& t);
 
-    std::vector<HitRecord> hits_;
+    std::vector<CanvasBatch::Hit> hits_;
     std::map<int, PointerState> pointers_;
     Weak<Object> selected_;
     Stats stats_;

@@ -206,6 +206,47 @@ TEST(RenderScreenshot, AScreenLeftAloneIsPresentedAgainAndAnyChangeToItIsDrawn) 
     EXPECT_FALSE(r->stats().reused);
 }
 
+// A canvas keeps the geometry it built while nothing under it changes: a score whose text changes
+// shows the new text on the very next frame, the old one again when it returns, and a frame where
+// nothing changes is the same picture, presented again.
+TEST(RenderScreenshot, AChangedTextShowsOnTheNextFrameAndAnUnchangedScreenStaysTheSame) {
+    GLScene s;
+    if (!s.ok()) GTEST_SKIP() << "no GL context on this machine";
+    ui::Canvas* c = ui::Style::canvas("Hud");
+    ui::Style::image(&c->object(), "Board", Color::hex(0x203040))
+        ->getComponent<ui::RectTransform>()
+        ->place({0.5f, 0.5f}, {0, 0}, {500, 200});
+    ui::Text* score = ui::Style::text(&c->object(), "Score", "1 : 0", 96);
+    score->alignment = TextAnchor::MiddleCenter;
+    score->getComponent<ui::RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {500, 200});
+    RenderSystem* r = RenderSystem::get();
+    s.h->step(2);
+    const std::vector<uint8_t> first = FrameGrab::grab()->pixels();
+    struct Case {
+        const char* name;
+        const char* text;  // null: nothing changes
+        bool sameAsFirst;
+    };
+    const Case cases[] = {
+        {"a goal", "2 : 0", false},
+        {"the next frame, nothing changed", nullptr, false},
+        {"the goal taken back", "1 : 0", true},
+        {"nothing changed again", nullptr, true},
+    };
+    std::vector<uint8_t> last = first;
+    for (const Case& k : cases) {
+        if (k.text) score->setText(k.text);
+        s.h->step();
+        const std::vector<uint8_t> now = FrameGrab::grab()->pixels();
+        EXPECT_EQ(r->stats().reused, k.text == nullptr) << k.name;
+        EXPECT_EQ(now == first, k.sameAsFirst) << k.name;
+        if (!k.text) {
+            EXPECT_EQ(now, last) << k.name;
+        }
+        last = now;
+    }
+}
+
 // The warm-up draws into a private target: while it runs, and after, every frame is the one drawn
 // without it, whether the frame is drawn (a 3D scene) or presented again (a screen left alone), and
 // the states it drew are not counted as drawn by a frame.

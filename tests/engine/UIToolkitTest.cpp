@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -570,4 +572,93 @@ TEST(UIToolkit, ALaterSiblingDrawsAndTakesTapsOnTopEvenAfterAReorder) {
     h.tap(px({0, 0}));
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 1);
+}
+
+// A canvas keeps the geometry it built while nothing under it changes. Whatever changes (a text, a
+// colour, a fill, an element coming or going, a fade, a move, a resize, a picture, a mask, a reorder,
+// a graphic switched off), the frame after it draws exactly what a build from nothing draws, and
+// taps land where they would.
+TEST(UIToolkit, AKeptCanvasDrawsWhatABuildFromNothingDraws) {
+    test::Harness h;
+    Canvas* c = Style::canvas("C");
+    Object* panel = Style::element("Panel", &c->object());
+    panel->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {600, 600});
+    CanvasGroup* group = panel->addComponent<CanvasGroup>();
+    Image* card = Style::image(panel, "Card", Color::red());
+    card->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 100}, {300, 200});
+    Image* bar = Style::image(panel, "Bar", Color::blue());
+    bar->type = ImageType::Filled;
+    bar->fillAmount = 0.5f;
+    bar->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, -100}, {400, 40});
+    Text* score = Style::text(panel, "Score", "1 : 0", TypeSize::body);
+    score->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {300, 60});
+    Object* window = Style::element("Window", &c->object());
+    window->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, -400}, {200, 100});
+    window->addComponent<RectMask>();
+    Image* row = Style::image(window, "Row", Color::green());
+    row->getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {200, 100});
+    auto other = Sprite::fromTexture(std::make_shared<Texture>(4, 4, Color::white()), {1, 1, 1, 1});
+    Image* extra = nullptr;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"the text", [&] { score->setText("2 : 0"); }},
+        {"the text's size", [&] { score->fontSize = 40; }},
+        {"a colour", [&] { card->color = Color::yellow(); }},
+        {"a tint", [&] { card->crossFadeTint(Color(0.5f, 0.5f, 0.5f), 0); }},
+        {"a fill", [&] { bar->fillAmount = 0.75f; }},
+        {"a picture", [&] { card->sprite = other; }},
+        {"a slicing", [&] { card->type = ImageType::Sliced; }},
+        {"an element turned off", [&] { card->object().setActive(false); }},
+        {"an element turned on", [&] { card->object().setActive(true); }},
+        {"a graphic switched off", [&] { bar->setEnabled(false); }},
+        {"a graphic switched on", [&] { bar->setEnabled(true); }},
+        {"a fade", [&] { group->alpha = 0.5f; }},
+        {"the panel moved",
+         [&] {
+             panel->getComponent<RectTransform>()->setAnchoredPosition({50, 20});
+         }},
+        {"a resize",
+         [&] {
+             card->getComponent<RectTransform>()->setSizeDelta({320, 180});
+         }},
+        {"the row scrolled half out of its mask",
+         [&] {
+             row->getComponent<RectTransform>()->setAnchoredPosition({150, 0});
+         }},
+        {"the mask taken off", [&] { window->getComponent<RectMask>()->setEnabled(false); }},
+        {"a reorder", [&] { score->transform().setAsFirstSibling(); }},
+        {"an image added", [&] { extra = Style::image(panel, "Extra", Color::white()); }},
+        {"taps no longer taken", [&] { card->raycastTarget = false; }},
+        {"an image destroyed", [&] { Object::destroy(&extra->object()); }},
+        {"the window resized", [] { Screen::setSize(720, 1280); }},
+    };
+    const auto same = [](const DrawList2D& a, const DrawList2D& b) {
+        if (a.vertices.size() != b.vertices.size() || a.indices != b.indices || a.commands.size() != b.commands.size())
+            return false;
+        for (size_t i = 0; i < a.commands.size(); ++i)
+            if (a.commands[i].texture != b.commands[i].texture ||
+                a.commands[i].firstIndex != b.commands[i].firstIndex ||
+                a.commands[i].indexCount != b.commands[i].indexCount)
+                return false;
+        for (size_t i = 0; i < a.vertices.size(); ++i) {
+            const Vertex2D &p = a.vertices[i], &q = b.vertices[i];
+            if (p.x != q.x || p.y != q.y || p.u != q.u || p.v != q.v || p.rgba != q.rgba) return false;
+        }
+        return true;
+    };
+    h.step();
+    for (const Case& k : cases) {
+        k.change();
+        h.step();
+        const DrawList2D kept = c->drawList;
+        const std::vector<Object*> taps = UISystem::get()->raycastAll(px({0, 100}));
+        c->batch = {};  // the next build starts from nothing, and the one after it checks what it made
+        UISystem::get()->refresh();
+        EXPECT_TRUE(same(kept, c->drawList)) << k.name;
+        EXPECT_EQ(taps, UISystem::get()->raycastAll(px({0, 100}))) << k.name;
+    }
 }
