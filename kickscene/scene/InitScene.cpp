@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 
-#include "ai/scene/AIHelpers.h"
+#include "ai/GeometryUtil.h"
 #include "ai/scene/APlayer.h"
 #include "ai/scene/keeper/KeeperAI.h"
 #include "ai/scene/keeper/KeeperPenaltyAI.h"
