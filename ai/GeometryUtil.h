@@ -1,11 +1,17 @@
 #pragma once
-// Small geometry used by the kick input and the AI: where a straight line
-// meets a plane, taken at the signed distance (ahead of or behind the start).
+// Small geometry used by the kick input, the kick scene and the AI: where a
+// straight line meets a plane, taken at the signed distance (ahead of or behind
+// the start), and turning a body in the horizontal plane.
 
 #include "engine/math/Geometry.h"
+#include "engine/math/Quat.h"
 #include "engine/math/Vector.h"
 
 #include <cmath>
+
+namespace eng {
+class Transform;
+}
 
 /** Static geometry helpers. */
 class GeometryUtil {
@@ -29,5 +35,15 @@ namespace ai {
 /** The horizontal part of v. */
 inline eng::Vec3 flat(const eng::Vec3& v) {
     return {v.x, 0, v.z};
+}
+/** The horizontal unit vector from a to b (zero when they coincide). */
+eng::Vec3 flatDir(const eng::Vec3& a, const eng::Vec3& b);
+/** Turns t at once to look at target horizontally (nothing when target is straight above or below). */
+void faceFlat(eng::Transform& t, const eng::Vec3& target);
+/** Turns t at once to look along dir horizontally (nothing for a vertical or zero dir). */
+void faceDir(eng::Transform& t, const eng::Vec3& dir);
+/** A rotation about the vertical axis. */
+inline eng::Quat yaw(float degrees) {
+    return eng::Quat::angleAxis(degrees, eng::Vec3::up());
 }
 }  // namespace ai

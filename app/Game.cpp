@@ -2,6 +2,7 @@
 
 #include "engine/platform/App.h"
 
+#include "ai/scene/AILinks.h"
 #include "career/ui/CareerScreens.h"
 #include "career/ui/ContractScreens.h"
 #include "career/ui/LeagueSceneInit.h"
@@ -44,6 +45,7 @@ namespace game {
 void linkScreens() {
     ServicesSetup::registerLinks();
     KickSceneLinks::registerLinks();
+    AILinks::registerLinks();
     ReplayScreenBuilder::registerLinks();
     ProgressionScreens::registerLinks();
     CareerScreens::registerLinks();

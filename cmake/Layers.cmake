@@ -48,13 +48,17 @@ foreach(dir core services simulation kickscene ai replay progression matchday mo
 endforeach()
 
 # ---- The screens call one another only downwards, in the order
-#   core_ui < services_ui < kickscene_ui, ai_ui < simulation_ui < replay_ui < progression_ui
+#   core_ui < services_ui < kickscene_ui < ai_ui < simulation_ui < replay_ui < progression_ui
 #     < matchday_ui < modes_ui < career_ui
 # (every one calls core_ui, the shared kit, by the arrows above; simulation has no screens today).
 # A screen that opens a screen or scene built above it, or reaches a part of one (the start page
 # opens the career slots, the shop goes back to the hub, the kick scene builds the modes' training
-# HUD), names it in core_ui's screen links (core/ui/ScreenLinks.h); the folder that builds it sets
-# the opener at start-up, from app/Game.cpp's linkScreens(), the one place that wires them.
+# HUD and gives the keeper his AI), names it in core_ui's screen links (core/ui/ScreenLinks.h); the
+# folder that builds it sets the opener at start-up, from app/Game.cpp's linkScreens(), the one place
+# that wires them. The AI components (ai_ui) sit on the kick scene's objects and read its ball,
+# cameras, animations and levels; the scene reaches them only through those links (it adds the
+# keeper's AI, stands him where KeeperAI says, has the free-kick taker set up a curve shot), and the
+# sums both use (ai::faceFlat and the horizontal turns, where the ball drops) are rules below them.
 touchline_links(ai_ui kickscene_ui services_ui)
 touchline_links(kickscene_ui services_ui)
 touchline_links(simulation_ui kickscene_ui)
@@ -63,14 +67,6 @@ touchline_links(progression_ui services_ui replay_ui)
 touchline_links(matchday_ui services_ui simulation_ui kickscene_ui progression_ui)
 touchline_links(modes_ui services_ui kickscene_ui replay_ui progression_ui matchday_ui)
 touchline_links(career_ui services_ui simulation_ui kickscene_ui replay_ui progression_ui matchday_ui modes_ui)
-
-# One pair calls both ways and stays a cycle: kickscene_ui and ai_ui, the kick scene's objects and
-# the AI components on them. The AI reads the scene's ball, cameras, animations and levels; the
-# scene adds the keeper (BaseKeeper) and stands it where KeeperAI says, has the free-kick taker
-# (FreeKickAI) set up a curve shot, asks MovePredict where the ball drops, faces people with
-# ai::faceFlat and reads the level through ai::level(). CMake writes the pair out twice on a link
-# line (LINK_INTERFACE_MULTIPLICITY's default), which is enough for the chains of calls between them.
-touchline_links(kickscene_ui ai_ui)
 
 # ---- The developer aids sit on every screen and rule.
 if(TARGET debug)

@@ -15,7 +15,7 @@
 namespace ai {
 
 LevelData* level() {
-    return LevelManager::instance().getDataByLevel(GameSession::sceneAttempt().level);
+    return LevelManager::sceneLevel();
 }
 
 GameSession* session() {
@@ -39,21 +39,6 @@ void holdUntilShot(eng::Rigidbody* rb, bool shotUnderWay, bool& saved, eng::Vec3
         rb->setAngularVelocity(savedAngleVel);
         rb->setVelocity(savedVel);
     }
-}
-
-eng::Vec3 flatDir(const eng::Vec3& a, const eng::Vec3& b) {
-    eng::Vec3 d = flat(b - a);
-    return d.sqrMagnitude() > 1e-10f ? d.normalized() : eng::Vec3();
-}
-
-void faceDir(eng::Transform& t, const eng::Vec3& dir) {
-    eng::Vec3 d = flat(dir);
-    if (d.sqrMagnitude() < 1e-10f) return;
-    t.setRotation(eng::Quat::lookRotation(d.normalized()));
-}
-
-void faceFlat(eng::Transform& t, const eng::Vec3& target) {
-    faceDir(t, target - t.position());
 }
 
 float clipSeconds(const SimpleAni* ani, const std::string& clip) {

@@ -26,9 +26,12 @@ public:
     eng::Weak<eng::Object> dropTrans1, dropTrans2;  ///< optional markers
 
     /** Solves p.y + v.y t + ½ G t² = y (G signed, upward positive) and fills dp: the later root
-     *  when useMaxTime, else the earlier; reachTime 0 when the height is never reached. */
+     *  when useMaxTime, else the earlier; reachTime 0 when the height is never reached
+     *  (dropPointAt, kickscene/BallDropPoint.h). */
     static BallDropPoint& getDropPoint(float y, const eng::Vec3& nowPos, const eng::Vec3& nowVel, float gravity,
-                                       BallDropPoint& dp, bool useMaxTime, float drag = 0.02f, float bounce = 0.75f);
+                                       BallDropPoint& dp, bool useMaxTime, float drag = 0.02f, float bounce = 0.75f) {
+        return dropPointAt(y, nowPos, nowVel, gravity, dp, useMaxTime, drag, bounce);
+    }
     /** This frame's point of a kind (FIRST, SECOND, BOUNCE_HEAD; anything else FIRST_HIGH). */
     const BallDropPoint& getDropPoint(BallDropPointType type) const;
     /** The same four points for a head height of the caller's own (a chaser's height). */

@@ -14,6 +14,9 @@ std::vector<std::string> ScreenLinks::unset() const {
     check(seasonEnd, "seasonEnd");
     check(moreMenu, "moreMenu");
     check(roundResults, "roundResults");
+    check(addKeeperBrain, "addKeeperBrain");
+    check(keeperStandPoint, "keeperStandPoint");
+    check(setUpCurveShot, "setUpCurveShot");
     check(buildKickScene, "buildKickScene");
     check(startChallenge, "startChallenge");
     check(missionPicker, "missionPicker");

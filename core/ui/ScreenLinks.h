@@ -2,10 +2,10 @@
 // Where one folder's screens open a screen or a scene, or reach a part of one, that another
 // folder's screens library builds above them in the screens' order (cmake/Layers.cmake): the
 // start page opens the career slots, the shop goes back to the hub, the kick scene builds the
-// training HUD. The screen names here what it opens without knowing who builds it; the folder
-// that builds it sets the opener once at start-up, from its own registerLinks(), which
-// game::linkScreens() (app/Game.cpp) calls before the first scene loads. An opener nobody set
-// throws std::bad_function_call when called; unset() lists them.
+// training HUD and gives the keeper his AI. The screen names here what it opens without knowing
+// who builds it; the folder that builds it sets the opener once at start-up, from its own
+// registerLinks(), which game::linkScreens() (app/Game.cpp) calls before the first scene loads.
+// An opener nobody set throws std::bad_function_call when called; unset() lists them.
 
 #include "engine/math/Vector.h"
 
@@ -45,6 +45,16 @@ struct ScreenLinks {
     // ---- matchday_ui
     /** Opens the round's results (AllMatchResultView::create). */
     std::function<void()> roundResults;
+
+    // ---- ai_ui (the AI components the kick scene's objects are built with or ask)
+    /** Gives a body the keeper's brain, on the opponents' side (a BaseKeeper, not a friend). */
+    std::function<void(eng::Object& body)> addKeeperBrain;
+    /** The keeper's stand point for the ball where it is now, from where he stands
+     *  (KeeperAI::getStandPoint(ratio)); none when the body has no keeper AI. */
+    std::function<std::optional<eng::Vec3>(const eng::Object& keeper, float ratio)> keeperStandPoint;
+    /** Turns the free-kick taker for the curve shot the user chose, when the body is one
+     *  (FreeKickAI::setPosForCurveShot). */
+    std::function<void(eng::Object& taker)> setUpCurveShot;
 
     // ---- kickscene_ui
     /** Builds the kick scene's objects for the session of attempts (KickSceneBuilder::build). */

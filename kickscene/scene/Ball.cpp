@@ -77,8 +77,8 @@ const BallDropPoint& Ball::getDropPoint(float y) {
     eng::Rigidbody* rb = _rig.get();
     eng::Vec3 v = rb ? rb->velocity() : eng::Vec3();
     MovePredict* mp = _predict.get();
-    return MovePredict::getDropPoint(y, transform().position(), v, -_realGravity, _dropPoint, true,
-                                     mp ? mp->drag : 0.02f, mp ? mp->bounce : 0.75f);
+    return dropPointAt(y, transform().position(), v, -_realGravity, _dropPoint, true, mp ? mp->drag : 0.02f,
+                       mp ? mp->bounce : 0.75f);
 }
 
 bool Ball::needDrop(const eng::Vec3& vel, const eng::Vec3& moved, const eng::Vec3& ballPos) {

@@ -14,12 +14,12 @@
 #include "engine/ui/Style.h"
 #include "engine/ui/Text.h"
 
-#include "ai/scene/AIHelpers.h"
 #include "core/LM.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/DribbleTutoView.h"
+#include "kickscene/scene/LevelManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +84,7 @@ void DSlider::start() {
                 auto* rt = RectTransform::of(panel);
                 rt->setAnchoredPosition({rt->anchoredPosition().x, y / scale});
             }
-    LevelData* d = ai::level();
+    LevelData* d = LevelManager::sceneLevel();
     const bool lesson = d && d->tuto == DRIBBLE_TUTO && !GameSession::sceneAttempt().isReplay;
     _isTuto = lesson && _index == 0;
     _isSubTuto = lesson && _index == 1;
@@ -107,7 +107,7 @@ void DSlider::start() {
 }
 
 void DSlider::checkNeedShowTuto() {
-    LevelData* d = ai::level();
+    LevelData* d = LevelManager::sceneLevel();
     if (GameSession::sceneAttempt().isReplay || !d || d->tuto != DRIBBLE_TUTO || _index != 0) return;
     auto* canvas = getComponent<Canvas>();
     if (canvas) canvas->setEnabled(false);

@@ -5,10 +5,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 
-#include "ai/scene/AIHelpers.h"
+#include "ai/GeometryUtil.h"
 #include "ai/scene/APlayer.h"
-#include "ai/scene/keeper/KeeperAI.h"
 #include "ai/scene/keeper/KeeperPenaltyAI.h"
+#include "core/ui/ScreenLinks.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
@@ -120,15 +120,17 @@ void InitScene::initKeeper() {
         putKeeper(k, setPiece);
         return;
     }
-    KeeperAI* keeperAI = k->getComponent<KeeperAI>();
-    if (!keeperAI) return;
+    // A body without the keeper's AI stays where he was put; his AI's stand point depends on where
+    // he stands.
+    const auto& standPoint = screenLinks().keeperStandPoint;
+    if (!standPoint(*k, 0)) return;
     if (d->isSideLine()) {
         putKeeper(k, setPiece);
-        putKeeper(k, keeperAI->getStandPoint(0.25f));
+        putKeeper(k, *standPoint(*k, 0.25f));
         return;
     }
     // His stand point, moved up to a metre sideways, the same for the same chance.
-    const Vec3 s = keeperAI->getStandPoint(d->isFreeKick() ? 0.1f : 1.0f);
+    const Vec3 s = *standPoint(*k, d->isFreeKick() ? 0.1f : 1.0f);
     Randomor r(std::fabs(P.x) + std::fabs(P.z), ChanceSeed::current());
     putKeeper(k, s + Vec3(-1, 0, 0) * r.Range(-1.0f, 1.0f));
 }

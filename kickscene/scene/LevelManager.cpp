@@ -52,6 +52,10 @@ std::optional<eng::Vec3> LevelManager::stringToVec3(const std::string& s) {
     return v;
 }
 
+LevelData* LevelManager::sceneLevel() {
+    return instance().getDataByLevel(GameSession::sceneAttempt().level);
+}
+
 LevelData* LevelManager::getDataByLevel(int level) {
     if (GameSession::sceneAttempt().mode == GameMode::LEAGUE) return GameSession::sceneAttempt().league.current.get();
     if (GameSession::sceneAttempt().mode == GameMode::ACADEMY)

@@ -26,6 +26,8 @@ public:
 
     /** The situation of an attempt: by mode, else the table's record (null when missing). */
     LevelData* getDataByLevel(int level);
+    /** The situation of the kick scene's attempt (GameSession::sceneAttempt()'s level; null when missing). */
+    static LevelData* sceneLevel();
     /** The levels of a page in table order (empty when none). */
     const std::vector<std::shared_ptr<LevelData>>& getDataByPage(int page);
     const std::map<int, std::vector<std::shared_ptr<LevelData>>>& pageDic() const { return _pageDic; }

@@ -13,6 +13,7 @@
 #include "ai/scene/BasePlayer.h"
 #include "ai/scene/ReduceBallVelWhenCollide.h"
 #include "ai/scene/keeper/BaseKeeper.h"
+#include "core/ui/ScreenLinks.h"
 #include "kickscene/ClipLibrary.h"
 #include "kickscene/scene/BallTrigger.h"
 #include "kickscene/scene/ClothManager.h"
@@ -227,8 +228,7 @@ eng::Object* Mannequin::buildBody(const std::string& name, bool keeper) {
     rb->setInterpolate(true);
     root->addComponent<PlayerMove>();
     if (keeper) {
-        auto* p = root->addComponent<BaseKeeper>();
-        p->setIsFriend(false);
+        screenLinks().addKeeperBrain(*root);
         // The spread body of the low block and the raised arms of the jump back, which stand in for
         // the keeper's capsule while those saves switch it off.
         auto saveShape = [&](const char* n, eng::Vec3 center, eng::Vec3 size) {

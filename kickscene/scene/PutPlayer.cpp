@@ -6,7 +6,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
 
-#include "ai/scene/AIHelpers.h"
+#include "ai/GeometryUtil.h"
 #include "ai/scene/BasePlayer.h"
 #include "ai/scene/DirectShootAI.h"
 #include "ai/scene/DribbleKickAI.h"

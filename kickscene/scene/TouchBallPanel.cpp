@@ -17,6 +17,7 @@
 #include "ai/scene/FreeKickAI.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/BaseCanvas.h"
+#include "core/ui/ScreenLinks.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/scene/BigBall.h"
@@ -199,8 +200,7 @@ void TouchBallPanel::update() {
     SoundManager::playSound(&SoundManager::clickBall);
     touchPoint = {_deltaPos.x / bb->ballRadius, _deltaPos.y / bb->ballRadius};
     s->touchPoint = touchPoint;
-    if (isCurveShoot())
-        if (auto* taker = s->HoldingBallTeamMate()->getComponent<FreeKickAI>()) taker->setPosForCurveShot();
+    if (isCurveShoot()) screenLinks().setUpCurveShot(*s->HoldingBallTeamMate());
 }
 
 void TurnBackKickHelper::update() {

@@ -1,14 +1,18 @@
-// The keeper in the scene: where he stands, how he reads the ball's flight,
-// the penalty keeper's blind dive, the direction of a dive and a dive that
-// never sees its landing.
+// The keeper in the scene: where he stands (and what the kick scene learns of
+// it through the screen links), how he reads the ball's flight, the penalty
+// keeper's blind dive, the direction of a dive and a dive that never sees its
+// landing.
 #include "engine/core/Random.h"
 
 #include "../kickscene/KickFixture.h"
+#include "ai/scene/keeper/BaseKeeper.h"
 #include "ai/scene/keeper/KeeperAI.h"
 #include "ai/scene/keeper/KeeperFlyAI.h"
 #include "ai/scene/keeper/KeeperPenaltyAI.h"
 #include "core/GameConfig.h"
+#include "core/ui/ScreenLinks.h"
 
+#include <optional>
 #include <typeinfo>
 
 using namespace eng;
@@ -45,6 +49,28 @@ TEST_F(KeeperSceneTest, StandPointShiftsTowardsTheBallsSide) {
     Vec3 side = k->getStandPoint(0.5f);
     EXPECT_NEAR(side.x, g.x - 1.95f - 2, 1e-3f);
     EXPECT_NEAR(side.z, g.z - 0.5f, 1e-3f);
+}
+
+TEST_F(KeeperSceneTest, TheSceneReachesTheKeepersAIOnlyThroughABodyThatHasIt) {
+    loadWith(situation(KickType::NORMAL, CamType::FORWARD, {0, 0, 0.55f}));
+    h.step(2);
+    // The scene's keeper got his brain through the links, on the opponents' side.
+    const BaseKeeper* brain = keeper().getComponent<BaseKeeper>();
+    ASSERT_NE(brain, nullptr);
+    EXPECT_FALSE(brain->isFriend());
+    KeeperAI* k = freshChain();
+    const Vec3 g = GameConfig::doorPos;
+    putKeeper({g.x, 0, g.z - 2});
+    ballObj().transform().setPosition({g.x - 20, 0.11f, g.z});
+    const std::optional<Vec3> linked = screenLinks().keeperStandPoint(keeper(), 0.5f);
+    ASSERT_TRUE(linked.has_value());
+    EXPECT_EQ(*linked, k->getStandPoint(0.5f));
+    // The ball has neither the keeper's nor the free-kick taker's AI: no stand point, and the
+    // curve-shot set-up leaves it where it is.
+    EXPECT_FALSE(screenLinks().keeperStandPoint(ballObj(), 0.5f).has_value());
+    const Vec3 ballAt = ballObj().transform().position();
+    screenLinks().setUpCurveShot(ballObj());
+    EXPECT_EQ(ballObj().transform().position(), ballAt);
 }
 
 TEST_F(KeeperSceneTest, CrossingAndDangerOfAShot) {
