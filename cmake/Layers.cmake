@@ -59,6 +59,9 @@ endforeach()
 # cameras, animations and levels; the scene reaches them only through those links (it adds the
 # keeper's AI, stands him where KeeperAI says, has the free-kick taker set up a curve shot), and the
 # sums both use (ai::faceFlat and the horizontal turns, where the ball drops) are rules below them.
+# The scene still names the AI component types it adds and looks up (PutPlayer, KickSceneBuilder):
+# their type information and virtual tables, from ai_ui, are the one upward reference left, met
+# because every binary links game, which holds both.
 touchline_links(ai_ui kickscene_ui services_ui)
 touchline_links(kickscene_ui services_ui)
 touchline_links(simulation_ui kickscene_ui)
