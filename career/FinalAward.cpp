@@ -26,7 +26,7 @@ std::array<FinalAward::Check, FinalAward::ROWS> FinalAward::judge(const World& w
     if (out[5].shown) {
         out[5].met = c.cupOrder >= CupSimulator::getOrder(vo.myTeam, cups.front());
         if (cupName) {
-            CupVOPtr info = cups.front()->info();
+            CupVOPtr info = cups.front()->info(world);
             *cupName = info ? info->name : std::string();
         }
     }

@@ -167,7 +167,7 @@ void AutoPlay::startNewSeason() {
     if (_destroyed) return;
     if (const auto& c = CookieForLeague::currentLeagueData())
         for (CupStatusVO* cup : joinedCups(*c)) {
-            CupVOPtr info = cup->info();
+            CupVOPtr info = cup->info(World::loaded());
             log("Joined cup " + (info ? info->name : std::to_string(cup->cupID)));
         }
     playNextRound();
@@ -195,7 +195,7 @@ bool AutoPlay::tryData() {
                  "  assits:", c->playerAssists()));
     for (CupStatusVO* cup : joinedCups(*c)) {
         const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, *c);
-        CupVOPtr info = cup->info();
+        CupVOPtr info = cup->info(World::loaded());
         log(eng::cat("Cup:", info ? info->name : std::to_string(cup->cupID),
                      "  teamOrder:", CupSimulator::getOrderName(CupSimulator::getOrder(side, cup)),
                      "  scorerOrder:", CupSimulator::scorerOrder(World::loaded(), *c, cup->cupID, side),

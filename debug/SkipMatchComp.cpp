@@ -136,7 +136,7 @@ eng::Routine SkipMatchComp::skip() {
     simMyNextCupRound();
     const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, *c);
     if (CupSimulator::isCupEndForTeam(*c, side, evo->cupID)) {
-        CupVOPtr info = cup->info();
+        CupVOPtr info = cup->info(World::loaded());
         eng::Log::info("****** my cup " + (info ? info->name : std::to_string(evo->cupID)) + " is end");
     }
     finish();

@@ -181,7 +181,7 @@ bool CupSimulator::isRoundDue(const CupStatusVO& cup, int leagueRound) {
 
 int CupSimulator::getMyNextCupsLeagueRound(const World& world, const LeagueStatusVO& career) {
     for (const CupStatusVO& cup : career.cupStatus) {
-        CupVOPtr conf = cup.info();
+        CupVOPtr conf = cup.info(world);
         if (!conf) continue;
         const int side = getMyTeamByCup(world, cup, career);
         for (int r : {cup.round, cup.round + 1})

@@ -21,7 +21,7 @@ std::vector<Row> cupTableRows(const World& world, const LeagueStatusVO& career, 
                               int (CupStatusVO::*mine)() const, int Row::*field) {
     std::vector<Row> out;
     const CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID, career);
-    if (!cup || !cup->info()) return out;
+    if (!cup || !cup->info(world)) return out;
     for (const TeamStatusVO& s : cup->teamsStatus) {
         TeamVOPtr team = world.teams.getTeamVOByID(s.id, &career);
         if (!team) continue;
@@ -101,7 +101,7 @@ bool CupSimulator::isAllCupEnd(const LeagueStatusVO& career) {
 
 bool CupSimulator::isAllMyCupEnd(const World& world, const LeagueStatusVO& career) {
     for (const CupStatusVO& cup : career.cupStatus)
-        if (!cup.isCupEnd() && CupEncounterUtil::getNextEncounter(getMyTeamByCup(world, cup, career), cup))
+        if (!cup.isCupEnd(world) && CupEncounterUtil::getNextEncounter(getMyTeamByCup(world, cup, career), cup))
             return false;
     return true;
 }

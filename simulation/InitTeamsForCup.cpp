@@ -160,7 +160,7 @@ CupStatusVO* InitTeamsForCup::setTeamsForNational(const World& world, LeagueStat
 
 void InitTeamsForCup::setTeamGroupForGroupStage(const World& world, CupStatusVO& cup, const LeagueStatusVO& career,
                                                 bool avoidSeed) {
-    CupVOPtr conf = cup.info();
+    CupVOPtr conf = cup.info(world);
     if (!conf) return;
     std::vector<KnokoutTeam>& list = CupSimulator::drawList(cup, *conf);
     list.clear();

@@ -33,7 +33,7 @@ bool MatchSimulator::needGT() const {
 bool MatchSimulator::needGTForCup(int cupID) const {
     const int behindToday = opponentTeamGoals() - myTeamGoals();
     const CupStatusVO* status = cupOfMatch(_career.get(), cupID);
-    CupVOPtr info = status ? status->info() : nullptr;
+    CupVOPtr info = status ? status->info(*_world) : nullptr;
     if (!status || !info || !result || !info->isMustWinOrLoseRound(status->round))
         return behindToday == 0 || behindToday == 1;
     // A tie that must have a winner: none for a side that already wins it.
@@ -51,7 +51,7 @@ bool MatchSimulator::needEXMatch(const EncounterVO& evo) const {
     if (evo.isEvent()) return evo.eventVO->haveET && result && result->team1Goals == result->team2Goals;
     if (!evo.isCup() || !result) return false;
     const CupStatusVO* status = cupOfMatch(_career.get(), evo.cupID);
-    CupVOPtr info = status ? status->info() : nullptr;
+    CupVOPtr info = status ? status->info(*_world) : nullptr;
     return info && info->isMustWinOrLoseRound(status->round) &&
            CupSimulator::getResultOf2Teams(evo, *result, *status) == 0;
 }

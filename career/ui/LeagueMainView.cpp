@@ -157,7 +157,7 @@ void LeagueMainView::refreshView() {
             LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(fixture->leagueIndex);
             time = (l ? l->name : std::string()) + " " + LM::getText("round_", c->round);
         } else if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(fixture->cupID, *c)) {
-            CupVOPtr cv = cup->info();
+            CupVOPtr cv = cup->info(World::loaded());
             time = (cv ? cv->name : std::string()) + " " + CupSimulator::getRoundName(cup, cup->round, false);
             if (CupSimulator::isSecondRoundInKnouts(cup->round, cup)) {
                 const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, *c);

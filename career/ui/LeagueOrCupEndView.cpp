@@ -96,11 +96,11 @@ void LeagueOrCupEndView::refreshViewForCup() {
     if (!cup) return;
     const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, *c);
     place = CupSimulator::getOrder(side, cup);
-    CupVOPtr info = cup->info();
+    CupVOPtr info = cup->info(World::loaded());
     put(nameTxt, info ? info->name : std::string());
     AM::logEvent("cupEnd", std::to_string(evo->cupID), std::to_string(place), 0);
     champion = place == 1;
-    topScorer = CupSimulator::isTopScorer(World::loaded(), *c, evo->cupID) && cup->isCupEnd();
+    topScorer = CupSimulator::isTopScorer(World::loaded(), *c, evo->cupID) && cup->isCupEnd(World::loaded());
     if (Object* o = championObj.get()) o->setActive(champion);
     if (Object* o = topScorerObj.get()) o->setActive(topScorer);
     placeMarks(championObj.get(), topScorerObj.get());
@@ -123,7 +123,7 @@ std::string LeagueOrCupEndView::shareText() const {
     }
     const CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID, *c);
     if (!cup) return "";
-    CupVOPtr info = cup->info();
+    CupVOPtr info = cup->info(World::loaded());
     const std::string name = info ? info->name : std::string();
     const std::string sideName = clubNameOf(CupSimulator::getMyTeamByCup(World::loaded(), *cup, *c), *c);
     if (champion) return LM::getText("isChampionShare", sideName, name);
@@ -147,7 +147,7 @@ void LeagueOrCupEndView::onClose() {
     const auto& career = CookieForLeague::currentLeagueData();
     if (evo && evo->isCup() && champion && career)
         if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID, *career))
-            if (CupVOPtr info = cup->info()) AchievementTriggers::onCupEndCardClosed(*info, true);
+            if (CupVOPtr info = cup->info(World::loaded())) AchievementTriggers::onCupEndCardClosed(*info, true);
 }
 
 void LeagueOrCupEndView::registerTemplate() {

@@ -78,7 +78,7 @@ void MatchStarView::start() {
     std::string match;
     if (evo && evo->isCup()) {
         const CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID, *c);
-        CupVOPtr info = cup ? cup->info() : nullptr;
+        CupVOPtr info = cup ? cup->info(World::loaded()) : nullptr;
         match = (info ? info->name : std::string()) + "  " +
                 (cup ? CupSimulator::getRoundName(cup, cup->round - 1, false) : std::string());
     } else {

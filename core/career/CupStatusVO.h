@@ -8,6 +8,8 @@
 
 #include <vector>
 
+struct World;
+
 /**
  * One cup of the running season: entrants, draw and knockout lists, round and the user's matches. A
  * draw list entry's group is the entrant's group index; a knockout list entry's group is its tie number
@@ -28,8 +30,12 @@ struct CupStatusVO {
 
     /** The cup's configuration; none, with one warning, when the configuration lacks the cup or it lists
      *  no league rounds (such a cup is over, never due, and its queries answer empty or 0). */
+    CupVOPtr info(const World& world) const;
+    /** As info(world), read from the loaded world; for the cup rules not yet handed a world. */
     CupVOPtr info() const;
     /** The cup is over: its round is past its last round (or it cannot be played, see info). */
+    bool isCupEnd(const World& world) const;
+    /** As isCupEnd(world), read from the loaded world; for the cup rules not yet handed a world. */
     bool isCupEnd() const;
 
     /** The user's goals in this cup. */

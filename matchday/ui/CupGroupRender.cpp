@@ -36,7 +36,7 @@ void CupGroupRender::refreshView() {
     if (!cupID) return;
     const auto& career = CookieForLeague::currentLeagueData();
     const CupStatusVO* s = career ? CupSimulator::getCupStatusVO(*cupID, *career) : nullptr;
-    CupVOPtr info = s ? s->info() : nullptr;
+    CupVOPtr info = s ? s->info(World::loaded()) : nullptr;
     if (!s || !info) return;
     const int g = renderOrder;
     const int me = CupSimulator::getMyTeamByCup(World::loaded(), *s, *career);

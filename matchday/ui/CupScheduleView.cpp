@@ -6,6 +6,7 @@
 
 #include "core/career/CookieForLeague.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/data/World.h"
 #include "simulation/CupSimulator.h"
 #include "simulation/StatisticsUtil.h"
 
@@ -22,7 +23,7 @@ void CupScheduleView::start() {
     const auto& vo = CookieForLeague::currentLeagueData();
     const CupStatusVO* s = vo ? CupSimulator::getCupStatusVO(cupID, *vo) : nullptr;
     if (!s) return;
-    CupVOPtr info = s->info();
+    CupVOPtr info = s->info(World::loaded());
     const int side = info && info->isNationalMatch ? vo->myNationalTeam : vo->myTeam;
     if (CupSimulator::isTeamJoinedCup(side, s))
         selectedTeam = side;

@@ -33,7 +33,7 @@ std::string KnockoutRender::resultText(int goals1, int goals2) {
 void KnockoutRender::start() {
     const auto& career = CookieForLeague::currentLeagueData();
     const CupStatusVO* s = career ? CupSimulator::getCupStatusVO(cupID, *career) : nullptr;
-    CupVOPtr info = s ? s->info() : nullptr;
+    CupVOPtr info = s ? s->info(World::loaded()) : nullptr;
     if (stage == 2 && (!info || !info->have3rdMatch)) object().setActive(false);
     const bool twoLegs = info && info->homeAwayRound && round != info->totalRounds();
     if (Text* t = resTxt2.get())
@@ -53,7 +53,7 @@ void KnockoutRender::refreshView() {
     }
     const auto& career = CookieForLeague::currentLeagueData();
     const CupStatusVO* s = career ? CupSimulator::getCupStatusVO(cupID, *career) : nullptr;
-    CupVOPtr info = s ? s->info() : nullptr;
+    CupVOPtr info = s ? s->info(World::loaded()) : nullptr;
     if (Text* t = resTxt2.get()) t->object().setActive(info && info->homeAwayRound);
     setText(teamTxt, TeamsConfigProxy::instance().nameOf(e->team1, career.get()) + " - " +
                          TeamsConfigProxy::instance().nameOf(e->team2, career.get()));

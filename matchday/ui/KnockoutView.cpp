@@ -8,6 +8,7 @@
 
 #include "core/career/CookieForLeague.h"
 #include "core/data/CupVO.h"
+#include "core/data/World.h"
 #include "matchday/KnockOutViewZone.h"
 #include "matchday/KnockoutGeometry.h"
 #include "matchday/KnockoutRenderDelegate.h"
@@ -50,7 +51,7 @@ void KnockoutView::start() {
 }
 
 int KnockoutView::getRoundByStage(int stage) const {
-    CupVOPtr info = _cvo.info();
+    CupVOPtr info = _cvo.info(World::loaded());
     if (!info) return 0;
     const int k = info->totalRoundsInGroupStage(), h = info->homeAwayRound ? 1 : 0, n = info->totalRounds();
     switch (stage) {
@@ -103,7 +104,7 @@ void KnockoutView::initAllRenders() {
 }
 
 std::vector<EncounterVO> KnockoutView::fixturesOf(int stage) const {
-    CupVOPtr info = _cvo.info();
+    CupVOPtr info = _cvo.info(World::loaded());
     std::vector<EncounterVO> list;
     if (!info) return list;
     if (stage == 16 && info->maxTeams != 32) return list;
@@ -114,7 +115,7 @@ std::vector<EncounterVO> KnockoutView::fixturesOf(int stage) const {
 }
 
 void KnockoutView::refreshView() {
-    CupVOPtr info = _cvo.info();
+    CupVOPtr info = _cvo.info(World::loaded());
     const bool with16 = info && info->maxTeams == 32;
     for (const char* p : {"/zone1/g16", "/zone2/g16", "/captions/c16", "/lines"})
         if (Object* o = object().find(PANEL + p)) o->setActive(with16);

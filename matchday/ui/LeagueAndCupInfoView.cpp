@@ -43,7 +43,7 @@ void LeagueAndCupInfoView::start() {
             World::loaded(), *vo, vo->myTeam, vo->round, mine ? mine->leagueIndex : vo->myLeagueIndex, true);
         if (e && e->isCup())
             if (const CupStatusVO* s = CupSimulator::getCupStatusVO(e->cupID, *vo)) {
-                CupVOPtr info = s->info();
+                CupVOPtr info = s->info(World::loaded());
                 _currentTable = info && s->round > info->totalRoundsInGroupStage() ? TAB_KNOCKOUT : TAB_TABLE;
                 leagueIndex.clear();
                 cupID = e->cupID;

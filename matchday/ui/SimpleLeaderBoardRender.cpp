@@ -63,7 +63,7 @@ void SimpleLeaderBoardRender::refreshViewForCup() {
     if (!t) return;
     const auto& career = CookieForLeague::currentLeagueData();
     const CupStatusVO* s = career ? CupSimulator::getCupStatusVO(t->cupID, *career) : nullptr;
-    CupVOPtr info = s ? s->info() : nullptr;
+    CupVOPtr info = s ? s->info(World::loaded()) : nullptr;
     ListKit::setText(object(), "Panel/info/orderTxt", std::to_string(renderOrder + 1));
     ListKit::setText(object(), "Panel/pTxt",
                      std::to_string(info && s ? std::min(info->totalRounds(), s->round - 1) : 0));

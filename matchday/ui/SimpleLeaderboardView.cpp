@@ -91,7 +91,7 @@ void SimpleLeaderboardView::refreshForCup() {
     const auto& career = CookieForLeague::currentLeagueData();
     const std::shared_ptr<EncounterVO> evo = LeagueSession::hasInstance() ? LeagueSession::instance().evo() : nullptr;
     const CupStatusVO* s = evo && career ? CupSimulator::getCupStatusVO(evo->cupID, *career) : nullptr;
-    CupVOPtr info = s ? s->info() : nullptr;
+    CupVOPtr info = s ? s->info(World::loaded()) : nullptr;
     if (!s || !info) return;
     const int me = CupSimulator::getMyTeamByCup(World::loaded(), *s, *career);
     setText("Panel/top/Text", MatchNames::fixtureName(*evo, s->round - 1));
@@ -115,7 +115,7 @@ void SimpleLeaderboardView::refreshForCup() {
 void SimpleLeaderboardView::refreshBracket(const LeagueStatusVO& career) {
     const std::shared_ptr<EncounterVO> evo = LeagueSession::instance().evo();
     const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID, career);
-    CupVOPtr info = s->info();
+    CupVOPtr info = s->info(World::loaded());
     const std::string P = BRACKET + "/";
     const int k = s->round - 1;
     const int me = CupSimulator::getMyTeamByCup(World::loaded(), *s, career);

@@ -223,7 +223,7 @@ TEST_F(CareerHub, ACupSecondLegShowsTheFirstLegGoalsAndAGroupRoundItsPlaces) {
                     sawSecondLeg = true;
                     EXPECT_EQ(home.back(), ')') << home;
                     EXPECT_TRUE(pos.empty());
-                } else if (cup->round <= cup->info()->totalRoundsInGroupStage()) {
+                } else if (cup->round <= cup->info(World::loaded())->totalRoundsInGroupStage()) {
                     sawGroup = true;
                     EXPECT_EQ(pos.rfind(LM::getText("order") + ":", 0), 0u);
                 } else {

@@ -140,7 +140,7 @@ struct Career {
         }
         vo.cupStatus.push_back(std::move(c));
         CupStatusVO& cup = vo.cupStatus.back();
-        CupVOPtr conf = cup.info();
+        CupVOPtr conf = cup.info(World::loaded());
         InitTeamsForCup::setTeamGroupForGroupStage(World::loaded(), cup, vo, conf && conf->isNationalMatch);
         return cup;
     }
@@ -158,7 +158,7 @@ struct Career {
     void playCup(int cupID, int until, const CupRun& run = {}) {
         const std::vector<MailVO> mails = vo.mails;
         for (CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID, vo);
-             cup && !cup->isCupEnd() && cup->round < until;) {
+             cup && !cup->isCupEnd(World::loaded()) && cup->round < until;) {
             const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, vo);
             if (auto e = CupEncounterUtil::getEncounterVO(side, cup->round, *cup)) {
                 const bool wins = run.loseFrom == 0 || cup->round < run.loseFrom;

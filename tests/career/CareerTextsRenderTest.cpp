@@ -92,7 +92,7 @@ TEST(CareerTexts, EveryMailAndHeadlineReadsWholeInEveryLanguage) {
                 // The first cup his side plays this season, with his side's placing in it.
                 const CupStatusVO* cup = (clubCup ? clubCups : nationCups).front();
                 const int side = clubCup ? vo.myTeam : vo.myNationalTeam;
-                EXPECT_NE(body.find(cup->info()->name), std::string::npos) << body;
+                EXPECT_NE(body.find(cup->info(World::loaded())->name), std::string::npos) << body;
                 if (type == MailVO::CUP_END_LEAGUE || type == MailVO::CUP_END_NATION) {
                     const std::string order = CupSimulator::getOrderName(CupSimulator::getOrder(side, cup));
                     EXPECT_NE(body.find(order), std::string::npos) << body;

@@ -58,12 +58,12 @@ TEST(DeveloperScenes, CupsPlayedRoundByRoundEndAndThenNothingMoves) {
     ASSERT_FALSE(c.vo().cupStatus.empty());
     for (int i = 0; i < 60; ++i) {
         bool open = false;
-        for (const CupStatusVO& cup : c.vo().cupStatus) open |= !cup.isCupEnd();
+        for (const CupStatusVO& cup : c.vo().cupStatus) open |= !cup.isCupEnd(World::loaded());
         if (!open) break;
         playCupRound(c);
     }
     for (const CupStatusVO& cup : c.vo().cupStatus) {
-        EXPECT_TRUE(cup.isCupEnd()) << "cup " << cup.cupID;
+        EXPECT_TRUE(cup.isCupEnd(World::loaded())) << "cup " << cup.cupID;
         EXPECT_NE(CupSimulator::getCupChampion(&cup), 0) << "cup " << cup.cupID;
     }
     const std::vector<uint8_t> ended = cupBytes(c.vo());

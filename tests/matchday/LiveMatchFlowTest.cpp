@@ -327,7 +327,7 @@ TEST_F(LiveMatchFlow, AOneLegCupKnockoutLevelAtFullTimeGoesToExtraTime) {
     CupStatusVO& c = day.vo().cupStatus.back();
     InitTeamsForCup::setTeamGroupForGroupStage(World::loaded(), c, day.vo(), false);
     c.round = 4;
-    CupVOPtr info = c.info();
+    CupVOPtr info = c.info(World::loaded());
     ASSERT_TRUE(info && info->isMustWinOrLoseRound(c.round));
     if (auto* list = CupSimulator::roundList(c.round, c, *info)) {
         list->clear();

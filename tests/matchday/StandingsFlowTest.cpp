@@ -10,6 +10,7 @@
 #include "StandingsWorld.h"
 #include "core/LM.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/data/World.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/SimpleVList.h"
 #include "matchday/ui/AllMatchResultView.h"
@@ -150,7 +151,7 @@ TEST_F(StandingsFlow, AfterACupKnockoutMatchTheRoundEndsInTheMiniBracket) {
     ASSERT_TRUE(season.playUntil([this] {
         std::shared_ptr<EncounterVO> e = season.myFixture();
         const CupStatusVO* c = e && e->isCup() ? CupSimulator::getCupStatusVO(e->cupID, season.vo()) : nullptr;
-        return c && c->round > c->info()->totalRoundsInGroupStage();
+        return c && c->round > c->info(World::loaded())->totalRoundsInGroupStage();
     }));
     h.loadScene("LeagueScene");
     ASSERT_TRUE(season.stepUntil([] { return LeagueMainView::instance && LeagueMainView::instance->started(); }));

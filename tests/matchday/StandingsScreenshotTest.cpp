@@ -127,7 +127,7 @@ TEST_F(StandingsShots, CupScreens) {
     ASSERT_TRUE(season->playUntil([this] {
         std::shared_ptr<EncounterVO> f = season->myFixture();
         const CupStatusVO* c = f && f->isCup() ? CupSimulator::getCupStatusVO(f->cupID, season->vo()) : nullptr;
-        return c && c->round > c->info()->totalRoundsInGroupStage();
+        return c && c->round > c->info(World::loaded())->totalRoundsInGroupStage();
     }));
     ASSERT_TRUE(season->playMatchDay());
     clear();

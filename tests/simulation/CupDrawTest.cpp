@@ -169,7 +169,7 @@ TEST(CupDraw, ACupRoundIsDueOnItsLeagueRoundOnlyWhileTheCupStandsThere) {
     d.rounds = "3|5|5|9|11|13";  // two cup rounds named on league round 5: the later counts
     CupWorld w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(d), 4);
     CupStatusVO& c = w.enter(1, ids(1, 16));
-    const CupVO& conf = *c.info();
+    const CupVO& conf = *c.info(World::loaded());
     EXPECT_EQ(CupSimulator::getLeagueToCupRounds(conf), (std::map<int, int>{{3, 1}, {5, 3}, {9, 4}, {11, 5}, {13, 6}}));
     EXPECT_EQ(CupSimulator::getCupRoundByLeagueRound(4, conf), 0);
     EXPECT_EQ(CupSimulator::getCupRoundByLeagueRound(5, conf), 3);

@@ -31,12 +31,12 @@ TEST(CupQueries, WholeCupsOfEveryFormatEndWithTheirPlacingsAndTheirResults) {
         // The user's club 40 plays in no cup.
         CupWorld w(clubs(1, 40, "1_1"), league("1_1", 40, 78), cup(layout), 40);
         CupStatusVO& c = w.enter(1, ids(1, layout.maxTeams));
-        const CupVO& conf = *c.info();
+        const CupVO& conf = *c.info(World::loaded());
         const int t = conf.totalRounds();
 
         const std::vector<MatchResult> first = CupSimulator::getMatchResults(1, &c);
         EXPECT_TRUE(first.empty()) << "a round not yet played";
-        while (!c.isCupEnd()) {
+        while (!c.isCupEnd(World::loaded())) {
             EXPECT_EQ(CupSimulator::getCupChampion(&c), 0) << "round " << c.round;
             playRound(c);
         }

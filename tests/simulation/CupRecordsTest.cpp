@@ -155,11 +155,11 @@ TEST(CupRecords, EachRoundPlaysFromItsList) {
 #include "core/career/CookieForLeague.h"
         c.round = static_cast<int>(k.lists.size()) - 1;
 #include "core/career/CookieForLeague.h"
-        EXPECT_FALSE(c.isCupEnd()) << "the last round is still to play";
+        EXPECT_FALSE(c.isCupEnd(World::loaded())) << "the last round is still to play";
 #include "core/career/CookieForLeague.h"
         ++c.round;
 #include "core/career/CookieForLeague.h"
-        EXPECT_TRUE(c.isCupEnd());
+        EXPECT_TRUE(c.isCupEnd(World::loaded()));
 #include "core/career/CookieForLeague.h"
     }
 #include "core/career/CookieForLeague.h"
@@ -199,9 +199,9 @@ TEST(CupRecords, ACupTheConfigurationCannotPlayIsOverAndAnswersNothing) {
 #include "core/career/CookieForLeague.h"
         c.knokoutTeams16 = {{1, 0, false}, {2, 0, false}};
 #include "core/career/CookieForLeague.h"
-        EXPECT_FALSE(c.info());
+        EXPECT_FALSE(c.info(World::loaded()));
 #include "core/career/CookieForLeague.h"
-        EXPECT_TRUE(c.isCupEnd());
+        EXPECT_TRUE(c.isCupEnd(World::loaded()));
 #include "core/career/CookieForLeague.h"
         for (int r = 1; r <= 30; ++r) EXPECT_FALSE(CupSimulator::isRoundDue(c, r));
 #include "core/career/CookieForLeague.h"
