@@ -8,6 +8,7 @@
 #include "core/career/ShoesBuff.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/data/World.h"
 #include "kickscene/AttemptSession.h"
 
 #include <algorithm>
@@ -122,9 +123,9 @@ bool DifficultyUtil::noFriendForShoot(const LeagueStatusVO* career) {
     return season(career) == 1 && round(career) <= 1;
 }
 
-int DifficultyUtil::getEaseShootTimes(const LeagueStatusVO* career, int enemeyTeam) {
+int DifficultyUtil::getEaseShootTimes(const World& world, const LeagueStatusVO* career, int enemeyTeam) {
     if (season(career) == 1 && round(career) <= 10) return 1;
-    TeamVOPtr team = TeamsConfigProxy::instance().getTeamVOByID(enemeyTeam, career);
+    TeamVOPtr team = world.teams.getTeamVOByID(enemeyTeam, career);
     if (career && team && team->abilityOrder <= 5 && team->initLeagueIndex == career->myLeagueIndex) return 0;
     return 1;
 }

@@ -8,6 +8,7 @@
 
 struct EncounterVO;
 class LeagueStatusVO;
+struct World;
 
 /** Static difficulty rules on the career they are given (null: no career, read as season 1, round 1,
  *  the bottom tier and no shoe buffs). */
@@ -40,7 +41,7 @@ public:
     /** Shot chances of the very first round have no team-mates. */
     static bool noFriendForShoot(const LeagueStatusVO* career);
     /** A user chance is easy while his shots so far in the match are fewer than this. */
-    static int getEaseShootTimes(const LeagueStatusVO* career, int enemeyTeam);
+    static int getEaseShootTimes(const World& world, const LeagueStatusVO* career, int enemeyTeam);
     static int getCornorEnemeyNum(const LeagueStatusVO* career);
     /** Early in the first season every corner, side-line and free-kick chance becomes a plain shot. */
     static bool onlyNormalShoot(const LeagueStatusVO* career);

@@ -81,7 +81,7 @@ int MatchSimulator::leftMyShootChance() const {
 }
 
 bool MatchSimulator::easyShot() const {
-    return _playerShootTimes < DifficultyUtil::getEaseShootTimes(_career.get(), _enemeyTeam);
+    return _playerShootTimes < DifficultyUtil::getEaseShootTimes(*_world, _career.get(), _enemeyTeam);
 }
 
 bool MatchSimulator::isMyChance(const MatchEventVO& vo) const {

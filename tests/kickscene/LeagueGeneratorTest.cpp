@@ -6,6 +6,7 @@
 #include "../core/career/CatalogueFixture.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/data/World.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/DifficultyUtil.h"
 #include "kickscene/LeagueLevelManager.h"
@@ -358,13 +359,15 @@ TEST_F(Generator, RulesBySeasonAndRound) {
 
 TEST_F(Generator, EasyShotsAndMissFactors) {
     at(1, 10);
-    for (int t : {1, 2, 3, 4}) EXPECT_EQ(DifficultyUtil::getEaseShootTimes(record.get(), t), 1);
+    for (int t : {1, 2, 3, 4}) EXPECT_EQ(DifficultyUtil::getEaseShootTimes(World::loaded(), record.get(), t), 1);
     at(1, 11, "1_1");
-    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(record.get(), 1), 0);  // top five of the user's own league
-    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(record.get(), 2), 0);
-    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(record.get(), 3), 1);  // sixth
-    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(record.get(), 4), 1);  // strong, but from another league
-    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(record.get(), 999), 1);
+    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(World::loaded(), record.get(), 1),
+              0);  // top five of the user's own league
+    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(World::loaded(), record.get(), 2), 0);
+    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(World::loaded(), record.get(), 3), 1);  // sixth
+    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(World::loaded(), record.get(), 4),
+              1);  // strong, but from another league
+    EXPECT_EQ(DifficultyUtil::getEaseShootTimes(World::loaded(), record.get(), 999), 1);
 
     EncounterVO lg;
     lg.leagueIndex = "1_1";
