@@ -5,6 +5,8 @@
 // times a second for the shown target.
 #include "engine/core/Log.h"
 
+#include "core/data/TeamsConfigProxy.h"
+#include "core/data/World.h"
 #include "modes/EventConfProxy.h"
 #include "modes/EventLoader.h"
 #include "modes/ui/BullEye.h"
@@ -29,7 +31,8 @@ std::string biggestList() {
 void BM_ReadLargestEventList(benchmark::State& state) {
     const std::string xml = biggestList();
     eng::Log::setQuiet(true);
-    for (auto _ : state) benchmark::DoNotOptimize(EventConfProxy::instance().initData(xml));
+    const TeamsConfigProxy& teams = World::loaded().teams;
+    for (auto _ : state) benchmark::DoNotOptimize(EventConfProxy::instance().initData(teams, xml));
     eng::Log::setQuiet(false);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(xml.size()));
     EventConfProxy::reset();

@@ -30,9 +30,9 @@ bool shown(const std::string& s) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EventConfProxy::reset();
     EventConfProxy& proxy = EventConfProxy::instance();
-    proxy.initData(fuzz::text(data, size));
-    fuzz::require(proxy.eventList().size() <= EventConfProxy::MAX_EVENTS);
     const TeamsConfigProxy& teams = TeamsConfigProxy::instance();
+    proxy.initData(teams, fuzz::text(data, size));
+    fuzz::require(proxy.eventList().size() <= EventConfProxy::MAX_EVENTS);
     for (const EventVOPtr& e : proxy.eventList()) {
         fuzz::require(e != nullptr && shown(e->id) && shown(e->name));
         fuzz::require(e->costGems >= 0 && e->costGems <= EventConfProxy::MAX_COST);

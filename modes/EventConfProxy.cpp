@@ -152,7 +152,7 @@ bool EventConfProxy::holdsHiddenCharacter(const std::string& s) {
     return hidden;
 }
 
-bool EventConfProxy::initData(const std::string& xmlText) {
+bool EventConfProxy::initData(const TeamsConfigProxy& teams, const std::string& xmlText) {
     eng::XmlDoc doc;
     std::string err;
     if (!doc.parse(xmlText, &err)) {
@@ -169,7 +169,6 @@ bool EventConfProxy::initData(const std::string& xmlText) {
         eng::Log::warn("event list: " + std::to_string(others) + " element(s) other than <event> ignored");
     std::vector<EventVOPtr> list;
     std::map<std::string, EventVOPtr> dic;
-    const TeamsConfigProxy& teams = TeamsConfigProxy::instance();
     const size_t count = std::min(nodes.size(), MAX_EVENTS);
     for (size_t index = 0; index < count; ++index) {
         const eng::XmlNode& node = nodes[index];

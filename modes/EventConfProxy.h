@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+class TeamsConfigProxy;
+
 /** The event list (lazy singleton, main thread). */
 class EventConfProxy {
 public:
@@ -46,8 +48,9 @@ public:
 
     /** Reads a received list. A text that is not an XML document with the root "Events" keeps the
      *  previous list (false, with a warning); otherwise the list is replaced by the events that pass
-     *  the checks, each failed event skipped with a warning naming it and the reason. */
-    bool initData(const std::string& xmlText);
+     *  the checks, each failed event skipped with a warning naming it and the reason. The events' teams
+     *  are checked against these teams. */
+    bool initData(const TeamsConfigProxy& teams, const std::string& xmlText);
     /** Replaces the list with these events as they are (tests and debug tools). */
     void setEvents(std::vector<EventVO> events);
 

@@ -7,6 +7,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Singleton.h"
 
+#include "core/data/TeamsConfigProxy.h"
+#include "core/data/World.h"
 #include "modes/EventConfProxy.h"
 
 #include <algorithm>
@@ -89,7 +91,7 @@ void EventLoader::finish() {
 }
 
 void EventLoader::onLoaded(const std::string& xml) {
-    EventConfProxy::instance().initData(xml);
+    EventConfProxy::instance().initData(World::loaded().teams, xml);
 }
 
 void EventLoader::onDestroy() {

@@ -11,6 +11,7 @@
 #include "core/career/ExpUtil.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/data/World.h"
 #include "modes/EventConfProxy.h"
 #include "modes/EventLoader.h"
 #include "modes/EventUtil.h"
@@ -92,7 +93,7 @@ struct EventList : ::testing::Test {
     /** A list read now and served to any later download. */
     void publish(const std::vector<Ev>& events) {
         const std::string body = list(events);
-        proxy().initData(body);
+        proxy().initData(World::loaded().teams, body);
         serve([body](const nettest::Request&) { return Reply{200, body}; });
     }
     /** Places a loader (it starts its download on its first frame) with a short time limit. */

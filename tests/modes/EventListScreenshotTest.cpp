@@ -13,6 +13,7 @@
 #include "core/career/EncounterVO.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/data/World.h"
 #include "modes/EventConfProxy.h"
 #include "modes/ui/EventMatchResultView.h"
 #include "modes/ui/EventRender.h"
@@ -34,7 +35,8 @@ TEST(EventListScreenshot, TheListWithAnOpenADoneEventAndTheWonResult) {
     CookieForLeague::setCurrentLeagueData(career);
     GMTTimer::setNetworkTime(2098483200.0 - 3 * 86400 - 5 * 3600);  // June 2036: both open
     EventConfProxy::reset();
-    EventConfProxy::instance().initData(Resources::loadText("conf/events/events", ".xml").value_or(""));
+    EventConfProxy::instance().initData(World::loaded().teams,
+                                        Resources::loadText("conf/events/events", ".xml").value_or(""));
 
     career->coin = 2400;
     career->gems = 5;

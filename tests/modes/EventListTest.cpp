@@ -100,7 +100,7 @@ TEST_F(EventList, ReadingOneEventAndTheChecksOfAListFromTheNetwork) {
         Ev after;
         after.id = "after";
         eng::Log::Capture log;
-        ASSERT_TRUE(proxy().initData(list({e, after})));
+        ASSERT_TRUE(proxy().initData(World::loaded().teams, list({e, after})));
         ASSERT_EQ(proxy().eventList().size(), c.kept ? 2u : 1u);
         EXPECT_EQ(proxy().eventList().back()->id, "after");
         if (c.kept) {
@@ -119,7 +119,7 @@ TEST_F(EventList, ARepeatedIdStaysTwiceAndTheLaterOneIsFound) {
     Ev a, b;
     a.name = "First";
     b.name = "Second";
-    ASSERT_TRUE(proxy().initData(list({a, b})));
+    ASSERT_TRUE(proxy().initData(World::loaded().teams, list({a, b})));
     ASSERT_EQ(proxy().eventList().size(), 2u);
     ASSERT_TRUE(proxy().getEventVO("ev"));
     EXPECT_EQ(proxy().getEventVO("ev")->name, "Second");
@@ -129,7 +129,7 @@ TEST_F(EventList, ARepeatedIdStaysTwiceAndTheLaterOneIsFound) {
 TEST_F(EventList, WholeListsThatAreNotAListKeepThePreviousOne) {
     Ev kept;
     kept.id = "kept";
-    ASSERT_TRUE(proxy().initData(list({kept})));
+    ASSERT_TRUE(proxy().initData(World::loaded().teams, list({kept})));
     const char* bodies[] = {
         "",
         "not xml at all",
@@ -141,7 +141,7 @@ TEST_F(EventList, WholeListsThatAreNotAListKeepThePreviousOne) {
     for (const char* b : bodies) {
         SCOPED_TRACE(b);
         eng::Log::Capture log;
-        EXPECT_FALSE(proxy().initData(b));
+        EXPECT_FALSE(proxy().initData(World::loaded().teams, b));
         EXPECT_TRUE(log.hasWarning("event list:"));
         EXPECT_TRUE(proxy().inited());
         ASSERT_EQ(proxy().eventList().size(), 1u);
@@ -149,11 +149,11 @@ TEST_F(EventList, WholeListsThatAreNotAListKeepThePreviousOne) {
     }
     // Before any list, a failed reading leaves it unread.
     EventConfProxy::reset();
-    EXPECT_FALSE(proxy().initData("garbage"));
+    EXPECT_FALSE(proxy().initData(World::loaded().teams, "garbage"));
     EXPECT_FALSE(proxy().inited());
     // An empty list is a list: it replaces the previous one.
-    ASSERT_TRUE(proxy().initData(list({kept})));
-    ASSERT_TRUE(proxy().initData("<Events></Events>"));
+    ASSERT_TRUE(proxy().initData(World::loaded().teams, list({kept})));
+    ASSERT_TRUE(proxy().initData(World::loaded().teams, "<Events></Events>"));
     EXPECT_TRUE(proxy().inited());
     EXPECT_TRUE(proxy().eventList().empty());
 }
@@ -162,7 +162,7 @@ TEST_F(EventList, EventsAfterTheTwoHundredthAreIgnored) {
     std::vector<Ev> many(250);
     for (size_t i = 0; i < many.size(); ++i) many[i].id = "e" + std::to_string(i);
     eng::Log::Capture log;
-    ASSERT_TRUE(proxy().initData(list(many)));
+    ASSERT_TRUE(proxy().initData(World::loaded().teams, list(many)));
     ASSERT_EQ(proxy().eventList().size(), EventConfProxy::MAX_EVENTS);
     EXPECT_EQ(proxy().eventList().back()->id, "e199");
     EXPECT_EQ(proxy().getEventVO("e200"), nullptr);
@@ -173,7 +173,7 @@ TEST_F(EventList, TheAuthoredListReadsCleanly) {
     auto text = eng::Resources::loadText(EventLoader::LOCAL_RESOURCE, ".xml");
     ASSERT_TRUE(text);
     eng::Log::Capture log;
-    ASSERT_TRUE(proxy().initData(*text));
+    ASSERT_TRUE(proxy().initData(World::loaded().teams, *text));
     EXPECT_TRUE(log.warnings().empty());
     const auto& events = proxy().eventList();
     ASSERT_EQ(events.size(), 3u);
@@ -273,7 +273,7 @@ TEST_F(EventList, OpenEventsNeedTheClockALevelTenCareerAndAnUnwonLiveEvent) {
 TEST_F(EventList, AnEventIsPlayableUntilTheMidnightAfterItsLastDay) {
     Ev e;
     e.endDate = "2031.3.31";
-    ASSERT_TRUE(proxy().initData(list({e})));
+    ASSERT_TRUE(proxy().initData(World::loaded().teams, list({e})));
     const EventVO& ev = *proxy().eventList()[0];
     GMTTimer::setNetworkTime(1932768000.0 - 5);
     EXPECT_FALSE(EventUtil::isOutDate(ev));
