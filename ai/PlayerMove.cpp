@@ -7,6 +7,8 @@
 
 #include "ai/GeometryUtil.h"
 
+#include <algorithm>
+
 void PlayerMove::start() {
     _rig = getComponent<eng::Rigidbody>();
 }
@@ -58,9 +60,22 @@ void PlayerMove::looAtTarget(const eng::Vec3& targetPos, float maxRotateSpd) {
 }
 
 void PlayerMove::looAtDirection(const eng::Vec3& dir, float maxRotateSpd) {
-    if (dir.sqrMagnitude() < 1e-10f) return;
-    eng::Quat to = eng::Quat::lookRotation(dir);
-    transform().setRotation(eng::Quat::rotateTowards(transform().rotation(), to, maxRotateSpd));
+    (void)turnTowards(dir, maxRotateSpd);
+}
+
+bool PlayerMove::turnTowards(const eng::Vec3& dir, float maxRotateSpd) {
+    if (dir.sqrMagnitude() < 1e-10f) return false;
+    const eng::Quat to = eng::Quat::lookRotation(dir);
+    const eng::Quat from = transform().rotation();
+    // Quat::rotateTowards spelt out, so the angle it measures also tells whether the turn ends on
+    // the direction itself.
+    const float a = eng::Quat::angle(from, to);
+    if (a == 0.0f) {
+        transform().setRotation(to);
+        return true;
+    }
+    transform().setRotation(eng::Quat::slerp(from, to, std::min(1.0f, maxRotateSpd / a)));
+    return maxRotateSpd >= a;
 }
 
 void PlayerMove::stopMoveNow() {
@@ -75,7 +90,9 @@ void PlayerMove::decelerate() {
 }
 
 float PlayerMove::rotateToMoveDir(const eng::Vec3& dir) {
-    looAtDirection(dir, rotateSpd);
+    // A turn that ends on dir leaves the body facing it (to rounding, far above the 0.8 bar): the
+    // facing is only measured after a turn cut short by the turning speed.
+    if (turnTowards(dir, rotateSpd)) return 1.0f;
     eng::Vec3 n = dir.sqrMagnitude() > 1e-10f ? dir.normalized() : dir;
     return eng::Vec3::dot(transform().forward(), n) > 0.8f ? 1.0f : 0.0f;
 }

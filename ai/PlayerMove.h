@@ -39,5 +39,7 @@ public:
     eng::Rigidbody* rig() const { return _rig.get(); }
 
 private:
+    /** looAtDirection; true when the turn ends on dir itself (it was within maxRotateSpd). */
+    bool turnTowards(const eng::Vec3& dir, float maxRotateSpd);
     eng::Weak<eng::Rigidbody> _rig;
 };

@@ -80,8 +80,16 @@ void BasePlayer::stand() {
         alert();
         return;
     }
-    play("stand" + std::to_string(standDex), false);
+    play(standClip(), false);
     _running = false;
+}
+
+const std::string& BasePlayer::standClip() {
+    if (_standClip.empty() || _standClipDex != standDex) {
+        _standClip = "stand" + std::to_string(standDex);
+        _standClipDex = standDex;
+    }
+    return _standClip;
 }
 
 void BasePlayer::alert() {

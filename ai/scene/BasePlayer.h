@@ -11,6 +11,7 @@
 #include "ai/scene/APlayer.h"
 #include "kickscene/TouchPoint.h"
 
+#include <string>
 #include <vector>
 
 class BallTrigger;
@@ -68,4 +69,8 @@ public:
 
 private:
     void play(const std::string& clip, bool loop);
+    /** The name of the standing clip of standDex (a standing body asks for it every frame). */
+    const std::string& standClip();
+    std::string _standClip;
+    int _standClipDex = 0;
 };

@@ -10,6 +10,7 @@
 #include "ai/scene/MovePredict.h"
 #include "core/GameConfig.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace eng;
@@ -63,6 +64,41 @@ TEST_F(SteeringTest, ArrivalRules) {
     // A zero direction turns nothing and makes no NaN.
     ms->looAtDirection({}, 90);
     EXPECT_TRUE(s->transform().rotation().eulerAngles().isFinite());
+}
+
+// The facing answer of a turn: 1 exactly when the body, after turning by at most rotateSpd, faces
+// the direction within the 0.8 bar, whether the turn ended on it or was cut short.
+TEST_F(SteeringTest, TurningTowardsAMoveDirectionSaysWhetherTheBodyNowFacesIt) {
+    struct Case {
+        float degreesOff, rotateSpd;
+        float facing;
+    } cases[] = {
+        {0, 10, 1},      // already facing
+        {0.05f, 10, 1},  // off by less than a measurable angle
+        {5, 10, 1},      // within one turn
+        {10, 10, 1},     // exactly one turn
+        {40, 10, 1},     // cut short 30 degrees off: still within the bar
+        {60, 10, 0},     // cut short 50 degrees off
+        {60, 0, 0},      // no turning at all
+        {180, 10, 0},    // facing away
+        {30, 90, 1},     // a fast turner
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.degreesOff << " degrees off, rotateSpd " << c.rotateSpd);
+        Object* p = body({x += 3, 0, 0});
+        auto* m = p->getComponent<PlayerMove>();
+        m->rotateSpd = c.rotateSpd;
+        const Vec3 dir = Quat::angleAxis(c.degreesOff, Vec3::up()) * Vec3(0, 0, 2);
+        const float before = Vec3::angle(p->transform().forward(), dir);
+        EXPECT_EQ(m->rotateToMoveDir(dir), c.facing);
+        const float after = Vec3::angle(p->transform().forward(), dir);
+        EXPECT_NEAR(after, std::max(0.0f, before - c.rotateSpd), 0.05f);
+        EXPECT_EQ(Vec3::dot(p->transform().forward(), dir.normalized()) > 0.8f ? 1.0f : 0.0f, c.facing);
+    }
+    // A zero direction turns nothing and faces nothing.
+    Object* z = body({x + 3, 0, 0});
+    EXPECT_EQ(z->getComponent<PlayerMove>()->rotateToMoveDir({}), 0.0f);
 }
 
 TEST_F(SteeringTest, DropPointFollowsTheBallisticFormula) {
