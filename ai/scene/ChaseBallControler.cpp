@@ -7,9 +7,9 @@
 
 #include "ai/PlayerMove.h"
 #include "ai/scene/APlayer.h"
-#include "ai/scene/MovePredict.h"
 #include "core/GameConfig.h"
 #include "kickscene/scene/Ball.h"
+#include "kickscene/scene/MovePredict.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
-#include "ai/scene/APlayer.h"
-#include "ai/scene/MovePredict.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/SKillDataUtil.h"
@@ -19,6 +17,8 @@
 #include "kickscene/GameSession.h"
 #include "kickscene/scene/BallManuSpinControler.h"
 #include "kickscene/scene/CheckIsGameOver.h"
+#include "kickscene/scene/KickBody.h"
+#include "kickscene/scene/MovePredict.h"
 #include "replay/ui/ReplayManager.h"
 #include "simulation/MatchSimulator.h"
 
@@ -195,7 +195,7 @@ void Ball::onCollisionEnter(const eng::Collision& col) {
             rb->setAngularVelocity(rb->angularVelocity() * 0.2f);
             bool window = s && now - s->hitDoorOrKeeperTime <= AFTER_FRAME_OR_KEEPER_WINDOW;
             if (!window) rb->setVelocity(rb->velocity() * 0.8f);
-            APlayer* body = obj.getComponentInParent<APlayer>();
+            KickBody* body = obj.getComponentInParent<KickBody>();
             bool opponent = body && !body->isFriend();
             if (opponent && s) {
                 s->hitPlayer = true;
@@ -211,7 +211,7 @@ void Ball::onCollisionEnter(const eng::Collision& col) {
                 s->hitDoorOrKeeperTime = now;
                 s->hitKeeper = true;
                 s->offsidePlayers.clear();
-                if (APlayer* body = obj.getComponentInParent<APlayer>()) s->lastHitBallPlayer = &body->object();
+                if (KickBody* body = obj.getComponentInParent<KickBody>()) s->lastHitBallPlayer = &body->object();
             }
             SoundManager::playSound(&SoundManager::keeperHitBallSound, 0, d * 0.8f, 1);
             record("keeperHitBallSound", d * 0.8f);

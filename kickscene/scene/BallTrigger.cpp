@@ -3,8 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 
-#include "ai/scene/BasePlayer.h"
 #include "kickscene/GameSession.h"
+#include "kickscene/scene/KickBody.h"
 
 namespace {
 float heightOf(const eng::Weak<eng::Object>& o, float fallback) {
@@ -51,5 +51,5 @@ void BallTrigger::onDestroy() {
 void CollideBallDetector::onTriggerEnter(eng::Collider& other) {
     GameSession* s = GameSession::instance.get();
     if (!s || !s->shooted || other.object().tag != ballStr) return;
-    if (BasePlayer* p = object().getComponentInParent<BasePlayer>()) s->lastHitBallPlayer = &p->object();
+    if (KickBody* p = object().getComponentInParent<KickBody>()) s->lastHitBallPlayer = &p->object();
 }

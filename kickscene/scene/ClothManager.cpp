@@ -3,10 +3,10 @@
 #include "engine/core/Object.h"
 #include "engine/render/MeshRenderer.h"
 
-#include "ai/scene/APlayer.h"
 #include "core/career/LeagueSession.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
+#include "kickscene/scene/KickBody.h"
 #include "kickscene/scene/KitLibrary.h"
 #include "replay/ui/ReplayManager.h"
 
@@ -25,7 +25,7 @@ std::string ClothManager::GetMatName(const std::string& part) {
 }
 
 void ClothManager::refreshView() {
-    APlayer* p = object().getComponentInParent<APlayer>();
+    KickBody* p = object().getComponentInParent<KickBody>();
     if (p) {
         const bool mate = p->isFriend();
         const LeagueSession::MatchKits kits = LeagueSession::currentKits();

@@ -6,7 +6,6 @@
 #include "engine/render/Camera.h"
 
 #include "ai/GeometryUtil.h"
-#include "ai/scene/APlayer.h"
 #include "ai/scene/keeper/KeeperPenaltyAI.h"
 #include "core/ui/ScreenLinks.h"
 #include "kickscene/AttemptSession.h"
@@ -15,6 +14,7 @@
 #include "kickscene/Randomor.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/ChanceSeed.h"
+#include "kickscene/scene/KickBody.h"
 #include "kickscene/scene/KickStadium.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/PutPlayer.h"
@@ -112,7 +112,7 @@ void InitScene::initKeeper() {
     Vec3 P = G - dir * d->keeperDis;
     if (P.z > G.z - KEEPER_LINE_MARGIN) P.z = G.z - KEEPER_LINE_MARGIN;
     putKeeper(k, {P.x, 0, P.z});
-    if (APlayer* body = k->getComponent<APlayer>()) body->isKeeper = true;
+    if (KickBody* body = k->getComponent<KickBody>()) body->isKeeper = true;
     k->setActive(true);
     ai::faceFlat(k->transform(), B);
     const Vec3 setPiece(G.x, 0, G.z - KEEPER_SET_PIECE_DEPTH);

@@ -13,7 +13,6 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "ai/GameStatus.h"
-#include "ai/scene/MovePredict.h"
 #include "ai/scene/keeper/KeeperAI.h"
 #include "core/DebugHooks.h"
 #include "core/GameConfig.h"
@@ -31,6 +30,7 @@
 #include "kickscene/scene/KickInputBuilder.h"
 #include "kickscene/scene/KickStadium.h"
 #include "kickscene/scene/Mannequin.h"
+#include "kickscene/scene/MovePredict.h"
 #include "kickscene/scene/PutPlayer.h"
 #include "kickscene/scene/SimpleShadow.h"
 

@@ -7,7 +7,6 @@
 #include "engine/physics/Collider.h"
 
 #include "ai/GeometryUtil.h"
-#include "ai/scene/BasePlayer.h"
 #include "ai/scene/DirectShootAI.h"
 #include "ai/scene/DribbleKickAI.h"
 #include "ai/scene/DribblingAI.h"
@@ -30,6 +29,7 @@
 #include "kickscene/scene/ChanceSeed.h"
 #include "kickscene/scene/DragPlayerDestination.h"
 #include "kickscene/scene/InitScene.h"
+#include "kickscene/scene/KickBody.h"
 #include "kickscene/scene/LevelManager.h"
 #include "kickscene/scene/hints/Markers.h"
 
@@ -72,7 +72,7 @@ eng::Object* PutPlayer::makeBody(const std::string& prefab, bool isFriend) {
         eng::Log::warn("no template " + prefab + " to put a player");
         return nullptr;
     }
-    if (auto* body = o->getComponent<BasePlayer>()) body->setIsFriend(isFriend);
+    if (auto* body = o->getComponent<KickBody>()) body->setIsFriend(isFriend);
     return o;
 }
 

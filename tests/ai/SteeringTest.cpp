@@ -7,8 +7,8 @@
 #include "ai/PlayerMove.h"
 #include "ai/scene/APlayer.h"
 #include "ai/scene/ChaseBallControler.h"
-#include "ai/scene/MovePredict.h"
 #include "core/GameConfig.h"
+#include "kickscene/scene/MovePredict.h"
 
 #include <algorithm>
 #include <cmath>

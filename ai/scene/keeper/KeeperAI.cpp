@@ -13,7 +13,6 @@
 #include "ai/PlayerMove.h"
 #include "ai/scene/AIHelpers.h"
 #include "ai/scene/AbilityUtil.h"
-#include "ai/scene/MovePredict.h"
 #include "ai/scene/keeper/BaseKeeper.h"
 #include "ai/scene/keeper/KeeperFlyAI.h"
 #include "ai/scene/keeper/KeeperHoldBallAI.h"
@@ -27,6 +26,7 @@
 #include "kickscene/scene/Ball.h"
 #include "kickscene/scene/BallTrigger.h"
 #include "kickscene/scene/LevelManager.h"
+#include "kickscene/scene/MovePredict.h"
 #include "kickscene/scene/SimpleAni.h"
 
 #include <algorithm>

@@ -23,7 +23,6 @@
 #include "engine/ui/UITween.h"
 #include "engine/ui/ViewPaths.h"
 
-#include "ai/scene/APlayer.h"
 #include "core/Cookie.h"
 #include "core/DataProviderUtil.h"
 #include "core/DelayCall.h"
@@ -39,6 +38,7 @@
 #include "core/ui/SimpleVList.h"
 #include "core/ui/start/MenuKit.h"
 #include "kickscene/scene/ClothManager.h"
+#include "kickscene/scene/KickBody.h"
 #include "kickscene/scene/Mannequin.h"
 #include "kickscene/scene/SimpleAni.h"
 #include "kickscene/scene/SimpleShadow.h"
@@ -96,7 +96,7 @@ Object* buildAvatar(Object* stage, const std::string& name, bool mate, int layer
         rb->setUseGravity(false);
     }
     if (auto* sh = o->getComponent<SimpleShadow>()) sh->setEnabled(false);
-    if (auto* p = o->getComponent<APlayer>()) {
+    if (auto* p = o->getComponent<KickBody>()) {
         p->setIsFriend(mate);
         p->disableAni = true;
     }
@@ -163,9 +163,9 @@ ChooseKitView* ChooseKitView::create(ChooseKitViewType type) {
 void ChooseKitView::awake() {
     instance = this;
     if (Object* a = avatarFriend.get())
-        if (auto* p = a->getComponent<APlayer>()) p->setIsFriend(true);
+        if (auto* p = a->getComponent<KickBody>()) p->setIsFriend(true);
     if (Object* a = avatarEnemy.get())
-        if (auto* p = a->getComponent<APlayer>()) p->setIsFriend(false);
+        if (auto* p = a->getComponent<KickBody>()) p->setIsFriend(false);
 }
 
 void ChooseKitView::start() {

@@ -1,4 +1,4 @@
-#include "ai/scene/MovePredict.h"
+#include "kickscene/scene/MovePredict.h"
 
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
