@@ -15,6 +15,7 @@
 #include <vector>
 
 struct AttemptSession;
+enum class BodyBrain;
 struct MatchResult;
 struct ReplayEventData;
 namespace eng {
@@ -47,14 +48,35 @@ struct ScreenLinks {
     std::function<void()> roundResults;
 
     // ---- ai_ui (the AI components the kick scene's objects are built with or ask)
-    /** Gives a body the keeper's brain, on the opponents' side (a BaseKeeper, not a friend). */
-    std::function<void(eng::Object& body)> addKeeperBrain;
+    /** Gives a body its body component: the keeper's, on the opponents' side (a BaseKeeper, not a
+     *  friend), or a field player's (a BasePlayer). */
+    std::function<void(eng::Object& body)> addKeeperBody;
+    std::function<void(eng::Object& body)> addFieldBody;
+    /** Gives a body the AI state of a kind (BodyBrain, kickscene/scene/KickBody.h). */
+    std::function<void(eng::Object& body, BodyBrain)> addBrain;
+    /** Puts a body in the free-kick wall (PlayerWallAI); avoidsBall: he turns away from the shot. */
+    std::function<void(eng::Object& body, bool avoidsBall)> addWallBrain;
+    /** Has a team-mate make a forward run from his place at view ratio posRatio
+     *  (FriendPlayerMoveForwardAI). */
+    std::function<void(eng::Object& mate, const eng::Vec3& posRatio)> addForwardRunBrain;
+    /** Makes the penalty keeper the keeper's one state (KeeperPenaltyAI; his other states go). */
+    std::function<void(eng::Object& keeper)> makePenaltyKeeper;
     /** The keeper's stand point for the ball where it is now, from where he stands
      *  (KeeperAI::getStandPoint(ratio)); none when the body has no keeper AI. */
     std::function<std::optional<eng::Vec3>(const eng::Object& keeper, float ratio)> keeperStandPoint;
     /** Turns the free-kick taker for the curve shot the user chose, when the body is one
      *  (FreeKickAI::setPosForCurveShot). */
     std::function<void(eng::Object& taker)> setUpCurveShot;
+    /** The body holding the ball takes a free kick (FreeKickAI) and the touch, touchX across the
+     *  ball, is far enough off its centre for a curve shot (ShootAI::CURVE_TOUCH_X). */
+    std::function<bool(const eng::Object& holder, float touchX)> isCurveShot;
+    /** The body's kicking state shoots (ShootAI::shoot); false, doing nothing, when it has none. */
+    std::function<bool(eng::Object& kicker)> kickerShoots;
+    /** A waiting team-mate's run goes to pos (FriendPlayerWaitAI::runPos), when he waits. */
+    std::function<void(eng::Object& mate, const eng::Vec3& pos)> setWaitingRun;
+    /** Sends a team-mate on his run to endPos once the ball is in play, in place of the run he was
+     *  given before (PlayerRunDestinationAIChecker). */
+    std::function<void(eng::Object& mate, const eng::Vec3& endPos)> setRunDestination;
 
     // ---- kickscene_ui
     /** Builds the kick scene's objects for the session of attempts (KickSceneBuilder::build). */

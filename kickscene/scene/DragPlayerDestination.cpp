@@ -11,8 +11,8 @@
 #include "engine/render/Material.h"
 
 #include "ai/GeometryUtil.h"
-#include "ai/scene/PlayerRunDestinationAIChecker.h"
 #include "core/GameConfig.h"
+#include "core/ui/ScreenLinks.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/InitScene.h"
@@ -190,8 +190,7 @@ void DragPlayerDestination::lateUpdate() {
     GameSession* s = GameSession::instance.get();
     eng::Object* mate = targetPlayer.get();
     if (!s || !mate || !s->shooted || !s->isFirstBallReady || !haveTargetPos) return;
-    if (auto* old = mate->getComponent<PlayerRunDestinationAIChecker>()) eng::Object::destroy(old);
-    mate->addComponent<PlayerRunDestinationAIChecker>()->endPos = _endPos;
+    screenLinks().setRunDestination(*mate, _endPos);
     haveTargetPos = false;
     _endPos = transform().position();
 }

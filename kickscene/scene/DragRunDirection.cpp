@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 
 #include "ai/GeometryUtil.h"
-#include "ai/scene/FriendPlayerWaitAI.h"
+#include "core/ui/ScreenLinks.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
@@ -79,7 +79,7 @@ void DragRunDirection::update() {
             dl->setPos({_startPoint.x, 0.3f, _startPoint.z}, {_endPoint.x, 0.3f, _endPoint.z});
     if (eng::Input::getMouseButtonUp(0)) {
         _isDraging = false;
-        if (auto* wait = getComponent<FriendPlayerWaitAI>()) wait->runPos = _endPoint;
+        screenLinks().setWaitingRun(object(), _endPoint);
     }
 }
 

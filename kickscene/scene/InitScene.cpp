@@ -6,7 +6,6 @@
 #include "engine/render/Camera.h"
 
 #include "ai/GeometryUtil.h"
-#include "ai/scene/keeper/KeeperPenaltyAI.h"
 #include "core/ui/ScreenLinks.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
@@ -103,9 +102,7 @@ void InitScene::initKeeper() {
     if (!g || !b) return;
     if (d->isPenalty()) {
         // The penalty keeper is the keeper's one state (whichever state the scene's keeper is in now).
-        KeeperPenaltyAI* pen = k->addComponent<KeeperPenaltyAI>();
-        for (BaseAI* ai : k->getComponents<BaseAI>())
-            if (ai != pen) eng::Object::destroy(ai);
+        screenLinks().makePenaltyKeeper(*k);
     }
     const Vec3 G = g->transform().position(), B = b->transform().position();
     const Vec3 dir = ai::flatDir(B, G);

@@ -13,7 +13,6 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "ai/GameStatus.h"
-#include "ai/scene/keeper/KeeperAI.h"
 #include "core/DebugHooks.h"
 #include "core/GameConfig.h"
 #include "core/ui/ScreenLinks.h"
@@ -26,6 +25,7 @@
 #include "kickscene/scene/CheckIsGameOver.h"
 #include "kickscene/scene/InitScene.h"
 #include "kickscene/scene/KickArt.h"
+#include "kickscene/scene/KickBody.h"
 #include "kickscene/scene/KickExtrasBuilder.h"
 #include "kickscene/scene/KickInputBuilder.h"
 #include "kickscene/scene/KickStadium.h"
@@ -194,7 +194,7 @@ void KickSceneBuilder::build(AttemptSession& session) {
     for (ACam* cam : std::initializer_list<ACam*>{forward, leftCorner, rightCorner, leftSide, rightSide})
         DebugHooks::call(DebugHooks::kickSceneCamera, cam->object());
     DebugHooks::call(DebugHooks::kickScene);
-    keeper->addComponent<KeeperAI>();
+    screenLinks().addBrain(*keeper, BodyBrain::KEEPER);
     eng::Object* setup = eng::Object::create("InitScene");
     auto* init = setup->addComponent<InitScene>();
     init->cams = {forward, leftCorner, rightCorner, leftSide, rightSide};

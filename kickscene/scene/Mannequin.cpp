@@ -9,16 +9,13 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "ai/PlayerMove.h"
-#include "ai/scene/BaseAI.h"
-#include "ai/scene/BasePlayer.h"
-#include "ai/scene/ReduceBallVelWhenCollide.h"
-#include "ai/scene/keeper/BaseKeeper.h"
 #include "core/ui/ScreenLinks.h"
 #include "kickscene/ClipLibrary.h"
 #include "kickscene/scene/BallTrigger.h"
 #include "kickscene/scene/ClothManager.h"
 #include "kickscene/scene/KitLibrary.h"
 #include "kickscene/scene/PoseMeshCache.h"
+#include "kickscene/scene/ReduceBallVelWhenCollide.h"
 #include "kickscene/scene/ShakeBack.h"
 #include "kickscene/scene/SimpleAni.h"
 #include "kickscene/scene/SimpleShadow.h"
@@ -228,7 +225,7 @@ eng::Object* Mannequin::buildBody(const std::string& name, bool keeper) {
     rb->setInterpolate(true);
     root->addComponent<PlayerMove>();
     if (keeper) {
-        screenLinks().addKeeperBrain(*root);
+        screenLinks().addKeeperBody(*root);
         // The spread body of the low block and the raised arms of the jump back, which stand in for
         // the keeper's capsule while those saves switch it off.
         auto saveShape = [&](const char* n, eng::Vec3 center, eng::Vec3 size) {
@@ -239,11 +236,11 @@ eng::Object* Mannequin::buildBody(const std::string& name, bool keeper) {
             b->setMaterial(col->material());
             b->setEnabled(false);
         };
-        saveShape(BaseKeeper::SAVE_LOW_SHAPE, {0, 0.75f, 0.1f}, {1.8f, 1.5f, 0.5f});
-        saveShape(BaseKeeper::SAVE_BACK_SHAPE, {0, 1.9f, 0}, {1.0f, 1.4f, 0.5f});
+        saveShape(SAVE_LOW_SHAPE, {0, 0.75f, 0.1f}, {1.8f, 1.5f, 0.5f});
+        saveShape(SAVE_BACK_SHAPE, {0, 1.9f, 0}, {1.0f, 1.4f, 0.5f});
         if (SimpleAni* a = body->getComponent<SimpleAni>()) a->playAni("stand", true);
     } else {
-        root->addComponent<BasePlayer>();
+        screenLinks().addFieldBody(*root);
     }
     auto* shadow = root->addComponent<SimpleShadow>();
     shadow->shadowPrefab = "prefabs/Shadow";

@@ -30,6 +30,10 @@ public:
     static constexpr float BODY_MASS = 70.0f;
     /** Heights of the band edges of a body's ball trigger (middle, high, top) for 1.8 m, m. */
     static constexpr float MIDDLE_BAND = 0.5f, HIGH_BAND = 1.1f, TOP_BAND = 1.65f;
+    /** The keeper's child colliders, off until a save switches them on, that stand in for his
+     *  capsule in the low block and the jump back (BaseKeeper::setSaveShape). */
+    static constexpr const char* SAVE_LOW_SHAPE = "saveLowShape";
+    static constexpr const char* SAVE_BACK_SHAPE = "saveBackShape";
 
     /** A pose object under parent: one mesh for the whole figure (so showing a pose switches one
      *  object), an empty child per kit part and foot at its place in the pose (the parts states and

@@ -7,18 +7,10 @@
 #include "engine/physics/Collider.h"
 
 #include "ai/GeometryUtil.h"
-#include "ai/scene/DirectShootAI.h"
-#include "ai/scene/DribbleKickAI.h"
-#include "ai/scene/DribblingAI.h"
-#include "ai/scene/EnemeyPlayerAI.h"
-#include "ai/scene/FreeKickAI.h"
-#include "ai/scene/FriendPlayerAI.h"
-#include "ai/scene/FriendPlayerMoveForwardAI.h"
-#include "ai/scene/PlayerWallAI.h"
-#include "ai/scene/RunToShootAI.h"
 #include "core/DelayCall.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "core/ui/ScreenLinks.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
@@ -161,16 +153,17 @@ void PutPlayer::putFreeKicker() {
     eng::Object* o = makeBody(playerPrefab, true);
     if (!o) return;
     o->name = "kicker";
+    const auto& addBrain = screenLinks().addBrain;
     if (R.isDribble())
-        o->addComponent<DribblingAI>();
+        addBrain(*o, BodyBrain::DRIBBLING);
     else if (R.isBallStatic())
-        o->addComponent<FreeKickAI>();
+        addBrain(*o, BodyBrain::FREE_KICK);
     else if (R.ballComeTime == 0)
-        o->addComponent<DribbleKickAI>();
+        addBrain(*o, BodyBrain::DRIBBLE_KICK);
     else if (directShotDraw(GameSession::sceneAttempt().level) || R.playerWallNum != 0)
-        o->addComponent<DirectShootAI>();
+        addBrain(*o, BodyBrain::DIRECT_SHOT);
     else
-        o->addComponent<RunToShootAI>();
+        addBrain(*o, BodyBrain::RUN_TO_SHOT);
     if (GameSession* s = session()) s->teamMates.insert(s->teamMates.begin(), o);
 }
 
@@ -215,8 +208,7 @@ void PutPlayer::putWall(int num) {
         if (pos.z < G.z - WALL_GOAL_MARGIN) {
             o->name = "wall" + std::to_string(i);
             o->transform().setPosition(pos);
-            auto* wall = o->addComponent<PlayerWallAI>();
-            if (i == k && ShoesBuff::avoidBall(CookieForLeague::currentLeagueData().get())) wall->avoidBall = true;
+            screenLinks().addWallBrain(*o, i == k && ShoesBuff::avoidBall(CookieForLeague::currentLeagueData().get()));
             if (GameSession* s = session()) s->enemeys.push_back(o);
         } else {
             eng::Object::destroy(o);
@@ -264,7 +256,7 @@ void PutPlayer::putCornorPlayer() {
     o->name = "postDefender";
     const float x = _R->camType == CamType::LEFT_CORNOR ? -POST_X : POST_X;
     o->transform().setPosition(g->transform().position() + Vec3(x, 0, POST_Z));
-    o->addComponent<PlayerStandNearPostAI>();
+    screenLinks().addBrain(*o, BodyBrain::NEAR_POST);
     if (GameSession* s = session()) s->enemeys.push_back(o);
     setTowardsBallRotation(*o);
 }
@@ -278,9 +270,9 @@ void PutPlayer::putTeamMate() {
         if (!o) return;
         o->name = "mate" + std::to_string(++n);
         if (!R.isBallStatic() && canMoveForward(R, f))
-            o->addComponent<FriendPlayerMoveForwardAI>()->posRatio = f;
+            screenLinks().addForwardRunBrain(*o, f);
         else
-            o->addComponent<FriendPlayerAI>();
+            screenLinks().addBrain(*o, BodyBrain::MATE);
         if (GameSession* s = session()) s->teamMates.push_back(o);
         o->transform().setPosition(ratioToPos(f));
         setRandomRotation(*o);
@@ -304,7 +296,7 @@ void PutPlayer::putEnemey() {
         }
         o->transform().setPosition(q + Vec3(0, 0.05f, 0));
         setRandomRotation(*o);
-        o->addComponent<EnemeyPlayerInitAI>();
+        screenLinks().addBrain(*o, BodyBrain::OPPONENT);
         if (GameSession* s = session()) s->enemeys.push_back(o);
     }
 }

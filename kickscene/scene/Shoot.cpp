@@ -6,11 +6,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
-#include "ai/scene/ShootAI.h"
 #include "core/Easings.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/SKillDataUtil.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/ScreenLinks.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/scene/Ball.h"
 
@@ -65,13 +65,10 @@ void Shoot::shoot(const Vec3& shootDir, float powerPercent, eng::Vec2 touchPoint
                           SKillDataUtil::powerRatio(CookieForLeague::currentLeagueData().get()), maxForce);
     _force = pr.force;
     _touchPoint = pr.touchPoint;
-    ShootAI* kicker = nullptr;
+    bool kicked = false;  // the last body on the ball shoots with his kicking state, when he has one
     if (s)
-        if (eng::Object* last = s->lastHitBallPlayer.get()) kicker = last->getComponent<ShootAI>();
-    if (kicker)
-        kicker->shoot();
-    else
-        realShoot(SHOOT_TYPE::NORMAL);
+        if (eng::Object* last = s->lastHitBallPlayer.get()) kicked = screenLinks().kickerShoots(*last);
+    if (!kicked) realShoot(SHOOT_TYPE::NORMAL);
     if (s) {
         s->isPlayingAni = true;
         s->touchedBigBall = true;

@@ -14,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Style.h"
 
-#include "ai/scene/FreeKickAI.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/BaseCanvas.h"
 #include "core/ui/ScreenLinks.h"
@@ -135,7 +134,7 @@ void TouchBallPanel::onDestroy() {
 bool TouchBallPanel::isCurveShoot() const {
     GameSession* s = GameSession::instance.get();
     eng::Object* holder = s ? s->HoldingBallTeamMate() : nullptr;
-    return holder && holder->getComponent<FreeKickAI>() && std::fabs(s->touchPoint.x) >= ShootAI::CURVE_TOUCH_X;
+    return holder && screenLinks().isCurveShot(*holder, s->touchPoint.x);
 }
 
 void TouchBallPanel::DisableSelf() {

@@ -13,15 +13,16 @@
 #include "ai/scene/FriendPlayerAI.h"
 #include "ai/scene/FriendPlayerMoveForwardAI.h"
 #include "ai/scene/PlayerWallAI.h"
-#include "ai/scene/ReduceBallVelWhenCollide.h"
 #include "ai/scene/RunToShootAI.h"
 #include "ai/scene/keeper/KeeperAI.h"
 #include "core/GameConfig.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/ui/ScreenLinks.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/hints/TargetPlayerFlag.h"
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/Mannequin.h"
+#include "kickscene/scene/ReduceBallVelWhenCollide.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,22 @@ TEST_F(PutPlayerTest, KickersFirstStateByTheSituation) {
     EXPECT_TRUE(PutPlayer::directShotDraw(1));
     EXPECT_FALSE(PutPlayer::directShotDraw(12));
     EXPECT_TRUE(PutPlayer::directShotDraw(23));
+}
+
+TEST_F(PutPlayerTest, TheSceneAsksTheKickersStateThroughTheLinks) {
+    loadFirstFrame(situation(KickType::FREEKICK, CamType::FORWARD));
+    Object* k = kicker();
+    ASSERT_NE(k, nullptr);
+    ASSERT_NE(k->getComponent<FreeKickAI>(), nullptr);
+    // A free-kick taker curves the ball from a touch this far across it, either way.
+    const struct {
+        float touchX;
+        bool curve;
+    } touches[] = {{0, false}, {0.39f, false}, {0.4f, true}, {-0.4f, true}, {-0.9f, true}};
+    for (const auto& t : touches) EXPECT_EQ(screenLinks().isCurveShot(*k, t.touchX), t.curve) << t.touchX;
+    // A body without a kicking state curves nothing and does not shoot: the ball is kicked plainly.
+    EXPECT_FALSE(screenLinks().isCurveShot(ballObj(), 0.9f));
+    EXPECT_FALSE(screenLinks().kickerShoots(ballObj()));
 }
 
 TEST_F(PutPlayerTest, WallStandsNineFifteenAwayFigureBesideFigure) {

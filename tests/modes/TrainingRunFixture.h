@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 
 #include "TestScenes.h"
-#include "ai/scene/ReduceBallVelWhenCollide.h"
 #include "app/Game.h"
 #include "core/GameConfig.h"
 #include "core/LM.h"
@@ -26,6 +25,7 @@
 #include "kickscene/AttemptDriver.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
+#include "kickscene/scene/ReduceBallVelWhenCollide.h"
 #include "kickscene/scene/StartAcademyCommand.h"
 #include "modes/AcademyLevelManager.h"
 #include "modes/CalCoinKickUtil.h"

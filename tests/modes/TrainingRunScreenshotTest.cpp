@@ -9,7 +9,6 @@
 #include "engine/render/Texture.h"
 
 #include "GLScene.h"
-#include "ai/scene/ReduceBallVelWhenCollide.h"
 #include "app/Game.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
@@ -18,6 +17,7 @@
 #include "kickscene/AttemptSession.h"
 #include "kickscene/KickSceneObjects.h"
 #include "kickscene/LevelData.h"
+#include "kickscene/scene/ReduceBallVelWhenCollide.h"
 #include "modes/AcademyLevelManager.h"
 #include "modes/ui/ArcadeResultView.h"
 #include "modes/ui/BullEyes.h"

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 
 #include "ai/scene/APlayer.h"
+#include "kickscene/scene/Mannequin.h"
 
 namespace eng {
 class Rigidbody;
@@ -27,8 +28,8 @@ public:
     static constexpr float LYING_ANGLE = 88.0f;
 
     /** Child colliders that stand in for the capsule in the low block and the jump back. */
-    static constexpr const char* SAVE_LOW_SHAPE = "saveLowShape";
-    static constexpr const char* SAVE_BACK_SHAPE = "saveBackShape";
+    static constexpr const char* SAVE_LOW_SHAPE = Mannequin::SAVE_LOW_SHAPE;
+    static constexpr const char* SAVE_BACK_SHAPE = Mannequin::SAVE_BACK_SHAPE;
 
     eng::Weak<eng::Rigidbody> _playerRig;
     int _standFrame = 0;

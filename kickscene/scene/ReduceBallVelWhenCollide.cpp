@@ -1,4 +1,4 @@
-#include "ai/scene/ReduceBallVelWhenCollide.h"
+#include "kickscene/scene/ReduceBallVelWhenCollide.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
