@@ -53,15 +53,17 @@ endforeach()
 # (every one calls core_ui, the shared kit, by the arrows above; simulation has no screens today).
 # A screen that opens a screen or scene built above it, or reaches a part of one (the start page
 # opens the career slots, the shop goes back to the hub, the kick scene builds the modes' training
-# HUD and gives the keeper his AI), names it in core_ui's screen links (core/ui/ScreenLinks.h); the
-# folder that builds it sets the opener at start-up, from app/Game.cpp's linkScreens(), the one place
-# that wires them. The AI components (ai_ui) sit on the kick scene's objects and read its ball,
-# cameras, animations and levels; the scene reaches them only through those links (it adds the
-# keeper's AI, stands him where KeeperAI says, has the free-kick taker set up a curve shot), and the
-# sums both use (ai::faceFlat and the horizontal turns, where the ball drops) are rules below them.
-# The scene still names the AI component types it adds and looks up (PutPlayer, KickSceneBuilder):
-# their type information and virtual tables, from ai_ui, are the one upward reference left, met
-# because every binary links game, which holds both.
+# HUD and gives its people their bodies and AI), names it in core_ui's screen links
+# (core/ui/ScreenLinks.h); the folder that builds it sets the opener at start-up, from app/Game.cpp's
+# linkScreens(), the one place that wires them. The AI components (ai_ui) sit on the kick scene's
+# objects and read its ball, cameras, animations and levels; the scene names none of their types.
+# It finds a body by the part of it the scene knows (KickBody, kickscene/scene) and reaches the AI
+# only through those links: it adds the bodies and the AI state each person starts in (by a
+# BodyBrain), stands the keeper where KeeperAI says, has the kicker shoot and the free-kick taker
+# set up a curve shot, and sends the team-mates on their runs. The sums both use (ai::faceFlat and
+# the horizontal turns, where the ball drops) are rules below them. So kickscene_ui needs no symbol
+# from ai_ui, not even a type's information or virtual table: kickscene_ui_link_check (below)
+# fails to link if it does.
 touchline_links(ai_ui kickscene_ui services_ui)
 touchline_links(kickscene_ui services_ui)
 touchline_links(simulation_ui kickscene_ui)
@@ -70,6 +72,22 @@ touchline_links(progression_ui services_ui replay_ui)
 touchline_links(matchday_ui services_ui simulation_ui kickscene_ui progression_ui)
 touchline_links(modes_ui services_ui kickscene_ui replay_ui progression_ui matchday_ui)
 touchline_links(career_ui services_ui simulation_ui kickscene_ui replay_ui progression_ui matchday_ui modes_ui)
+
+# ---- The screens' order, checked where it is kept: a screens library named below is linked whole,
+# with only what its own arrows bring, into a program that does nothing (<library>_link_check,
+# built with everything else). Any reference to a library above it, a call or a component type's
+# type information or virtual table (which a whole game binary would meet anyway), has nothing to
+# meet it there and fails that link.
+function(touchline_link_check lib)
+  if(NOT TARGET ${lib})
+    return()
+  endif()
+  set(main ${CMAKE_BINARY_DIR}/layers/link_check_main.cpp)
+  file(CONFIGURE OUTPUT ${main} CONTENT "int main() { return 0; }\n")
+  add_executable(${lib}_link_check ${main})
+  target_link_libraries(${lib}_link_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+endfunction()
+touchline_link_check(kickscene_ui)
 
 # ---- The developer aids sit on every screen and rule.
 if(TARGET debug)

@@ -2,7 +2,7 @@
 // Where one folder's screens open a screen or a scene, or reach a part of one, that another
 // folder's screens library builds above them in the screens' order (cmake/Layers.cmake): the
 // start page opens the career slots, the shop goes back to the hub, the kick scene builds the
-// training HUD and gives the keeper his AI. The screen names here what it opens without knowing
+// training HUD and gives its people their bodies and AI. The screen names here what it opens without knowing
 // who builds it; the folder that builds it sets the opener once at start-up, from its own
 // registerLinks(), which game::linkScreens() (app/Game.cpp) calls before the first scene loads.
 // An opener nobody set throws std::bad_function_call when called; unset() lists them.
