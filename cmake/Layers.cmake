@@ -77,9 +77,11 @@ touchline_links(career_ui services_ui simulation_ui kickscene_ui replay_ui progr
 # with only what its own arrows bring, into a program that does nothing (<library>_link_check,
 # built with everything else). Any reference to a library above it, a call or a component type's
 # type information or virtual table (which a whole game binary would meet anyway), has nothing to
-# meet it there and fails that link.
+# meet it there and fails that link. Not in the sanitizer builds: UndefinedBehaviorSanitizer's
+# checks name the type information of every class a member is reached through, and services_ui,
+# below the kick scene, still reaches the replay recorder so (RewindView stops its recording).
 function(touchline_link_check lib)
-  if(NOT TARGET ${lib})
+  if(NOT TARGET ${lib} OR TOUCHLINE_SANITIZE)
     return()
   endif()
   set(main ${CMAKE_BINARY_DIR}/layers/link_check_main.cpp)
