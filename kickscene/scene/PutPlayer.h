@@ -1,9 +1,10 @@
 #pragma once
 // Turns the attempt's situation into bodies on the pitch: the user's kicker,
 // the free-kick wall, the defender at the near post of a corner, the kicker's
-// team-mates and the opponents, each with its first AI state. A short moment
-// after the set-up it also marks the pass or shot target and the team-mates
-// whose run the user may drag.
+// team-mates and the opponents, each with its first AI state (which the AI
+// adds, asked through the screen links by a BodyBrain). A short moment after
+// the set-up it also marks the pass or shot target and the team-mates whose
+// run the user may drag.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
