@@ -77,11 +77,12 @@ touchline_links(career_ui services_ui simulation_ui kickscene_ui replay_ui progr
 # with only what its own arrows bring, into a program that does nothing (<library>_link_check,
 # built with everything else). Any reference to a library above it, a call or a component type's
 # type information or virtual table (which a whole game binary would meet anyway), has nothing to
-# meet it there and fails that link. Not in the sanitizer builds: UndefinedBehaviorSanitizer's
-# checks name the type information of every class a member is reached through, and services_ui,
-# below the kick scene, still reaches the replay recorder so (RewindView stops its recording).
+# meet it there and fails that link. The sanitizer builds check it too: UndefinedBehaviorSanitizer's
+# checks name the type information of every class a member is reached through, so a screen below
+# that touches a member of a class above fails there (RewindView stops the replay's recording
+# through a link for that reason).
 function(touchline_link_check lib)
-  if(NOT TARGET ${lib} OR TOUCHLINE_SANITIZE)
+  if(NOT TARGET ${lib})
     return()
   endif()
   set(main ${CMAKE_BINARY_DIR}/layers/link_check_main.cpp)

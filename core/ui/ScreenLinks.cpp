@@ -33,6 +33,7 @@ std::vector<std::string> ScreenLinks::unset() const {
     check(endLeagueAttempt, "endLeagueAttempt");
     check(buildReplayScreen, "buildReplayScreen");
     check(recordReplayEvent, "recordReplayEvent");
+    check(stopReplayRecording, "stopReplayRecording");
     check(replayLibrary, "replayLibrary");
     check(coinShop, "coinShop");
     check(showTopBar, "showTopBar");

@@ -97,6 +97,9 @@ struct ScreenLinks {
     std::function<void(eng::Object* ball)> buildReplayScreen;
     /** Adds an event to the recording (ReplayManager::addEvent). */
     std::function<void(const ReplayEventData&)> recordReplayEvent;
+    /** The running recording stops taking frames: what follows is not the attempt (shopping).
+     *  Sets ReplayManager::recordStop when a recording runs. */
+    std::function<void()> stopReplayRecording;
     /** Opens the replay library (ReplayView::create). */
     std::function<void(bool autoShowAddView)> replayLibrary;
 

@@ -229,4 +229,7 @@ void ReplayScreenBuilder::registerLinks() {
     links.replayLibrary = [](bool autoShowAddView) { ReplayView::create(autoShowAddView); };
     links.buildReplayScreen = [](eng::Object* ball) { ReplayScreenBuilder::build(ball); };
     links.recordReplayEvent = [](const ReplayEventData& e) { ReplayManager::addEvent(e); };
+    links.stopReplayRecording = [] {
+        if (ReplayManager* r = ReplayManager::instance.get()) r->recordStop = true;
+    };
 }

@@ -19,7 +19,6 @@
 #include "kickscene/scene/ACam.h"
 #include "kickscene/scene/InitScene.h"
 #include "progression/ui/TopMainView.h"
-#include "replay/ui/ReplayManager.h"
 #include "services/AM.h"
 #include "services/GemsUtil.h"
 #include "services/ui/RetryCountdown.h"
@@ -148,7 +147,7 @@ void RewindView::onRewind() {
 void RewindView::onGetMoreGems() {
     if (ended_) return;
     // What happens from here on is shopping, not the attempt: the replay stops recording.
-    if (ReplayManager* r = ReplayManager::instance.get()) r->recordStop = true;
+    screenLinks().stopReplayRecording();
     screenLinks().showTopBar();  // the gem counter shows above the shop
     ShowBuyCoinViewCommand::excute(false, true);
 }
