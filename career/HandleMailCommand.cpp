@@ -289,7 +289,8 @@ void HandleMailCommand::sendMailForEndOfCup() {
     if (!cup) return;  // the fixture's cup is not held this season
     const int side = CupSimulator::getMyTeamByCup(*world_, *cup, *vo_);
     if (side == 0 || !CupSimulator::isTeamJoinedCup(side, cup)) return;
-    if (!CupSimulator::isCupEndForTeam(*vo_, side, cup->cupID) || CupSimulator::getCupChampion(cup) == side) return;
+    if (!CupSimulator::isCupEndForTeam(*world_, *vo_, side, cup->cupID) || CupSimulator::getCupChampion(cup) == side)
+        return;
     CupVOPtr conf = world_->cups.getCupVO(cup->cupID);
     const bool national = conf && conf->isNationalMatch;
     sendMail(national ? MailVO::CUP_END_NATION : MailVO::CUP_END_LEAGUE, getCupEndAward(*cup, side), 0, 0,

@@ -53,26 +53,26 @@ public:
 
     // Groups.
     /** The team's group index in the cup's draw; -1 for a team that is not drawn. */
-    static int getTeamGroup(int team, const CupStatusVO* cup);
+    static int getTeamGroup(const World& world, int team, const CupStatusVO* cup);
     /** The letter of the team's group, empty for a team that is not drawn. */
-    static std::string getTeamGroupName(int team, const CupStatusVO* cup);
+    static std::string getTeamGroupName(const World& world, int team, const CupStatusVO* cup);
     /** The entrant records of a group, in entry order (the cup's own records). */
-    static std::vector<const TeamStatusVO*> getTeamsOfGroup(int group, const CupStatusVO* cup);
+    static std::vector<const TeamStatusVO*> getTeamsOfGroup(const World& world, int group, const CupStatusVO* cup);
     /** The draw list: knokoutTeams32 for a 32-team cup, else knokoutTeams16. */
     static std::vector<KnokoutTeam>& drawList(CupStatusVO& cup, const CupVO& conf);
     static const std::vector<KnokoutTeam>& drawList(const CupStatusVO& cup, const CupVO& conf);
     /** The list of a round's teams by how many play in it (32, 16, 8, 4; the third-place pair in the
      *  third-place round, else the final pair); an empty list once the cup is over. */
-    static const std::vector<KnokoutTeam>& getTeamsInRound(int round, const CupStatusVO* cup);
+    static const std::vector<KnokoutTeam>& getTeamsInRound(const World& world, int round, const CupStatusVO* cup);
     /** The cup's stored list of that round, null once the cup is over (nothing is stored past the final). */
     static std::vector<KnokoutTeam>* roundList(int round, CupStatusVO& cup, const CupVO& conf);
 
     // Legs.
     /** A knockout round that opens a tie: every knockout round of a one-leg cup and the final; in a
      *  two-legged cup the odd rounds before the final. False in the group stage. */
-    static bool isFirstRoundInKnouts(int round, const CupStatusVO* cup);
+    static bool isFirstRoundInKnouts(const World& world, int round, const CupStatusVO* cup);
     /** A second leg: after the group stage and not a first leg. */
-    static bool isSecondRoundInKnouts(int round, const CupStatusVO* cup);
+    static bool isSecondRoundInKnouts(const World& world, int round, const CupStatusVO* cup);
 
     // Calendar.
     /** The cup's league rounds mapped to its cup rounds (the later of two cup rounds on one league round
@@ -83,7 +83,7 @@ public:
     /** The league round of that cup round, 0 when none. */
     static int getLeagueRoundByCupRound(int cupRound, const CupVO& cup);
     /** A cup's round is due on the league round: the round mapped to it is not 0 and is the cup's round. */
-    static bool isRoundDue(const CupStatusVO& cup, int leagueRound);
+    static bool isRoundDue(const World& world, const CupStatusVO& cup, int leagueRound);
     /** The league round of the user's next cup match (his side's fixture in a cup's round, or the round
      *  after), cups in the career's order; 0 when none. */
     static int getMyNextCupsLeagueRound(const World& world, const LeagueStatusVO& career);
@@ -105,7 +105,7 @@ public:
      *  the closed round, played; the caller runs its follow-ups (mail rules, the save). A cup that is
      *  over: the warning "cup have been end", no change, not played. The career is the cup's (its
      *  group order). */
-    static RoundOutcome handleEndOfRound(CupStatusVO& cup, const LeagueStatusVO& career);
+    static RoundOutcome handleEndOfRound(const World& world, CupStatusVO& cup, const LeagueStatusVO& career);
 
     // Tie rules (CupSimulatorRounds.cpp). -1: team1 (or evo.team1) wins, 1: team2 does, 0: undecided.
     /** A knockout tie after the round (both legs when round is a second leg): goals (shoot-out goals
@@ -122,16 +122,17 @@ public:
 
     // Group tables (CupSimulatorGroups.cpp).
     /** A copy of the team's record with only its group matches counted; none for a non-entrant. */
-    static std::optional<TeamStatusVO> getGroupStageTeamStatusVO(int team, const CupStatusVO* cup);
+    static std::optional<TeamStatusVO> getGroupStageTeamStatusVO(const World& world, int team, const CupStatusVO* cup);
     /** Such copies for a group's entrants, in entry order or (sort) in the group order of the cup's
      *  career. */
-    static std::vector<TeamStatusVO> getGroupStageTeams(int group, const CupStatusVO* cup, bool sort,
-                                                        const LeagueStatusVO& career);
+    static std::vector<TeamStatusVO> getGroupStageTeams(const World& world, int group, const CupStatusVO* cup,
+                                                        bool sort, const LeagueStatusVO& career);
     /** Group order: points, then goal difference, then goals scored, then the career's national team
      *  ahead of a rival level on all three; others level on all in entry order. */
     static void sortTeamsInGroupStage(std::vector<TeamStatusVO>& list, const LeagueStatusVO& career);
     /** The team's 1-based place in its sorted group; 0 for a team that is not drawn. */
-    static int getTeamOrderInGroupStage(int team, const CupStatusVO* cup, const LeagueStatusVO& career);
+    static int getTeamOrderInGroupStage(const World& world, int team, const CupStatusVO* cup,
+                                        const LeagueStatusVO& career);
 
     // Queries (CupSimulatorQueries.cpp).
     /** The team has an entrant record in the cup. */
@@ -152,12 +153,12 @@ public:
     /** No cup that is not over has a next fixture for the user's side. */
     static bool isAllMyCupEnd(const World& world, const LeagueStatusVO& career);
     /** The cup is over (or not in the career), or the team has no next fixture in it. */
-    static bool isCupEndForTeam(const LeagueStatusVO& career, int team, int cupID);
+    static bool isCupEndForTeam(const World& world, const LeagueStatusVO& career, int team, int cupID);
     /** The team has no next fixture in the cup. */
-    static bool isTeamOutInCup(int team, const CupStatusVO* cup);
+    static bool isTeamOutInCup(const World& world, int team, const CupStatusVO* cup);
     /** The results of a cup round, one per match (from the home records), each with the group index (group
      *  stage) or tie number of its home side; empty for a round not yet played. */
-    static std::vector<MatchResult> getMatchResults(int round, const CupStatusVO* cup);
+    static std::vector<MatchResult> getMatchResults(const World& world, int round, const CupStatusVO* cup);
     /** team1's match of that round against team2, seen from team1; none when they did not meet. */
     static std::optional<MatchResult> getKnokoutResult(int round, int team1, int team2, const CupStatusVO* cup);
     /** The cup's scorer / assist table: every named attacker (midfielder) with a goal (assist), then the

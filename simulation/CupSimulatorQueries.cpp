@@ -101,29 +101,29 @@ bool CupSimulator::isAllCupEnd(const LeagueStatusVO& career) {
 
 bool CupSimulator::isAllMyCupEnd(const World& world, const LeagueStatusVO& career) {
     for (const CupStatusVO& cup : career.cupStatus)
-        if (!cup.isCupEnd(world) && CupEncounterUtil::getNextEncounter(getMyTeamByCup(world, cup, career), cup))
+        if (!cup.isCupEnd(world) && CupEncounterUtil::getNextEncounter(world, getMyTeamByCup(world, cup, career), cup))
             return false;
     return true;
 }
 
-bool CupSimulator::isCupEndForTeam(const LeagueStatusVO& career, int team, int cupID) {
+bool CupSimulator::isCupEndForTeam(const World& world, const LeagueStatusVO& career, int team, int cupID) {
     const CupStatusVO* cup = getCupStatusVO(cupID, career);
-    return !cup || cup->isCupEnd() || !CupEncounterUtil::getNextEncounter(team, *cup);
+    return !cup || cup->isCupEnd(world) || !CupEncounterUtil::getNextEncounter(world, team, *cup);
 }
 
-bool CupSimulator::isTeamOutInCup(int team, const CupStatusVO* cup) {
-    return !cup || !CupEncounterUtil::getNextEncounter(team, *cup);
+bool CupSimulator::isTeamOutInCup(const World& world, int team, const CupStatusVO* cup) {
+    return !cup || !CupEncounterUtil::getNextEncounter(world, team, *cup);
 }
 
-std::vector<MatchResult> CupSimulator::getMatchResults(int round, const CupStatusVO* cup) {
+std::vector<MatchResult> CupSimulator::getMatchResults(const World& world, int round, const CupStatusVO* cup) {
     std::vector<MatchResult> out;
-    CupVOPtr conf = cup ? cup->info() : nullptr;
+    CupVOPtr conf = cup ? cup->info(world) : nullptr;
     if (!conf || round < 1) return out;
     // Every team plays every round until it is out, except that the finalists sit out the third-place
     // match: so a round's record is a team's round-th, the final's the (T - 1)-th.
     const int t = conf->totalRounds();
     const size_t k = static_cast<size_t>(conf->have3rdMatch && round == t ? t - 1 : round);
-    for (const KnokoutTeam& entry : getTeamsInRound(round, cup)) {
+    for (const KnokoutTeam& entry : getTeamsInRound(world, round, cup)) {
         const TeamStatusVO* s = entrantOf(entry.team, *cup);
         if (!s || s->simpleRoundRecords.size() < k) continue;
         const SimpleRoundRecords& r = s->simpleRoundRecords[k - 1];

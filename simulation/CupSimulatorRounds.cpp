@@ -54,8 +54,8 @@ void addOnce(std::vector<KnokoutTeam>& list, int team, int tie) {
     list.push_back(k);
 }
 
-bool isOver(const CupStatusVO& cup) {
-    CupVOPtr conf = cup.info();
+bool isOver(const World& world, const CupStatusVO& cup) {
+    CupVOPtr conf = cup.info(world);
     return !conf || conf->getTeamNumInRound(cup.round) <= 1;
 }
 
@@ -72,7 +72,7 @@ bool CupSimulator::canDrawInRound(const CupStatusVO& cup) {
 void CupSimulator::handleMyResult(const World& world, const MatchResult* myMatchResult, CupStatusVO& cup,
                                   LeagueStatusVO& vo) {
     if (!myMatchResult) return;
-    if (isOver(cup)) {
+    if (isOver(world, cup)) {
         eng::Log::warn(eng::cat("cup is end ", cup.round));
         return;
     }
@@ -88,20 +88,20 @@ void CupSimulator::handleRestTeamsResults(const World& world, int cupRound, int 
     }
     const int side = getMyTeamByCup(world, *cup, vo);
     const bool canDraw = canDrawInRound(*cup);
-    for (const EncounterVO& e : CupEncounterUtil::getEncounterList(cupRound, *cup)) {
+    for (const EncounterVO& e : CupEncounterUtil::getEncounterList(world, cupRound, *cup)) {
         if (e.team1 == side || e.team2 == side) continue;
         UpdateCupStatusCommand().excute(QuickSimulateMatchUtil::getResult(world, e.team1, e.team2, canDraw, true),
                                         *cup);
     }
 }
 
-RoundOutcome CupSimulator::handleEndOfRound(CupStatusVO& cup, const LeagueStatusVO& career) {
+RoundOutcome CupSimulator::handleEndOfRound(const World& world, CupStatusVO& cup, const LeagueStatusVO& career) {
     RoundOutcome outcome;
     outcome.occasion = RoundOutcome::Occasion::CUP_ROUND;
     outcome.round = cup.round;
     outcome.cupID = cup.cupID;
-    CupVOPtr conf = cup.info();
-    if (isOver(cup)) {
+    CupVOPtr conf = cup.info(world);
+    if (isOver(world, cup)) {
         eng::Log::warn("cup have been end");
         return outcome;
     }
@@ -112,7 +112,7 @@ RoundOutcome CupSimulator::handleEndOfRound(CupStatusVO& cup, const LeagueStatus
         std::vector<KnokoutTeam>* next = roundList(r + 1, cup, *conf);
         const int groups = conf->groupNumInGroupStage(), half = groups / 2;
         for (int group = 0; next && group < groups; ++group) {
-            const std::vector<TeamStatusVO> table = getGroupStageTeams(group, &cup, true, career);
+            const std::vector<TeamStatusVO> table = getGroupStageTeams(world, group, &cup, true, career);
             if (!table.empty()) next->push_back({table[0].id, group, false});
             if (table.size() > 1) next->push_back({table[1].id, group < half ? group + half : group - half, false});
         }
@@ -124,7 +124,7 @@ RoundOutcome CupSimulator::handleEndOfRound(CupStatusVO& cup, const LeagueStatus
             addOnce(cup.knokoutTeams1, wins ? entry.team : other->team, 0);
             if (conf->have3rdMatch && other) addOnce(cup.knokoutTeams2, wins ? other->team : entry.team, 0);
         }
-    } else if (r > g && (!conf->homeAwayRound || !isFirstRoundInKnouts(r, &cup)) &&
+    } else if (r > g && (!conf->homeAwayRound || !isFirstRoundInKnouts(world, r, &cup)) &&
                !(conf->have3rdMatch && r == t - 1)) {
         // A deciding round: its winners go on, tie t to tie t / 2 (nothing is stored after the final).
         const std::vector<KnokoutTeam> current = *roundList(r, cup, *conf);

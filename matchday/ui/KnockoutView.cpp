@@ -104,12 +104,13 @@ void KnockoutView::initAllRenders() {
 }
 
 std::vector<EncounterVO> KnockoutView::fixturesOf(int stage) const {
-    CupVOPtr info = _cvo.info(World::loaded());
+    const World world = World::loaded();
+    CupVOPtr info = _cvo.info(world);
     std::vector<EncounterVO> list;
     if (!info) return list;
     if (stage == 16 && info->maxTeams != 32) return list;
     if (stage == 2 && !info->have3rdMatch) return list;
-    list = CupEncounterUtil::getEncounterList(getRoundByStage(stage), _cvo);
+    list = CupEncounterUtil::getEncounterList(world, getRoundByStage(stage), _cvo);
     if (stage == 16 || stage == 8 || stage == 4) std::sort(list.begin(), list.end(), sortByGroup);
     return list;
 }

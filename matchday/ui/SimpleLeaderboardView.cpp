@@ -91,34 +91,36 @@ void SimpleLeaderboardView::refreshForCup() {
     const auto& career = CookieForLeague::currentLeagueData();
     const std::shared_ptr<EncounterVO> evo = LeagueSession::hasInstance() ? LeagueSession::instance().evo() : nullptr;
     const CupStatusVO* s = evo && career ? CupSimulator::getCupStatusVO(evo->cupID, *career) : nullptr;
-    CupVOPtr info = s ? s->info(World::loaded()) : nullptr;
+    const World world = World::loaded();
+    CupVOPtr info = s ? s->info(world) : nullptr;
     if (!s || !info) return;
-    const int me = CupSimulator::getMyTeamByCup(World::loaded(), *s, *career);
+    const int me = CupSimulator::getMyTeamByCup(world, *s, *career);
     setText("Panel/top/Text", MatchNames::fixtureName(*evo, s->round - 1));
     if (s->round <= info->totalRoundsInGroupStage() + 1) {
         if (Object* o = object().find("Panel/title")) o->setActive(true);
         if (Object* o = object().find("Panel/list")) {
             o->setActive(true);
             if (auto* list = o->getComponent<SimpleVList>())
-                list->setDataProvider(DataProviderUtil::getDataProvier(
-                    CupSimulator::getGroupStageTeams(CupSimulator::getTeamGroup(me, s), s, true, *career)));
+                list->setDataProvider(DataProviderUtil::getDataProvier(CupSimulator::getGroupStageTeams(
+                    world, CupSimulator::getTeamGroup(world, me, s), s, true, *career)));
         }
         if (Object* o = object().find("Panel/knockout")) o->setActive(false);
-        setText("Panel/title/info/Text", LM::getText("group_", CupSimulator::getTeamGroupName(me, s)));
+        setText("Panel/title/info/Text", LM::getText("group_", CupSimulator::getTeamGroupName(world, me, s)));
     } else {
         refreshBracket(*career);
     }
-    fillBottom(s->playerGoals(), s->playerAssists(), CupSimulator::scorerOrder(World::loaded(), *career, s->cupID, me),
-               CupSimulator::assistOrder(World::loaded(), *career, s->cupID, me));
+    fillBottom(s->playerGoals(), s->playerAssists(), CupSimulator::scorerOrder(world, *career, s->cupID, me),
+               CupSimulator::assistOrder(world, *career, s->cupID, me));
 }
 
 void SimpleLeaderboardView::refreshBracket(const LeagueStatusVO& career) {
     const std::shared_ptr<EncounterVO> evo = LeagueSession::instance().evo();
     const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID, career);
-    CupVOPtr info = s->info(World::loaded());
+    const World world = World::loaded();
+    CupVOPtr info = s->info(world);
     const std::string P = BRACKET + "/";
     const int k = s->round - 1;
-    const int me = CupSimulator::getMyTeamByCup(World::loaded(), *s, career);
+    const int me = CupSimulator::getMyTeamByCup(world, *s, career);
     if (Object* o = object().find("Panel/title")) o->setActive(false);
     if (Object* o = object().find("Panel/list")) o->setActive(false);
     Object* knockout = object().find("Panel/knockout");
@@ -133,8 +135,8 @@ void SimpleLeaderboardView::refreshBracket(const LeagueStatusVO& career) {
         CupSimulator::getKnockoutResultOf2Teams(evo->team1, evo->team2, k, s, true) == -1 ? evo->team1 : evo->team2;
     setText(P + "t3", TeamsConfigProxy::instance().nameOf(winner, &career));
     if (scroll) scroll->setEnabled(false);
-    std::shared_ptr<EncounterVO> next = CupEncounterUtil::getNextEncounter(me, *s);
-    if (CupSimulator::isFirstRoundInKnouts(s->round, s)) {
+    std::shared_ptr<EncounterVO> next = CupEncounterUtil::getNextEncounter(world, me, *s);
+    if (CupSimulator::isFirstRoundInKnouts(world, s->round, s)) {
         setEnableLine(winner == evo->team1 ? 1 : 2);
         Weak<SimpleLeaderboardView> self(this);
         if (next && winner == me) {

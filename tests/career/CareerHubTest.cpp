@@ -219,7 +219,7 @@ TEST_F(CareerHub, ACupSecondLegShowsTheFirstLegGoalsAndAGroupRoundItsPlaces) {
                 EXPECT_NE(hubLabel(v->object(), "Panel/timeTxt").find(LM::getText("round_", season.vo().round)),
                           std::string::npos);
             } else if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID, season.vo())) {
-                if (CupSimulator::isSecondRoundInKnouts(cup->round, cup)) {
+                if (CupSimulator::isSecondRoundInKnouts(World::loaded(), cup->round, cup)) {
                     sawSecondLeg = true;
                     EXPECT_EQ(home.back(), ')') << home;
                     EXPECT_TRUE(pos.empty());

@@ -23,7 +23,7 @@ namespace {
  *  other ties quick-simulated, the round closed and saved. */
 void playCupRound(Career& c) {
     for (CupStatusVO& cup : c.vo().cupStatus) {
-        if (auto e = CupEncounterUtil::getEncounterVO(c.vo().myTeam, cup.round, cup)) {
+        if (auto e = CupEncounterUtil::getEncounterVO(World::loaded(), c.vo().myTeam, cup.round, cup)) {
             MatchResult r;
             r.team1 = e->team1;
             r.team2 = e->team2;
@@ -32,7 +32,7 @@ void playCupRound(Career& c) {
             CupSimulator::handleMyResult(World::loaded(), &r, cup, c.vo());
         }
         CupSimulator::handleRestTeamsResults(World::loaded(), cup.round, cup.cupID, c.vo());
-        RoundOutcome closed = CupSimulator::handleEndOfRound(cup, c.vo());
+        RoundOutcome closed = CupSimulator::handleEndOfRound(World::loaded(), cup, c.vo());
         closed.saveNow = true;
         runRoundFollowUps(closed);
     }

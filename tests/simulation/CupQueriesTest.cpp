@@ -34,7 +34,7 @@ TEST(CupQueries, WholeCupsOfEveryFormatEndWithTheirPlacingsAndTheirResults) {
         const CupVO& conf = *c.info(World::loaded());
         const int t = conf.totalRounds();
 
-        const std::vector<MatchResult> first = CupSimulator::getMatchResults(1, &c);
+        const std::vector<MatchResult> first = CupSimulator::getMatchResults(World::loaded(), 1, &c);
         EXPECT_TRUE(first.empty()) << "a round not yet played";
         while (!c.isCupEnd(World::loaded())) {
             EXPECT_EQ(CupSimulator::getCupChampion(&c), 0) << "round " << c.round;
@@ -44,18 +44,18 @@ TEST(CupQueries, WholeCupsOfEveryFormatEndWithTheirPlacingsAndTheirResults) {
         EXPECT_EQ(WorldChecker::checkCups(w.vo()), std::vector<std::string>{});
         EXPECT_EQ(WorldChecker::checkCupsPlayed(w.vo()), std::vector<std::string>{});
 
-        const std::vector<MatchResult> round1 = CupSimulator::getMatchResults(1, &c);
+        const std::vector<MatchResult> round1 = CupSimulator::getMatchResults(World::loaded(), 1, &c);
         ASSERT_EQ(round1.size(), static_cast<size_t>(layout.maxTeams / 2));
         std::set<int> sides;
         for (const MatchResult& m : round1) {
             sides.insert(m.team1);
             sides.insert(m.team2);
-            EXPECT_EQ(m.group, CupSimulator::getTeamGroup(m.team1, &c));
-            EXPECT_EQ(m.group, CupSimulator::getTeamGroup(m.team2, &c));
+            EXPECT_EQ(m.group, CupSimulator::getTeamGroup(World::loaded(), m.team1, &c));
+            EXPECT_EQ(m.group, CupSimulator::getTeamGroup(World::loaded(), m.team2, &c));
         }
         EXPECT_EQ(sides.size(), static_cast<size_t>(layout.maxTeams)) << "each entrant once";
 
-        const std::vector<MatchResult> final = CupSimulator::getMatchResults(t, &c);
+        const std::vector<MatchResult> final = CupSimulator::getMatchResults(World::loaded(), t, &c);
         ASSERT_EQ(final.size(), 1u);
         EXPECT_TRUE(listed(c.knokoutTeams1, final[0].team1) && listed(c.knokoutTeams1, final[0].team2));
         const std::optional<MatchResult> played = CupSimulator::getKnokoutResult(t, final[0].team1, final[0].team2, &c);
@@ -63,7 +63,7 @@ TEST(CupQueries, WholeCupsOfEveryFormatEndWithTheirPlacingsAndTheirResults) {
         EXPECT_EQ(played->team1Goals, final[0].team1Goals);
         EXPECT_EQ(played->team2Goals, final[0].team2Goals);
         if (conf.have3rdMatch) {
-            const std::vector<MatchResult> third = CupSimulator::getMatchResults(t - 1, &c);
+            const std::vector<MatchResult> third = CupSimulator::getMatchResults(World::loaded(), t - 1, &c);
             ASSERT_EQ(third.size(), 1u);
             EXPECT_TRUE(listed(c.knokoutTeams2, third[0].team1) && listed(c.knokoutTeams2, third[0].team2));
         }
@@ -197,7 +197,7 @@ TEST(CupQueries, ATeamsCupScheduleListsItsPlayedAndComingRounds) {
     CupStatusVO& c = w.enter(1, ids(1, 16));
     playRound(c);
     const std::vector<ScheduleVO> rows =
-        StatisticsUtil::getCupTeamSchedule(*CookieForLeague::currentLeagueData(), 5, 1);
+        StatisticsUtil::getCupTeamSchedule(World::loaded(), *CookieForLeague::currentLeagueData(), 5, 1);
     // Club 5 is t1 of group A (1, 5, 9, 13): 5-9 played, 5-1 and 13-5 to come; the quarter-finals are not
     // drawn yet.
     ASSERT_EQ(rows.size(), 3u);
@@ -217,6 +217,8 @@ TEST(CupQueries, ATeamsCupScheduleListsItsPlayedAndComingRounds) {
         EXPECT_FALSE(r.isLeague());
         EXPECT_EQ(r.cupID, 1);
     }
-    EXPECT_TRUE(StatisticsUtil::getCupTeamSchedule(*CookieForLeague::currentLeagueData(), 5, 2).empty());
-    EXPECT_TRUE(StatisticsUtil::getCupTeamSchedule(*CookieForLeague::currentLeagueData(), 99, 1).empty());
+    EXPECT_TRUE(
+        StatisticsUtil::getCupTeamSchedule(World::loaded(), *CookieForLeague::currentLeagueData(), 5, 2).empty());
+    EXPECT_TRUE(
+        StatisticsUtil::getCupTeamSchedule(World::loaded(), *CookieForLeague::currentLeagueData(), 99, 1).empty());
 }
