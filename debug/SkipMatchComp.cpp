@@ -84,7 +84,7 @@ eng::Routine SkipMatchComp::skip() {
         finish();
         co_return;
     }
-    if (c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*c)) {
+    if (c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(World::loaded(), *c)) {
         eng::Log::info("All season done");
         finish();
         co_return;
@@ -132,7 +132,7 @@ eng::Routine SkipMatchComp::skip() {
     }
     eng::Log::info("+++++++++++++++++++++++cup " + std::to_string(evo->cupID) + " " + std::to_string(evo->team1) +
                    " v " + std::to_string(evo->team2) + "      round:" + std::to_string(cup->round) + "    " +
-                   CupSimulator::getRoundName(cup, cup->round, false));
+                   CupSimulator::getRoundName(World::loaded(), cup, cup->round, false));
     simMyNextCupRound();
     const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, *c);
     if (CupSimulator::isCupEndForTeam(World::loaded(), *c, side, evo->cupID)) {

@@ -91,7 +91,7 @@ public:
     // Playing a round (CupSimulatorRounds.cpp).
     /** A quick-simulated match of the cup's current round may end level: always in the group stage,
      *  never in the final or the third-place match, in other knockout rounds only with two legs. */
-    static bool canDrawInRound(const CupStatusVO& cup);
+    static bool canDrawInRound(const World& world, const CupStatusVO& cup);
     /** Writes the user's result into the cup (both sides' records) and appends his match record. No
      *  result: nothing; a cup that is over: the warning "cup is end " with the round. The kits chosen
      *  for his match are the caller's follow-up (runRoundFollowUps). */
@@ -110,15 +110,18 @@ public:
     // Tie rules (CupSimulatorRounds.cpp). -1: team1 (or evo.team1) wins, 1: team2 does, 0: undecided.
     /** A knockout tie after the round (both legs when round is a second leg): goals (shoot-out goals
      *  included) x 100 + away goals; level with forceWin: the lower team id. */
-    static int getKnockoutResultOf2Teams(int team1, int team2, int round, const CupStatusVO* cup, bool forceWin);
+    static int getKnockoutResultOf2Teams(const World& world, int team1, int team2, int round, const CupStatusVO* cup,
+                                         bool forceWin);
     /** The same over the two teams' group meetings. */
-    static int getGroupStageResultOf2Teams(int team1, int team2, const CupStatusVO* cup, bool forceWin);
+    static int getGroupStageResultOf2Teams(const World& world, int team1, int team2, const CupStatusVO* cup,
+                                           bool forceWin);
     /** The match of the cup just played but not yet written: in a one-leg cup the score; in a two-legged
      *  cup's second leg the aggregate with away goals, in its final the score with the visitor's away goals. */
-    static int getResultOf2Teams(const EncounterVO& evo, const MatchResult& result, const CupStatusVO& cup);
+    static int getResultOf2Teams(const World& world, const EncounterVO& evo, const MatchResult& result,
+                                 const CupStatusVO& cup);
     /** The tie's aggregate so far: each side's goals against the other in round and, after the group
      *  stage, in the round before. */
-    static MatchResult getAggMatchResult(int team1, int team2, int round, const CupStatusVO* cup);
+    static MatchResult getAggMatchResult(const World& world, int team1, int team2, int round, const CupStatusVO* cup);
 
     // Group tables (CupSimulatorGroups.cpp).
     /** A copy of the team's record with only its group matches counted; none for a non-entrant. */
@@ -149,7 +152,7 @@ public:
     static TeamStatusVO* myTeamStatus(LeagueStatusVO& career, int cupID);
     /** No cup of the season is open: a cup is open while it is not over and the career's league round
      *  has not passed its last league round. */
-    static bool isAllCupEnd(const LeagueStatusVO& career);
+    static bool isAllCupEnd(const World& world, const LeagueStatusVO& career);
     /** No cup that is not over has a next fixture for the user's side. */
     static bool isAllMyCupEnd(const World& world, const LeagueStatusVO& career);
     /** The cup is over (or not in the career), or the team has no next fixture in it. */
@@ -175,13 +178,13 @@ public:
     static int scorerOrder(const World& world, const LeagueStatusVO& career, int cupID, int team);
     static int assistOrder(const World& world, const LeagueStatusVO& career, int cupID, int team);
     /** The winner of the final once the cup is over; 0 before, or without a final pair. */
-    static int getCupChampion(const CupStatusVO* cup);
+    static int getCupChampion(const World& world, const CupStatusVO* cup);
     /** The team's placing: 1 or 2 from the final, 3 or 4 from the third-place match, else 4, 8 or 16 by
      *  the deepest knockout list it reached, else 32; 0 for a team not in the cup. */
-    static int getOrder(int myTeam, const CupStatusVO* cup);
+    static int getOrder(const World& world, int myTeam, const CupStatusVO* cup);
     /** The text of a placing: "champion", "runnerup", "third", "the4", "the8", "the16", else "the32". */
     static std::string getOrderName(int order);
     /** The name of a cup round: the group stage and its round, or the knockout stage (with its leg in a
      *  two-legged cup unless ignoreRound). */
-    static std::string getRoundName(const CupStatusVO* cup, int round, bool ignoreRound);
+    static std::string getRoundName(const World& world, const CupStatusVO* cup, int round, bool ignoreRound);
 };

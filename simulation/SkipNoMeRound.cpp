@@ -62,7 +62,7 @@ void SkipNoMeRound::check() {
         return;
     }
     if (AllEncounterUtil::getEncounterVO(*world, *vo, vo->myTeam, vo->round, vo->myLeagueIndex, true) ||
-        (vo->isAllSeasonEnd(*world) && CupSimulator::isAllCupEnd(*vo))) {
+        (vo->isAllSeasonEnd(*world) && CupSimulator::isAllCupEnd(*world, *vo))) {
         finish();
         return;
     }

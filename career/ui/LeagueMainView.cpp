@@ -127,7 +127,8 @@ std::shared_ptr<EncounterVO> LeagueMainView::nextFixture() {
 
 bool LeagueMainView::seasonOver() {
     const auto& c = CookieForLeague::currentLeagueData();
-    return c && c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*c);
+    const World world = World::loaded();
+    return c && c->isAllSeasonEnd(world) && CupSimulator::isAllCupEnd(world, *c);
 }
 
 int LeagueMainView::totalRounds() {
@@ -159,7 +160,7 @@ void LeagueMainView::refreshView() {
             time = (l ? l->name : std::string()) + " " + LM::getText("round_", c->round);
         } else if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(fixture->cupID, *c)) {
             CupVOPtr cv = cup->info(world);
-            time = (cv ? cv->name : std::string()) + " " + CupSimulator::getRoundName(cup, cup->round, false);
+            time = (cv ? cv->name : std::string()) + " " + CupSimulator::getRoundName(world, cup, cup->round, false);
             if (CupSimulator::isSecondRoundInKnouts(world, cup->round, cup)) {
                 const int side = CupSimulator::getMyTeamByCup(world, *cup, *c);
                 home += " (" + std::to_string(firstLegGoals(*cup, side, fixture->team1)) + ")";

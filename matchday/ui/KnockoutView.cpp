@@ -116,7 +116,8 @@ std::vector<EncounterVO> KnockoutView::fixturesOf(int stage) const {
 }
 
 void KnockoutView::refreshView() {
-    CupVOPtr info = _cvo.info(World::loaded());
+    const World world = World::loaded();
+    CupVOPtr info = _cvo.info(world);
     const bool with16 = info && info->maxTeams == 32;
     for (const char* p : {"/zone1/g16", "/zone2/g16", "/captions/c16", "/lines"})
         if (Object* o = object().find(PANEL + p)) o->setActive(with16);
@@ -129,7 +130,8 @@ void KnockoutView::refreshView() {
             if (KnockoutRender* r = boxes[i].get()) r->setData(fixtures[i]);
         if (Object* c = object().find(PANEL + "/captions/c" + std::to_string(stage)))
             if (Text* t = c->getComponent<Text>())
-                t->setText(info ? CupSimulator::getRoundName(&_cvo, getRoundByStage(stage), true) : std::string());
+                t->setText(info ? CupSimulator::getRoundName(world, &_cvo, getRoundByStage(stage), true)
+                                : std::string());
     }
     if (Object* c = object().find(PANEL + "/captions/c2")) c->setActive(info && info->have3rdMatch);
 }

@@ -126,13 +126,14 @@ void SimpleLeaderboardView::refreshBracket(const LeagueStatusVO& career) {
     Object* knockout = object().find("Panel/knockout");
     if (knockout) knockout->setActive(true);
     ScrollRect* scroll = knockout ? knockout->getComponent<ScrollRect>() : nullptr;
-    const MatchResult agg = CupSimulator::getAggMatchResult(evo->team1, evo->team2, k, s);
+    const MatchResult agg = CupSimulator::getAggMatchResult(world, evo->team1, evo->team2, k, s);
     setText(P + "t1",
             TeamsConfigProxy::instance().nameOf(evo->team1, &career) + " (" + std::to_string(agg.team1Goals) + ")");
     setText(P + "t2",
             TeamsConfigProxy::instance().nameOf(evo->team2, &career) + " (" + std::to_string(agg.team2Goals) + ")");
-    const int winner =
-        CupSimulator::getKnockoutResultOf2Teams(evo->team1, evo->team2, k, s, true) == -1 ? evo->team1 : evo->team2;
+    const int winner = CupSimulator::getKnockoutResultOf2Teams(world, evo->team1, evo->team2, k, s, true) == -1
+                           ? evo->team1
+                           : evo->team2;
     setText(P + "t3", TeamsConfigProxy::instance().nameOf(winner, &career));
     if (scroll) scroll->setEnabled(false);
     std::shared_ptr<EncounterVO> next = CupEncounterUtil::getNextEncounter(world, me, *s);
@@ -153,18 +154,18 @@ void SimpleLeaderboardView::refreshBracket(const LeagueStatusVO& career) {
             setText(P + "third/t1", TeamsConfigProxy::instance().nameOf(next->team1, &career));
             setText(P + "third/t2", TeamsConfigProxy::instance().nameOf(next->team2, &career));
             setText(P + "third/t3", "?");
-            setText(P + "third/Text1", CupSimulator::getRoundName(s, s->round, true));
+            setText(P + "third/Text1", CupSimulator::getRoundName(world, s, s->round, true));
             setText(P + "third/Text2", CupSimulator::getOrderName(3));
         }
     } else {
         setText(P + "t3", "?");
         setEnableLine(0);
     }
-    std::string text1 = CupSimulator::getRoundName(s, k, true);
-    std::string text2 = CupSimulator::getRoundName(s, s->round, true);
-    if (text1 == text2) text2 = CupSimulator::getRoundName(s, s->round + 1, true);
+    std::string text1 = CupSimulator::getRoundName(world, s, k, true);
+    std::string text2 = CupSimulator::getRoundName(world, s, s->round, true);
+    if (text1 == text2) text2 = CupSimulator::getRoundName(world, s, s->round + 1, true);
     if (info && info->have3rdMatch && info->totalRounds() == s->round + 1)
-        text2 = CupSimulator::getRoundName(s, s->round + 1, true);
+        text2 = CupSimulator::getRoundName(world, s, s->round + 1, true);
     setText(P + "Text1", text1);
     setText(P + "Text2", text2);
     setText(P + "Text3", text2);

@@ -70,7 +70,7 @@ struct CareerHub : testing::Test {
         return season.playUntil(
             [this] {
                 return season.vo().isAllSeasonEnd(World::loaded()) &&
-                       CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData());
+                       CupSimulator::isAllCupEnd(World::loaded(), *CookieForLeague::currentLeagueData());
             },
             120);
     }

@@ -64,7 +64,7 @@ TEST(DeveloperScenes, CupsPlayedRoundByRoundEndAndThenNothingMoves) {
     }
     for (const CupStatusVO& cup : c.vo().cupStatus) {
         EXPECT_TRUE(cup.isCupEnd(World::loaded())) << "cup " << cup.cupID;
-        EXPECT_NE(CupSimulator::getCupChampion(&cup), 0) << "cup " << cup.cupID;
+        EXPECT_NE(CupSimulator::getCupChampion(World::loaded(), &cup), 0) << "cup " << cup.cupID;
     }
     const std::vector<uint8_t> ended = cupBytes(c.vo());
     playCupRound(c);
@@ -92,7 +92,7 @@ TEST(DeveloperScenes, ASkipWithoutACallbackStillPlaysTheRound) {
     c.step(3);
     c.settle();
     EXPECT_TRUE(c.vo().round > round || c.vo().records.size() + c.vo().cupStatus.front().records.size() > before ||
-                !CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()))
+                !CupSimulator::isAllCupEnd(World::loaded(), *CookieForLeague::currentLeagueData()))
         << "something of the user's was played";
     EXPECT_TRUE(s->simNextMatch(nullptr)) << "and the next skip is accepted";
     c.settle();

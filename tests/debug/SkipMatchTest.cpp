@@ -42,7 +42,8 @@ bool skipOnce(Career& c, SkipMatchComp* s) {
 }
 
 bool seasonOver(Career& c) {
-    return c.vo().isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData());
+    return c.vo().isAllSeasonEnd(World::loaded()) &&
+           CupSimulator::isAllCupEnd(World::loaded(), *CookieForLeague::currentLeagueData());
 }
 
 int cupRecords(const LeagueStatusVO& vo) {

@@ -170,11 +170,11 @@ TEST(StandingsResults, AFirstLegLeavesTheTieOpen) {
     EXPECT_EQ(text(o, bracketPath("t3")), "?");
     EXPECT_EQ(lineColour(o, "line1"), Mini::UNLIT);
     EXPECT_EQ(lineColour(o, "line2"), Mini::UNLIT);
-    EXPECT_EQ(text(o, bracketPath("Text1")), CupSimulator::getRoundName(d.status, 7, true));
-    EXPECT_EQ(text(o, bracketPath("Text2")), CupSimulator::getRoundName(d.status, 9, true))
+    EXPECT_EQ(text(o, bracketPath("Text1")), CupSimulator::getRoundName(World::loaded(), d.status, 7, true));
+    EXPECT_EQ(text(o, bracketPath("Text2")), CupSimulator::getRoundName(World::loaded(), d.status, 9, true))
         << "the stage after this tie";
     const std::shared_ptr<EncounterVO> e = LeagueSession::instance().evo();
-    const MatchResult agg = CupSimulator::getAggMatchResult(e->team1, e->team2, 7, d.status);
+    const MatchResult agg = CupSimulator::getAggMatchResult(World::loaded(), e->team1, e->team2, 7, d.status);
     EXPECT_EQ(text(o, bracketPath("t1")), eng::cat("T", e->team1, " (", agg.team1Goals, ")"));
     EXPECT_EQ(text(o, bracketPath("t2")), eng::cat("T", e->team2, " (", agg.team2Goals, ")"));
 }
@@ -215,7 +215,7 @@ TEST(StandingsResults, ALostSemiFinalScrollsDownToTheThirdPlaceMatch) {
     EXPECT_EQ(text(o, bracketPath("third/t1")), "T" + std::to_string(third->team1));
     EXPECT_EQ(text(o, bracketPath("third/t2")), "T" + std::to_string(third->team2));
     EXPECT_EQ(text(o, bracketPath("third/t3")), "?");
-    EXPECT_EQ(text(o, bracketPath("third/Text1")), CupSimulator::getRoundName(d.status, 6, true));
+    EXPECT_EQ(text(o, bracketPath("third/Text1")), CupSimulator::getRoundName(World::loaded(), d.status, 6, true));
     EXPECT_EQ(text(o, bracketPath("third/Text2")), CupSimulator::getOrderName(3));
     auto* scroll = o.find("Panel/knockout")->getComponent<eng::ui::ScrollRect>();
     EXPECT_TRUE(scroll->vertical);

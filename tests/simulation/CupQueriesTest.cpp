@@ -37,7 +37,7 @@ TEST(CupQueries, WholeCupsOfEveryFormatEndWithTheirPlacingsAndTheirResults) {
         const std::vector<MatchResult> first = CupSimulator::getMatchResults(World::loaded(), 1, &c);
         EXPECT_TRUE(first.empty()) << "a round not yet played";
         while (!c.isCupEnd(World::loaded())) {
-            EXPECT_EQ(CupSimulator::getCupChampion(&c), 0) << "round " << c.round;
+            EXPECT_EQ(CupSimulator::getCupChampion(World::loaded(), &c), 0) << "round " << c.round;
             playRound(c);
         }
         EXPECT_EQ(c.round, t + 1);
@@ -68,12 +68,12 @@ TEST(CupQueries, WholeCupsOfEveryFormatEndWithTheirPlacingsAndTheirResults) {
             EXPECT_TRUE(listed(c.knokoutTeams2, third[0].team1) && listed(c.knokoutTeams2, third[0].team2));
         }
 
-        const int champion = CupSimulator::getCupChampion(&c);
+        const int champion = CupSimulator::getCupChampion(World::loaded(), &c);
         EXPECT_TRUE(listed(c.knokoutTeams1, champion));
-        EXPECT_EQ(CupSimulator::getOrder(champion, &c), 1);
-        EXPECT_EQ(CupSimulator::getOrder(40, &c), 0) << "not in the cup";
+        EXPECT_EQ(CupSimulator::getOrder(World::loaded(), champion, &c), 1);
+        EXPECT_EQ(CupSimulator::getOrder(World::loaded(), 40, &c), 0) << "not in the cup";
         for (const TeamStatusVO& e : c.teamsStatus) {
-            const int order = CupSimulator::getOrder(e.id, &c);
+            const int order = CupSimulator::getOrder(World::loaded(), e.id, &c);
             if (listed(c.knokoutTeams4, e.id) && !listed(c.knokoutTeams1, e.id)) {
                 if (conf.have3rdMatch) {
                     EXPECT_TRUE(order == 3 || order == 4) << "semi-final loser " << e.id;
@@ -147,13 +147,15 @@ TEST(CupQueries, ACupPastItsLastLeagueRoundNoLongerHoldsTheSeasonOpen) {
     c.round = 6;
     c.knokoutTeams1 = {{1, 0, false}, {2, 0, false}};
     w.vo().round = 13;
-    EXPECT_FALSE(CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData())) << "its final is still due";
+    EXPECT_FALSE(CupSimulator::isAllCupEnd(World::loaded(), *CookieForLeague::currentLeagueData()))
+        << "its final is still due";
     EXPECT_FALSE(CupSimulator::isAllMyCupEnd(World::loaded(), *CookieForLeague::currentLeagueData()));
     w.vo().round = 14;
-    EXPECT_TRUE(CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData())) << "its last league round has passed";
+    EXPECT_TRUE(CupSimulator::isAllCupEnd(World::loaded(), *CookieForLeague::currentLeagueData()))
+        << "its last league round has passed";
     c.round = 7;
     w.vo().round = 1;
-    EXPECT_TRUE(CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData())) << "over";
+    EXPECT_TRUE(CupSimulator::isAllCupEnd(World::loaded(), *CookieForLeague::currentLeagueData())) << "over";
 }
 
 TEST(CupQueries, RoundNamesFollowTheStageAndTheLeg) {
@@ -177,10 +179,11 @@ TEST(CupQueries, RoundNamesFollowTheStageAndTheLeg) {
         {3, 7, false, "cup_final"},      {4, 6, false, "cup_final"},
     };
     for (const Case& k : cases)
-        EXPECT_EQ(CupSimulator::getRoundName(CupSimulator::getCupStatusVO(k.cupID, w.vo()), k.round, k.ignoreRound),
+        EXPECT_EQ(CupSimulator::getRoundName(World::loaded(), CupSimulator::getCupStatusVO(k.cupID, w.vo()), k.round,
+                                             k.ignoreRound),
                   LM::getText(k.key))
             << k.cupID << " round " << k.round;
-    EXPECT_EQ(CupSimulator::getRoundName(CupSimulator::getCupStatusVO(2, w.vo()), 2, false),
+    EXPECT_EQ(CupSimulator::getRoundName(World::loaded(), CupSimulator::getCupStatusVO(2, w.vo()), 2, false),
               LM::getText("groupStage") + " " + LM::getText("round_", {"2"}));
     EncounterVO e;
     e.cupID = 3;

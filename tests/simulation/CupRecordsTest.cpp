@@ -209,16 +209,16 @@ TEST(CupRecords, ACupTheConfigurationCannotPlayIsOverAndAnswersNothing) {
 #include "core/career/CookieForLeague.h"
         EXPECT_EQ(CupSimulator::getTeamGroup(World::loaded(), 1, &c), -1);
 #include "core/career/CookieForLeague.h"
-        EXPECT_EQ(CupSimulator::getOrder(1, &c), 0);
+        EXPECT_EQ(CupSimulator::getOrder(World::loaded(), 1, &c), 0);
 #include "core/career/CookieForLeague.h"
-        EXPECT_EQ(CupSimulator::getCupChampion(&c), 0);
+        EXPECT_EQ(CupSimulator::getCupChampion(World::loaded(), &c), 0);
 #include "core/career/CookieForLeague.h"
-        EXPECT_TRUE(CupSimulator::getRoundName(&c, 1, false).empty());
+        EXPECT_TRUE(CupSimulator::getRoundName(World::loaded(), &c, 1, false).empty());
 #include "core/career/CookieForLeague.h"
         EXPECT_TRUE(
             CupSimulator::getTopScores(World::loaded(), *CookieForLeague::currentLeagueData(), id, true).empty());
 #include "core/career/CookieForLeague.h"
-        EXPECT_TRUE(CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()))
+        EXPECT_TRUE(CupSimulator::isAllCupEnd(World::loaded(), *CookieForLeague::currentLeagueData()))
             << "it never holds the season open";
 #include "core/career/CookieForLeague.h"
         EXPECT_EQ(log.warnings().size(), 1u) << "one warning, however often it is asked";

@@ -104,7 +104,7 @@ TEST(CupRounds, AOneLegTieLevelAfterExtraTimeGoesToTheVisitorOrTheLowerId) {
         c.round = 4;
         play(c, k.home, k.away, k.homeGoals, k.awayGoals);
         auto winner = [&](bool force) {
-            const int r = CupSimulator::getKnockoutResultOf2Teams(k.home, k.away, 4, &c, force);
+            const int r = CupSimulator::getKnockoutResultOf2Teams(World::loaded(), k.home, k.away, 4, &c, force);
             return r == -1 ? k.home : r == 1 ? k.away : 0;
         };
         EXPECT_EQ(winner(false), k.decided);
@@ -127,16 +127,17 @@ TEST(CupRounds, ATwoLeggedTieGoesByAggregateThenAwayGoalsThenTheLowerId) {
         c.round = 7;
         play(c, b, a, k.first1, k.first2);
         ++c.round;
-        const MatchResult agg = CupSimulator::getAggMatchResult(a, b, 8, &c);
+        const MatchResult agg = CupSimulator::getAggMatchResult(World::loaded(), a, b, 8, &c);
         EXPECT_EQ(agg.team1Goals, k.first2) << "before the second leg: the first leg's score";
         EXPECT_EQ(agg.team2Goals, k.first1);
         EncounterVO second;
         second.team1 = a;
         second.team2 = b;
         second.cupID = 1;
-        const int live = CupSimulator::getResultOf2Teams(second, result(a, b, k.second1, k.second2), c);
+        const int live =
+            CupSimulator::getResultOf2Teams(World::loaded(), second, result(a, b, k.second1, k.second2), c);
         play(c, a, b, k.second1, k.second2);
-        const int tie = CupSimulator::getKnockoutResultOf2Teams(a, b, 8, &c, true);
+        const int tie = CupSimulator::getKnockoutResultOf2Teams(World::loaded(), a, b, 8, &c, true);
         EXPECT_EQ(tie == -1 ? a : b, k.winner);
         if (live != 0) {
             EXPECT_EQ(live, tie) << "the live match judges the tie as the round does";
@@ -161,12 +162,12 @@ TEST(CupRounds, TheTwoLeggedFinalIsOneMatchWhoseVisitorHasTheAwayGoals) {
         final.team2 = 7;
         final.cupID = 1;
         eng::Log::Capture log;
-        EXPECT_EQ(CupSimulator::getResultOf2Teams(final, result(3, 7, k.goals, k.goals), c), k.live);
+        EXPECT_EQ(CupSimulator::getResultOf2Teams(World::loaded(), final, result(3, 7, k.goals, k.goals), c), k.live);
         EXPECT_FALSE(log.contains("this is not the second round of homeaway cup"));
-        EXPECT_EQ(CupSimulator::getCupChampion(&c), 0) << "not before the final is over";
+        EXPECT_EQ(CupSimulator::getCupChampion(World::loaded(), &c), 0) << "not before the final is over";
         play(c, 3, 7, k.goals, k.goals);
         CupSimulator::handleEndOfRound(World::loaded(), c, w.vo());
-        EXPECT_EQ(CupSimulator::getCupChampion(&c), k.champion);
+        EXPECT_EQ(CupSimulator::getCupChampion(World::loaded(), &c), k.champion);
     }
 }
 
@@ -233,7 +234,7 @@ TEST(CupRounds, QuickSimulatedMatchesEndLevelOnlyWhereATieCanStillBeDecided) {
         c.cupID = 1;
         for (int r = 1; r <= static_cast<int>(k.level.size()); ++r) {
             c.round = r;
-            EXPECT_EQ(CupSimulator::canDrawInRound(c), k.level[static_cast<size_t>(r - 1)] == 1)
+            EXPECT_EQ(CupSimulator::canDrawInRound(World::loaded(), c), k.level[static_cast<size_t>(r - 1)] == 1)
                 << k.format << " round " << r;
         }
     }
