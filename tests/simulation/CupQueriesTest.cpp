@@ -1,6 +1,6 @@
 // What the screens, mails and history ask of a cup: round results, placings and the champion over whole
 // cups of every format, the scorer tables and the user's places, whether the cups are over, round names
-// and a team's cup schedule.
+// and a team's cup schedule; and that the cup rules read the cups of the World they are handed.
 
 #include "CupFixture.h"
 #include "career/MakeHistroyVOUtil.h"
@@ -224,4 +224,51 @@ TEST(CupQueries, ATeamsCupScheduleListsItsPlayedAndComingRounds) {
         StatisticsUtil::getCupTeamSchedule(World::loaded(), *CookieForLeague::currentLeagueData(), 5, 2).empty());
     EXPECT_TRUE(
         StatisticsUtil::getCupTeamSchedule(World::loaded(), *CookieForLeague::currentLeagueData(), 99, 1).empty());
+}
+
+TEST(CupQueries, TheCupRulesReadTheCupsOfTheWorldTheyAreHanded) {
+    // The loaded configuration plays cup 1 without a third-place match (D); the handed world plays it
+    // with one (C), with the loaded teams and leagues. Both agree until the semi-finals are closed.
+    CupWorld w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(format('D')), 1);
+    const std::unique_ptr<CupConfProxy> third = CupConfProxy::fromText("<Cups>" + cup(format('C')) + "</Cups>");
+    const World loaded = World::loaded();
+    const World handed{loaded.teams, loaded.nations, loaded.leagues, *third, loaded.shoes, loaded.boosts};
+    CupStatusVO& c = w.enter(1, ids(1, 16));
+    auto play = [&] {
+        CupSimulator::handleRestTeamsResults(handed, c.round, c.cupID, w.vo());
+        ASSERT_TRUE(CupSimulator::handleEndOfRound(handed, c, w.vo()).played);
+    };
+    for (int r = 1; r <= 5; ++r) play();
+    ASSERT_EQ(c.knokoutTeams2.size(), 2u) << "the semi-finals' losers meet for third place";
+    ASSERT_EQ(c.knokoutTeams1.size(), 2u);
+    const int finalist = c.knokoutTeams1[0].team;
+
+    // Round 6: the handed world's third-place match, the loaded world's final.
+    auto sides = [](const std::vector<EncounterVO>& list) {
+        std::set<int> out;
+        for (const EncounterVO& e : list) out.insert({e.team1, e.team2});
+        return out;
+    };
+    EXPECT_EQ(sides(CupEncounterUtil::getEncounterList(handed, 6, c)),
+              (std::set<int>{c.knokoutTeams2[0].team, c.knokoutTeams2[1].team}));
+    EXPECT_EQ(sides(CupEncounterUtil::getEncounterList(loaded, 6, c)),
+              (std::set<int>{c.knokoutTeams1[0].team, c.knokoutTeams1[1].team}));
+    EXPECT_EQ(CupSimulator::getRoundName(handed, &c, 6, false), LM::getText("cup_half_final"));
+    EXPECT_EQ(CupSimulator::getRoundName(loaded, &c, 6, false), LM::getText("cup_final"));
+    EXPECT_FALSE(CupEncounterUtil::getEncounterVO(handed, finalist, 6, c)) << "a finalist sits out third place";
+    EXPECT_FALSE(CupSimulator::isCupEndForTeam(handed, w.vo(), finalist, 1)) << "his final comes next";
+
+    // Round 7 exists only in the handed world.
+    play();
+    EXPECT_FALSE(c.isCupEnd(handed));
+    EXPECT_TRUE(c.isCupEnd(loaded));
+    EXPECT_TRUE(CupSimulator::isRoundDue(handed, c, 7));
+    EXPECT_FALSE(CupSimulator::isRoundDue(loaded, c, 7));
+    EXPECT_TRUE(CupEncounterUtil::getNextEncounter(handed, finalist, c));
+    EXPECT_FALSE(CupEncounterUtil::getNextEncounter(loaded, finalist, c));
+    EXPECT_FALSE(CupSimulator::isAllCupEnd(handed, w.vo()));
+    EXPECT_TRUE(CupSimulator::isAllCupEnd(loaded, w.vo()));
+    play();
+    EXPECT_TRUE(c.isCupEnd(handed));
+    EXPECT_NE(CupSimulator::getCupChampion(handed, &c), 0);
 }
