@@ -75,13 +75,13 @@ void BM_WorldRound(benchmark::State& state) {
     // The cups due on round 3, each with the user's result when his side plays in it.
     std::vector<std::pair<int, std::optional<MatchResult>>> cups;
     for (const CupStatusVO& cup : vo->cupStatus) {
-        if (!CupSimulator::isRoundDue(cup, 3)) continue;
-        fixtures += static_cast<int>(CupEncounterUtil::getEncounterList(cup.round, cup).size());
+        if (!CupSimulator::isRoundDue(World::loaded(), cup, 3)) continue;
+        fixtures += static_cast<int>(CupEncounterUtil::getEncounterList(World::loaded(), cup.round, cup).size());
         std::optional<MatchResult> his;
-        if (auto e = CupEncounterUtil::getEncounterVO(CupSimulator::getMyTeamByCup(World::loaded(), cup, *vo),
-                                                      cup.round, cup))
+        if (auto e = CupEncounterUtil::getEncounterVO(
+                World::loaded(), CupSimulator::getMyTeamByCup(World::loaded(), cup, *vo), cup.round, cup))
             his = QuickSimulateMatchUtil::getResult(World::loaded(), e->team1, e->team2,
-                                                    CupSimulator::canDrawInRound(cup), true);
+                                                    CupSimulator::canDrawInRound(World::loaded(), cup), true);
         cups.emplace_back(cup.cupID, his);
     }
     LeagueEncounterUtil::noLoading = true;  // as on the worker thread: everything is loaded
@@ -109,7 +109,7 @@ void BM_WorldSeason(benchmark::State& state) {
     for (auto _ : state) {
         newCareer();
         const auto& vo = CookieForLeague::currentLeagueData();
-        while (!(vo->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*vo))) {
+        while (!(vo->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(World::loaded(), *vo))) {
             SimulateNoMeCupsBeforeRoundCommand().excute(World::loaded(), *vo, true, runRoundFollowUps);
             stepUntil(h, idle);
             bool back = false;
@@ -120,7 +120,7 @@ void BM_WorldSeason(benchmark::State& state) {
                 CupRoundRunner::run(
                     World::loaded(), CookieForLeague::currentLeagueData(),
                     QuickSimulateMatchUtil::getResult(World::loaded(), e->team1, e->team2,
-                                                      CupSimulator::canDrawInRound(*cup), true),
+                                                      CupSimulator::canDrawInRound(World::loaded(), *cup), true),
                     e->cupID, cup->round, runRoundFollowUps, [&] { back = true; }, false);
                 stepUntil(h, [&] { return back; });
                 CookieForLeague::saveCurrentLeague(true);

@@ -24,7 +24,7 @@ std::array<FinalAward::Check, FinalAward::ROWS> FinalAward::judge(const World& w
     const std::vector<const CupStatusVO*> cups = CupSimulator::getAllJoinedCups(vo, vo.myTeam);
     out[5].shown = !cups.empty() && c.cupOrder > 0;
     if (out[5].shown) {
-        out[5].met = c.cupOrder >= CupSimulator::getOrder(vo.myTeam, cups.front());
+        out[5].met = c.cupOrder >= CupSimulator::getOrder(world, vo.myTeam, cups.front());
         if (cupName) {
             CupVOPtr info = cups.front()->info(world);
             *cupName = info ? info->name : std::string();

@@ -77,7 +77,7 @@ bool HandleMailCommand::isSentBefore(const std::string& type) const {
 
 int HandleMailCommand::getCupEndAward(const CupStatusVO& cvo, int myTeam) const {
     float factor = 0.5f;
-    switch (CupSimulator::getOrder(myTeam, &cvo)) {
+    switch (CupSimulator::getOrder(*world_, myTeam, &cvo)) {
         case 2:
             factor = 4;
             break;
@@ -275,7 +275,7 @@ void HandleMailCommand::sendMailForCupChampion() {
     auto champion = [this](int side, const std::string& type) {
         if (side == 0) return;
         const std::vector<const CupStatusVO*> cups = CupSimulator::getAllJoinedCups(*vo_, side);
-        if (cups.empty() || CupSimulator::getCupChampion(cups.front()) != side) return;
+        if (cups.empty() || CupSimulator::getCupChampion(*world_, cups.front()) != side) return;
         CupVOPtr conf = world_->cups.getCupVO(cups.front()->cupID);
         sendMail(type, 0, 0, conf ? conf->awardGems : 0, DEFAULT_FREE_ROUND);
     };
@@ -289,7 +289,9 @@ void HandleMailCommand::sendMailForEndOfCup() {
     if (!cup) return;  // the fixture's cup is not held this season
     const int side = CupSimulator::getMyTeamByCup(*world_, *cup, *vo_);
     if (side == 0 || !CupSimulator::isTeamJoinedCup(side, cup)) return;
-    if (!CupSimulator::isCupEndForTeam(*vo_, side, cup->cupID) || CupSimulator::getCupChampion(cup) == side) return;
+    if (!CupSimulator::isCupEndForTeam(*world_, *vo_, side, cup->cupID) ||
+        CupSimulator::getCupChampion(*world_, cup) == side)
+        return;
     CupVOPtr conf = world_->cups.getCupVO(cup->cupID);
     const bool national = conf && conf->isNationalMatch;
     sendMail(national ? MailVO::CUP_END_NATION : MailVO::CUP_END_LEAGUE, getCupEndAward(*cup, side), 0, 0,

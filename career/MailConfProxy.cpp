@@ -111,7 +111,7 @@ std::string MailConfProxy::getMailStrByType(const World& world, const LeagueStat
         if (cups.empty()) return;
         CupVOPtr conf = world.cups.getCupVO(cups.front()->cupID);
         v["#cup#"] = conf ? conf->name : std::string();
-        v["#order#"] = CupSimulator::getOrderName(CupSimulator::getOrder(side, cups.front()));
+        v["#order#"] = CupSimulator::getOrderName(CupSimulator::getOrder(world, side, cups.front()));
     };
     if (type == MailVO::CUP_CHAMPION_LEAGUE || type == MailVO::CUP_END_LEAGUE) cupOf(career.myTeam);
     if (type == MailVO::CUP_CHAMPION_NATION || type == MailVO::CUP_END_NATION) cupOf(career.myNationalTeam);

@@ -28,7 +28,7 @@ HistroyVO MakeHistroyVOUtil::make(const World& world, const LeagueStatusVO& stat
         if (!CupSimulator::isTeamJoinedCup(side, &cup)) continue;
         CupHistoryVO c;
         c.cupID = cup.cupID;
-        c.order = CupSimulator::getOrder(side, &cup);
+        c.order = CupSimulator::getOrder(world, side, &cup);
         c.playerGoals = cup.playerGoals();
         c.playerAssists = cup.playerAssists();
         c.team = side;

@@ -97,7 +97,7 @@ void AutoPlay::onRoundEnd() {
     if (_destroyed) return;
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
-    if (!(c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*c))) {
+    if (!(c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(World::loaded(), *c))) {
         playNextRound();
         return;
     }
@@ -197,7 +197,7 @@ bool AutoPlay::tryData() {
         const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, *c);
         CupVOPtr info = cup->info(World::loaded());
         log(eng::cat("Cup:", info ? info->name : std::to_string(cup->cupID),
-                     "  teamOrder:", CupSimulator::getOrderName(CupSimulator::getOrder(side, cup)),
+                     "  teamOrder:", CupSimulator::getOrderName(CupSimulator::getOrder(World::loaded(), side, cup)),
                      "  scorerOrder:", CupSimulator::scorerOrder(World::loaded(), *c, cup->cupID, side),
                      "   assitOrder:", CupSimulator::assistOrder(World::loaded(), *c, cup->cupID, side),
                      "   goals:", cup->playerGoals(), "  assits:", cup->playerAssists()));

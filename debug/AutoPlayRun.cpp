@@ -279,7 +279,7 @@ void AutoPlayRun::checkSaves() {
         lastSeason_ = vo->season;
     }
     if (auto p = WorldChecker::checkRound(*vo); !p.empty()) return fail(eng::cat("round ", vo->round, ": ", joined(p)));
-    if (!seasonEnd_ && vo->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*vo)) {
+    if (!seasonEnd_ && vo->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(World::loaded(), *vo)) {
         if (auto p = WorldChecker::checkSeasonEnd(*vo); !p.empty())
             return fail(eng::cat("season ", vo->season, " end: ", joined(p)));
         seasonEnd_ = std::make_shared<LeagueStatusVO>(*vo);

@@ -93,7 +93,7 @@ void DebugLeague::debugSkipMarch() {
     if (LeagueRoundRunner::instance || StageLoading::instance || SkipNoMeRound::instance) return;
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
-    if (c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*c) && !c->finalAwardGot) {
+    if (c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(World::loaded(), *c) && !c->finalAwardGot) {
         if (eng::Templates::has(CONTRACT_REVIEW))
             eng::Templates::instantiate(CONTRACT_REVIEW);
         else
@@ -127,7 +127,7 @@ eng::Routine DebugLeague::skipAll() {
         }
         const bool busy = LeagueRoundRunner::instance || StageLoading::instance || SkipNoMeRound::instance ||
                           AsynLoadingView::instance;
-        const bool over = c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*c);
+        const bool over = c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(World::loaded(), *c);
         // Past the club's last league round the cups are skipped on until the season is over (a bounded
         // number of tries), and its end is met as a single skip meets it: with the contract review and
         // its bonus rather than past them.

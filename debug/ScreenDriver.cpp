@@ -45,7 +45,7 @@ const std::set<std::string>& overlays() {
 }
 
 bool seasonOver(const LeagueStatusVO& c) {
-    return c.isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(c);
+    return c.isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(World::loaded(), c);
 }
 
 }  // namespace

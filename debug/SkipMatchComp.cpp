@@ -84,7 +84,7 @@ eng::Routine SkipMatchComp::skip() {
         finish();
         co_return;
     }
-    if (c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*c)) {
+    if (c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(World::loaded(), *c)) {
         eng::Log::info("All season done");
         finish();
         co_return;
@@ -104,17 +104,17 @@ eng::Routine SkipMatchComp::skip() {
         });
         co_return;
     }
-    CupStatusVO* nextCup = CupEncounterUtil::getNextCup(*c, round);
+    CupStatusVO* nextCup = CupEncounterUtil::getNextCup(World::loaded(), *c, round);
     bool mineNext = !nextCup || evo->cupID == nextCup->cupID;
     if (!mineNext) {
         const int side = CupSimulator::getMyTeamByCup(World::loaded(), *nextCup, *c);
-        mineNext = CupEncounterUtil::getEncounterVO(side, nextCup->round, *nextCup) != nullptr;
+        mineNext = CupEncounterUtil::getEncounterVO(World::loaded(), side, nextCup->round, *nextCup) != nullptr;
     }
     if (!mineNext) {
         eng::Log::info("!!!!!!!!!!!!!!!!!!!!!!!+++++++++++++++++++++skip no user cup " +
                        std::to_string(nextCup->cupID) + "    round:" + std::to_string(nextCup->round));
         CupSimulator::handleRestTeamsResults(World::loaded(), nextCup->round, nextCup->cupID, *c);
-        RoundOutcome closed = CupSimulator::handleEndOfRound(*nextCup, *c);
+        RoundOutcome closed = CupSimulator::handleEndOfRound(World::loaded(), *nextCup, *c);
         closed.saveNow = true;
         runRoundFollowUps(closed);
         finish();
@@ -132,10 +132,10 @@ eng::Routine SkipMatchComp::skip() {
     }
     eng::Log::info("+++++++++++++++++++++++cup " + std::to_string(evo->cupID) + " " + std::to_string(evo->team1) +
                    " v " + std::to_string(evo->team2) + "      round:" + std::to_string(cup->round) + "    " +
-                   CupSimulator::getRoundName(cup, cup->round, false));
+                   CupSimulator::getRoundName(World::loaded(), cup, cup->round, false));
     simMyNextCupRound();
     const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, *c);
-    if (CupSimulator::isCupEndForTeam(*c, side, evo->cupID)) {
+    if (CupSimulator::isCupEndForTeam(World::loaded(), *c, side, evo->cupID)) {
         CupVOPtr info = cup->info(World::loaded());
         eng::Log::info("****** my cup " + (info ? info->name : std::to_string(evo->cupID)) + " is end");
     }
@@ -173,7 +173,7 @@ void SkipMatchComp::simMyNextCupRound() {
     makeCupWin(r, side);
     CupSimulator::handleMyResult(World::loaded(), &r, *cup, *c);
     CupSimulator::handleRestTeamsResults(World::loaded(), cup->round, cup->cupID, *c);
-    RoundOutcome closed = CupSimulator::handleEndOfRound(*cup, *c);
+    RoundOutcome closed = CupSimulator::handleEndOfRound(World::loaded(), *cup, *c);
     closed.userMatch = closed.played;  // the kits he chose for the match he just played
     runRoundFollowUps(closed);
 }

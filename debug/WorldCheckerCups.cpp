@@ -103,10 +103,10 @@ std::vector<std::string> WorldChecker::checkCupsPlayed(const LeagueStatusVO& vo)
         const std::string name = cupName(cup);
         if (cup.round != conf->totalRounds() + 1)
             out.push_back(eng::cat(name, " stands in round ", cup.round, " of ", conf->totalRounds()));
-        if (CupSimulator::getCupChampion(&cup) == 0) out.push_back(name + " has no champion");
+        if (CupSimulator::getCupChampion(World::loaded(), &cup) == 0) out.push_back(name + " has no champion");
         std::map<int, int> placings;
         for (const TeamStatusVO& t : cup.teamsStatus) {
-            const int order = CupSimulator::getOrder(t.id, &cup);
+            const int order = CupSimulator::getOrder(World::loaded(), t.id, &cup);
             ++placings[order];
             const int expected = matchesOfPlacing(*conf, order);
             if (t.playedRound != expected)
@@ -114,7 +114,7 @@ std::vector<std::string> WorldChecker::checkCupsPlayed(const LeagueStatusVO& vo)
                                        " matches, not ", expected));
         }
         if (placings != placingsOf(*conf)) out.push_back(name + "'s placings do not follow its round plan");
-        if (CupSimulator::getOrder(CupSimulator::getCupChampion(&cup), &cup) != 1)
+        if (CupSimulator::getOrder(World::loaded(), CupSimulator::getCupChampion(World::loaded(), &cup), &cup) != 1)
             out.push_back(name + "'s champion is not placed first");
     }
     return out;

@@ -4,10 +4,11 @@
 
 #include "simulation/CupSimulator.h"
 
-std::optional<SimpleRoundRecords> FirstLeg::of(const LeagueStatusVO& career, const EncounterVO& evo) {
+std::optional<SimpleRoundRecords> FirstLeg::of(const World& world, const LeagueStatusVO& career,
+                                               const EncounterVO& evo) {
     if (!evo.isCup()) return std::nullopt;
     const CupStatusVO* status = CupSimulator::getCupStatusVO(evo.cupID, career);
-    if (!status || !CupSimulator::isSecondRoundInKnouts(status->round, status)) return std::nullopt;
+    if (!status || !CupSimulator::isSecondRoundInKnouts(world, status->round, status)) return std::nullopt;
     const TeamStatusVO* me = CupSimulator::myTeamStatus(career, evo.cupID);
     if (!me || me->simpleRoundRecords.empty()) return std::nullopt;
     return me->simpleRoundRecords.back();

@@ -7,6 +7,7 @@
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/MatchResult.h"
 #include "core/career/SimpleRoundRecords.h"
+#include "core/data/World.h"
 
 #include <optional>
 #include <utility>
@@ -16,7 +17,8 @@ class FirstLeg {
 public:
     /** The first leg when the fixture is a cup match on the second leg of a knockout tie: the last
      *  round record of the user's side in that cup. None otherwise. */
-    static std::optional<SimpleRoundRecords> of(const LeagueStatusVO& career, const EncounterVO& evo);
+    static std::optional<SimpleRoundRecords> of(const World& world, const LeagueStatusVO& career,
+                                                const EncounterVO& evo);
     /** The tie's aggregate, home side of today's match first: today's goals plus the first leg's.
      *  None, with the error "wrrong opponent !", when the first leg was against another side than
      *  today's opponent: its numbers belong to another tie. */

@@ -30,10 +30,11 @@ EncounterVO fixture(int home, int away, int cupID, int group) {
 
 }  // namespace
 
-std::vector<EncounterVO> CupEncounterUtil::getEncounterVOInGroup(int round, const CupStatusVO& cup, int group) {
+std::vector<EncounterVO> CupEncounterUtil::getEncounterVOInGroup(const World& world, int round, const CupStatusVO& cup,
+                                                                 int group) {
     std::vector<EncounterVO> out;
     if (round < 1 || round > static_cast<int>(kGroupPairs.size())) return out;
-    const std::vector<const TeamStatusVO*> members = CupSimulator::getTeamsOfGroup(group, &cup);
+    const std::vector<const TeamStatusVO*> members = CupSimulator::getTeamsOfGroup(world, group, &cup);
     for (const auto& [home, away] : kGroupPairs[static_cast<size_t>(round - 1)]) {
         // A group short of members (a damaged draw) plays the pairings it can.
         if (home >= static_cast<int>(members.size()) || away >= static_cast<int>(members.size())) continue;
@@ -43,19 +44,19 @@ std::vector<EncounterVO> CupEncounterUtil::getEncounterVOInGroup(int round, cons
     return out;
 }
 
-std::vector<EncounterVO> CupEncounterUtil::getEncounterList(int cupRound, const CupStatusVO& cup) {
+std::vector<EncounterVO> CupEncounterUtil::getEncounterList(const World& world, int cupRound, const CupStatusVO& cup) {
     std::vector<EncounterVO> out;
-    CupVOPtr conf = cup.info();
+    CupVOPtr conf = cup.info(world);
     if (!conf || conf->isCupEnd(cupRound)) return out;
     if (cupRound <= conf->totalRoundsInGroupStage()) {
         for (int g = 0; g < conf->groupNumInGroupStage(); ++g) {
-            std::vector<EncounterVO> group = getEncounterVOInGroup(cupRound, cup, g);
+            std::vector<EncounterVO> group = getEncounterVOInGroup(world, cupRound, cup, g);
             out.insert(out.end(), group.begin(), group.end());
         }
         return out;
     }
-    const std::vector<KnokoutTeam>& list = CupSimulator::getTeamsInRound(cupRound, &cup);
-    const bool swap = !CupSimulator::isFirstRoundInKnouts(cupRound, &cup);
+    const std::vector<KnokoutTeam>& list = CupSimulator::getTeamsInRound(world, cupRound, &cup);
+    const bool swap = !CupSimulator::isFirstRoundInKnouts(world, cupRound, &cup);
     for (size_t i = 0; i < list.size(); ++i) {
         const KnokoutTeam& a = list[i];
         auto playing = [&](int team) {
@@ -73,27 +74,29 @@ std::vector<EncounterVO> CupEncounterUtil::getEncounterList(int cupRound, const 
     return out;
 }
 
-std::shared_ptr<EncounterVO> CupEncounterUtil::getEncounterVO(int team, int cupRound, const CupStatusVO& cup) {
+std::shared_ptr<EncounterVO> CupEncounterUtil::getEncounterVO(const World& world, int team, int cupRound,
+                                                              const CupStatusVO& cup) {
     if (team == 0) return nullptr;
-    for (EncounterVO& e : getEncounterList(cupRound, cup))
+    for (EncounterVO& e : getEncounterList(world, cupRound, cup))
         if (e.team1 == team || e.team2 == team) return std::make_shared<EncounterVO>(std::move(e));
     return nullptr;
 }
 
-int CupEncounterUtil::getOpponentTeam(int team, int round, const CupStatusVO& cup) {
-    std::shared_ptr<EncounterVO> e = getEncounterVO(team, round, cup);
+int CupEncounterUtil::getOpponentTeam(const World& world, int team, int round, const CupStatusVO& cup) {
+    std::shared_ptr<EncounterVO> e = getEncounterVO(world, team, round, cup);
     return e ? (e->team1 == team ? e->team2 : e->team1) : 0;
 }
 
-std::shared_ptr<EncounterVO> CupEncounterUtil::getNextEncounter(int team, const CupStatusVO& cup) {
-    if (auto e = getEncounterVO(team, cup.round, cup)) return e;
-    CupVOPtr conf = cup.info();
-    if (conf && conf->have3rdMatch) return getEncounterVO(team, cup.round + 1, cup);
+std::shared_ptr<EncounterVO> CupEncounterUtil::getNextEncounter(const World& world, int team, const CupStatusVO& cup) {
+    if (auto e = getEncounterVO(world, team, cup.round, cup)) return e;
+    CupVOPtr conf = cup.info(world);
+    if (conf && conf->have3rdMatch) return getEncounterVO(world, team, cup.round + 1, cup);
     return nullptr;
 }
 
-CupStatusVO* CupEncounterUtil::getNextCup(LeagueStatusVO& career, int leagueRound) {
+CupStatusVO* CupEncounterUtil::getNextCup(const World& world, LeagueStatusVO& career, int leagueRound) {
     for (CupStatusVO& cup : career.cupStatus)
-        if (CupSimulator::isRoundDue(cup, leagueRound) && !getEncounterList(cup.round, cup).empty()) return &cup;
+        if (CupSimulator::isRoundDue(world, cup, leagueRound) && !getEncounterList(world, cup.round, cup).empty())
+            return &cup;
     return nullptr;
 }

@@ -36,7 +36,7 @@ RoundOutcome CupRoundRunner::handBack(LeagueStatusVO& record) {
     outcome.round = round;
     outcome.cupID = cupID;
     if (CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID, record))
-        outcome = CupSimulator::handleEndOfRound(*cup, record);
+        outcome = CupSimulator::handleEndOfRound(*world, *cup, record);
     else
         eng::Log::warn(eng::cat("no cup ", cupID, " in the season to close round ", round, " of"));
     outcome.userMatch = myResult.has_value();

@@ -106,23 +106,23 @@ const std::vector<KnokoutTeam>& CupSimulator::drawList(const CupStatusVO& cup, c
     return conf.maxTeams == 32 ? cup.knokoutTeams32 : cup.knokoutTeams16;
 }
 
-int CupSimulator::getTeamGroup(int team, const CupStatusVO* cup) {
-    CupVOPtr conf = cup ? cup->info() : nullptr;
+int CupSimulator::getTeamGroup(const World& world, int team, const CupStatusVO* cup) {
+    CupVOPtr conf = cup ? cup->info(world) : nullptr;
     if (!conf) return -1;
     for (const KnokoutTeam& k : drawList(*cup, *conf))
         if (k.team == team) return k.group;
     return -1;
 }
 
-std::string CupSimulator::getTeamGroupName(int team, const CupStatusVO* cup) {
-    const int g = getTeamGroup(team, cup);
+std::string CupSimulator::getTeamGroupName(const World& world, int team, const CupStatusVO* cup) {
+    const int g = getTeamGroup(world, team, cup);
     return g >= 0 && g < static_cast<int>(teamGroupNames.size()) ? teamGroupNames[static_cast<size_t>(g)]
                                                                  : std::string();
 }
 
-std::vector<const TeamStatusVO*> CupSimulator::getTeamsOfGroup(int group, const CupStatusVO* cup) {
+std::vector<const TeamStatusVO*> CupSimulator::getTeamsOfGroup(const World& world, int group, const CupStatusVO* cup) {
     std::vector<const TeamStatusVO*> out;
-    CupVOPtr conf = cup ? cup->info() : nullptr;
+    CupVOPtr conf = cup ? cup->info(world) : nullptr;
     if (!conf) return out;
     const std::vector<KnokoutTeam>& draw = drawList(*cup, *conf);
     for (const TeamStatusVO& s : cup->teamsStatus)
@@ -136,22 +136,22 @@ std::vector<KnokoutTeam>* CupSimulator::roundList(int round, CupStatusVO& cup, c
     return listOfRound(round, cup, conf);
 }
 
-const std::vector<KnokoutTeam>& CupSimulator::getTeamsInRound(int round, const CupStatusVO* cup) {
-    CupVOPtr conf = cup ? cup->info() : nullptr;
+const std::vector<KnokoutTeam>& CupSimulator::getTeamsInRound(const World& world, int round, const CupStatusVO* cup) {
+    CupVOPtr conf = cup ? cup->info(world) : nullptr;
     const std::vector<KnokoutTeam>* list = conf ? listOfRound(round, *cup, *conf) : nullptr;
     return list ? *list : kNoTeams;
 }
 
-bool CupSimulator::isFirstRoundInKnouts(int round, const CupStatusVO* cup) {
-    CupVOPtr conf = cup ? cup->info() : nullptr;
+bool CupSimulator::isFirstRoundInKnouts(const World& world, int round, const CupStatusVO* cup) {
+    CupVOPtr conf = cup ? cup->info(world) : nullptr;
     if (!conf || round <= conf->totalRoundsInGroupStage()) return false;
     if (conf->homeAwayRound && round < conf->totalRounds()) return round % 2 == 1;
     return true;
 }
 
-bool CupSimulator::isSecondRoundInKnouts(int round, const CupStatusVO* cup) {
-    CupVOPtr conf = cup ? cup->info() : nullptr;
-    return conf && round > conf->totalRoundsInGroupStage() && !isFirstRoundInKnouts(round, cup);
+bool CupSimulator::isSecondRoundInKnouts(const World& world, int round, const CupStatusVO* cup) {
+    CupVOPtr conf = cup ? cup->info(world) : nullptr;
+    return conf && round > conf->totalRoundsInGroupStage() && !isFirstRoundInKnouts(world, round, cup);
 }
 
 std::map<int, int> CupSimulator::getLeagueToCupRounds(const CupVO& cupVO) {
@@ -172,8 +172,8 @@ int CupSimulator::getLeagueRoundByCupRound(int cupRound, const CupVO& cup) {
     return cup.roundsArr[static_cast<size_t>(cupRound - 1)];
 }
 
-bool CupSimulator::isRoundDue(const CupStatusVO& cup, int leagueRound) {
-    CupVOPtr conf = cup.info();
+bool CupSimulator::isRoundDue(const World& world, const CupStatusVO& cup, int leagueRound) {
+    CupVOPtr conf = cup.info(world);
     if (!conf) return false;
     const int r = getCupRoundByLeagueRound(leagueRound, *conf);
     return r != 0 && r == cup.round;
@@ -185,7 +185,7 @@ int CupSimulator::getMyNextCupsLeagueRound(const World& world, const LeagueStatu
         if (!conf) continue;
         const int side = getMyTeamByCup(world, cup, career);
         for (int r : {cup.round, cup.round + 1})
-            if (CupEncounterUtil::getEncounterVO(side, r, cup)) return getLeagueRoundByCupRound(r, *conf);
+            if (CupEncounterUtil::getEncounterVO(world, side, r, cup)) return getLeagueRoundByCupRound(r, *conf);
     }
     return 0;
 }

@@ -53,26 +53,26 @@ public:
 
     // Groups.
     /** The team's group index in the cup's draw; -1 for a team that is not drawn. */
-    static int getTeamGroup(int team, const CupStatusVO* cup);
+    static int getTeamGroup(const World& world, int team, const CupStatusVO* cup);
     /** The letter of the team's group, empty for a team that is not drawn. */
-    static std::string getTeamGroupName(int team, const CupStatusVO* cup);
+    static std::string getTeamGroupName(const World& world, int team, const CupStatusVO* cup);
     /** The entrant records of a group, in entry order (the cup's own records). */
-    static std::vector<const TeamStatusVO*> getTeamsOfGroup(int group, const CupStatusVO* cup);
+    static std::vector<const TeamStatusVO*> getTeamsOfGroup(const World& world, int group, const CupStatusVO* cup);
     /** The draw list: knokoutTeams32 for a 32-team cup, else knokoutTeams16. */
     static std::vector<KnokoutTeam>& drawList(CupStatusVO& cup, const CupVO& conf);
     static const std::vector<KnokoutTeam>& drawList(const CupStatusVO& cup, const CupVO& conf);
     /** The list of a round's teams by how many play in it (32, 16, 8, 4; the third-place pair in the
      *  third-place round, else the final pair); an empty list once the cup is over. */
-    static const std::vector<KnokoutTeam>& getTeamsInRound(int round, const CupStatusVO* cup);
+    static const std::vector<KnokoutTeam>& getTeamsInRound(const World& world, int round, const CupStatusVO* cup);
     /** The cup's stored list of that round, null once the cup is over (nothing is stored past the final). */
     static std::vector<KnokoutTeam>* roundList(int round, CupStatusVO& cup, const CupVO& conf);
 
     // Legs.
     /** A knockout round that opens a tie: every knockout round of a one-leg cup and the final; in a
      *  two-legged cup the odd rounds before the final. False in the group stage. */
-    static bool isFirstRoundInKnouts(int round, const CupStatusVO* cup);
+    static bool isFirstRoundInKnouts(const World& world, int round, const CupStatusVO* cup);
     /** A second leg: after the group stage and not a first leg. */
-    static bool isSecondRoundInKnouts(int round, const CupStatusVO* cup);
+    static bool isSecondRoundInKnouts(const World& world, int round, const CupStatusVO* cup);
 
     // Calendar.
     /** The cup's league rounds mapped to its cup rounds (the later of two cup rounds on one league round
@@ -83,7 +83,7 @@ public:
     /** The league round of that cup round, 0 when none. */
     static int getLeagueRoundByCupRound(int cupRound, const CupVO& cup);
     /** A cup's round is due on the league round: the round mapped to it is not 0 and is the cup's round. */
-    static bool isRoundDue(const CupStatusVO& cup, int leagueRound);
+    static bool isRoundDue(const World& world, const CupStatusVO& cup, int leagueRound);
     /** The league round of the user's next cup match (his side's fixture in a cup's round, or the round
      *  after), cups in the career's order; 0 when none. */
     static int getMyNextCupsLeagueRound(const World& world, const LeagueStatusVO& career);
@@ -91,7 +91,7 @@ public:
     // Playing a round (CupSimulatorRounds.cpp).
     /** A quick-simulated match of the cup's current round may end level: always in the group stage,
      *  never in the final or the third-place match, in other knockout rounds only with two legs. */
-    static bool canDrawInRound(const CupStatusVO& cup);
+    static bool canDrawInRound(const World& world, const CupStatusVO& cup);
     /** Writes the user's result into the cup (both sides' records) and appends his match record. No
      *  result: nothing; a cup that is over: the warning "cup is end " with the round. The kits chosen
      *  for his match are the caller's follow-up (runRoundFollowUps). */
@@ -105,33 +105,37 @@ public:
      *  the closed round, played; the caller runs its follow-ups (mail rules, the save). A cup that is
      *  over: the warning "cup have been end", no change, not played. The career is the cup's (its
      *  group order). */
-    static RoundOutcome handleEndOfRound(CupStatusVO& cup, const LeagueStatusVO& career);
+    static RoundOutcome handleEndOfRound(const World& world, CupStatusVO& cup, const LeagueStatusVO& career);
 
     // Tie rules (CupSimulatorRounds.cpp). -1: team1 (or evo.team1) wins, 1: team2 does, 0: undecided.
     /** A knockout tie after the round (both legs when round is a second leg): goals (shoot-out goals
      *  included) x 100 + away goals; level with forceWin: the lower team id. */
-    static int getKnockoutResultOf2Teams(int team1, int team2, int round, const CupStatusVO* cup, bool forceWin);
+    static int getKnockoutResultOf2Teams(const World& world, int team1, int team2, int round, const CupStatusVO* cup,
+                                         bool forceWin);
     /** The same over the two teams' group meetings. */
-    static int getGroupStageResultOf2Teams(int team1, int team2, const CupStatusVO* cup, bool forceWin);
+    static int getGroupStageResultOf2Teams(const World& world, int team1, int team2, const CupStatusVO* cup,
+                                           bool forceWin);
     /** The match of the cup just played but not yet written: in a one-leg cup the score; in a two-legged
      *  cup's second leg the aggregate with away goals, in its final the score with the visitor's away goals. */
-    static int getResultOf2Teams(const EncounterVO& evo, const MatchResult& result, const CupStatusVO& cup);
+    static int getResultOf2Teams(const World& world, const EncounterVO& evo, const MatchResult& result,
+                                 const CupStatusVO& cup);
     /** The tie's aggregate so far: each side's goals against the other in round and, after the group
      *  stage, in the round before. */
-    static MatchResult getAggMatchResult(int team1, int team2, int round, const CupStatusVO* cup);
+    static MatchResult getAggMatchResult(const World& world, int team1, int team2, int round, const CupStatusVO* cup);
 
     // Group tables (CupSimulatorGroups.cpp).
     /** A copy of the team's record with only its group matches counted; none for a non-entrant. */
-    static std::optional<TeamStatusVO> getGroupStageTeamStatusVO(int team, const CupStatusVO* cup);
+    static std::optional<TeamStatusVO> getGroupStageTeamStatusVO(const World& world, int team, const CupStatusVO* cup);
     /** Such copies for a group's entrants, in entry order or (sort) in the group order of the cup's
      *  career. */
-    static std::vector<TeamStatusVO> getGroupStageTeams(int group, const CupStatusVO* cup, bool sort,
-                                                        const LeagueStatusVO& career);
+    static std::vector<TeamStatusVO> getGroupStageTeams(const World& world, int group, const CupStatusVO* cup,
+                                                        bool sort, const LeagueStatusVO& career);
     /** Group order: points, then goal difference, then goals scored, then the career's national team
      *  ahead of a rival level on all three; others level on all in entry order. */
     static void sortTeamsInGroupStage(std::vector<TeamStatusVO>& list, const LeagueStatusVO& career);
     /** The team's 1-based place in its sorted group; 0 for a team that is not drawn. */
-    static int getTeamOrderInGroupStage(int team, const CupStatusVO* cup, const LeagueStatusVO& career);
+    static int getTeamOrderInGroupStage(const World& world, int team, const CupStatusVO* cup,
+                                        const LeagueStatusVO& career);
 
     // Queries (CupSimulatorQueries.cpp).
     /** The team has an entrant record in the cup. */
@@ -148,16 +152,16 @@ public:
     static TeamStatusVO* myTeamStatus(LeagueStatusVO& career, int cupID);
     /** No cup of the season is open: a cup is open while it is not over and the career's league round
      *  has not passed its last league round. */
-    static bool isAllCupEnd(const LeagueStatusVO& career);
+    static bool isAllCupEnd(const World& world, const LeagueStatusVO& career);
     /** No cup that is not over has a next fixture for the user's side. */
     static bool isAllMyCupEnd(const World& world, const LeagueStatusVO& career);
     /** The cup is over (or not in the career), or the team has no next fixture in it. */
-    static bool isCupEndForTeam(const LeagueStatusVO& career, int team, int cupID);
+    static bool isCupEndForTeam(const World& world, const LeagueStatusVO& career, int team, int cupID);
     /** The team has no next fixture in the cup. */
-    static bool isTeamOutInCup(int team, const CupStatusVO* cup);
+    static bool isTeamOutInCup(const World& world, int team, const CupStatusVO* cup);
     /** The results of a cup round, one per match (from the home records), each with the group index (group
      *  stage) or tie number of its home side; empty for a round not yet played. */
-    static std::vector<MatchResult> getMatchResults(int round, const CupStatusVO* cup);
+    static std::vector<MatchResult> getMatchResults(const World& world, int round, const CupStatusVO* cup);
     /** team1's match of that round against team2, seen from team1; none when they did not meet. */
     static std::optional<MatchResult> getKnokoutResult(int round, int team1, int team2, const CupStatusVO* cup);
     /** The cup's scorer / assist table: every named attacker (midfielder) with a goal (assist), then the
@@ -174,13 +178,13 @@ public:
     static int scorerOrder(const World& world, const LeagueStatusVO& career, int cupID, int team);
     static int assistOrder(const World& world, const LeagueStatusVO& career, int cupID, int team);
     /** The winner of the final once the cup is over; 0 before, or without a final pair. */
-    static int getCupChampion(const CupStatusVO* cup);
+    static int getCupChampion(const World& world, const CupStatusVO* cup);
     /** The team's placing: 1 or 2 from the final, 3 or 4 from the third-place match, else 4, 8 or 16 by
      *  the deepest knockout list it reached, else 32; 0 for a team not in the cup. */
-    static int getOrder(int myTeam, const CupStatusVO* cup);
+    static int getOrder(const World& world, int myTeam, const CupStatusVO* cup);
     /** The text of a placing: "champion", "runnerup", "third", "the4", "the8", "the16", else "the32". */
     static std::string getOrderName(int order);
     /** The name of a cup round: the group stage and its round, or the knockout stage (with its leg in a
      *  two-legged cup unless ignoreRound). */
-    static std::string getRoundName(const CupStatusVO* cup, int round, bool ignoreRound);
+    static std::string getRoundName(const World& world, const CupStatusVO* cup, int round, bool ignoreRound);
 };

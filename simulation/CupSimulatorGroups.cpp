@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <tuple>
 
-std::optional<TeamStatusVO> CupSimulator::getGroupStageTeamStatusVO(int team, const CupStatusVO* cup) {
-    CupVOPtr conf = cup ? cup->info() : nullptr;
+std::optional<TeamStatusVO> CupSimulator::getGroupStageTeamStatusVO(const World& world, int team,
+                                                                    const CupStatusVO* cup) {
+    CupVOPtr conf = cup ? cup->info(world) : nullptr;
     const TeamStatusVO* s = conf ? entrantOf(team, *cup) : nullptr;
     if (!s) return std::nullopt;
     TeamStatusVO out;
@@ -32,11 +33,12 @@ std::optional<TeamStatusVO> CupSimulator::getGroupStageTeamStatusVO(int team, co
     return out;
 }
 
-std::vector<TeamStatusVO> CupSimulator::getGroupStageTeams(int group, const CupStatusVO* cup, bool sort,
-                                                           const LeagueStatusVO& career) {
+std::vector<TeamStatusVO> CupSimulator::getGroupStageTeams(const World& world, int group, const CupStatusVO* cup,
+                                                           bool sort, const LeagueStatusVO& career) {
     std::vector<TeamStatusVO> out;
-    for (const TeamStatusVO* s : getTeamsOfGroup(group, cup))
-        if (std::optional<TeamStatusVO> copy = getGroupStageTeamStatusVO(s->id, cup)) out.push_back(std::move(*copy));
+    for (const TeamStatusVO* s : getTeamsOfGroup(world, group, cup))
+        if (std::optional<TeamStatusVO> copy = getGroupStageTeamStatusVO(world, s->id, cup))
+            out.push_back(std::move(*copy));
     if (sort) sortTeamsInGroupStage(out, career);
     return out;
 }
@@ -50,10 +52,11 @@ void CupSimulator::sortTeamsInGroupStage(std::vector<TeamStatusVO>& list, const 
                      [&](const TeamStatusVO& a, const TeamStatusVO& b) { return key(a) > key(b); });
 }
 
-int CupSimulator::getTeamOrderInGroupStage(int team, const CupStatusVO* cup, const LeagueStatusVO& career) {
-    const int group = getTeamGroup(team, cup);
+int CupSimulator::getTeamOrderInGroupStage(const World& world, int team, const CupStatusVO* cup,
+                                           const LeagueStatusVO& career) {
+    const int group = getTeamGroup(world, team, cup);
     if (group < 0) return 0;
-    const std::vector<TeamStatusVO> table = getGroupStageTeams(group, cup, true, career);
+    const std::vector<TeamStatusVO> table = getGroupStageTeams(world, group, cup, true, career);
     for (size_t i = 0; i < table.size(); ++i)
         if (table[i].id == team) return static_cast<int>(i) + 1;
     return 0;

@@ -91,39 +91,39 @@ TeamStatusVO* CupSimulator::myTeamStatus(LeagueStatusVO& career, int cupID) {
     return const_cast<TeamStatusVO*>(myTeamStatus(static_cast<const LeagueStatusVO&>(career), cupID));
 }
 
-bool CupSimulator::isAllCupEnd(const LeagueStatusVO& career) {
+bool CupSimulator::isAllCupEnd(const World& world, const LeagueStatusVO& career) {
     for (const CupStatusVO& cup : career.cupStatus) {
-        CupVOPtr conf = cup.info();
-        if (conf && !cup.isCupEnd() && career.round <= conf->maxLeagueRound()) return false;
+        CupVOPtr conf = cup.info(world);
+        if (conf && !cup.isCupEnd(world) && career.round <= conf->maxLeagueRound()) return false;
     }
     return true;
 }
 
 bool CupSimulator::isAllMyCupEnd(const World& world, const LeagueStatusVO& career) {
     for (const CupStatusVO& cup : career.cupStatus)
-        if (!cup.isCupEnd(world) && CupEncounterUtil::getNextEncounter(getMyTeamByCup(world, cup, career), cup))
+        if (!cup.isCupEnd(world) && CupEncounterUtil::getNextEncounter(world, getMyTeamByCup(world, cup, career), cup))
             return false;
     return true;
 }
 
-bool CupSimulator::isCupEndForTeam(const LeagueStatusVO& career, int team, int cupID) {
+bool CupSimulator::isCupEndForTeam(const World& world, const LeagueStatusVO& career, int team, int cupID) {
     const CupStatusVO* cup = getCupStatusVO(cupID, career);
-    return !cup || cup->isCupEnd() || !CupEncounterUtil::getNextEncounter(team, *cup);
+    return !cup || cup->isCupEnd(world) || !CupEncounterUtil::getNextEncounter(world, team, *cup);
 }
 
-bool CupSimulator::isTeamOutInCup(int team, const CupStatusVO* cup) {
-    return !cup || !CupEncounterUtil::getNextEncounter(team, *cup);
+bool CupSimulator::isTeamOutInCup(const World& world, int team, const CupStatusVO* cup) {
+    return !cup || !CupEncounterUtil::getNextEncounter(world, team, *cup);
 }
 
-std::vector<MatchResult> CupSimulator::getMatchResults(int round, const CupStatusVO* cup) {
+std::vector<MatchResult> CupSimulator::getMatchResults(const World& world, int round, const CupStatusVO* cup) {
     std::vector<MatchResult> out;
-    CupVOPtr conf = cup ? cup->info() : nullptr;
+    CupVOPtr conf = cup ? cup->info(world) : nullptr;
     if (!conf || round < 1) return out;
     // Every team plays every round until it is out, except that the finalists sit out the third-place
     // match: so a round's record is a team's round-th, the final's the (T - 1)-th.
     const int t = conf->totalRounds();
     const size_t k = static_cast<size_t>(conf->have3rdMatch && round == t ? t - 1 : round);
-    for (const KnokoutTeam& entry : getTeamsInRound(round, cup)) {
+    for (const KnokoutTeam& entry : getTeamsInRound(world, round, cup)) {
         const TeamStatusVO* s = entrantOf(entry.team, *cup);
         if (!s || s->simpleRoundRecords.size() < k) continue;
         const SimpleRoundRecords& r = s->simpleRoundRecords[k - 1];
@@ -190,22 +190,22 @@ int CupSimulator::assistOrder(const World& world, const LeagueStatusVO& career, 
     return StatisticsUtil::placeOfPlayer(getTopAssisters(world, career, cupID, true));
 }
 
-int CupSimulator::getCupChampion(const CupStatusVO* cup) {
-    CupVOPtr conf = cup ? cup->info() : nullptr;
-    if (!conf || !cup->isCupEnd() || cup->knokoutTeams1.size() < 2) return 0;
+int CupSimulator::getCupChampion(const World& world, const CupStatusVO* cup) {
+    CupVOPtr conf = cup ? cup->info(world) : nullptr;
+    if (!conf || !cup->isCupEnd(world) || cup->knokoutTeams1.size() < 2) return 0;
     const int a = cup->knokoutTeams1[0].team, b = cup->knokoutTeams1[1].team;
-    return getKnockoutResultOf2Teams(a, b, conf->totalRounds(), cup, true) == -1 ? a : b;
+    return getKnockoutResultOf2Teams(world, a, b, conf->totalRounds(), cup, true) == -1 ? a : b;
 }
 
-int CupSimulator::getOrder(int myTeam, const CupStatusVO* cup) {
-    CupVOPtr conf = cup ? cup->info() : nullptr;
+int CupSimulator::getOrder(const World& world, int myTeam, const CupStatusVO* cup) {
+    CupVOPtr conf = cup ? cup->info(world) : nullptr;
     if (!conf || !entrantOf(myTeam, *cup)) return 0;
     const int t = conf->totalRounds();
     // The winner of a pair decided in round r: the team when it wins against the other, the lower id
     // while the match is not played.
     auto winsPair = [&](const std::vector<KnokoutTeam>& pair, int r) {
         for (const KnokoutTeam& k : pair)
-            if (k.team != myTeam) return getKnockoutResultOf2Teams(myTeam, k.team, r, cup, true) == -1;
+            if (k.team != myTeam) return getKnockoutResultOf2Teams(world, myTeam, k.team, r, cup, true) == -1;
         return true;
     };
     if (listed(cup->knokoutTeams1, myTeam)) return winsPair(cup->knokoutTeams1, t) ? 1 : 2;
@@ -235,8 +235,8 @@ std::string CupSimulator::getOrderName(int order) {
     }
 }
 
-std::string CupSimulator::getRoundName(const CupStatusVO* cup, int round, bool ignoreRound) {
-    CupVOPtr conf = cup ? cup->info() : nullptr;
+std::string CupSimulator::getRoundName(const World& world, const CupStatusVO* cup, int round, bool ignoreRound) {
+    CupVOPtr conf = cup ? cup->info(world) : nullptr;
     if (!conf) return {};
     const int g = conf->totalRoundsInGroupStage();
     if (round <= g) return LM::getText("groupStage") + " " + LM::getText("round_", {std::to_string(round)});

@@ -41,9 +41,10 @@ const KnokoutTeam* partnerOf(const KnokoutTeam& entry, const std::vector<Knokout
 }
 
 /** The entry wins its tie after round r (an entry without an opponent goes through). */
-bool winsTie(const KnokoutTeam& entry, const std::vector<KnokoutTeam>& list, int r, const CupStatusVO& cup) {
+bool winsTie(const World& world, const KnokoutTeam& entry, const std::vector<KnokoutTeam>& list, int r,
+             const CupStatusVO& cup) {
     const KnokoutTeam* other = partnerOf(entry, list);
-    return !other || CupSimulator::getKnockoutResultOf2Teams(entry.team, other->team, r, &cup, true) == -1;
+    return !other || CupSimulator::getKnockoutResultOf2Teams(world, entry.team, other->team, r, &cup, true) == -1;
 }
 
 void addOnce(std::vector<KnokoutTeam>& list, int team, int tie) {
@@ -54,15 +55,15 @@ void addOnce(std::vector<KnokoutTeam>& list, int team, int tie) {
     list.push_back(k);
 }
 
-bool isOver(const CupStatusVO& cup) {
-    CupVOPtr conf = cup.info();
+bool isOver(const World& world, const CupStatusVO& cup) {
+    CupVOPtr conf = cup.info(world);
     return !conf || conf->getTeamNumInRound(cup.round) <= 1;
 }
 
 }  // namespace
 
-bool CupSimulator::canDrawInRound(const CupStatusVO& cup) {
-    CupVOPtr conf = cup.info();
+bool CupSimulator::canDrawInRound(const World& world, const CupStatusVO& cup) {
+    CupVOPtr conf = cup.info(world);
     if (!conf) return true;
     const int r = cup.round, t = conf->totalRounds();
     if (r == t || (conf->have3rdMatch && r == t - 1)) return false;
@@ -72,7 +73,7 @@ bool CupSimulator::canDrawInRound(const CupStatusVO& cup) {
 void CupSimulator::handleMyResult(const World& world, const MatchResult* myMatchResult, CupStatusVO& cup,
                                   LeagueStatusVO& vo) {
     if (!myMatchResult) return;
-    if (isOver(cup)) {
+    if (isOver(world, cup)) {
         eng::Log::warn(eng::cat("cup is end ", cup.round));
         return;
     }
@@ -87,21 +88,21 @@ void CupSimulator::handleRestTeamsResults(const World& world, int cupRound, int 
         return;
     }
     const int side = getMyTeamByCup(world, *cup, vo);
-    const bool canDraw = canDrawInRound(*cup);
-    for (const EncounterVO& e : CupEncounterUtil::getEncounterList(cupRound, *cup)) {
+    const bool canDraw = canDrawInRound(world, *cup);
+    for (const EncounterVO& e : CupEncounterUtil::getEncounterList(world, cupRound, *cup)) {
         if (e.team1 == side || e.team2 == side) continue;
         UpdateCupStatusCommand().excute(QuickSimulateMatchUtil::getResult(world, e.team1, e.team2, canDraw, true),
                                         *cup);
     }
 }
 
-RoundOutcome CupSimulator::handleEndOfRound(CupStatusVO& cup, const LeagueStatusVO& career) {
+RoundOutcome CupSimulator::handleEndOfRound(const World& world, CupStatusVO& cup, const LeagueStatusVO& career) {
     RoundOutcome outcome;
     outcome.occasion = RoundOutcome::Occasion::CUP_ROUND;
     outcome.round = cup.round;
     outcome.cupID = cup.cupID;
-    CupVOPtr conf = cup.info();
-    if (isOver(cup)) {
+    CupVOPtr conf = cup.info(world);
+    if (isOver(world, cup)) {
         eng::Log::warn("cup have been end");
         return outcome;
     }
@@ -112,7 +113,7 @@ RoundOutcome CupSimulator::handleEndOfRound(CupStatusVO& cup, const LeagueStatus
         std::vector<KnokoutTeam>* next = roundList(r + 1, cup, *conf);
         const int groups = conf->groupNumInGroupStage(), half = groups / 2;
         for (int group = 0; next && group < groups; ++group) {
-            const std::vector<TeamStatusVO> table = getGroupStageTeams(group, &cup, true, career);
+            const std::vector<TeamStatusVO> table = getGroupStageTeams(world, group, &cup, true, career);
             if (!table.empty()) next->push_back({table[0].id, group, false});
             if (table.size() > 1) next->push_back({table[1].id, group < half ? group + half : group - half, false});
         }
@@ -120,41 +121,44 @@ RoundOutcome CupSimulator::handleEndOfRound(CupStatusVO& cup, const LeagueStatus
         const std::vector<KnokoutTeam> semis = *roundList(r, cup, *conf);
         for (const KnokoutTeam& entry : semis) {
             const KnokoutTeam* other = partnerOf(entry, semis);
-            const bool wins = winsTie(entry, semis, r, cup);
+            const bool wins = winsTie(world, entry, semis, r, cup);
             addOnce(cup.knokoutTeams1, wins ? entry.team : other->team, 0);
             if (conf->have3rdMatch && other) addOnce(cup.knokoutTeams2, wins ? other->team : entry.team, 0);
         }
-    } else if (r > g && (!conf->homeAwayRound || !isFirstRoundInKnouts(r, &cup)) &&
+    } else if (r > g && (!conf->homeAwayRound || !isFirstRoundInKnouts(world, r, &cup)) &&
                !(conf->have3rdMatch && r == t - 1)) {
         // A deciding round: its winners go on, tie t to tie t / 2 (nothing is stored after the final).
         const std::vector<KnokoutTeam> current = *roundList(r, cup, *conf);
         if (std::vector<KnokoutTeam>* next = roundList(r + 1, cup, *conf))
             for (const KnokoutTeam& entry : current)
-                if (winsTie(entry, current, r, cup)) next->push_back({entry.team, entry.group / 2, false});
+                if (winsTie(world, entry, current, r, cup)) next->push_back({entry.team, entry.group / 2, false});
     }
     ++cup.round;
     outcome.played = true;
     return outcome;
 }
 
-int CupSimulator::getKnockoutResultOf2Teams(int team1, int team2, int round, const CupStatusVO* cup, bool forceWin) {
-    CupVOPtr conf = cup ? cup->info() : nullptr;
+int CupSimulator::getKnockoutResultOf2Teams(const World& world, int team1, int team2, int round, const CupStatusVO* cup,
+                                            bool forceWin) {
+    CupVOPtr conf = cup ? cup->info(world) : nullptr;
     if (!conf) return 0;
     const int g = conf->totalRoundsInGroupStage();
     auto inTie = [&](int r) { return r == round || (round - 1 > g && r == round - 1); };
     return decide(tieScore(*cup, team1, team2, inTie), tieScore(*cup, team2, team1, inTie), team1, team2, forceWin);
 }
 
-int CupSimulator::getGroupStageResultOf2Teams(int team1, int team2, const CupStatusVO* cup, bool forceWin) {
-    CupVOPtr conf = cup ? cup->info() : nullptr;
+int CupSimulator::getGroupStageResultOf2Teams(const World& world, int team1, int team2, const CupStatusVO* cup,
+                                              bool forceWin) {
+    CupVOPtr conf = cup ? cup->info(world) : nullptr;
     if (!conf) return 0;
     const int g = conf->totalRoundsInGroupStage();
     auto inGroup = [g](int r) { return r <= g; };
     return decide(tieScore(*cup, team1, team2, inGroup), tieScore(*cup, team2, team1, inGroup), team1, team2, forceWin);
 }
 
-int CupSimulator::getResultOf2Teams(const EncounterVO& evo, const MatchResult& result, const CupStatusVO& cup) {
-    CupVOPtr conf = cup.info();
+int CupSimulator::getResultOf2Teams(const World& world, const EncounterVO& evo, const MatchResult& result,
+                                    const CupStatusVO& cup) {
+    CupVOPtr conf = cup.info(world);
     if (!conf) return 0;
     const int goals1 = result.team1Goals + result.team1PenGoals, goals2 = result.team2Goals + result.team2PenGoals;
     if (!conf->homeAwayRound) return decide(goals1, goals2, evo.team1, evo.team2, false);
@@ -170,11 +174,12 @@ int CupSimulator::getResultOf2Teams(const EncounterVO& evo, const MatchResult& r
     return decide(goals1 * 100, goals2 * 100 + result.team2Goals, evo.team1, evo.team2, false);
 }
 
-MatchResult CupSimulator::getAggMatchResult(int team1, int team2, int round, const CupStatusVO* cup) {
+MatchResult CupSimulator::getAggMatchResult(const World& world, int team1, int team2, int round,
+                                            const CupStatusVO* cup) {
     MatchResult m;
     m.team1 = team1;
     m.team2 = team2;
-    CupVOPtr conf = cup ? cup->info() : nullptr;
+    CupVOPtr conf = cup ? cup->info(world) : nullptr;
     if (!conf) return m;
     const int g = conf->totalRoundsInGroupStage();
     auto goalsOf = [&](int team, int other) {

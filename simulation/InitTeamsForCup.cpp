@@ -42,9 +42,9 @@ std::optional<int> zoneOfTeam(const World& world, int team) {
 }
 
 /** The cup of that id in the career with its playable configuration, or a warning. */
-CupStatusVO* cupToFill(LeagueStatusVO& career, int cupID, CupVOPtr& conf) {
+CupStatusVO* cupToFill(const World& world, LeagueStatusVO& career, int cupID, CupVOPtr& conf) {
     CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID, career);
-    conf = cup ? cup->info() : nullptr;
+    conf = cup ? cup->info(world) : nullptr;
     if (!cup) eng::Log::warn(eng::cat("no cup ", cupID, " in the season to enter teams into"));
     return conf ? cup : nullptr;
 }
@@ -92,7 +92,7 @@ void deal(std::vector<KnokoutTeam>& list, const std::vector<int>& teams, int gro
 
 CupStatusVO* InitTeamsForCup::setTeamsForLeague(const World& world, LeagueStatusVO& career, int cupDex) {
     CupVOPtr conf;
-    CupStatusVO* cup = cupToFill(career, cupDex, conf);
+    CupStatusVO* cup = cupToFill(world, career, cupDex, conf);
     if (!cup) return cup;
     cup->teamsStatus.clear();
     const bool firstSeason = career.year() == career.startYear;
@@ -130,7 +130,7 @@ CupStatusVO* InitTeamsForCup::setTeamsForLeague(const World& world, LeagueStatus
 CupStatusVO* InitTeamsForCup::setTeamsForNational(const World& world, LeagueStatusVO& career, int cupID,
                                                   bool forceMyTeamIn) {
     CupVOPtr conf;
-    CupStatusVO* cup = cupToFill(career, cupID, conf);
+    CupStatusVO* cup = cupToFill(world, career, cupID, conf);
     if (!cup) return cup;
     cup->teamsStatus.clear();
     cup->replacedNationalTeam = 0;

@@ -37,10 +37,10 @@ bool MatchSimulator::needGTForCup(int cupID) const {
     if (!status || !info || !result || !info->isMustWinOrLoseRound(status->round))
         return behindToday == 0 || behindToday == 1;
     // A tie that must have a winner: none for a side that already wins it.
-    const int tie = CupSimulator::getResultOf2Teams(_evo, *result, *status);
+    const int tie = CupSimulator::getResultOf2Teams(*_world, _evo, *result, *status);
     if ((tie == -1 && _myTeam == _evo.team1) || (tie == 1 && _myTeam == _evo.team2)) return false;
     // The legs played so far and this match's goals make the tie's score.
-    const MatchResult legs = CupSimulator::getAggMatchResult(_team1, _team2, status->round, status);
+    const MatchResult legs = CupSimulator::getAggMatchResult(*_world, _team1, _team2, status->round, status);
     const bool mineFirst = legs.team1 == _myTeam;
     const int mine = (mineFirst ? legs.team1Goals : legs.team2Goals) + myTeamGoals();
     const int theirs = (mineFirst ? legs.team2Goals : legs.team1Goals) + opponentTeamGoals();
@@ -53,7 +53,7 @@ bool MatchSimulator::needEXMatch(const EncounterVO& evo) const {
     const CupStatusVO* status = cupOfMatch(_career.get(), evo.cupID);
     CupVOPtr info = status ? status->info(*_world) : nullptr;
     return info && info->isMustWinOrLoseRound(status->round) &&
-           CupSimulator::getResultOf2Teams(evo, *result, *status) == 0;
+           CupSimulator::getResultOf2Teams(*_world, evo, *result, *status) == 0;
 }
 
 eng::Routine MatchSimulator::waitForGT() {

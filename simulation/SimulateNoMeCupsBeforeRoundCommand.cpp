@@ -8,11 +8,11 @@ bool SimulateNoMeCupsBeforeRoundCommand::excute(const World& world, LeagueStatus
                                                 const RoundFollowUps& followUps) {
     bool changed = false;
     for (CupStatusVO& cup : career.cupStatus) {
-        if (!CupSimulator::isRoundDue(cup, career.round)) continue;
-        if (CupEncounterUtil::getEncounterVO(CupSimulator::getMyTeamByCup(world, cup, career), cup.round, cup))
+        if (!CupSimulator::isRoundDue(world, cup, career.round)) continue;
+        if (CupEncounterUtil::getEncounterVO(world, CupSimulator::getMyTeamByCup(world, cup, career), cup.round, cup))
             continue;
         CupSimulator::handleRestTeamsResults(world, cup.round, cup.cupID, career);
-        const RoundOutcome closed = CupSimulator::handleEndOfRound(cup, career);
+        const RoundOutcome closed = CupSimulator::handleEndOfRound(world, cup, career);
         if (followUps) followUps(closed);
         changed = true;
     }

@@ -62,7 +62,7 @@ void SkipNoMeRound::check() {
         return;
     }
     if (AllEncounterUtil::getEncounterVO(*world, *vo, vo->myTeam, vo->round, vo->myLeagueIndex, true) ||
-        (vo->isAllSeasonEnd(*world) && CupSimulator::isAllCupEnd(*vo))) {
+        (vo->isAllSeasonEnd(*world) && CupSimulator::isAllCupEnd(*world, *vo))) {
         finish();
         return;
     }
@@ -77,16 +77,16 @@ void SkipNoMeRound::check() {
 void SkipNoMeRound::playRound(const std::shared_ptr<LeagueStatusVO>& vo) {
     anyChange = true;
     for (CupStatusVO& cup : vo->cupStatus) {
-        if (!CupSimulator::isRoundDue(cup, vo->round)) continue;
+        if (!CupSimulator::isRoundDue(*world, cup, vo->round)) continue;
         const int side = CupSimulator::getMyTeamByCup(*world, cup, *vo);
-        const std::vector<EncounterVO> fixtures = CupEncounterUtil::getEncounterList(cup.round, cup);
+        const std::vector<EncounterVO> fixtures = CupEncounterUtil::getEncounterList(*world, cup.round, cup);
         if (std::any_of(fixtures.begin(), fixtures.end(),
                         [&](const EncounterVO& e) { return e.team1 == side || e.team2 == side; })) {
             eng::Log::error(eng::cat("SkipNoMeRound have my Team ", cup.cupID, "  ", cup.round));
             continue;
         }
         CupSimulator::handleRestTeamsResults(*world, cup.round, cup.cupID, *vo);
-        const RoundOutcome closed = CupSimulator::handleEndOfRound(cup, *vo);
+        const RoundOutcome closed = CupSimulator::handleEndOfRound(*world, cup, *vo);
         if (followUps) followUps(closed);
     }
     eng::Weak<SkipNoMeRound> self(this);

@@ -90,7 +90,8 @@ public:
      *  with their fixture. A national team has none (warning). */
     static std::vector<ScheduleVO> getLeagueTeamSchedule(const World& world, const LeagueStatusVO& career, int teamID);
     /** The team's played and coming rounds of a cup (none while no cup is drawn). */
-    static std::vector<ScheduleVO> getCupTeamSchedule(const LeagueStatusVO& career, int teamID, int cupID);
+    static std::vector<ScheduleVO> getCupTeamSchedule(const World& world, const LeagueStatusVO& career, int teamID,
+                                                      int cupID);
 
     // Skills.
     /** Free skill points of the career: level - 1 - (sum of the five skills) / 5 (integer

@@ -51,10 +51,11 @@ std::vector<ScheduleVO> StatisticsUtil::getLeagueTeamSchedule(const World& world
     return out;
 }
 
-std::vector<ScheduleVO> StatisticsUtil::getCupTeamSchedule(const LeagueStatusVO& career, int teamID, int cupID) {
+std::vector<ScheduleVO> StatisticsUtil::getCupTeamSchedule(const World& world, const LeagueStatusVO& career, int teamID,
+                                                           int cupID) {
     std::vector<ScheduleVO> out;
     for (const CupStatusVO* cup : CupSimulator::getCupsOfTeam(career, teamID)) {
-        CupVOPtr conf = cup->cupID == cupID ? cup->info() : nullptr;
+        CupVOPtr conf = cup->cupID == cupID ? cup->info(world) : nullptr;
         if (!conf) continue;
         for (const SimpleRoundRecords& r : CupSimulator::entrantOf(teamID, *cup)->simpleRoundRecords) {
             ScheduleVO row;
@@ -69,7 +70,7 @@ std::vector<ScheduleVO> StatisticsUtil::getCupTeamSchedule(const LeagueStatusVO&
             out.push_back(std::move(row));
         }
         for (int k = cup->round; k <= cup->round + conf->totalRoundsInGroupStage() - 1; ++k)
-            if (auto e = CupEncounterUtil::getEncounterVO(teamID, k, *cup)) {
+            if (auto e = CupEncounterUtil::getEncounterVO(world, teamID, k, *cup)) {
                 ScheduleVO row;
                 row.cupID = cupID;
                 row.cupRound = k;

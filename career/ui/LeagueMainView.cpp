@@ -127,7 +127,8 @@ std::shared_ptr<EncounterVO> LeagueMainView::nextFixture() {
 
 bool LeagueMainView::seasonOver() {
     const auto& c = CookieForLeague::currentLeagueData();
-    return c && c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*c);
+    const World world = World::loaded();
+    return c && c->isAllSeasonEnd(world) && CupSimulator::isAllCupEnd(world, *c);
 }
 
 int LeagueMainView::totalRounds() {
@@ -140,6 +141,7 @@ int LeagueMainView::totalRounds() {
 void LeagueMainView::refreshView() {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return;
+    const World world = World::loaded();
     std::shared_ptr<EncounterVO> fixture = nextFixture();
     Object* card = object().find("Panel/nextMatch/info");
     const std::string info = "Panel/nextMatch/info/";
@@ -150,24 +152,24 @@ void LeagueMainView::refreshView() {
         std::string home = teamName(fixture->team1, c.get()), away = teamName(fixture->team2, c.get());
         std::string pos1, pos2, time;
         if (fixture->isLeague()) {
-            pos1 = LM::getText("order") + ": " +
-                   std::to_string(StatisticsUtil::getTeamOrder(World::loaded(), *c, fixture->team1));
-            pos2 = LM::getText("order") + ": " +
-                   std::to_string(StatisticsUtil::getTeamOrder(World::loaded(), *c, fixture->team2));
+            pos1 =
+                LM::getText("order") + ": " + std::to_string(StatisticsUtil::getTeamOrder(world, *c, fixture->team1));
+            pos2 =
+                LM::getText("order") + ": " + std::to_string(StatisticsUtil::getTeamOrder(world, *c, fixture->team2));
             LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(fixture->leagueIndex);
             time = (l ? l->name : std::string()) + " " + LM::getText("round_", c->round);
         } else if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(fixture->cupID, *c)) {
-            CupVOPtr cv = cup->info(World::loaded());
-            time = (cv ? cv->name : std::string()) + " " + CupSimulator::getRoundName(cup, cup->round, false);
-            if (CupSimulator::isSecondRoundInKnouts(cup->round, cup)) {
-                const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, *c);
+            CupVOPtr cv = cup->info(world);
+            time = (cv ? cv->name : std::string()) + " " + CupSimulator::getRoundName(world, cup, cup->round, false);
+            if (CupSimulator::isSecondRoundInKnouts(world, cup->round, cup)) {
+                const int side = CupSimulator::getMyTeamByCup(world, *cup, *c);
                 home += " (" + std::to_string(firstLegGoals(*cup, side, fixture->team1)) + ")";
                 away += " (" + std::to_string(firstLegGoals(*cup, side, fixture->team2)) + ")";
             } else if (cv && cup->round <= cv->totalRoundsInGroupStage()) {
                 pos1 = LM::getText("order") + ": " +
-                       std::to_string(CupSimulator::getTeamOrderInGroupStage(fixture->team1, cup, *c));
+                       std::to_string(CupSimulator::getTeamOrderInGroupStage(world, fixture->team1, cup, *c));
                 pos2 = LM::getText("order") + ": " +
-                       std::to_string(CupSimulator::getTeamOrderInGroupStage(fixture->team2, cup, *c));
+                       std::to_string(CupSimulator::getTeamOrderInGroupStage(world, fixture->team2, cup, *c));
             }
         }
         setText(object(), info + "t1/team1Txt", home);

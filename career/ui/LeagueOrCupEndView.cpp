@@ -94,13 +94,14 @@ void LeagueOrCupEndView::refreshViewForCup() {
     const auto& c = CookieForLeague::currentLeagueData();
     const CupStatusVO* cup = c ? CupSimulator::getCupStatusVO(evo->cupID, *c) : nullptr;
     if (!cup) return;
-    const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, *c);
-    place = CupSimulator::getOrder(side, cup);
-    CupVOPtr info = cup->info(World::loaded());
+    const World world = World::loaded();
+    const int side = CupSimulator::getMyTeamByCup(world, *cup, *c);
+    place = CupSimulator::getOrder(world, side, cup);
+    CupVOPtr info = cup->info(world);
     put(nameTxt, info ? info->name : std::string());
     AM::logEvent("cupEnd", std::to_string(evo->cupID), std::to_string(place), 0);
     champion = place == 1;
-    topScorer = CupSimulator::isTopScorer(World::loaded(), *c, evo->cupID) && cup->isCupEnd(World::loaded());
+    topScorer = CupSimulator::isTopScorer(world, *c, evo->cupID) && cup->isCupEnd(world);
     if (Object* o = championObj.get()) o->setActive(champion);
     if (Object* o = topScorerObj.get()) o->setActive(topScorer);
     placeMarks(championObj.get(), topScorerObj.get());

@@ -68,10 +68,10 @@ bool skillPoints(LeagueSceneInit&) {
 
 bool roundsWithoutMe(LeagueSceneInit& router) {
     const auto& c = CookieForLeague::currentLeagueData();
-    if (c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*c)) return false;
+    const World world = World::loaded();
+    if (c->isAllSeasonEnd(world) && CupSimulator::isAllCupEnd(world, *c)) return false;
     const TeamStatusVO* me = c->myTeamStatus();
-    if (AllEncounterUtil::getEncounterVO(World::loaded(), *c, c->myTeam, c->round,
-                                         me ? me->leagueIndex : c->myLeagueIndex, true))
+    if (AllEncounterUtil::getEncounterVO(world, *c, c->myTeam, c->round, me ? me->leagueIndex : c->myLeagueIndex, true))
         return false;
     eng::Weak<LeagueSceneInit> self(&router);
     if (!startRoundSkip([self] {
@@ -83,10 +83,11 @@ bool roundsWithoutMe(LeagueSceneInit& router) {
 
 bool seasonEndReview(LeagueSceneInit&) {
     const auto& c = CookieForLeague::currentLeagueData();
+    const World world = World::loaded();
     if (c->finalAwardGot || !c->myContract) return false;
     // Only once the season and every cup are over: the case before also lets a round with the
     // user's own fixture through.
-    if (!(c->isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*c))) return false;
+    if (!(c->isAllSeasonEnd(world) && CupSimulator::isAllCupEnd(world, *c))) return false;
     TopMainView::create();
     if (ContractResultView::create(*c->myContract)) return true;
     // Without the review the finished season waits at the hub.

@@ -78,9 +78,10 @@ void MatchStarView::start() {
     std::string match;
     if (evo && evo->isCup()) {
         const CupStatusVO* cup = CupSimulator::getCupStatusVO(evo->cupID, *c);
-        CupVOPtr info = cup ? cup->info(World::loaded()) : nullptr;
+        const World world = World::loaded();
+        CupVOPtr info = cup ? cup->info(world) : nullptr;
         match = (info ? info->name : std::string()) + "  " +
-                (cup ? CupSimulator::getRoundName(cup, cup->round - 1, false) : std::string());
+                (cup ? CupSimulator::getRoundName(world, cup, cup->round - 1, false) : std::string());
     } else {
         LeagueVOPtr l = LeagueConfProxy::instance().getLeagueVOByIndex(c->myLeagueIndex);
         match = (l ? l->name : std::string()) + "  " + LM::getText("round_", c->round - 1);

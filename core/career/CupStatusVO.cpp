@@ -7,16 +7,7 @@ CupVOPtr CupStatusVO::info(const World& world) const {
     return world.cups.getPlayableCup(cupID);
 }
 
-CupVOPtr CupStatusVO::info() const {
-    return CupConfProxy::instance().getPlayableCup(cupID);
-}
-
 bool CupStatusVO::isCupEnd(const World& world) const {
     CupVOPtr conf = info(world);
-    return !conf || round > conf->totalRounds();
-}
-
-bool CupStatusVO::isCupEnd() const {
-    CupVOPtr conf = info();
     return !conf || round > conf->totalRounds();
 }

@@ -31,12 +31,8 @@ struct CupStatusVO {
     /** The cup's configuration; none, with one warning, when the configuration lacks the cup or it lists
      *  no league rounds (such a cup is over, never due, and its queries answer empty or 0). */
     CupVOPtr info(const World& world) const;
-    /** As info(world), read from the loaded world; for the cup rules not yet handed a world. */
-    CupVOPtr info() const;
     /** The cup is over: its round is past its last round (or it cannot be played, see info). */
     bool isCupEnd(const World& world) const;
-    /** As isCupEnd(world), read from the loaded world; for the cup rules not yet handed a world. */
-    bool isCupEnd() const;
 
     /** The user's goals in this cup. */
     int playerGoals() const {

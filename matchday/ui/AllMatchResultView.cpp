@@ -62,7 +62,7 @@ void AllMatchResultView::start() {
     } else {
         const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID, *vo);
         r = s ? s->round - 1 : 0;
-        results = CupSimulator::getMatchResults(r, s);
+        results = CupSimulator::getMatchResults(World::loaded(), r, s);
     }
     if (Object* t = object().find("top/Text"))
         if (Text* txt = t->getComponent<Text>()) txt->setText(MatchNames::fixtureName(*evo, r));
@@ -101,12 +101,13 @@ void AllMatchResultView::createNextView() {
         screenLinks().careerHub();
         return;
     }
+    const World world = World::loaded();
     bool over = false;
     if (evo->isLeague()) {
         const TeamStatusVO* mine = vo->myTeamStatus();
-        over = WorldSimulator::isSeasonEnd(World::loaded(), vo->round, mine ? mine->leagueIndex : vo->myLeagueIndex);
+        over = WorldSimulator::isSeasonEnd(world, vo->round, mine ? mine->leagueIndex : vo->myLeagueIndex);
     } else if (const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID, *vo)) {
-        over = CupSimulator::isCupEndForTeam(*vo, CupSimulator::getMyTeamByCup(World::loaded(), *s, *vo), s->cupID);
+        over = CupSimulator::isCupEndForTeam(world, *vo, CupSimulator::getMyTeamByCup(world, *s, *vo), s->cupID);
     }
     if (over)
         screenLinks().seasonEnd();

@@ -93,7 +93,7 @@ void ConfirmNextMatchView::start() {
 
 std::string ConfirmNextMatchView::aggText(const EncounterVO& evo) {
     const auto& career = CookieForLeague::currentLeagueData();
-    std::optional<SimpleRoundRecords> leg = career ? FirstLeg::of(*career, evo) : std::nullopt;
+    std::optional<SimpleRoundRecords> leg = career ? FirstLeg::of(World::loaded(), *career, evo) : std::nullopt;
     if (!leg) return {};
     const int opponent = MatchNames::mySide(evo) == evo.team1 ? evo.team2 : evo.team1;
     std::optional<std::pair<int, int>> goals = FirstLeg::legGoals(*leg, evo, opponent);

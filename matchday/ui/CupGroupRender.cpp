@@ -36,15 +36,16 @@ void CupGroupRender::refreshView() {
     if (!cupID) return;
     const auto& career = CookieForLeague::currentLeagueData();
     const CupStatusVO* s = career ? CupSimulator::getCupStatusVO(*cupID, *career) : nullptr;
-    CupVOPtr info = s ? s->info(World::loaded()) : nullptr;
+    const World world = World::loaded();
+    CupVOPtr info = s ? s->info(world) : nullptr;
     if (!s || !info) return;
     const int g = renderOrder;
-    const int me = CupSimulator::getMyTeamByCup(World::loaded(), *s, *career);
+    const int me = CupSimulator::getMyTeamByCup(world, *s, *career);
     const std::string letter =
         g >= 0 && g < static_cast<int>(CupSimulator::teamGroupNames.size()) ? CupSimulator::teamGroupNames[g] : "";
     ListKit::setText(object(), "Panel/title/Text", LM::getText("group_", letter));
     const int played = std::min(s->round - 1, info->totalRoundsInGroupStage());
-    const std::vector<TeamStatusVO> teams = CupSimulator::getGroupStageTeams(g, s, true, *career);
+    const std::vector<TeamStatusVO> teams = CupSimulator::getGroupStageTeams(world, g, s, true, *career);
     for (size_t i = 0; i < teams.size(); ++i) {
         Object* line = object().find("Panel/t" + std::to_string(i));
         if (!line) continue;

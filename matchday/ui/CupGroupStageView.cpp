@@ -45,8 +45,8 @@ void CupGroupStageView::start() {
     const CupStatusVO* s = career ? CupSimulator::getCupStatusVO(cupID, *career) : nullptr;
     if (Object* t = object().find("Panel/title/Text"))
         if (Text* txt = t->getComponent<Text>(); txt && s && cup)
-            txt->setText(
-                CupSimulator::getRoundName(s, std::clamp(s->round - 1, 1, cup->totalRoundsInGroupStage()), false));
+            txt->setText(CupSimulator::getRoundName(
+                World::loaded(), s, std::clamp(s->round - 1, 1, cup->totalRoundsInGroupStage()), false));
 }
 
 void CupGroupStageView::close() {

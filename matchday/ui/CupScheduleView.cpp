@@ -34,7 +34,8 @@ void CupScheduleView::start() {
 
 std::vector<ScheduleVO> CupScheduleView::scheduleOf(int team) const {
     const auto& career = CookieForLeague::currentLeagueData();
-    return career ? StatisticsUtil::getCupTeamSchedule(*career, team, cupID) : std::vector<ScheduleVO>{};
+    return career ? StatisticsUtil::getCupTeamSchedule(World::loaded(), *career, team, cupID)
+                  : std::vector<ScheduleVO>{};
 }
 
 std::vector<TeamVOPtr> CupScheduleView::pickerTeams() const {

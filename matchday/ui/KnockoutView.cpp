@@ -104,18 +104,20 @@ void KnockoutView::initAllRenders() {
 }
 
 std::vector<EncounterVO> KnockoutView::fixturesOf(int stage) const {
-    CupVOPtr info = _cvo.info(World::loaded());
+    const World world = World::loaded();
+    CupVOPtr info = _cvo.info(world);
     std::vector<EncounterVO> list;
     if (!info) return list;
     if (stage == 16 && info->maxTeams != 32) return list;
     if (stage == 2 && !info->have3rdMatch) return list;
-    list = CupEncounterUtil::getEncounterList(getRoundByStage(stage), _cvo);
+    list = CupEncounterUtil::getEncounterList(world, getRoundByStage(stage), _cvo);
     if (stage == 16 || stage == 8 || stage == 4) std::sort(list.begin(), list.end(), sortByGroup);
     return list;
 }
 
 void KnockoutView::refreshView() {
-    CupVOPtr info = _cvo.info(World::loaded());
+    const World world = World::loaded();
+    CupVOPtr info = _cvo.info(world);
     const bool with16 = info && info->maxTeams == 32;
     for (const char* p : {"/zone1/g16", "/zone2/g16", "/captions/c16", "/lines"})
         if (Object* o = object().find(PANEL + p)) o->setActive(with16);
@@ -128,7 +130,8 @@ void KnockoutView::refreshView() {
             if (KnockoutRender* r = boxes[i].get()) r->setData(fixtures[i]);
         if (Object* c = object().find(PANEL + "/captions/c" + std::to_string(stage)))
             if (Text* t = c->getComponent<Text>())
-                t->setText(info ? CupSimulator::getRoundName(&_cvo, getRoundByStage(stage), true) : std::string());
+                t->setText(info ? CupSimulator::getRoundName(world, &_cvo, getRoundByStage(stage), true)
+                                : std::string());
     }
     if (Object* c = object().find(PANEL + "/captions/c2")) c->setActive(info && info->have3rdMatch);
 }

@@ -56,8 +56,8 @@ std::string MatchNames::fixtureName(const EncounterVO& evo, int round) {
     CupVOPtr cup = CupConfProxy::instance().getCupVO(evo.cupID);
     const auto& career = CookieForLeague::currentLeagueData();
     return (cup ? cup->name : std::string()) + " " +
-           CupSimulator::getRoundName(career ? CupSimulator::getCupStatusVO(evo.cupID, *career) : nullptr, round,
-                                      false);
+           CupSimulator::getRoundName(
+               World::loaded(), career ? CupSimulator::getCupStatusVO(evo.cupID, *career) : nullptr, round, false);
 }
 
 std::string MatchNames::title(const EncounterVO& evo) {

@@ -206,7 +206,7 @@ void MatchSimulateView::refreshScoreNow() {
     if (!panel) return;
     std::optional<std::pair<int, int>> agg;
     const auto& career = CookieForLeague::currentLeagueData();
-    if (std::optional<SimpleRoundRecords> leg = career ? FirstLeg::of(*career, evo) : std::nullopt)
+    if (std::optional<SimpleRoundRecords> leg = career ? FirstLeg::of(World::loaded(), *career, evo) : std::nullopt)
         agg = FirstLeg::aggregate(*leg, r, sim->enemeyTeam());
     panel->setActive(agg.has_value());
     if (agg) {

@@ -91,50 +91,53 @@ void SimpleLeaderboardView::refreshForCup() {
     const auto& career = CookieForLeague::currentLeagueData();
     const std::shared_ptr<EncounterVO> evo = LeagueSession::hasInstance() ? LeagueSession::instance().evo() : nullptr;
     const CupStatusVO* s = evo && career ? CupSimulator::getCupStatusVO(evo->cupID, *career) : nullptr;
-    CupVOPtr info = s ? s->info(World::loaded()) : nullptr;
+    const World world = World::loaded();
+    CupVOPtr info = s ? s->info(world) : nullptr;
     if (!s || !info) return;
-    const int me = CupSimulator::getMyTeamByCup(World::loaded(), *s, *career);
+    const int me = CupSimulator::getMyTeamByCup(world, *s, *career);
     setText("Panel/top/Text", MatchNames::fixtureName(*evo, s->round - 1));
     if (s->round <= info->totalRoundsInGroupStage() + 1) {
         if (Object* o = object().find("Panel/title")) o->setActive(true);
         if (Object* o = object().find("Panel/list")) {
             o->setActive(true);
             if (auto* list = o->getComponent<SimpleVList>())
-                list->setDataProvider(DataProviderUtil::getDataProvier(
-                    CupSimulator::getGroupStageTeams(CupSimulator::getTeamGroup(me, s), s, true, *career)));
+                list->setDataProvider(DataProviderUtil::getDataProvier(CupSimulator::getGroupStageTeams(
+                    world, CupSimulator::getTeamGroup(world, me, s), s, true, *career)));
         }
         if (Object* o = object().find("Panel/knockout")) o->setActive(false);
-        setText("Panel/title/info/Text", LM::getText("group_", CupSimulator::getTeamGroupName(me, s)));
+        setText("Panel/title/info/Text", LM::getText("group_", CupSimulator::getTeamGroupName(world, me, s)));
     } else {
         refreshBracket(*career);
     }
-    fillBottom(s->playerGoals(), s->playerAssists(), CupSimulator::scorerOrder(World::loaded(), *career, s->cupID, me),
-               CupSimulator::assistOrder(World::loaded(), *career, s->cupID, me));
+    fillBottom(s->playerGoals(), s->playerAssists(), CupSimulator::scorerOrder(world, *career, s->cupID, me),
+               CupSimulator::assistOrder(world, *career, s->cupID, me));
 }
 
 void SimpleLeaderboardView::refreshBracket(const LeagueStatusVO& career) {
     const std::shared_ptr<EncounterVO> evo = LeagueSession::instance().evo();
     const CupStatusVO* s = CupSimulator::getCupStatusVO(evo->cupID, career);
-    CupVOPtr info = s->info(World::loaded());
+    const World world = World::loaded();
+    CupVOPtr info = s->info(world);
     const std::string P = BRACKET + "/";
     const int k = s->round - 1;
-    const int me = CupSimulator::getMyTeamByCup(World::loaded(), *s, career);
+    const int me = CupSimulator::getMyTeamByCup(world, *s, career);
     if (Object* o = object().find("Panel/title")) o->setActive(false);
     if (Object* o = object().find("Panel/list")) o->setActive(false);
     Object* knockout = object().find("Panel/knockout");
     if (knockout) knockout->setActive(true);
     ScrollRect* scroll = knockout ? knockout->getComponent<ScrollRect>() : nullptr;
-    const MatchResult agg = CupSimulator::getAggMatchResult(evo->team1, evo->team2, k, s);
+    const MatchResult agg = CupSimulator::getAggMatchResult(world, evo->team1, evo->team2, k, s);
     setText(P + "t1",
             TeamsConfigProxy::instance().nameOf(evo->team1, &career) + " (" + std::to_string(agg.team1Goals) + ")");
     setText(P + "t2",
             TeamsConfigProxy::instance().nameOf(evo->team2, &career) + " (" + std::to_string(agg.team2Goals) + ")");
-    const int winner =
-        CupSimulator::getKnockoutResultOf2Teams(evo->team1, evo->team2, k, s, true) == -1 ? evo->team1 : evo->team2;
+    const int winner = CupSimulator::getKnockoutResultOf2Teams(world, evo->team1, evo->team2, k, s, true) == -1
+                           ? evo->team1
+                           : evo->team2;
     setText(P + "t3", TeamsConfigProxy::instance().nameOf(winner, &career));
     if (scroll) scroll->setEnabled(false);
-    std::shared_ptr<EncounterVO> next = CupEncounterUtil::getNextEncounter(me, *s);
-    if (CupSimulator::isFirstRoundInKnouts(s->round, s)) {
+    std::shared_ptr<EncounterVO> next = CupEncounterUtil::getNextEncounter(world, me, *s);
+    if (CupSimulator::isFirstRoundInKnouts(world, s->round, s)) {
         setEnableLine(winner == evo->team1 ? 1 : 2);
         Weak<SimpleLeaderboardView> self(this);
         if (next && winner == me) {
@@ -151,18 +154,18 @@ void SimpleLeaderboardView::refreshBracket(const LeagueStatusVO& career) {
             setText(P + "third/t1", TeamsConfigProxy::instance().nameOf(next->team1, &career));
             setText(P + "third/t2", TeamsConfigProxy::instance().nameOf(next->team2, &career));
             setText(P + "third/t3", "?");
-            setText(P + "third/Text1", CupSimulator::getRoundName(s, s->round, true));
+            setText(P + "third/Text1", CupSimulator::getRoundName(world, s, s->round, true));
             setText(P + "third/Text2", CupSimulator::getOrderName(3));
         }
     } else {
         setText(P + "t3", "?");
         setEnableLine(0);
     }
-    std::string text1 = CupSimulator::getRoundName(s, k, true);
-    std::string text2 = CupSimulator::getRoundName(s, s->round, true);
-    if (text1 == text2) text2 = CupSimulator::getRoundName(s, s->round + 1, true);
+    std::string text1 = CupSimulator::getRoundName(world, s, k, true);
+    std::string text2 = CupSimulator::getRoundName(world, s, s->round, true);
+    if (text1 == text2) text2 = CupSimulator::getRoundName(world, s, s->round + 1, true);
     if (info && info->have3rdMatch && info->totalRounds() == s->round + 1)
-        text2 = CupSimulator::getRoundName(s, s->round + 1, true);
+        text2 = CupSimulator::getRoundName(world, s, s->round + 1, true);
     setText(P + "Text1", text1);
     setText(P + "Text2", text2);
     setText(P + "Text3", text2);

@@ -99,6 +99,7 @@ void TeamInfoView::start() {
     if (leagueIndex.empty()) {
         CupVOPtr cup = CupConfProxy::instance().getCupVO(cupID);
         const CupStatusVO* status = CupSimulator::getCupStatusVO(cupID, *vo);
+        const World world = World::loaded();
         if (cupLine) {
             cupLine->setActive(true);
             if (Text* t = cupLine->getComponentInChildren<Text>(true)) t->setText(cup ? cup->name : std::string());
@@ -109,10 +110,11 @@ void TeamInfoView::start() {
         if (Text* t = r1.get())
             if (Object* line = t->object().parent()) line->setActive(status->round <= cup->totalRoundsInGroupStage());
         if (record)
-            setInfoText(r1, LM::getText("orderAndPoints_", CupSimulator::getTeamOrderInGroupStage(teamID, status, *vo),
-                                        record->points(), std::min(cup->totalRounds(), status->round - 1)));
-        setInfoText(r3, scorerLine(CupSimulator::getTopScores(World::loaded(), *vo, cupID, true), teamID));
-        setInfoText(r4, assistLine(CupSimulator::getTopAssisters(World::loaded(), *vo, cupID, true), teamID));
+            setInfoText(
+                r1, LM::getText("orderAndPoints_", CupSimulator::getTeamOrderInGroupStage(world, teamID, status, *vo),
+                                record->points(), std::min(cup->totalRounds(), status->round - 1)));
+        setInfoText(r3, scorerLine(CupSimulator::getTopScores(world, *vo, cupID, true), teamID));
+        setInfoText(r4, assistLine(CupSimulator::getTopAssisters(world, *vo, cupID, true), teamID));
     } else {
         if (cupLine) cupLine->setActive(false);
         LeagueVOPtr league = LeagueConfProxy::instance().getLeagueVOByIndex(leagueIndex);

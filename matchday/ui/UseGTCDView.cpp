@@ -121,7 +121,7 @@ void UseGTCDView::refreshTotalScore() {
     MatchSimulator* sim = MatchSimulator::instance.get();
     if (!evo.isCup() || !sim || !sim->result || !agg || !panel) return;
     const auto& career = CookieForLeague::currentLeagueData();
-    std::optional<SimpleRoundRecords> leg = career ? FirstLeg::of(*career, evo) : std::nullopt;
+    std::optional<SimpleRoundRecords> leg = career ? FirstLeg::of(World::loaded(), *career, evo) : std::nullopt;
     if (!leg) return;
     std::optional<std::pair<int, int>> total = FirstLeg::aggregate(*leg, *sim->result, sim->enemeyTeam());
     if (!total) return;

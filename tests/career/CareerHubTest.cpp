@@ -70,7 +70,7 @@ struct CareerHub : testing::Test {
         return season.playUntil(
             [this] {
                 return season.vo().isAllSeasonEnd(World::loaded()) &&
-                       CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData());
+                       CupSimulator::isAllCupEnd(World::loaded(), *CookieForLeague::currentLeagueData());
             },
             120);
     }
@@ -219,7 +219,7 @@ TEST_F(CareerHub, ACupSecondLegShowsTheFirstLegGoalsAndAGroupRoundItsPlaces) {
                 EXPECT_NE(hubLabel(v->object(), "Panel/timeTxt").find(LM::getText("round_", season.vo().round)),
                           std::string::npos);
             } else if (const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID, season.vo())) {
-                if (CupSimulator::isSecondRoundInKnouts(cup->round, cup)) {
+                if (CupSimulator::isSecondRoundInKnouts(World::loaded(), cup->round, cup)) {
                     sawSecondLeg = true;
                     EXPECT_EQ(home.back(), ')') << home;
                     EXPECT_TRUE(pos.empty());

@@ -160,7 +160,7 @@ struct Career {
         for (CupStatusVO* cup = CupSimulator::getCupStatusVO(cupID, vo);
              cup && !cup->isCupEnd(World::loaded()) && cup->round < until;) {
             const int side = CupSimulator::getMyTeamByCup(World::loaded(), *cup, vo);
-            if (auto e = CupEncounterUtil::getEncounterVO(side, cup->round, *cup)) {
+            if (auto e = CupEncounterUtil::getEncounterVO(World::loaded(), side, cup->round, *cup)) {
                 const bool wins = run.loseFrom == 0 || cup->round < run.loseFrom;
                 const int mine = wins ? 2 : 0, theirs = wins ? 0 : 1;
                 MatchResult r = e->team1 == side ? worldfixture::result(e->team1, e->team2, mine, theirs)
@@ -170,7 +170,7 @@ struct Career {
                 CupSimulator::handleMyResult(World::loaded(), &r, *cup, vo);
             }
             CupSimulator::handleRestTeamsResults(World::loaded(), cup->round, cupID, vo);
-            runRoundFollowUps(CupSimulator::handleEndOfRound(*cup, vo));
+            runRoundFollowUps(CupSimulator::handleEndOfRound(World::loaded(), *cup, vo));
         }
         vo.mails = mails;
     }

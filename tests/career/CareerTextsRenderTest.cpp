@@ -61,8 +61,8 @@ TEST(CareerTexts, EveryMailAndHeadlineReadsWholeInEveryLanguage) {
     auto sent = [&](const std::string& type) {
         return std::any_of(vo.mails.begin(), vo.mails.end(), [&](const MailVO& m) { return m.type == type; });
     };
-    const bool clubTitle = CupSimulator::getCupChampion(clubCups.front()) == vo.myTeam;
-    const bool nationTitle = CupSimulator::getCupChampion(nationCups.front()) == vo.myNationalTeam;
+    const bool clubTitle = CupSimulator::getCupChampion(World::loaded(), clubCups.front()) == vo.myTeam;
+    const bool nationTitle = CupSimulator::getCupChampion(World::loaded(), nationCups.front()) == vo.myNationalTeam;
     EXPECT_EQ(sent(MailVO::CUP_CHAMPION_LEAGUE), clubTitle);
     EXPECT_EQ(sent(MailVO::CUP_CHAMPION_NATION), nationTitle);
     EXPECT_EQ(sent(MailVO::CUP_END_NATION), !nationTitle);
@@ -94,7 +94,8 @@ TEST(CareerTexts, EveryMailAndHeadlineReadsWholeInEveryLanguage) {
                 const int side = clubCup ? vo.myTeam : vo.myNationalTeam;
                 EXPECT_NE(body.find(cup->info(World::loaded())->name), std::string::npos) << body;
                 if (type == MailVO::CUP_END_LEAGUE || type == MailVO::CUP_END_NATION) {
-                    const std::string order = CupSimulator::getOrderName(CupSimulator::getOrder(side, cup));
+                    const std::string order =
+                        CupSimulator::getOrderName(CupSimulator::getOrder(World::loaded(), side, cup));
                     EXPECT_NE(body.find(order), std::string::npos) << body;
                 }
             }

@@ -98,7 +98,7 @@ struct Flow {
         ASSERT_TRUE(season.playUntil(
             [&] {
                 return vo().isAllSeasonEnd(World::loaded()) &&
-                       CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData());
+                       CupSimulator::isAllCupEnd(World::loaded(), *CookieForLeague::currentLeagueData());
             },
             200));
         ASSERT_FALSE(vo().finalAwardGot);

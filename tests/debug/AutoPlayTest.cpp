@@ -30,7 +30,7 @@ constexpr int CLUB = 45;
 void skipSeason(Career& c) {
     SkipMatchComp* s = eng::Object::create("seasonSkipper")->addComponent<SkipMatchComp>();
     for (int i = 0; i < 300 && !(c.vo().isAllSeasonEnd(World::loaded()) &&
-                                 CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()));
+                                 CupSimulator::isAllCupEnd(World::loaded(), *CookieForLeague::currentLeagueData()));
          ++i) {
         bool back = false;
         ASSERT_TRUE(s->simNextMatch([&] { back = true; }));

@@ -23,7 +23,7 @@ namespace {
  *  other ties quick-simulated, the round closed and saved. */
 void playCupRound(Career& c) {
     for (CupStatusVO& cup : c.vo().cupStatus) {
-        if (auto e = CupEncounterUtil::getEncounterVO(c.vo().myTeam, cup.round, cup)) {
+        if (auto e = CupEncounterUtil::getEncounterVO(World::loaded(), c.vo().myTeam, cup.round, cup)) {
             MatchResult r;
             r.team1 = e->team1;
             r.team2 = e->team2;
@@ -32,7 +32,7 @@ void playCupRound(Career& c) {
             CupSimulator::handleMyResult(World::loaded(), &r, cup, c.vo());
         }
         CupSimulator::handleRestTeamsResults(World::loaded(), cup.round, cup.cupID, c.vo());
-        RoundOutcome closed = CupSimulator::handleEndOfRound(cup, c.vo());
+        RoundOutcome closed = CupSimulator::handleEndOfRound(World::loaded(), cup, c.vo());
         closed.saveNow = true;
         runRoundFollowUps(closed);
     }
@@ -64,7 +64,7 @@ TEST(DeveloperScenes, CupsPlayedRoundByRoundEndAndThenNothingMoves) {
     }
     for (const CupStatusVO& cup : c.vo().cupStatus) {
         EXPECT_TRUE(cup.isCupEnd(World::loaded())) << "cup " << cup.cupID;
-        EXPECT_NE(CupSimulator::getCupChampion(&cup), 0) << "cup " << cup.cupID;
+        EXPECT_NE(CupSimulator::getCupChampion(World::loaded(), &cup), 0) << "cup " << cup.cupID;
     }
     const std::vector<uint8_t> ended = cupBytes(c.vo());
     playCupRound(c);
@@ -92,7 +92,7 @@ TEST(DeveloperScenes, ASkipWithoutACallbackStillPlaysTheRound) {
     c.step(3);
     c.settle();
     EXPECT_TRUE(c.vo().round > round || c.vo().records.size() + c.vo().cupStatus.front().records.size() > before ||
-                !CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()))
+                !CupSimulator::isAllCupEnd(World::loaded(), *CookieForLeague::currentLeagueData()))
         << "something of the user's was played";
     EXPECT_TRUE(s->simNextMatch(nullptr)) << "and the next skip is accepted";
     c.settle();

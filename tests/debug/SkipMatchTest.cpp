@@ -42,7 +42,8 @@ bool skipOnce(Career& c, SkipMatchComp* s) {
 }
 
 bool seasonOver(Career& c) {
-    return c.vo().isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData());
+    return c.vo().isAllSeasonEnd(World::loaded()) &&
+           CupSimulator::isAllCupEnd(World::loaded(), *CookieForLeague::currentLeagueData());
 }
 
 int cupRecords(const LeagueStatusVO& vo) {
@@ -156,12 +157,13 @@ TEST(SkipMatch, AnotherCupsRoundBeforeHisFixtureIsSkippedOnItsOwn) {
     bool seen = false;
     for (int i = 0; i < 200 && !seen && !seasonOver(c); ++i) {
         const int round = c.vo().round;
-        CupStatusVO* cup = CupEncounterUtil::getNextCup(c.vo(), round);
+        CupStatusVO* cup = CupEncounterUtil::getNextCup(World::loaded(), c.vo(), round);
         auto mine =
             AllEncounterUtil::getEncounterVO(World::loaded(), c.vo(), c.vo().myTeam, round, c.vo().myLeagueIndex, true);
-        const bool othersFirst = cup && mine && mine->cupID != cup->cupID &&
-                                 !CupEncounterUtil::getEncounterVO(
-                                     CupSimulator::getMyTeamByCup(World::loaded(), *cup, c.vo()), cup->round, *cup);
+        const bool othersFirst =
+            cup && mine && mine->cupID != cup->cupID &&
+            !CupEncounterUtil::getEncounterVO(
+                World::loaded(), CupSimulator::getMyTeamByCup(World::loaded(), *cup, c.vo()), cup->round, *cup);
         if (!othersFirst) {
             ASSERT_TRUE(skipOnce(c, s));
             continue;

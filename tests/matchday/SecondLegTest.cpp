@@ -44,7 +44,7 @@ TEST(SecondLeg, TheScreensShowTheTieSoFar) {
     evo.team1 = 2;  // today the user's club is away
     evo.team2 = 1;
     evo.cupID = 1;
-    std::optional<SimpleRoundRecords> leg = FirstLeg::of(*CookieForLeague::currentLeagueData(), evo);
+    std::optional<SimpleRoundRecords> leg = FirstLeg::of(World::loaded(), *CookieForLeague::currentLeagueData(), evo);
     ASSERT_TRUE(leg.has_value());
     EXPECT_EQ(leg->opponentTeam, 2);
     EXPECT_EQ(ConfirmNextMatchView::aggText(evo), "1  " + LM::getText("agg") + "  2") << "today's home side first";

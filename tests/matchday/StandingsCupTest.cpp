@@ -42,7 +42,7 @@ TEST(StandingsCup, A16TeamBracketStartsAtTheQuarterFinals) {
     ASSERT_EQ(v->dic[2].size(), 1u);
     EXPECT_FALSE(v->dic[2][0]->object().activeSelf()) << "no third-place match: its box hides";
     EXPECT_EQ(v->getRoundByStage(8), 4);
-    const std::vector<EncounterVO> quarters = CupEncounterUtil::getEncounterList(4, c);
+    const std::vector<EncounterVO> quarters = CupEncounterUtil::getEncounterList(World::loaded(), 4, c);
     ASSERT_EQ(quarters.size(), 4u);
     ASSERT_EQ(v->dic[8].size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
@@ -113,7 +113,8 @@ TEST(StandingsCup, TheUsersSideIsLitInItsGroupAndItsBracketBox) {
     for (CupGroupRender* g : rows) {
         const eng::Object& row = g->object();
         EXPECT_EQ(text(row, "Panel/title/Text"), LM::getText("group_", CupSimulator::teamGroupNames[g->renderOrder]));
-        const std::vector<TeamStatusVO> table = CupSimulator::getGroupStageTeams(g->renderOrder, &c, true, w.vo());
+        const std::vector<TeamStatusVO> table =
+            CupSimulator::getGroupStageTeams(World::loaded(), g->renderOrder, &c, true, w.vo());
         for (size_t i = 0; i < table.size(); ++i) {
             const std::string line = "Panel/t" + std::to_string(i);
             EXPECT_EQ(text(row, line + "/info/Panel/nameTxt"), "N" + std::to_string(table[i].id));
@@ -134,7 +135,7 @@ TEST(StandingsCup, TheUsersSideIsLitInItsGroupAndItsBracketBox) {
             lit += mine;
             EXPECT_EQ(colour(b->object(), "Panel"), mine ? StandingsColors::MY_BOX : StandingsColors::BOX);
         }
-    EXPECT_EQ(lit, CupSimulator::isTeamOutInCup(10001, &c) ? 0 : 1);
+    EXPECT_EQ(lit, CupSimulator::isTeamOutInCup(World::loaded(), 10001, &c) ? 0 : 1);
     EXPECT_TRUE(v->dic[2][0]->object().activeSelf()) << "a third-place match";
 }
 

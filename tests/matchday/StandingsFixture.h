@@ -64,7 +64,7 @@ struct Season : matchday::MatchDay {
             const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID, vo());
             if (!cup) return false;
             lastResult = QuickSimulateMatchUtil::getResult(World::loaded(), e->team1, e->team2,
-                                                           CupSimulator::canDrawInRound(*cup), true);
+                                                           CupSimulator::canDrawInRound(World::loaded(), *cup), true);
             if (!CupRoundRunner::run(
                     World::loaded(), CookieForLeague::currentLeagueData(), lastResult, e->cupID, cup->round,
                     runRoundFollowUps, [&] { back = true; }, false))

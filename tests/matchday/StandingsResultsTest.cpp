@@ -44,7 +44,7 @@ struct CupDay : StandingsWorld {
     /** The user's club becomes team and his fixture of that cup round the session's fixture. */
     void userIs(int team, int cupRound) {
         vo().myTeam = team;
-        std::shared_ptr<EncounterVO> e = CupEncounterUtil::getEncounterVO(team, cupRound, *status);
+        std::shared_ptr<EncounterVO> e = CupEncounterUtil::getEncounterVO(World::loaded(), team, cupRound, *status);
         ASSERT_TRUE(e) << "team " << team << " plays round " << cupRound;
         setEvo(*e);
     }
@@ -117,7 +117,7 @@ TEST(StandingsResults, ARoundOfOneResultGoesStraightOn) {
     CupDay d('D');
     d.playUntil(7);  // the final too
     d.userIs(d.status->knokoutTeams1[0].team, 6);
-    ASSERT_EQ(CupSimulator::getMatchResults(6, d.status).size(), 1u);
+    ASSERT_EQ(CupSimulator::getMatchResults(World::loaded(), 6, d.status).size(), 1u);
     AllMatchResultView* r = AllMatchResultView::create();
     ASSERT_NE(r, nullptr);
     eng::Weak<AllMatchResultView> w(r);
@@ -150,7 +150,7 @@ TEST(StandingsResults, TheGroupTableStaysThroughTheLastGroupRoundThenTheBracket)
     EXPECT_FALSE(shown(m->object(), "Panel/knockout"));
     EXPECT_EQ(rowsOf<SimpleLeaderBoardRender>(*m->object().find("Panel/list")).size(), 4u);
     EXPECT_EQ(text(m->object(), "Panel/title/info/Text"),
-              LM::getText("group_", CupSimulator::getTeamGroupName(d.vo().myTeam, d.status)));
+              LM::getText("group_", CupSimulator::getTeamGroupName(World::loaded(), d.vo().myTeam, d.status)));
     eng::Object::destroy(&m->object());
     d.h().step();
 
@@ -170,11 +170,11 @@ TEST(StandingsResults, AFirstLegLeavesTheTieOpen) {
     EXPECT_EQ(text(o, bracketPath("t3")), "?");
     EXPECT_EQ(lineColour(o, "line1"), Mini::UNLIT);
     EXPECT_EQ(lineColour(o, "line2"), Mini::UNLIT);
-    EXPECT_EQ(text(o, bracketPath("Text1")), CupSimulator::getRoundName(d.status, 7, true));
-    EXPECT_EQ(text(o, bracketPath("Text2")), CupSimulator::getRoundName(d.status, 9, true))
+    EXPECT_EQ(text(o, bracketPath("Text1")), CupSimulator::getRoundName(World::loaded(), d.status, 7, true));
+    EXPECT_EQ(text(o, bracketPath("Text2")), CupSimulator::getRoundName(World::loaded(), d.status, 9, true))
         << "the stage after this tie";
     const std::shared_ptr<EncounterVO> e = LeagueSession::instance().evo();
-    const MatchResult agg = CupSimulator::getAggMatchResult(e->team1, e->team2, 7, d.status);
+    const MatchResult agg = CupSimulator::getAggMatchResult(World::loaded(), e->team1, e->team2, 7, d.status);
     EXPECT_EQ(text(o, bracketPath("t1")), eng::cat("T", e->team1, " (", agg.team1Goals, ")"));
     EXPECT_EQ(text(o, bracketPath("t2")), eng::cat("T", e->team2, " (", agg.team2Goals, ")"));
 }
@@ -186,7 +186,7 @@ TEST(StandingsResults, AWonTieSlidesToTheNextOpponent) {
     d.userIs(winner, 4);
     Mini* m = d.mini();
     const eng::Object& o = m->object();
-    std::shared_ptr<EncounterVO> next = CupEncounterUtil::getNextEncounter(winner, *d.status);
+    std::shared_ptr<EncounterVO> next = CupEncounterUtil::getNextEncounter(World::loaded(), winner, *d.status);
     ASSERT_TRUE(next);
     const int opponent = next->team1 == winner ? next->team2 : next->team1;
     EXPECT_EQ(text(o, bracketPath("t4")), "T" + std::to_string(opponent));
@@ -210,12 +210,12 @@ TEST(StandingsResults, ALostSemiFinalScrollsDownToTheThirdPlaceMatch) {
     d.userIs(loser, 5);
     Mini* m = d.mini();
     const eng::Object& o = m->object();
-    std::shared_ptr<EncounterVO> third = CupEncounterUtil::getNextEncounter(loser, *d.status);
+    std::shared_ptr<EncounterVO> third = CupEncounterUtil::getNextEncounter(World::loaded(), loser, *d.status);
     ASSERT_TRUE(third);
     EXPECT_EQ(text(o, bracketPath("third/t1")), "T" + std::to_string(third->team1));
     EXPECT_EQ(text(o, bracketPath("third/t2")), "T" + std::to_string(third->team2));
     EXPECT_EQ(text(o, bracketPath("third/t3")), "?");
-    EXPECT_EQ(text(o, bracketPath("third/Text1")), CupSimulator::getRoundName(d.status, 6, true));
+    EXPECT_EQ(text(o, bracketPath("third/Text1")), CupSimulator::getRoundName(World::loaded(), d.status, 6, true));
     EXPECT_EQ(text(o, bracketPath("third/Text2")), CupSimulator::getOrderName(3));
     auto* scroll = o.find("Panel/knockout")->getComponent<eng::ui::ScrollRect>();
     EXPECT_TRUE(scroll->vertical);

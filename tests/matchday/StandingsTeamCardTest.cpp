@@ -68,7 +68,8 @@ TEST(StandingsTeamCard, ACupCardLosesItsPlaceLineAfterTheGroupStage) {
     EXPECT_EQ(during->nameTxt->text(), "T5");
     EXPECT_TRUE(during->r1->object().parent()->activeSelf());
     EXPECT_EQ(during->r1->text(),
-              LM::getText("orderAndPoints_", CupSimulator::getTeamOrderInGroupStage(5, &c, w.vo()), rec->points(), 2));
+              LM::getText("orderAndPoints_", CupSimulator::getTeamOrderInGroupStage(World::loaded(), 5, &c, w.vo()),
+                          rec->points(), 2));
     c.round = 4;
     TeamInfoView* after = card(w, 5, "", 2);
     EXPECT_FALSE(after->r1->object().parent()->activeSelf());

@@ -97,8 +97,8 @@ struct Career {
  * before each league round.
  */
 inline void playSeason(Career& c, const std::function<void()>& betweenRounds = nullptr) {
-    while (
-        !(c.vo().isAllSeasonEnd(World::loaded()) && CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()))) {
+    while (!(c.vo().isAllSeasonEnd(World::loaded()) &&
+             CupSimulator::isAllCupEnd(World::loaded(), *CookieForLeague::currentLeagueData()))) {
         if (betweenRounds) betweenRounds();
         const int round = c.vo().round;
         while (c.vo().round == round) {
@@ -113,8 +113,8 @@ inline void playSeason(Career& c, const std::function<void()>& betweenRounds = n
                 const CupStatusVO* cup = CupSimulator::getCupStatusVO(e->cupID, c.vo());
                 ASSERT_TRUE(cup);
                 const int cupRound = cup->round;
-                const MatchResult r = QuickSimulateMatchUtil::getResult(World::loaded(), e->team1, e->team2,
-                                                                        CupSimulator::canDrawInRound(*cup), true);
+                const MatchResult r = QuickSimulateMatchUtil::getResult(
+                    World::loaded(), e->team1, e->team2, CupSimulator::canDrawInRound(World::loaded(), *cup), true);
                 ASSERT_TRUE(CupRoundRunner::run(
                     World::loaded(), CookieForLeague::currentLeagueData(), r, e->cupID, cupRound, runRoundFollowUps,
                     [&] { back = true; }, false));

@@ -67,16 +67,17 @@ TEST(CupDraw, GroupRoundsPairTheMembersInEntryOrder) {
         {7, {}},
     };
     for (const Case& k : cases)
-        EXPECT_EQ(pairs(CupEncounterUtil::getEncounterVOInGroup(k.round, c, 0)), k.fixtures) << "round " << k.round;
-    const std::vector<EncounterVO> round1 = CupEncounterUtil::getEncounterList(1, c);
+        EXPECT_EQ(pairs(CupEncounterUtil::getEncounterVOInGroup(World::loaded(), k.round, c, 0)), k.fixtures)
+            << "round " << k.round;
+    const std::vector<EncounterVO> round1 = CupEncounterUtil::getEncounterList(World::loaded(), 1, c);
     ASSERT_EQ(round1.size(), 16u);
     for (size_t i = 0; i < round1.size(); ++i) {
         EXPECT_EQ(round1[i].group, static_cast<int>(i / 2)) << "group by group";
         EXPECT_EQ(round1[i].cupID, 1);
-        EXPECT_EQ(CupSimulator::getTeamGroup(round1[i].team2, &c), round1[i].group);
+        EXPECT_EQ(CupSimulator::getTeamGroup(World::loaded(), round1[i].team2, &c), round1[i].group);
     }
-    EXPECT_EQ(CupEncounterUtil::getOpponentTeam(t2, 5, c), t3);
-    EXPECT_EQ(CupEncounterUtil::getOpponentTeam(99, 5, c), 0);
+    EXPECT_EQ(CupEncounterUtil::getOpponentTeam(World::loaded(), t2, 5, c), t3);
+    EXPECT_EQ(CupEncounterUtil::getOpponentTeam(World::loaded(), 99, 5, c), 0);
 }
 
 TEST(CupDraw, TheBracketPairsEachGroupsFirstWithTheSecondOfTheGroupHalfTheGroupsOn) {
@@ -106,17 +107,17 @@ TEST(CupDraw, TheBracketPairsEachGroupsFirstWithTheSecondOfTheGroupHalfTheGroups
         // In every group match the side earlier in the entry order wins, so a group's first is its first
         // entrant (club g + 1) and its second the next (club g + 1 + groups).
         for (int r = 1; r <= 3; ++r) {
-            for (const EncounterVO& e : CupEncounterUtil::getEncounterList(r, c))
+            for (const EncounterVO& e : CupEncounterUtil::getEncounterList(World::loaded(), r, c))
                 play(c, e.team1, e.team2, e.team1 < e.team2 ? 1 : 0, e.team1 < e.team2 ? 0 : 1);
-            CupSimulator::handleEndOfRound(c, w.vo());
+            CupSimulator::handleEndOfRound(World::loaded(), c, w.vo());
         }
         auto club = [groups](const char* name) { return name[0] - 'A' + 1 + (name[1] == '2' ? groups : 0); };
         std::vector<std::pair<int, int>> expected;
         for (auto [home, away] : k.ties) expected.emplace_back(club(home), club(away));
-        EXPECT_EQ(pairs(CupEncounterUtil::getEncounterList(4, c)), expected);
-        EXPECT_EQ(CupSimulator::getTeamOrderInGroupStage(1, &c, w.vo()), 1);
-        EXPECT_EQ(CupSimulator::getTeamOrderInGroupStage(1 + groups, &c, w.vo()), 2);
-        EXPECT_EQ(CupSimulator::getTeamOrderInGroupStage(1 + 3 * groups, &c, w.vo()), 4);
+        EXPECT_EQ(pairs(CupEncounterUtil::getEncounterList(World::loaded(), 4, c)), expected);
+        EXPECT_EQ(CupSimulator::getTeamOrderInGroupStage(World::loaded(), 1, &c, w.vo()), 1);
+        EXPECT_EQ(CupSimulator::getTeamOrderInGroupStage(World::loaded(), 1 + groups, &c, w.vo()), 2);
+        EXPECT_EQ(CupSimulator::getTeamOrderInGroupStage(World::loaded(), 1 + 3 * groups, &c, w.vo()), 4);
     }
 }
 
@@ -128,10 +129,13 @@ TEST(CupDraw, TwoLeggedTiesSwapVenuesAndTheFinalIsOneMatch) {
     const CupStatusVO& a = *CupSimulator::getCupStatusVO(2, w.vo());
     b.knokoutTeams16 = {{5, 0, false}, {9, 1, false}, {7, 0, false}, {3, 1, false}};
     b.knokoutTeams1 = {{9, 0, false}, {5, 0, false}};
-    EXPECT_EQ(pairs(CupEncounterUtil::getEncounterList(7, b)), (std::vector<std::pair<int, int>>{{5, 7}, {9, 3}}));
-    EXPECT_EQ(pairs(CupEncounterUtil::getEncounterList(8, b)), (std::vector<std::pair<int, int>>{{7, 5}, {3, 9}}));
-    EXPECT_EQ(pairs(CupEncounterUtil::getEncounterList(13, b)), (std::vector<std::pair<int, int>>{{9, 5}}));
-    EXPECT_TRUE(CupEncounterUtil::getEncounterList(14, b).empty());
+    EXPECT_EQ(pairs(CupEncounterUtil::getEncounterList(World::loaded(), 7, b)),
+              (std::vector<std::pair<int, int>>{{5, 7}, {9, 3}}));
+    EXPECT_EQ(pairs(CupEncounterUtil::getEncounterList(World::loaded(), 8, b)),
+              (std::vector<std::pair<int, int>>{{7, 5}, {3, 9}}));
+    EXPECT_EQ(pairs(CupEncounterUtil::getEncounterList(World::loaded(), 13, b)),
+              (std::vector<std::pair<int, int>>{{9, 5}}));
+    EXPECT_TRUE(CupEncounterUtil::getEncounterList(World::loaded(), 14, b).empty());
     struct Case {
         const CupStatusVO* cup;
         int round;
@@ -141,8 +145,9 @@ TEST(CupDraw, TwoLeggedTiesSwapVenuesAndTheFinalIsOneMatch) {
                           {&b, 11, true, false}, {&b, 12, false, true}, {&b, 13, true, false},
                           {&a, 3, false, false}, {&a, 4, true, false},  {&a, 8, true, false}};
     for (const Case& k : cases) {
-        EXPECT_EQ(CupSimulator::isFirstRoundInKnouts(k.round, k.cup), k.first) << k.cup->cupID << " round " << k.round;
-        EXPECT_EQ(CupSimulator::isSecondRoundInKnouts(k.round, k.cup), k.second)
+        EXPECT_EQ(CupSimulator::isFirstRoundInKnouts(World::loaded(), k.round, k.cup), k.first)
+            << k.cup->cupID << " round " << k.round;
+        EXPECT_EQ(CupSimulator::isSecondRoundInKnouts(World::loaded(), k.round, k.cup), k.second)
             << k.cup->cupID << " round " << k.round;
     }
 }
@@ -154,14 +159,14 @@ TEST(CupDraw, AFinalistsNextMatchInTheThirdPlaceRoundIsTheFinal) {
     c.knokoutTeams2 = {{3, 0, false}, {4, 0, false}};
     c.knokoutTeams1 = {{1, 0, false}, {2, 0, false}};
     auto next = [&](int team) {
-        auto e = CupEncounterUtil::getNextEncounter(team, c);
+        auto e = CupEncounterUtil::getNextEncounter(World::loaded(), team, c);
         return e ? std::make_pair(e->team1, e->team2) : std::make_pair(0, 0);
     };
     EXPECT_EQ(next(2), std::make_pair(1, 2));
     EXPECT_EQ(next(4), std::make_pair(3, 4));
     EXPECT_EQ(next(5), std::make_pair(0, 0));
-    EXPECT_FALSE(CupSimulator::isCupEndForTeam(*CookieForLeague::currentLeagueData(), 2, 1));
-    EXPECT_TRUE(CupSimulator::isCupEndForTeam(*CookieForLeague::currentLeagueData(), 5, 1));
+    EXPECT_FALSE(CupSimulator::isCupEndForTeam(World::loaded(), *CookieForLeague::currentLeagueData(), 2, 1));
+    EXPECT_TRUE(CupSimulator::isCupEndForTeam(World::loaded(), *CookieForLeague::currentLeagueData(), 5, 1));
 }
 
 TEST(CupDraw, ACupRoundIsDueOnItsLeagueRoundOnlyWhileTheCupStandsThere) {
@@ -175,14 +180,14 @@ TEST(CupDraw, ACupRoundIsDueOnItsLeagueRoundOnlyWhileTheCupStandsThere) {
     EXPECT_EQ(CupSimulator::getCupRoundByLeagueRound(5, conf), 3);
     EXPECT_EQ(CupSimulator::getLeagueRoundByCupRound(2, conf), 5);
     EXPECT_EQ(CupSimulator::getLeagueRoundByCupRound(7, conf), 0);
-    EXPECT_TRUE(CupSimulator::isRoundDue(c, 3));
-    EXPECT_FALSE(CupSimulator::isRoundDue(c, 5)) << "the cup stands in round 1, not 3";
-    EXPECT_EQ(CupEncounterUtil::getNextCup(*CookieForLeague::currentLeagueData(), 3), &c);
-    EXPECT_EQ(CupEncounterUtil::getNextCup(*CookieForLeague::currentLeagueData(), 5), nullptr);
+    EXPECT_TRUE(CupSimulator::isRoundDue(World::loaded(), c, 3));
+    EXPECT_FALSE(CupSimulator::isRoundDue(World::loaded(), c, 5)) << "the cup stands in round 1, not 3";
+    EXPECT_EQ(CupEncounterUtil::getNextCup(World::loaded(), *CookieForLeague::currentLeagueData(), 3), &c);
+    EXPECT_EQ(CupEncounterUtil::getNextCup(World::loaded(), *CookieForLeague::currentLeagueData(), 5), nullptr);
     EXPECT_EQ(CupSimulator::getMyNextCupsLeagueRound(World::loaded(), *CookieForLeague::currentLeagueData()), 3);
     c.round = 3;
-    EXPECT_TRUE(CupSimulator::isRoundDue(c, 5));
-    EXPECT_FALSE(CupSimulator::isRoundDue(c, 3)) << "behind the cup";
+    EXPECT_TRUE(CupSimulator::isRoundDue(World::loaded(), c, 5));
+    EXPECT_FALSE(CupSimulator::isRoundDue(World::loaded(), c, 3)) << "behind the cup";
 }
 
 TEST(CupDraw, TheUsersFixtureOnALeagueRoundIsHisClubsCupTieThenHisCountrysThenTheLeague) {

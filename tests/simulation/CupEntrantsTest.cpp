@@ -215,18 +215,20 @@ TEST(CupEntrants, TheDrawDealsSeedsFirstInNationalCupsAndEveryoneInTurnInClubCup
     CupWorld w(clubs(1, 16, "1_1") + teams, league("1_1", 16, 30), cup(n) + cup(format('D', 2)), 1, nations);
     CupStatusVO& national = w.enter(1, ids(10000, 32));
     InitTeamsForCup::setTeamGroupForGroupStage(World::loaded(), national, w.vo(), true);
-    EXPECT_EQ(CupSimulator::getTeamGroupName(10001, &national), "A");
-    EXPECT_EQ(CupSimulator::getTeamGroupName(10003, &national), "B");
-    EXPECT_EQ(CupSimulator::getTeamGroupName(10004, &national), "C");
-    EXPECT_EQ(CupSimulator::getTeamGroupName(10000, &national), "D") << "the first team that is no seed";
-    EXPECT_EQ(CupSimulator::getTeamGroupName(10002, &national), "E");
-    for (int g = 0; g < 8; ++g) EXPECT_EQ(CupSimulator::getTeamsOfGroup(g, &national).size(), 4u) << g;
+    EXPECT_EQ(CupSimulator::getTeamGroupName(World::loaded(), 10001, &national), "A");
+    EXPECT_EQ(CupSimulator::getTeamGroupName(World::loaded(), 10003, &national), "B");
+    EXPECT_EQ(CupSimulator::getTeamGroupName(World::loaded(), 10004, &national), "C");
+    EXPECT_EQ(CupSimulator::getTeamGroupName(World::loaded(), 10000, &national), "D")
+        << "the first team that is no seed";
+    EXPECT_EQ(CupSimulator::getTeamGroupName(World::loaded(), 10002, &national), "E");
+    for (int g = 0; g < 8; ++g) EXPECT_EQ(CupSimulator::getTeamsOfGroup(World::loaded(), g, &national).size(), 4u) << g;
 
     // Club 1 is as strong as a seed, but a club cup deals the entry order in turn.
     CupStatusVO& club = w.enter(2, ids(1, 16));
-    for (int k = 0; k < 16; ++k) EXPECT_EQ(CupSimulator::getTeamGroup(k + 1, &club), k % 4) << "entrant " << k;
-    EXPECT_EQ(CupSimulator::getTeamGroup(99, &club), -1);
-    EXPECT_EQ(CupSimulator::getTeamGroupName(99, &club), "");
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(CupSimulator::getTeamGroup(World::loaded(), k + 1, &club), k % 4) << "entrant " << k;
+    EXPECT_EQ(CupSimulator::getTeamGroup(World::loaded(), 99, &club), -1);
+    EXPECT_EQ(CupSimulator::getTeamGroupName(World::loaded(), 99, &club), "");
 }
 
 TEST(CupEntrants, The2018WorldCupPlaysItsFixedGroups) {
@@ -253,7 +255,7 @@ TEST(CupEntrants, The2018WorldCupPlaysItsFixedGroups) {
     EXPECT_EQ(c.teamsStatus[0].id, 10032) << "in the replaced team's place";
     for (const TeamStatusVO& t : c.teamsStatus) {
         const int fixed = t.id == 10032 ? 1 : TeamsConfigProxy::instance().getTeamVOByID(t.id, nullptr)->group2018;
-        EXPECT_EQ(CupSimulator::getTeamGroup(t.id, &c), fixed - 1) << t.id;
+        EXPECT_EQ(CupSimulator::getTeamGroup(World::loaded(), t.id, &c), fixed - 1) << t.id;
     }
 }
 

@@ -122,7 +122,7 @@ inline void play(CupStatusVO& cup, int home, int away, int homeGoals, int awayGo
 /** Quick-simulates the cup's current round and closes it. */
 inline void playRound(CupStatusVO& cup) {
     CupSimulator::handleRestTeamsResults(World::loaded(), cup.round, cup.cupID, *CookieForLeague::currentLeagueData());
-    CupSimulator::handleEndOfRound(cup, *CookieForLeague::currentLeagueData());
+    CupSimulator::handleEndOfRound(World::loaded(), cup, *CookieForLeague::currentLeagueData());
 }
 
 /** n ids from first. */

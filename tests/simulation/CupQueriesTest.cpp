@@ -1,6 +1,6 @@
 // What the screens, mails and history ask of a cup: round results, placings and the champion over whole
 // cups of every format, the scorer tables and the user's places, whether the cups are over, round names
-// and a team's cup schedule.
+// and a team's cup schedule; and that the cup rules read the cups of the World they are handed.
 
 #include "CupFixture.h"
 #include "career/MakeHistroyVOUtil.h"
@@ -34,28 +34,28 @@ TEST(CupQueries, WholeCupsOfEveryFormatEndWithTheirPlacingsAndTheirResults) {
         const CupVO& conf = *c.info(World::loaded());
         const int t = conf.totalRounds();
 
-        const std::vector<MatchResult> first = CupSimulator::getMatchResults(1, &c);
+        const std::vector<MatchResult> first = CupSimulator::getMatchResults(World::loaded(), 1, &c);
         EXPECT_TRUE(first.empty()) << "a round not yet played";
         while (!c.isCupEnd(World::loaded())) {
-            EXPECT_EQ(CupSimulator::getCupChampion(&c), 0) << "round " << c.round;
+            EXPECT_EQ(CupSimulator::getCupChampion(World::loaded(), &c), 0) << "round " << c.round;
             playRound(c);
         }
         EXPECT_EQ(c.round, t + 1);
         EXPECT_EQ(WorldChecker::checkCups(w.vo()), std::vector<std::string>{});
         EXPECT_EQ(WorldChecker::checkCupsPlayed(w.vo()), std::vector<std::string>{});
 
-        const std::vector<MatchResult> round1 = CupSimulator::getMatchResults(1, &c);
+        const std::vector<MatchResult> round1 = CupSimulator::getMatchResults(World::loaded(), 1, &c);
         ASSERT_EQ(round1.size(), static_cast<size_t>(layout.maxTeams / 2));
         std::set<int> sides;
         for (const MatchResult& m : round1) {
             sides.insert(m.team1);
             sides.insert(m.team2);
-            EXPECT_EQ(m.group, CupSimulator::getTeamGroup(m.team1, &c));
-            EXPECT_EQ(m.group, CupSimulator::getTeamGroup(m.team2, &c));
+            EXPECT_EQ(m.group, CupSimulator::getTeamGroup(World::loaded(), m.team1, &c));
+            EXPECT_EQ(m.group, CupSimulator::getTeamGroup(World::loaded(), m.team2, &c));
         }
         EXPECT_EQ(sides.size(), static_cast<size_t>(layout.maxTeams)) << "each entrant once";
 
-        const std::vector<MatchResult> final = CupSimulator::getMatchResults(t, &c);
+        const std::vector<MatchResult> final = CupSimulator::getMatchResults(World::loaded(), t, &c);
         ASSERT_EQ(final.size(), 1u);
         EXPECT_TRUE(listed(c.knokoutTeams1, final[0].team1) && listed(c.knokoutTeams1, final[0].team2));
         const std::optional<MatchResult> played = CupSimulator::getKnokoutResult(t, final[0].team1, final[0].team2, &c);
@@ -63,17 +63,17 @@ TEST(CupQueries, WholeCupsOfEveryFormatEndWithTheirPlacingsAndTheirResults) {
         EXPECT_EQ(played->team1Goals, final[0].team1Goals);
         EXPECT_EQ(played->team2Goals, final[0].team2Goals);
         if (conf.have3rdMatch) {
-            const std::vector<MatchResult> third = CupSimulator::getMatchResults(t - 1, &c);
+            const std::vector<MatchResult> third = CupSimulator::getMatchResults(World::loaded(), t - 1, &c);
             ASSERT_EQ(third.size(), 1u);
             EXPECT_TRUE(listed(c.knokoutTeams2, third[0].team1) && listed(c.knokoutTeams2, third[0].team2));
         }
 
-        const int champion = CupSimulator::getCupChampion(&c);
+        const int champion = CupSimulator::getCupChampion(World::loaded(), &c);
         EXPECT_TRUE(listed(c.knokoutTeams1, champion));
-        EXPECT_EQ(CupSimulator::getOrder(champion, &c), 1);
-        EXPECT_EQ(CupSimulator::getOrder(40, &c), 0) << "not in the cup";
+        EXPECT_EQ(CupSimulator::getOrder(World::loaded(), champion, &c), 1);
+        EXPECT_EQ(CupSimulator::getOrder(World::loaded(), 40, &c), 0) << "not in the cup";
         for (const TeamStatusVO& e : c.teamsStatus) {
-            const int order = CupSimulator::getOrder(e.id, &c);
+            const int order = CupSimulator::getOrder(World::loaded(), e.id, &c);
             if (listed(c.knokoutTeams4, e.id) && !listed(c.knokoutTeams1, e.id)) {
                 if (conf.have3rdMatch) {
                     EXPECT_TRUE(order == 3 || order == 4) << "semi-final loser " << e.id;
@@ -147,13 +147,15 @@ TEST(CupQueries, ACupPastItsLastLeagueRoundNoLongerHoldsTheSeasonOpen) {
     c.round = 6;
     c.knokoutTeams1 = {{1, 0, false}, {2, 0, false}};
     w.vo().round = 13;
-    EXPECT_FALSE(CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData())) << "its final is still due";
+    EXPECT_FALSE(CupSimulator::isAllCupEnd(World::loaded(), *CookieForLeague::currentLeagueData()))
+        << "its final is still due";
     EXPECT_FALSE(CupSimulator::isAllMyCupEnd(World::loaded(), *CookieForLeague::currentLeagueData()));
     w.vo().round = 14;
-    EXPECT_TRUE(CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData())) << "its last league round has passed";
+    EXPECT_TRUE(CupSimulator::isAllCupEnd(World::loaded(), *CookieForLeague::currentLeagueData()))
+        << "its last league round has passed";
     c.round = 7;
     w.vo().round = 1;
-    EXPECT_TRUE(CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData())) << "over";
+    EXPECT_TRUE(CupSimulator::isAllCupEnd(World::loaded(), *CookieForLeague::currentLeagueData())) << "over";
 }
 
 TEST(CupQueries, RoundNamesFollowTheStageAndTheLeg) {
@@ -177,10 +179,11 @@ TEST(CupQueries, RoundNamesFollowTheStageAndTheLeg) {
         {3, 7, false, "cup_final"},      {4, 6, false, "cup_final"},
     };
     for (const Case& k : cases)
-        EXPECT_EQ(CupSimulator::getRoundName(CupSimulator::getCupStatusVO(k.cupID, w.vo()), k.round, k.ignoreRound),
+        EXPECT_EQ(CupSimulator::getRoundName(World::loaded(), CupSimulator::getCupStatusVO(k.cupID, w.vo()), k.round,
+                                             k.ignoreRound),
                   LM::getText(k.key))
             << k.cupID << " round " << k.round;
-    EXPECT_EQ(CupSimulator::getRoundName(CupSimulator::getCupStatusVO(2, w.vo()), 2, false),
+    EXPECT_EQ(CupSimulator::getRoundName(World::loaded(), CupSimulator::getCupStatusVO(2, w.vo()), 2, false),
               LM::getText("groupStage") + " " + LM::getText("round_", {"2"}));
     EncounterVO e;
     e.cupID = 3;
@@ -197,7 +200,7 @@ TEST(CupQueries, ATeamsCupScheduleListsItsPlayedAndComingRounds) {
     CupStatusVO& c = w.enter(1, ids(1, 16));
     playRound(c);
     const std::vector<ScheduleVO> rows =
-        StatisticsUtil::getCupTeamSchedule(*CookieForLeague::currentLeagueData(), 5, 1);
+        StatisticsUtil::getCupTeamSchedule(World::loaded(), *CookieForLeague::currentLeagueData(), 5, 1);
     // Club 5 is t1 of group A (1, 5, 9, 13): 5-9 played, 5-1 and 13-5 to come; the quarter-finals are not
     // drawn yet.
     ASSERT_EQ(rows.size(), 3u);
@@ -217,6 +220,55 @@ TEST(CupQueries, ATeamsCupScheduleListsItsPlayedAndComingRounds) {
         EXPECT_FALSE(r.isLeague());
         EXPECT_EQ(r.cupID, 1);
     }
-    EXPECT_TRUE(StatisticsUtil::getCupTeamSchedule(*CookieForLeague::currentLeagueData(), 5, 2).empty());
-    EXPECT_TRUE(StatisticsUtil::getCupTeamSchedule(*CookieForLeague::currentLeagueData(), 99, 1).empty());
+    EXPECT_TRUE(
+        StatisticsUtil::getCupTeamSchedule(World::loaded(), *CookieForLeague::currentLeagueData(), 5, 2).empty());
+    EXPECT_TRUE(
+        StatisticsUtil::getCupTeamSchedule(World::loaded(), *CookieForLeague::currentLeagueData(), 99, 1).empty());
+}
+
+TEST(CupQueries, TheCupRulesReadTheCupsOfTheWorldTheyAreHanded) {
+    // The loaded configuration plays cup 1 without a third-place match (D); the handed world plays it
+    // with one (C), with the loaded teams and leagues. Both agree until the semi-finals are closed.
+    CupWorld w(clubs(1, 16, "1_1"), league("1_1", 16, 30), cup(format('D')), 1);
+    const std::unique_ptr<CupConfProxy> third = CupConfProxy::fromText("<Cups>" + cup(format('C')) + "</Cups>");
+    const World loaded = World::loaded();
+    const World handed{loaded.teams, loaded.nations, loaded.leagues, *third, loaded.shoes, loaded.boosts};
+    CupStatusVO& c = w.enter(1, ids(1, 16));
+    auto play = [&] {
+        CupSimulator::handleRestTeamsResults(handed, c.round, c.cupID, w.vo());
+        ASSERT_TRUE(CupSimulator::handleEndOfRound(handed, c, w.vo()).played);
+    };
+    for (int r = 1; r <= 5; ++r) play();
+    ASSERT_EQ(c.knokoutTeams2.size(), 2u) << "the semi-finals' losers meet for third place";
+    ASSERT_EQ(c.knokoutTeams1.size(), 2u);
+    const int finalist = c.knokoutTeams1[0].team;
+
+    // Round 6: the handed world's third-place match, the loaded world's final.
+    auto sides = [](const std::vector<EncounterVO>& list) {
+        std::set<int> out;
+        for (const EncounterVO& e : list) out.insert({e.team1, e.team2});
+        return out;
+    };
+    EXPECT_EQ(sides(CupEncounterUtil::getEncounterList(handed, 6, c)),
+              (std::set<int>{c.knokoutTeams2[0].team, c.knokoutTeams2[1].team}));
+    EXPECT_EQ(sides(CupEncounterUtil::getEncounterList(loaded, 6, c)),
+              (std::set<int>{c.knokoutTeams1[0].team, c.knokoutTeams1[1].team}));
+    EXPECT_EQ(CupSimulator::getRoundName(handed, &c, 6, false), LM::getText("cup_half_final"));
+    EXPECT_EQ(CupSimulator::getRoundName(loaded, &c, 6, false), LM::getText("cup_final"));
+    EXPECT_FALSE(CupEncounterUtil::getEncounterVO(handed, finalist, 6, c)) << "a finalist sits out third place";
+    EXPECT_FALSE(CupSimulator::isCupEndForTeam(handed, w.vo(), finalist, 1)) << "his final comes next";
+
+    // Round 7 exists only in the handed world.
+    play();
+    EXPECT_FALSE(c.isCupEnd(handed));
+    EXPECT_TRUE(c.isCupEnd(loaded));
+    EXPECT_TRUE(CupSimulator::isRoundDue(handed, c, 7));
+    EXPECT_FALSE(CupSimulator::isRoundDue(loaded, c, 7));
+    EXPECT_TRUE(CupEncounterUtil::getNextEncounter(handed, finalist, c));
+    EXPECT_FALSE(CupEncounterUtil::getNextEncounter(loaded, finalist, c));
+    EXPECT_FALSE(CupSimulator::isAllCupEnd(handed, w.vo()));
+    EXPECT_TRUE(CupSimulator::isAllCupEnd(loaded, w.vo()));
+    play();
+    EXPECT_TRUE(c.isCupEnd(handed));
+    EXPECT_NE(CupSimulator::getCupChampion(handed, &c), 0);
 }

@@ -139,7 +139,7 @@ TEST(CupRecords, EachRoundPlaysFromItsList) {
 #include "core/career/CookieForLeague.h"
         for (int r = 1; r <= static_cast<int>(k.lists.size()); ++r) {
 #include "core/career/CookieForLeague.h"
-            const std::vector<KnokoutTeam>& list = CupSimulator::getTeamsInRound(r, &c);
+            const std::vector<KnokoutTeam>& list = CupSimulator::getTeamsInRound(World::loaded(), r, &c);
 #include "core/career/CookieForLeague.h"
             const int expected = k.lists[static_cast<size_t>(r - 1)];
 #include "core/career/CookieForLeague.h"
@@ -203,22 +203,22 @@ TEST(CupRecords, ACupTheConfigurationCannotPlayIsOverAndAnswersNothing) {
 #include "core/career/CookieForLeague.h"
         EXPECT_TRUE(c.isCupEnd(World::loaded()));
 #include "core/career/CookieForLeague.h"
-        for (int r = 1; r <= 30; ++r) EXPECT_FALSE(CupSimulator::isRoundDue(c, r));
+        for (int r = 1; r <= 30; ++r) EXPECT_FALSE(CupSimulator::isRoundDue(World::loaded(), c, r));
 #include "core/career/CookieForLeague.h"
-        EXPECT_TRUE(CupEncounterUtil::getEncounterList(1, c).empty());
+        EXPECT_TRUE(CupEncounterUtil::getEncounterList(World::loaded(), 1, c).empty());
 #include "core/career/CookieForLeague.h"
-        EXPECT_EQ(CupSimulator::getTeamGroup(1, &c), -1);
+        EXPECT_EQ(CupSimulator::getTeamGroup(World::loaded(), 1, &c), -1);
 #include "core/career/CookieForLeague.h"
-        EXPECT_EQ(CupSimulator::getOrder(1, &c), 0);
+        EXPECT_EQ(CupSimulator::getOrder(World::loaded(), 1, &c), 0);
 #include "core/career/CookieForLeague.h"
-        EXPECT_EQ(CupSimulator::getCupChampion(&c), 0);
+        EXPECT_EQ(CupSimulator::getCupChampion(World::loaded(), &c), 0);
 #include "core/career/CookieForLeague.h"
-        EXPECT_TRUE(CupSimulator::getRoundName(&c, 1, false).empty());
+        EXPECT_TRUE(CupSimulator::getRoundName(World::loaded(), &c, 1, false).empty());
 #include "core/career/CookieForLeague.h"
         EXPECT_TRUE(
             CupSimulator::getTopScores(World::loaded(), *CookieForLeague::currentLeagueData(), id, true).empty());
 #include "core/career/CookieForLeague.h"
-        EXPECT_TRUE(CupSimulator::isAllCupEnd(*CookieForLeague::currentLeagueData()))
+        EXPECT_TRUE(CupSimulator::isAllCupEnd(World::loaded(), *CookieForLeague::currentLeagueData()))
             << "it never holds the season open";
 #include "core/career/CookieForLeague.h"
         EXPECT_EQ(log.warnings().size(), 1u) << "one warning, however often it is asked";

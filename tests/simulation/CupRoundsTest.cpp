@@ -70,21 +70,23 @@ TEST(CupRounds, AGroupTableCountsTheGroupMatchesOnly) {
     // Group A: clubs 1, 5, 9, 13. Club 13 wins all three; 1 and 5 draw each other; 9 loses all.
     const int results[3][2][2] = {{{0, 2}, {1, 0}}, {{1, 1}, {3, 0}}, {{0, 1}, {3, 0}}};
     for (int r = 1; r <= 3; ++r) {
-        const auto fixtures = CupEncounterUtil::getEncounterVOInGroup(r, c, 0);
+        const auto fixtures = CupEncounterUtil::getEncounterVOInGroup(World::loaded(), r, c, 0);
         for (size_t i = 0; i < 2; ++i)
             play(c, fixtures[i].team1, fixtures[i].team2, results[r - 1][i][0], results[r - 1][i][1]);
         ++c.round;
     }
     // A knockout match of club 9 (as if it had gone through) does not count.
     play(c, 9, 2, 5, 0);
-    const std::optional<TeamStatusVO> nine = CupSimulator::getGroupStageTeamStatusVO(9, &c);
+    const std::optional<TeamStatusVO> nine = CupSimulator::getGroupStageTeamStatusVO(World::loaded(), 9, &c);
     ASSERT_TRUE(nine);
     EXPECT_EQ(nine->playedRound, 3);
     EXPECT_EQ(nine->lose, 3);
     EXPECT_EQ(nine->goals, 0);
-    EXPECT_EQ(order(CupSimulator::getGroupStageTeams(0, &c, false, w.vo())), (std::vector<int>{1, 5, 9, 13}));
-    EXPECT_EQ(order(CupSimulator::getGroupStageTeams(0, &c, true, w.vo())), (std::vector<int>{13, 1, 5, 9}));
-    EXPECT_FALSE(CupSimulator::getGroupStageTeamStatusVO(99, &c));
+    EXPECT_EQ(order(CupSimulator::getGroupStageTeams(World::loaded(), 0, &c, false, w.vo())),
+              (std::vector<int>{1, 5, 9, 13}));
+    EXPECT_EQ(order(CupSimulator::getGroupStageTeams(World::loaded(), 0, &c, true, w.vo())),
+              (std::vector<int>{13, 1, 5, 9}));
+    EXPECT_FALSE(CupSimulator::getGroupStageTeamStatusVO(World::loaded(), 99, &c));
 }
 
 TEST(CupRounds, AOneLegTieLevelAfterExtraTimeGoesToTheVisitorOrTheLowerId) {
@@ -102,7 +104,7 @@ TEST(CupRounds, AOneLegTieLevelAfterExtraTimeGoesToTheVisitorOrTheLowerId) {
         c.round = 4;
         play(c, k.home, k.away, k.homeGoals, k.awayGoals);
         auto winner = [&](bool force) {
-            const int r = CupSimulator::getKnockoutResultOf2Teams(k.home, k.away, 4, &c, force);
+            const int r = CupSimulator::getKnockoutResultOf2Teams(World::loaded(), k.home, k.away, 4, &c, force);
             return r == -1 ? k.home : r == 1 ? k.away : 0;
         };
         EXPECT_EQ(winner(false), k.decided);
@@ -125,16 +127,17 @@ TEST(CupRounds, ATwoLeggedTieGoesByAggregateThenAwayGoalsThenTheLowerId) {
         c.round = 7;
         play(c, b, a, k.first1, k.first2);
         ++c.round;
-        const MatchResult agg = CupSimulator::getAggMatchResult(a, b, 8, &c);
+        const MatchResult agg = CupSimulator::getAggMatchResult(World::loaded(), a, b, 8, &c);
         EXPECT_EQ(agg.team1Goals, k.first2) << "before the second leg: the first leg's score";
         EXPECT_EQ(agg.team2Goals, k.first1);
         EncounterVO second;
         second.team1 = a;
         second.team2 = b;
         second.cupID = 1;
-        const int live = CupSimulator::getResultOf2Teams(second, result(a, b, k.second1, k.second2), c);
+        const int live =
+            CupSimulator::getResultOf2Teams(World::loaded(), second, result(a, b, k.second1, k.second2), c);
         play(c, a, b, k.second1, k.second2);
-        const int tie = CupSimulator::getKnockoutResultOf2Teams(a, b, 8, &c, true);
+        const int tie = CupSimulator::getKnockoutResultOf2Teams(World::loaded(), a, b, 8, &c, true);
         EXPECT_EQ(tie == -1 ? a : b, k.winner);
         if (live != 0) {
             EXPECT_EQ(live, tie) << "the live match judges the tie as the round does";
@@ -159,12 +162,12 @@ TEST(CupRounds, TheTwoLeggedFinalIsOneMatchWhoseVisitorHasTheAwayGoals) {
         final.team2 = 7;
         final.cupID = 1;
         eng::Log::Capture log;
-        EXPECT_EQ(CupSimulator::getResultOf2Teams(final, result(3, 7, k.goals, k.goals), c), k.live);
+        EXPECT_EQ(CupSimulator::getResultOf2Teams(World::loaded(), final, result(3, 7, k.goals, k.goals), c), k.live);
         EXPECT_FALSE(log.contains("this is not the second round of homeaway cup"));
-        EXPECT_EQ(CupSimulator::getCupChampion(&c), 0) << "not before the final is over";
+        EXPECT_EQ(CupSimulator::getCupChampion(World::loaded(), &c), 0) << "not before the final is over";
         play(c, 3, 7, k.goals, k.goals);
-        CupSimulator::handleEndOfRound(c, w.vo());
-        EXPECT_EQ(CupSimulator::getCupChampion(&c), k.champion);
+        CupSimulator::handleEndOfRound(World::loaded(), c, w.vo());
+        EXPECT_EQ(CupSimulator::getCupChampion(World::loaded(), &c), k.champion);
     }
 }
 
@@ -177,7 +180,7 @@ TEST(CupRounds, TheSemiFinalsFillTheFinalAndWithAThirdPlaceMatchItsPair) {
         c.knokoutTeams4 = {{6, 0, false}, {2, 1, false}, {9, 0, false}, {4, 1, false}};
         play(c, 6, 9, 2, 0);
         play(c, 2, 4, 0, 1);
-        CupSimulator::handleEndOfRound(c, w.vo());
+        CupSimulator::handleEndOfRound(World::loaded(), c, w.vo());
         EXPECT_EQ(teamsOf(c.knokoutTeams1), (std::vector<int>{6, 4}));
         // Each tie puts its winner and its loser in, ties in the order their first entry stands.
         const std::vector<int> third = f == 'C' ? std::vector<int>{9, 2} : std::vector<int>{};
@@ -192,7 +195,7 @@ TEST(CupRounds, AFirstLegMovesNobodyAndAFinishedCupStaysFinished) {
     c.round = 7;
     c.knokoutTeams16 = {{1, 0, false}, {2, 0, false}};
     play(c, 1, 2, 3, 0);
-    const RoundOutcome firstLeg = CupSimulator::handleEndOfRound(c, w.vo());
+    const RoundOutcome firstLeg = CupSimulator::handleEndOfRound(World::loaded(), c, w.vo());
     EXPECT_TRUE(firstLeg.played);
     EXPECT_EQ(firstLeg.occasion, RoundOutcome::Occasion::CUP_ROUND);
     EXPECT_EQ(firstLeg.round, 7) << "the round it closed";
@@ -200,12 +203,12 @@ TEST(CupRounds, AFirstLegMovesNobodyAndAFinishedCupStaysFinished) {
     EXPECT_TRUE(c.knokoutTeams8.empty());
     EXPECT_EQ(c.round, 8);
     play(c, 2, 1, 0, 0);
-    CupSimulator::handleEndOfRound(c, w.vo());
+    CupSimulator::handleEndOfRound(World::loaded(), c, w.vo());
     EXPECT_EQ(teamsOf(c.knokoutTeams8), std::vector<int>{1});
 
     c.round = 14;
     eng::Log::Capture log;
-    EXPECT_FALSE(CupSimulator::handleEndOfRound(c, w.vo()).played) << "nothing follows a finished cup";
+    EXPECT_FALSE(CupSimulator::handleEndOfRound(World::loaded(), c, w.vo()).played) << "nothing follows a finished cup";
     EXPECT_TRUE(log.hasWarning("cup have been end"));
     EXPECT_EQ(c.round, 14);
     const MatchResult late = result(1, 2, 1, 0);
@@ -231,7 +234,7 @@ TEST(CupRounds, QuickSimulatedMatchesEndLevelOnlyWhereATieCanStillBeDecided) {
         c.cupID = 1;
         for (int r = 1; r <= static_cast<int>(k.level.size()); ++r) {
             c.round = r;
-            EXPECT_EQ(CupSimulator::canDrawInRound(c), k.level[static_cast<size_t>(r - 1)] == 1)
+            EXPECT_EQ(CupSimulator::canDrawInRound(World::loaded(), c), k.level[static_cast<size_t>(r - 1)] == 1)
                 << k.format << " round " << r;
         }
     }
@@ -244,7 +247,7 @@ TEST(CupRounds, TheUsersResultIsHisAndTheOtherFixturesAreQuickSimulated) {
     int played = 0;
     for (const TeamStatusVO& t : c.teamsStatus) played += t.playedRound;
     EXPECT_EQ(played, 14) << "seven of the eight fixtures: not the user's";
-    const auto mine = CupEncounterUtil::getEncounterVO(5, 1, c);
+    const auto mine = CupEncounterUtil::getEncounterVO(World::loaded(), 5, 1, c);
     ASSERT_TRUE(mine);
     EXPECT_EQ(CupSimulator::entrantOf(5, c)->playedRound, 0);
     MatchResult r = result(mine->team1, mine->team2, 1, 2);
@@ -288,7 +291,8 @@ TEST(CupRounds, TheHubPlaysTheDueCupRoundsWithoutTheUserAndSavesOnce) {
         const bool his = CupSimulator::isTeamJoinedCup(7, &c);
         EXPECT_EQ(c.round, his ? 1 : 2) << "cup " << c.cupID;
         if (!his) {
-            EXPECT_EQ(CupSimulator::getMatchResults(1, &c).size(), c.teamsStatus.size() / 2) << "cup " << c.cupID;
+            EXPECT_EQ(CupSimulator::getMatchResults(World::loaded(), 1, &c).size(), c.teamsStatus.size() / 2)
+                << "cup " << c.cupID;
         }
     }
     career.settle();

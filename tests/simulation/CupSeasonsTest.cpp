@@ -25,7 +25,8 @@ std::vector<std::pair<int, int>> myPlacings(const LeagueStatusVO& vo) {
     std::vector<std::pair<int, int>> out;
     for (const CupStatusVO& cup : vo.cupStatus) {
         const int side = CupSimulator::getMyTeamByCup(World::loaded(), cup, vo);
-        if (CupSimulator::isTeamJoinedCup(side, &cup)) out.emplace_back(cup.cupID, CupSimulator::getOrder(side, &cup));
+        if (CupSimulator::isTeamJoinedCup(side, &cup))
+            out.emplace_back(cup.cupID, CupSimulator::getOrder(World::loaded(), side, &cup));
     }
     return out;
 }
