@@ -28,7 +28,7 @@ public:
      *  in season 1 0.7 before round 6, 0.8 before round 9, 0.9 before round 16; else 1. */
     static float bigBallSlow(const LeagueStatusVO* career);
     /** Team-mates of a pass chance (and of a corner). */
-    static int getPassFriendNum(const LeagueStatusVO* career);
+    static int getPassFriendNum(const World& world, const LeagueStatusVO* career);
     static int getPassDifficulty(const LeagueStatusVO* career) { return LeagueDifficulty(career); }
     static int getCornorDifficulty(const LeagueStatusVO* career) { return LeagueDifficulty(career); }
     static int getPassDefenderNum(const LeagueStatusVO* career);

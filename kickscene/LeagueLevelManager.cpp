@@ -34,8 +34,9 @@ CamType passCam() {
 
 }  // namespace
 
-void LeagueLevelManager::generate(const LevelDataCondition& c, const MatchPart& match, LeagueSituation& into) {
-    if (c.kickType == KickType::PASS) return generateDataForPass(match, into);
+void LeagueLevelManager::generate(const World& world, const LevelDataCondition& c, const MatchPart& match,
+                                  LeagueSituation& into) {
+    if (c.kickType == KickType::PASS) return generateDataForPass(world, match, into);
     if (c.kickType == KickType::DRIBBLE) return generateDataForDribble(match, into);
 
     auto vo = std::make_shared<LevelData>();
@@ -87,7 +88,7 @@ void LeagueLevelManager::generate(const LevelDataCondition& c, const MatchPart& 
             int friendNum = 0, defenderNum = 0;
             bool noMates = false;
             bool* buffWorked = match.teammateBuffWorked;
-            if (!(buffWorked && *buffWorked) && ShoesBuff::extraTeammate(career)) {
+            if (!(buffWorked && *buffWorked) && ShoesBuff::extraTeammate(world, career)) {
                 if (buffWorked) *buffWorked = true;
                 friendNum = 2;
                 defenderNum = DifficultyUtil::getShootDefenderNum(career);
@@ -117,7 +118,7 @@ void LeagueLevelManager::generate(const LevelDataCondition& c, const MatchPart& 
     }
     if (vo->isCornor() || vo->isSideLine()) {
         const int eNum = DifficultyUtil::getCornorEnemeyNum(career);
-        const int f = DifficultyUtil::getPassFriendNum(career);
+        const int f = DifficultyUtil::getPassFriendNum(world, career);
         PlayerPosForCornor(*vo, vo->isCornor() ? f : 1, eNum, vo->isCornor(), PlayerPosForCornor::CORNOR_RANDOM,
                            DifficultyUtil::getCornorDifficulty(career));
     }
@@ -155,7 +156,7 @@ void LeagueLevelManager::setDoorLineEnemey(int num, LevelData& data) {
     }
 }
 
-void LeagueLevelManager::generateDataForPass(const MatchPart& match, LeagueSituation& into) {
+void LeagueLevelManager::generateDataForPass(const World& world, const MatchPart& match, LeagueSituation& into) {
     const LeagueStatusVO* career = match.career;
     auto vo = std::make_shared<LevelData>();
     vo->camType = passCam();
@@ -171,7 +172,7 @@ void LeagueLevelManager::generateDataForPass(const MatchPart& match, LeagueSitua
         vo->ballNoDribble = true;
         vo->ballComeTime = 0;
     }
-    const int friendNum = DifficultyUtil::getPassFriendNum(career);
+    const int friendNum = DifficultyUtil::getPassFriendNum(world, career);
     const int defenderNum = DifficultyUtil::getPassDefenderNum(career);
     const int difficulty = DifficultyUtil::getPassDifficulty(career);
     PlayerPosForPass(friendNum, defenderNum, *vo, difficulty, match.chanceSeed ? match.chanceSeed() : 0);

@@ -18,6 +18,7 @@
 #include <memory>
 
 class LeagueStatusVO;
+struct World;
 
 /** The league situation generator (static, stateless: the situations live in a LeagueSituation). */
 class LeagueLevelManager {
@@ -42,11 +43,13 @@ public:
         const LeagueStatusVO* career = nullptr;
     };
     /** Builds a new situation from the request and makes it into's current one (the one it replaces
-     *  kept as previous); shot and set-piece chances advance into's camera cycle. */
-    static void generate(const LevelDataCondition& c, const MatchPart& match, LeagueSituation& into);
+     *  kept as previous); shot and set-piece chances advance into's camera cycle. The career's shoe
+     *  buffs are read from world's catalogue. */
+    static void generate(const World& world, const LevelDataCondition& c, const MatchPart& match,
+                         LeagueSituation& into);
 
 private:
-    static void generateDataForPass(const MatchPart& match, LeagueSituation& into);
+    static void generateDataForPass(const World& world, const MatchPart& match, LeagueSituation& into);
     static void generateDataForDribble(const MatchPart& match, LeagueSituation& into);
     /** Draws a wind; it stays only when the career's difficulty allows wind. */
     static void setWind(LevelData& vo, const LeagueStatusVO* career);

@@ -1,6 +1,7 @@
 #include "kickscene/scene/LeagueChance.h"
 
 #include "core/career/CookieForLeague.h"
+#include "core/data/World.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/LeagueLevelManager.h"
 #include "kickscene/scene/ChanceSeed.h"
@@ -12,5 +13,5 @@ void LeagueChance::generate(const LevelDataCondition& c) {
     match.career = CookieForLeague::currentLeagueData().get();
     if (MatchSession* running = MatchSession::instance.get())
         match.teammateBuffWorked = &running->moreTeammateBuffWorked;
-    LeagueLevelManager::generate(c, match, AttemptSession::current().league);
+    LeagueLevelManager::generate(World::loaded(), c, match, AttemptSession::current().league);
 }

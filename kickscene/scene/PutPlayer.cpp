@@ -20,6 +20,7 @@
 #include "core/DelayCall.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
@@ -216,7 +217,8 @@ void PutPlayer::putWall(int num) {
             o->name = "wall" + std::to_string(i);
             o->transform().setPosition(pos);
             auto* wall = o->addComponent<PlayerWallAI>();
-            if (i == k && ShoesBuff::avoidBall(CookieForLeague::currentLeagueData().get())) wall->avoidBall = true;
+            if (i == k && ShoesBuff::avoidBall(World::loaded(), CookieForLeague::currentLeagueData().get()))
+                wall->avoidBall = true;
             if (GameSession* s = session()) s->enemeys.push_back(o);
         } else {
             eng::Object::destroy(o);
@@ -361,7 +363,7 @@ void PutPlayer::putShootTargetHint() {
 
 void PutPlayer::putDragDestination() {
     GameSession* s = session();
-    if (!s || !ShoesBuff::dragTeammate(CookieForLeague::currentLeagueData().get())) return;
+    if (!s || !ShoesBuff::dragTeammate(World::loaded(), CookieForLeague::currentLeagueData().get())) return;
     for (const auto& m : s->teamMates)
         if (eng::Object* o = m.get()) DragPlayerDestination::create(o);
 }

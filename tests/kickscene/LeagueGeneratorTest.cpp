@@ -90,10 +90,10 @@ TEST_F(Generator, TheMatchsPartComesFromTheCaller) {
     pass.kickType = KickType::PASS;
     LeagueSituation into;
     eng::Random::seed(1);
-    LeagueLevelManager::generate(pass, part, into);
+    LeagueLevelManager::generate(World::loaded(), pass, part, into);
     const LevelData a = *into.current;
     eng::Random::seed(77);  // other engine draws: the ball and the team-mates come from the seed alone
-    LeagueLevelManager::generate(pass, part, into);
+    LeagueLevelManager::generate(World::loaded(), pass, part, into);
     const LevelData& b = *into.current;
     EXPECT_EQ(reads, 2);
     EXPECT_EQ(a.ballPos, b.ballPos);
@@ -103,7 +103,7 @@ TEST_F(Generator, TheMatchsPartComesFromTheCaller) {
     LevelDataCondition shot;
     shot.kickType = KickType::NORMAL;
     eng::Random::seed(3);
-    for (int tries = 0; tries < 50 && !worked; ++tries) LeagueLevelManager::generate(shot, part, into);
+    for (int tries = 0; tries < 50 && !worked; ++tries) LeagueLevelManager::generate(World::loaded(), shot, part, into);
     EXPECT_TRUE(worked);
     EXPECT_FALSE(MatchSession::instance->moreTeammateBuffWorked) << "the running match's flag is the caller's";
 }
