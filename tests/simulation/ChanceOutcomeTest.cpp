@@ -50,7 +50,8 @@ TEST_F(LiveMatch, OpponentChanceRuleOutsideTheLeague) {
         scripted({later});
         sim->result->playerMiss = c.wasted;
         MatchEventPtr e = chance(3, true, false, c.kind);
-        const float r = DifficultyUtil::getGoalRatioByPlayerMiss(career.get(), c.wasted, 6, sim->evo());
+        const float r =
+            DifficultyUtil::getGoalRatioByPlayerMiss(World::loaded(), career.get(), c.wasted, 6, sim->evo());
         EXPECT_NEAR(sim->noGoalChance(*e), c.expected, 1e-5f) << "waste factor " << r;
     }
 }
