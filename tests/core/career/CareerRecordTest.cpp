@@ -1,6 +1,7 @@
 // The career record: new-record values, derived values and the item operations with their messages;
 // the shoe buffs and the final skills built on them.
 
+#include "TestWorld.h"
 #include "core/career/SKillDataUtil.h"
 #include "core/career/ShoesBuff.h"
 #include "core/data/World.h"
@@ -101,6 +102,31 @@ TEST_F(CareerItems, ExpiryByRoundsDecidesAloneElseByTime) {
     EXPECT_TRUE(timed.expired(World::loaded(), GMTTimer::nowLocalSeconds()));
     EXPECT_FALSE((BoughtItemVO{.itemID = 4, .usedRounds = 99, .startTime = 0})
                      .expired(World::loaded(), GMTTimer::nowLocalSeconds()));  // no limit
+}
+
+// What an owned item is comes from the world handed in, not from the loaded catalogues: here item 1 is
+// boots of 4 rounds with the spin buff, where the loaded catalogue has 10 rounds and power.
+TEST_F(CareerItems, AnOwnedItemIsWhatTheWorldHandedInSays) {
+    TestWorld own;
+    own.shoes = ShoesConfProxy::fromText("<Items>" + careertest::shoes(1, 4, 0, {"spin"}) + "</Items>");
+    const World world = own.world();
+    equip({1});
+    BoughtItemVO& b = record->boughtItems[0];
+    b.usedRounds = 4;
+    EXPECT_EQ(b.leftRounds(world), 0);
+    EXPECT_TRUE(b.expired(world, GMTTimer::nowLocalSeconds()));
+    EXPECT_FALSE(b.expired(World::loaded(), GMTTimer::nowLocalSeconds()));
+    EXPECT_TRUE(ShoesBuff::spin(world, record.get()));
+    EXPECT_FALSE(ShoesBuff::power(world, record.get()));
+    EXPECT_EQ(SKillDataUtil::getFinalSkill(world, record.get(), {}).spin, SKillDataUtil::SHOES_SKILL_BASE);
+    EXPECT_TRUE(record->getUsingItems(own.world(), ItemVO::BOOST).empty());
+    TestWorld empty;  // no catalogue knows the item: no kind, no limit, no buff
+    EXPECT_EQ(b.item(empty.world()), nullptr);
+    EXPECT_FALSE(b.expired(empty.world(), GMTTimer::nowLocalSeconds()));
+    EXPECT_TRUE(record->getUsingItems(empty.world(), ItemVO::SHOES).empty());
+    EXPECT_TRUE(ShoesBuff::usingShoes(empty.world(), record.get()).empty());
+    record->removeItem(world, 1, GMTTimer::nowLocalSeconds());  // used up in this world: dropped
+    EXPECT_TRUE(record->boughtItems.empty() && record->_usingItemIDs.empty());
 }
 
 TEST_F(CareerItems, EquippingFollowsItsRules) {
