@@ -110,9 +110,9 @@ void ItemRender::refreshStatus() {
 }
 
 Routine ItemRender::countdown(int itemID) {
-    const World world = World::loaded();
     for (;;) {
         co_await WaitSeconds{1.0f};
+        const World world = World::loaded();  // each tick reads the catalogues as they are then
         const auto& c = CookieForLeague::currentLeagueData();
         BoughtItemVO* owned = c ? c->findBoughtItem(itemID) : nullptr;
         ItemVOPtr it = item();
