@@ -63,7 +63,7 @@ MailClaim::Result MailClaim::takeItem(const World& world, LeagueStatusVO& career
     if (!m) return r;
     if (m->itemID != 0) {
         career.addFreeItem(world, m->itemID, m->freeRound);
-        career.addUsingItem(m->itemID, now);
+        career.addUsingItem(world, m->itemID, now);
         r.itemID = m->itemID;
     } else if (m->type == MailVO::FREE_ENERGY) {
         if (career.energy > ENERGY_FULL_ABOVE) {

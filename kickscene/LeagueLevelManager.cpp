@@ -34,16 +34,17 @@ CamType passCam() {
 
 }  // namespace
 
-void LeagueLevelManager::generate(const LevelDataCondition& c, const MatchPart& match, LeagueSituation& into) {
-    if (c.kickType == KickType::PASS) return generateDataForPass(match, into);
-    if (c.kickType == KickType::DRIBBLE) return generateDataForDribble(match, into);
+void LeagueLevelManager::generate(const World& world, const LevelDataCondition& c, const MatchPart& match,
+                                  LeagueSituation& into) {
+    if (c.kickType == KickType::PASS) return generateDataForPass(world, match, into);
+    if (c.kickType == KickType::DRIBBLE) return generateDataForDribble(world, match, into);
 
     auto vo = std::make_shared<LevelData>();
     vo->isGT = c.isGT;
     vo->kickType = c.kickType;
     const LeagueStatusVO* career = match.career;
     const int S = career ? career->season : 1, R = career ? career->round : 1;
-    const int D = DifficultyUtil::LeagueDifficulty(career);
+    const int D = DifficultyUtil::LeagueDifficulty(world, career, match.fixture);
 
     // Camera: the cycle advances on every chance, even when a later rule replaces it.
     vo->camType = camTypes[static_cast<size_t>(into.nextCamTypeDex)];
@@ -87,13 +88,13 @@ void LeagueLevelManager::generate(const LevelDataCondition& c, const MatchPart& 
             int friendNum = 0, defenderNum = 0;
             bool noMates = false;
             bool* buffWorked = match.teammateBuffWorked;
-            if (!(buffWorked && *buffWorked) && ShoesBuff::extraTeammate(career)) {
+            if (!(buffWorked && *buffWorked) && ShoesBuff::extraTeammate(world, career)) {
                 if (buffWorked) *buffWorked = true;
                 friendNum = 2;
-                defenderNum = DifficultyUtil::getShootDefenderNum(career);
+                defenderNum = DifficultyUtil::getShootDefenderNum(world, career, match.fixture);
             } else {
                 friendNum = Random::value() > 0.1f ? e : 2;
-                defenderNum = DifficultyUtil::getShootDefenderNum(career);
+                defenderNum = DifficultyUtil::getShootDefenderNum(world, career, match.fixture);
                 if (friendNum == 0 || DifficultyUtil::noFriendForShoot(career)) {
                     defenderNum = std::min(oneOf(3, 4), defenderNum);
                     friendNum = 0;
@@ -116,10 +117,10 @@ void LeagueLevelManager::generate(const LevelDataCondition& c, const MatchPart& 
         }
     }
     if (vo->isCornor() || vo->isSideLine()) {
-        const int eNum = DifficultyUtil::getCornorEnemeyNum(career);
-        const int f = DifficultyUtil::getPassFriendNum(career);
+        const int eNum = DifficultyUtil::getCornorEnemeyNum(world, career, match.fixture);
+        const int f = DifficultyUtil::getPassFriendNum(world, career);
         PlayerPosForCornor(*vo, vo->isCornor() ? f : 1, eNum, vo->isCornor(), PlayerPosForCornor::CORNOR_RANDOM,
-                           DifficultyUtil::getCornorDifficulty(career));
+                           DifficultyUtil::getCornorDifficulty(world, career, match.fixture));
     }
     if (vo->isNormal()) vo->bullEye = true;
     into.replace(std::move(vo));
@@ -155,7 +156,7 @@ void LeagueLevelManager::setDoorLineEnemey(int num, LevelData& data) {
     }
 }
 
-void LeagueLevelManager::generateDataForPass(const MatchPart& match, LeagueSituation& into) {
+void LeagueLevelManager::generateDataForPass(const World& world, const MatchPart& match, LeagueSituation& into) {
     const LeagueStatusVO* career = match.career;
     auto vo = std::make_shared<LevelData>();
     vo->camType = passCam();
@@ -167,18 +168,18 @@ void LeagueLevelManager::generateDataForPass(const MatchPart& match, LeagueSitua
     setWind(*vo, career);
     vo->ballNoDribble = false;
     vo->ballComeTime = 1;
-    if (DifficultyUtil::ballDontMoveInPass(career)) {
+    if (DifficultyUtil::ballDontMoveInPass(world, career, match.fixture)) {
         vo->ballNoDribble = true;
         vo->ballComeTime = 0;
     }
-    const int friendNum = DifficultyUtil::getPassFriendNum(career);
-    const int defenderNum = DifficultyUtil::getPassDefenderNum(career);
-    const int difficulty = DifficultyUtil::getPassDifficulty(career);
+    const int friendNum = DifficultyUtil::getPassFriendNum(world, career);
+    const int defenderNum = DifficultyUtil::getPassDefenderNum(world, career, match.fixture);
+    const int difficulty = DifficultyUtil::getPassDifficulty(world, career, match.fixture);
     PlayerPosForPass(friendNum, defenderNum, *vo, difficulty, match.chanceSeed ? match.chanceSeed() : 0);
     into.replace(std::move(vo));
 }
 
-void LeagueLevelManager::generateDataForDribble(const MatchPart& match, LeagueSituation& into) {
+void LeagueLevelManager::generateDataForDribble(const World& world, const MatchPart& match, LeagueSituation& into) {
     const LeagueStatusVO* career = match.career;
     auto vo = std::make_shared<LevelData>();
     vo->camType = passCam();
@@ -187,7 +188,7 @@ void LeagueLevelManager::generateDataForDribble(const MatchPart& match, LeagueSi
     vo->kickType = KickType::DRIBBLE;
     vo->groundID = groundForRound(career);
     vo->bullEye = false;
-    const int n = DifficultyUtil::getDribbleDefenderNum(career);
+    const int n = DifficultyUtil::getDribbleDefenderNum(world, career, match.fixture);
     vo->enemeys.assign(static_cast<size_t>(std::max(0, n)), eng::Vec3(0, 0, 0));
     vo->ballPos = {Random::range(-0.5f, 0.5f), 0, Random::range(0.7f, 0.8f)};
     into.replace(std::move(vo));

@@ -17,7 +17,9 @@
 #include <functional>
 #include <memory>
 
+struct EncounterVO;
 class LeagueStatusVO;
+struct World;
 
 /** The league situation generator (static, stateless: the situations live in a LeagueSituation). */
 class LeagueLevelManager {
@@ -40,14 +42,18 @@ public:
         bool* teammateBuffWorked = nullptr;
         /** The career whose chance this is (none: season 1, round 1). */
         const LeagueStatusVO* career = nullptr;
+        /** The fixture being played: a cup or event match plays at the top tier (none: a league match). */
+        const EncounterVO* fixture = nullptr;
     };
     /** Builds a new situation from the request and makes it into's current one (the one it replaces
-     *  kept as previous); shot and set-piece chances advance into's camera cycle. */
-    static void generate(const LevelDataCondition& c, const MatchPart& match, LeagueSituation& into);
+     *  kept as previous); shot and set-piece chances advance into's camera cycle. The career's shoe
+     *  buffs and its league's tier are read from world. */
+    static void generate(const World& world, const LevelDataCondition& c, const MatchPart& match,
+                         LeagueSituation& into);
 
 private:
-    static void generateDataForPass(const MatchPart& match, LeagueSituation& into);
-    static void generateDataForDribble(const MatchPart& match, LeagueSituation& into);
+    static void generateDataForPass(const World& world, const MatchPart& match, LeagueSituation& into);
+    static void generateDataForDribble(const World& world, const MatchPart& match, LeagueSituation& into);
     /** Draws a wind; it stays only when the career's difficulty allows wind. */
     static void setWind(LevelData& vo, const LeagueStatusVO* career);
     /** Up to num opponents on the goal line, on alternating sides. */

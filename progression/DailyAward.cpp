@@ -50,7 +50,7 @@ DailyAward::Result DailyAward::grant(const World& world, LeagueStatusVO& career,
     if (hasShoe(world, award.itemID)) {
         const bool owned = career.findBoughtItem(award.itemID) != nullptr;
         career.addFreeItem(world, award.itemID, award.rounds);
-        if (!owned) career.addUsingItem(award.itemID, localNow);
+        if (!owned) career.addUsingItem(world, award.itemID, localNow);
         r.shoeGiven = true;
         r.shoeWorn = !owned;
     }

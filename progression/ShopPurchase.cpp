@@ -37,11 +37,12 @@ bool ShopPurchase::affords(const LeagueStatusVO& career, bool gems, int price) {
     return (gems ? GemsUtil::gems(career) : CoinUtil::coin(career)) >= price;
 }
 
-ShopPurchase::Result ShopPurchase::buyItem(LeagueStatusVO& career, const ItemVO& item, bool gems, double now) {
+ShopPurchase::Result ShopPurchase::buyItem(const World& world, LeagueStatusVO& career, const ItemVO& item, bool gems,
+                                           double now) {
     Result r = asked(gems, gems ? item.gems : item.coins);
     if (!affords(career, gems, r.price)) return r;
     career.addItem(item.id, now);
-    career.addUsingItem(item.id, now);
+    career.addUsingItem(world, item.id, now);
     pay(career, r);
     r.itemAdded = true;
     return r;

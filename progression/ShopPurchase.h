@@ -9,6 +9,7 @@ class CoinItemVO;
 class LeagueStatusVO;
 class ItemVO;
 struct OtherItemVO;
+struct World;
 
 /** The shop's coin and gem purchases (static). */
 struct ShopPurchase {
@@ -36,8 +37,9 @@ struct ShopPurchase {
 
     /** Whether the balance covers a price in gems (or coins). */
     static bool affords(const LeagueStatusVO& career, bool gems, int price);
-    /** Shoes or a boost for their gem (or coin) price: owned and worn from now (local seconds), itemAdded. */
-    static Result buyItem(LeagueStatusVO& career, const ItemVO& item, bool gems, double now);
+    /** Shoes or a boost for their gem (or coin) price: owned and worn from now (local seconds), itemAdded.
+     *  Wearing it takes off an exclusive item of its kind, as world's catalogues describe them. */
+    static Result buyItem(const World& world, LeagueStatusVO& career, const ItemVO& item, bool gems, double now);
     /** One of the other items for its gem (or coin) price: fast energy recovery, or a goal celebration
      *  owned and chosen; the items the store sells (no ads, unlimited energy) are only paid for here. */
     static Result buyOther(LeagueStatusVO& career, const OtherItemVO& item, bool gems);

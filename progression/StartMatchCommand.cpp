@@ -10,11 +10,11 @@ namespace {
 
 BoostVOPtr firstBoost(const World& world, LeagueStatusVO& c, bool coin) {
     for (BoughtItemVO* item : c.usingItems()) {
-        ItemVOPtr def = item->item();
+        ItemVOPtr def = item->item(world);
         if (!def || def->type() != ItemVO::BOOST) continue;
         BoostVOPtr b = world.boosts.getItemVOByID(item->itemID);
         if (!b || b->isBoostCoin() != coin) continue;
-        return item->expired(GMTTimer::nowLocalSeconds()) ? std::make_shared<const BoostVO>() : b;
+        return item->expired(world, GMTTimer::nowLocalSeconds()) ? std::make_shared<const BoostVO>() : b;
     }
     return std::make_shared<const BoostVO>();
 }

@@ -38,7 +38,7 @@ StorePurchase::Result StorePurchase::handOver(const World& world, LeagueStatusVO
         if (rec) {
             r.name = rec->name();
             career.addItem(rec->id, now);
-            career.addUsingItem(rec->id, now);
+            career.addUsingItem(world, rec->id, now);
             r.saveNow = r.itemAdded = r.itemBought = true;
         }
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class LeagueStatusVO;
+struct World;
 
 /** Ages the equipped items after a career match (static). */
 class UpdateUsingItemCommand {
@@ -16,6 +17,7 @@ public:
     };
     /** A round-limited item of c counts the match (and goes when no rounds are left); a time-limited
      *  one goes once its time is over at now (local seconds), else notes the match's time; others are
-     *  untouched. The caller raises LeagueSession::onItemExpire once when anything went. */
-    static Result excute(LeagueStatusVO& c, double now);
+     *  untouched (each item's limits as world's catalogues give them). The caller raises
+     *  LeagueSession::onItemExpire once when anything went. */
+    static Result excute(const World& world, LeagueStatusVO& c, double now);
 };

@@ -8,10 +8,10 @@ HandlePackPurchaseCommand::Result HandlePackPurchaseCommand::excute(const World&
     GemsUtil::changeGems(c, GEMS);
     CoinUtil::changeCoin(c, COINS);
     c.addFreeItem(world, BOOST_ID, BOOST_ROUNDS);
-    c.addUsingItem(BOOST_ID, now);
+    c.addUsingItem(world, BOOST_ID, now);
     for (int id : SHOE_IDS) {
         c.addFreeItem(world, id, SHOE_ROUNDS);
-        c.addUsingItem(id, now);
+        c.addUsingItem(world, id, now);
     }
     c.energyRecoverFast = true;
     Result r;

@@ -42,8 +42,8 @@ void AssignEvents::setTeamChances(const World& world, const LeagueStatusVO* care
     oppChance = std::clamp(roundHalfEven(ratio * static_cast<float>(b)), 1, A > B ? b - 1 : b);
 }
 
-int AssignEvents::getExtraChance(const LeagueStatusVO* career) {
-    return ShoesBuff::attackBoost(career) ? 1 : 0;
+int AssignEvents::getExtraChance(const World& world, const LeagueStatusVO* career) {
+    return ShoesBuff::attackBoost(world, career) ? 1 : 0;
 }
 
 bool AssignEvents::isShootChance(const std::vector<KickEvent>& list, int dex) {

@@ -33,8 +33,8 @@ public:
      */
     static void setTeamChances(const World& world, const LeagueStatusVO* career, int myTeam, int enemeyTeam,
                                int homeTeam, int awayTeam, int& myChance, int& oppChance);
-    /** One more user chance while the career's shoes carry the attack boost. */
-    static int getExtraChance(const LeagueStatusVO* career);
+    /** One more user chance while the career's shoes carry the attack boost (in world's catalogue). */
+    static int getExtraChance(const World& world, const LeagueStatusVO* career);
     /** The chance sequence with its minutes: the user's pass and dribble chances broken up by his
      *  shots, the opponent's chances spread among them (never last), then timed in order. */
     static std::vector<KickEvent> getEvents(int myChanceNum, int oppChanceNum);

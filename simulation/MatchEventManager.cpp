@@ -25,7 +25,7 @@ void MatchEventManager::initEvents(const World& world, const LeagueStatusVO* car
     int myChance = 0, oppChance = 0;
     AssignEvents::setTeamChances(world, career, myTeam, enemeyTeam, homeTeam, awayTeam, myChance, oppChance);
     orgPlayerTriggerNum = myChance;
-    totalPlayerTriggerNum = myChance + AssignEvents::getExtraChance(career);
+    totalPlayerTriggerNum = myChance + AssignEvents::getExtraChance(world, career);
     const bool firstRound = career && career->season == 1 && career->round == 1;
     for (const KickEvent& k : AssignEvents::getEvents(totalPlayerTriggerNum, oppChance)) {
         MatchEventPtr e = make();

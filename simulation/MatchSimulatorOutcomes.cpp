@@ -81,15 +81,15 @@ float MatchSimulator::noGoalChance(const MatchEventVO& vo) const {
         f = D > A ? e * STRONGER_DEFENCE : e;
     }
     const MatchEventManager* em = _eventManager.get();
-    const float r =
-        DifficultyUtil::getGoalRatioByPlayerMiss(_career.get(), miss, em ? em->totalPlayerTriggerNum : 0, _evo);
+    const float r = DifficultyUtil::getGoalRatioByPlayerMiss(*_world, _career.get(), miss,
+                                                             em ? em->totalPlayerTriggerNum : 0, _evo);
     const float strength = A > 0 ? D / A : 1;
     float g = f * r;
     if (miss <= 3 && ((oppG >= 1 && strength >= 1.5f) || (oppG >= 2 && strength >= 1.3f))) g = 1;
     float h = D > A && miss == 0 ? 1 : g;
     if (_evo.isLeague()) {
         if (oppG >= DifficultyUtil::getEnemeyMaxGoals(_career.get())) h = 1;
-        if (diff >= DifficultyUtil::getEnemeyMaxMoreGoals(_career.get())) h = 1;
+        if (diff >= DifficultyUtil::getEnemeyMaxMoreGoals(*_world, _career.get(), &_evo)) h = 1;
     }
     const int L = leftOpponenetChance();
     if (miss == 0 && L == 0) h = 1;
@@ -102,7 +102,7 @@ bool MatchSimulator::calIsGoal(MatchEventVO& vo) {
     if (isMyChance(vo) || !vo.isChance() || !result) return false;
     float m = noGoalChance(vo);
     MatchSession* session = MatchSession::instance.get();
-    if (session && !session->defenceBoostWorked && ShoesBuff::defenceBoost(_career.get())) {
+    if (session && !session->defenceBoostWorked && ShoesBuff::defenceBoost(*_world, _career.get())) {
         const int diff = opponentTeamGoals() - myTeamGoals();
         if (eng::Random::value() <= DEFENCE_BOOST_CHANCE || diff > 1 || leftOpponenetChance() == 0) {
             session->defenceBoostWorked = true;

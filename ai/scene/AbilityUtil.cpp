@@ -12,6 +12,7 @@
 #include "core/career/SKillDataUtil.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/data/World.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
@@ -65,7 +66,7 @@ AbilityInputs AbilityInputs::now() {
         in.isFreeKick = ld->isFreeKick();
         in.isCornor = ld->isCornor();
     }
-    in.dribbleRatio = SKillDataUtil::dribbleRatio(CookieForLeague::currentLeagueData().get());
+    in.dribbleRatio = SKillDataUtil::dribbleRatio(World::loaded(), CookieForLeague::currentLeagueData().get());
     return in;
 }
 

@@ -18,6 +18,7 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/Ball.h"
@@ -91,7 +92,7 @@ void EnemeyPlayerAI::start() {
     if (const APlayer* p = getComponent<APlayer>()) maxSpd = p->maxSpd * eng::Random::range(0.9f, 1.0f);
     InitEnemeyPlayerAbility().InitEnemeyPlayerAI(*this);
     canSlideTacle = eng::Random::range(0.0f, 1.0f) <= slideTackeRatio;
-    _avoidBall = ShoesBuff::avoidBall(CookieForLeague::currentLeagueData().get());
+    _avoidBall = ShoesBuff::avoidBall(World::loaded(), CookieForLeague::currentLeagueData().get());
     _chaseControler = ChaseBallControler();
     _chaseControler.init(body, ballCom.get(), maxSpd, RoleEnum::DEFENDER);
     if (const Ball* bc = ballCom.get()) ballRadius = bc->ballRadius();

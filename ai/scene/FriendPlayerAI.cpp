@@ -20,6 +20,7 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "core/sound/SoundManager.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
@@ -35,6 +36,7 @@
 using eng::Vec3;
 
 void FriendPlayerAI::start() {
+    const bool faster = ShoesBuff::moveFaster(World::loaded(), CookieForLeague::currentLeagueData().get());
     BasePlayer* body = getComponent<BasePlayer>();
     _body = body;
     _move = getComponent<PlayerMove>();
@@ -53,9 +55,7 @@ void FriendPlayerAI::start() {
                 };
                 _handlers.push_back({t, {bt->onHitBallHandler.add(fn), bt->onHitBallStayHandler.add(fn)}});
             }
-    if (body)
-        maxSpd =
-            body->maxSpd * (ShoesBuff::moveFaster(CookieForLeague::currentLeagueData().get()) ? MOVE_FASTER : 1.0f);
+    if (body) maxSpd = body->maxSpd * (faster ? MOVE_FASTER : 1.0f);
     if (auto* col = getComponent<eng::CapsuleCollider>()) _playerTall = col->bounds().size().y;
     if (body) {
         body->disableAni = false;
@@ -65,7 +65,7 @@ void FriendPlayerAI::start() {
     _startTime = eng::Time::time();
     if (LevelData* d = ai::level()) levelData = *d;
     teammateChaseBallDis = 6;
-    shootAgainDelay = ShoesBuff::moveFaster(CookieForLeague::currentLeagueData().get()) ? 0.3f : 0.8f;
+    shootAgainDelay = faster ? 0.3f : 0.8f;
     keeper = KickSceneObjects::keeper();
     _chaseControler.init(body, _ballComp.get(), maxSpd, RoleEnum::FORWARD);
 }

@@ -11,6 +11,7 @@
 #include "ai/scene/GetPassBallAI.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/LevelData.h"
 #include "kickscene/scene/SimpleAni.h"
@@ -21,7 +22,7 @@ void FriendRunDestinationAI::start() {
     BasePlayer* body = getComponent<BasePlayer>();
     if (PlayerMove* m = getComponent<PlayerMove>()) m->rotateSpd = 15;
     maxSpd = (body ? body->maxSpd : 5) *
-             (ShoesBuff::moveFaster(CookieForLeague::currentLeagueData().get()) ? MOVE_FASTER : 1.0f);
+             (ShoesBuff::moveFaster(World::loaded(), CookieForLeague::currentLeagueData().get()) ? MOVE_FASTER : 1.0f);
     if (body) {
         body->disableAni = false;
         body->toogleBallTriggers(true);

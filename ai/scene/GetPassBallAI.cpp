@@ -15,6 +15,7 @@
 #include "core/DelayCall.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "core/sound/SoundManager.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
@@ -46,8 +47,9 @@ void GetPassBallAI::start() {
                 _handlers.push_back({t, bt->onHitBallHandler.add([self](BallTrigger& tr, TouchPoint p) {
                                          if (GetPassBallAI* me = self.get()) me->onHitBallTrigger(tr, p);
                                      })});
-        maxSpd = body->maxSpd *
-                 (ShoesBuff::moveFaster(CookieForLeague::currentLeagueData().get()) ? SHOES_SPEED_FACTOR : 1.0f);
+        maxSpd = body->maxSpd * (ShoesBuff::moveFaster(World::loaded(), CookieForLeague::currentLeagueData().get())
+                                     ? SHOES_SPEED_FACTOR
+                                     : 1.0f);
     }
     if (auto* col = getComponent<eng::CapsuleCollider>()) _playerTall = col->bounds().size().y;
     if (body) {

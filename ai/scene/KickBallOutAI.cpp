@@ -13,6 +13,7 @@
 #include "ai/scene/ShootAI.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "core/sound/SoundManager.h"
 #include "kickscene/scene/SimpleAni.h"
 #include "kickscene/scene/TouchBallPanel.h"
@@ -129,7 +130,7 @@ void KickBallOutAI::start() {
     _isMiss = m >= MISS_MIN_SPEED && chance >= r && offFacing;
     if (MatchSession* ms = MatchSession::instance.get(); ms && !_isMiss) {
         if (m >= RESCUE_MIN_SPEED && !ms->defenderLoseBuffWorked &&
-            ShoesBuff::defenderRescueMiss(CookieForLeague::currentLeagueData().get()) && offFacing) {
+            ShoesBuff::defenderRescueMiss(World::loaded(), CookieForLeague::currentLeagueData().get()) && offFacing) {
             _isMiss = true;
             ms->defenderLoseBuffWorked = true;
             BuffEffectHint::create(&object(), RESCUE_HINT);

@@ -21,10 +21,10 @@
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/BoostVO.h"
-#include "core/data/ItemConfProxy.h"
 #include "core/data/ItemVO.h"
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/data/World.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
 #include "core/ui/GameHint.h"
@@ -257,7 +257,7 @@ void MailRender::onCheckExpireItem() {
     const MailVO* m = dataAs<MailVO>();
     MailView* inbox = MailView::instance.get();
     if (!m || !inbox) return;
-    ItemVOPtr item = ItemConfProxy::instance().getItemVOByID(m->itemID);
+    ItemVOPtr item = World::loaded().items().getItemVOByID(m->itemID);
     if (item && item->type() == ItemVO::BOOST) {
         inbox->goExpView = true;
         const auto* boost = dynamic_cast<const BoostVO*>(item.get());

@@ -1,34 +1,34 @@
 #include "core/career/BoughtItemVO.h"
 
 #include "core/TimeGate.h"
-#include "core/data/ItemConfProxy.h"
+#include "core/data/World.h"
 
-ItemVOPtr BoughtItemVO::item() const {
-    return ItemConfProxy::instance().getItemVOByID(itemID);
+ItemVOPtr BoughtItemVO::item(const World& world) const {
+    return world.items().getItemVOByID(itemID);
 }
 
-int BoughtItemVO::leftRounds() const {
-    ItemVOPtr i = item();
+int BoughtItemVO::leftRounds(const World& world) const {
+    ItemVOPtr i = item(world);
     return (i ? i->totalRounds : 0) - usedRounds;
 }
 
-bool BoughtItemVO::useRoundsExpire() const {
-    ItemVOPtr i = item();
+bool BoughtItemVO::useRoundsExpire(const World& world) const {
+    ItemVOPtr i = item(world);
     return i && i->totalRounds > 0;
 }
 
-bool BoughtItemVO::useTimeExpire() const {
-    ItemVOPtr i = item();
+bool BoughtItemVO::useTimeExpire(const World& world) const {
+    ItemVOPtr i = item(world);
     return i && i->totalSeconds > 0;
 }
 
-double BoughtItemVO::leftTime(double now) const {
-    ItemVOPtr i = item();
+double BoughtItemVO::leftTime(const World& world, double now) const {
+    ItemVOPtr i = item(world);
     return (i ? i->totalSeconds : 0.0) - TimeGate::elapsed(startTime, now);
 }
 
-bool BoughtItemVO::expired(double now) const {
-    if (useRoundsExpire()) return leftRounds() <= 0;
-    if (useTimeExpire()) return leftTime(now) <= 0;
+bool BoughtItemVO::expired(const World& world, double now) const {
+    if (useRoundsExpire(world)) return leftRounds(world) <= 0;
+    if (useTimeExpire(world)) return leftTime(world, now) <= 0;
     return false;
 }

@@ -55,10 +55,10 @@ BoughtItemVO* LeagueStatusVO::findBoughtItem(int itemID) {
     return nullptr;
 }
 
-std::vector<BoughtItemVO*> LeagueStatusVO::getUsingItems(int type) {
+std::vector<BoughtItemVO*> LeagueStatusVO::getUsingItems(const World& world, int type) {
     std::vector<BoughtItemVO*> out;
     for (BoughtItemVO* b : usingItems())
-        if (ItemVOPtr item = b->item(); item && item->type() == type) out.push_back(b);
+        if (ItemVOPtr item = b->item(world); item && item->type() == type) out.push_back(b);
     return out;
 }
 
@@ -105,13 +105,13 @@ void LeagueStatusVO::addFreeItem(const World& world, int itemID, int totalRounds
     boughtItems.push_back(b);
 }
 
-void LeagueStatusVO::addUsingItem(int itemID, double now) {
+void LeagueStatusVO::addUsingItem(const World& world, int itemID, double now) {
     BoughtItemVO* b = findBoughtItem(itemID);
     if (!b) {
         eng::Log::error(std::to_string(itemID) + " can't be find in boughtItems");
         return;
     }
-    if (b->expired(now)) {
+    if (b->expired(world, now)) {
         eng::Log::error(std::to_string(itemID) + " expired");
         return;
     }
@@ -120,9 +120,9 @@ void LeagueStatusVO::addUsingItem(int itemID, double now) {
         eng::Log::warn(std::to_string(itemID) + " is in using ");
         return;
     }
-    if (ItemVOPtr item = b->item()) {
+    if (ItemVOPtr item = b->item(world)) {
         for (BoughtItemVO* u : using_) {
-            ItemVOPtr other = u->item();
+            ItemVOPtr other = u->item(world);
             if (other && other->canUseOnlyOne() && other->useType == item->useType) {
                 removeUsingItem(u->itemID);
                 break;
@@ -143,14 +143,14 @@ void LeagueStatusVO::removeUsingItem(int itemID) {
     eng::Log::info("remove using item " + std::to_string(itemID));
 }
 
-void LeagueStatusVO::removeItem(int itemID, double now) {
+void LeagueStatusVO::removeItem(const World& world, int itemID, double now) {
     BoughtItemVO* b = findBoughtItem(itemID);
     const std::string id = std::to_string(itemID);
     if (!b) {
         eng::Log::error(id + " can't be remove because it's not in boughtList");
         return;
     }
-    if (!b->expired(now)) {
+    if (!b->expired(world, now)) {
         eng::Log::error(id + " can't be remove because it's not expired");
         return;
     }

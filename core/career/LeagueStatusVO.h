@@ -109,8 +109,9 @@ public:
     std::vector<BoughtItemVO*> usingItems();
 
     // Item operations. None of them saves; the caller saves through CookieForLeague.
-    /** The equipped entries whose item is of that type (ItemVO::SHOES, ItemVO::BOOST). */
-    std::vector<BoughtItemVO*> getUsingItems(int type);
+    // world: the catalogues that say what an owned item is (its kind, its limits).
+    /** The equipped entries whose item in world is of that type (ItemVO::SHOES, ItemVO::BOOST). */
+    std::vector<BoughtItemVO*> getUsingItems(const World& world, int type);
     // now: the device clock's local seconds (GMTTimer::nowLocalSeconds), which times the items.
     /** Records a purchase: a new entry bought now, or an owned one renewed. */
     void addItem(int itemID, double now);
@@ -122,11 +123,11 @@ public:
     /** Grants totalRounds rounds of an item (daily award, mail gift, pack). */
     void addFreeItem(const World& world, int itemID, int totalRounds);
     /** Equips an owned item that has not expired, first unequipping an exclusive item of its kind. */
-    void addUsingItem(int itemID, double now);
+    void addUsingItem(const World& world, int itemID, double now);
     /** Unequips an item. */
     void removeUsingItem(int itemID);
     /** Drops an owned item that has expired at now (unequipping it first). */
-    void removeItem(int itemID, double now);
+    void removeItem(const World& world, int itemID, double now);
     /** The owned entry of an item, or null. */
     BoughtItemVO* findBoughtItem(int itemID);
 

@@ -20,16 +20,16 @@ const PlayerSkillVO& SKillDataUtil::emptySKill() {
     return empty;
 }
 
-PlayerSkillVO SKillDataUtil::finalSkill(const LeagueStatusVO* c) {
-    return c ? getFinalSkill(c, c->skill) : emptySKill();
+PlayerSkillVO SKillDataUtil::finalSkill(const World& world, const LeagueStatusVO* c) {
+    return c ? getFinalSkill(world, c, c->skill) : emptySKill();
 }
 
-PlayerSkillVO SKillDataUtil::getFinalSkill(const LeagueStatusVO* c, const PlayerSkillVO& skills) {
+PlayerSkillVO SKillDataUtil::getFinalSkill(const World& world, const LeagueStatusVO* c, const PlayerSkillVO& skills) {
     PlayerSkillVO out;
-    out.power = finalOf(ShoesBuff::power(c), skills.power);
-    out.spin = finalOf(ShoesBuff::spin(c), skills.spin);
-    out.drop = finalOf(ShoesBuff::drop(c), skills.drop);
-    out.volly = finalOf(ShoesBuff::volly(c), skills.volly);
-    out.dribble = finalOf(ShoesBuff::dribble(c), skills.dribble);
+    out.power = finalOf(ShoesBuff::power(world, c), skills.power);
+    out.spin = finalOf(ShoesBuff::spin(world, c), skills.spin);
+    out.drop = finalOf(ShoesBuff::drop(world, c), skills.drop);
+    out.volly = finalOf(ShoesBuff::volly(world, c), skills.volly);
+    out.dribble = finalOf(ShoesBuff::dribble(world, c), skills.dribble);
     return out;
 }

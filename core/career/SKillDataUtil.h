@@ -4,10 +4,12 @@
 #include "core/career/PlayerSkillVO.h"
 
 class LeagueStatusVO;
+struct World;
 
 /**
- * Turns the skill points of a career and its equipped skill shoes into final skills (0..100) and
- * kick ratios. Read anew on every call; without a career (null) the skills are 0.
+ * Turns the skill points of a career and its equipped skill shoes (as world's catalogue describes
+ * them) into final skills (0..100) and kick ratios. Read anew on every call; without a career (null)
+ * the skills are 0.
  */
 class SKillDataUtil {
 public:
@@ -21,24 +23,28 @@ public:
     /** All five skills 0. */
     static const PlayerSkillVO& emptySKill();
     /** The final skills of career c; emptySKill without one. */
-    static PlayerSkillVO finalSkill(const LeagueStatusVO* c);
+    static PlayerSkillVO finalSkill(const World& world, const LeagueStatusVO* c);
     /** For each skill: 33 with c's matching skill shoes (else 0) + round(points x 0.67), at most 100. */
-    static PlayerSkillVO getFinalSkill(const LeagueStatusVO* c, const PlayerSkillVO& skills);
+    static PlayerSkillVO getFinalSkill(const World& world, const LeagueStatusVO* c, const PlayerSkillVO& skills);
 
     /** The kick's strength factor, 0.87..1. */
-    static float powerRatio(const LeagueStatusVO* c) {
-        return static_cast<float>(finalSkill(c).power) / 100.0f * 0.13f + 0.87f;
+    static float powerRatio(const World& world, const LeagueStatusVO* c) {
+        return static_cast<float>(finalSkill(world, c).power) / 100.0f * 0.13f + 0.87f;
     }
     /** The ball's curve factor, 0.65..1. */
-    static float spinRatio(const LeagueStatusVO* c) {
-        return static_cast<float>(finalSkill(c).spin) / 100.0f * 0.35f + 0.65f;
+    static float spinRatio(const World& world, const LeagueStatusVO* c) {
+        return static_cast<float>(finalSkill(world, c).spin) / 100.0f * 0.35f + 0.65f;
     }
     /** The ball's dip factor, 0.3..1. */
-    static float dropRatio(const LeagueStatusVO* c) {
-        return static_cast<float>(finalSkill(c).drop) / 100.0f * 0.7f + 0.3f;
+    static float dropRatio(const World& world, const LeagueStatusVO* c) {
+        return static_cast<float>(finalSkill(world, c).drop) / 100.0f * 0.7f + 0.3f;
     }
     /** The close-up ball's speed factor for volleys, 0..1. */
-    static float vollyRatio(const LeagueStatusVO* c) { return static_cast<float>(finalSkill(c).volly) / 100.0f; }
+    static float vollyRatio(const World& world, const LeagueStatusVO* c) {
+        return static_cast<float>(finalSkill(world, c).volly) / 100.0f;
+    }
     /** The dribbling ability, 0..1. */
-    static float dribbleRatio(const LeagueStatusVO* c) { return static_cast<float>(finalSkill(c).dribble) / 100.0f; }
+    static float dribbleRatio(const World& world, const LeagueStatusVO* c) {
+        return static_cast<float>(finalSkill(world, c).dribble) / 100.0f;
+    }
 };

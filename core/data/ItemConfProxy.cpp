@@ -3,10 +3,6 @@
 #include "core/data/BoostConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
 
-ItemConfProxy ItemConfProxy::instance() {
-    return ItemConfProxy(ShoesConfProxy::instance(), BoostConfProxy::instance());
-}
-
 ItemVOPtr ItemConfProxy::getItemVOByID(int id) const {
     if (id >= ItemVO::FIRST_BOOST_ID) return boosts_->getItemVOByID(id);
     return shoes_->getItemVOByID(id);

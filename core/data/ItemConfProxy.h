@@ -11,9 +11,8 @@ class ShoesConfProxy;
 /** Finds items in a shoes and a boost catalogue. Holds no data of its own, only the two readers. */
 class ItemConfProxy {
 public:
+    /** Over a world's two catalogues (World::items(); the loaded ones: World::loaded().items()). */
     ItemConfProxy(const ShoesConfProxy& shoes, const BoostConfProxy& boosts) : shoes_(&shoes), boosts_(&boosts) {}
-    /** Over the catalogues' current instances (World::items() over a world's). */
-    static ItemConfProxy instance();
     /** Ids from 100 on are boosts, lower ids shoes; none when unknown. */
     ItemVOPtr getItemVOByID(int id) const;
     /** The first enabled pair of shoes with that store product id; none for an empty id or no match. */

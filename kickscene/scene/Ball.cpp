@@ -11,6 +11,7 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/SKillDataUtil.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/ScreenLinks.h"
 #include "kickscene/AttemptSession.h"
@@ -33,13 +34,15 @@ void Ball::start() {
     if (auto* c = getComponent<eng::Collider>()) _ballRadius = c->bounds().extents.x;
     _rig = getComponent<eng::Rigidbody>();
     startPos = transform().position();
-    dropRatio = SKillDataUtil::dropRatio(CookieForLeague::currentLeagueData().get());
-    spinRatio = SKillDataUtil::spinRatio(CookieForLeague::currentLeagueData().get());
+    const World world = World::loaded();
+    const LeagueStatusVO* career = CookieForLeague::currentLeagueData().get();
+    dropRatio = SKillDataUtil::dropRatio(world, career);
+    spinRatio = SKillDataUtil::spinRatio(world, career);
     _predict = getComponent<MovePredict>();
     groundLayer = eng::Physics::nameToLayer("ground");
     MatchSimulator* sim = MatchSimulator::instance.get();
-    if (ShoesBuff::manuSpin(CookieForLeague::currentLeagueData().get()) &&
-        GameSession::sceneAttempt().mode == GameMode::LEAGUE && sim && !sim->evo().isEvent())
+    if (ShoesBuff::manuSpin(world, career) && GameSession::sceneAttempt().mode == GameMode::LEAGUE && sim &&
+        !sim->evo().isEvent())
         object().addComponent<BallManuSpinControler>();
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "core/ui/ScreenLinks.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
@@ -21,7 +22,8 @@ void BallSuperPowerEffect::start() {
         p->stop();
     }
     bool replay = GameSession::sceneAttempt().isReplay || GameSession::sceneAttempt().mode == GameMode::REPLAY;
-    if (!replay && !ShoesBuff::superPower(CookieForLeague::currentLeagueData().get())) object().setActive(false);
+    if (!replay && !ShoesBuff::superPower(World::loaded(), CookieForLeague::currentLeagueData().get()))
+        object().setActive(false);
 }
 
 bool BallSuperPowerEffect::shouldRun() {

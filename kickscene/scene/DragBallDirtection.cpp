@@ -12,6 +12,7 @@
 #include "core/LM.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/UICamera.h"
@@ -101,7 +102,7 @@ void DragBallDirtection::start() {
         return;
     }
     MatchSimulator* sim = MatchSimulator::instance.get();
-    _superPowerEnable = ShoesBuff::superPower(CookieForLeague::currentLeagueData().get()) &&
+    _superPowerEnable = ShoesBuff::superPower(World::loaded(), CookieForLeague::currentLeagueData().get()) &&
                         GameSession::sceneAttempt().mode == GameMode::LEAGUE && sim && !sim->evo().isEvent();
 }
 

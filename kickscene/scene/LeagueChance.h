@@ -8,7 +8,7 @@ struct LevelDataCondition;
 
 /** The kick scene's league situation generator (static). */
 struct LeagueChance {
-    /** LeagueLevelManager::generate with ChanceSeed::current and the running match's buff flag, into
-     *  AttemptSession::current().league. */
+    /** LeagueLevelManager::generate in the loaded world with ChanceSeed::current, the running match's
+     *  buff flag, the current career and the career session's fixture, into AttemptSession::current().league. */
     static void generate(const LevelDataCondition& c);
 };

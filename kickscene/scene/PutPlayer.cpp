@@ -10,6 +10,7 @@
 #include "core/DelayCall.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "core/ui/ScreenLinks.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
@@ -208,7 +209,8 @@ void PutPlayer::putWall(int num) {
         if (pos.z < G.z - WALL_GOAL_MARGIN) {
             o->name = "wall" + std::to_string(i);
             o->transform().setPosition(pos);
-            screenLinks().addWallBrain(*o, i == k && ShoesBuff::avoidBall(CookieForLeague::currentLeagueData().get()));
+            screenLinks().addWallBrain(
+                *o, i == k && ShoesBuff::avoidBall(World::loaded(), CookieForLeague::currentLeagueData().get()));
             if (GameSession* s = session()) s->enemeys.push_back(o);
         } else {
             eng::Object::destroy(o);
@@ -353,7 +355,7 @@ void PutPlayer::putShootTargetHint() {
 
 void PutPlayer::putDragDestination() {
     GameSession* s = session();
-    if (!s || !ShoesBuff::dragTeammate(CookieForLeague::currentLeagueData().get())) return;
+    if (!s || !ShoesBuff::dragTeammate(World::loaded(), CookieForLeague::currentLeagueData().get())) return;
     for (const auto& m : s->teamMates)
         if (eng::Object* o = m.get()) DragPlayerDestination::create(o);
 }

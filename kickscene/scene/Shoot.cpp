@@ -9,6 +9,7 @@
 #include "core/Easings.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/SKillDataUtil.h"
+#include "core/data/World.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/ScreenLinks.h"
 #include "kickscene/GameSession.h"
@@ -61,8 +62,9 @@ Vec3 Shoot::launchSpin(const Vec3& touchPoint, float maxTorque) {
 
 void Shoot::shoot(const Vec3& shootDir, float powerPercent, eng::Vec2 touchPoint) {
     GameSession* s = GameSession::instance.get();
-    Prepared pr = prepare(shootDir, powerPercent, touchPoint, s && s->superPower,
-                          SKillDataUtil::powerRatio(CookieForLeague::currentLeagueData().get()), maxForce);
+    Prepared pr =
+        prepare(shootDir, powerPercent, touchPoint, s && s->superPower,
+                SKillDataUtil::powerRatio(World::loaded(), CookieForLeague::currentLeagueData().get()), maxForce);
     _force = pr.force;
     _touchPoint = pr.touchPoint;
     bool kicked = false;  // the last body on the ball shoots with his kicking state, when he has one
@@ -95,8 +97,10 @@ void Shoot::realShoot(SHOOT_TYPE type) {
         return;
     }
     if (rb) {
-        rb->addForce(launchImpulse(_force, type, SKillDataUtil::powerRatio(CookieForLeague::currentLeagueData().get())),
-                     eng::ForceMode::Impulse);
+        rb->addForce(
+            launchImpulse(_force, type,
+                          SKillDataUtil::powerRatio(World::loaded(), CookieForLeague::currentLeagueData().get())),
+            eng::ForceMode::Impulse);
         rb->setMaxAngularVelocity(MAX_ANGULAR_SPEED);
         rb->setAngularVelocity(launchSpin(_touchPoint, maxTorque));
         p.y += LAUNCH_LIFT;

@@ -8,6 +8,7 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
@@ -27,7 +28,7 @@ float ShootDirection::powerPercentForTuto() {
 }
 
 void ShootDirection::start() {
-    if (ShoesBuff::canAim(CookieForLeague::currentLeagueData().get()))
+    if (ShoesBuff::canAim(World::loaded(), CookieForLeague::currentLeagueData().get()))
         if (eng::Object* line = eng::Templates::instantiate("dashline/DashLine")) {
             line->transform().setParent(object().parent() ? &object().parent()->transform() : nullptr, false);
             line->setActive(false);

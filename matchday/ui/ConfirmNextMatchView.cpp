@@ -23,6 +23,7 @@
 #include "core/data/BoostConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/data/World.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/MatchDayArt.h"
@@ -55,9 +56,9 @@ namespace {
 BoostVOPtr boostInUse(bool coin) {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return nullptr;
-    for (BoughtItemVO* item : c->getUsingItems(ItemVO::BOOST))
-        if (BoostVOPtr b = BoostConfProxy::instance().getItemVOByID(item->itemID); b && b->isBoostCoin() == coin)
-            return b;
+    const World world = World::loaded();
+    for (BoughtItemVO* item : c->getUsingItems(world, ItemVO::BOOST))
+        if (BoostVOPtr b = world.boosts.getItemVOByID(item->itemID); b && b->isBoostCoin() == coin) return b;
     return nullptr;
 }
 
@@ -130,10 +131,11 @@ void ConfirmNextMatchView::refreshView() {
 
 std::vector<std::any> ConfirmNextMatchView::shoeSlots() {
     std::vector<std::any> slots;
+    const World world = World::loaded();
     const auto& c = CookieForLeague::currentLeagueData();
     if (c)
-        for (BoughtItemVO* item : c->getUsingItems(ItemVO::SHOES)) slots.emplace_back(*item);
-    if (slots.size() < ShoesConfProxy::instance().itemList().size()) slots.emplace_back();
+        for (BoughtItemVO* item : c->getUsingItems(world, ItemVO::SHOES)) slots.emplace_back(*item);
+    if (slots.size() < world.shoes.itemList().size()) slots.emplace_back();
     return slots;
 }
 

@@ -6,6 +6,7 @@
 #include "core/behaviours/MessageTable.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "core/ui/SimpleVList.h"
 #include "core/ui/behaviours/Motions.h"
 #include "matchday/MatchLangConfProxy.h"
@@ -114,8 +115,8 @@ void RefreshMatchViewManager::handlePreShootEvent(const MatchEventVO& vo) {
     MatchSimulator* s = simulator();
     MatchSession* session = MatchSession::instance.get();
     if (s && session && vo.attackTeam == s->myTeam() &&
-        ShoesBuff::attackBoost(CookieForLeague::currentLeagueData().get()) && session->attackBoostWorked &&
-        !session->attackEffectShown) {
+        ShoesBuff::attackBoost(World::loaded(), CookieForLeague::currentLeagueData().get()) &&
+        session->attackBoostWorked && !session->attackEffectShown) {
         session->attackEffectShown = true;
         boost = true;
     }
@@ -151,8 +152,8 @@ void RefreshMatchViewManager::handleShootResultEvent(const MatchEventVO& vo) {
     MatchSimulator* s = simulator();
     MatchSession* session = MatchSession::instance.get();
     if (s && session && vo.attackTeam != s->myTeam() &&
-        ShoesBuff::defenceBoost(CookieForLeague::currentLeagueData().get()) && session->defenceBoostWorked &&
-        !session->sheildEffectShown) {
+        ShoesBuff::defenceBoost(World::loaded(), CookieForLeague::currentLeagueData().get()) &&
+        session->defenceBoostWorked && !session->sheildEffectShown) {
         session->sheildEffectShown = true;
         addRender(vo, chanceLine(L::SHEILD, vo, MatchNames::myPlayerName()), false, true, false, false, true, false);
         return;

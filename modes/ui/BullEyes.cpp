@@ -7,6 +7,7 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
@@ -75,7 +76,8 @@ void BullEyes::setBullEyeForAcademy() {
 
 std::string BullEyes::leagueRefusal(const LevelData& d) {
     if (!d.bullEye) return "the chance has no target";
-    if (!ShoesBuff::kickBullEye(CookieForLeague::currentLeagueData().get())) return "no bull's-eye shoes";
+    if (!ShoesBuff::kickBullEye(World::loaded(), CookieForLeague::currentLeagueData().get()))
+        return "no bull's-eye shoes";
     if (MatchSimulator* sim = MatchSimulator::instance.get())
         if (!sim->evo().isLeague()) return "not a league match";
     if (GameSession::sceneAttempt().shownBullEye) return "a target was shown in this match";

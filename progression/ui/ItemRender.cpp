@@ -15,6 +15,7 @@
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/BoostVO.h"
 #include "core/data/ShoesVO.h"
+#include "core/data/World.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/ViewKit.h"
 #include "core/ui/ViewParts.h"
@@ -34,13 +35,15 @@ namespace {
 const Color UNEQUIP_BG(1, 0.40392157f, 0.45777777f, 1);
 const Color EQUIP_BG(0.15555556f, 0.6901961f, 0, 1);
 
-/** The texts of how long an item lasts: on an owned entry, or from the catalogue. */
-std::string lastsText(const ItemVO& item, const BoughtItemVO* owned) {
+/** The texts of how long an item lasts: on an owned entry (its limits from world's catalogues), or from
+ *  the catalogue. */
+std::string lastsText(const World& world, const ItemVO& item, const BoughtItemVO* owned) {
     if (item.totalRounds > 0)
-        return owned ? LM::getText("leftRounds", owned->leftRounds()) : LM::getText("canUseRounds", item.totalRounds);
+        return owned ? LM::getText("leftRounds", owned->leftRounds(world))
+                     : LM::getText("canUseRounds", item.totalRounds);
     if (item.totalSeconds > 0)
         return owned ? LM::getText("leftTime", TimeUtil::GetTimeString(static_cast<int64_t>(
-                                                   std::max(0.0, owned->leftTime(GMTTimer::nowLocalSeconds())))))
+                                                   std::max(0.0, owned->leftTime(world, GMTTimer::nowLocalSeconds())))))
                      : LM::getText("canUseTime", TimeUtil::GetTimeString(static_cast<int64_t>(item.totalSeconds)));
     return LM::getText("neverExpire");
 }
@@ -82,18 +85,19 @@ void ItemRender::refreshStatus() {
     if (Button* b = toggleBtn.get()) b->object().setActive(false);
     if (cor_) stopRoutine(cor_);
     cor_ = {};
+    const World world = World::loaded();
     const auto& c = CookieForLeague::currentLeagueData();
     BoughtItemVO* owned = c ? c->findBoughtItem(it->id) : nullptr;
-    if (owned && (!owned->item() || owned->expired(GMTTimer::nowLocalSeconds())))
+    if (owned && (!owned->item(world) || owned->expired(world, GMTTimer::nowLocalSeconds())))
         owned = nullptr;  // run out: on sale again
     const bool equipped = owned && ItemView::isEquipped(it->id);
     viewparts::show(object(), "Panel/mask", equipped);
     if (!owned) {
-        viewparts::setText(object(), "Panel/statusTxt", lastsText(*it, nullptr));
+        viewparts::setText(object(), "Panel/statusTxt", lastsText(world, *it, nullptr));
         if (Button* b = buyBtn.get()) b->object().setActive(true);
         return;
     }
-    viewparts::setText(object(), "Panel/statusTxt", lastsText(*it, owned));
+    viewparts::setText(object(), "Panel/statusTxt", lastsText(world, *it, owned));
     if (it->totalRounds <= 0 && it->totalSeconds > 0) cor_ = startRoutine(countdown(it->id));
     if (Button* b = toggleBtn.get()) {
         if (equipped)
@@ -108,16 +112,17 @@ void ItemRender::refreshStatus() {
 Routine ItemRender::countdown(int itemID) {
     for (;;) {
         co_await WaitSeconds{1.0f};
+        const World world = World::loaded();  // each tick reads the catalogues as they are then
         const auto& c = CookieForLeague::currentLeagueData();
         BoughtItemVO* owned = c ? c->findBoughtItem(itemID) : nullptr;
         ItemVOPtr it = item();
         if (!owned || !it) co_return;
-        if (owned->expired(GMTTimer::nowLocalSeconds())) {
+        if (owned->expired(world, GMTTimer::nowLocalSeconds())) {
             cor_ = {};  // this routine ends here; the redraw must not stop it from inside
             refreshStatus();
             co_return;
         }
-        viewparts::setText(object(), "Panel/statusTxt", lastsText(*it, owned));
+        viewparts::setText(object(), "Panel/statusTxt", lastsText(world, *it, owned));
     }
 }
 
@@ -134,7 +139,8 @@ std::optional<ShopRow::Goods> ItemRender::goods() const {
 
 ShopPurchase::Result ItemRender::pay(LeagueStatusVO& career, bool gems) const {
     ItemVOPtr it = item();
-    return it ? ShopPurchase::buyItem(career, *it, gems, GMTTimer::nowLocalSeconds()) : ShopPurchase::Result{};
+    return it ? ShopPurchase::buyItem(World::loaded(), career, *it, gems, GMTTimer::nowLocalSeconds())
+              : ShopPurchase::Result{};
 }
 
 void ItemRender::statusChanged() {
@@ -150,7 +156,7 @@ void ItemRender::onToggleUsing() {
     if (equipped)
         c->removeUsingItem(it->id);
     else
-        c->addUsingItem(it->id, GMTTimer::nowLocalSeconds());
+        c->addUsingItem(World::loaded(), it->id, GMTTimer::nowLocalSeconds());
     if (ItemView* v = ItemView::instance.get()) v->onStatusChange();
     SoundManager::playSound(&SoundManager::equip, 0, equipped ? 0.5f : 1.0f);
     LeagueSession::instance().setNeedSave(true);

@@ -20,6 +20,7 @@
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/BoostConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
+#include "core/data/World.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/ListKit.h"
@@ -110,7 +111,8 @@ void ItemView::onDestroy() {
 bool ItemView::owns(int itemID) {
     const auto& c = CookieForLeague::currentLeagueData();
     BoughtItemVO* b = c ? c->findBoughtItem(itemID) : nullptr;
-    return b && b->item() && !b->expired(GMTTimer::nowLocalSeconds());
+    const World world = World::loaded();
+    return b && b->item(world) && !b->expired(world, GMTTimer::nowLocalSeconds());
 }
 
 bool ItemView::isEquipped(int itemID) {

@@ -19,6 +19,7 @@
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/data/World.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Alert.h"
 #include "core/ui/GameHint.h"
@@ -253,7 +254,8 @@ void MyMatchResultView::onOk() {
     const auto& career = CookieForLeague::currentLeagueData();
     if (career) MatchRewardUtil::pay(*career, reward, totalCoin + extraCoin, totalExp + extraExp);
     result.usedGems = 0;
-    if (career && !UpdateUsingItemCommand::excute(*career, GMTTimer::nowLocalSeconds()).expired.empty() &&
+    if (career &&
+        !UpdateUsingItemCommand::excute(World::loaded(), *career, GMTTimer::nowLocalSeconds()).expired.empty() &&
         LeagueSession::hasInstance())
         LeagueSession::instance().onItemExpire();
     CookieForLeague::saveCurrentLeague();

@@ -21,6 +21,7 @@
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/ShoesVO.h"
+#include "core/data/World.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/BackWhenClickESC.h"
 #include "core/ui/ScreenLinks.h"
@@ -65,8 +66,9 @@ SkillView* SkillView::create(bool backToMoreView) {
 bool SkillView::boosted(int dex) {
     const auto& c = CookieForLeague::currentLeagueData();
     if (!c) return false;
+    const World world = World::loaded();
     for (BoughtItemVO* u : c->usingItems()) {
-        auto shoe = std::dynamic_pointer_cast<const ShoesVO>(u->item());
+        auto shoe = std::dynamic_pointer_cast<const ShoesVO>(u->item(world));
         if (!shoe) continue;
         const bool flags[5] = {shoe->power, shoe->spin, shoe->drop, shoe->volly, shoe->dribble};
         if (dex >= 0 && dex < 5 && flags[dex]) return true;

@@ -13,6 +13,7 @@
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueSession.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/ScreenLinks.h"
 #include "kickscene/AttemptSession.h"
@@ -46,7 +47,7 @@ int RewindView::needUseNum() {
     if (LeagueSession::hasInstance() && LeagueSession::instance().evo() && LeagueSession::instance().evo()->isEvent())
         return r + 1;
     if (AttemptSession::current().mode != GameMode::LEAGUE) return r + 1;
-    const bool freeRewind = ShoesBuff::freeRewind(CookieForLeague::currentLeagueData().get());
+    const bool freeRewind = ShoesBuff::freeRewind(World::loaded(), CookieForLeague::currentLeagueData().get());
     if (r == 0 && freeRewind) return 0;
     const int m = std::max(0, r - (freeRewind ? 1 : 0));
     const auto& rec = CookieForLeague::currentLeagueData();

@@ -17,6 +17,7 @@
 #include "ai/scene/SlideTacleAI.h"
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
+#include "core/data/World.h"
 #include "kickscene/scene/BallTrigger.h"
 #include "kickscene/scene/SimpleAni.h"
 #include "kickscene/scene/hints/BuffEffectHint.h"
@@ -351,7 +352,7 @@ TEST_F(OpponentStatesTest, RescueShoesMakeOneClearanceOfTheMatchMiss) {
         auto career = std::make_shared<LeagueStatusVO>();
         if (c.shoes) {
             career->addItem(13, GMTTimer::nowLocalSeconds());
-            career->addUsingItem(13, GMTTimer::nowLocalSeconds());
+            career->addUsingItem(World::loaded(), 13, GMTTimer::nowLocalSeconds());
         }
         CookieForLeague::setCurrentLeagueData(career);
         if (c.match) {

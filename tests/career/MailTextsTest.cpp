@@ -8,8 +8,8 @@
 #include "career/MailConfProxy.h"
 #include "core/LM.h"
 #include "core/SwitchLangCommand.h"
-#include "core/data/ItemConfProxy.h"
 #include "core/data/NationConfProxy.h"
+#include "core/data/World.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ TEST_F(MailReader, TitlesAndBodiesAreFilledFromTheCareerAsItIsNow) {
     c.drawCup(BIG_CUP);
     c.playCup(BIG_CUP, CupRun{8});
     EXPECT_EQ(texts.getMailTitleByType(World::loaded(), vo, MailVO::CUP_END_LEAGUE, MY_TEAM, 28, 6),
-              "T1: 28 coins for " + ItemConfProxy::instance().getItemVOByID(6)->name());
+              "T1: 28 coins for " + World::loaded().items().getItemVOByID(6)->name());
     EXPECT_EQ(texts.getMailStrByType(World::loaded(), vo, MailVO::CUP_END_LEAGUE, MY_TEAM, 28, 0),
               "Ayo of T1, 28 for Grand Cup (" + LM::getText("runnerup") + ")")
         << "the first cup the club plays this season";
@@ -73,7 +73,7 @@ TEST_F(MailReader, TitlesAndBodiesAreFilledFromTheCareerAsItIsNow) {
 
     vo.joinNationalTeamLv = 9;
     EXPECT_EQ(texts.getMailStrByType(World::loaded(), vo, MailVO::JOIN_WC_CONDITION, MY_TEAM, 0, 200),
-              "Ayo, reach level 9 with " + ItemConfProxy::instance().getItemVOByID(200)->name() + " for " +
+              "Ayo, reach level 9 with " + World::loaded().items().getItemVOByID(200)->name() + " for " +
                   NationConfProxy::instance().getNationByID(10000)->name + ".");
 }
 

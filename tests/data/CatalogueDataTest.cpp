@@ -6,6 +6,7 @@
 #include "core/data/BoostConfProxy.h"
 #include "core/data/ItemConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
+#include "core/data/World.h"
 #include "progression/OtherItemConProxy.h"
 #include "tools/worldgen/WorldGen.h"
 
@@ -52,7 +53,7 @@ TEST(Catalogue, LoadsWithoutAWarningAndSetsEveryShoeFlag) {
 
 // Items that the mails, the daily award, the pack and the buff hints name by id.
 TEST(Catalogue, TheItemsOtherScreensNameExist) {
-    const ItemConfProxy items = ItemConfProxy::instance();
+    const ItemConfProxy items = World::loaded().items();
     for (int id : {6, 12, 15, 16, 17, 200, 202}) {
         ASSERT_TRUE(items.getItemVOByID(id)) << id;
     }

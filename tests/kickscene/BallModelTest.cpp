@@ -9,6 +9,7 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/SKillDataUtil.h"
+#include "core/data/World.h"
 #include "kickscene/scene/KickSceneBuilder.h"
 
 #include <cmath>
@@ -66,7 +67,8 @@ TEST_F(BallModelTest, SpinCurvesFallIsPointTwoTwoPerStep) {
     float w = ballRig().angularVelocity().y;
     stepOnce();
     Vec3 v1 = ballRig().velocity();
-    float turn = w * Ball::SPIN_SHARE * SKillDataUtil::spinRatio(CookieForLeague::currentLeagueData().get()) *
+    float turn = w * Ball::SPIN_SHARE *
+                 SKillDataUtil::spinRatio(World::loaded(), CookieForLeague::currentLeagueData().get()) *
                  Ball::CURVE_DEG_PER_SPIN;
     EXPECT_NEAR(yawOf(v1) - yawOf(v0), turn, 1e-3f);
     float drag = 1.0f + ballRig().drag() * Time::fixedDeltaTime();
@@ -82,7 +84,8 @@ TEST_F(BallModelTest, SpinCurvesFallIsPointTwoTwoPerStep) {
     float w2 = ballRig().angularVelocity().y;
     stepOnce();
     EXPECT_NEAR(yawOf(ballRig().velocity()) - yawOf(a),
-                w2 * 0.35f * 0.35f * SKillDataUtil::spinRatio(CookieForLeague::currentLeagueData().get()) *
+                w2 * 0.35f * 0.35f *
+                    SKillDataUtil::spinRatio(World::loaded(), CookieForLeague::currentLeagueData().get()) *
                     Ball::CURVE_DEG_PER_SPIN,
                 1e-3f);
 }

@@ -4,6 +4,7 @@
 #include "engine/testing/Harness.h"
 
 #include "../core/career/CatalogueFixture.h"
+#include "TestWorld.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/TeamsConfigProxy.h"
 #include "core/data/World.h"
@@ -90,10 +91,10 @@ TEST_F(Generator, TheMatchsPartComesFromTheCaller) {
     pass.kickType = KickType::PASS;
     LeagueSituation into;
     eng::Random::seed(1);
-    LeagueLevelManager::generate(pass, part, into);
+    LeagueLevelManager::generate(World::loaded(), pass, part, into);
     const LevelData a = *into.current;
     eng::Random::seed(77);  // other engine draws: the ball and the team-mates come from the seed alone
-    LeagueLevelManager::generate(pass, part, into);
+    LeagueLevelManager::generate(World::loaded(), pass, part, into);
     const LevelData& b = *into.current;
     EXPECT_EQ(reads, 2);
     EXPECT_EQ(a.ballPos, b.ballPos);
@@ -103,7 +104,7 @@ TEST_F(Generator, TheMatchsPartComesFromTheCaller) {
     LevelDataCondition shot;
     shot.kickType = KickType::NORMAL;
     eng::Random::seed(3);
-    for (int tries = 0; tries < 50 && !worked; ++tries) LeagueLevelManager::generate(shot, part, into);
+    for (int tries = 0; tries < 50 && !worked; ++tries) LeagueLevelManager::generate(World::loaded(), shot, part, into);
     EXPECT_TRUE(worked);
     EXPECT_FALSE(MatchSession::instance->moreTeammateBuffWorked) << "the running match's flag is the caller's";
 }
@@ -258,6 +259,22 @@ TEST_F(Generator, PassAndDribbleChances) {
     }
 }
 
+// The kick scene's generator plays the career session's fixture: a cup tie of a bottom-tier career
+// draws its dribble defenders as the top tier does (2 .. 3), the league match as its own tier (1 .. 2).
+TEST_F(Generator, TheSessionsFixtureSetsTheTierOfTheKickScenesChances) {
+    auto cup = std::make_shared<EncounterVO>();
+    cup->cupID = 4;
+    for (bool inCup : {false, true}) {
+        LeagueSession::instance().setEvo(inCup ? cup : nullptr);
+        std::set<size_t> defenders;
+        for (int i = 0; i < 100; ++i) {
+            at(2, 1, "1_3");
+            defenders.insert(make(KickType::DRIBBLE).enemeys.size());
+        }
+        EXPECT_EQ(defenders, inCup ? (std::set<size_t>{2, 3}) : (std::set<size_t>{1, 2})) << (inCup ? "cup" : "league");
+    }
+}
+
 TEST_F(Generator, CornerAndSideLineChances) {
     at(2, 20, "1_1");
     for (int i = 0; i < 100; ++i) {
@@ -290,18 +307,32 @@ TEST_F(Generator, RetryReadsTheKeptSituationUntilTheNextChance) {
 // ---- The rule book.
 
 TEST_F(Generator, DifficultyFromTheFixtureAndTheLeague) {
-    at(1, 5, "1_1");
-    EXPECT_EQ(DifficultyUtil::LeagueDifficulty(record.get()), 3);
-    at(1, 5, "1_2");
-    EXPECT_EQ(DifficultyUtil::LeagueDifficulty(record.get()), 2);
-    auto cup = std::make_shared<EncounterVO>();
-    cup->cupID = 4;
-    LeagueSession::instance().setEvo(cup);
-    EXPECT_EQ(DifficultyUtil::LeagueDifficulty(record.get()), 3);  // a cup match counts as the top tier
-    auto lg = std::make_shared<EncounterVO>();
-    lg->leagueIndex = "1_2";
-    LeagueSession::instance().setEvo(lg);
-    EXPECT_EQ(DifficultyUtil::LeagueDifficulty(record.get()), 2);
+    EncounterVO cup;
+    cup.cupID = 4;
+    EncounterVO lg;
+    lg.leagueIndex = "1_1";  // the tier is the career's league's, not the fixture's
+    struct Case {
+        const char* league;
+        const EncounterVO* fixture;
+        int want;
+    } cases[] = {
+        {"1_1", nullptr, 3}, {"1_2", nullptr, 2}, {"1_2", &lg, 2},
+        {"1_3", &lg, 1},     {"1_3", &cup, 3},  // a cup match counts as the top tier
+        {"9_9", nullptr, 1},                    // a league the world does not know: the bottom tier
+    };
+    for (const Case& c : cases) {
+        at(1, 5, c.league);
+        EXPECT_EQ(DifficultyUtil::LeagueDifficulty(World::loaded(), record.get(), c.fixture), c.want)
+            << c.league << (c.fixture == &cup ? " in a cup" : "");
+    }
+    EXPECT_EQ(DifficultyUtil::LeagueDifficulty(World::loaded(), nullptr, nullptr), 1) << "no career";
+
+    // The tier comes from the world handed in, not from the loaded leagues.
+    TestWorld own;
+    own.leagues = LeagueConfProxy::fromText("<Leagues>" + league("1_3", 3) + "</Leagues>");
+    at(1, 5, "1_3");
+    EXPECT_EQ(DifficultyUtil::LeagueDifficulty(own.world(), record.get(), nullptr), 3);
+    EXPECT_EQ(DifficultyUtil::LeagueDifficulty(World::loaded(), record.get(), nullptr), 1);
 }
 
 TEST_F(Generator, RulesBySeasonAndRound) {
@@ -328,16 +359,16 @@ TEST_F(Generator, RulesBySeasonAndRound) {
         at(r.season, r.round);
         SCOPED_TRACE(eng::cat("season ", r.season, " round ", r.round));
         EXPECT_EQ(DifficultyUtil::getEnemeyMaxGoals(record.get()), r.maxGoals);
-        EXPECT_EQ(DifficultyUtil::getEnemeyMaxMoreGoals(record.get()), r.maxMore);
+        EXPECT_EQ(DifficultyUtil::getEnemeyMaxMoreGoals(World::loaded(), record.get(), nullptr), r.maxMore);
         EXPECT_EQ(DifficultyUtil::useWind(record.get()), r.wind);
         EXPECT_EQ(DifficultyUtil::noFriendForShoot(record.get()), r.noFriend);
         EXPECT_EQ(DifficultyUtil::onlyNormalShoot(record.get()), r.onlyNormal);
         std::set<int> shoot, passDef, corner, dribble;
         for (int i = 0; i < 200; ++i) {
-            shoot.insert(DifficultyUtil::getShootDefenderNum(record.get()));
-            passDef.insert(DifficultyUtil::getPassDefenderNum(record.get()));
-            corner.insert(DifficultyUtil::getCornorEnemeyNum(record.get()));
-            dribble.insert(DifficultyUtil::getDribbleDefenderNum(record.get()));
+            shoot.insert(DifficultyUtil::getShootDefenderNum(World::loaded(), record.get(), nullptr));
+            passDef.insert(DifficultyUtil::getPassDefenderNum(World::loaded(), record.get(), nullptr));
+            corner.insert(DifficultyUtil::getCornorEnemeyNum(World::loaded(), record.get(), nullptr));
+            dribble.insert(DifficultyUtil::getDribbleDefenderNum(World::loaded(), record.get(), nullptr));
         }
         EXPECT_EQ(*shoot.begin(), r.shootLo);
         EXPECT_EQ(*shoot.rbegin(), r.shootHi);
@@ -351,10 +382,11 @@ TEST_F(Generator, RulesBySeasonAndRound) {
     // The top tier: more opponents and a bigger lead allowed.
     at(3, 20, "1_1");
     std::set<int> shoot;
-    for (int i = 0; i < 200; ++i) shoot.insert(DifficultyUtil::getShootDefenderNum(record.get()));
+    for (int i = 0; i < 200; ++i)
+        shoot.insert(DifficultyUtil::getShootDefenderNum(World::loaded(), record.get(), nullptr));
     EXPECT_EQ(*shoot.begin(), 3);
     EXPECT_EQ(*shoot.rbegin(), 5);
-    EXPECT_EQ(DifficultyUtil::getEnemeyMaxMoreGoals(record.get()), 4);
+    EXPECT_EQ(DifficultyUtil::getEnemeyMaxMoreGoals(World::loaded(), record.get(), nullptr), 4);
 }
 
 TEST_F(Generator, EasyShotsAndMissFactors) {
@@ -374,18 +406,18 @@ TEST_F(Generator, EasyShotsAndMissFactors) {
     EncounterVO cup;
     cup.cupID = 2;
     // totalChance 6: a = 3.
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 2, 6, lg), 1.0f);
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 3, 6, lg), 0.8f);
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 4, 6, lg), 0.7f);
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 9, 6, lg), 0.65f);
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 3, 6, cup), 0.7f);
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 4, 6, cup), 0.5f);
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 5, 6, cup), 0.0f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(World::loaded(), record.get(), 2, 6, lg), 1.0f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(World::loaded(), record.get(), 3, 6, lg), 0.8f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(World::loaded(), record.get(), 4, 6, lg), 0.7f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(World::loaded(), record.get(), 9, 6, lg), 0.65f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(World::loaded(), record.get(), 3, 6, cup), 0.7f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(World::loaded(), record.get(), 4, 6, cup), 0.5f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(World::loaded(), record.get(), 5, 6, cup), 0.0f);
     // a is clamped to 1 .. 4.
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 1, 2, cup), 0.7f);
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 3, 20, cup), 1.0f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(World::loaded(), record.get(), 1, 2, cup), 0.7f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(World::loaded(), record.get(), 3, 20, cup), 1.0f);
     at(1, 11, "1_3");
-    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(record.get(), 4, 6, lg), 0.95f);
+    EXPECT_FLOAT_EQ(DifficultyUtil::getGoalRatioByPlayerMiss(World::loaded(), record.get(), 4, 6, lg), 0.95f);
 
     // The close-up ball's slowdown in the first season.
     const std::pair<int, float> slow[] = {{5, 0.7f}, {6, 0.8f}, {8, 0.8f}, {9, 0.9f}, {15, 0.9f}, {16, 1.0f}};

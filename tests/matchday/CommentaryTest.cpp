@@ -4,6 +4,7 @@
 #include "MatchViewFixture.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/ShoesConfProxy.h"
+#include "core/data/World.h"
 #include "kickscene/scene/kits/KitIcons.h"
 #include "services/GMTTimer.h"
 
@@ -106,7 +107,7 @@ TEST_F(MatchView, ShieldAndAttackBadgesShowOncePerMatch) {
     ShoesConfProxy::loadFromText(SHOES);
     for (int id : {8, 9}) {
         career->addItem(id, GMTTimer::nowLocalSeconds());
-        career->addUsingItem(id, GMTTimer::nowLocalSeconds());
+        career->addUsingItem(World::loaded(), id, GMTTimer::nowLocalSeconds());
     }
     open(league(1, 2));
     ASSERT_NE(MatchSession::instance, nullptr);

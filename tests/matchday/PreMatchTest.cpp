@@ -10,6 +10,7 @@
 #include "career/ui/LeagueMainView.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ExpUtil.h"
+#include "core/data/World.h"
 #include "core/ui/MatchDayArt.h"
 #include "matchday/ui/ConfirmNextMatchView.h"
 #include "matchday/ui/TeamStarBar.h"
@@ -108,14 +109,14 @@ TEST_F(PreMatch, ShoesWornAndTheEmptySlot) {
     ShoesConfProxy::loadFromText("<Items>" + shoe(1) + shoe(2) + shoe(3) + shoe(4) + "</Items>");
     for (int id : {1, 2, 3}) {
         career->addItem(id, GMTTimer::nowLocalSeconds());
-        career->addUsingItem(id, GMTTimer::nowLocalSeconds());
+        career->addUsingItem(World::loaded(), id, GMTTimer::nowLocalSeconds());
     }
     std::vector<std::any> slots = ConfirmNextMatchView::shoeSlots();
     ASSERT_EQ(slots.size(), 4u);
     EXPECT_TRUE(slots[0].has_value() && slots[2].has_value());
     EXPECT_FALSE(slots[3].has_value()) << "one empty slot after the three";
     career->addItem(4, GMTTimer::nowLocalSeconds());
-    career->addUsingItem(4, GMTTimer::nowLocalSeconds());
+    career->addUsingItem(World::loaded(), 4, GMTTimer::nowLocalSeconds());
     EXPECT_EQ(ConfirmNextMatchView::shoeSlots().size(), 4u) << "all four worn: no empty slot";
     // The empty slot's tap reaches the pop-up, which opens the shoe shelf on top of it.
     career->removeUsingItem(4);

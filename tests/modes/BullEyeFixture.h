@@ -15,6 +15,7 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/data/World.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/KickSceneObjects.h"
@@ -68,7 +69,7 @@ struct BullEye : ::testing::Test {
         AttemptSession::launch(AttemptSession{});
         career = std::make_shared<LeagueStatusVO>();
         career->addItem(16, GMTTimer::nowLocalSeconds());  // the bull's-eye shoes
-        career->addUsingItem(16, GMTTimer::nowLocalSeconds());
+        career->addUsingItem(World::loaded(), 16, GMTTimer::nowLocalSeconds());
         CookieForLeague::setCurrentLeagueData(career);
     }
     void TearDown() override {

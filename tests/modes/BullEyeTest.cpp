@@ -2,6 +2,7 @@
 // career only with the shoes, once a match, for shots and free kicks) and the
 // hit rules, with the swept hit test under real physics.
 #include "BullEyeFixture.h"
+#include "core/data/World.h"
 #include "kickscene/AttemptSession.h"
 
 namespace bulleye_test {
@@ -130,7 +131,7 @@ TEST_F(BullEye, ACareerChanceShowsATargetOnlyWhenEveryRuleAllowsIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AttemptSession::current().shownBullEye = AttemptSession::current().haveBullEye = false;
-        if (career->_usingItemIDs.empty()) career->addUsingItem(16, GMTTimer::nowLocalSeconds());
+        if (career->_usingItemIDs.empty()) career->addUsingItem(World::loaded(), 16, GMTTimer::nowLocalSeconds());
         c.before();
         league(c.level);
         EXPECT_EQ(holderShown(), c.shown);

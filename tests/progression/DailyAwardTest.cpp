@@ -6,8 +6,8 @@
 #include "engine/core/Random.h"
 
 #include "core/career/LeagueStatusVO.h"
-#include "core/data/ItemConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
+#include "core/data/World.h"
 #include "progression/DailyAward.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +109,7 @@ TEST_F(DailyAwardRules, TheShoeIsOneDrawAmongTheEnabledShoes) {
         const int next = eng::Random::range(0, 1000);
         eng::Random::seed(seed);
         const int chosen = DailyAward::choose(World::loaded(), career).itemID;
-        const bool replaced = (pick == 15 || pick == 17) && ItemConfProxy::instance().getItemVOByID(6);
+        const bool replaced = (pick == 15 || pick == 17) && World::loaded().items().getItemVOByID(6);
         EXPECT_EQ(chosen, replaced ? DailyAward::SUBSTITUTE_SHOE : pick) << seed;
         EXPECT_EQ(eng::Random::range(0, 1000), next) << seed;
     }

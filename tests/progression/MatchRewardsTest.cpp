@@ -7,6 +7,7 @@
 #include "core/career/LeagueSession.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/LeagueConfProxy.h"
+#include "core/data/World.h"
 #include "progression/MatchRewardUtil.h"
 #include "progression/StartMatchCommand.h"
 #include "progression/UpdateUsingItemCommand.h"
@@ -143,7 +144,7 @@ TEST_F(Rewards, ItemsAgeWithEveryMatch) {
     const double now = 5000;
     std::vector<int> counted;
     for (int match = 1; match <= 3; ++match) {
-        const UpdateUsingItemCommand::Result r = UpdateUsingItemCommand::excute(*record, now + match);
+        const UpdateUsingItemCommand::Result r = UpdateUsingItemCommand::excute(World::loaded(), *record, now + match);
         if (BoughtItemVO* b = record->findBoughtItem(200)) counted.push_back(b->totalUsedRounds);
         EXPECT_EQ(r.expired, match == 3 ? std::vector<int>{200} : std::vector<int>{}) << match;
     }
@@ -157,7 +158,7 @@ TEST_F(Rewards, ItemsAgeWithEveryMatch) {
     record->findBoughtItem(1)->usedRounds = 9;
     equip({202});
     record->findBoughtItem(202)->usedRounds = 2;
-    EXPECT_EQ(UpdateUsingItemCommand::excute(*record, now).expired, (std::vector<int>{1, 202}));
+    EXPECT_EQ(UpdateUsingItemCommand::excute(World::loaded(), *record, now).expired, (std::vector<int>{1, 202}));
     EXPECT_EQ(record->findBoughtItem(1), nullptr);
     EXPECT_EQ(record->findBoughtItem(202), nullptr);
 }
@@ -167,11 +168,11 @@ TEST_F(Rewards, TimedItemsGoOnceTheirTimeIsOver) {
     equip({2});
     BoughtItemVO* shoes = record->findBoughtItem(2);
     shoes->startTime = 1000;
-    UpdateUsingItemCommand::Result r = UpdateUsingItemCommand::excute(*record, 1000 + 3599);
+    UpdateUsingItemCommand::Result r = UpdateUsingItemCommand::excute(World::loaded(), *record, 1000 + 3599);
     EXPECT_TRUE(r.expired.empty());
     EXPECT_EQ(shoes->usedRounds, 0) << "no round counted";
     EXPECT_EQ(shoes->lastUseSeconds, 1000 + 3599);
-    r = UpdateUsingItemCommand::excute(*record, 1000 + 3600);
+    r = UpdateUsingItemCommand::excute(World::loaded(), *record, 1000 + 3600);
     EXPECT_EQ(r.expired, std::vector<int>{2}) << "no time left";
     EXPECT_EQ(record->findBoughtItem(2), nullptr);
 }

@@ -11,6 +11,7 @@
 #include "core/career/ExpUtil.h"
 #include "core/career/MatchResult.h"
 #include "core/data/ShoesConfProxy.h"
+#include "core/data/World.h"
 #include "modes/ui/EventView.h"
 #include "progression/ui/ActivityView.h"
 #include "progression/ui/AddEnergyView.h"
@@ -166,7 +167,7 @@ TEST_F(DailyAward, TheRevealGrantsOnceAndSaves) {
     EXPECT_EQ(career->lastGotDailyAwardTime, netNow);
     BoughtItemVO* shoe = career->findBoughtItem(v->award.itemID);
     ASSERT_NE(shoe, nullptr);
-    EXPECT_EQ(shoe->leftRounds(), 2);
+    EXPECT_EQ(shoe->leftRounds(World::loaded()), 2);
     EXPECT_TRUE(ItemView::isEquipped(v->award.itemID)) << "a new shoe is worn";
     EXPECT_NE(v->award.itemID, 15);
     EXPECT_NE(v->award.itemID, 17);
@@ -194,7 +195,7 @@ TEST_F(DailyAward, ShoesFifteenAndSeventeenBecomeSixAndAnOwnedShoeKeepsItsState)
     DailyAwardView* v = award();
     EXPECT_EQ(v->award.itemID, 6);
     v->giveMeAwardNow();
-    EXPECT_EQ(career->findBoughtItem(6)->leftRounds(), 5);
+    EXPECT_EQ(career->findBoughtItem(6)->leftRounds(World::loaded()), 5);
     EXPECT_FALSE(ItemView::isEquipped(6)) << "an owned shoe keeps its state";
     ShoesConfProxy::reset();
 }

@@ -4,6 +4,7 @@
 
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/ItemVO.h"
+#include "core/data/World.h"
 #include "progression/OtherItemVO.h"
 #include "progression/ShopPurchase.h"
 #include "services/CoinItemVO.h"
@@ -48,7 +49,7 @@ TEST_F(ShopPurchaseRules, AnItemIsPaidInTheCurrencyAskedOrNotAtAll) {
     };
     for (const Case& c : cases) {
         balance(c.coins, c.gems);
-        const ShopPurchase::Result r = ShopPurchase::buyItem(career, shoe(300, 10), c.inGems, NOW);
+        const ShopPurchase::Result r = ShopPurchase::buyItem(World::loaded(), career, shoe(300, 10), c.inGems, NOW);
         EXPECT_EQ(r.bought(), c.bought) << c.what;
         EXPECT_EQ(r.gems, c.inGems) << c.what;
         EXPECT_EQ(r.price, c.inGems ? 10 : 300) << c.what;
@@ -67,9 +68,9 @@ TEST_F(ShopPurchaseRules, AnItemIsPaidInTheCurrencyAskedOrNotAtAll) {
 
 TEST_F(ShopPurchaseRules, AnOwnedItemBoughtAgainIsRenewedNotDoubled) {
     balance(1000, 0);
-    ASSERT_TRUE(ShopPurchase::buyItem(career, shoe(300, 0), false, NOW).bought());
+    ASSERT_TRUE(ShopPurchase::buyItem(World::loaded(), career, shoe(300, 0), false, NOW).bought());
     career.findBoughtItem(7)->usedRounds = 4;
-    ASSERT_TRUE(ShopPurchase::buyItem(career, shoe(300, 0), false, NOW + 60).bought());
+    ASSERT_TRUE(ShopPurchase::buyItem(World::loaded(), career, shoe(300, 0), false, NOW + 60).bought());
     EXPECT_EQ(career.boughtItems.size(), 1u);
     EXPECT_EQ(career.findBoughtItem(7)->usedRounds, 0);
     EXPECT_EQ(career.findBoughtItem(7)->startTime, NOW + 60);

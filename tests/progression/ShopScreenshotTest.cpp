@@ -11,6 +11,7 @@
 #include "core/career/ExpUtil.h"
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/ShoesConfProxy.h"
+#include "core/data/World.h"
 #include "core/ui/CoreScenes.h"
 #include "progression/ui/AddEnergyView.h"
 #include "progression/ui/AssignSkillView.h"
@@ -40,10 +41,10 @@ TEST(ShopScreenshot, ShopTabsCardsAwardSkillsEnergyAndTopBar) {
     c->energy = 3;
     c->exp = ExpUtil::getExp(7) + 40;
     c->addItem(6, GMTTimer::nowLocalSeconds());
-    c->addUsingItem(6, GMTTimer::nowLocalSeconds());
+    c->addUsingItem(World::loaded(), 6, GMTTimer::nowLocalSeconds());
     c->addItem(2, GMTTimer::nowLocalSeconds());
     c->addItem(201, GMTTimer::nowLocalSeconds());
-    c->addUsingItem(201, GMTTimer::nowLocalSeconds());
+    c->addUsingItem(World::loaded(), 201, GMTTimer::nowLocalSeconds());
     CookieForLeague::current_league_name = CookieForLeague::getNameBySlotIndex(0);
     CookieForLeague::setCurrentLeagueData(c);
     s.h->runFor(1.1f);

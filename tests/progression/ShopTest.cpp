@@ -10,6 +10,7 @@
 #include "core/TimeUtil.h"
 #include "core/data/BoostConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
+#include "core/data/World.h"
 #include "core/ui/SimpleVList.h"
 #include "matchday/ui/ConfirmNextMatchView.h"
 #include "progression/EnergyControler.h"
@@ -64,7 +65,7 @@ protected:
     }
     void own(int id, bool wear) {
         career->addItem(id, GMTTimer::nowLocalSeconds());
-        if (wear) career->addUsingItem(id, GMTTimer::nowLocalSeconds());
+        if (wear) career->addUsingItem(World::loaded(), id, GMTTimer::nowLocalSeconds());
     }
 };
 
@@ -395,11 +396,11 @@ TEST_F(ShopView, TheHandOverOfGoods) {
     int packs = 0;
     LeagueSession::instance().onBuyPack.add([&] { ++packs; });
     HandlePurchaseSuccessCommand().excute(PackItemConProxy::WC_PACK);
-    EXPECT_EQ(career->findBoughtItem(202)->leftRounds(), 7);
+    EXPECT_EQ(career->findBoughtItem(202)->leftRounds(World::loaded()), 7);
     EXPECT_EQ(career->gems, 50 + 250);
     EXPECT_EQ(career->coin, 1000 + 15000);
     for (int id : {202, 17, 12, 16}) EXPECT_TRUE(ItemView::isEquipped(id)) << id;
-    EXPECT_EQ(career->findBoughtItem(17)->leftRounds(), 10) << "shoe 17 is granted for rounds";
+    EXPECT_EQ(career->findBoughtItem(17)->leftRounds(World::loaded()), 10) << "shoe 17 is granted for rounds";
     EXPECT_TRUE(Cookie::noAds() && career->energyRecoverFast);
     EXPECT_EQ(packs, 0);
     h.runFor(0.15f);

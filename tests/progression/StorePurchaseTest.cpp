@@ -5,6 +5,7 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/data/World.h"
 #include "progression/OtherItemConProxy.h"
 #include "progression/StorePurchase.h"
 #include "services/GemsItemProxy.h"
@@ -82,7 +83,7 @@ TEST_F(StorePurchaseRules, ThePacksRuleHandsOverItsGoodsAndLeavesTheFollowUpsToI
     // Its trainer owned with 2 rounds left: the pack's 5 are added to them.
     career.addItem(HandlePackPurchaseCommand::BOOST_ID, NOW - 100);
     career.findBoughtItem(HandlePackPurchaseCommand::BOOST_ID)->usedRounds =
-        career.findBoughtItem(HandlePackPurchaseCommand::BOOST_ID)->leftRounds() - 2;
+        career.findBoughtItem(HandlePackPurchaseCommand::BOOST_ID)->leftRounds(World::loaded()) - 2;
     const int saves = CookieForLeague::saveRequests;
     const HandlePackPurchaseCommand::Result r = HandlePackPurchaseCommand().excute(World::loaded(), career, NOW);
     EXPECT_TRUE(r.noAds) << "the device-wide mark is the caller's";
@@ -91,12 +92,12 @@ TEST_F(StorePurchaseRules, ThePacksRuleHandsOverItsGoodsAndLeavesTheFollowUpsToI
     EXPECT_EQ(career.gems, 5 + HandlePackPurchaseCommand::GEMS);
     EXPECT_EQ(career.coin, 100 + HandlePackPurchaseCommand::COINS);
     EXPECT_TRUE(career.energyRecoverFast);
-    EXPECT_EQ(career.findBoughtItem(HandlePackPurchaseCommand::BOOST_ID)->leftRounds(),
+    EXPECT_EQ(career.findBoughtItem(HandlePackPurchaseCommand::BOOST_ID)->leftRounds(World::loaded()),
               2 + HandlePackPurchaseCommand::BOOST_ROUNDS);
     for (int id : HandlePackPurchaseCommand::SHOE_IDS) {
         const BoughtItemVO* shoe = career.findBoughtItem(id);
         ASSERT_NE(shoe, nullptr) << id;
-        EXPECT_EQ(shoe->leftRounds(), HandlePackPurchaseCommand::SHOE_ROUNDS) << id;
+        EXPECT_EQ(shoe->leftRounds(World::loaded()), HandlePackPurchaseCommand::SHOE_ROUNDS) << id;
     }
     std::vector<int> worn;
     for (const BoughtItemVO* b : career.usingItems()) worn.push_back(b->itemID);

@@ -16,6 +16,7 @@
 #include "core/career/EncounterVO.h"
 #include "core/career/LeagueSession.h"
 #include "core/data/EventVO.h"
+#include "core/data/World.h"
 #include "core/ui/GameHint.h"
 #include "core/ui/StageLoading.h"
 #include "kickscene/AttemptSession.h"
@@ -66,7 +67,7 @@ protected:
     }
     static void wearFreeRewindShoes(LeagueStatusVO& r) {
         r.addItem(FREE_REWIND_SHOE, GMTTimer::nowLocalSeconds());
-        r.addUsingItem(FREE_REWIND_SHOE, GMTTimer::nowLocalSeconds());
+        r.addUsingItem(World::loaded(), FREE_REWIND_SHOE, GMTTimer::nowLocalSeconds());
     }
     eng::Object* child(RewindView* v, const std::string& path) { return v->object().find(path); }
     std::string text(eng::Component* v, const std::string& path) {

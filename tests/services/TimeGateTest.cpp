@@ -11,6 +11,7 @@
 #include "core/TimeGate.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/LeagueStatusVO.h"
+#include "core/data/World.h"
 #include "core/ui/behaviours/Badges.h"
 #include "modes/ui/CoinKickView.h"
 #include "progression/EnergyControler.h"
@@ -173,12 +174,13 @@ TEST_F(TimeGates, ABoughtItemsTimeLimitNeverGrowsPastItsLength) {
     b.startTime = YEAR_9999;
     record->boughtItems.push_back(b);
     const BoughtItemVO& held = record->boughtItems[0];
-    ASSERT_TRUE(held.item() && held.item()->totalSeconds == 3 * DAY);
-    EXPECT_EQ(held.leftTime(GMTTimer::nowLocalSeconds()), 3 * DAY) << "its whole length from now, not ages";
+    ASSERT_TRUE(held.item(World::loaded()) && held.item(World::loaded())->totalSeconds == 3 * DAY);
+    EXPECT_EQ(held.leftTime(World::loaded(), GMTTimer::nowLocalSeconds()), 3 * DAY)
+        << "its whole length from now, not ages";
     check();
     EXPECT_EQ(held.startTime, localNow());
     pass(3 * DAY);
-    EXPECT_TRUE(held.expired(GMTTimer::nowLocalSeconds()));
+    EXPECT_TRUE(held.expired(World::loaded(), GMTTimer::nowLocalSeconds()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // boost terms, and the outcome step's booking of the user's chances, scorers and assists.
 
 #include "LiveMatchFixture.h"
+#include "core/data/World.h"
 #include "kickscene/DifficultyUtil.h"
 #include "services/GMTTimer.h"
 
@@ -49,7 +50,8 @@ TEST_F(LiveMatch, OpponentChanceRuleOutsideTheLeague) {
         scripted({later});
         sim->result->playerMiss = c.wasted;
         MatchEventPtr e = chance(3, true, false, c.kind);
-        const float r = DifficultyUtil::getGoalRatioByPlayerMiss(career.get(), c.wasted, 6, sim->evo());
+        const float r =
+            DifficultyUtil::getGoalRatioByPlayerMiss(World::loaded(), career.get(), c.wasted, 6, sim->evo());
         EXPECT_NEAR(sim->noGoalChance(*e), c.expected, 1e-5f) << "waste factor " << r;
     }
 }
@@ -99,7 +101,7 @@ TEST_F(LiveMatch, OpponentChanceRuleInTheLeague) {
 TEST_F(LiveMatch, TheDefenceBoostStopsOneChanceAndExtraTimeAlwaysScores) {
     ShoesConfProxy::loadFromText(DEFENCE_SHOES);
     career->addItem(9, GMTTimer::nowLocalSeconds());
-    career->addUsingItem(9, GMTTimer::nowLocalSeconds());
+    career->addUsingItem(World::loaded(), 9, GMTTimer::nowLocalSeconds());
     start(event(3, 4, 3, true), 3);
     scripted({chance(30, true, false, KickType::NORMAL), chance(35, true, true, KickType::NORMAL)});
     h.step();  // the simulator's first frame makes the match's flags

@@ -9,6 +9,7 @@
 #include "core/career/LeagueStatusVO.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/data/World.h"
 #include "services/GMTTimer.h"
 #include "simulation/AssignEvents.h"
 #include "simulation/MatchEventManager.h"
@@ -197,7 +198,7 @@ TEST_F(Schedule, FirstRoundChancesArePassesAndTheAttackBoostAddsALastShot) {
         "<totalSeconds>0</totalSeconds><enabled>1</enabled><attackBoost>1</attackBoost>"
         "</item></Items>");
     career->addItem(9, GMTTimer::nowLocalSeconds());
-    career->addUsingItem(9, GMTTimer::nowLocalSeconds());
+    career->addUsingItem(World::loaded(), 9, GMTTimer::nowLocalSeconds());
     for (int seed = 1; seed <= 50; ++seed) {
         eng::Random::seed(seed);
         em.initEvents(World::loaded(), career.get(), 1, 2, 1, 2);

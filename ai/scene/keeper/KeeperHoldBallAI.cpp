@@ -13,6 +13,7 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "core/sound/SoundManager.h"
 #include "kickscene/GameSession.h"
 #include "kickscene/scene/Ball.h"
@@ -80,7 +81,7 @@ void KeeperHoldBallAI::start() {
     MatchSession* ms = MatchSession::instance.get();
     f.matchSession = ms != nullptr;
     f.keeperLoseBuffWorked = ms && ms->keeperLoseBuffWorked;
-    f.keeperLoseBallShoes = ShoesBuff::keeperLoseBall(CookieForLeague::currentLeagueData().get());
+    f.keeperLoseBallShoes = ShoesBuff::keeperLoseBall(World::loaded(), CookieForLeague::currentLeagueData().get());
     CatchResult r = decide(f);
     _ballSpd = r.ballSpd;
     holdBallSpd = r.strength;

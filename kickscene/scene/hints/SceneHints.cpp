@@ -18,6 +18,7 @@
 #include "core/GameConfig.h"
 #include "core/career/CookieForLeague.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "core/ui/SimpleVList.h"
 #include "kickscene/AttemptSession.h"
 #include "kickscene/GameSession.h"
@@ -48,7 +49,8 @@ void BuffInKickScene::start() {
         return;
     }
     if (auto* list = object().getComponentInChildren<SimpleVList>(true)) {
-        std::vector<std::string> buffs = ShoesBuff::getBuffs(CookieForLeague::currentLeagueData().get());
+        std::vector<std::string> buffs =
+            ShoesBuff::getBuffs(World::loaded(), CookieForLeague::currentLeagueData().get());
         list->setDataProvider(DataProviderUtil::getDataProvier(buffs));
     }
 }

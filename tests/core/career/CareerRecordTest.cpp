@@ -1,6 +1,7 @@
 // The career record: new-record values, derived values and the item operations with their messages;
 // the shoe buffs and the final skills built on them.
 
+#include "TestWorld.h"
 #include "core/career/SKillDataUtil.h"
 #include "core/career/ShoesBuff.h"
 #include "core/data/World.h"
@@ -81,7 +82,7 @@ TEST_F(CareerItems, FreeItemsGrantRounds) {
     ASSERT_EQ(record->boughtItems.size(), 1u);
     EXPECT_EQ(record->boughtItems[0].usedRounds, 7);
     EXPECT_EQ(record->boughtItems[0].startTime, 0);
-    EXPECT_EQ(record->boughtItems[0].leftRounds(), 3);
+    EXPECT_EQ(record->boughtItems[0].leftRounds(World::loaded()), 3);
     record->boughtItems[0].usedRounds = 5;
     record->addFreeItem(World::loaded(), 1, 3);
     EXPECT_EQ(record->boughtItems[0].usedRounds, 2);
@@ -91,35 +92,60 @@ TEST_F(CareerItems, FreeItemsGrantRounds) {
 
 TEST_F(CareerItems, ExpiryByRoundsDecidesAloneElseByTime) {
     BoughtItemVO rounds{.itemID = 1, .usedRounds = 10};
-    EXPECT_TRUE(rounds.expired(GMTTimer::nowLocalSeconds()));
+    EXPECT_TRUE(rounds.expired(World::loaded(), GMTTimer::nowLocalSeconds()));
     rounds.usedRounds = 9;
-    EXPECT_FALSE(rounds.expired(GMTTimer::nowLocalSeconds()));
+    EXPECT_FALSE(rounds.expired(World::loaded(), GMTTimer::nowLocalSeconds()));
     double now = GMTTimer::nowLocalSeconds();
     BoughtItemVO timed{.itemID = 2, .startTime = now - 3599};
-    EXPECT_FALSE(timed.expired(GMTTimer::nowLocalSeconds()));
+    EXPECT_FALSE(timed.expired(World::loaded(), GMTTimer::nowLocalSeconds()));
     timed.startTime = now - 3601;
-    EXPECT_TRUE(timed.expired(GMTTimer::nowLocalSeconds()));
+    EXPECT_TRUE(timed.expired(World::loaded(), GMTTimer::nowLocalSeconds()));
     EXPECT_FALSE((BoughtItemVO{.itemID = 4, .usedRounds = 99, .startTime = 0})
-                     .expired(GMTTimer::nowLocalSeconds()));  // no limit
+                     .expired(World::loaded(), GMTTimer::nowLocalSeconds()));  // no limit
+}
+
+// What an owned item is comes from the world handed in, not from the loaded catalogues: here item 1 is
+// boots of 4 rounds with the spin buff, where the loaded catalogue has 10 rounds and power.
+TEST_F(CareerItems, AnOwnedItemIsWhatTheWorldHandedInSays) {
+    TestWorld own;
+    own.shoes = ShoesConfProxy::fromText("<Items>" + careertest::shoes(1, 4, 0, {"spin"}) + "</Items>");
+    const World world = own.world();
+    equip({1});
+    BoughtItemVO& b = record->boughtItems[0];
+    b.usedRounds = 4;
+    EXPECT_EQ(b.leftRounds(world), 0);
+    EXPECT_TRUE(b.expired(world, GMTTimer::nowLocalSeconds()));
+    EXPECT_FALSE(b.expired(World::loaded(), GMTTimer::nowLocalSeconds()));
+    EXPECT_TRUE(ShoesBuff::spin(world, record.get()));
+    EXPECT_FALSE(ShoesBuff::power(world, record.get()));
+    EXPECT_EQ(SKillDataUtil::getFinalSkill(world, record.get(), {}).spin, SKillDataUtil::SHOES_SKILL_BASE);
+    EXPECT_TRUE(record->getUsingItems(own.world(), ItemVO::BOOST).empty());
+    TestWorld empty;  // no catalogue knows the item: no kind, no limit, no buff
+    EXPECT_EQ(b.item(empty.world()), nullptr);
+    EXPECT_FALSE(b.expired(empty.world(), GMTTimer::nowLocalSeconds()));
+    EXPECT_TRUE(record->getUsingItems(empty.world(), ItemVO::SHOES).empty());
+    EXPECT_TRUE(ShoesBuff::usingShoes(empty.world(), record.get()).empty());
+    record->removeItem(world, 1, GMTTimer::nowLocalSeconds());  // used up in this world: dropped
+    EXPECT_TRUE(record->boughtItems.empty() && record->_usingItemIDs.empty());
 }
 
 TEST_F(CareerItems, EquippingFollowsItsRules) {
     eng::Log::Capture log;
-    record->addUsingItem(1, GMTTimer::nowLocalSeconds());
+    record->addUsingItem(World::loaded(), 1, GMTTimer::nowLocalSeconds());
     EXPECT_TRUE(log.hasWarning("1 can't be find in boughtItems"));
     EXPECT_TRUE(record->_usingItemIDs.empty());
 
     record->addItem(1, GMTTimer::nowLocalSeconds());
     record->boughtItems[0].usedRounds = 10;
-    record->addUsingItem(1, GMTTimer::nowLocalSeconds());
+    record->addUsingItem(World::loaded(), 1, GMTTimer::nowLocalSeconds());
     EXPECT_TRUE(log.hasWarning("1 expired"));
     EXPECT_TRUE(record->_usingItemIDs.empty());
     record->boughtItems[0].usedRounds = 0;
 
-    record->addUsingItem(1, GMTTimer::nowLocalSeconds());
+    record->addUsingItem(World::loaded(), 1, GMTTimer::nowLocalSeconds());
     EXPECT_TRUE(log.contains("add using item 1"));
     log.clear();
-    record->addUsingItem(1, GMTTimer::nowLocalSeconds());
+    record->addUsingItem(World::loaded(), 1, GMTTimer::nowLocalSeconds());
     EXPECT_TRUE(log.hasWarning("1 is in using "));
     EXPECT_EQ(record->_usingItemIDs, std::vector<int>{1});
 
@@ -127,8 +153,8 @@ TEST_F(CareerItems, EquippingFollowsItsRules) {
     equip({100, 4, 102, 101});
     EXPECT_EQ(record->_usingItemIDs, (std::vector<int>{1, 4, 102, 101}));
     EXPECT_TRUE(log.contains("remove using item 100"));
-    EXPECT_EQ(record->getUsingItems(ItemVO::BOOST).size(), 2u);
-    EXPECT_EQ(record->getUsingItems(ItemVO::SHOES).size(), 2u);
+    EXPECT_EQ(record->getUsingItems(World::loaded(), ItemVO::BOOST).size(), 2u);
+    EXPECT_EQ(record->getUsingItems(World::loaded(), ItemVO::SHOES).size(), 2u);
 
     record->removeUsingItem(4);
     EXPECT_EQ(record->_usingItemIDs, (std::vector<int>{1, 102, 101}));
@@ -141,19 +167,19 @@ TEST_F(CareerItems, RemovingAnItemNeedsItOwnedAndExpired) {
     equip({1, 3});
     record->addItem(2, GMTTimer::nowLocalSeconds());
     eng::Log::Capture log;
-    record->removeItem(1, GMTTimer::nowLocalSeconds());
+    record->removeItem(World::loaded(), 1, GMTTimer::nowLocalSeconds());
     EXPECT_TRUE(log.hasWarning("1 can't be remove because it's not expired"));
-    record->removeItem(9, GMTTimer::nowLocalSeconds());
+    record->removeItem(World::loaded(), 9, GMTTimer::nowLocalSeconds());
     EXPECT_TRUE(log.hasWarning("9 can't be remove because it's not in boughtList"));
     EXPECT_EQ(record->boughtItems.size(), 3u);
 
     record->findBoughtItem(1)->usedRounds = 10;  // expired and equipped: unequipped, then dropped
-    record->removeItem(1, GMTTimer::nowLocalSeconds());
+    record->removeItem(World::loaded(), 1, GMTTimer::nowLocalSeconds());
     EXPECT_EQ(record->_usingItemIDs, std::vector<int>{3});
     EXPECT_EQ(record->findBoughtItem(1), nullptr);
 
     record->findBoughtItem(2)->startTime = 1;  // expired, not equipped: a warning, still dropped
-    record->removeItem(2, GMTTimer::nowLocalSeconds());
+    record->removeItem(World::loaded(), 2, GMTTimer::nowLocalSeconds());
     EXPECT_TRUE(log.hasWarning("2  removing a item that not in usingItems ? 2"));
     EXPECT_EQ(record->findBoughtItem(2), nullptr);
 }
@@ -168,18 +194,20 @@ TEST_F(CareerItems, UsingItemsSkipsIdsNoLongerOwned) {
 
 TEST_F(CareerItems, BuffsComeFromEquippedShoesOnly) {
     equip({3, 2, 6, 100});
-    EXPECT_EQ(ShoesBuff::getBuffs(record.get()), (std::vector<std::string>{"canAim", "canAim", "keeperLoseBall"}));
-    EXPECT_TRUE(ShoesBuff::canAim(record.get()));
-    EXPECT_TRUE(ShoesBuff::power(record.get()));
-    EXPECT_TRUE(ShoesBuff::keeperLoseBall(record.get()));
-    EXPECT_FALSE(ShoesBuff::spin(record.get()) || ShoesBuff::superPower(record.get()) ||
-                 ShoesBuff::manuSpin(record.get()));
+    EXPECT_EQ(ShoesBuff::getBuffs(World::loaded(), record.get()),
+              (std::vector<std::string>{"canAim", "canAim", "keeperLoseBall"}));
+    EXPECT_TRUE(ShoesBuff::canAim(World::loaded(), record.get()));
+    EXPECT_TRUE(ShoesBuff::power(World::loaded(), record.get()));
+    EXPECT_TRUE(ShoesBuff::keeperLoseBall(World::loaded(), record.get()));
+    EXPECT_FALSE(ShoesBuff::spin(World::loaded(), record.get()) ||
+                 ShoesBuff::superPower(World::loaded(), record.get()) ||
+                 ShoesBuff::manuSpin(World::loaded(), record.get()));
     record->removeUsingItem(3);  // the other pair keeps the buff on
-    EXPECT_TRUE(ShoesBuff::canAim(record.get()));
-    EXPECT_FALSE(ShoesBuff::power(record.get()));
+    EXPECT_TRUE(ShoesBuff::canAim(World::loaded(), record.get()));
+    EXPECT_FALSE(ShoesBuff::power(World::loaded(), record.get()));
     record->addItem(7, GMTTimer::nowLocalSeconds());
-    record->addUsingItem(7, GMTTimer::nowLocalSeconds());
-    EXPECT_EQ(ShoesBuff::getBuffs(record.get()).back(), "");  // a pair without a flag has no buff name
+    record->addUsingItem(World::loaded(), 7, GMTTimer::nowLocalSeconds());
+    EXPECT_EQ(ShoesBuff::getBuffs(World::loaded(), record.get()).back(), "");  // a pair without a flag has no buff name
 }
 
 TEST_F(CareerItems, FinalSkillsRoundHalvesToEvenAndStopAt100) {
@@ -194,28 +222,30 @@ TEST_F(CareerItems, FinalSkillsRoundHalvesToEvenAndStopAt100) {
         record->_usingItemIDs.clear();
         if (c.shoes) equip({4});  // spin shoes
         PlayerSkillVO in{.spin = c.points, .drop = c.points};
-        PlayerSkillVO out = SKillDataUtil::getFinalSkill(record.get(), in);
+        PlayerSkillVO out = SKillDataUtil::getFinalSkill(World::loaded(), record.get(), in);
         EXPECT_EQ(out.spin, c.want) << c.points << (c.shoes ? " with shoes" : "");
-        EXPECT_EQ(out.drop, SKillDataUtil::getFinalSkill(record.get(), {.drop = c.points}).drop);  // no drop shoes
+        EXPECT_EQ(
+            out.drop,
+            SKillDataUtil::getFinalSkill(World::loaded(), record.get(), {.drop = c.points}).drop);  // no drop shoes
     }
     record->_usingItemIDs.clear();
     record->skill = {.power = 100, .spin = 50, .drop = 0, .volly = 100, .dribble = 50};
     equip({5});  // drop, volly and dribble
-    PlayerSkillVO f = SKillDataUtil::finalSkill(record.get());
+    PlayerSkillVO f = SKillDataUtil::finalSkill(World::loaded(), record.get());
     EXPECT_EQ(f.total(), 67 + 34 + 33 + 100 + 67);
-    EXPECT_FLOAT_EQ(SKillDataUtil::powerRatio(record.get()), 0.67f * 0.13f + 0.87f);
-    EXPECT_FLOAT_EQ(SKillDataUtil::vollyRatio(record.get()), 1.0f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::powerRatio(World::loaded(), record.get()), 0.67f * 0.13f + 0.87f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::vollyRatio(World::loaded(), record.get()), 1.0f);
 }
 
 TEST(SKillDataUtil, WithoutACareerEverySkillIsZero) {
-    EXPECT_TRUE(ShoesBuff::usingShoes(nullptr).empty());
-    EXPECT_FALSE(ShoesBuff::canAim(nullptr));
-    EXPECT_EQ(SKillDataUtil::finalSkill(nullptr), SKillDataUtil::emptySKill());
-    EXPECT_FLOAT_EQ(SKillDataUtil::powerRatio(nullptr), 0.87f);
-    EXPECT_FLOAT_EQ(SKillDataUtil::spinRatio(nullptr), 0.65f);
-    EXPECT_FLOAT_EQ(SKillDataUtil::dropRatio(nullptr), 0.3f);
-    EXPECT_FLOAT_EQ(SKillDataUtil::vollyRatio(nullptr), 0.0f);
-    EXPECT_FLOAT_EQ(SKillDataUtil::dribbleRatio(nullptr), 0.0f);
+    EXPECT_TRUE(ShoesBuff::usingShoes(World::loaded(), nullptr).empty());
+    EXPECT_FALSE(ShoesBuff::canAim(World::loaded(), nullptr));
+    EXPECT_EQ(SKillDataUtil::finalSkill(World::loaded(), nullptr), SKillDataUtil::emptySKill());
+    EXPECT_FLOAT_EQ(SKillDataUtil::powerRatio(World::loaded(), nullptr), 0.87f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::spinRatio(World::loaded(), nullptr), 0.65f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::dropRatio(World::loaded(), nullptr), 0.3f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::vollyRatio(World::loaded(), nullptr), 0.0f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::dribbleRatio(World::loaded(), nullptr), 0.0f);
 }
 
 }  // namespace

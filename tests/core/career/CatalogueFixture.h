@@ -8,6 +8,7 @@
 #include "core/data/LeagueConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
 #include "core/data/TeamsConfigProxy.h"
+#include "core/data/World.h"
 #include "services/GMTTimer.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ struct CareerItems : ::testing::Test {
     void equip(std::initializer_list<int> ids) {
         for (int id : ids) {
             record->addItem(id, GMTTimer::nowLocalSeconds());
-            record->addUsingItem(id, GMTTimer::nowLocalSeconds());
+            record->addUsingItem(World::loaded(), id, GMTTimer::nowLocalSeconds());
         }
     }
     std::shared_ptr<LeagueStatusVO> record;

@@ -9,6 +9,7 @@
 #include "core/data/BoostConfProxy.h"
 #include "core/data/ItemConfProxy.h"
 #include "core/data/ShoesConfProxy.h"
+#include "core/data/World.h"
 #include "progression/OtherItemConProxy.h"
 
 #include <filesystem>
@@ -84,7 +85,7 @@ TEST_F(CatalogueTest, DisabledShoesAreFoundByIdButNotListedNorSold) {
     auto listed = shoes.itemList();
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0]->id, 4);
-    const ItemConfProxy items = ItemConfProxy::instance();
+    const ItemConfProxy items = World::loaded().items();
     EXPECT_EQ(items.getItemByProductID("shoes.drop"), nullptr);
     ASSERT_TRUE(items.getItemByProductID("shoes.volly"));
     EXPECT_EQ(items.getItemByProductID("shoes.volly")->id, 4);
