@@ -64,12 +64,17 @@ const Mat4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
+// A root's world pose is its local one (updateWorld copies it into the matrix and the rotation as
+// it is): read without building the matrix, which is then built only when someone needs it (a body
+// whose pose is read and set several times between two draws builds it once).
 Vec3 Transform::position() const {
+    if (!parent_) return localPos_;
     const Mat4& m = localToWorldMatrix();
     return {m.m[12], m.m[13], m.m[14]};
 }
 
 Quat Transform::rotation() const {
+    if (!parent_) return localRot_;
     updateWorld();
     return worldRot_;
 }
