@@ -21,7 +21,13 @@ bool sameBits(const T& a, const T& b) {
 void Transform::markDirty() {
     // A dirty transform's descendants are dirty too: a child is only cleaned
     // after its parent, so the walk can stop at the first dirty node.
-    if (dirty_) return;
+    if (dirty_) {
+        // A root's pose is read without cleaning it (position(), rotation()): each change of it
+        // moves its count. A child's pose is only read by cleaning it and every node above it, so a
+        // dirty child has not been read since its count last moved.
+        if (!parent_) ++poseChanges_;
+        return;
+    }
     dirty_ = true;
     ++poseChanges_;
     for (Transform* c : children_) c->markDirty();
