@@ -21,7 +21,13 @@ bool sameBits(const T& a, const T& b) {
 void Transform::markDirty() {
     // A dirty transform's descendants are dirty too: a child is only cleaned
     // after its parent, so the walk can stop at the first dirty node.
-    if (dirty_) return;
+    if (dirty_) {
+        // A root's pose is read without cleaning it (position(), rotation()): each change of it
+        // moves its count. A child's pose is only read by cleaning it and every node above it, so a
+        // dirty child has not been read since its count last moved.
+        if (!parent_) ++poseChanges_;
+        return;
+    }
     dirty_ = true;
     ++poseChanges_;
     for (Transform* c : children_) c->markDirty();
@@ -64,12 +70,17 @@ const Mat4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
+// A root's world pose is its local one (updateWorld copies it into the matrix and the rotation as
+// it is): read without building the matrix, which is then built only when someone needs it (a body
+// whose pose is read and set several times between two draws builds it once).
 Vec3 Transform::position() const {
+    if (!parent_) return localPos_;
     const Mat4& m = localToWorldMatrix();
     return {m.m[12], m.m[13], m.m[14]};
 }
 
 Quat Transform::rotation() const {
+    if (!parent_) return localRot_;
     updateWorld();
     return worldRot_;
 }

@@ -99,14 +99,16 @@ private:
     void updateWorld() const;
     void removeChild(Transform* c);
 
+    // What marking a subtree and reading a root touch comes first, together (most often on one cache
+    // line with the object's layer): the walk down, the count, the local pose; the matrix last.
     Object* object_;
     Transform* parent_ = nullptr;
+    mutable bool dirty_ = true;
+    uint32_t poseChanges_ = 0;
     std::vector<Transform*> children_;
     Vec3 localPos_;
     Quat localRot_;
     Vec3 localScale_{1, 1, 1};
-    mutable bool dirty_ = true;
-    uint32_t poseChanges_ = 0;
     mutable Mat4 world_;
     mutable Quat worldRot_;
 };

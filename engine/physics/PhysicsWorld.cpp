@@ -1050,7 +1050,7 @@ void PhysicsWorldImpl::showInterpolated() {
     float alpha = Mathf::clamp01(static_cast<float>(Time::sinceFixedStep() / dt));
     for (auto& b : bodies) {
         if (!b->inWorld || b->kinematic || !b->rb->interpolate()) continue;
-        Transform& t = b->rb->transform();
+        Transform& t = b->obj->transform();
         if (!samePose(t.position(), t.rotation(), b->writtenPos, b->writtenRot)) continue;  // code moved it
         b->shownPos = Vec3::lerpUnclamped(b->prevPos, b->writtenPos, alpha);
         b->shownRot = Quat::slerp(b->prevRot, b->writtenRot, alpha);
@@ -1064,7 +1064,7 @@ void PhysicsWorldImpl::restorePhysicsPoses() {
         if (!b->showing) continue;
         b->showing = false;
         if (!b->rb) continue;
-        Transform& t = b->rb->transform();
+        Transform& t = b->obj->transform();
         if (samePose(t.position(), t.rotation(), b->shownPos, b->shownRot))
             t.setPositionAndRotation(b->writtenPos, b->writtenRot);
     }

@@ -5,7 +5,10 @@
 #include "engine/platform/InputScript.h"
 #include "engine/testing/Harness.h"
 
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace eng;
 
@@ -121,6 +124,47 @@ TEST(Transform, ParentsCarryChildrenAndPathsFindThem) {
     EXPECT_NEAR(kid->transform().position().x, 6, 1e-5);
     kid->transform().setParent(&root->transform(), false);
     EXPECT_EQ(root->find("kid"), kid);
+}
+
+// What a pose read at one count of poseChanges() is stays the pose while the count is the same,
+// whichever pose was read and however often the transform moved before the read.
+TEST(Transform, EveryMoveAfterAReadMovesThePoseCount) {
+    test::Harness h;
+    Object* root = Object::create("root");
+    Object* kid = Object::create("kid", root);
+    kid->transform().setLocalPosition({0, 0, 1});
+    Transform& r = root->transform();
+    Transform& k = kid->transform();
+    struct Read {
+        const char* what;
+        Transform* read;
+        std::function<void(const Transform&)> readPose;
+    };
+    const std::vector<Read> reads = {
+        {"root position", &r, [](const Transform& t) { (void)t.position(); }},
+        {"root rotation", &r, [](const Transform& t) { (void)t.rotation(); }},
+        {"root matrix", &r, [](const Transform& t) { (void)t.localToWorldMatrix(); }},
+        {"kid position", &k, [](const Transform& t) { (void)t.position(); }},
+        {"kid rotation", &k, [](const Transform& t) { (void)t.rotation(); }},
+    };
+    float x = 0;
+    for (const Read& read : reads) {
+        SCOPED_TRACE(read.what);
+        // Moved twice without a read in between (the first left the root's matrix to be built), then
+        // read, then moved again: the count of the transform read moves.
+        r.setPosition({x += 1, 0, 0});
+        r.setPosition({x += 1, 0, 0});
+        read.readPose(*read.read);
+        const uint32_t seen = read.read->poseChanges();
+        x += 1;
+        r.setPositionAndRotation({x, 0, 0}, Quat::euler(0, x, 0));
+        EXPECT_NE(read.read->poseChanges(), seen);
+        EXPECT_NEAR(k.position().x, x + std::sin(x * Mathf::Deg2Rad), 1e-4);
+        // Setting the pose it has moves nothing.
+        const uint32_t now = r.poseChanges();
+        r.setPositionAndRotation(r.position(), r.rotation());
+        EXPECT_EQ(r.poseChanges(), now);
+    }
 }
 
 TEST(Quat, EulerRoundTripAndLookRotation) {
