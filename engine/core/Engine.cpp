@@ -151,6 +151,8 @@ void Engine::queueDestroy(Component* c) {
 template <class F>
 void Engine::eachComponent(PhaseList& list, F&& f) {
     bool lacking = false;
+    // Classes found lacking the callback in this pass.
+    std::vector<std::type_index> learnt;
     // By index: a callback may add components (they join the end, and start next frame).
     for (size_t i = 0; i < list.comps.size(); ++i) {
         Component* c = list.comps[i];
@@ -159,10 +161,21 @@ void Engine::eachComponent(PhaseList& list, F&& f) {
         f(c);
         if (c->lacks_ & list.lacks) {
             lacking = true;
-            classLacks_[std::type_index(typeid(*c))] |= list.lacks;
+            const std::type_index cls(typeid(*c));
+            uint16_t& known = classLacks_[cls];
+            if (!(known & list.lacks)) learnt.push_back(cls);
+            known |= list.lacks;
         }
     }
-    if (lacking) std::erase_if(list.comps, [bit = list.lacks](Component* c) { return (c->lacks_ & bit) != 0; });
+    // Every component of such a class leaves, not only those called: the others (the hidden parts of
+    // a panel, the poses of a flip-book, added before their class was known) may never start, and
+    // would be looked at every frame for good.
+    if (lacking)
+        std::erase_if(list.comps, [bit = list.lacks, &learnt](Component* c) {
+            if (c->lacks_ & bit) return true;
+            if (learnt.empty()) return false;
+            return std::find(learnt.begin(), learnt.end(), std::type_index(typeid(*c))) != learnt.end();
+        });
 }
 
 void Engine::runStarts() {

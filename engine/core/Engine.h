@@ -115,9 +115,11 @@ private:
     void processSceneLoad();
     /** The components that may have one per-frame callback (fixedUpdate, update or lateUpdate) of
      *  their own, in the order they were added: a new component joins unless its class is already
-     *  known to lack it, and one whose class turns out to lack it (its call reached Component's empty
-     *  default) leaves after that call, its class remembered as lacking it. Components that never
-     *  start (the hidden poses of a flip-book) so never sit in a list they have nothing to do in. */
+     *  known to lack it, and once a class turns out to lack it (a call reached Component's empty
+     *  default) every component of that class leaves, the class remembered as lacking it. Components
+     *  that never start (the hidden poses of a flip-book, the parts of a hidden panel) so never sit
+     *  in a list they have nothing to do in, whether they were added before or after their class was
+     *  known. */
     struct PhaseList {
         std::vector<Component*> comps;
         uint16_t lacks = 0;  ///< the Component::kLacks* bit of the callback

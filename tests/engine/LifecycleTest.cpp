@@ -108,13 +108,19 @@ struct LateUnderNone : NoCallbacks {
 }  // namespace
 
 // The engine stops calling a component whose class has no callback of a phase; those left keep the
-// order they were added in, whatever comes, goes or turns off and on between frames.
+// order they were added in, whatever comes, goes or turns off and on between frames. Components of
+// such a class that have not started yet (on a hidden object) leave with the others, and one of a
+// class below it with a callback of its own does not.
 TEST_F(Lifecycle, EveryPhaseRunsInTheOrderComponentsWereAdded) {
     auto* a = Object::create("a")->addComponent<Phases>("a");
     Object* none = Object::create("none");
     none->addComponent<NoCallbacks>();
     Object::create("u")->addComponent<OnlyUpdate>();
     Object::create("l")->addComponent<LateUnderNone>();
+    Object* hidden = Object::create("hidden");
+    hidden->setActive(false);
+    hidden->addComponent<NoCallbacks>();
+    hidden->addComponent<LateUnderNone>();
     const float dt = 0.021f;  // one physics step a frame for the frames below
     auto frame = [&] {
         g_calls.clear();
@@ -130,6 +136,9 @@ TEST_F(Lifecycle, EveryPhaseRunsInTheOrderComponentsWereAdded) {
     EXPECT_EQ(frame(), (Calls{"e:fixed", "u:update", "e:update", "l:late", "e:late"}));
     a->setEnabled(true);
     EXPECT_EQ(frame(), (Calls{"a:fixed", "e:fixed", "a:update", "u:update", "e:update", "a:late", "l:late", "e:late"}));
+    hidden->setActive(true);
+    EXPECT_EQ(frame(), (Calls{"a:fixed", "e:fixed", "a:update", "u:update", "e:update", "a:late", "l:late", "l:late",
+                              "e:late"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectsWaitForAwake) {
