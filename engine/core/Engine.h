@@ -127,18 +127,21 @@ private:
     /** Calls f on every component of the list that is started, enabled and active, in order. */
     template <class F>
     void eachComponent(PhaseList& list, F&& f);
-    /** Takes components out of every list of components. */
-    template <class P>
-    void forgetComponents(P&& gone);
+    /** Takes components (sorted by address) out of every list of components. */
+    void forgetComponents(const std::vector<Component*>& gone);
 
     SceneManager scenes_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<Tweens> tweens_;
     std::map<std::type_index, std::unique_ptr<System>> systems_;
     std::vector<System*> order_;
+    /** The objects in the order they were made (the same order in both), and every component in
+     *  the order it was added: each carries its number in that order, so a destroy finds where the
+     *  ones it takes out begin without a look at every entry before. */
     std::vector<std::unique_ptr<Object>> owned_;
     std::vector<Object*> list_;
     std::vector<Component*> comps_;
+    uint64_t objectsMade_ = 0, componentsRegistered_ = 0;
     PhaseList fixedUpdates_, updates_, lateUpdates_;
     /** The per-frame callbacks (kLacks* bits of the three lists) each component class is known to
      *  lack, learnt from its first instance that was called. */
