@@ -91,6 +91,7 @@ private:
     bool startQueued_ = false;
     bool destroyQueued_ = false;
     uint16_t lacks_ = 0;
+    uint64_t registered_ = 0;  ///< its number in the engine's order of components added
 };
 
 }  // namespace eng

@@ -93,6 +93,7 @@ bool Engine::exists() {
 
 Object* Engine::newObject() {
     auto* o = new Object();
+    o->made_ = ++objectsMade_;
     owned_.emplace_back(o);
     list_.push_back(o);
     SceneEpochs::structureChanged();
@@ -100,6 +101,7 @@ Object* Engine::newObject() {
 }
 
 void Engine::registerComponent(Component* c) {
+    c->registered_ = ++componentsRegistered_;
     comps_.push_back(c);
     auto known = classLacks_.find(std::type_index(typeid(*c)));
     const uint16_t lacks = known == classLacks_.end() ? 0 : known->second;
@@ -107,10 +109,21 @@ void Engine::registerComponent(Component* c) {
         if (!(lacks & l->lacks)) l->comps.push_back(c);
 }
 
-template <class P>
-void Engine::forgetComponents(P&& gone) {
-    std::erase_if(comps_, gone);
-    for (PhaseList* l : {&fixedUpdates_, &updates_, &lateUpdates_}) std::erase_if(l->comps, gone);
+void Engine::forgetComponents(const std::vector<Component*>& gone) {
+    if (gone.empty()) return;
+    uint64_t first = UINT64_MAX;
+    for (const Component* c : gone) first = std::min(first, c->registered_);
+    auto forget = [&gone, first](std::vector<Component*>& v) {
+        // Every list is in the order the components were added: those going lie at or after the
+        // earliest of them (found by halving), and only that tail is looked through.
+        auto from = std::lower_bound(v.begin(), v.end(), first,
+                                     [](const Component* c, uint64_t n) { return c->registered_ < n; });
+        v.erase(std::remove_if(from, v.end(),
+                               [&gone](Component* c) { return std::binary_search(gone.begin(), gone.end(), c); }),
+                v.end());
+    };
+    forget(comps_);
+    for (PhaseList* l : {&fixedUpdates_, &updates_, &lateUpdates_}) forget(l->comps);
 }
 
 size_t Engine::componentCount() const {
@@ -151,6 +164,8 @@ void Engine::queueDestroy(Component* c) {
 template <class F>
 void Engine::eachComponent(PhaseList& list, F&& f) {
     bool lacking = false;
+    // Classes found lacking the callback in this pass.
+    std::vector<std::type_index> learnt;
     // By index: a callback may add components (they join the end, and start next frame).
     for (size_t i = 0; i < list.comps.size(); ++i) {
         Component* c = list.comps[i];
@@ -159,10 +174,21 @@ void Engine::eachComponent(PhaseList& list, F&& f) {
         f(c);
         if (c->lacks_ & list.lacks) {
             lacking = true;
-            classLacks_[std::type_index(typeid(*c))] |= list.lacks;
+            const std::type_index cls(typeid(*c));
+            uint16_t& known = classLacks_[cls];
+            if (!(known & list.lacks)) learnt.push_back(cls);
+            known |= list.lacks;
         }
     }
-    if (lacking) std::erase_if(list.comps, [bit = list.lacks](Component* c) { return (c->lacks_ & bit) != 0; });
+    // Every component of such a class leaves, not only those called: the others (the hidden parts of
+    // a panel, the poses of a flip-book, added before their class was known) may never start, and
+    // would be looked at every frame for good.
+    if (lacking)
+        std::erase_if(list.comps, [bit = list.lacks, &learnt](Component* c) {
+            if (c->lacks_ & bit) return true;
+            if (learnt.empty()) return false;
+            return std::find(learnt.begin(), learnt.end(), std::type_index(typeid(*c))) != learnt.end();
+        });
 }
 
 void Engine::runStarts() {
@@ -249,7 +275,7 @@ void Engine::flushDestroys() {
             if (!c->object_->destroyQueued_) lone.push_back(c);
         if (!lone.empty()) {
             std::sort(lone.begin(), lone.end());
-            forgetComponents([&lone](Component* x) { return std::binary_search(lone.begin(), lone.end(), x); });
+            forgetComponents(lone);
             for (Component* c : comps) {
                 Object* o = c->object_;
                 if (o->destroyQueued_) continue;  // freed with its object
@@ -274,18 +300,23 @@ void Engine::flushDestroys() {
     SceneEpochs::activityChanged();
     SceneEpochs::componentsChanged();
     // Found by address (not by looking into every component of the scene for its object's flag).
-    if (!deadComponents.empty()) {
-        std::sort(deadComponents.begin(), deadComponents.end());
-        forgetComponents([&deadComponents](Component* c) {
-            return std::binary_search(deadComponents.begin(), deadComponents.end(), c);
-        });
-    }
+    std::sort(deadComponents.begin(), deadComponents.end());
+    forgetComponents(deadComponents);
     std::sort(deadObjects.begin(), deadObjects.end());
     auto dead = [&deadObjects](const Object* o) {
         return std::binary_search(deadObjects.begin(), deadObjects.end(), o);
     };
-    std::erase_if(list_, dead);
-    std::erase_if(owned_, [&dead](const std::unique_ptr<Object>& o) { return dead(o.get()); });
+    // The objects are in the order they were made (owned_ as list_): those going lie at or after the
+    // earliest of them, and only that tail is looked through.
+    uint64_t first = UINT64_MAX;
+    for (const Object* o : deadObjects) first = std::min(first, o->made_);
+    const auto from =
+        std::lower_bound(list_.begin(), list_.end(), first, [](const Object* o, uint64_t n) { return o->made_ < n; });
+    const auto at = from - list_.begin();
+    list_.erase(std::remove_if(from, list_.end(), dead), list_.end());
+    owned_.erase(std::remove_if(owned_.begin() + at, owned_.end(),
+                                [&dead](const std::unique_ptr<Object>& o) { return dead(o.get()); }),
+                 owned_.end());
 }
 
 void Engine::destroyEverything() {

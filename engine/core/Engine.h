@@ -115,9 +115,11 @@ private:
     void processSceneLoad();
     /** The components that may have one per-frame callback (fixedUpdate, update or lateUpdate) of
      *  their own, in the order they were added: a new component joins unless its class is already
-     *  known to lack it, and one whose class turns out to lack it (its call reached Component's empty
-     *  default) leaves after that call, its class remembered as lacking it. Components that never
-     *  start (the hidden poses of a flip-book) so never sit in a list they have nothing to do in. */
+     *  known to lack it, and once a class turns out to lack it (a call reached Component's empty
+     *  default) every component of that class leaves, the class remembered as lacking it. Components
+     *  that never start (the hidden poses of a flip-book, the parts of a hidden panel) so never sit
+     *  in a list they have nothing to do in, whether they were added before or after their class was
+     *  known. */
     struct PhaseList {
         std::vector<Component*> comps;
         uint16_t lacks = 0;  ///< the Component::kLacks* bit of the callback
@@ -125,18 +127,21 @@ private:
     /** Calls f on every component of the list that is started, enabled and active, in order. */
     template <class F>
     void eachComponent(PhaseList& list, F&& f);
-    /** Takes components out of every list of components. */
-    template <class P>
-    void forgetComponents(P&& gone);
+    /** Takes components (sorted by address) out of every list of components. */
+    void forgetComponents(const std::vector<Component*>& gone);
 
     SceneManager scenes_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<Tweens> tweens_;
     std::map<std::type_index, std::unique_ptr<System>> systems_;
     std::vector<System*> order_;
+    /** The objects in the order they were made (the same order in both), and every component in
+     *  the order it was added: each carries its number in that order, so a destroy finds where the
+     *  ones it takes out begin without a look at every entry before. */
     std::vector<std::unique_ptr<Object>> owned_;
     std::vector<Object*> list_;
     std::vector<Component*> comps_;
+    uint64_t objectsMade_ = 0, componentsRegistered_ = 0;
     PhaseList fixedUpdates_, updates_, lateUpdates_;
     /** The per-frame callbacks (kLacks* bits of the three lists) each component class is known to
      *  lack, learnt from its first instance that was called. */

@@ -129,6 +129,7 @@ private:
     bool activeSelf_ = true;
     bool persistent_ = false;
     bool destroyQueued_ = false;
+    uint64_t made_ = 0;  ///< its number in the engine's order of objects made
     mutable bool activeCached_ = false;
     mutable uint64_t activeEpoch_ = 0;
     /** Components (not yet freed) on the objects below this one: with none, a change of activity

@@ -14,11 +14,21 @@ struct RoutineScheduler::Entry {
     Routine::Handle h;
     Weak<Component> owner;
     bool hasOwner = false;
+    /** Its owner was not alive and active when it started: each pass looks whether it still is not.
+     *  Any other owner's routines are stopped by the owner's own deactivation or destruction (they
+     *  stop everything it owns), so a pass has no need to look at it. */
+    bool checkOwner = false;
     uint64_t parent = 0;  ///< routine that awaits this one
     bool stopped = false;
     bool running = false;
     bool done = false;
     bool counted = false;  ///< counted in its owner's routines_
+    /** What the routine waits for, copied from its promise when it suspended (the passes decide from
+     *  these without reaching into the routine's frame; a condition is asked of the frame itself). */
+    RoutineWait::Kind kind = RoutineWait::Kind::NextFrame;
+    double until = 0;
+    uint64_t child = 0;
+    uint64_t frame = 0;
 };
 
 void Routine::promise_type::unhandled_exception() noexcept {
@@ -107,6 +117,14 @@ int RoutineScheduler::count() const {
     return n;
 }
 
+namespace {
+/** Whether a routine started now for this owner must have its owner looked at by every pass. */
+bool ownerNeedsChecks(const Weak<Component>& owner) {
+    Component* o = owner.get();
+    return !o || !o->object().activeInHierarchy();
+}
+}  // namespace
+
 void RoutineScheduler::countIn(Entry* e) {
     if (Component* o = e->owner.get()) {
         ++o->routines_;
@@ -129,6 +147,7 @@ RoutineHandle RoutineScheduler::start(Routine r, Component* owner) {
     e->h = h;
     e->owner = owner;
     e->hasOwner = owner != nullptr;
+    e->checkOwner = e->hasOwner && ownerNeedsChecks(e->owner);
     countIn(e.get());
     Entry* raw = e.get();
     index_[raw->id] = raw;
@@ -148,6 +167,7 @@ uint64_t RoutineScheduler::startChild(Routine::Handle child, Routine::Handle) {
     if (parent) {
         e->owner = parent->owner;
         e->hasOwner = parent->hasOwner;
+        e->checkOwner = e->hasOwner && ownerNeedsChecks(e->owner);
         e->parent = parent->id;
         countIn(e.get());
     }
@@ -174,7 +194,13 @@ bool RoutineScheduler::resume(Entry* e) {
     if (e->stopped) {
         e->h.destroy();
         e->h = {};
+        return true;
     }
+    const RoutineWait& w = e->h.promise().wait;
+    e->kind = w.kind;
+    e->until = w.until;
+    e->child = w.child;
+    e->frame = w.frame;
     return true;
 }
 
@@ -233,34 +259,35 @@ void RoutineScheduler::tick(bool endOfFrame) {
     for (size_t i = 0; i < n && i < entries_.size(); ++i) {
         Entry* e = entries_[i].get();
         if (e->stopped || e->done || e->running || !e->h) continue;
-        if (e->hasOwner) {
+        if (e->checkOwner) {
             Component* o = e->owner.get();
             if (!o || !o->object().activeInHierarchy()) {
                 stop(e->id);
                 continue;
             }
         }
-        const RoutineWait& w = e->h.promise().wait;
         bool go = false;
         if (endOfFrame) {
-            go = w.kind == RoutineWait::Kind::EndOfFrame;
+            go = e->kind == RoutineWait::Kind::EndOfFrame;
         } else {
-            bool later = frame > w.frame;
-            switch (w.kind) {
+            bool later = frame > e->frame;
+            switch (e->kind) {
                 case RoutineWait::Kind::NextFrame:
                     go = later;
                     break;
                 case RoutineWait::Kind::GameSeconds:
-                    go = later && Time::timeD() >= w.until - 1e-9;
+                    go = later && Time::timeD() >= e->until - 1e-9;
                     break;
                 case RoutineWait::Kind::RealSeconds:
-                    go = later && Time::unscaledTimeD() >= w.until - 1e-9;
+                    go = later && Time::unscaledTimeD() >= e->until - 1e-9;
                     break;
-                case RoutineWait::Kind::Until:
+                case RoutineWait::Kind::Until: {
+                    const RoutineWait& w = e->h.promise().wait;
                     go = later && (!w.pred || w.pred());
                     break;
+                }
                 case RoutineWait::Kind::Child:
-                    go = !running(w.child);
+                    go = !running(e->child);
                     break;
                 case RoutineWait::Kind::EndOfFrame:
                     go = false;

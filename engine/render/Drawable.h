@@ -41,6 +41,14 @@ public:
     void onEnable() override;
     void onDisable() override;
     ~Drawable() override;
+
+private:
+    static constexpr size_t kUnlisted = static_cast<size_t>(-1);
+    /** Takes the holes out of the list of enabled drawables. */
+    static void compactList();
+    void unlist();
+    /** Its place in the list of enabled drawables, or kUnlisted. */
+    size_t slot_ = kUnlisted;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -47,6 +48,15 @@ Canvas* Canvas::rootCanvas() const {
         rootEpoch_ = SceneEpochs::structure;
     }
     return root_;
+}
+
+RectTransform* Canvas::rectTransform() const {
+    // Asked by every layout and build (each a search of the object's components otherwise).
+    if (rectEpoch_ != SceneEpochs::components) {
+        rect_ = getComponent<RectTransform>();
+        rectEpoch_ = SceneEpochs::components;
+    }
+    return rect_;
 }
 
 bool Canvas::isRoot() const {

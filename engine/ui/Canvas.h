@@ -20,6 +20,7 @@ class Camera;
 namespace eng::ui {
 
 class Graphic;
+class RectTransform;
 
 /** What the UI system built a canvas's draw list from, in the order it walked the tree: every element
  *  drawn (its place on screen, size, fade and clip) and every graphic on it (with its look's change
@@ -89,6 +90,8 @@ public:
     uint64_t creationOrder() const { return order_; }
     /** Whether it is drawn: enabled, active, and (for a camera canvas) its camera enabled. */
     bool isShown() const;
+    /** The RectTransform on the canvas's object, or null (kept until the scene's components change). */
+    RectTransform* rectTransform() const;
 
     /** Every enabled canvas (in enabling order). */
     static const std::vector<Canvas*>& all();
@@ -113,6 +116,8 @@ private:
     uint64_t order_ = 0;
     mutable Canvas* root_ = nullptr;
     mutable uint64_t rootEpoch_ = 0;  ///< SceneEpochs::structure when root_ was found
+    mutable RectTransform* rect_ = nullptr;
+    mutable uint64_t rectEpoch_ = 0;  ///< SceneEpochs::components when rect_ was found
 };
 
 /** Fades a UI subtree and controls whether it takes input. */

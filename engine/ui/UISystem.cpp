@@ -76,15 +76,8 @@ void UISystem::sceneUnloaded() {
     pointers_.clear();
 }
 
-std::vector<Canvas*> UISystem::canvasesInDrawOrder() {
-    struct Entry {
-        Canvas* c;
-        int overlay;
-        float depth;
-        int order;
-        uint64_t made;
-    };
-    std::vector<Entry> e;
+void UISystem::fillDrawOrder(std::vector<OrderEntry>& e, std::vector<Canvas*>& out) {
+    e.clear();
     for (Canvas* c : Canvas::all()) {
         Canvas* root = c->rootCanvas();
         if (c != root && !c->overrideSorting) continue;
@@ -92,15 +85,28 @@ std::vector<Canvas*> UISystem::canvasesInDrawOrder() {
         Camera* cam = root->renderMode == RenderMode::ScreenSpaceCamera ? root->worldCamera() : nullptr;
         e.push_back({c, cam ? 0 : 1, cam ? cam->depth : 0.0f, c->sortingOrder, c->creationOrder()});
     }
-    std::stable_sort(e.begin(), e.end(), [](const Entry& a, const Entry& b) {
+    auto before = [](const OrderEntry& a, const OrderEntry& b) {
         if (a.overlay != b.overlay) return a.overlay < b.overlay;
         if (a.depth != b.depth) return a.depth < b.depth;
         if (a.order != b.order) return a.order < b.order;
         return a.made < b.made;
-    });
+    };
+    // A stable insertion sort: the canvases come nearly in draw order (that they were enabled in), a
+    // few dozen at most, and it needs no buffer each frame as a merge sort does.
+    for (size_t i = 1; i < e.size(); ++i) {
+        const OrderEntry x = e[i];
+        size_t j = i;
+        for (; j > 0 && before(x, e[j - 1]); --j) e[j] = e[j - 1];
+        e[j] = x;
+    }
+    out.clear();
+    for (const OrderEntry& x : e) out.push_back(x.c);
+}
+
+std::vector<Canvas*> UISystem::canvasesInDrawOrder() {
+    std::vector<OrderEntry> e;
     std::vector<Canvas*> out;
-    out.reserve(e.size());
-    for (auto& x : e) out.push_back(x.c);
+    fillDrawOrder(e, out);
     return out;
 }
 
@@ -111,7 +117,10 @@ void UISystem::lateUpdate() {
 void UISystem::refresh() {
     stats_ = Stats{};
     hits_.clear();
-    std::vector<Canvas*> order = canvasesInDrawOrder();
+    // The order's memory is kept from frame to frame (taken out meanwhile, should a callback refresh).
+    std::vector<Canvas*> order;
+    order.swap(order_);
+    fillDrawOrder(orderEntries_, order);
     for (Canvas* c : order)
         if (c->isRoot()) layoutCanvas(*c);
     RenderSystem* r = RenderSystem::get();
@@ -124,10 +133,12 @@ void UISystem::refresh() {
         stats_.vertices += static_cast<int>(c->drawList.vertices.size());
         stats_.commands += static_cast<int>(c->drawList.commands.size());
     }
+    order_.swap(order);
 }
 
 void UISystem::layoutCanvas(Canvas& c) {
-    RectTransform* rt = c.object().getOrAddComponent<RectTransform>();
+    RectTransform* rt = c.rectTransform();
+    if (!rt) rt = c.object().addComponent<RectTransform>();
     Rect px;
     Camera* cam = c.renderMode == RenderMode::ScreenSpaceCamera ? c.worldCamera() : nullptr;
     if (cam)
@@ -248,7 +259,7 @@ void UISystem::buildCanvas(Canvas& c) {
         b.checking = false;
     }
     const bool hadRecord = b.checking;
-    if (RectTransform* rt = c.getComponent<RectTransform>()) {
+    if (RectTransform* rt = c.rectTransform()) {
         if (b.recording)
             drawNode<true>(*rt, st, b);
         else

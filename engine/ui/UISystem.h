@@ -93,8 +93,20 @@ private:
     template <bool Recording>
     void drawNode(RectTransform& rt, DrawState st, Build& b);
     void processPointer(const Touch& t);
+    /** A canvas drawn in its own place, with its place in the draw order. */
+    struct OrderEntry {
+        Canvas* c;
+        int overlay;
+        float depth;
+        int order;
+        uint64_t made;
+    };
+    /** Every canvas drawn in its own place, first drawn first, into out (e is scratch space). */
+    static void fillDrawOrder(std::vector<OrderEntry>& e, std::vector<Canvas*>& out);
 
     std::vector<CanvasBatch::Hit> hits_;
+    std::vector<OrderEntry> orderEntries_;
+    std::vector<Canvas*> order_;
     std::map<int, PointerState> pointers_;
     Weak<Object> selected_;
     Stats stats_;

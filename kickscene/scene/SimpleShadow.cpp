@@ -10,6 +10,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+namespace {
+/** The same value to the bit. */
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
 
 void SimpleShadow::start() {
     if (GameConfig::useDynamicShadow) {
@@ -41,8 +50,11 @@ void SimpleShadow::place() {
     eng::Vec3 ground(owner.x, 0, owner.z);  // straight below (or above) the owner on the plane
     eng::Transform& st = s->transform();
     if (!isCapsule) {
-        st.setPosition(ground + eng::Vec3(0, 0.01f, 0));
-        float h = std::fabs(owner.y - st.position().y);
+        const eng::Vec3 at = ground + eng::Vec3(0, 0.01f, 0);
+        st.setPosition(at);
+        // A shadow without a parent is where it was put (its world pose is its local one): read
+        // back only through a parent.
+        float h = std::fabs(owner.y - (st.parent() ? st.position().y : at.y));
         float k = dotScale(h);
         eng::Vec3 scale(k, k, k);
         if (needUpdateRotation) {
@@ -62,21 +74,38 @@ void SimpleShadow::place() {
     if (_shadowMat) _shadowMat->color = eng::Color::white();
 }
 
+bool SimpleShadow::shadowAsPlaced(const eng::Transform& st) const {
+    // A shadow without a parent: its own values as placed. Under a parent (whose moves move it too):
+    // its pose count as placed.
+    if (_placedRoot)
+        return !st.parent() && sameBits(st.localPosition(), _placedPos) && sameBits(st.localRotation(), _placedRot) &&
+               sameBits(st.localScale(), _placedScale);
+    return st.parent() && _placedShadow == st.poseChanges();
+}
+
 void SimpleShadow::lateUpdate() {
     // Placing again from the same poses gives the same result, except a dot that turns with its
     // owner (it reads its own angles back), so that one is placed every frame.
     eng::Object* s = _shadow.get();
     const bool same = s && _placed && !(needUpdateRotation && !isCapsule) &&
-                      _placedOwner == transform().poseChanges() && _placedShadow == s->transform().poseChanges() &&
+                      _placedOwner == transform().poseChanges() && shadowAsPlaced(s->transform()) &&
                       _placedCapsule == isCapsule && _placedMaxHeight == maxHeight;
     if (same) return;
     place();
     if (!s) return;
-    // Its world pose read now, so any later move of the shadow moves its count.
-    (void)s->transform().localToWorldMatrix();
+    eng::Transform& st = s->transform();
+    _placedRoot = !st.parent();
+    if (_placedRoot) {
+        _placedPos = st.localPosition();
+        _placedRot = st.localRotation();
+        _placedScale = st.localScale();
+    } else {
+        // Its world pose read now, so any later move of the shadow or its parent moves its count.
+        (void)st.localToWorldMatrix();
+        _placedShadow = st.poseChanges();
+    }
     _placed = true;
     _placedOwner = transform().poseChanges();
-    _placedShadow = s->transform().poseChanges();
     _placedCapsule = isCapsule;
     _placedMaxHeight = maxHeight;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Geometry.h"
+#include "engine/math/Quat.h"
 
 #include <cstdint>
 #include <memory>
@@ -45,10 +46,16 @@ private:
     std::shared_ptr<eng::Material> _shadowMat;
     eng::Plane _plane{eng::Vec3(0, 1, 0), eng::Vec3()};
     float _tall = 0;
-    /** What the last placing was made from (the owner's and the shadow's pose counts, the shape):
-     *  an owner standing still is not placed again. */
+    /** Whether the shadow is as the last placing left it: the values it was given (a shadow without a
+     *  parent), or its pose count (under a parent). */
+    bool shadowAsPlaced(const eng::Transform& st) const;
+    /** What the last placing was made from (the owner's pose count, the shape) and what it left (the
+     *  shadow's values or pose count): an owner standing still is not placed again. */
     bool _placed = false;
     uint32_t _placedOwner = 0, _placedShadow = 0;
     bool _placedCapsule = false;
     float _placedMaxHeight = 0;
+    bool _placedRoot = false;
+    eng::Vec3 _placedPos, _placedScale;
+    eng::Quat _placedRot;
 };

@@ -108,13 +108,19 @@ struct LateUnderNone : NoCallbacks {
 }  // namespace
 
 // The engine stops calling a component whose class has no callback of a phase; those left keep the
-// order they were added in, whatever comes, goes or turns off and on between frames.
+// order they were added in, whatever comes, goes or turns off and on between frames. Components of
+// such a class that have not started yet (on a hidden object) leave with the others, and one of a
+// class below it with a callback of its own does not.
 TEST_F(Lifecycle, EveryPhaseRunsInTheOrderComponentsWereAdded) {
     auto* a = Object::create("a")->addComponent<Phases>("a");
     Object* none = Object::create("none");
     none->addComponent<NoCallbacks>();
     Object::create("u")->addComponent<OnlyUpdate>();
     Object::create("l")->addComponent<LateUnderNone>();
+    Object* hidden = Object::create("hidden");
+    hidden->setActive(false);
+    hidden->addComponent<NoCallbacks>();
+    hidden->addComponent<LateUnderNone>();
     const float dt = 0.021f;  // one physics step a frame for the frames below
     auto frame = [&] {
         g_calls.clear();
@@ -130,6 +136,57 @@ TEST_F(Lifecycle, EveryPhaseRunsInTheOrderComponentsWereAdded) {
     EXPECT_EQ(frame(), (Calls{"e:fixed", "u:update", "e:update", "l:late", "e:late"}));
     a->setEnabled(true);
     EXPECT_EQ(frame(), (Calls{"a:fixed", "e:fixed", "a:update", "u:update", "e:update", "a:late", "l:late", "e:late"}));
+    hidden->setActive(true);
+    EXPECT_EQ(frame(), (Calls{"a:fixed", "e:fixed", "a:update", "u:update", "e:update", "a:late", "l:late", "l:late",
+                              "e:late"}));
+}
+
+// Destroys take out exactly what they destroy, wherever it stands in the order things were made
+// (the first, the last, several apart, lone components, objects made after others went), and
+// everything left keeps its order.
+TEST_F(Lifecycle, DestroysLeaveTheRestInTheOrderItWasMade) {
+    std::vector<Object*> objs;
+    std::vector<Phases*> comps;
+    auto make = [&](int i) {
+        objs.push_back(Object::create("o" + std::to_string(i)));
+        comps.push_back(objs.back()->addComponent<Phases>(std::to_string(i)));
+    };
+    for (int i = 0; i < 8; ++i) make(i);
+    h.step();
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::function<void()> destroy;
+        Names left;
+    } cases[] = {
+        {"the last", [&] { Object::destroy(objs[7]); }, {"0", "1", "2", "3", "4", "5", "6"}},
+        {"the first", [&] { Object::destroy(objs[0]); }, {"1", "2", "3", "4", "5", "6"}},
+        {"two apart", [&] { Object::destroy(objs[2]), Object::destroy(objs[5]); }, {"1", "3", "4", "6"}},
+        {"a lone component", [&] { comps[3]->destroy(); }, {"1", "4", "6"}},
+        {"one made now and an older one",
+         [&] {
+             make(8);
+             make(9);
+             Object::destroy(objs[8]);
+             Object::destroy(objs[1]);
+         },
+         {"4", "6", "9"}},
+        {"a component and an object made before it", [&] { comps[9]->destroy(), Object::destroy(objs[4]); }, {"6"}},
+    };
+    for (const Case& c : cases) {
+        c.destroy();
+        g_calls.clear();
+        h.step(2, 0.021f);  // destroyed at the end of the first frame; the second shows what is left
+        Names updated;
+        for (size_t i = g_calls.size() / 2; i < g_calls.size(); ++i)
+            if (g_calls[i].ends_with(":update")) updated.push_back(g_calls[i].substr(0, g_calls[i].find(':')));
+        EXPECT_EQ(updated, c.left) << c.what;
+        Names named;
+        for (Object* o : h.engine().objects())
+            if (o->name.size() == 2 && o->name[0] == 'o' && !o->components().empty())
+                named.push_back(o->name.substr(1));
+        EXPECT_EQ(named, c.left) << c.what;
+    }
 }
 
 TEST_F(Lifecycle, InactiveObjectsWaitForAwake) {

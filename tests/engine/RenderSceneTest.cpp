@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -228,6 +229,37 @@ TEST(RenderMaterial, ScrollingOffsetWrapsAndRendererCollectsTint) {
     EXPECT_EQ(items[0].tint, Color::red());
     EXPECT_EQ(items[0].model.m[13], 2.0f);
     EXPECT_EQ(Drawable::all().size(), 1u);
+}
+
+// The renderer walks the enabled drawables in the order they were (last) enabled, whatever was shown,
+// hidden, turned off or destroyed in between, and however many times (a flip-book's poses flip the same
+// meshes on and off many times a frame, with no drawing between in a headless run).
+TEST(RenderDrawables, TheListHoldsTheEnabledInEnablingOrder) {
+    test::Harness h;
+    std::vector<MeshRenderer*> r;
+    for (int i = 0; i < 6; ++i)
+        r.push_back(Object::create("m" + std::to_string(i))->addComponent<MeshRenderer>(Mesh::box(), nullptr));
+    auto listed = [] {
+        std::vector<const Drawable*> v(Drawable::all().begin(), Drawable::all().end());
+        return v;
+    };
+    using L = std::vector<const Drawable*>;
+    EXPECT_EQ(listed(), (L{r[0], r[1], r[2], r[3], r[4], r[5]}));
+    r[1]->object().setActive(false);
+    r[3]->setEnabled(false);
+    EXPECT_EQ(listed(), (L{r[0], r[2], r[4], r[5]}));
+    r[1]->object().setActive(true);
+    EXPECT_EQ(listed(), (L{r[0], r[2], r[4], r[5], r[1]}));
+    // Many flips with nobody asking for the list in between.
+    for (int k = 0; k < 1000; ++k) {
+        r[k % 3]->object().setActive(false);
+        r[k % 3]->object().setActive(true);
+    }
+    r[0]->setEnabled(true);  // already listed: stays where it is
+    Object::destroy(&r[2]->object());
+    h.step();
+    r[3]->setEnabled(true);
+    EXPECT_EQ(listed(), (L{r[4], r[5], r[1], r[0], r[3]}));
 }
 
 TEST(RenderTexture, GeneratedImagesAndPixelAccess) {

@@ -29,6 +29,12 @@ struct Owner : Component {
         co_await NextFrame{};
         log.push_back("child-done");
     }
+    /** Switches its own object off, then awaits a child. */
+    Routine offThenChild() {
+        object().setActive(false);
+        co_await child();
+        log.push_back("after-child");
+    }
     Routine forever() {
         for (;;) {
             log.push_back("tick");
@@ -78,6 +84,25 @@ TEST(Routine, StopsWithItsOwnerOrAnInactiveObject) {
     a->object().setActive(true);
     h.step(3);
     EXPECT_EQ(a->log.size(), 3u);  // a deactivation ends routines for good
+    EXPECT_EQ(h.engine().routines().count(), 0);
+}
+
+// A routine that begins with its owner already inactive (started on the scheduler directly, or a
+// child awaited after the owner switched itself off) is stopped by the next pass.
+TEST(Routine, ARoutineWhoseOwnerIsInactiveFromTheStartStopsAtTheNextPass) {
+    test::Harness h;
+    auto* a = Object::create("a")->addComponent<Owner>();
+    a->object().setActive(false);
+    RoutineHandle r = h.engine().routines().start(a->forever(), a);
+    EXPECT_TRUE(r.running());  // ran to its first wait
+    h.step(3);
+    EXPECT_FALSE(r.running());
+    EXPECT_EQ(a->log, (std::vector<std::string>{"tick"}));
+    auto* b = Object::create("b")->addComponent<Owner>();
+    b->startRoutine(b->offThenChild());
+    EXPECT_EQ(b->log, (std::vector<std::string>{"child"}));
+    h.step(3);
+    EXPECT_EQ(b->log, (std::vector<std::string>{"child"}));
     EXPECT_EQ(h.engine().routines().count(), 0);
 }
 

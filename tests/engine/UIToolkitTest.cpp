@@ -59,6 +59,14 @@ TEST(UIToolkit, CanvasScalesTheReferenceScreenToTheWindow) {
     h.step();
     EXPECT_FLOAT_EQ(c->scaleFactor(), 0.75f);
     EXPECT_NEAR(c->getComponent<RectTransform>()->size().x, 1280 / 0.75f, 1e-2f);
+    // A canvas whose rectangle is taken away gets a new one, laid out like the first.
+    RectTransform* first = c->getComponent<RectTransform>();
+    first->destroy();
+    h.step(2);
+    RectTransform* second = c->getComponent<RectTransform>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NEAR(second->size().x, 1280 / 0.75f, 1e-2f);
+    EXPECT_NEAR(second->size().y, 1280, 1e-2f);
 }
 
 TEST(UIToolkit, TheTopmostElementTakesTheTapThroughCanvasesGroupsAndNesting) {

@@ -11,6 +11,7 @@
 #include "kickscene/scene/SimpleShadow.h"
 
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -265,6 +266,65 @@ TEST_F(AnimationTest, DotShadowFadesWithinZeroToOneAndCapsuleFollowsALyingBody) 
     Object::destroy(owner);
     h.step();
     EXPECT_FALSE(s);  // the shadow goes with its owner
+}
+
+// A dot shadow left as it was placed is not placed again; whatever moves it (its owner, someone
+// moving the shadow itself, or the object it was hung under) has it put back under its owner.
+TEST_F(AnimationTest, DotShadowIsPutBackUnderItsOwnerWhateverMovedIt) {
+    Object* owner = Object::create("runner");
+    auto* sh = owner->addComponent<SimpleShadow>();
+    owner->transform().setPosition({1, 2, 2});
+    h.step(2);
+    ASSERT_NE(sh->shadow(), nullptr);
+    Object* shadow = sh->shadow();
+    Transform& st = shadow->transform();
+    Object* holder = Object::create("holder");
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        Vec3 owner;
+    } cases[] = {
+        {"the owner runs",
+         [&] {
+             owner->transform().setPosition({4, 2, -3});
+         },
+         {4, 2, -3}},
+        {"the owner jumps",
+         [&] {
+             owner->transform().setPosition({4, 12, -3});
+         },
+         {4, 12, -3}},
+        {"the shadow is moved",
+         [&] {
+             st.setPosition({9, 9, 9});
+         },
+         {4, 12, -3}},
+        {"the shadow is scaled",
+         [&] {
+             st.setLocalScale({5, 5, 5});
+         },
+         {4, 12, -3}},
+        {"the shadow is hung under another object", [&] { st.setParent(&holder->transform()); }, {4, 12, -3}},
+        {"that object moves",
+         [&] {
+             holder->transform().setPosition({-6, 1, 8});
+         },
+         {4, 12, -3}},
+        {"that object turns", [&] { holder->transform().setRotation(Quat::euler(0, 90, 0)); }, {4, 12, -3}},
+        {"the owner runs again",
+         [&] {
+             owner->transform().setPosition({0, 2, 5});
+         },
+         {0, 2, 5}},
+        {"the shadow is taken down again", [&] { st.setParent(nullptr); }, {0, 2, 5}},
+    };
+    for (const Case& c : cases) {
+        c.move();
+        h.step();
+        const float k = sh->dotScale(c.owner.y - 0.01f);
+        EXPECT_NEAR((st.position() - Vec3(c.owner.x, 0.01f, c.owner.z)).magnitude(), 0.0f, 1e-4f) << c.what;
+        EXPECT_NEAR((st.lossyScale() - Vec3(k, k, k)).magnitude(), 0.0f, 1e-4f) << c.what;
+    }
 }
 
 }  // namespace
