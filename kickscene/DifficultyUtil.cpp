@@ -77,7 +77,7 @@ float DifficultyUtil::bigBallSlow(const LeagueStatusVO* career) {
 }
 
 int DifficultyUtil::getPassFriendNum(const World& world, const LeagueStatusVO* career) {
-    if (ShoesBuff::extraTeammate(world, career)) return 2;
+    if (ShoesBuff::extraTeammate(world.items(), career)) return 2;
     if (season(career) == 1 && round(career) < 5) return 1;
     return eng::Random::value() <= 0.3f ? 2 : 1;
 }

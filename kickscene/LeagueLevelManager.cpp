@@ -4,6 +4,7 @@
 
 #include "core/career/LeagueStatusVO.h"
 #include "core/career/ShoesBuff.h"
+#include "core/data/World.h"
 #include "kickscene/DifficultyUtil.h"
 #include "kickscene/placement/PlayerPosForCornor.h"
 #include "kickscene/placement/PlayerPosForPass.h"
@@ -88,7 +89,7 @@ void LeagueLevelManager::generate(const World& world, const LevelDataCondition& 
             int friendNum = 0, defenderNum = 0;
             bool noMates = false;
             bool* buffWorked = match.teammateBuffWorked;
-            if (!(buffWorked && *buffWorked) && ShoesBuff::extraTeammate(world, career)) {
+            if (!(buffWorked && *buffWorked) && ShoesBuff::extraTeammate(world.items(), career)) {
                 if (buffWorked) *buffWorked = true;
                 friendNum = 2;
                 defenderNum = DifficultyUtil::getShootDefenderNum(world, career, match.fixture);

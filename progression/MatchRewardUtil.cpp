@@ -61,7 +61,7 @@ MatchReward MatchRewardUtil::compute(const World& world, LeagueStatusVO& c, cons
     m.goalCoins = g * contract.goalAward;
     m.assistCoins = a * contract.assitAward;
     m.salary = contract.salary;
-    m.winBonus = result.isWin(myTeam) && ShoesBuff::addCoinWhenWin(world, &c) ? WIN_BONUS : 0;
+    m.winBonus = result.isWin(myTeam) && ShoesBuff::addCoinWhenWin(world.items(), &c) ? WIN_BONUS : 0;
     m.bullEyeCoins = result.hitBullEye ? BULL_EYE_COINS : 0;
     m.goalExp = getExpByGoal(g, r);
     m.assistExp = getExpByAssit(a, r);

@@ -10,7 +10,7 @@ namespace {
 
 BoostVOPtr firstBoost(const World& world, LeagueStatusVO& c, bool coin) {
     for (BoughtItemVO* item : c.usingItems()) {
-        ItemVOPtr def = item->item(world);
+        ItemVOPtr def = item->item(world.items());
         if (!def || def->type() != ItemVO::BOOST) continue;
         BoostVOPtr b = world.boosts.getItemVOByID(item->itemID);
         if (!b || b->isBoostCoin() != coin) continue;

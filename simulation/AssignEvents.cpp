@@ -43,7 +43,7 @@ void AssignEvents::setTeamChances(const World& world, const LeagueStatusVO* care
 }
 
 int AssignEvents::getExtraChance(const World& world, const LeagueStatusVO* career) {
-    return ShoesBuff::attackBoost(world, career) ? 1 : 0;
+    return ShoesBuff::attackBoost(world.items(), career) ? 1 : 0;
 }
 
 bool AssignEvents::isShootChance(const std::vector<KickEvent>& list, int dex) {

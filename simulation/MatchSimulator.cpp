@@ -245,7 +245,7 @@ eng::Routine MatchSimulator::showMatchStartEvent(MatchEventPtr vo) {
 
 eng::Routine MatchSimulator::showAttackEvent(MatchEventPtr vo) {
     MatchSession* session = MatchSession::instance.get();
-    if (session && ShoesBuff::attackBoost(*_world, _career.get()) && !session->attackBoostWorked &&
+    if (session && ShoesBuff::attackBoost(_world->items(), _career.get()) && !session->attackBoostWorked &&
         vo->attackTeam == _myTeam && vo->isChance() && leftMyChance() == 0) {
         // The attack boost marks the user's last chance: its build-up is skipped, the commentary
         // badges the pre-shot line instead.

@@ -102,7 +102,7 @@ bool MatchSimulator::calIsGoal(MatchEventVO& vo) {
     if (isMyChance(vo) || !vo.isChance() || !result) return false;
     float m = noGoalChance(vo);
     MatchSession* session = MatchSession::instance.get();
-    if (session && !session->defenceBoostWorked && ShoesBuff::defenceBoost(*_world, _career.get())) {
+    if (session && !session->defenceBoostWorked && ShoesBuff::defenceBoost(_world->items(), _career.get())) {
         const int diff = opponentTeamGoals() - myTeamGoals();
         if (eng::Random::value() <= DEFENCE_BOOST_CHANCE || diff > 1 || leftOpponenetChance() == 0) {
             session->defenceBoostWorked = true;

@@ -66,7 +66,7 @@ AbilityInputs AbilityInputs::now() {
         in.isFreeKick = ld->isFreeKick();
         in.isCornor = ld->isCornor();
     }
-    in.dribbleRatio = SKillDataUtil::dribbleRatio(World::loaded(), CookieForLeague::currentLeagueData().get());
+    in.dribbleRatio = SKillDataUtil::dribbleRatio(World::loadedItems(), CookieForLeague::currentLeagueData().get());
     return in;
 }
 

@@ -92,7 +92,7 @@ void EnemeyPlayerAI::start() {
     if (const APlayer* p = getComponent<APlayer>()) maxSpd = p->maxSpd * eng::Random::range(0.9f, 1.0f);
     InitEnemeyPlayerAbility().InitEnemeyPlayerAI(*this);
     canSlideTacle = eng::Random::range(0.0f, 1.0f) <= slideTackeRatio;
-    _avoidBall = ShoesBuff::avoidBall(World::loaded(), CookieForLeague::currentLeagueData().get());
+    _avoidBall = ShoesBuff::avoidBall(World::loadedItems(), CookieForLeague::currentLeagueData().get());
     _chaseControler = ChaseBallControler();
     _chaseControler.init(body, ballCom.get(), maxSpd, RoleEnum::DEFENDER);
     if (const Ball* bc = ballCom.get()) ballRadius = bc->ballRadius();

@@ -36,7 +36,7 @@
 using eng::Vec3;
 
 void FriendPlayerAI::start() {
-    const bool faster = ShoesBuff::moveFaster(World::loaded(), CookieForLeague::currentLeagueData().get());
+    const bool faster = ShoesBuff::moveFaster(World::loadedItems(), CookieForLeague::currentLeagueData().get());
     BasePlayer* body = getComponent<BasePlayer>();
     _body = body;
     _move = getComponent<PlayerMove>();

@@ -21,8 +21,9 @@ using eng::Vec3;
 void FriendRunDestinationAI::start() {
     BasePlayer* body = getComponent<BasePlayer>();
     if (PlayerMove* m = getComponent<PlayerMove>()) m->rotateSpd = 15;
-    maxSpd = (body ? body->maxSpd : 5) *
-             (ShoesBuff::moveFaster(World::loaded(), CookieForLeague::currentLeagueData().get()) ? MOVE_FASTER : 1.0f);
+    maxSpd =
+        (body ? body->maxSpd : 5) *
+        (ShoesBuff::moveFaster(World::loadedItems(), CookieForLeague::currentLeagueData().get()) ? MOVE_FASTER : 1.0f);
     if (body) {
         body->disableAni = false;
         body->toogleBallTriggers(true);

@@ -47,7 +47,7 @@ void GetPassBallAI::start() {
                 _handlers.push_back({t, bt->onHitBallHandler.add([self](BallTrigger& tr, TouchPoint p) {
                                          if (GetPassBallAI* me = self.get()) me->onHitBallTrigger(tr, p);
                                      })});
-        maxSpd = body->maxSpd * (ShoesBuff::moveFaster(World::loaded(), CookieForLeague::currentLeagueData().get())
+        maxSpd = body->maxSpd * (ShoesBuff::moveFaster(World::loadedItems(), CookieForLeague::currentLeagueData().get())
                                      ? SHOES_SPEED_FACTOR
                                      : 1.0f);
     }

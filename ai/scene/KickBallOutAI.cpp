@@ -130,7 +130,8 @@ void KickBallOutAI::start() {
     _isMiss = m >= MISS_MIN_SPEED && chance >= r && offFacing;
     if (MatchSession* ms = MatchSession::instance.get(); ms && !_isMiss) {
         if (m >= RESCUE_MIN_SPEED && !ms->defenderLoseBuffWorked &&
-            ShoesBuff::defenderRescueMiss(World::loaded(), CookieForLeague::currentLeagueData().get()) && offFacing) {
+            ShoesBuff::defenderRescueMiss(World::loadedItems(), CookieForLeague::currentLeagueData().get()) &&
+            offFacing) {
             _isMiss = true;
             ms->defenderLoseBuffWorked = true;
             BuffEffectHint::create(&object(), RESCUE_HINT);

@@ -3,27 +3,27 @@
 #include "core/TimeGate.h"
 #include "core/data/World.h"
 
-ItemVOPtr BoughtItemVO::item(const World& world) const {
-    return world.items().getItemVOByID(itemID);
+ItemVOPtr BoughtItemVO::item(const ItemConfProxy& items) const {
+    return items.getItemVOByID(itemID);
 }
 
 int BoughtItemVO::leftRounds(const World& world) const {
-    ItemVOPtr i = item(world);
+    ItemVOPtr i = item(world.items());
     return (i ? i->totalRounds : 0) - usedRounds;
 }
 
 bool BoughtItemVO::useRoundsExpire(const World& world) const {
-    ItemVOPtr i = item(world);
+    ItemVOPtr i = item(world.items());
     return i && i->totalRounds > 0;
 }
 
 bool BoughtItemVO::useTimeExpire(const World& world) const {
-    ItemVOPtr i = item(world);
+    ItemVOPtr i = item(world.items());
     return i && i->totalSeconds > 0;
 }
 
 double BoughtItemVO::leftTime(const World& world, double now) const {
-    ItemVOPtr i = item(world);
+    ItemVOPtr i = item(world.items());
     return (i ? i->totalSeconds : 0.0) - TimeGate::elapsed(startTime, now);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/data/ItemVO.h"
 
+class ItemConfProxy;
 struct World;
 
 /** An owned item: its id, when it was last used and bought, and the rounds counted against it. What
@@ -15,7 +16,7 @@ struct BoughtItemVO {
     double startTime = 0;       ///< local seconds of purchase, 0 for a free grant
 
     /** The catalogue item (shoes or boost) in world, none when the id is in no catalogue. */
-    ItemVOPtr item(const World& world) const;
+    ItemVOPtr item(const ItemConfProxy& items) const;
     /** The item's totalRounds minus usedRounds. */
     int leftRounds(const World& world) const;
     /** The item expires by rounds (its totalRounds is above 0). */

@@ -58,7 +58,7 @@ BoughtItemVO* LeagueStatusVO::findBoughtItem(int itemID) {
 std::vector<BoughtItemVO*> LeagueStatusVO::getUsingItems(const World& world, int type) {
     std::vector<BoughtItemVO*> out;
     for (BoughtItemVO* b : usingItems())
-        if (ItemVOPtr item = b->item(world); item && item->type() == type) out.push_back(b);
+        if (ItemVOPtr item = b->item(world.items()); item && item->type() == type) out.push_back(b);
     return out;
 }
 
@@ -120,9 +120,9 @@ void LeagueStatusVO::addUsingItem(const World& world, int itemID, double now) {
         eng::Log::warn(std::to_string(itemID) + " is in using ");
         return;
     }
-    if (ItemVOPtr item = b->item(world)) {
+    if (ItemVOPtr item = b->item(world.items())) {
         for (BoughtItemVO* u : using_) {
-            ItemVOPtr other = u->item(world);
+            ItemVOPtr other = u->item(world.items());
             if (other && other->canUseOnlyOne() && other->useType == item->useType) {
                 removeUsingItem(u->itemID);
                 break;

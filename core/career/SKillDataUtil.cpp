@@ -20,16 +20,17 @@ const PlayerSkillVO& SKillDataUtil::emptySKill() {
     return empty;
 }
 
-PlayerSkillVO SKillDataUtil::finalSkill(const World& world, const LeagueStatusVO* c) {
-    return c ? getFinalSkill(world, c, c->skill) : emptySKill();
+PlayerSkillVO SKillDataUtil::finalSkill(const ItemConfProxy& items, const LeagueStatusVO* c) {
+    return c ? getFinalSkill(items, c, c->skill) : emptySKill();
 }
 
-PlayerSkillVO SKillDataUtil::getFinalSkill(const World& world, const LeagueStatusVO* c, const PlayerSkillVO& skills) {
+PlayerSkillVO SKillDataUtil::getFinalSkill(const ItemConfProxy& items, const LeagueStatusVO* c,
+                                           const PlayerSkillVO& skills) {
     PlayerSkillVO out;
-    out.power = finalOf(ShoesBuff::power(world, c), skills.power);
-    out.spin = finalOf(ShoesBuff::spin(world, c), skills.spin);
-    out.drop = finalOf(ShoesBuff::drop(world, c), skills.drop);
-    out.volly = finalOf(ShoesBuff::volly(world, c), skills.volly);
-    out.dribble = finalOf(ShoesBuff::dribble(world, c), skills.dribble);
+    out.power = finalOf(ShoesBuff::power(items, c), skills.power);
+    out.spin = finalOf(ShoesBuff::spin(items, c), skills.spin);
+    out.drop = finalOf(ShoesBuff::drop(items, c), skills.drop);
+    out.volly = finalOf(ShoesBuff::volly(items, c), skills.volly);
+    out.dribble = finalOf(ShoesBuff::dribble(items, c), skills.dribble);
     return out;
 }

@@ -2,14 +2,14 @@
 
 #include "core/career/LeagueStatusVO.h"
 
-std::vector<ShoesVOPtr> ShoesBuff::usingShoes(const World& world, const LeagueStatusVO* c) {
+std::vector<ShoesVOPtr> ShoesBuff::usingShoes(const ItemConfProxy& items, const LeagueStatusVO* c) {
     std::vector<ShoesVOPtr> out;
     if (!c) return out;
     // As LeagueStatusVO::getUsingItems(world, ItemVO::SHOES): per equipped id its first bought item.
     for (int id : c->_usingItemIDs)
         for (const BoughtItemVO& b : c->boughtItems)
             if (b.itemID == id) {
-                if (auto shoes = std::dynamic_pointer_cast<const ShoesVO>(b.item(world));
+                if (auto shoes = std::dynamic_pointer_cast<const ShoesVO>(b.item(items));
                     shoes && shoes->type() == ItemVO::SHOES)
                     out.push_back(std::move(shoes));
                 break;
@@ -17,14 +17,14 @@ std::vector<ShoesVOPtr> ShoesBuff::usingShoes(const World& world, const LeagueSt
     return out;
 }
 
-std::vector<std::string> ShoesBuff::getBuffs(const World& world, const LeagueStatusVO* c) {
+std::vector<std::string> ShoesBuff::getBuffs(const ItemConfProxy& items, const LeagueStatusVO* c) {
     std::vector<std::string> out;
-    for (const ShoesVOPtr& s : usingShoes(world, c)) out.push_back(s->buffName());
+    for (const ShoesVOPtr& s : usingShoes(items, c)) out.push_back(s->buffName());
     return out;
 }
 
-bool ShoesBuff::any(const World& world, const LeagueStatusVO* c, bool ShoesVO::*flag) {
-    for (const ShoesVOPtr& s : usingShoes(world, c))
+bool ShoesBuff::any(const ItemConfProxy& items, const LeagueStatusVO* c, bool ShoesVO::*flag) {
+    for (const ShoesVOPtr& s : usingShoes(items, c))
         if ((*s).*flag) return true;
     return false;
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 class LeagueStatusVO;
-struct World;
+class ItemConfProxy;
 
 /**
  * The buffs of the shoes a career has equipped, as world's shoes catalogue describes them, read anew
@@ -16,46 +16,58 @@ struct World;
 class ShoesBuff {
 public:
     /** The equipped shoes in equip order; empty without a career. */
-    static std::vector<ShoesVOPtr> usingShoes(const World& world, const LeagueStatusVO* c);
+    static std::vector<ShoesVOPtr> usingShoes(const ItemConfProxy& items, const LeagueStatusVO* c);
     /** The buff name of each equipped pair, in the same order. */
-    static std::vector<std::string> getBuffs(const World& world, const LeagueStatusVO* c);
+    static std::vector<std::string> getBuffs(const ItemConfProxy& items, const LeagueStatusVO* c);
 
-    static bool canAim(const World& world, const LeagueStatusVO* c) { return any(world, c, &ShoesVO::canAim); }
-    static bool keeperLoseBall(const World& world, const LeagueStatusVO* c) {
-        return any(world, c, &ShoesVO::keeperLoseBall);
+    static bool canAim(const ItemConfProxy& items, const LeagueStatusVO* c) { return any(items, c, &ShoesVO::canAim); }
+    static bool keeperLoseBall(const ItemConfProxy& items, const LeagueStatusVO* c) {
+        return any(items, c, &ShoesVO::keeperLoseBall);
     }
-    static bool defenderRescueMiss(const World& world, const LeagueStatusVO* c) {
-        return any(world, c, &ShoesVO::defenderRescueMiss);
+    static bool defenderRescueMiss(const ItemConfProxy& items, const LeagueStatusVO* c) {
+        return any(items, c, &ShoesVO::defenderRescueMiss);
     }
-    static bool addCoinWhenWin(const World& world, const LeagueStatusVO* c) {
-        return any(world, c, &ShoesVO::addCoinWhenWin);
+    static bool addCoinWhenWin(const ItemConfProxy& items, const LeagueStatusVO* c) {
+        return any(items, c, &ShoesVO::addCoinWhenWin);
     }
-    static bool extraTeammate(const World& world, const LeagueStatusVO* c) {
-        return any(world, c, &ShoesVO::extraTeammate);
+    static bool extraTeammate(const ItemConfProxy& items, const LeagueStatusVO* c) {
+        return any(items, c, &ShoesVO::extraTeammate);
     }
-    static bool moveFaster(const World& world, const LeagueStatusVO* c) { return any(world, c, &ShoesVO::moveFaster); }
-    static bool avoidBall(const World& world, const LeagueStatusVO* c) { return any(world, c, &ShoesVO::avoidBall); }
-    static bool defenceBoost(const World& world, const LeagueStatusVO* c) {
-        return any(world, c, &ShoesVO::defenceBoost);
+    static bool moveFaster(const ItemConfProxy& items, const LeagueStatusVO* c) {
+        return any(items, c, &ShoesVO::moveFaster);
     }
-    static bool attackBoost(const World& world, const LeagueStatusVO* c) {
-        return any(world, c, &ShoesVO::attackBoost);
+    static bool avoidBall(const ItemConfProxy& items, const LeagueStatusVO* c) {
+        return any(items, c, &ShoesVO::avoidBall);
     }
-    static bool power(const World& world, const LeagueStatusVO* c) { return any(world, c, &ShoesVO::power); }
-    static bool spin(const World& world, const LeagueStatusVO* c) { return any(world, c, &ShoesVO::spin); }
-    static bool drop(const World& world, const LeagueStatusVO* c) { return any(world, c, &ShoesVO::drop); }
-    static bool dribble(const World& world, const LeagueStatusVO* c) { return any(world, c, &ShoesVO::dribble); }
-    static bool volly(const World& world, const LeagueStatusVO* c) { return any(world, c, &ShoesVO::volly); }
-    static bool kickBullEye(const World& world, const LeagueStatusVO* c) {
-        return any(world, c, &ShoesVO::kickBullEye);
+    static bool defenceBoost(const ItemConfProxy& items, const LeagueStatusVO* c) {
+        return any(items, c, &ShoesVO::defenceBoost);
     }
-    static bool dragTeammate(const World& world, const LeagueStatusVO* c) {
-        return any(world, c, &ShoesVO::dragTeammate);
+    static bool attackBoost(const ItemConfProxy& items, const LeagueStatusVO* c) {
+        return any(items, c, &ShoesVO::attackBoost);
     }
-    static bool superPower(const World& world, const LeagueStatusVO* c) { return any(world, c, &ShoesVO::superPower); }
-    static bool freeRewind(const World& world, const LeagueStatusVO* c) { return any(world, c, &ShoesVO::freeRewind); }
-    static bool manuSpin(const World& world, const LeagueStatusVO* c) { return any(world, c, &ShoesVO::manuSpin); }
+    static bool power(const ItemConfProxy& items, const LeagueStatusVO* c) { return any(items, c, &ShoesVO::power); }
+    static bool spin(const ItemConfProxy& items, const LeagueStatusVO* c) { return any(items, c, &ShoesVO::spin); }
+    static bool drop(const ItemConfProxy& items, const LeagueStatusVO* c) { return any(items, c, &ShoesVO::drop); }
+    static bool dribble(const ItemConfProxy& items, const LeagueStatusVO* c) {
+        return any(items, c, &ShoesVO::dribble);
+    }
+    static bool volly(const ItemConfProxy& items, const LeagueStatusVO* c) { return any(items, c, &ShoesVO::volly); }
+    static bool kickBullEye(const ItemConfProxy& items, const LeagueStatusVO* c) {
+        return any(items, c, &ShoesVO::kickBullEye);
+    }
+    static bool dragTeammate(const ItemConfProxy& items, const LeagueStatusVO* c) {
+        return any(items, c, &ShoesVO::dragTeammate);
+    }
+    static bool superPower(const ItemConfProxy& items, const LeagueStatusVO* c) {
+        return any(items, c, &ShoesVO::superPower);
+    }
+    static bool freeRewind(const ItemConfProxy& items, const LeagueStatusVO* c) {
+        return any(items, c, &ShoesVO::freeRewind);
+    }
+    static bool manuSpin(const ItemConfProxy& items, const LeagueStatusVO* c) {
+        return any(items, c, &ShoesVO::manuSpin);
+    }
 
 private:
-    static bool any(const World& world, const LeagueStatusVO* c, bool ShoesVO::*flag);
+    static bool any(const ItemConfProxy& items, const LeagueStatusVO* c, bool ShoesVO::*flag);
 };

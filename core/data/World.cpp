@@ -11,3 +11,7 @@ World World::loaded() {
     return World{TeamsConfigProxy::instance(), NationConfProxy::instance(), LeagueConfProxy::instance(),
                  CupConfProxy::instance(),     ShoesConfProxy::instance(),  BoostConfProxy::instance()};
 }
+
+ItemConfProxy World::loadedItems() {
+    return ItemConfProxy(ShoesConfProxy::instance(), BoostConfProxy::instance());
+}

@@ -34,4 +34,8 @@ struct World {
      *  pick it up once per occasion and pass it down; the one place rules-side code reaches the
      *  readers' instances. */
     static World loaded();
+    /** The loaded item catalogues only (shoes and boosts, read on first use): for a screen or scene
+     *  that reads the equipped items and nothing else of the world, so it does not read the teams,
+     *  leagues and cups on the way (the first kick scene of a new player would). */
+    static ItemConfProxy loadedItems();
 };

@@ -34,14 +34,14 @@ void Ball::start() {
     if (auto* c = getComponent<eng::Collider>()) _ballRadius = c->bounds().extents.x;
     _rig = getComponent<eng::Rigidbody>();
     startPos = transform().position();
-    const World world = World::loaded();
+    const ItemConfProxy items = World::loadedItems();
     const LeagueStatusVO* career = CookieForLeague::currentLeagueData().get();
-    dropRatio = SKillDataUtil::dropRatio(world, career);
-    spinRatio = SKillDataUtil::spinRatio(world, career);
+    dropRatio = SKillDataUtil::dropRatio(items, career);
+    spinRatio = SKillDataUtil::spinRatio(items, career);
     _predict = getComponent<MovePredict>();
     groundLayer = eng::Physics::nameToLayer("ground");
     MatchSimulator* sim = MatchSimulator::instance.get();
-    if (ShoesBuff::manuSpin(world, career) && GameSession::sceneAttempt().mode == GameMode::LEAGUE && sim &&
+    if (ShoesBuff::manuSpin(items, career) && GameSession::sceneAttempt().mode == GameMode::LEAGUE && sim &&
         !sim->evo().isEvent())
         object().addComponent<BallManuSpinControler>();
 }

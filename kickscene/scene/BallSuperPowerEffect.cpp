@@ -22,7 +22,7 @@ void BallSuperPowerEffect::start() {
         p->stop();
     }
     bool replay = GameSession::sceneAttempt().isReplay || GameSession::sceneAttempt().mode == GameMode::REPLAY;
-    if (!replay && !ShoesBuff::superPower(World::loaded(), CookieForLeague::currentLeagueData().get()))
+    if (!replay && !ShoesBuff::superPower(World::loadedItems(), CookieForLeague::currentLeagueData().get()))
         object().setActive(false);
 }
 

@@ -30,7 +30,7 @@ using eng::Vec3;
 
 float BigBallSpdUtil::getSpd(float s) {
     const auto& career = CookieForLeague::currentLeagueData();
-    float r = SKillDataUtil::vollyRatio(World::loaded(), career.get());
+    float r = SKillDataUtil::vollyRatio(World::loadedItems(), career.get());
     if (GameSession::sceneAttempt().mode != GameMode::LEAGUE) return Mathf::lerp(0.8f, 0.65f, r) * s;
     float a = 20;
     if (MatchSimulator* sim = MatchSimulator::instance.get())

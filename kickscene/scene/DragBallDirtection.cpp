@@ -102,7 +102,7 @@ void DragBallDirtection::start() {
         return;
     }
     MatchSimulator* sim = MatchSimulator::instance.get();
-    _superPowerEnable = ShoesBuff::superPower(World::loaded(), CookieForLeague::currentLeagueData().get()) &&
+    _superPowerEnable = ShoesBuff::superPower(World::loadedItems(), CookieForLeague::currentLeagueData().get()) &&
                         GameSession::sceneAttempt().mode == GameMode::LEAGUE && sim && !sim->evo().isEvent();
 }
 

@@ -210,7 +210,7 @@ void PutPlayer::putWall(int num) {
             o->name = "wall" + std::to_string(i);
             o->transform().setPosition(pos);
             screenLinks().addWallBrain(
-                *o, i == k && ShoesBuff::avoidBall(World::loaded(), CookieForLeague::currentLeagueData().get()));
+                *o, i == k && ShoesBuff::avoidBall(World::loadedItems(), CookieForLeague::currentLeagueData().get()));
             if (GameSession* s = session()) s->enemeys.push_back(o);
         } else {
             eng::Object::destroy(o);
@@ -355,7 +355,7 @@ void PutPlayer::putShootTargetHint() {
 
 void PutPlayer::putDragDestination() {
     GameSession* s = session();
-    if (!s || !ShoesBuff::dragTeammate(World::loaded(), CookieForLeague::currentLeagueData().get())) return;
+    if (!s || !ShoesBuff::dragTeammate(World::loadedItems(), CookieForLeague::currentLeagueData().get())) return;
     for (const auto& m : s->teamMates)
         if (eng::Object* o = m.get()) DragPlayerDestination::create(o);
 }

@@ -64,7 +64,7 @@ void Shoot::shoot(const Vec3& shootDir, float powerPercent, eng::Vec2 touchPoint
     GameSession* s = GameSession::instance.get();
     Prepared pr =
         prepare(shootDir, powerPercent, touchPoint, s && s->superPower,
-                SKillDataUtil::powerRatio(World::loaded(), CookieForLeague::currentLeagueData().get()), maxForce);
+                SKillDataUtil::powerRatio(World::loadedItems(), CookieForLeague::currentLeagueData().get()), maxForce);
     _force = pr.force;
     _touchPoint = pr.touchPoint;
     bool kicked = false;  // the last body on the ball shoots with his kicking state, when he has one
@@ -99,7 +99,7 @@ void Shoot::realShoot(SHOOT_TYPE type) {
     if (rb) {
         rb->addForce(
             launchImpulse(_force, type,
-                          SKillDataUtil::powerRatio(World::loaded(), CookieForLeague::currentLeagueData().get())),
+                          SKillDataUtil::powerRatio(World::loadedItems(), CookieForLeague::currentLeagueData().get())),
             eng::ForceMode::Impulse);
         rb->setMaxAngularVelocity(MAX_ANGULAR_SPEED);
         rb->setAngularVelocity(launchSpin(_touchPoint, maxTorque));

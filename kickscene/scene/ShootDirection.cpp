@@ -28,7 +28,7 @@ float ShootDirection::powerPercentForTuto() {
 }
 
 void ShootDirection::start() {
-    if (ShoesBuff::canAim(World::loaded(), CookieForLeague::currentLeagueData().get()))
+    if (ShoesBuff::canAim(World::loadedItems(), CookieForLeague::currentLeagueData().get()))
         if (eng::Object* line = eng::Templates::instantiate("dashline/DashLine")) {
             line->transform().setParent(object().parent() ? &object().parent()->transform() : nullptr, false);
             line->setActive(false);

@@ -115,7 +115,7 @@ void RefreshMatchViewManager::handlePreShootEvent(const MatchEventVO& vo) {
     MatchSimulator* s = simulator();
     MatchSession* session = MatchSession::instance.get();
     if (s && session && vo.attackTeam == s->myTeam() &&
-        ShoesBuff::attackBoost(World::loaded(), CookieForLeague::currentLeagueData().get()) &&
+        ShoesBuff::attackBoost(World::loadedItems(), CookieForLeague::currentLeagueData().get()) &&
         session->attackBoostWorked && !session->attackEffectShown) {
         session->attackEffectShown = true;
         boost = true;
@@ -152,7 +152,7 @@ void RefreshMatchViewManager::handleShootResultEvent(const MatchEventVO& vo) {
     MatchSimulator* s = simulator();
     MatchSession* session = MatchSession::instance.get();
     if (s && session && vo.attackTeam != s->myTeam() &&
-        ShoesBuff::defenceBoost(World::loaded(), CookieForLeague::currentLeagueData().get()) &&
+        ShoesBuff::defenceBoost(World::loadedItems(), CookieForLeague::currentLeagueData().get()) &&
         session->defenceBoostWorked && !session->sheildEffectShown) {
         session->sheildEffectShown = true;
         addRender(vo, chanceLine(L::SHEILD, vo, MatchNames::myPlayerName()), false, true, false, false, true, false);

@@ -76,7 +76,7 @@ void BullEyes::setBullEyeForAcademy() {
 
 std::string BullEyes::leagueRefusal(const LevelData& d) {
     if (!d.bullEye) return "the chance has no target";
-    if (!ShoesBuff::kickBullEye(World::loaded(), CookieForLeague::currentLeagueData().get()))
+    if (!ShoesBuff::kickBullEye(World::loadedItems(), CookieForLeague::currentLeagueData().get()))
         return "no bull's-eye shoes";
     if (MatchSimulator* sim = MatchSimulator::instance.get())
         if (!sim->evo().isLeague()) return "not a league match";

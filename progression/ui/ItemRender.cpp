@@ -88,7 +88,7 @@ void ItemRender::refreshStatus() {
     const World world = World::loaded();
     const auto& c = CookieForLeague::currentLeagueData();
     BoughtItemVO* owned = c ? c->findBoughtItem(it->id) : nullptr;
-    if (owned && (!owned->item(world) || owned->expired(world, GMTTimer::nowLocalSeconds())))
+    if (owned && (!owned->item(world.items()) || owned->expired(world, GMTTimer::nowLocalSeconds())))
         owned = nullptr;  // run out: on sale again
     const bool equipped = owned && ItemView::isEquipped(it->id);
     viewparts::show(object(), "Panel/mask", equipped);

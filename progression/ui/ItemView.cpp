@@ -112,7 +112,7 @@ bool ItemView::owns(int itemID) {
     const auto& c = CookieForLeague::currentLeagueData();
     BoughtItemVO* b = c ? c->findBoughtItem(itemID) : nullptr;
     const World world = World::loaded();
-    return b && b->item(world) && !b->expired(world, GMTTimer::nowLocalSeconds());
+    return b && b->item(world.items()) && !b->expired(world, GMTTimer::nowLocalSeconds());
 }
 
 bool ItemView::isEquipped(int itemID) {

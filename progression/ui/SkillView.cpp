@@ -68,7 +68,7 @@ bool SkillView::boosted(int dex) {
     if (!c) return false;
     const World world = World::loaded();
     for (BoughtItemVO* u : c->usingItems()) {
-        auto shoe = std::dynamic_pointer_cast<const ShoesVO>(u->item(world));
+        auto shoe = std::dynamic_pointer_cast<const ShoesVO>(u->item(world.items()));
         if (!shoe) continue;
         const bool flags[5] = {shoe->power, shoe->spin, shoe->drop, shoe->volly, shoe->dribble};
         if (dex >= 0 && dex < 5 && flags[dex]) return true;

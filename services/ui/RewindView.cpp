@@ -47,7 +47,7 @@ int RewindView::needUseNum() {
     if (LeagueSession::hasInstance() && LeagueSession::instance().evo() && LeagueSession::instance().evo()->isEvent())
         return r + 1;
     if (AttemptSession::current().mode != GameMode::LEAGUE) return r + 1;
-    const bool freeRewind = ShoesBuff::freeRewind(World::loaded(), CookieForLeague::currentLeagueData().get());
+    const bool freeRewind = ShoesBuff::freeRewind(World::loadedItems(), CookieForLeague::currentLeagueData().get());
     if (r == 0 && freeRewind) return 0;
     const int m = std::max(0, r - (freeRewind ? 1 : 0));
     const auto& rec = CookieForLeague::currentLeagueData();

@@ -68,7 +68,7 @@ TEST_F(BallModelTest, SpinCurvesFallIsPointTwoTwoPerStep) {
     stepOnce();
     Vec3 v1 = ballRig().velocity();
     float turn = w * Ball::SPIN_SHARE *
-                 SKillDataUtil::spinRatio(World::loaded(), CookieForLeague::currentLeagueData().get()) *
+                 SKillDataUtil::spinRatio(World::loadedItems(), CookieForLeague::currentLeagueData().get()) *
                  Ball::CURVE_DEG_PER_SPIN;
     EXPECT_NEAR(yawOf(v1) - yawOf(v0), turn, 1e-3f);
     float drag = 1.0f + ballRig().drag() * Time::fixedDeltaTime();
@@ -85,7 +85,7 @@ TEST_F(BallModelTest, SpinCurvesFallIsPointTwoTwoPerStep) {
     stepOnce();
     EXPECT_NEAR(yawOf(ballRig().velocity()) - yawOf(a),
                 w2 * 0.35f * 0.35f *
-                    SKillDataUtil::spinRatio(World::loaded(), CookieForLeague::currentLeagueData().get()) *
+                    SKillDataUtil::spinRatio(World::loadedItems(), CookieForLeague::currentLeagueData().get()) *
                     Ball::CURVE_DEG_PER_SPIN,
                 1e-3f);
 }

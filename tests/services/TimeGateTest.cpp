@@ -174,7 +174,7 @@ TEST_F(TimeGates, ABoughtItemsTimeLimitNeverGrowsPastItsLength) {
     b.startTime = YEAR_9999;
     record->boughtItems.push_back(b);
     const BoughtItemVO& held = record->boughtItems[0];
-    ASSERT_TRUE(held.item(World::loaded()) && held.item(World::loaded())->totalSeconds == 3 * DAY);
+    ASSERT_TRUE(held.item(World::loaded().items()) && held.item(World::loaded().items())->totalSeconds == 3 * DAY);
     EXPECT_EQ(held.leftTime(World::loaded(), GMTTimer::nowLocalSeconds()), 3 * DAY)
         << "its whole length from now, not ages";
     check();

@@ -81,7 +81,7 @@ void KeeperHoldBallAI::start() {
     MatchSession* ms = MatchSession::instance.get();
     f.matchSession = ms != nullptr;
     f.keeperLoseBuffWorked = ms && ms->keeperLoseBuffWorked;
-    f.keeperLoseBallShoes = ShoesBuff::keeperLoseBall(World::loaded(), CookieForLeague::currentLeagueData().get());
+    f.keeperLoseBallShoes = ShoesBuff::keeperLoseBall(World::loadedItems(), CookieForLeague::currentLeagueData().get());
     CatchResult r = decide(f);
     _ballSpd = r.ballSpd;
     holdBallSpd = r.strength;

@@ -50,7 +50,7 @@ void BuffInKickScene::start() {
     }
     if (auto* list = object().getComponentInChildren<SimpleVList>(true)) {
         std::vector<std::string> buffs =
-            ShoesBuff::getBuffs(World::loaded(), CookieForLeague::currentLeagueData().get());
+            ShoesBuff::getBuffs(World::loadedItems(), CookieForLeague::currentLeagueData().get());
         list->setDataProvider(DataProviderUtil::getDataProvier(buffs));
     }
 }

@@ -116,15 +116,15 @@ TEST_F(CareerItems, AnOwnedItemIsWhatTheWorldHandedInSays) {
     EXPECT_EQ(b.leftRounds(world), 0);
     EXPECT_TRUE(b.expired(world, GMTTimer::nowLocalSeconds()));
     EXPECT_FALSE(b.expired(World::loaded(), GMTTimer::nowLocalSeconds()));
-    EXPECT_TRUE(ShoesBuff::spin(world, record.get()));
-    EXPECT_FALSE(ShoesBuff::power(world, record.get()));
-    EXPECT_EQ(SKillDataUtil::getFinalSkill(world, record.get(), {}).spin, SKillDataUtil::SHOES_SKILL_BASE);
+    EXPECT_TRUE(ShoesBuff::spin(world.items(), record.get()));
+    EXPECT_FALSE(ShoesBuff::power(world.items(), record.get()));
+    EXPECT_EQ(SKillDataUtil::getFinalSkill(world.items(), record.get(), {}).spin, SKillDataUtil::SHOES_SKILL_BASE);
     EXPECT_TRUE(record->getUsingItems(own.world(), ItemVO::BOOST).empty());
     TestWorld empty;  // no catalogue knows the item: no kind, no limit, no buff
-    EXPECT_EQ(b.item(empty.world()), nullptr);
+    EXPECT_EQ(b.item(empty.world().items()), nullptr);
     EXPECT_FALSE(b.expired(empty.world(), GMTTimer::nowLocalSeconds()));
     EXPECT_TRUE(record->getUsingItems(empty.world(), ItemVO::SHOES).empty());
-    EXPECT_TRUE(ShoesBuff::usingShoes(empty.world(), record.get()).empty());
+    EXPECT_TRUE(ShoesBuff::usingShoes(empty.world().items(), record.get()).empty());
     record->removeItem(world, 1, GMTTimer::nowLocalSeconds());  // used up in this world: dropped
     EXPECT_TRUE(record->boughtItems.empty() && record->_usingItemIDs.empty());
 }
@@ -194,20 +194,21 @@ TEST_F(CareerItems, UsingItemsSkipsIdsNoLongerOwned) {
 
 TEST_F(CareerItems, BuffsComeFromEquippedShoesOnly) {
     equip({3, 2, 6, 100});
-    EXPECT_EQ(ShoesBuff::getBuffs(World::loaded(), record.get()),
+    EXPECT_EQ(ShoesBuff::getBuffs(World::loadedItems(), record.get()),
               (std::vector<std::string>{"canAim", "canAim", "keeperLoseBall"}));
-    EXPECT_TRUE(ShoesBuff::canAim(World::loaded(), record.get()));
-    EXPECT_TRUE(ShoesBuff::power(World::loaded(), record.get()));
-    EXPECT_TRUE(ShoesBuff::keeperLoseBall(World::loaded(), record.get()));
-    EXPECT_FALSE(ShoesBuff::spin(World::loaded(), record.get()) ||
-                 ShoesBuff::superPower(World::loaded(), record.get()) ||
-                 ShoesBuff::manuSpin(World::loaded(), record.get()));
+    EXPECT_TRUE(ShoesBuff::canAim(World::loadedItems(), record.get()));
+    EXPECT_TRUE(ShoesBuff::power(World::loadedItems(), record.get()));
+    EXPECT_TRUE(ShoesBuff::keeperLoseBall(World::loadedItems(), record.get()));
+    EXPECT_FALSE(ShoesBuff::spin(World::loadedItems(), record.get()) ||
+                 ShoesBuff::superPower(World::loadedItems(), record.get()) ||
+                 ShoesBuff::manuSpin(World::loadedItems(), record.get()));
     record->removeUsingItem(3);  // the other pair keeps the buff on
-    EXPECT_TRUE(ShoesBuff::canAim(World::loaded(), record.get()));
-    EXPECT_FALSE(ShoesBuff::power(World::loaded(), record.get()));
+    EXPECT_TRUE(ShoesBuff::canAim(World::loadedItems(), record.get()));
+    EXPECT_FALSE(ShoesBuff::power(World::loadedItems(), record.get()));
     record->addItem(7, GMTTimer::nowLocalSeconds());
     record->addUsingItem(World::loaded(), 7, GMTTimer::nowLocalSeconds());
-    EXPECT_EQ(ShoesBuff::getBuffs(World::loaded(), record.get()).back(), "");  // a pair without a flag has no buff name
+    EXPECT_EQ(ShoesBuff::getBuffs(World::loadedItems(), record.get()).back(),
+              "");  // a pair without a flag has no buff name
 }
 
 TEST_F(CareerItems, FinalSkillsRoundHalvesToEvenAndStopAt100) {
@@ -222,30 +223,29 @@ TEST_F(CareerItems, FinalSkillsRoundHalvesToEvenAndStopAt100) {
         record->_usingItemIDs.clear();
         if (c.shoes) equip({4});  // spin shoes
         PlayerSkillVO in{.spin = c.points, .drop = c.points};
-        PlayerSkillVO out = SKillDataUtil::getFinalSkill(World::loaded(), record.get(), in);
+        PlayerSkillVO out = SKillDataUtil::getFinalSkill(World::loadedItems(), record.get(), in);
         EXPECT_EQ(out.spin, c.want) << c.points << (c.shoes ? " with shoes" : "");
-        EXPECT_EQ(
-            out.drop,
-            SKillDataUtil::getFinalSkill(World::loaded(), record.get(), {.drop = c.points}).drop);  // no drop shoes
+        EXPECT_EQ(out.drop, SKillDataUtil::getFinalSkill(World::loadedItems(), record.get(), {.drop = c.points})
+                                .drop);  // no drop shoes
     }
     record->_usingItemIDs.clear();
     record->skill = {.power = 100, .spin = 50, .drop = 0, .volly = 100, .dribble = 50};
     equip({5});  // drop, volly and dribble
-    PlayerSkillVO f = SKillDataUtil::finalSkill(World::loaded(), record.get());
+    PlayerSkillVO f = SKillDataUtil::finalSkill(World::loadedItems(), record.get());
     EXPECT_EQ(f.total(), 67 + 34 + 33 + 100 + 67);
-    EXPECT_FLOAT_EQ(SKillDataUtil::powerRatio(World::loaded(), record.get()), 0.67f * 0.13f + 0.87f);
-    EXPECT_FLOAT_EQ(SKillDataUtil::vollyRatio(World::loaded(), record.get()), 1.0f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::powerRatio(World::loadedItems(), record.get()), 0.67f * 0.13f + 0.87f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::vollyRatio(World::loadedItems(), record.get()), 1.0f);
 }
 
 TEST(SKillDataUtil, WithoutACareerEverySkillIsZero) {
-    EXPECT_TRUE(ShoesBuff::usingShoes(World::loaded(), nullptr).empty());
-    EXPECT_FALSE(ShoesBuff::canAim(World::loaded(), nullptr));
-    EXPECT_EQ(SKillDataUtil::finalSkill(World::loaded(), nullptr), SKillDataUtil::emptySKill());
-    EXPECT_FLOAT_EQ(SKillDataUtil::powerRatio(World::loaded(), nullptr), 0.87f);
-    EXPECT_FLOAT_EQ(SKillDataUtil::spinRatio(World::loaded(), nullptr), 0.65f);
-    EXPECT_FLOAT_EQ(SKillDataUtil::dropRatio(World::loaded(), nullptr), 0.3f);
-    EXPECT_FLOAT_EQ(SKillDataUtil::vollyRatio(World::loaded(), nullptr), 0.0f);
-    EXPECT_FLOAT_EQ(SKillDataUtil::dribbleRatio(World::loaded(), nullptr), 0.0f);
+    EXPECT_TRUE(ShoesBuff::usingShoes(World::loadedItems(), nullptr).empty());
+    EXPECT_FALSE(ShoesBuff::canAim(World::loadedItems(), nullptr));
+    EXPECT_EQ(SKillDataUtil::finalSkill(World::loadedItems(), nullptr), SKillDataUtil::emptySKill());
+    EXPECT_FLOAT_EQ(SKillDataUtil::powerRatio(World::loadedItems(), nullptr), 0.87f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::spinRatio(World::loadedItems(), nullptr), 0.65f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::dropRatio(World::loadedItems(), nullptr), 0.3f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::vollyRatio(World::loadedItems(), nullptr), 0.0f);
+    EXPECT_FLOAT_EQ(SKillDataUtil::dribbleRatio(World::loadedItems(), nullptr), 0.0f);
 }
 
 }  // namespace
