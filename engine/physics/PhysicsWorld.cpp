@@ -939,14 +939,17 @@ void PhysicsWorldImpl::dispatchContacts() {
         }
     }
     // The pairs in key order, each as its first hit found it, with its points in the order found.
-    std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
-        if (x.pair.sa != y.pair.sa) return x.pair.sa < y.pair.sa;
-        if (x.pair.sb != y.pair.sb) return x.pair.sb < y.pair.sb;
+    hitKeys.clear();
+    for (const Hit& h : hits) hitKeys.push_back({h.pair.sa, h.pair.sb, h.order});
+    std::sort(hitKeys.begin(), hitKeys.end(), [](const HitKey& x, const HitKey& y) {
+        if (x.sa != y.sa) return x.sa < y.sa;
+        if (x.sb != y.sb) return x.sb < y.sb;
         return x.order < y.order;
     });
     nowPairs.clear();
     points.clear();
-    for (const Hit& h : hits) {
+    for (const HitKey& key : hitKeys) {
+        const Hit& h = hits[key.order];
         if (nowPairs.empty() || nowPairs.back().sa != h.pair.sa || nowPairs.back().sb != h.pair.sb) {
             nowPairs.push_back(h.pair);
             nowPairs.back().first = static_cast<uint32_t>(points.size());

@@ -124,6 +124,13 @@ struct PhysicsWorldImpl {
     /** Scratch of dispatchContacts, kept between steps so a step allocates nothing: the hits, the
      *  pairs they make and those pairs' points. */
     std::vector<Hit> hits;
+    /** The hits' sort keys: the pair's key and the hit's place in hits (sorted instead of the
+     *  hits, which are large to move). */
+    struct HitKey {
+        uint64_t sa, sb;
+        uint32_t order;
+    };
+    std::vector<HitKey> hitKeys;
     std::vector<PairState> nowPairs;
     std::vector<ContactPoint> points;
     /** Colliders whose holders (their body, or their own object) do not touch, and the collision
