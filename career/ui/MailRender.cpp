@@ -257,7 +257,7 @@ void MailRender::onCheckExpireItem() {
     const MailVO* m = dataAs<MailVO>();
     MailView* inbox = MailView::instance.get();
     if (!m || !inbox) return;
-    ItemVOPtr item = World::loaded().items().getItemVOByID(m->itemID);
+    ItemVOPtr item = World::loadedItems().getItemVOByID(m->itemID);
     if (item && item->type() == ItemVO::BOOST) {
         inbox->goExpView = true;
         const auto* boost = dynamic_cast<const BoostVO*>(item.get());

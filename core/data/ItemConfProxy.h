@@ -11,7 +11,7 @@ class ShoesConfProxy;
 /** Finds items in a shoes and a boost catalogue. Holds no data of its own, only the two readers. */
 class ItemConfProxy {
 public:
-    /** Over a world's two catalogues (World::items(); the loaded ones: World::loaded().items()). */
+    /** Over a world's two catalogues (World::items(); the loaded ones: World::loadedItems()). */
     ItemConfProxy(const ShoesConfProxy& shoes, const BoostConfProxy& boosts) : shoes_(&shoes), boosts_(&boosts) {}
     /** Ids from 100 on are boosts, lower ids shoes; none when unknown. */
     ItemVOPtr getItemVOByID(int id) const;

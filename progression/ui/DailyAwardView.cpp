@@ -84,7 +84,7 @@ void DailyAwardView::start() {
     if (list && list->childCount() >= 3) {
         viewparts::setText(*list->child(0), "Panel/Text", LM::getText("coin") + "+" + std::to_string(award.coins));
         viewparts::setText(*list->child(1), "Panel/Text", LM::getText("gems") + "+" + std::to_string(award.gems));
-        ItemVOPtr shoe = hasShoe() ? World::loaded().items().getItemVOByID(award.itemID) : nullptr;
+        ItemVOPtr shoe = hasShoe() ? World::loadedItems().getItemVOByID(award.itemID) : nullptr;
         list->child(2)->setActive(shoe != nullptr);
         if (Image* prize = viewparts::part<Image>(object(), "Panel/prize")) prize->object().setActive(shoe != nullptr);
         viewparts::setText(*list->child(2), "Panel/Text",
